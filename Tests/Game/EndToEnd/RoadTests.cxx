@@ -2500,6 +2500,9 @@ TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", "1", 1);
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
+    // Every window and the controls of the menu's windows and theirs, one
+    // after another: the longest road, given the most of the test's time.
+    setenv("NUVRA_ROAD_SECONDS", "1100", 1);
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     const auto start = std::chrono::steady_clock::now();

@@ -201,19 +201,8 @@ public class WindowGalleryDriver : MonoBehaviour
             {
                 // The control of the window that opens it, reached from the
                 // menu as a player reaches it, then tapped.
-                HashSet<WindowBase> before = null;
-                IEnumerator reaching = ReachOpener(windows, inner, b => before = b);
+                IEnumerator reaching = ReachWindow(windows, inner, type, w => opened = w);
                 while (reaching.MoveNext()) yield return reaching.Current;
-                // What the first press did may have changed what the control
-                // does now (a gift sent, a box opened): a tap that opens
-                // nothing within a second with nothing awaited is passed by.
-                for (int f = 0, quiet = 0; before != null && StillWaiting(f, wall) && quiet < 60 && opened == null; f++)
-                {
-                    yield return null;
-                    foreach (WindowBase w in OpenWindows(windows))
-                        if (!before.Contains(w) && w.GetType() == type && w.IsOpen) opened = w;
-                    quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
-                }
                 byOpener = opened != null;
                 if (!byOpener)
                 {
@@ -425,14 +414,29 @@ public class WindowGalleryDriver : MonoBehaviour
         }
     }
 
-    // A window opened by a control of a window the menu opens: the menu's
-    // control, then the path of the inner control below its window.
+    // The way to a window no menu control opens: the menu's control, then
+    // the controls tapped on each window it leads through, the last one on
+    // the window that opens it.
     private sealed class InnerOpener
     {
         public string menuControl;
-        public Type window;
-        public string path;
-        public override string ToString() { return window.Name + "'s " + path + " (from the menu's " + menuControl + ")"; }
+        public Type first;
+        public List<KeyValuePair<Type, string>> taps = new List<KeyValuePair<Type, string>>();
+
+        public InnerOpener Then(Type window, string path)
+        {
+            InnerOpener longer = new InnerOpener { menuControl = menuControl, first = first };
+            longer.taps.AddRange(taps);
+            longer.taps.Add(new KeyValuePair<Type, string>(window, path));
+            return longer;
+        }
+
+        public override string ToString()
+        {
+            List<string> steps = new List<string>();
+            foreach (KeyValuePair<Type, string> tap in taps) steps.Add(tap.Key.Name + "'s " + tap.Value);
+            return string.Join(", then ", steps.ToArray()) + " (from the menu's " + menuControl + ")";
+        }
     }
 
     private readonly Dictionary<Type, InnerOpener> innerOpeners = new Dictionary<Type, InnerOpener>();
@@ -536,80 +540,113 @@ public class WindowGalleryDriver : MonoBehaviour
         return true;
     }
 
-    // From the menu, the opener's window by its control, then its inner
-    // control tapped; `tapped` is given the windows open before the tap
-    // (null when the way did not get there).
-    private IEnumerator ReachOpener(WindowManager windows, InnerOpener opener, Action<HashSet<WindowBase>> tapped)
+    // Waits for a new window of the type among those open (none given:
+    // any but the menu) once a tap's work is done; null when a second of the
+    // virtual clock passes with nothing awaited and nothing new open.
+    private IEnumerator NewWindow(WindowManager windows, HashSet<WindowBase> before, Type type, Action<WindowBase> done)
     {
-        WindowBase host = null;
-        IEnumerator opening = OpenFromMenu(windows, opener.menuControl, opener.window, w => host = w);
-        while (opening.MoveNext()) yield return opening.Current;
-        if (host == null)
+        WindowBase found = null;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
         {
-            tapped(null);
-            yield break;
+            yield return null;
+            if (found == null)
+                foreach (WindowBase w in OpenWindows(windows))
+                    if (found == null && !before.Contains(w) && (type == null ? !(w is MainMenuWindow) : w.GetType() == type) && w.IsOpen) found = w;
+            if (found != null && !Awaiting() && AllInPanels(found)) break;
+            quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
-        HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-        tapped(Tap(host, opener.path) ? before : null);
+        done(found);
     }
+
+    // From the menu, by the way's controls, to the window of the type;
+    // null when a step does not open what it opened before (what the first
+    // press did may have changed what the control does now: a gift sent, a
+    // box opened).
+    private IEnumerator ReachWindow(WindowManager windows, InnerOpener way, Type type, Action<WindowBase> done)
+    {
+        WindowBase at = null;
+        IEnumerator opening = OpenFromMenu(windows, way.menuControl, way.first, w => at = w);
+        while (opening.MoveNext()) yield return opening.Current;
+        for (int i = 0; at != null && i < way.taps.Count; i++)
+        {
+            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+            if (!Tap(at, way.taps[i].Value))
+            {
+                at = null;
+                break;
+            }
+            Type next = i + 1 < way.taps.Count ? way.taps[i + 1].Key : type;
+            IEnumerator waiting = NewWindow(windows, before, next, w => at = w);
+            while (waiting.MoveNext()) yield return waiting.Current;
+        }
+        done(at);
+    }
+
+    // The windows whose controls are pressed: the menu's, then those
+    // their controls open.
+    private const int PressedDepth = 2;
 
     // Presses each control of each window the menu opens, from that window
     // as the menu opened it, and keeps the window each opens that no menu
-    // control opens (the first new one open once no reply is awaited); the
-    // way back to the window is the menu again. A control that opens
-    // nothing within a second of the virtual clock with nothing awaited is
-    // passed by, and the next is pressed on the window as it stands.
+    // control opens (the first new one open once no reply is awaited); then
+    // the same on those windows, reached by the way found. The way back to
+    // a window is the menu again. A control that opens nothing within a
+    // second of the virtual clock with nothing awaited is passed by, and
+    // the next is pressed on the window as it stands.
     private IEnumerator FindInnerOpeners(WindowManager windows)
     {
-        List<KeyValuePair<Type, string>> hosts = new List<KeyValuePair<Type, string>>(menuOpeners);
+        List<KeyValuePair<Type, InnerOpener>> hosts = new List<KeyValuePair<Type, InnerOpener>>();
+        foreach (KeyValuePair<Type, string> entry in menuOpeners)
+            hosts.Add(new KeyValuePair<Type, InnerOpener>(entry.Key, new InnerOpener { menuControl = entry.Value, first = entry.Key }));
         hosts.Sort((a, b) => string.CompareOrdinal(a.Key.Name, b.Key.Name));
         int pressed = 0;
-        foreach (KeyValuePair<Type, string> entry in hosts)
+        for (int depth = 1; depth <= PressedDepth && hosts.Count > 0; depth++)
         {
-            Type hostType = entry.Key;
-            WindowBase host = null;
-            List<string> paths = null;
-            for (int i = 0; paths == null || i < paths.Count; i++)
+            List<KeyValuePair<Type, InnerOpener>> found = new List<KeyValuePair<Type, InnerOpener>>();
+            foreach (KeyValuePair<Type, InnerOpener> entry in hosts)
             {
-                if (host == null || host.isDestroyed || !host.IsOpen)
+                Type hostType = entry.Key;
+                WindowBase host = null;
+                List<string> paths = null;
+                for (int i = 0; paths == null || i < paths.Count; i++)
                 {
-                    IEnumerator back = Restore(windows, null);
-                    while (back.MoveNext()) yield return back.Current;
-                    IEnumerator opening = OpenFromMenu(windows, entry.Value, hostType, w => host = w);
-                    while (opening.MoveNext()) yield return opening.Current;
-                    if (host == null) break;
-                    if (paths == null) paths = Controls(host);
+                    if (host == null || host.isDestroyed || !host.IsOpen)
+                    {
+                        IEnumerator back = Restore(windows, null);
+                        while (back.MoveNext()) yield return back.Current;
+                        IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
+                        while (reaching.MoveNext()) yield return reaching.Current;
+                        if (host == null) break;
+                        if (paths == null) paths = Controls(host);
+                    }
+                    if (i >= paths.Count) break;
+                    string path = paths[i];
+                    if (Closes(path) || NotPressed(hostType, path)) continue;
+                    HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+                    if (!Tap(host, path)) continue;
+                    pressed++;
+                    WindowBase opened = null;
+                    IEnumerator waiting = NewWindow(windows, before, null, w => opened = w);
+                    while (waiting.MoveNext()) yield return waiting.Current;
+                    if (opened == null) continue;
+                    Type type = opened.GetType();
+                    if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
+                    {
+                        InnerOpener way = entry.Value.Then(hostType, path);
+                        innerOpeners[type] = way;
+                        found.Add(new KeyValuePair<Type, InnerOpener>(type, way));
+                        Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
+                    }
+                    // Back to the window by its way for the next press.
+                    host = null;
                 }
-                if (i >= paths.Count) break;
-                string path = paths[i];
-                if (Closes(path) || NotPressed(hostType, path)) continue;
-                HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-                if (!Tap(host, path)) continue;
-                pressed++;
-                WindowBase found = null;
-                System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-                for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
-                {
-                    yield return null;
-                    foreach (WindowBase w in OpenWindows(windows))
-                        if (found == null && !before.Contains(w) && !(w is MainMenuWindow) && w.IsOpen) found = w;
-                    if (found != null && !Awaiting()) break;
-                    quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
-                }
-                if (found == null) continue;
-                Type type = found.GetType();
-                if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
-                {
-                    innerOpeners[type] = new InnerOpener { menuControl = entry.Value, window = hostType, path = path };
-                    Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
-                }
-                // Back to the window as the menu opens it for the next press.
-                host = null;
             }
+            hosts = found;
         }
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
-        Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows: " + innerOpeners.Count + " more windows by their openers");
+        Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows and theirs: " + innerOpeners.Count + " more windows by their openers");
     }
 
     // A request whose reply has not come yet, or the screen's wait for one.
