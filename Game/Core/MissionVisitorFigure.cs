@@ -14,6 +14,9 @@ public class MissionVisitorFigure : MonoBehaviour
     public const string NameLabelPrefab = "Mission/visitor_name";
     public const float NameLabelRise = 0.22f;
     public const string NameLabelObject = "VisitorName";
+    // The figures whose names show, in the order they came: a name that
+    // would fall on an earlier one's stands above it.
+    private static readonly System.Collections.Generic.List<MissionVisitorFigure> named = new System.Collections.Generic.List<MissionVisitorFigure>();
 
     // Placed at the visitor's event, dressed, and counted on the road.
     public void Init(MissionVisitor record)
@@ -43,6 +46,7 @@ public class MissionVisitorFigure : MonoBehaviour
         // A figure made while the road's visitors are out of sight keeps
         // its name out of sight too, until it shows.
         nameLabel.SetActive(gameObject.activeInHierarchy);
+        if (!named.Contains(this)) named.Add(this);
         FollowName();
     }
 
@@ -56,6 +60,7 @@ public class MissionVisitorFigure : MonoBehaviour
 
     public void OnDestroy()
     {
+        named.Remove(this);
         if (nameLabel != null) Destroy(nameLabel);
         nameLabel = null;
     }
@@ -71,7 +76,34 @@ public class MissionVisitorFigure : MonoBehaviour
         Vector3 screen = road.WorldToScreenPoint(transform.position + new Vector3(0f, NameLabelRise, 0f));
         Vector3 world = ui.ScreenToWorldPoint(new Vector3(screen.x, screen.y, 0f));
         nameLabel.transform.position = new Vector3(world.x, world.y, nameLabel.transform.position.z);
+        StandClearOfEarlierNames();
         KeepOutOfTheHud(ui);
+    }
+
+    // Figures at one point would show their names one over the other: a
+    // name that falls on the name of a figure that came before it rises
+    // above that one.
+    private void StandClearOfEarlierNames()
+    {
+        if (nameText == null) return;
+        Vector3[] own = nameText.worldCorners;
+        float width = Mathf.Abs(own[2].x - own[0].x), height = Mathf.Abs(own[2].y - own[0].y);
+        if (width <= 0f || height <= 0f) return;
+        int mine = named.IndexOf(this);
+        for (int pass = 0; pass < mine; pass++)
+        {
+            bool moved = false;
+            for (int i = 0; i < mine; i++)
+            {
+                MissionVisitorFigure other = named[i];
+                if (other == null || other.nameLabel == null || !other.nameLabel.activeInHierarchy) continue;
+                Vector3 a = nameLabel.transform.position, b = other.nameLabel.transform.position;
+                if (Mathf.Abs(a.x - b.x) >= width || Mathf.Abs(a.y - b.y) >= height) continue;
+                nameLabel.transform.position = new Vector3(a.x, b.y + height, a.z);
+                moved = true;
+            }
+            if (!moved) break;
+        }
     }
 
     // A figure walked up under the road window's head-up values keeps its
@@ -105,6 +137,7 @@ public class MissionVisitorFigure : MonoBehaviour
             if (m.spawnedCount > 0) m.spawnedCount--;
             m.figuresRemoved++;
         }
+        named.Remove(this);
         if (nameLabel != null) Destroy(nameLabel);
         nameLabel = null;
         Destroy(gameObject);

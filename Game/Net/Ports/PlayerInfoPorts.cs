@@ -44,9 +44,22 @@ public class PlayerQueryPort : PortBase
 
     // With a logged-in channel user the view waits for the player's platform
     // profile; otherwise it opens at once.
+    // A refusal (a player the server does not know) is said in the game's
+    // words and opens nothing.
     public override void ReadReply(ErlKVMessage message)
     {
-        record = LadderPlayerDetailPort.ReadRecord(ReplyValue(message));
+        ErlTerm value = ReplyValue(message);
+        if (value is ErlString || value is ErlAtom)
+        {
+            callback = null;
+            closedCallback = null;
+            toClose = null;
+            MaskWindow.Unlock();
+            WindowManager windows = WindowManager.get_Instance();
+            if (windows != null) windows.ShowMessageLine(MessageWindow.StatusWords(value.GetValueText()));
+            return;
+        }
+        record = LadderPlayerDetailPort.ReadRecord(value);
         ChatManager.GetInstance().viewedPlayer = ReadViewedTeam(message, record);
         if (callback != null)
         {

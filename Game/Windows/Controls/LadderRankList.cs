@@ -48,6 +48,9 @@ public class LadderRankList : ScrollItemContainer
 public class LadderRankRow : BehaviourBase
 {
     public const string NameTextKey = "ladder_rank_name";
+    // The two values the ranking gives each player: his honour and level.
+    public const string ValueATextKey = "ladder_rank_value_a";
+    public const string ValueBTextKey = "ladder_rank_value_b";
     public static readonly string[] MedalTextKeys = { "ladder_rank_medal_1", "ladder_rank_medal_2", "ladder_rank_medal_3" };
     public const string MedalPictureA = "Textures/ladder_medal_a_";
     public const string MedalPictureB = "Textures/ladder_medal_b_";
@@ -84,8 +87,8 @@ public class LadderRankRow : BehaviourBase
         TextTableManager texts = TextTableManager.GetInstance();
         SetText(nameLabel, texts.GetText(NameTextKey) + record.name);
         SetText(secondLabel, record.secondText);
-        SetText(valueLabelA, record.valueA.ToString());
-        SetText(valueLabelB, record.valueB.ToString());
+        SetText(valueLabelA, texts.GetTextWithOneArg(ValueATextKey, record.valueA.ToString()));
+        SetText(valueLabelB, texts.GetTextWithOneArg(ValueBTextKey, record.valueB.ToString()));
 
         string medal = MedalTextKey(record.rank);
         if (medalObject != null) medalObject.SetActive(medal != null);

@@ -16,6 +16,8 @@ public class MissionDetailPanel : MonoBehaviour
     public const string LitStar = "star";
     public const string UnlitStar = "star_empty";
     public const string StaminaKey = "mission_detail_stamina";
+    // A reward's count beside what it gives: "Gold x300".
+    public const string RewardKey = "mission_detail_reward";
     public const string AttemptsSeparatorKey = "mission_detail_attempts_separator";
     public const string SweepLevelKey = "mission_detail_sweep_level";
     public const string NoAttemptsKey = "mission_detail_no_attempts";
@@ -51,9 +53,9 @@ public class MissionDetailPanel : MonoBehaviour
     {
         int sid = Dungeons.currentMissionId;
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
-        int[] rewards = RewardValues(sample);
+        string[] rewards = RewardTexts(sample);
         for (int i = 0; i < rewardLabels.Length && i < rewards.Length; i++)
-            if (rewardLabels[i] != null) rewardLabels[i].text = rewards[i].ToString();
+            if (rewardLabels[i] != null) rewardLabels[i].text = rewards[i];
         if (staminaLabel != null) staminaLabel.text = Texts.GetTextWithOneArg(StaminaKey, StaminaCost(sample));
         ShowStars(Dungeons.GetMissionMaxRating(sid), Dungeons.GetMissionBestRating(sid));
         ShowRewardLists(rows);
@@ -68,6 +70,25 @@ public class MissionDetailPanel : MonoBehaviour
     }
 
     private static int First(PrizeSample[] list) { return list == null || list.Length == 0 || list[0] == null ? 0 : list[0].num; }
+
+    // The same, each said with what it counts: a prize by its name, the
+    // cost as stamina; a list without a prize says nothing.
+    private static string[] RewardTexts(MissionSample sample)
+    {
+        int[] values = RewardValues(sample);
+        PrizeSample[][] lists = sample == null ? new PrizeSample[0][] : new[] { sample.prizes, sample.prizes2 };
+        string[] texts = new string[values.Length];
+        for (int i = 0; i < values.Length; i++)
+        {
+            if (i < lists.Length)
+            {
+                PrizeSample first = lists[i] == null || lists[i].Length == 0 ? null : lists[i][0];
+                texts[i] = first == null ? "" : Texts.GetTextWithTwoArgs(RewardKey, first.GetName(), values[i].ToString());
+            }
+            else texts[i] = sample == null ? "" : Texts.GetTextWithOneArg(StaminaKey, values[i]);
+        }
+        return texts;
+    }
 
     public static int StaminaCost(MissionSample sample) { return sample == null ? 0 : sample.limitValue; }
 

@@ -824,6 +824,9 @@ public class TeamEditWindow : WindowBase
     {
         if (parent == null || prefab == null) return;
         GameObject effect = UIToolkitUtil.AddChild(parent, prefab);
+        // In the template's place: the team's mark between the main and the
+        // substitute rows, a slot's on its card.
+        effect.transform.localPosition = prefab.transform.localPosition;
         // The window keeps its templates hidden; the copy shows.
         effect.SetActive(true);
         fetterEffects++;

@@ -2501,6 +2501,9 @@ TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", "1", 1);
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
+    // Every window and the controls of the menu's windows and theirs, one
+    // after another: the longest road, given the most of the test's time.
+    setenv("NUVRA_ROAD_SECONDS", "1100", 1);
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     const auto start = std::chrono::steady_clock::now();
@@ -6881,9 +6884,9 @@ TEST_F(GameRoad, TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValue
     for (const std::string& line : read)
         std::printf("road names: %s\n", line.c_str());
     ASSERT_FALSE(read.empty()) << lines;
-    EXPECT_EQ(read.back().find("probe: legibility road names 0 "), std::string::npos) << read.back();
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility "))
-        EXPECT_NE(line.rfind("probe: legibility new ", 0), 0u) << line;
+    EXPECT_NE(read.back().rfind("0 ", 0), 0u) << read.back();
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
+        ADD_FAILURE() << "legibility new " << line;
 }
 
 // --- The mission road by taps -------------------------------------------------
@@ -8672,10 +8675,15 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline),
-              0)
-        << LogLines();
+    // Every window the walk settles on, the new player's, is read by the
+    // legibility check.
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    const int status = runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                                 CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline);
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    ASSERT_EQ(status, 0) << LogLines();
     const std::string lines = LogLines();
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
@@ -8703,6 +8711,12 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
                                 "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.5",
                                 "\"Opens at level 15.\" in MessageLineWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: shown Text ") + refusal)) << refusal << "\n" << lines;
+    // A fault of legibility on a window the new player reaches fails (the
+    // team editor's bond marks among them, which the tutorial's team
+    // editing puts up).
+    EXPECT_NE(lines.find("probe: legibility reads "), std::string::npos) << lines;
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
+        ADD_FAILURE() << "legibility new " << line;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     ExpectNoSecretIn(output, {"secret12"});
     // The windows the walk reached, in order, for the record.

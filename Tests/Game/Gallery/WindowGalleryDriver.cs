@@ -155,6 +155,8 @@ public class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "left to the login screen's gallery: " + string.Join(", ", left.ToArray()));
             IEnumerator finding = FindMenuOpeners(windows);
             while (finding.MoveNext()) yield return finding.Current;
+            IEnumerator inner = FindInnerOpeners(windows);
+            while (inner.MoveNext()) yield return inner.Current;
             home = Home(windows) ?? home;
         }
         int rows = (classes.Count + Columns - 1) / Columns;
@@ -192,8 +194,34 @@ public class WindowGalleryDriver : MonoBehaviour
             Type callbackType = typeof(Action<>).MakeGenericType(type);
             Delegate callback = Delegate.CreateDelegate(callbackType, done.Target, done.Method);
             string control;
+            InnerOpener inner;
+            bool byOpener = false;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-            if (onRole && menuOpeners.TryGetValue(type, out control))
+            if (onRole && innerOpeners.TryGetValue(type, out inner))
+            {
+                // The control of the window that opens it, reached from the
+                // menu as a player reaches it, then tapped.
+                IEnumerator reaching = ReachWindow(windows, inner, type, w => opened = w);
+                while (reaching.MoveNext()) yield return reaching.Current;
+                byOpener = opened != null;
+                if (!byOpener)
+                {
+                    Debug.Log(tag + type.Name + ": " + inner + " did not open it again; opened from its prefab");
+                    IEnumerator back = Restore(windows, home);
+                    while (back.MoveNext()) yield return back.Current;
+                    home = Home(windows) ?? home;
+                    wall = System.Diagnostics.Stopwatch.StartNew();
+                    try
+                    {
+                        open.MakeGenericMethod(type).Invoke(windows, new object[] { callback, popup, false, !popup });
+                    }
+                    catch (Exception e)
+                    {
+                        errors.Add((e.InnerException ?? e).Message);
+                    }
+                }
+            }
+            else if (onRole && menuOpeners.TryGetValue(type, out control))
             {
                 // The menu's own control, as a player's tap: the window comes
                 // with what its opener asked the server for first.
@@ -242,8 +270,10 @@ public class WindowGalleryDriver : MonoBehaviour
             bool isHome = onRole && opened == home;
             // The data the window shows in the game, where it needs some.
             Func<WindowBase, IEnumerator> fixture = null;
-            bool fixed_ = !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
-            if (!fixed_ && onRole) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
+            // A window its opener's control opened shows what that opener
+            // gave it.
+            bool fixed_ = !byOpener && !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
+            if (!fixed_ && onRole && !byOpener) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
             if (fixed_)
             {
                 IEnumerator steps = fixture(opened);
@@ -382,6 +412,241 @@ public class WindowGalleryDriver : MonoBehaviour
             IEnumerator back = Restore(windows, null);
             while (back.MoveNext()) yield return back.Current;
         }
+    }
+
+    // The way to a window no menu control opens: the menu's control, then
+    // the controls tapped on each window it leads through, the last one on
+    // the window that opens it.
+    private sealed class InnerOpener
+    {
+        public string menuControl;
+        public Type first;
+        public List<KeyValuePair<Type, string>> taps = new List<KeyValuePair<Type, string>>();
+
+        public InnerOpener Then(Type window, string path)
+        {
+            InnerOpener longer = new InnerOpener { menuControl = menuControl, first = first };
+            longer.taps.AddRange(taps);
+            longer.taps.Add(new KeyValuePair<Type, string>(window, path));
+            return longer;
+        }
+
+        public override string ToString()
+        {
+            List<string> steps = new List<string>();
+            foreach (KeyValuePair<Type, string> tap in taps) steps.Add(tap.Key.Name + "'s " + tap.Value);
+            return string.Join(", then ", steps.ToArray()) + " (from the menu's " + menuControl + ")";
+        }
+    }
+
+    private readonly Dictionary<Type, InnerOpener> innerOpeners = new Dictionary<Type, InnerOpener>();
+
+    // Controls of the menu's windows not pressed to find what they open,
+    // by the window and the start of the control's name: each leads out of
+    // the role (the account switch) or into a fight, whose windows the
+    // battle's own fixtures show.
+    private static readonly string[] InnerControlsNotPressed =
+    {
+        "GameSettingWindow/switchAccount", "LaddersWindow/opponent",
+    };
+
+    private static bool NotPressed(Type host, string path)
+    {
+        string named = host.Name + "/" + path.Substring(path.LastIndexOf('/') + 1);
+        foreach (string start in InnerControlsNotPressed)
+            if (named.StartsWith(start, StringComparison.Ordinal)) return true;
+        return false;
+    }
+
+    // A control that puts its window away.
+    private static bool Closes(string path)
+    {
+        string leaf = path.Substring(path.LastIndexOf('/') + 1);
+        return leaf.IndexOf("close", StringComparison.OrdinalIgnoreCase) >= 0 ||
+               leaf.IndexOf("back", StringComparison.OrdinalIgnoreCase) >= 0;
+    }
+
+    private static string PathBelow(Transform t, Transform top)
+    {
+        string path = t.name;
+        for (Transform p = t.parent; p != null && p != top; p = p.parent) path = p.name + "/" + path;
+        return path;
+    }
+
+    // The controls a player can tap on a window now: shown, taking taps,
+    // their collider on. By path below the window, in the tree's order.
+    private static List<string> Controls(WindowBase w)
+    {
+        List<string> paths = new List<string>();
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ButtonBase), false))
+        {
+            ButtonBase b = (ButtonBase)c;
+            if (!b.gameObject.activeInHierarchy || !b.TakesTap()) continue;
+            Collider hit = b.GetComponent<Collider>();
+            if (hit == null || !hit.enabled) continue;
+            string path = PathBelow(b.transform, w.transform);
+            if (!paths.Contains(path)) paths.Add(path);
+        }
+        return paths;
+    }
+
+    // Opens the window of the menu's control, as the gallery's first
+    // presses found it; null once it does not stand open with nothing
+    // awaited.
+    private IEnumerator OpenFromMenu(WindowManager windows, string control, Type type, Action<WindowBase> done)
+    {
+        MainMenuWindow menu = Home(windows) as MainMenuWindow;
+        if (menu == null)
+        {
+            done(null);
+            yield break;
+        }
+        HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+        try
+        {
+            menu.ButtonClicked(control);
+        }
+        catch (Exception e)
+        {
+            Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
+        }
+        WindowBase found = null;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && (found == null || Awaiting() || !AllInPanels(found)); f++)
+        {
+            yield return null;
+            if (found == null)
+                foreach (WindowBase w in OpenWindows(windows))
+                    if (!before.Contains(w) && w.GetType() == type && w.IsOpen) found = w;
+        }
+        done(found);
+    }
+
+    // Taps a control as the toolkit's click does; false when it is gone or
+    // takes no tap now.
+    private bool Tap(WindowBase w, string path)
+    {
+        Transform t = w == null || w.isDestroyed ? null : w.transform.Find(path);
+        ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
+        if (b == null || !b.gameObject.activeInHierarchy || !b.TakesTap()) return false;
+        try
+        {
+            b.OnClick();
+        }
+        catch (Exception e)
+        {
+            Debug.Log(tag + w.GetType().Name + "'s " + path + " failed: " + (e.InnerException ?? e).Message);
+        }
+        return true;
+    }
+
+    // Waits for a new window of the type among those open (none given:
+    // any but the menu) once a tap's work is done; null when a second of the
+    // virtual clock passes with nothing awaited and nothing new open.
+    private IEnumerator NewWindow(WindowManager windows, HashSet<WindowBase> before, Type type, Action<WindowBase> done)
+    {
+        WindowBase found = null;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
+        {
+            yield return null;
+            if (found == null)
+                foreach (WindowBase w in OpenWindows(windows))
+                    if (found == null && !before.Contains(w) && (type == null ? !(w is MainMenuWindow) : w.GetType() == type) && w.IsOpen) found = w;
+            if (found != null && !Awaiting() && AllInPanels(found)) break;
+            quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+        }
+        done(found);
+    }
+
+    // From the menu, by the way's controls, to the window of the type;
+    // null when a step does not open what it opened before (what the first
+    // press did may have changed what the control does now: a gift sent, a
+    // box opened).
+    private IEnumerator ReachWindow(WindowManager windows, InnerOpener way, Type type, Action<WindowBase> done)
+    {
+        WindowBase at = null;
+        IEnumerator opening = OpenFromMenu(windows, way.menuControl, way.first, w => at = w);
+        while (opening.MoveNext()) yield return opening.Current;
+        for (int i = 0; at != null && i < way.taps.Count; i++)
+        {
+            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+            if (!Tap(at, way.taps[i].Value))
+            {
+                at = null;
+                break;
+            }
+            Type next = i + 1 < way.taps.Count ? way.taps[i + 1].Key : type;
+            IEnumerator waiting = NewWindow(windows, before, next, w => at = w);
+            while (waiting.MoveNext()) yield return waiting.Current;
+        }
+        done(at);
+    }
+
+    // The windows whose controls are pressed: the menu's, then those
+    // their controls open.
+    private const int PressedDepth = 2;
+
+    // Presses each control of each window the menu opens, from that window
+    // as the menu opened it, and keeps the window each opens that no menu
+    // control opens (the first new one open once no reply is awaited); then
+    // the same on those windows, reached by the way found. The way back to
+    // a window is the menu again. A control that opens nothing within a
+    // second of the virtual clock with nothing awaited is passed by, and
+    // the next is pressed on the window as it stands.
+    private IEnumerator FindInnerOpeners(WindowManager windows)
+    {
+        List<KeyValuePair<Type, InnerOpener>> hosts = new List<KeyValuePair<Type, InnerOpener>>();
+        foreach (KeyValuePair<Type, string> entry in menuOpeners)
+            hosts.Add(new KeyValuePair<Type, InnerOpener>(entry.Key, new InnerOpener { menuControl = entry.Value, first = entry.Key }));
+        hosts.Sort((a, b) => string.CompareOrdinal(a.Key.Name, b.Key.Name));
+        int pressed = 0;
+        for (int depth = 1; depth <= PressedDepth && hosts.Count > 0; depth++)
+        {
+            List<KeyValuePair<Type, InnerOpener>> found = new List<KeyValuePair<Type, InnerOpener>>();
+            foreach (KeyValuePair<Type, InnerOpener> entry in hosts)
+            {
+                Type hostType = entry.Key;
+                WindowBase host = null;
+                List<string> paths = null;
+                for (int i = 0; paths == null || i < paths.Count; i++)
+                {
+                    if (host == null || host.isDestroyed || !host.IsOpen)
+                    {
+                        IEnumerator back = Restore(windows, null);
+                        while (back.MoveNext()) yield return back.Current;
+                        IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
+                        while (reaching.MoveNext()) yield return reaching.Current;
+                        if (host == null) break;
+                        if (paths == null) paths = Controls(host);
+                    }
+                    if (i >= paths.Count) break;
+                    string path = paths[i];
+                    if (Closes(path) || NotPressed(hostType, path)) continue;
+                    HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+                    if (!Tap(host, path)) continue;
+                    pressed++;
+                    WindowBase opened = null;
+                    IEnumerator waiting = NewWindow(windows, before, null, w => opened = w);
+                    while (waiting.MoveNext()) yield return waiting.Current;
+                    if (opened == null) continue;
+                    Type type = opened.GetType();
+                    if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
+                    {
+                        InnerOpener way = entry.Value.Then(hostType, path);
+                        innerOpeners[type] = way;
+                        found.Add(new KeyValuePair<Type, InnerOpener>(type, way));
+                        Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
+                    }
+                    // Back to the window by its way for the next press.
+                    host = null;
+                }
+            }
+            hosts = found;
+        }
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+        Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows and theirs: " + innerOpeners.Count + " more windows by their openers");
     }
 
     // A request whose reply has not come yet, or the screen's wait for one.

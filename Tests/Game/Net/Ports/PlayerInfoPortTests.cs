@@ -86,6 +86,16 @@ public class PlayerInfoPortTests
         view.Close(true, 5, 6);
         CollectionAssert.AreEqual(new[] { "reply", "closed 34" }, got, "the reply callback once, the closed callback on the first confirmed close");
         Assert.AreEqual((int)WindowState.Open, back.state, "the window it covered is shown again");
+
+        // A player the server does not know: refused in words, nothing
+        // opened or called back, the record kept.
+        TestWorld.Dismiss(w => w == view);
+        TextTableManager.GetInstance().SetText("player_not_found", "No such player.");
+        PortSession.SetField(port, "callback", (Action)delegate { got.Add("refused reply"); });
+        port.ReadReply(PortSession.Status("player_not_found"));
+        Assert.AreEqual(new object[] { 2, null, "p1" },
+            new object[] { got.Count, WindowManager.get_Instance().FindWindow<PvpPlayerWindow>(), port.record.uid });
+        Assert.AreEqual("No such player.", TestWorld.Lines()[TestWorld.Lines().Count - 1]);
     }
 
     [Test]
