@@ -8338,11 +8338,21 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline),
-              0)
-        << LogLines();
+    // Every window the tutorial and the walk settle on is read by the
+    // legibility check.
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    const int status = runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                                 CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline);
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    ASSERT_EQ(status, 0) << LogLines();
     const std::string lines = LogLines();
+    // A new player can read every window he meets: a fault of legibility
+    // off the known list fails.
+    EXPECT_TRUE(said("probe: legibility reads ")) << lines;
+    for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
+        ADD_FAILURE() << "legibility " << fault;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : walk.expected)
@@ -8431,9 +8441,15 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.18", 1);
+    // Both starts' windows are read by the legibility check.
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
     const std::string first = LogLines();
     const std::string firstOutput = output;
+    EXPECT_TRUE(said("probe: legibility reads ")) << first;
+    for (const std::string& fault : LinesStartingWith(first, "probe: legibility new "))
+        ADD_FAILURE() << "legibility " << fault;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << first;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.18")) << first;
@@ -8477,9 +8493,14 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
                                 " > '" + (root / "second-start.gtest").string() + "' 2>&1";
     const int secondStatus = std::system(command.c_str());
     unsetenv("NUVRA_PLAY_SESSION_ROOT");
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
     output = ReadText(root / "second-start.output");
     ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
     const std::string again = LogLines();
+    EXPECT_TRUE(said("probe: legibility reads ")) << again;
+    for (const std::string& fault : LinesStartingWith(again, "probe: legibility new "))
+        ADD_FAILURE() << "legibility " << fault;
     EXPECT_TRUE(said("login: back to the saved server")) << again;
     EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
     EXPECT_TRUE(said("probe: quit at end GuildMainWindow.settled.1")) << again;
