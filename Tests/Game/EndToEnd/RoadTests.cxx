@@ -5837,50 +5837,6 @@ TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
     EXPECT_NE(record.find("temp_items => []"), std::string::npos) << record;
 }
 
-// The card storage's pictures show its cards as a strip of large pictures
-// titled by the card in view: each drag leftwards pages on to the next card
-// once released; the talents show the talents of the card in view, and a
-// talent held its tips; each close leads back to the storage, and the
-// storage's to the menu.
-TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
-                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) +
-                           "at mark TalentSkillViewWindow.settled.1 +10 begin touch 1 at 160,155\n"
-                           "at mark PassiveSkillTips.settled.1 +2 end touch 1\n" + TapAt("PassiveSkillTips.left.1", 20, 270, 120) +
-                           TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "CardPictureWindow.open.1", "TalentSkillViewWindow.open.1", "CardStoreWindow.open.2",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The strip opens on the first card the storage lists, an archer; two
-    // drags leftwards bring the third, the scout, whose talents show.
-    EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
-    // The strip's pages are display cards, so the talents are the scout's
-    // group rule's texts, each in a locked slot.
-    EXPECT_TRUE(said("probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1")) << lines;
-    // The first talent held: its name and that it is locked on one row,
-    // gone when the finger lifts.
-    EXPECT_TRUE(said("probe: settled PassiveSkillTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Side \"Locked\" in PassiveSkillTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark PassiveSkillTips.gone.1")) << lines;
-    // The archer's page at its cap: its picture, stars, category and
-    // quality, its most level twice, its rule line, the totals with the
-    // power counted up, its skill, and its rule stages and bonds.
-    ExpectTheGoldens({"card-picture-page"});
-}
-
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
@@ -8470,6 +8426,9 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
                               "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14",
                               "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.15",
+                              // The one spare card gave each attribute its first training level.
+                              "Level \"Lv.1/31\" in AttributeUpSuccessWindow.open.1", "Gain \"+300\" in AttributeUpSuccessWindow.open.1",
+                              "Gain \"+100\" in AttributeUpSuccessWindow.open.1",
                               // The arena entered as a new player, in the group he chose; a ladder guard
                               // beaten, the rank up from 500 to 490.
                               "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",
@@ -8800,29 +8759,6 @@ TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
     EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
         << lines;
     EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
-}
-
-// The ladder's title held on the hub tells what it is while the finger
-// stays: the title's name, the honour it starts at and its lines; the
-// panel goes as the finger lifts, and the hub's close leads to the menu.
-TEST_F(GameRoad, TheLaddersTitleHeldOnTheHubTellsWhatItIs)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
-                                 "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" +
-                                 TapAt("SkillTipsWindow.gone.1", 20, 280, 455);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Title \"Novice\" in LaddersWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled SkillTipsWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Name \"Novice\"", "Level \"From 0 honour\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in SkillTipsWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: mark SkillTipsWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
 // The hub's latest fight record names its opponent as a link: a tap on
@@ -10097,103 +10033,6 @@ TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersRepl
 }
 
 
-// A returning member whose team holds the scout and the archer opens the
-// book from the menu's first army slot and its evolution button: the scout
-// shows at its five stages, levels 1 to 100, each named. Its close leads
-// back to the book, whose next page is the archer: its evolution lists the
-// four branches of its kind, the first of which opens the card pictures on
-// it; their close shows the branches again, whose close leads back to the
-// book and the book's to the menu.
-TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
-                           TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) +
-                           TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
-                           TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
-                           "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
-                           "at mark NormalTips.settled.1 +2 end touch 1\n"
-                           "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
-                           "at mark TitledTips.settled.1 +2 end touch 1\n" +
-                           TapAt("TitledTips.left.1", 20, 300, 40) +
-                           TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
-                           TapAt("CardBookWindow.settled.3", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardEvolutionShowWindow.open.1", "CardBookWindow.open.2",
-                                "CardEvolutionShowWindow.open.2", "CardPictureWindow.open.1", "CardEvolutionShowWindow.open.3",
-                                "CardBookWindow.open.3", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The branch's page: the archer's bond held shows its tip (the other
-    // member, then what the bond is), which goes when the finger lifts.
-    EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
-    // Its first rule stage held: the stage's title over an empty body, the
-    // card being no one's; it goes when the finger lifts.
-    EXPECT_TRUE(said("probe: settled TitledTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Breakthrough I\" in TitledTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark TitledTips.gone.1")) << lines;
-    EXPECT_FALSE(said("probe: mark NormalTips.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
-    // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
-    EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
-    for (const char* level : {"Lv.1", "Lv.25", "Lv.50", "Lv.75", "Lv.100"})
-        EXPECT_TRUE(said(std::string("probe: shown Level \"") + level + "\" in CardEvolutionShowWindow.open.1")) << level << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1")) << lines;
-    // The archer's four branches, with their captions and no fifth place.
-    EXPECT_TRUE(said("probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2")) << lines;
-    for (const char* name : {"Archer", "Sorceress", "Warlord", "Sage of Dawn"})
-        EXPECT_TRUE(said(std::string("probe: shown Name \"") + name + "\" in CardEvolutionShowWindow.open.2")) << name << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2")) << lines;
-    // The pictures open on the first branch and the branches come back.
-    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
-}
-
-// A returning member whose team leads with the Sage of Dawn, a card of the
-// special category, opens the book from the menu's first army slot: the
-// sage shows the special card's note where skills stand, and no training
-// nor evolution. A drag turns to the archer, whose training stands left of
-// the middle and whose strengthening right of it, the two placed for a card
-// that may be awakened: a tap at each place (neither the buttons' places in
-// the prefab) opens the training, the archer's strengthening on its advance
-// tab, whose close leads to the menu, and, from the book again, the
-// strengthening on the archer's inherit tab.
-TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 50, 110, 306) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
-                           TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.2", 50, 234, 306);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
-                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
-                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
-                     "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1")) << lines;
-    for (const char* hidden : {"Training", "Evolution"})
-        EXPECT_FALSE(said(std::string("probe: shown Label \"") + hidden + "\" in CardBookWindow.open.1")) << hidden << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Advance\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.2")) << lines;
-}
-
 // A member of level 10 opens the beasts from the menu and holds the first
 // stage's skill line near its right end: the beast skill's tips show above
 // the finger with the beasts' skill experience, kept on the screen (their
@@ -10681,6 +10520,12 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     // way the level-25 member came from the level-ten claim, (25 - 10) x
     // 0.84 over the 10 levels to this one; no chat line waits.
     EXPECT_TRUE(said("probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10")) << lines;
+    // The menu named that reward from its first showing, before the rewards
+    // were asked for: the login's record carries the step taken, and no
+    // entry showed the level-ten reward taken before.
+    const size_t entry = lines.find("probe: menu level-up entry Lv.20 ");
+    EXPECT_LT(entry, lines.find("probe: mark LevelupRewardWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: menu level-up entry Lv.10 ")) << lines;
     EXPECT_TRUE(said("probe: menu chat badge hidden, animation off")) << lines;
     EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
     EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
@@ -10944,6 +10789,12 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    // Each attribute took a training level's EXP from each of the eight
+    // (1000 EXP each): 8000 EXP is training level 3, worth 900 HP and 300
+    // of each other attribute, from none before.
+    for (const char* shown : {"Name \"HP\"", "Name \"Agility\"", "Level \"Lv.3/31\"", "Base \"0\"", "Gain \"+900\"", "Gain \"+300\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in AttributeUpSuccessWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Level \"Lv.0/31\" in AttributeUpSuccessWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // One strengthening, of the archer with the eight others.
     const std::vector<std::string> commands = gameCommands();
@@ -11206,44 +11057,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
-
-// The strengthening's add slot beside the blade: the store's Upgrade opens
-// the strengthening on the blade, whose material add slot (its empty
-// quality frame and "+") opens the equipment list as a choice of
-// materials; a row's Choose puts that piece into the first material slot
-// of the strengthening shown again. The stone's icon beside its count
-// shows the stone's detail, whose tap closes it; the strengthening's close
-// leads back to the store.
-TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                                 TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
-                                 TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
-                                 TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
-                                 TapAt("PropAttrWindow.gone.1", 20, 270, 35);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
-                             "probe: strengthen add slot AddMaterial quality_frame_5_a Add material",
-                             "probe: settled EquipChooseWindow.open.1 locked False open True",
-                             "probe: shown Label \"Choose\" in EquipChooseWindow.open.1",
-                             "probe: settled EquipChangeWindow.open.2 locked False open True",
-                             "probe: strengthen material Slot1 Traveller's Boots",
-                             "probe: settled PropAttrWindow.open.1 locked False open True",
-                             "probe: quit at end StoreWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The choice of materials leaves out nothing but pieces at their top
-    // level: the blade strengthened, then the two boots.
-    EXPECT_TRUE(said("probe: shown Count \"3/30\" in EquipChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Strengthening Stone\" in PropAttrWindow.open.1")) << lines;
-    ExpectTheGoldens({"strengthen-material-added"});
-}
 
 // The market stall's third offer, the veteran's pouch, wants player level
 // 30: its row shows the unmet condition on a button, whose tap shows the
@@ -11721,6 +11534,129 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1", "probe: shown Level \"Lv.1\" in EquipShowWindow.open.1",
           "probe: shown Label \"Show\" in EquipShowWindow.open.1", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1",
           "probe: shown Value \"40\" in EquipAttrWindow.open.1"}},
+        // A returning member whose team leads with the Sage of Dawn, a card of the
+        // special category, opens the book from the menu's first army slot: the
+        // sage shows the special card's note where skills stand, and no training
+        // nor evolution. A drag turns to the archer, whose training stands left of
+        // the middle and whose strengthening right of it, the two placed for a card
+        // that may be awakened: a tap at each place (neither the buttons' places in
+        // the prefab) opens the training, the archer's strengthening on its advance
+        // tab, whose close leads to the menu, and, from the book again, the
+        // strengthening on the archer's inherit tab.
+        {"TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
+             TapAt("CardBookWindow.settled.1", 50, 110, 306) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
+             TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
+             TapAt("CardBookWindow.settled.2", 50, 234, 306),
+         "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
+         "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
+         "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
+         "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n",
+         "IntensifyCardWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("IntensifyCardWindow.open.1"), Settled("CardBookWindow.open.2"),
+          Settled("IntensifyCardWindow.open.2"), "probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1",
+          "probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1",
+          "probe: shown Title \"Advance\" in IntensifyCardWindow.open.1", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.1",
+          "probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.2"},
+         {"probe: shown Label \"Training\" in CardBookWindow.open.1", "probe: shown Label \"Evolution\" in CardBookWindow.open.1"}},
+        // A returning member whose team holds the scout and the archer opens the
+        // book from the menu's first army slot and its evolution button: the scout
+        // shows at its five stages, levels 1 to 100, each named. Its close leads
+        // back to the book, whose next page is the archer: its evolution lists the
+        // four branches of its kind, the first of which opens the card pictures on
+        // it; their close shows the branches again, whose close leads back to the
+        // book and the book's to the menu. On the branch's page the archer's bond
+        // held shows its tip (the other member, then what the bond is) and its
+        // first rule stage held the stage's title over an empty body, the card
+        // being no one's; each goes when the finger lifts.
+        {"TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
+             TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) + TapAt("CardBookWindow.settled.2", 20, 295, 30) +
+             TapAt("CardBookWindow.settled.2", 40, 160, 340) + TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
+             "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
+             "at mark NormalTips.settled.1 +2 end touch 1\n"
+             "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
+             "at mark TitledTips.settled.1 +2 end touch 1\n" +
+             TapAt("TitledTips.left.1", 20, 300, 40) + TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
+             TapAt("CardBookWindow.settled.3", 20, 160, 440),
+         "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("CardEvolutionShowWindow.open.1"), Settled("CardBookWindow.open.2"),
+          Settled("CardEvolutionShowWindow.open.2"), Settled("CardPictureWindow.open.1"), Settled("CardEvolutionShowWindow.open.3"),
+          Settled("CardBookWindow.open.3"), Settled("MainMenuWindow.open.2"), Settled("NormalTips.open.1"),
+          "probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
+          Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
+          // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
+          "probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.1\" in CardEvolutionShowWindow.open.1",
+          "probe: shown Level \"Lv.25\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.50\" in CardEvolutionShowWindow.open.1",
+          "probe: shown Level \"Lv.75\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.1",
+          "probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1",
+          // The archer's four branches, with their captions and no fifth place;
+          // the pictures open on the first branch and the branches come back.
+          "probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Archer\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Name \"Sorceress\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Warlord\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Name \"Sage of Dawn\" in CardEvolutionShowWindow.open.2",
+          "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2",
+          "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3"},
+         {"probe: mark NormalTips.open.2", "probe: mark CardEvolutionShowWindow.open.4", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2"}},
+        // The card storage's pictures show its cards as a strip of large pictures
+        // titled by the card in view: each drag leftwards pages on to the next card
+        // once released; the talents show the talents of the card in view, and a
+        // talent held its tips; each close leads back to the storage, and the
+        // storage's to the menu. The strip opens on the first card the storage
+        // lists, an archer; two drags bring the third, the scout, whose talents,
+        // a display card's, are its group rule's texts, each in a locked slot;
+        // the first held names itself locked on one row, gone when the finger
+        // lifts. The golden: the archer's page at its cap (its picture, stars,
+        // category and quality, its most level twice, its rule line, the totals
+        // with the power counted up, its skill, its rule stages and bonds).
+        {"TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
+             SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) +
+             "at mark TalentSkillViewWindow.settled.1 +10 begin touch 1 at 160,155\n"
+             "at mark PassiveSkillTips.settled.1 +2 end touch 1\n" + TapAt("PassiveSkillTips.left.1", 20, 270, 120) +
+             TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145),
+         "", "MainMenuWindow.settled.2",
+         {Settled("CardStoreWindow.open.1"), Settled("CardPictureWindow.open.1"), Settled("TalentSkillViewWindow.open.1"),
+          Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
+          "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+          "probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
+          "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
+          "probe: mark PassiveSkillTips.gone.1"},
+         {}, {"card-picture-page"}},
+        // The ladder's title held on the hub tells what it is while the finger
+        // stays: the title's name, the honour it starts at and its lines; the
+        // panel goes as the finger lifts, and the hub's close leads to the menu.
+        {"TheLaddersTitleHeldOnTheHubTellsWhatItIs",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
+             "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" + TapAt("SkillTipsWindow.gone.1", 20, 280, 455),
+         "", "MainMenuWindow.settled.2",
+         {"probe: shown Title \"Novice\" in LaddersWindow.open.1", Settled("SkillTipsWindow.open.1"),
+          "probe: shown Name \"Novice\" in SkillTipsWindow.open.1", "probe: shown Level \"From 0 honour\" in SkillTipsWindow.open.1",
+          "probe: mark SkillTipsWindow.gone.1"}},
+        // The strengthening's add slot beside the blade: the store's Upgrade opens
+        // the strengthening on the blade, whose material add slot (its empty
+        // quality frame and "+") opens the equipment list as a choice of
+        // materials; a row's Choose puts that piece into the first material slot
+        // of the strengthening shown again. The stone's icon beside its count
+        // shows the stone's detail, whose tap closes it; the strengthening's close
+        // leads back to the store. The choice of materials leaves out nothing but
+        // pieces at their top level: the blade strengthened, then the two boots.
+        {"TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
+             TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
+             TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+             TapAt("PropAttrWindow.gone.1", 20, 270, 35),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
+         {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
+          "probe: strengthen add slot AddMaterial quality_frame_5_a Add material", Settled("EquipChooseWindow.open.1"),
+          "probe: shown Label \"Choose\" in EquipChooseWindow.open.1", Settled("EquipChangeWindow.open.2"),
+          "probe: strengthen material Slot1 Traveller's Boots", Settled("PropAttrWindow.open.1"),
+          "probe: shown Count \"3/30\" in EquipChooseWindow.open.1", "Strengthening Stone\" in PropAttrWindow.open.1"},
+         {}, {"strengthen-material-added"}},
     };
 }
 
