@@ -3416,31 +3416,6 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     ExpectTheGoldens({"sell-cards"});
 }
 
-// A returning member picks cards on the sell screen one cell at a time: a
-// tap on the first card's cell ticks it, a tap on the second's ticks that
-// one and another tap lets it go again; the sell button sells the one card
-// left ticked.
-TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
-                           TapAt("SellWindow.settled.1", 80, 160, 135) + TapAt("SellWindow.settled.1", 110, 160, 135) +
-                           TapAt("SellWindow.settled.1", 140, 235, 430);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    // The first cell is a training spirit at 50; the archer at 200 of the
-    // second was let go.
-    EXPECT_TRUE(said("probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
-}
-
 // A sale of a rare card asks first: the sell screen lists the spare
 // sorceress (quality 4, never levelled) beside the team's scout; ticked and
 // sold, she opens the high-quality warning with its short close, whose
@@ -3474,25 +3449,6 @@ TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
     EXPECT_EQ(LinesStartingWith(served, "SELL 1 cards, 0 pieces").size(), 1u) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
-}
-
-// The same for a piece: the sell screen opened from the store's equipment
-// tab lists the free pieces; a tap on the first piece's cell ticks it and
-// the sell button sells that one piece.
-TEST_F(GameRoad, APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SELL 0 cards, 1 pieces for "), std::string::npos) << served << LogLines();
 }
 
 // A returning member dismantles two pieces from the sell screen's equipment
@@ -3946,27 +3902,6 @@ TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRe
     EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
 }
 
-// When the server refuses the wheel's draw, nothing is spent and nothing
-// lands: the wheel says so, its draw buttons come back with the screen
-// free, and its close leads back to the draw list.
-TEST_F(GameRoad, APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
-                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"The wheel could not be spun. Nothing was spent.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False")) << lines;
-    EXPECT_FALSE(said("probe: prize wheel landed")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-}
-
 // A returning member of level 10 opens the task awards from the menu: they
 // open on the level-up rewards, whose badge says one is due; its claim is
 // granted by the server (the table's 500 gold) and the next reward is not
@@ -4375,28 +4310,6 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
-}
-
-// A beast the player already has is not sold again: the store lists the
-// Ember Cub beside the potion and the pouch, and its buy button only says
-// so in a line, sends nothing and opens no buy box; the store's close leads
-// back to the menu.
-TEST_F(GameRoad, TheStoreRefusesToSellABeastThePlayerAlreadyHas)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 134, 284) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("Ember Cub\" in StoreWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You already have this beast.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("BuyWindow.open")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 0) << ::testing::PrintToString(commands);
 }
 
 // ---- The mines.
@@ -5097,42 +5010,6 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
-// The mine team's card choice lists ten cards, two rows and a half: the
-// third row stands below the grid's clip, over the filter. A drag up the
-// grid, begun between two portraits, brings it into view, and its first
-// card, tapped where the drag left it, takes the team's last place; the
-// server keeps the mine with it.
-TEST_F(GameRoad, TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePlace)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
-                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
-                           TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) +
-                           SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.8", 5, 77, 285) +
-                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
-                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
-                           TapAt("MessageWindow.left.1", 20, 225, 320);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{head => 3}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
-    // The grid at rest after the drag: the first row cut at the clip's
-    // top, the third whole above the filter.
-    ExpectTheGoldens({"card-choice-dragged"});
-    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    // The listed cards are the archer, its duplicate and the eight spirits
-    // in storage order (uids 2 to 11): the third row's first is uid 10 (a
-    // tap there without the drag takes the second row's first, uid 6).
-    EXPECT_NE(record.find("#{cards => [<<\"1\">>,<<\"10\">>]"), std::string::npos) << record;
-}
-
 // ---- The cross-server fight.
 
 // A returning member opens the cross-server hub from the menu, not ranked
@@ -5423,29 +5300,6 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
-}
-
-// A member with gold for 150 draughts and room in his bag for 96: the buy
-// box opens at the most he can take, 96, its Min (tapped at its middle, clear of the channel's floating
-// button that took the tap when the row sat lower) brings the count down to
-// one, and the exchange asks for and takes one draught's worth.
-TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
-                           TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 30100}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"96\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 29900,"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // Ann and Fin are friends, and Fin's share waits for Ann: the sharing
@@ -6468,51 +6322,6 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
-}
-
-// At level 15 the ways to grow stronger list the hallows with the day's
-// free use left; their row closes the ways and opens the hallows, whose
-// cross leads back to the menu.
-TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
-{
-    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
-                                 TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
-    // The hallows' row is the beasts' level way (type 1007): the beast can
-    // be levelled past its tutorial step, so its red mark is up; its
-    // description and go caption are shown beside its name.
-    EXPECT_TRUE(said("probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Go\" in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
-}
-
-// Below level 15 the hallows' entry stays shut: its tap says in words the
-// level it opens at, and nothing is asked of the server.
-TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: settled IntensifyHallowsWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
 }
 
 // The book's equip-best puts the bag's best free pieces on the scout on the
@@ -10533,36 +10342,6 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
 }
 
-// A member's treasure chest, opened from the store's bag without a key,
-// shows its seven prizes in the award overview: three rows, the frame
-// grown for the third, the chest named in the tip. Its close leads back to
-// the store, whose bag holds the prizes instead of the chest.
-TEST_F(GameRoad, ATreasureChestsSevenPrizesShowInTheAwardOverview)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"StoreWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1")) << lines;
-    for (const char* count : {"x2", "x1", "x3"})
-        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in AllAwardViewWindow.open.1")) << count << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
-    ExpectTheGoldens({"award-overview-seven"});
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    const std::string bag = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(bag.find("sid => 71242"), std::string::npos) << bag;
-    for (const char* prize : {"#{count => 3,sid => 71009}", "#{count => 1,sid => 71151}", "#{count => 1,sid => 71008}"})
-        EXPECT_NE(bag.find(prize), std::string::npos) << prize << "\n" << bag;
-}
-
 // A vice leader of the wardens (their own leader leads) looks at Fin, a
 // plain member: the management offers neither the lead nor the vice
 // leader, only the expel and job 3. The expel asks with Fin's name, and
@@ -10692,31 +10471,6 @@ TEST_F(GameRoad, TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneB
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_new"), 1) << ::testing::PrintToString(commands);
     ExpectTheGoldens({"bulletin-board"});
-}
-
-// An important bulletin the server holds unread shows its entry on the
-// menu; the entry opens it, its close marks it read on the server and the
-// entry goes from the menu, which shows again with the screen free.
-TEST_F(GameRoad, AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRead)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 235, 390) +
-                                 TapAt("ImportantBulletinWindow.settled.1", 20, 285, 180);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'NewBulletinCommand', [], {reply, [{'BulletinListKey', {{0, 0, 0, {0, ["
-                     "{{'$lit', 'BulletinUnreadKey'}, 1}, {{'$lit', 'BulletinKindKey'}, 1}, {{'$lit', 'BulletinTitleKey'}, \"Realm rest\"}, "
-                     "{{'$lit', 'NewBulletinContentKey'}, \"The realm rests tonight from ten to eleven.\"}, {{'$lit', 'BulletinImportantKey'}, 1}]}, 7}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ImportantBulletinWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Realm rest\" in ImportantBulletinWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_read"), 1) << ::testing::PrintToString(commands);
 }
 
 // The guild's main screen of a leader whose guild raised its buildings to
@@ -11199,6 +10953,15 @@ struct WindowRoadRow
     std::vector<std::string> shown;
     std::vector<std::string> notShown;
     std::vector<const char*> goldens;
+    // The game server's requests, each with the times the road sends it,
+    // and lines of the server's own log.
+    std::vector<std::pair<const char*, int>> commands;
+    std::vector<std::string> served;
+    // Texts the role's record holds at the end, and texts it no longer holds.
+    std::vector<std::string> kept;
+    std::vector<std::string> gone;
+    // No line of the run's log is one the roads do not expect.
+    bool nothingUnexpected = false;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -11226,6 +10989,25 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     EXPECT_TRUE(said(std::string("probe: quit at end ") + row.end)) << lines;
     if (!row.goldens.empty())
         ExpectTheGoldens(row.goldens);
+    if (row.nothingUnexpected)
+        EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    if (!row.commands.empty() || !row.served.empty())
+    {
+        const std::vector<std::string> commands = gameCommands();
+        for (const auto& [command, times] : row.commands)
+            EXPECT_EQ(std::count(commands.begin(), commands.end(), command), times) << command << " " << ::testing::PrintToString(commands);
+        const std::string served = game->stop();
+        for (const std::string& line : row.served)
+            EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    }
+    if (!row.kept.empty() || !row.gone.empty())
+    {
+        const std::string record = ReadText(root / "run/roles/p1001.terms");
+        for (const std::string& text : row.kept)
+            EXPECT_NE(record.find(text), std::string::npos) << text << "\n" << record;
+        for (const std::string& text : row.gone)
+            EXPECT_EQ(record.find(text), std::string::npos) << text << "\n" << record;
+    }
 }
 
 // The probe's line of a window settled with the screen free.
@@ -11657,6 +11439,132 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: strengthen material Slot1 Traveller's Boots", Settled("PropAttrWindow.open.1"),
           "probe: shown Count \"3/30\" in EquipChooseWindow.open.1", "Strengthening Stone\" in PropAttrWindow.open.1"},
          {}, {"strengthen-material-added"}},
+        // When the server refuses the wheel's draw, nothing is spent and nothing
+        // lands: the wheel says so, its draw buttons come back with the screen
+        // free, and its close leads back to the draw list.
+        {"APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
+             TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35),
+         "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n",
+         "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
+         {"probe: shown Text \"The wheel could not be spun. Nothing was spent.\" in MessageLineWindow.open.1",
+          "probe: settled MessageLineWindow.open.1 locked False"},
+         {"probe: prize wheel landed"}, {}, {{"lucky_draw", 1}}},
+        // An important bulletin the server holds unread shows its entry on the
+        // menu; the entry opens it, its close marks it read on the server and the
+        // entry goes from the menu, which shows again with the screen free.
+        {"AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRead",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 235, 390) +
+             TapAt("ImportantBulletinWindow.settled.1", 20, 285, 180),
+         "{rule, 'NewBulletinCommand', [], {reply, [{'BulletinListKey', {{0, 0, 0, {0, ["
+         "{{'$lit', 'BulletinUnreadKey'}, 1}, {{'$lit', 'BulletinKindKey'}, 1}, {{'$lit', 'BulletinTitleKey'}, \"Realm rest\"}, "
+         "{{'$lit', 'NewBulletinContentKey'}, \"The realm rests tonight from ten to eleven.\"}, {{'$lit', 'BulletinImportantKey'}, 1}]}, 7}}}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("ImportantBulletinWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: shown Caption \"Bulletin\" in MainMenuWindow.open.1",
+          "probe: shown Title \"Realm rest\" in ImportantBulletinWindow.open.1",
+          "probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1"},
+         {"probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2"}, {}, {{"bulletin_read", 1}}},
+        // Below level 15 the hallows' entry stays shut: its tap says in words the
+        // level it opens at, and nothing is asked of the server.
+        {"TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350), "", "MessageLineWindow.settled.1",
+         {"probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1"}, {"probe: settled IntensifyHallowsWindow.open.1"}, {},
+         {{"beast_hallows", 0}}},
+        // A beast the player already has is not sold again: the store lists the
+        // Ember Cub beside the potion and the pouch, and its buy button only says
+        // so in a line, sends nothing and opens no buy box; the store's close leads
+        // back to the menu.
+        {"TheStoreRefusesToSellABeastThePlayerAlreadyHas",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 134, 284) + TapAt("MessageLineWindow.settled.1", 50, 160, 350),
+         "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
+         {"Ember Cub\" in StoreWindow.open.1", "probe: shown Text \"You already have this beast.\" in MessageLineWindow.open.1"},
+         {"BuyWindow.open"}, {}, {{"shop_buy", 0}}},
+        // At level 15 the ways to grow stronger list the hallows with the day's
+        // free use left; their row closes the ways and opens the hallows, whose
+        // cross leads back to the menu. The hallows' row is the beasts' level
+        // way (type 1007): the beast can be levelled past its tutorial step, so
+        // its red mark is up; its description and go caption are shown beside
+        // its name.
+        {"TheWaysToGrowStrongerListTheHallowsAtLevelFifteen",
+         TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+             TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
+             TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80),
+         "{new_role_with, #{exp => 10500}}.\n", "MainMenuWindow.settled.3",
+         {Settled("IncreaseWayWindow.open.1"), "\"Strengthen the hallows\" in IncreaseWayWindow.open.1",
+          "probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1", "probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1",
+          "probe: shown Caption \"Go\" in IncreaseWayWindow.open.1", Settled("IntensifyHallowsWindow.open.1")},
+         {}, {}, {{"beast_hallows", 1}}},
+        // A returning member picks cards on the sell screen one cell at a time: a
+        // tap on the first card's cell ticks it, a tap on the second's ticks that
+        // one and another tap lets it go again; the sell button sells the one card
+        // left ticked: the first cell's training spirit at 50, the archer at 200
+        // of the second let go.
+        {"ACardTickedOnTheSellScreensCellsIsSoldByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+             TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+             TapAt("SellWindow.settled.1", 80, 160, 135) + TapAt("SellWindow.settled.1", 110, 160, 135) +
+             TapAt("SellWindow.settled.1", 140, 235, 430),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1"},
+         {}, {}, {}, {"SELL 1 cards, 0 pieces for 50"}},
+        // The same for a piece: the sell screen opened from the store's equipment
+        // tab lists the free pieces; a tap on the first piece's cell ticks it and
+        // the sell button sells that one piece.
+        {"APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+             TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1")},
+         {}, {}, {}, {"SELL 0 cards, 1 pieces for "}},
+        // The mine team's card choice lists ten cards, two rows and a half: the
+        // third row stands below the grid's clip, over the filter. A drag up the
+        // grid, begun between two portraits, brings it into view, and its first
+        // card, tapped where the drag left it, takes the team's last place; the
+        // server keeps the mine with it. The golden: the grid at rest after the
+        // drag, the first row cut at the clip's top, the third whole above the
+        // filter. The listed cards are the archer, its duplicate and the eight
+        // spirits in storage order (uids 2 to 11): the third row's first is uid
+        // 10 (a tap there without the drag takes the second row's first, uid 6).
+        {"TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePlace",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+             TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+             TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) +
+             TapAt("touch.rest.8", 5, 77, 285) + TapAt("CardChooseWindow.left.1", 20, 95, 430) +
+             TapAt("FormationSelectWindow.settled.1", 20, 160, 346) + TapAt("FormationSelectWindow.left.1", 20, 225, 430) +
+             TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("MessageWindow.left.1", 20, 225, 320),
+         "{new_role_with, #{head => 3}}.\n", "mine.pages.2.1",
+         {"probe: shown Count \"10/40\" in CardChooseWindow.open.1", "probe: settled CardChooseWindow.gone.1 locked False"},
+         {}, {"card-choice-dragged"}, {}, {}, {"#{cards => [<<\"1\">>,<<\"10\">>]"}},
+        // A member's treasure chest, opened from the store's bag without a key,
+        // shows its seven prizes in the award overview: three rows, the frame
+        // grown for the third, the chest named in the tip. Its close leads back to
+        // the store, whose bag holds the prizes instead of the chest.
+        {"ATreasureChestsSevenPrizesShowInTheAwardOverview",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357),
+         "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n", "StoreWindow.settled.2",
+         {Settled("StoreWindow.open.1"), Settled("AllAwardViewWindow.open.1"), Settled("StoreWindow.open.2"),
+          "probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1", "probe: shown Count \"x2\" in AllAwardViewWindow.open.1",
+          "probe: shown Count \"x1\" in AllAwardViewWindow.open.1", "probe: shown Count \"x3\" in AllAwardViewWindow.open.1"},
+         {}, {"award-overview-seven"}, {}, {},
+         {"#{count => 3,sid => 71009}", "#{count => 1,sid => 71151}", "#{count => 1,sid => 71008}"}, {"sid => 71242"}, true},
+        // A member with gold for 150 draughts and room in his bag for 96: the buy
+        // box opens at the most he can take, 96, its Min (tapped at its middle,
+        // clear of the channel's floating button that took the tap when the row
+        // sat lower) brings the count down to one, and the exchange asks for and
+        // takes one draught's worth.
+        {"TheBuyBoxsMinBringsTheExchangeDownToOneOffer",
+         TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+             TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
+             TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
+         "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
+         {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
+         {}, {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
     };
 }
 
