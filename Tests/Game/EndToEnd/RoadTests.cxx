@@ -3063,46 +3063,6 @@ TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheP
     EXPECT_EQ(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }
 
-// A cup without ranked players: the last tab shows its empty marker and
-// the player outside the top 50; the ranking's close leads to the menu.
-TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
-{
-    std::string timeline = ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(LinesStartingWith(lines, "probe: cup ranking ").empty()) << lines;
-}
-
-// A refused ranking of the cup's players is the server's message: the box
-// says it, the ranking no longer says it is loading, its OK frees the
-// screen, and the ranking's close still leads to the menu.
-TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
-{
-    std::string timeline = ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
-                             "probe: ranking waiting shown False under MessageWindow.open.1",
-                             "probe: settled MessageWindow.gone.1 locked False",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 8").empty()) << lines;
-}
-
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -3377,43 +3337,6 @@ TEST_F(GameRoad, TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed)
     EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new PropCountWindow"))
         ADD_FAILURE() << line;
-}
-
-// A returning member sells his cheap cards by taps: the store's equipment
-// tab shows its sell button, which opens the sell screen on the equipment
-// tab; its card tab lists
-// the cards that may be sold (not the main card of the team); the cheap
-// selection ticks the two archers and the eight training spirits, the sell
-// button sells them without a warning, the result's OK empties the list,
-// and the close shows the store again.
-TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 100, 75) +
-                           TapAt("SellWindow.settled.1", 50, 85, 430) + TapAt("MessageLineWindow.settled.1", 20, 235, 430) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1", "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << LogLines();
-    // Two archers at 200 and eight spirits at 50.
-    EXPECT_TRUE(said("probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SELL 10 cards, 0 pieces for 800"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 10900"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"4\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"1\">>"), std::string::npos) << record;
-    // The card tab with the ten cards ticked and the coins with their total.
-    ExpectTheGoldens({"sell-cards"});
 }
 
 // A sale of a rare card asks first: the sell screen lists the spare
@@ -3759,148 +3682,6 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 }
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// A returning member opens the lucky draw's tab of the notices (kind 17, the
-// counted draw the server serves beside its featured wheel): the
-// lucky-draw window opens over them with the counting panel, its two
-// counters from the served reply, its guarantee line and the ranking's
-// ticker. One draw (10 of the member's 20 gems) shows its prize, the
-// draw's first, 500 gold, in the gift window straight away, without a
-// reveal; the gift window's tap leads back to the panel, and its close
-// shows the notices again.
-TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
-                           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The thirteenth tab names the draw; its window shows the counting panel.
-    EXPECT_TRUE(said("probe: shown Label \"Lucky draw\" in NoticeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled LuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
-                              "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
-    // The draw's prize in the gift window, and no reveal.
-    EXPECT_TRUE(said("probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1")) << lines;
-    EXPECT_FALSE(said("LuckyDrawShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw_entry_info"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
-}
-
-// A returning member spins the lucky wheel from its row in the notices: the
-// row opens the wheel on the server's featured draw; one draw (10 of
-// the member's 20 gems) plays on the wheel and reveals the card the server
-// drew; Continue counts the draw, asks for the standing again (ten points,
-// first place) and fills the wheel anew; the close leads back to the
-// notices. The wheel at rest before the draw, with its prices, is kept.
-TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
-{
-    // The menu's notices; a drag brings the list's foot into view, where
-    // the wheel's row opens the wheel. Each tap after the notices waits on
-    // the rest after the touch before it.
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
-                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
-                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
-    // A ranked wheel shows no unranked marker, and no words stand over others.
-    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
-    // The server's first pull is its pool's first card, a Knight of
-    // quality 3: the reveal plays 600002.
-    EXPECT_TRUE(said("probe: wheel revealed 1 cards, sound 600002")) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_activity_rank"), 2) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
-    EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
-    ExpectTheGoldens({"lucky-wheel"});
-}
-
-// A returning member with 100 gems draws ten at once on the lucky wheel: the
-// ten cards the server drew in its wheel's turn are revealed together in the
-// last of the six layouts, the best quality among them (a Warlord, quality
-// 5) plays 600003, and the screen is free when Continue shows; Continue
-// counts the ten draws and the close leads back to the notices.
-TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
-                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) +
-                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{gems => 100}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: wheel revealed 10 cards, sound 600003")) << lines;
-    EXPECT_TRUE(said("layout Layout6, locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
-    EXPECT_NE(record.find("lucky_points => #{361 => 100}"), std::string::npos) << record;
-}
-
-// A returning member spins the prize wheel from its row in the lucky draw
-// list with his 20 gems: a single draw (5 gems) spins the ring and lands
-// the server's first prize in the first result slot; after the collect the
-// many-draw, which costs more than the 15 gems left, offers the three
-// single draws they pay for, and the ring flashes and lands those three;
-// with no gems left the single draw is refused before any request, and the
-// close leads back to the draw list.
-TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
-                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
-                           TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) +
-                           TapAt("touch.rest.6", 5, 85, 437) + TapAt("MessageWindow.settled.1", 20, 160, 270) +
-                           TapAt("touch.rest.8", 5, 295, 35);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Money \"x20\" in LuckyWheelWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1")) << lines;
-    // The server's pool begins with card 103, then 500 money and cards 101
-    // and 106; the list's last prize (card 106) stands last on the ring.
-    EXPECT_TRUE(said("probe: prize wheel landed [5:103:1] from ring slots [")) << lines;
-    EXPECT_TRUE(said("probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [")) << lines;
-    EXPECT_TRUE(said(" 7], ring last 5:106, gems 0, timer none")) << lines;
-    EXPECT_TRUE(said("\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 2) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
-}
 
 // A returning member of level 10 opens the task awards from the menu: they
 // open on the level-up rewards, whose badge says one is due; its claim is
@@ -4277,41 +4058,6 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 
 // ---- The count-and-price buy box.
 
-// A returning member buys from the store by taps: the first group's store,
-// the buy button of the coin pouch's row (20 gems, no limit) opens the buy
-// box at a count of one, its buy sends the purchase; the server spends the
-// gems and puts the radiant stone in the bag, a box tells the purchase and
-// its OK shows the store again, the store's bag lists the stone, and the
-// menu shows the gems gone.
-TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"StoreWindow.open.1", "BuyWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The box: the pouch at one, its price in gems and the gems held.
-    EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"20\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gems \"0\" in MainMenuWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
-}
-
 // ---- The mines.
 
 // A returning member opens the mines' hub from the menu: the overview page
@@ -4357,44 +4103,6 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
 // with the fight and the give-up, and giving up takes the guard's page out
 // of the hub; the hub's close leads to the menu.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
-
-TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
-                           TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
-                           TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) +
-                           SwipeAt("mine.pages.2.0", 20, 250, 70, 300) + TapAt("mine.pages.2.1.2", 20, 150, 405) +
-                           TapAt("mine.pages.2.0.2", 20, 170, 405) + TapAt("mine.pages.2.1.3", 20, 60, 240) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
-                           TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineDescWindow.open.1", "MineLogWindow.open.1", "MineTeamViewWindow.open.1",
-                                "MineTeamViewWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2", "mine.pages.2.0.2", "mine.pages.2.1.3", "mine.pages.1.0.2"})
-        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The help's first and last lines, each on a line of its own.
-    EXPECT_TRUE(said("- Send a team to work a mine for 4, 8 or 12 hours")) << lines;
-    EXPECT_TRUE(said("- A search comes back every 2.5 hours, up to four.")) << lines;
-    // The overview page's own labels when the arrow turned back to it.
-    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.0")) << lines;
-    // The guard's team: his name and level, and the power of his team.
-    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"300\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_list"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
-}
 
 // A search finds the guard's mine and its raid's fight is a battle (the
 // guard weak enough to fall at once), back from which the hub tells the
@@ -4513,67 +4221,6 @@ TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
     EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
 }
 
-// A mine the member's archer finished long ago (an hour at 2000 a thousand
-// seconds, 300 of it taken by raids) has its page after the overview; the
-// right arrow turns to it, and its collect opens the award window: the
-// hour worked, 7200 made, 300 taken, 6900 kept. The award's confirm takes
-// the page out of the hub, the server pays and forgets the mine, and the
-// hub's close leads to the menu.
-TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.2.0", 20, 235, 405) + TapAt("mine.pages.2.1", 20, 160, 320) +
-                           TapAt("MineAwardWindow.settled.1", 20, 160, 390) + TapAt("mine.pages.1.0", 20, 285, 50);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
-                     "  rate => 2000, cards => [<<\"2\">>], power => 100, lost => 300}], next => 10}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineAwardWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* place : {"mine.pages.2.0", "mine.pages.2.1", "mine.pages.1.0"})
-        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Status \"Finished\" in mine.pages.2.1")) << lines;
-    for (const char* value : {"\"7200\"", "\"300\"", "\"6900\""})
-        EXPECT_TRUE(said(std::string("probe: shown Value ") + value + " in MineAwardWindow.open.1")) << value << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_award"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("p1001-m9"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 17000"), std::string::npos) << record;
-}
-
-// The main menu's online award widget, shown from level 6: the member (at
-// level 6) has been online five
-// seconds short of the first award's ten minutes, so the menu's widget
-// counts the rest down on the virtual clock; once reached it shows its
-// claim mark, whose tap claims the award on the server (500 money), and
-// the widget goes on to the next award, the half hour, with twenty
-// minutes to wait.
-TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
-{
-    std::string timeline = TapAt("onlineaward.claimable.1", 20, 275, 90);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "onlineaward.waiting.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Remaining \"00:00:0")) << lines;
-    EXPECT_TRUE(said("probe: mark onlineaward.waiting.1 at")) << lines;
-    EXPECT_TRUE(said("probe: mark onlineaward.claimable.1 at")) << lines;
-    EXPECT_TRUE(said("probe: quit at end onlineaward.waiting.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Remaining \"00:19:") || said("probe: shown Remaining \"00:20:")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "online_award_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("claimed => [1]"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
-}
-
 // The expedition's current stage on its route opens its opponent: the
 // served warden with his two cards in the first and fourth of five places,
 // the second fallen. Prepare leads on to the supply window on the member's
@@ -4608,33 +4255,6 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
     EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
     ExpectTheGoldens({"expedition-opponent", "expedition-supply"});
-}
-
-// The supply window's Fight: the server fights the stage with the
-// member's team against the warden's standing card, the battle plays and
-// is lost, the HUD's hints stand as after any lost fight, and their Leave
-// takes the battle's way back, which asks the expedition's state again and
-// opens the route.
-TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExpeditionSupplyWindow.open.1", "BattleWindow.open.1", "ExpeditionWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end ExpeditionWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("battle end: lost")) << output;
-    EXPECT_FALSE(said("battle end: back to the feature")) << output;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_shop"), 1) << ::testing::PrintToString(commands);
-    // The information asked on the way in, after Prepare and after the battle.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_info"), 3) << ::testing::PrintToString(commands);
 }
 
 // A member four stages into the route, its first four boxes opened, fights
@@ -4709,28 +4329,6 @@ TEST_F(GameRoad, TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage)
     EXPECT_NE(ann.find("stage => 15"), std::string::npos) << ann;
 }
 
-// The boosted fight with exactly its 100 supply points: the server takes
-// them and fights; the fight is lost, and the Leave of the HUD's hints
-// takes the battle's way back, which opens the route.
-TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"BattleWindow.open.1", "ExpeditionWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("supply => 0"), std::string::npos) << record;
-}
-
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
@@ -4772,40 +4370,6 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
     EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"), std::string::npos) << record;
-}
-
-// The route's shop: eleven goods of shop 9, of which eight show in four
-// columns on two rows; the first, the healing draught at 50 coins, opens
-// its buy window, whose buy with exactly 50 coins buys one: the server
-// takes the coins and gives the draught, and the shop's coins show 0.
-TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
-                           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{coins => 50}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExpeditionShopWindow.open.1", "ExpeditionBuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // x 0, 140, 280 and 420 from the grid's corner, the second row 180 lower.
-    for (const char* place : {"Goods1 at 109,330", "Goods2 at 250,330", "Goods3 at 390,330", "Goods4 at 530,330", "Goods5 at 109,510",
-                              "Goods8 at 530,510"})
-        EXPECT_TRUE(said(std::string("probe: place ") + place)) << place << "\n" << lines;
-    EXPECT_FALSE(said("probe: place Goods9 ")) << lines;
-    // The third goods, an exchange prop without an exchange row, shows too.
-    for (const char* shown : {"Value \"50\" in ExpeditionShopWindow.open.1", "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
-                              "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
-                              "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
-                              "Text \"Bought.\" in MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("coins => 0"), std::string::npos) << record;
-    EXPECT_NE(record.find("{1101,1}"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // Fin works a mine, and a line of his in the world chat names it. Its join
@@ -5521,41 +5085,6 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
     EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
 }
 
-// A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
-// the boots' remake offer as the notices' tab before the lucky draw's: the offer's window
-// shows the boots beside the Gale Boots they become; its remake asks how
-// many embers to spend, each saving 1000 of the 2500 gold, and the most,
-// two, leaves 500 to pay. The server turns the first pair into the Gale
-// Boots in place, taking both embers and the 500 gold, and the window
-// says so.
-TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"NoticeWindow.open.1", "EquipRemakeWindow.open.1", "RemakeBuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    // The first of the two pairs held, and only it.
-    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 2003,uid => <<\"e3\">>"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 71420"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
-}
-
 // The remake's count window again, chosen on its slider: a press at the
 // slider's middle is half of the two embers, one, leaving 1500 of the 2500
 // gold to pay; the remake takes that ember and that gold and keeps the
@@ -5580,33 +5109,6 @@ TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
     EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
     EXPECT_NE(record.find("#{count => 1,sid => 71420}"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 8600"), std::string::npos) << record;
-}
-
-// The same offer for a player who holds no boots: the window says so in
-// place of the two pieces, and its claim sends the Gale Boots by mail; the
-// message's OK opens the mailbox on its mails.
-TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, equips => []}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"EquipRemakeWindow.open.1", "MessageWindow.open.1", "MailWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("remakes_claimed => #{105 => true}"), std::string::npos) << record;
-    EXPECT_NE(record.find("2104"), std::string::npos) << record;
 }
 
 // Ann's clock stands past the opening of the timed items, so the login
@@ -6223,77 +5725,6 @@ TEST_F(GameRoad, TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsThe
     EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
 }
 
-// The honour from the menu's second group: a knight with 40 points, just
-// what the rise costs, rises to banneret, the first level of the next tier
-// (the icon turns to the tier's, one star lit), with the bonuses of the new
-// level beside the next one's; the next rise costs 60, which the points no
-// longer reach: the window says so and asks nothing, and its close leads
-// back to the menu. The server keeps the risen level and the points left.
-TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoints)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled HonorWindow.open.1 locked False open True")) << lines;
-    // Before the rise: the knight, the 40 points held and the rise's 40.
-    EXPECT_TRUE(said("probe: shown Name \"Knight\" in HonorWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"40\" in HonorWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: honour glow at open True")) << lines;
-    ExpectTheGoldens({"honour"});
-    // After it: the banneret's bonuses now, the baron's next, no points
-    // left against the next rise's 60, shown as short.
-    for (const char* shown : {"Content/Name \"Banneret\"", "Points/Value \"0\"", "Cost/Value \"[ff4040]60[-]\"",
-                              "Bonus1/Now \"300\"", "Bonus2/Now \"60\"", "Bonus3/Now \"45\"", "Bonus4/Now \"60\"", "Bonus5/Now \"15\"",
-                              "Bonus1/Next \"400\"", "Bonus2/Next \"80\"", "Bonus3/Next \"60\"", "Bonus4/Next \"80\"", "Bonus5/Next \"20\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
-    // Short of points the rise's glow is gone.
-    EXPECT_TRUE(said("probe: honour tier changed True icon medal_2 stars 1,0,0 glow False")) << lines;
-    EXPECT_TRUE(said("\"Not enough honour points to rise.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("HONOUR risen for 40"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honor_level => 4"), std::string::npos) << record;
-    EXPECT_NE(record.find("honor_points => 0"), std::string::npos) << record;
-}
-
-// A baron with 90 points rises to count, the top level: its third star
-// lights (no new tier), its bonuses count up and the next level's labels
-// say there is none; a further rise is answered on the spot and asks
-// nothing.
-TEST_F(GameRoad, TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithoutARequest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{honor_level => 5, honor_points => 90}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Baron\" in HonorWindow.open.1")) << lines;
-    for (const char* shown : {"Content/Name \"Count\"", "Points/Value \"0\"", "Bonus1/Now \"500\"", "Bonus5/Now \"25\"",
-                              "Bonus1/Next \"Top level\"", "Bonus3/Next \"Top level\"", "Bonus5/Next \"Top level\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: honour tier changed False icon medal_2 stars 1,1,1")) << lines;
-    EXPECT_TRUE(said("\"Top level\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honor_level => 6"), std::string::npos) << record;
-}
-
 // A role of level 15 finds the hallows open on the menu's fourth group:
 // the server counts them among the functions the role's level has opened,
 // the entry takes its tap and the window asks for the hallows' state; its
@@ -6322,29 +5753,6 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
-}
-
-// The book's equip-best puts the bag's best free pieces on the scout on the
-// server (the blade and the first pair of boots) and tells it on a line;
-// its share sends the card into the world channel; the book's close leads
-// back to the menu.
-TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 440) +
-                           TapAt("MessageLineWindow.settled.1", 20, 260, 440) + TapAt("MessageLineWindow.settled.1", 60, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False open True")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_auto_equip"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
 }
 
 // Other players' heroes stand on the road with their names over their
@@ -7649,37 +7057,6 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-}
-
-// The team editor by drags against the serve mode, on Ann's one card (the
-// scout, in the first place): dragged onto the empty first alternate place
-// it is refused with the notice, since the main row would be left without
-// a card; the box's close shows the team as it was. Dragged onto the empty
-// second place (whose portrait is hidden: the finger lifts over its frame)
-// it lands there. The editor's close saves the army once with the scout
-// second and the first place empty, and the menu's team row shows the
-// editor again on that order.
-TEST_F(GameRoad, ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheAlternates)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + DragBetween("TeamEditWindow.settled.1", 20, 50, 165, 50, 260) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + DragBetween("MessageWindow.left.1", 20, 50, 165, 105, 165) +
-                           TapAt("MessageWindow.left.1", 60, 295, 105) + TapAt("MainMenuWindow.settled.2", 20, 85, 390);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
-                             "probe: settled MessageWindow.open.1 locked False open True",
-                             "probe: shown Text \"The last card\nA team needs at least one card.\" in MessageWindow.open.1",
-                             "probe: settled MainMenuWindow.open.2 locked False open True",
-                             "probe: settled TeamEditWindow.open.2 locked False open True",
-                             "probe: quit at end TeamEditWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>"), std::string::npos) << record;
 }
 
 // The team's beast by taps against the serve mode: the editor's beast place
@@ -9879,27 +9256,6 @@ TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
 }
 
-// A returning member of level 30 finds the hunters' prizes among the notices
-// the login opens (their tab the twelfth of thirteen): the page lists the
-// coins and the stones, and the stones' Take has the server grant them
-// once; the line tells it. The role's record keeps the take.
-TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 275, 60) + TapAt("NoticeWindow.settled.1", 80, 265, 224);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 43500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NoticeWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_entry_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("prize_claims => [910102]"), std::string::npos) << record;
-}
-
 
 // The same member closes the login's notices and opens them again from the
 // menu, on the list of the activities open every day: the hunters' prizes,
@@ -10812,41 +10168,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
 
-// The market stall's third offer, the veteran's pouch, wants player level
-// 30: its row shows the unmet condition on a button, whose tap shows the
-// offer in detail over the notices (what it gives, its cost against what
-// the player holds, the condition and why it is not met, its limit); the
-// award's icon shows the stone's detail, whose tap closes it; the detail's
-// cross closes it and the notices' close leads back to the menu.
-TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                                 TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
-                                 TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
-                                 TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2")) << lines;
-    // Only the offer with an unmet condition has the button.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: exchange detail button "), (std::vector<std::string>{"403 at 212,305"})) << lines;
-    for (const char* settled : {"ExchangeDetailWindow.open.1", "PropAttrWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The member holds no inheritance stone and is level 5.
-    EXPECT_TRUE(said("probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
-                     "Player level 30: your level is too low. / Exchanges allowed: 1")) << lines;
-    // The award's icon with its count; its tap shows the stone's detail.
-    EXPECT_TRUE(said("probe: shown Count \"3\" in ExchangeDetailWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Radiant Stone\" in PropAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    ExpectTheGoldens({"exchange-detail"});
-}
-
 // A member of level 21, whose two first training slots are open and idle,
 // finds the training among the ways to grow stronger (asked of the server
 // while the menu counted its ways): its row opens the training slots, and
@@ -10962,6 +10283,9 @@ struct WindowRoadRow
     std::vector<std::string> gone;
     // No line of the run's log is one the roads do not expect.
     bool nothingUnexpected = false;
+    // The probe's lines of a beginning, each without it, in order: all of
+    // them, none where the list is empty.
+    std::vector<std::pair<std::string, std::vector<std::string>>> listed;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -10989,6 +10313,8 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     EXPECT_TRUE(said(std::string("probe: quit at end ") + row.end)) << lines;
     if (!row.goldens.empty())
         ExpectTheGoldens(row.goldens);
+    for (const auto& [start, expected] : row.listed)
+        EXPECT_EQ(LinesStartingWith(lines, start), expected) << start << "\n" << lines;
     if (row.nothingUnexpected)
         EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     if (!row.commands.empty() || !row.served.empty())
@@ -11565,6 +10891,388 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
          {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
          {}, {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
+        // A mine the member's archer finished long ago (an hour at 2000 a thousand
+        // seconds, 300 of it taken by raids) has its page after the overview; the
+        // right arrow turns to it, and its collect opens the award window: the hour
+        // worked, 7200 made, 300 taken, 6900 kept. The award's confirm takes the page
+        // out of the hub, the server pays and forgets the mine, and the hub's close
+        // leads to the menu.
+        {"AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+          TapAt("mine.pages.2.0", 20, 235, 405) + TapAt("mine.pages.2.1", 20, 160, 320) + TapAt("MineAwardWindow.settled.1", 20, 160, 390) +
+          TapAt("mine.pages.1.0", 20, 285, 50),
+         "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
+         "  rate => 2000, cards => [<<\"2\">>], power => 100, lost => 300}], next => 10}}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("MineWindow.open.1"), Settled("MineAwardWindow.open.1"), Settled("MainMenuWindow.open.2"),
+          std::string("probe: mark ") + "mine.pages.2.0" + " at", std::string("probe: mark ") + "mine.pages.2.1" + " at",
+          std::string("probe: mark ") + "mine.pages.1.0" + " at", "probe: quit at end MainMenuWindow.settled.2",
+          "probe: shown Status \"Finished\" in mine.pages.2.1",
+          std::string("probe: shown Value ") + "\"7200\"" + " in MineAwardWindow.open.1",
+          std::string("probe: shown Value ") + "\"300\"" + " in MineAwardWindow.open.1",
+          std::string("probe: shown Value ") + "\"6900\"" + " in MineAwardWindow.open.1"},
+         {}, {}, {{"mine_log_award", 1}}, {}, {"money => 17000"}, {"p1001-m9"}},
+        // A refused ranking of the cup's players is the server's message: the box
+        // says it, the ranking no longer says it is loading, its OK frees the screen,
+        // and the ranking's close still leads to the menu.
+        {"ARefusedCupRankingIsToldAndTheRankingStillCloses",
+         ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 440),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+         "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n",
+         "MainMenuWindow.settled.3",
+         {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
+          "probe: ranking waiting shown False under MessageWindow.open.1", "probe: settled MessageWindow.gone.1 locked False",
+          "probe: settled MainMenuWindow.open.3 locked False open True"},
+         {}, {}, {}, {}, {}, {}, false, {{"probe: rank tab 8", {}}}},
+        // The team editor by drags against the serve mode, on Ann's one card (the
+        // scout, in the first place): dragged onto the empty first alternate place it
+        // is refused with the notice, since the main row would be left without a
+        // card; the box's close shows the team as it was. Dragged onto the empty
+        // second place (whose portrait is hidden: the finger lifts over its frame) it
+        // lands there. The editor's close saves the army once with the scout second
+        // and the first place empty, and the menu's team row shows the editor again
+        // on that order.
+        {"ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheAlternates",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 390) + DragBetween("TeamEditWindow.settled.1", 20, 50, 165, 50, 260) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + DragBetween("MessageWindow.left.1", 20, 50, 165, 105, 165) +
+          TapAt("MessageWindow.left.1", 60, 295, 105) + TapAt("MainMenuWindow.settled.2", 20, 85, 390),
+         "", "TeamEditWindow.settled.2",
+         {"probe: settled TeamEditWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True",
+          "probe: shown Text \"The last card\nA team needs at least one card.\" in MessageWindow.open.1",
+          "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled TeamEditWindow.open.2 locked False open True",
+          "probe: quit at end TeamEditWindow.settled.2"},
+         {}, {}, {{"army_info", 1}}, {}, {"team => [<<\"-\">>,<<\"1\">>"}},
+        // A returning member with 100 gems draws ten at once on the lucky wheel: the
+        // ten cards the server drew in its wheel's turn are revealed together in the
+        // last of the six layouts, the best quality among them (a Warlord, quality 5)
+        // plays 600003, and the screen is free when Continue shows; Continue counts
+        // the ten draws and the close leads back to the notices.
+        {"ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
+          TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
+          TapAt("touch.rest.6", 5, 285, 27),
+         "{new_role_with, #{gems => 100}}.\n", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         {"probe: wheel revealed 10 cards, sound 600003", "layout Layout6, locked False",
+          "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
+         {}, {}, {{"lucky_draw", 1}}, {}, {"gems => 10", "lucky_points => #{361 => 100}"}},
+        // The market stall's third offer, the veteran's pouch, wants player level 30:
+        // its row shows the unmet condition on a button, whose tap shows the offer in
+        // detail over the notices (what it gives, its cost against what the player
+        // holds, the condition and why it is not met, its limit); the award's icon
+        // shows the stone's detail, whose tap closes it; the detail's cross closes it
+        // and the notices' close leads back to the menu. Only the offer with an unmet
+        // condition has the button. The member holds no inheritance stone and is
+        // level 5. The award's icon with its count; its tap shows the stone's detail.
+        {"AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+          TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+          TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445),
+         "", "MainMenuWindow.settled.2",
+         {"probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2",
+          Settled("ExchangeDetailWindow.open.1"), Settled("PropAttrWindow.open.1"), Settled("MainMenuWindow.open.2"),
+          "probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
+          "Player level 30: your level is too low. / Exchanges allowed: 1",
+          "probe: shown Count \"3\" in ExchangeDetailWindow.open.1", "Radiant Stone\" in PropAttrWindow.open.1",
+          "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {"exchange-detail"}, {}, {}, {}, {}, false, {{"probe: exchange detail button ", {"403 at 212,305"}}}},
+        // The same offer for a player who holds no boots: the window says so in place
+        // of the two pieces, and its claim sends the Gale Boots by mail; the
+        // message's OK opens the mailbox on its mails.
+        {"AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267),
+         "{new_role_with, #{vip_exp => 100, equips => []}}.\n", "MailWindow.settled.1",
+         {Settled("EquipRemakeWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MailWindow.open.1"),
+          "probe: quit at end MailWindow.settled.1",
+          "probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1",
+          "probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1"},
+         {"probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1"}, {}, {{"equip_remake_claim", 1}}, {},
+         {"remakes_claimed => #{105 => true}", "2104"}},
+        // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds the
+        // boots' remake offer as the notices' tab before the lucky draw's: the
+        // offer's window shows the boots beside the Gale Boots they become; its
+        // remake asks how many embers to spend, each saving 1000 of the 2500 gold,
+        // and the most, two, leaves 500 to pay. The server turns the first pair into
+        // the Gale Boots in place, taking both embers and the 500 gold, and the
+        // window says so. The first of the two pairs held, and only it.
+        {"BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
+         "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", "MessageWindow.settled.1",
+         {Settled("NoticeWindow.open.1"), Settled("EquipRemakeWindow.open.1"), Settled("RemakeBuyWindow.open.1"),
+          Settled("MessageWindow.open.1"), "probe: quit at end MessageWindow.settled.1",
+          "probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1",
+          "probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
+          "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1"},
+         {}, {}, {{"equip_remake", 1}}, {}, {"sid => 2104,uid => <<\"e2\">>", "sid => 2003,uid => <<\"e3\">>", "money => 9600"},
+         {"sid => 71420"}},
+        // A returning member sells his cheap cards by taps: the store's equipment tab
+        // shows its sell button, which opens the sell screen on the equipment tab;
+        // its card tab lists the cards that may be sold (not the main card of the
+        // team); the cheap selection ticks the two archers and the eight training
+        // spirits, the sell button sells them without a warning, the result's OK
+        // empties the list, and the close shows the store again. Two archers at 200
+        // and eight spirits at 50. The card tab with the ten cards ticked and the
+        // coins with their total.
+        {"CheapCardsAreSoldFromTheStoresSellScreenByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+          TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 85, 430) +
+          TapAt("MessageLineWindow.settled.1", 20, 235, 430) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 290, 45),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"),
+          "probe: quit at end StoreWindow.settled.2", "probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1",
+          "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1"},
+         {}, {"sell-cards"}, {}, {"SELL 10 cards, 0 pieces for 800"}, {"money => 10900", "<<\"1\">>"}, {"<<\"4\">>"}},
+        // The book's equip-best puts the bag's best free pieces on the scout on the
+        // server (the blade and the first pair of boots) and tells it on a line; its
+        // share sends the card into the world channel; the book's close leads back to
+        // the menu.
+        {"TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 440) +
+          TapAt("MessageLineWindow.settled.1", 20, 260, 440) + TapAt("MessageLineWindow.settled.1", 60, 160, 440),
+         "", "MainMenuWindow.settled.2",
+         {"probe: quit at end MainMenuWindow.settled.2", "probe: settled MessageLineWindow.open.1 locked False open True"}, {}, {},
+         {{"card_auto_equip", 1}, {"chat_send", 1}}, {}, {"equips => [<<\"e1\">>,<<\"e2\">>]"}},
+        // The route's shop: eleven goods of shop 9, of which eight show in four
+        // columns on two rows; the first, the healing draught at 50 coins, opens its
+        // buy window, whose buy with exactly 50 coins buys one: the server takes the
+        // coins and gives the draught, and the shop's coins show 0. x 0, 140, 280 and
+        // 420 from the grid's corner, the second row 180 lower. The third goods, an
+        // exchange prop without an exchange row, shows too.
+        {"TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
+          TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315),
+         "{new_role_with, #{expedition => #{coins => 50}}}.\n", "MessageWindow.settled.1",
+         {Settled("ExpeditionShopWindow.open.1"), Settled("ExpeditionBuyWindow.open.1"), Settled("MessageWindow.open.1"),
+          std::string("probe: place ") + "Goods1 at 109,330", std::string("probe: place ") + "Goods2 at 250,330",
+          std::string("probe: place ") + "Goods3 at 390,330", std::string("probe: place ") + "Goods4 at 530,330",
+          std::string("probe: place ") + "Goods5 at 109,510", std::string("probe: place ") + "Goods8 at 530,510",
+          std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
+          std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
+          std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
+         {"probe: place Goods9 "}, {}, {}, {}, {"coins => 0", "{1101,1}", "#{count => 4,sid => 71001}"}},
+        // The boosted fight with exactly its 100 supply points: the server takes them
+        // and fights; the fight is lost, and the Leave of the HUD's hints takes the
+        // battle's way back, which opens the route.
+        {"TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352),
+         "", "ExpeditionWindow.settled.2", {Settled("BattleWindow.open.1"), Settled("ExpeditionWindow.open.2")}, {}, {},
+         {{"expedition_buy", 1}}, {}, {"supply => 0"}},
+        // The supply window's Fight: the server fights the stage with the member's
+        // team against the warden's standing card, the battle plays and is lost, the
+        // HUD's hints stand as after any lost fight, and their Leave takes the
+        // battle's way back, which asks the expedition's state again and opens the
+        // route. The information asked on the way in, after Prepare and after the
+        // battle.
+        {"TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352),
+         "", "ExpeditionWindow.settled.2",
+         {Settled("ExpeditionSupplyWindow.open.1"), Settled("BattleWindow.open.1"), Settled("ExpeditionWindow.open.2"),
+          "probe: quit at end ExpeditionWindow.settled.2", "battle end: lost"},
+         {"battle end: back to the feature"}, {}, {{"expedition_shop", 1}, {"expedition_info", 3}}},
+        // The honour from the menu's second group: a knight with 40 points, just what
+        // the rise costs, rises to banneret, the first level of the next tier (the
+        // icon turns to the tier's, one star lit), with the bonuses of the new level
+        // beside the next one's; the next rise costs 60, which the points no longer
+        // reach: the window says so and asks nothing, and its close leads back to the
+        // menu. The server keeps the risen level and the points left. Before the
+        // rise: the knight, the 40 points held and the rise's 40. After it: the
+        // banneret's bonuses now, the baron's next, no points left against the next
+        // rise's 60, shown as short. Short of points the rise's glow is gone.
+        {"TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoints",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
+         "", "MainMenuWindow.settled.2",
+         {"probe: settled HonorWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in HonorWindow.open.1",
+          "probe: shown Value \"40\" in HonorWindow.open.1", "probe: honour glow at open True",
+          std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Cost/Value \"[ff4040]60[-]\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Now \"300\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus2/Now \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus3/Now \"45\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus4/Now \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Now \"15\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Next \"400\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus2/Next \"80\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus3/Next \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus4/Next \"80\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Next \"20\"" + " in honour.revealed.1",
+          "probe: honour tier changed True icon medal_2 stars 1,0,0 glow False",
+          "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {"honour"}, {{"honor", 1}}, {"HONOUR risen for 40"}, {"honor_level => 4", "honor_points => 0"}},
+        // A baron with 90 points rises to count, the top level: its third star lights
+        // (no new tier), its bonuses count up and the next level's labels say there
+        // is none; a further rise is answered on the spot and asks nothing.
+        {"TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithoutARequest",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
+         "{new_role_with, #{honor_level => 5, honor_points => 90}}.\n", "MainMenuWindow.settled.2",
+         {"probe: shown Name \"Baron\" in HonorWindow.open.1",
+          std::string("probe: shown ") + "Content/Name \"Count\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Now \"500\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Now \"25\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Next \"Top level\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus3/Next \"Top level\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Next \"Top level\"" + " in honour.revealed.1",
+          "probe: honour tier changed False icon medal_2 stars 1,1,1", "\"Top level\" in MessageWindow.open.1",
+          "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {}, {{"honor", 1}}, {}, {"honor_level => 6"}},
+        // A returning member of level 30 finds the hunters' prizes among the notices
+        // the login opens (their tab the twelfth of thirteen): the page lists the
+        // coins and the stones, and the stones' Take has the server grant them once;
+        // the line tells it. The role's record keeps the take.
+        {"TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps",
+         TapAt("NoticeWindow.settled.1", 20, 275, 60) + TapAt("NoticeWindow.settled.1", 80, 265, 224),
+         "{new_role_with, #{exp => 43500}}.\n", "MessageLineWindow.settled.1",
+         {"probe: settled NoticeWindow.open.1 locked False open True", "probe: quit at end MessageLineWindow.settled.1"}, {}, {},
+         {{"notice_entry_claim", 1}}, {}, {"prize_claims => [910102]"}},
+        // A returning member opens the lucky draw's tab of the notices (kind 17, the
+        // counted draw the server serves beside its featured wheel): the lucky-draw
+        // window opens over them with the counting panel, its two counters from the
+        // served reply, its guarantee line and the ranking's ticker. One draw (10 of
+        // the member's 20 gems) shows its prize, the draw's first, 500 gold, in the
+        // gift window straight away, without a reveal; the gift window's tap leads
+        // back to the panel, and its close shows the notices again. The thirteenth
+        // tab names the draw; its window shows the counting panel. The draw's prize
+        // in the gift window, and no reveal.
+        {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
+          TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445),
+         "", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
+         {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
+          std::string("probe: shown ") + "Title \"Lucky draw\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Caption \"Draws left\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Count \"20\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Caption \"Prizes left\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "01 \"1. Ann  120\"" + " in LuckyActivtyDrawWindow.open.1",
+          "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
+          "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
+          "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
+         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 1}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+        // A returning member spins the lucky wheel from its row in the notices: the
+        // row opens the wheel on the server's featured draw; one draw (10 of the
+        // member's 20 gems) plays on the wheel and reveals the card the server drew;
+        // Continue counts the draw, asks for the standing again (ten points, first
+        // place) and fills the wheel anew; the close leads back to the notices. The
+        // wheel at rest before the draw, with its prices, is kept. The menu's
+        // notices; a drag brings the list's foot into view, where the wheel's row
+        // opens the wheel. Each tap after the notices waits on the rest after the
+        // touch before it. A ranked wheel shows no unranked marker, and no words
+        // stand over others. The server's first pull is its pool's first card, a
+        // Knight of quality 3: the reveal plays 600002.
+        {"TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
+          TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
+          TapAt("touch.rest.6", 5, 285, 27),
+         "", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         {"probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True",
+          "probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1",
+          "probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1", "probe: wheel at rest, texts over one another: none",
+          "probe: wheel revealed 1 cards, sound 600002", "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
+         {}, {"lucky-wheel"}, {{"lucky_draw", 1}, {"lucky_activity_rank", 2}}, {}, {"gems => 10", "lucky_points => #{361 => 10}"}},
+        // The main menu's online award widget, shown from level 6: the member (at
+        // level 6) has been online five seconds short of the first award's ten
+        // minutes, so the menu's widget counts the rest down on the virtual clock;
+        // once reached it shows its claim mark, whose tap claims the award on the
+        // server (500 money), and the widget goes on to the next award, the half
+        // hour, with twenty minutes to wait.
+        {"TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward", TapAt("onlineaward.claimable.1", 20, 275, 90),
+         "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n", "onlineaward.waiting.2",
+         {"probe: shown Remaining \"00:00:0", "probe: mark onlineaward.waiting.1 at", "probe: mark onlineaward.claimable.1 at",
+          "probe: quit at end onlineaward.waiting.2", "probe: shown Remaining \"00:19:"},
+         {}, {}, {{"online_award_claim", 1}}, {}, {"claimed => [1]", "money => 10600"}},
+        // The help's first and last lines, each on a line of its own. The overview
+        // page's own labels when the arrow turned back to it. The guard's team: his
+        // name and level, and the power of his team.
+        {"TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+          TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
+          TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
+          TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) + SwipeAt("mine.pages.2.0", 20, 250, 70, 300) +
+          TapAt("mine.pages.2.1.2", 20, 150, 405) + TapAt("mine.pages.2.0.2", 20, 170, 405) + TapAt("mine.pages.2.1.3", 20, 60, 240) +
+          TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
+          TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50),
+         "", "MainMenuWindow.settled.2",
+         {Settled("MineWindow.open.1"), Settled("MineDescWindow.open.1"), Settled("MineLogWindow.open.1"),
+          Settled("MineTeamViewWindow.open.1"), Settled("MineTeamViewWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          std::string("probe: mark ") + "mine.pages.2.1" + " at", std::string("probe: mark ") + "mine.pages.2.0" + " at",
+          std::string("probe: mark ") + "mine.pages.2.1.2" + " at", std::string("probe: mark ") + "mine.pages.2.0.2" + " at",
+          std::string("probe: mark ") + "mine.pages.2.1.3" + " at", std::string("probe: mark ") + "mine.pages.1.0.2" + " at",
+          "probe: quit at end MainMenuWindow.settled.2", "- Send a team to work a mine for 4, 8 or 12 hours",
+          "- A search comes back every 2.5 hours, up to four.", "probe: shown Value \"3\" in mine.pages.2.0",
+          "probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1", "probe: shown Value \"300\" in MineTeamViewWindow.open.1",
+          "probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2"},
+         {"probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1"}, {}, {{"mine_log_list", 1}, {"mine_view", 1}}},
+        // A returning member spins the prize wheel from its row in the lucky draw
+        // list with his 20 gems: a single draw (5 gems) spins the ring and lands the
+        // server's first prize in the first result slot; after the collect the
+        // many-draw, which costs more than the 15 gems left, offers the three single
+        // draws they pay for, and the ring flashes and lands those three; with no
+        // gems left the single draw is refused before any request, and the close
+        // leads back to the draw list. The server's pool begins with card 103, then
+        // 500 money and cards 101 and 106; the list's last prize (card 106) stands
+        // last on the ring.
+        {"ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
+          TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
+          TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) + TapAt("touch.rest.6", 5, 85, 437) +
+          TapAt("MessageWindow.settled.1", 20, 160, 270) + TapAt("touch.rest.8", 5, 295, 35),
+         "", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
+         {"probe: shown Money \"x20\" in LuckyWheelWindow.open.1", "probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1",
+          "probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1", "probe: prize wheel landed [5:103:1] from ring slots [",
+          "probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [", " 7], ring last 5:106, gems 0, timer none",
+          "\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1",
+          "probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1"},
+         {}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
+        // A cup without ranked players: the last tab shows its empty marker and the
+        // player outside the top 50; the ranking's close leads to the menu.
+        {"TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup", ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+         "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n",
+         "MainMenuWindow.settled.3",
+         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+          "probe: settled MainMenuWindow.open.3 locked False open True"},
+         {}, {}, {}, {}, {}, {}, false, {{"probe: cup ranking ", {}}}},
+        // A returning member buys from the store by taps: the first group's store,
+        // the buy button of the coin pouch's row (20 gems, no limit) opens the buy
+        // box at a count of one, its buy sends the purchase; the server spends the
+        // gems and puts the radiant stone in the bag, a box tells the purchase and
+        // its OK shows the store again, the store's bag lists the stone, and the menu
+        // shows the gems gone. The box: the pouch at one, its price in gems and the
+        // gems held.
+        {"TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350),
+         "", "MainMenuWindow.settled.2",
+         {Settled("StoreWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MainMenuWindow.open.2"),
+          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Coin pouch\" in BuyWindow.open.1",
+          "probe: shown Count \"1\" in BuyWindow.open.1", "probe: shown Price \"20\" in BuyWindow.open.1",
+          "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
+          "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
+         {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71151"}},
     };
 }
 
