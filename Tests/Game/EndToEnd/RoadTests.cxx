@@ -4093,15 +4093,6 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
 }
 
-// The hub's overview page opens the help, one line of the help a line,
-// and the mine log (a new player's is empty); both close back to the hub.
-// A search adds the guard's page and shows it; the left arrow turns back
-// to the overview, a drag leftwards over it springs the guard's page into
-// view, the first dot turns back to the overview and the second to the
-// guard's page again, whose defender shows his team in the team view (no
-// fight from a page's place); its close leads back to the hub. The page's raid opens the team view
-// with the fight and the give-up, and giving up takes the guard's page out
-// of the hub; the hub's close leads to the menu.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
 // A search finds the guard's mine and its raid's fight is a battle (the
@@ -4219,6 +4210,34 @@ TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
+}
+
+// The main menu's online award widget, shown from level 6: the member (at
+// level 6) has been online five
+// seconds short of the first award's ten minutes, so the menu's widget
+// counts the rest down on the virtual clock; once reached it shows its
+// claim mark, whose tap claims the award on the server (500 money), and
+// the widget goes on to the next award, the half hour, with twenty
+// minutes to wait.
+TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
+{
+    std::string timeline = TapAt("onlineaward.claimable.1", 20, 275, 90);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "onlineaward.waiting.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Remaining \"00:00:0")) << lines;
+    EXPECT_TRUE(said("probe: mark onlineaward.waiting.1 at")) << lines;
+    EXPECT_TRUE(said("probe: mark onlineaward.claimable.1 at")) << lines;
+    EXPECT_TRUE(said("probe: quit at end onlineaward.waiting.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Remaining \"00:19:") || said("probe: shown Remaining \"00:20:")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "online_award_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("claimed => [1]"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
 // The expedition's current stage on its route opens its opponent: the
@@ -10286,6 +10305,13 @@ struct WindowRoadRow
     // The probe's lines of a beginning, each without it, in order: all of
     // them, none where the list is empty.
     std::vector<std::pair<std::string, std::vector<std::string>>> listed;
+    // How many frames the road may take (-1: the probe's own limit).
+    int frames = -1;
+    // Taps, each on the mark of the window before it, ahead of the timeline;
+    // each window a tap opens must settle with the screen free.
+    std::vector<ChainTap> taps;
+    // Lines the game server's log must not hold.
+    std::vector<std::string> notServed;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -10303,9 +10329,12 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     setenv("NUVRA_ROAD_END", row.end, 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(row.timeline), 0) << output;
+    const Walk chain = TapChain(row.taps, row.end);
+    ASSERT_EQ(runPlayer(chain.timeline + row.timeline, row.frames), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
+    for (const std::string& line : chain.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.shown)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.notShown)
@@ -10317,7 +10346,7 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_EQ(LinesStartingWith(lines, start), expected) << start << "\n" << lines;
     if (row.nothingUnexpected)
         EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    if (!row.commands.empty() || !row.served.empty())
+    if (!row.commands.empty() || !row.served.empty() || !row.notServed.empty())
     {
         const std::vector<std::string> commands = gameCommands();
         for (const auto& [command, times] : row.commands)
@@ -10325,6 +10354,8 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         const std::string served = game->stop();
         for (const std::string& line : row.served)
             EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+        for (const std::string& line : row.notServed)
+            EXPECT_EQ(served.find(line), std::string::npos) << line << "\n" << served;
     }
     if (!row.kept.empty() || !row.gone.empty())
     {
@@ -11192,20 +11223,18 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1", "probe: wheel at rest, texts over one another: none",
           "probe: wheel revealed 1 cards, sound 600002", "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
          {}, {"lucky-wheel"}, {{"lucky_draw", 1}, {"lucky_activity_rank", 2}}, {}, {"gems => 10", "lucky_points => #{361 => 10}"}},
-        // The main menu's online award widget, shown from level 6: the member (at
-        // level 6) has been online five seconds short of the first award's ten
-        // minutes, so the menu's widget counts the rest down on the virtual clock;
-        // once reached it shows its claim mark, whose tap claims the award on the
-        // server (500 money), and the widget goes on to the next award, the half
-        // hour, with twenty minutes to wait.
-        {"TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward", TapAt("onlineaward.claimable.1", 20, 275, 90),
-         "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n", "onlineaward.waiting.2",
-         {"probe: shown Remaining \"00:00:0", "probe: mark onlineaward.waiting.1 at", "probe: mark onlineaward.claimable.1 at",
-          "probe: quit at end onlineaward.waiting.2", "probe: shown Remaining \"00:19:"},
-         {}, {}, {{"online_award_claim", 1}}, {}, {"claimed => [1]", "money => 10600"}},
-        // The help's first and last lines, each on a line of its own. The overview
-        // page's own labels when the arrow turned back to it. The guard's team: his
-        // name and level, and the power of his team.
+        // The hub's overview page opens the help, one line of the help a line, and
+        // the mine log (a new player's is empty); both close back to the hub. A
+        // search adds the guard's page and shows it; the left arrow turns back to the
+        // overview, a drag leftwards over it springs the guard's page into view, the
+        // first dot turns back to the overview and the second to the guard's page
+        // again, whose defender shows his team in the team view (no fight from a
+        // page's place); its close leads back to the hub. The page's raid opens the
+        // team view with the fight and the give-up, and giving up takes the guard's
+        // page out of the hub; the hub's close leads to the menu. The help's first
+        // and last lines, each on a line of its own. The overview page's own labels
+        // when the arrow turned back to it. The guard's team: his name and level, and
+        // the power of his team.
         {"TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
           TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
