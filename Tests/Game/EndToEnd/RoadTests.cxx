@@ -3238,75 +3238,6 @@ std::string ServersDay()
     return day;
 }
 
-// A returning member who swept the gold cave's mission its day's three
-// times buys one more challenge by taps: the activity chapters' list shows
-// the cave's row at no times left, whose tap asks for the one gem of the
-// next challenge; the box's confirmation buys it on the server and says so.
-// The row then opens the cave's missions, whose close shows the list again
-// with the bought challenge, and the list's cross leads to the menu.
-TEST_F(GameRoad, AUsedUpActivityChapterBuysOneMoreChallengeByTaps)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
-        TapAt("ChapterWindow.settled.1", 20, 160, 115) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
-        TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 160, 115) +
-        TapAt("FuBenMissionListWindow.settled.1", 20, 220, 405) + TapAt("ChapterWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
-                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
-                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* settled : {"ChapterWindow.open.1", "MessageWindow.open.1", "MessageWindow.open.2", "FuBenMissionListWindow.open.1",
-                                "ChapterWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: shown Times \"Times 0/3\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Buy one more challenge for 1 gems?\" in MessageWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Times \"Times 1/4\" in ChapterWindow.open.2")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
-    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
-    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
-}
-
-// A returning member restores stamina by taps from the chapter map: the
-// plus beside its stamina bar opens the potions' window, which holds the
-// new player's three healing draughts; its small potion asks how many
-// (all three) and the buy box's confirmation uses them on the server; the
-// window's close leaves the map.
-TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
-        {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"},
-    };
-    Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
-    // The count box starts at one: its max, then its use; the potions'
-    // window's close once the box has gone.
-    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 195) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
-                     TapAt("BuyWindow.left.1", 20, 160, 355);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
-    // The chapter map is left standing under the potions' window.
-    EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
-}
-
 // The bag's use of a prop held more than once asks how many in the prop
 // count box: the store's healing draughts (three held) open it from their
 // use button with their name and what the use is for; its max makes it
@@ -3451,42 +3382,6 @@ TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
     EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;
 }
 
-// A returning member takes a suit's piece from the storehouse by taps: the
-// store's suit tab shows the Gale suit's five pieces at 500 coins each, with
-// its red dot while one can be paid; the first piece's icon shows the
-// sword's details, whose close shows the suits again; its take exchanges it,
-// the server takes the coins and gives the sword, and the store tells it.
-// The equipment tab then lists the sword, and the store's close leads to
-// the menu with the coins left.
-TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 234) +
-                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 180, 267) +
-                           TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled :
-         {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Money \"9600\" in MainMenuWindow.open.2")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("EXCHANGE 501 x1"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 2101"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
-    // The suit page: the suit's name, its five pieces with their price,
-    // and the red dot on its tab.
-    ExpectTheGoldens({"store-suits"});
-}
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member breaks a card down from the card storage by taps: the
@@ -3522,34 +3417,6 @@ TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
     // The resolve window with its card ticked and the gains beside the
     // amounts held.
     ExpectTheGoldens({"resolve-ticked"});
-}
-
-// A member holding 999995 of the first resolve prop ticks a card that
-// yields four of it: the held amount would reach 999999, so the resolve
-// asks to open the bag instead and sends nothing; the box's cancel (its
-// corner cross) leaves the window free, and its close shows the storage.
-TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
-                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 266, 207) +
-                           TapAt("MessageWindow.left.1", 20, 85, 425);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71150, count => 999995}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You would hold too many of a prop. Open the bag to use some first?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Yield1 \"999995\" in ResolveWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("RESOLVE "), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
 }
 
 // A returning member of level 10 hunts a star soul by taps: the star
@@ -3682,36 +3549,6 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 }
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// A returning member of level 10 opens the task awards from the menu: they
-// open on the level-up rewards, whose badge says one is due; its claim is
-// granted by the server (the table's 500 gold) and the next reward is not
-// due yet; the title bar's cross leads back to the menu.
-TEST_F(GameRoad, TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants)
-{
-    // At level 10 the notices show at the login; their close shows the menu.
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 390) +
-                           TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, money => 1000}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"TaskAwardWindow.open.1", "MessageLineWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("levelup_claimed => 1"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 1500"), std::string::npos) << record;
-    // The level-up tab with its badge of one, before the claim.
-    ExpectTheGoldens({"task-awards"});
-}
 
 // A returning member reaches the equipment strengthening by taps: the
 // team's card in the menu's first army slot opens the card book; its empty
@@ -4749,53 +4586,6 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     ExpectTheGoldens({"beast-page"});
 }
 
-// A member of level 20 who holds the chain's first beast and the ten beast
-// stones its next stage costs opens the beasts from the menu: the owned
-// beast's page offers its evolution, whose window shows the next stage's
-// condition; the conditions button lists it and any tap closes the list;
-// the evolution is sent once, the server keeps the beast on its second
-// stage and takes the stones, and the window shows the beast evolved under
-// the upgrade's result: the level cap from 30 to 40, by 10, and the HP the
-// second stage's base adds. The result's close leaves the evolution too and shows
-// the beasts' window again, whose cross leads to the menu.
-TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
-                           TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
-                           TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
-                           TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
-                     " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1",
-                                "CardUpgradeResultWindow.open.1", "BeastAttrWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Before \"30\" in CardUpgradeResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Second \"40\" in CardUpgradeResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1")) << lines;
-    // The second stage asks for level 20, which Ann has.
-    EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
-    // The evolved beast slides through above the window with its picture;
-    // the close waits for both.
-    EXPECT_TRUE(said("probe: slide-in banner \"Ember Beast has evolved!\" in")) << lines;
-    EXPECT_TRUE(said("probe: slide-in banner picture card_portrait_202")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_evolve"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 202,"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
-}
-
 // The card storage from the menu's more group: the card tab counts the
 // role's eleven cards against its forty places; the exchange tab lists the
 // archer offered for two archer tokens, which the player holds; the offer's
@@ -5102,32 +4892,6 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
     EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
-}
-
-// The remake's count window again, chosen on its slider: a press at the
-// slider's middle is half of the two embers, one, leaving 1500 of the 2500
-// gold to pay; the remake takes that ember and that gold and keeps the
-// other ember.
-TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{count => 1,sid => 71420}"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 8600"), std::string::npos) << record;
 }
 
 // Ann's clock stands past the opening of the timed items, so the login
@@ -5455,67 +5219,6 @@ TEST_F(GameRoad, APieceShownOnThePrivateTabGoesToTheChosenFriend)
     EXPECT_NE(server.find("CHAT a piece on channel 3 to a player"), std::string::npos) << server;
 }
 
-// A returning member whose team holds the scout and the archer opens the
-// book from the menu's first army slot: the scout's bonds, closed again;
-// the next page, the archer; its empty weapon slot lists the blade, whose
-// detail puts it on; the worn slot's detail takes it off; the boots slot
-// puts one pair on, and the worn pair's change lists the pieces for that
-// slot, whose close leads back to the book and the book's to the menu.
-TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90) +
-                           TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
-                           TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
-                           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
-                           TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
-                           TapAt("EquipChooseWindow.settled.after.CardBookWindow.gone.3", 20, 160, 115) +
-                           TapAt("EquipAttrWindow.settled.3", 20, 110, 420) + TapAt("CardBookWindow.settled.4", 20, 160, 180) +
-                           TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
-                           TapAt("EquipChooseWindow.settled.after.EquipAttrWindow.gone.4", 20, 105, 400) +
-                           TapAt("CardBookWindow.settled.5", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled :
-         {"CardBookWindow.open.1", "FettersViewWindow.open.1", "EquipChooseWindow.open.1", "EquipAttrWindow.open.1",
-          "CardBookWindow.open.2", "EquipAttrWindow.open.2", "CardBookWindow.open.3", "EquipAttrWindow.open.3",
-          "CardBookWindow.open.4", "EquipAttrWindow.open.4", "CardBookWindow.open.5", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The second and third lists of pieces, each settled open after what
-    // opens it. A piece put on from a list closes the list under its
-    // detail: whether that list shows again for a few frames before the
-    // book comes back follows when the reply comes, so the lists' arrivals
-    // are not counted.
-    for (const char* after : {"CardBookWindow.gone.3", "EquipAttrWindow.gone.4"})
-        EXPECT_TRUE(said(std::string("probe: mark EquipChooseWindow.settled.after.") + after)) << after << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The first page is the scout with its two bonds; the next the archer.
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
-    // A card of the player's own offers its actions.
-    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
-        EXPECT_TRUE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
-    // The detail panels: the scout, the player's main card, at level 1 of
-    // 30 with no experience of the 100 its second level asks, its rule at 0
-    // of its 2 steps, the bond the team makes bright and the other dim; the
-    // archer at the main card's level is held there.
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Exp \"0/100\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 3) << ::testing::PrintToString(commands);
-    // The archer ends with one pair of boots on and the blade back in the bag.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
-    EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
-}
-
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
@@ -5673,75 +5376,6 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
     // Nothing was advanced: choosing sends nothing to the server.
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_surmount"), 0) << ::testing::PrintToString(commands);
-}
-
-// The scout's hero road is fought by taps: the book's hero road, the road
-// list's challenge, the stage's preparation and its fight, which goes under
-// the blank cover and enters the road of the stage's mission on the server:
-// one of the role's two challenges is spent.
-TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEntered)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
-                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405);
-    seedReturningMember("Ann");
-    startServers("", "");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "HeroRoadWindow.open.1", "HeroRoadTeamPrepareWindow.open.1", "MissionMainWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The list: the scout's road, one of its three stages open, and the two
-    // challenges a new role holds with the time to the next.
-    for (const char* shown : {"Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "NextCard \"Card 2 opens the next stage\"",
-                              "CardName \"Scout\"", "Value \"2/5\"", "Count \"1\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in HeroRoadWindow.open.1")) << shown << "\n" << lines;
-    // The stage's own title and description.
-    EXPECT_TRUE(said("probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1")) << lines;
-    ExpectTheGoldens({"hero-roads"});
-    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
-    EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
-}
-
-// The scout's road in the team preparation: the stage's Stages opens the
-// preparation in its hero road mode, the road's item over a line a stage
-// (the card rule's rank beside each, the last repeating, the awards with
-// their joins as pluses); its close comes back to the stage, and from a
-// second opening its start fights the road once, into the stage's road.
-TEST_F(GameRoad, TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
-                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 368) +
-                           TapAt("TeamPrepareWindow.settled.1", 20, 215, 370) + TapAt("HeroRoadTeamPrepareWindow.settled.2", 20, 160, 368) +
-                           TapAt("TeamPrepareWindow.settled.2", 20, 105, 370);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"TeamPrepareWindow.open.1", "HeroRoadTeamPrepareWindow.open.2", "TeamPrepareWindow.open.2", "MissionMainWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* shown : {"Title \"Special battle\"", "Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "CardName \"Scout\"",
-                              "Title \"Stage 1 (rank 1)\"", "Title \"Stage 2 (rank 2)\"", "Title \"Stage 3 (rank 2)\"",
-                              "Awards \"*Keen eye>Attack +20+The scout's talent awakes\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in TeamPrepareWindow.open.1")) << shown << "\n" << lines;
-    // The item's own challenge is not offered inside the preparation.
-    EXPECT_FALSE(said("probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
 }
 
 // A role of level 15 finds the hallows open on the menu's fourth group:
@@ -6139,47 +5773,6 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
-// The same mission lost: the beast is met by a team far above the player's
-// card. The HUD's end leaves the lost battle's hints to the player: the
-// member holds equipment his card does not wear, so the equipment entry
-// shows; pressed, it explains in a box that equipment opens at level 7
-// (the member is below it), whose OK closes it; the panel's Leave takes
-// the battle back to the mission's road at the battle's point, not done.
-TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        // The panel's third entry, the equipment's, then the box's OK.
-        {"battle.hints", 160, 255, "MessageWindow"},
-        {"MessageWindow.settled.1", 160, 267, nullptr},
-        // The panel's Leave.
-        {"MessageWindow.left.1", 160, 352, nullptr},
-    };
-    Walk walk = TapChain(taps, "road.free.2");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("battle end: lost")) << output;
-    EXPECT_TRUE(said("probe: defeat hints [hintEquipMissing]")) << lines;
-    EXPECT_TRUE(said("battle hud: hint hintEquipMissing")) << output;
-    EXPECT_TRUE(said("probe: shown Text \"Equipment opens at level 7.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
-    EXPECT_FALSE(said("battle end: the awards")) << output;
-    // Back on the road at the battle's point, the mission not done.
-    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 2 done False")) << lines;
-}
-
 // A member past the forest's beast turns the mission control to the story's
 // second chapter by its arrow and plays the mountain pass: its reward, then
 // its second point, where the road enters a new stage: the stage's
@@ -6229,51 +5822,6 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
-}
-
-// A member of level 15 before a boss swaps a team card for its substitute:
-// the lineup's second place opens the exchange, whose swap plays the swap
-// panel's clip; the clip's own end closes the panel, and the two cards
-// stand swapped in the exchange. Its close shows the lineup again.
-TEST_F(GameRoad, ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel)
-{
-    const std::vector<ChainTap> taps = {
-        // The notices a member of this level is shown, closed first.
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 160, 265, "BattleLineupWindow"},
-        // The lineup's second place, the guardian with the archer behind
-        // it, then the exchange's swap.
-        {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
-        {"ChangeAlternateWindow.settled.1", 220, 345, nullptr},
-        // Once the panel's clip has closed it, the exchange's close.
-        {"TwinTexturePanel.closed", 100, 345, nullptr},
-    };
-    Walk walk = TapChain(taps, "BattleLineupWindow.settled.2");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 60, team => [<<\"1\">>, <<\"2\">>], team_subs => [<<\"-\">>, <<\"4\">>],"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}, #{id => 1004, stars => 3}]}}.\n"
-                     "{opponent, 1005, [{101, 3, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The exchange opened on the guardian's place, an archer with the
-    // training spirit behind it; the swap's clip played and its own end
-    // closed the panel with the two swapped and the screen free.
-    for (const char* shown : {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1", "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1"})
-        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: swap panel plays swapOpen of 0.8 s")) << lines;
-    EXPECT_TRUE(said("probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False")) << lines;
-    EXPECT_TRUE(said("probe: settled ChangeAlternateWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: settled BattleLineupWindow.open.2 locked False open True")) << lines;
 }
 
 // A member who cleared the pass plays the eagle's nest over it: the eagle
@@ -6727,41 +6275,6 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     // then went back.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
-}
-
-// The scout's trail is a timed chapter of the dungeon map too: its first
-// mission costs 10 stamina, which a member holding 3 cannot pay; its row
-// asks whether to go on all the same, and the preparation's start then
-// opens the stamina box instead of the fight, and nothing is sent.
-TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
-        {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"},
-    };
-    Walk walk = TapChain(taps, "TiliMessageWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 3}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("BATTLE mission 6101"), std::string::npos) << served;
-    for (const char* shown : {"Name \"Scout's trail\" in FuBenChapterListWindow.open.1", "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
-                              "Name \"Scout's trail\" in TeamPrepareWindow.open.1", "Title \"Stamina\" in TiliMessageWindow.open.1",
-                              "Text \"This mission costs 10 stamina. Start it anyway?\" in MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
 }
 
 // A member of level 15 who has used the gold cave's four challenges of
@@ -7728,59 +7241,6 @@ TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
     EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
 }
 
-// The level guide met mid-session: a returning member at level 9, 20
-// experience short of level 10, with the guide waiting for it. The login's
-// notices close onto the main menu, which presents nothing below the
-// level; from its mission control the beast of the forest is played on its
-// road through its battle (skipped to its end), whose win brings the
-// level, and the way back to town opens the main menu, which then
-// announces the strengthening the level opens.
-TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
-{
-    const std::vector<ChainTap> taps = {
-        // The menu may open before the notices or after them.
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        // The mission is not cleared yet: the HUD's skip takes the battle
-        // to its end.
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.2", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-        {"road.free.3", 50, 30, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
-    };
-    Walk walk = TapChain(taps, "NewFunctionShowWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{guide => <<\"113001000\">>, level => 9, exp => 4480, stamina => 60,"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines();
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // Below the level the guide waited without running.
-    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    // The menu at level 9 presented nothing; the one the way back opened did.
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\""))
-        << output;
-    EXPECT_TRUE(said("probe: mark NewFunctionShowWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("exp => 4530"), std::string::npos) << record;
-}
-
 // The level guide at level 10, by taps from a new member: the rules serve
 // the new role at level 10 with its guide at the level guide's step, so
 // the login leads to the mission window, whose close leads to the main
@@ -7947,23 +7407,6 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
-}
-
-// The ladder's announcements from its reply run along the hub's top: the
-// member's own standing crosses the strip beside the rules button.
-TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ladder.news.shown", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled LaddersWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
-        << lines;
-    EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
 }
 
 // The hub's latest fight record names its opponent as a link: a tap on
@@ -8685,33 +8128,6 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
 }
 
-// A returning member of level 10 signs in while the autumn festival runs
-// (the served clock's holiday) with rewards still to take: the login's
-// notice chain opens the holiday window first, on the activities the
-// refresh loaded, so the window asks nothing of its own. Its close leads
-// on to the notice window, whose close leads to the menu.
-TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 45) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
-                     " {'PendingActivityKey', 5}]}}.\n"
-                     "{new_role_with, #{exp => 4500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", menu.c_str(), 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + menu)) << lines;
-    EXPECT_TRUE(said("probe: settled HolidayWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark NoticeWindow.settled.after.HolidayWindow.gone.1")) << lines;
-    EXPECT_FALSE(said("probe: mark HolidayWindow.open.2")) << lines;
-    // The refresh asked the holiday's state once; the window asked nothing.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
-}
-
 // The ways to grow stronger lead to the astrolabe: the first goddess's map,
 // her first star's popup and its light, which the server keeps; the map
 // plays the lighting and draws the line to the star it opens. The map's
@@ -9308,78 +8724,6 @@ TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
     EXPECT_TRUE(said("probe: quit at end touch.rest.4")) << lines;
 }
 
-// A member of level 10 whose server keeps one notice of its own, a guide to
-// the week's siege with a gold award, signs in: the login's notice window
-// lists the activities, the server's notice first. A tap on its row opens
-// its guide over the notices, with the award built once; the cross leads
-// back to the list. Tapped again, the guide's Go closes it and opens the
-// mailbox, the notice's function.
-TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
-{
-    const std::string guideAgain = "TextSeverNoticeGuideWindow.settled.2";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextSeverNoticeGuideWindow.settled.1", 20, 280, 130) +
-                           TapAt("TextSeverNoticeGuideWindow.left.1", 20, 160, 145) +
-                           TapAt(guideAgain, 20, 160, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, notice_records => [[{f0, <<\"Hold the walls for a week.\">>}, "
-                     "{f1, <<\"Siege week\">>}, {f2, <<\"Hold the walls for a week.\">>}, {f3, <<\"Come back at level 20.\">>}, "
-                     "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
-                     "{f10, [{money, 500}]}]]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The server's notice heads the list, open throughout.
-    EXPECT_TRUE(said("probe: shown 01/Name \"Siege week\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: shown 01/Time \"Open every day\" in notice.page.0.2")) << lines;
-    for (const char* settled : {"TextSeverNoticeGuideWindow.open.1", "TextSeverNoticeGuideWindow.open.2", "MailWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
-}
-
-// A returning member who used the gold cave's three challenges of the day
-// buys one more from the cave's challenge list, reached by taps from the
-// dungeon map: the list names the cave's mission, none of it won, and its
-// buy button offers the times used; the buy box's confirmation buys one on
-// the server, which keeps it in the role's record, and says so. The
-// list's close, the missions' and the map's lead back to the menu.
-TEST_F(GameRoad, TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 60, 90) +
-        TapAt("ChapterSelectWindow.settled.1", 20, 52, 410) + TapAt("FuBenMissionListWindow.settled.1", 20, 160, 405) +
-        TapAt("ChapterChallengeWindow.settled.1", 20, 100, 415) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-        TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 220, 415) +
-        TapAt("FuBenMissionListWindow.settled.2", 20, 220, 405) + TapAt("ChapterSelectWindow.settled.2", 20, 285, 75);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
-                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
-                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ChapterChallengeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1", "FuBenMissionListWindow.open.2",
-                                "ChapterSelectWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1")) << lines;
-    // A new role stands at VIP 1, whose row adds one challenge to the cave's
-    // three: one of four is left after the day's three.
-    EXPECT_TRUE(said("probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
-    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
-    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
-}
-
 // A role named in Chinese at the role window reaches the main menu under that
 // name: the local server keeps it as typed and sends it back as the client
 // reads a text.
@@ -9940,33 +9284,6 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
 
-// An activity chapter's mission shut to the member (the gold cave's first
-// opens at level 10, the member is at 5): its row on the chapter's list
-// says so in place of its cost, by taps from the menu, and its tap opens
-// no preparation and starts nothing.
-TEST_F(GameRoad, AShutActivityMissionsStartSaysWhyItCannotBeFought)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, nullptr},
-    };
-    Walk walk = TapChain(taps, "touch.rest.4");
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "activity_fight"), 0) << ::testing::PrintToString(commands);
-}
-
 // A member without material-category cards strengthens an archer with what
 // he holds, by taps: the strengthening refused without a material says so;
 // its Add lists his two spare archers (not "No card fits.") and takes the
@@ -10120,33 +9437,6 @@ TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
                                         "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}))
         << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
-// The ladder's grades over the hub list every grade as a title row: its
-// badge by its place among the grades, its name and its lines; their close
-// shows the hub again, whose close leads to the menu.
-TEST_F(GameRoad, TheLaddersGradesListEachGradeAsATitleRow)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("LaddersWindow.settled.1", 20, 220, 455) + TapAt("title.rows.LadderGradesWindow.3", 20, 160, 417) +
-                                 TapAt("LadderGradesWindow.gone.1", 20, 280, 455);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_EQ(LinesStartingWith(lines, "probe: title row LadderGradesWindow "),
-              (std::vector<std::string>{"01 ladder_grade_1 Bronze | The first grade",
-                                        "02 ladder_grade_2 Silver | The second grade / Fights stronger seats",
-                                        "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}))
-        << lines;
-    for (const char* settled : {"LadderGradesWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    ExpectTheGoldens({"title-rows.LadderGradesWindow"});
 }
 
 // The beasts' collection from the menu's beast: each chain's entry shows
@@ -11302,6 +10592,401 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
           "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
          {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71151"}},
+        // A returning member who swept the gold cave's mission its day's three times
+        // buys one more challenge by taps: the activity chapters' list shows the
+        // cave's row at no times left, whose tap asks for the one gem of the next
+        // challenge; the box's confirmation buys it on the server and says so. The
+        // row then opens the cave's missions, whose close shows the list again with
+        // the bought challenge, and the list's cross leads to the menu.
+        {.name = "AUsedUpActivityChapterBuysOneMoreChallengeByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+          TapAt("ChapterWindow.settled.1", 20, 160, 115) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+          TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 160, 115) +
+          TapAt("FuBenMissionListWindow.settled.1", 20, 220, 405) + TapAt("ChapterWindow.settled.2", 20, 295, 20),
+         .rules = "{new_role_with, #{day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("ChapterWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MessageWindow.open.2"),
+          Settled("FuBenMissionListWindow.open.1"), Settled("ChapterWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Times \"Times 0/3\" in ChapterWindow.open.1",
+          "probe: shown Text \"Buy one more challenge for 1 gems?\" in MessageWindow.open.1",
+          "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.2",
+          "probe: shown Times \"Times 1/4\" in ChapterWindow.open.2"},
+         .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
+         .notServed = {"REFUSED challenge_buy"}},
+        // A returning member restores stamina by taps from the chapter map: the plus
+        // beside its stamina bar opens the potions' window, which holds the new
+        // player's three healing draughts; its small potion asks how many (all three)
+        // and the buy box's confirmation uses them on the server; the window's close
+        // leaves the map. The count box starts at one: its max, then its use; the
+        // potions' window's close once the box has gone. The chapter map is left
+        // standing under the potions' window.
+        {.name = "HealingDraughtsAreUsedFromTheChapterMapByTaps",
+         .timeline = TapAt("BuyWindow.settled.1", 20, 270, 195) + TapAt("BuyWindow.settled.1", 40, 100, 360) + TapAt("BuyWindow.left.1", 20, 160, 355),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "StaminaSupplyWindow.left.1",
+         .shown = {"probe: quit at end StaminaSupplyWindow.left.1", "probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1",
+          "probe: shown Count \"1\" in BuyWindow.open.1"},
+         .notShown = {"probe: settled MissionChapterWindow.gone.1"}, .served = {"PROP used 71001 x3"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"}, {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"}}},
+        // A returning member takes a suit's piece from the storehouse by taps: the
+        // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
+        // its red dot while one can be paid; the first piece's icon shows the sword's
+        // details, whose close shows the suits again; its take exchanges it, the
+        // server takes the coins and gives the sword, and the store tells it. The
+        // equipment tab then lists the sword, and the store's close leads to the menu
+        // with the coins left. The suit page: the suit's name, its five pieces with
+        // their price, and the red dot on its tab.
+        {.name = "ASuitPieceIsExchangedFromTheStorehouseByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 234) +
+          TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 180, 267) +
+          TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
+          Settled("MessageLineWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2",
+          "probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1", "probe: shown Money \"9600\" in MainMenuWindow.open.2"},
+         .goldens = {"store-suits"}, .served = {"EXCHANGE 501 x1"}, .kept = {"sid => 2101", "money => 9600"}},
+        // A member holding 999995 of the first resolve prop ticks a card that yields
+        // four of it: the held amount would reach 999999, so the resolve asks to open
+        // the bag instead and sends nothing; the box's cancel (its corner cross)
+        // leaves the window free, and its close shows the storage.
+        {.name = "AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+          TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+          TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 266, 207) +
+          TapAt("MessageWindow.left.1", 20, 85, 425),
+         .rules = "{new_role_with, #{props => [#{sid => 71150, count => 999995}]}}.\n", .end = "CardStoreWindow.settled.2",
+         .shown = {Settled("CardStoreWindow.open.1"), Settled("ResolveWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("CardStoreWindow.open.2"),
+          "probe: shown Text \"You would hold too many of a prop. Open the bag to use some first?\" in MessageWindow.open.1",
+          "probe: shown Yield1 \"999995\" in ResolveWindow.open.1", "probe: settled MessageWindow.gone.1 locked False",
+          "probe: quit at end CardStoreWindow.settled.2"},
+         .kept = {"count => 999995"}, .notServed = {"RESOLVE "}},
+        // A returning member of level 10 opens the task awards from the menu: they
+        // open on the level-up rewards, whose badge says one is due; its claim is
+        // granted by the server (the table's 500 gold) and the next reward is not due
+        // yet; the title bar's cross leads back to the menu. At level 10 the notices
+        // show at the login; their close shows the menu. The level-up tab with its
+        // badge of one, before the claim.
+        {.name = "TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 285, 390) +
+          TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 4500, money => 1000}}.\n", .end = "MainMenuWindow.settled.after.TaskAwardWindow.gone.1",
+         .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"),
+          "probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1"},
+         .goldens = {"task-awards"}, .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 1", "money => 1500"}},
+        // A member of level 20 who holds the chain's first beast and the ten beast
+        // stones its next stage costs opens the beasts from the menu: the owned
+        // beast's page offers its evolution, whose window shows the next stage's
+        // condition; the conditions button lists it and any tap closes the list; the
+        // evolution is sent once, the server keeps the beast on its second stage and
+        // takes the stones, and the window shows the beast evolved under the
+        // upgrade's result: the level cap from 30 to 40, by 10, and the HP the second
+        // stage's base adds. The result's close leaves the evolution too and shows
+        // the beasts' window again, whose cross leads to the menu. The second stage
+        // asks for level 20, which Ann has. The evolved beast slides through above
+        // the window with its picture; the close waits for both.
+        {.name = "AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
+          TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
+          TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                  " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n",
+         .end = "MainMenuWindow.settled.after.BeastAttrWindow.gone.2",
+         .shown = {Settled("BeastAttrWindow.open.1"), Settled("BeastSummonShowWindow.open.1"), Settled("ConditionsWindow.open.1"),
+          Settled("CardUpgradeResultWindow.open.1"), Settled("BeastAttrWindow.open.2"),
+          "probe: shown Label \"Evolve\" in BeastAttrWindow.open.1", "probe: shown Before \"30\" in CardUpgradeResultWindow.open.1",
+          "probe: shown Second \"40\" in CardUpgradeResultWindow.open.1", "probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1",
+          "probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1",
+          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
+          "probe: slide-in banner \"Ember Beast has evolved!\" in", "probe: slide-in banner picture card_portrait_202",
+          "probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2",
+          "probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2"},
+         .commands = {{"beast_evolve", 1}}, .kept = {"sid => 202,"}, .gone = {"sid => 71150"}},
+        // The remake's count window again, chosen on its slider: a press at the
+        // slider's middle is half of the two embers, one, leaving 1500 of the 2500
+        // gold to pay; the remake takes that ember and that gold and keeps the other
+        // ember.
+        {.name = "TheRemakesSliderSpendsOneOfTwoEmbersByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
+         .rules = "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", .end = "MessageWindow.settled.1",
+         .shown = {"probe: quit at end MessageWindow.settled.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
+          "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1"},
+         .commands = {{"equip_remake", 1}}, .kept = {"sid => 2104,uid => <<\"e2\">>", "#{count => 1,sid => 71420}", "money => 8600"},
+         .frames = 12000},
+        // A returning member whose team holds the scout and the archer opens the book
+        // from the menu's first army slot: the scout's bonds, closed again; the next
+        // page, the archer; its empty weapon slot lists the blade, whose detail puts
+        // it on; the worn slot's detail takes it off; the boots slot puts one pair
+        // on, and the worn pair's change lists the pieces for that slot, whose close
+        // leads back to the book and the book's to the menu. The second and third
+        // lists of pieces, each settled open after what opens it. A piece put on from
+        // a list closes the list under its detail: whether that list shows again for
+        // a few frames before the book comes back follows when the reply comes, so
+        // the lists' arrivals are not counted. The first page is the scout with its
+        // two bonds; the next the archer. A card of the player's own offers its
+        // actions. The detail panels: the scout, the player's main card, at level 1
+        // of 30 with no experience of the 100 its second level asks, its rule at 0 of
+        // its 2 steps, the bond the team makes bright and the other dim; the archer
+        // at the main card's level is held there. The archer ends with one pair of
+        // boots on and the blade back in the bag.
+        {.name = "TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90) +
+          TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
+          TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
+          TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
+          TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
+          TapAt("EquipChooseWindow.settled.after.CardBookWindow.gone.3", 20, 160, 115) + TapAt("EquipAttrWindow.settled.3", 20, 110, 420) +
+          TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
+          TapAt("EquipChooseWindow.settled.after.EquipAttrWindow.gone.4", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440),
+         .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("CardBookWindow.open.1"), Settled("FettersViewWindow.open.1"), Settled("EquipChooseWindow.open.1"),
+          Settled("EquipAttrWindow.open.1"), Settled("CardBookWindow.open.2"), Settled("EquipAttrWindow.open.2"),
+          Settled("CardBookWindow.open.3"), Settled("EquipAttrWindow.open.3"), Settled("CardBookWindow.open.4"),
+          Settled("EquipAttrWindow.open.4"), Settled("CardBookWindow.open.5"), Settled("MainMenuWindow.open.2"),
+          std::string("probe: mark EquipChooseWindow.settled.after.") + "CardBookWindow.gone.3",
+          std::string("probe: mark EquipChooseWindow.settled.after.") + "EquipAttrWindow.gone.4",
+          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
+          "probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1",
+          std::string("probe: shown Label \"") + "Skill up" + "\" in CardBookWindow.open.1",
+          std::string("probe: shown Label \"") + "Learn skill" + "\" in CardBookWindow.open.1",
+          std::string("probe: shown Label \"") + "Equip best" + "\" in CardBookWindow.open.1",
+          std::string("probe: shown Label \"") + "Share" + "\" in CardBookWindow.open.1",
+          "probe: shown Name \"Archer\" in CardBookWindow.open.2", "probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1",
+          "probe: shown Exp \"0/100\" in CardBookWindow.open.1", "probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1",
+          "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1",
+          "probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2"},
+         .commands = {{"equip_wear", 3}}, .kept = {"uid => <<\"2\">>"}, .gone = {"equips => [<<\"e1\">>"}},
+        // The scout's hero road is fought by taps: the book's hero road, the road
+        // list's challenge, the stage's preparation and its fight, which goes under
+        // the blank cover and enters the road of the stage's mission on the server:
+        // one of the role's two challenges is spent. The list: the scout's road, one
+        // of its three stages open, and the two challenges a new role holds with the
+        // time to the next. The stage's own title and description.
+        {.name = "TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEntered",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+          TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405),
+         .end = "MissionMainWindow.settled.1",
+         .shown = {Settled("CardBookWindow.open.1"), Settled("HeroRoadWindow.open.1"), Settled("HeroRoadTeamPrepareWindow.open.1"),
+          Settled("MissionMainWindow.open.1"), std::string("probe: shown ") + "Collected \"Cards 1/3\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "Progress \"Stage 1\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "NextCard \"Card 2 opens the next stage\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "CardName \"Scout\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "Value \"2/5\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "Count \"1\"" + " in HeroRoadWindow.open.1",
+          "probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1", "probe: quit at end MissionMainWindow.settled.1"},
+         .goldens = {"hero-roads"}, .commands = {{"hero_road_start", 1}}, .kept = {"hero_challenges => 1", "mission => 6101"},
+         .frames = 3000, .notServed = {"REFUSED hero_road"}},
+        // The scout's road in the team preparation: the stage's Stages opens the
+        // preparation in its hero road mode, the road's item over a line a stage (the
+        // card rule's rank beside each, the last repeating, the awards with their
+        // joins as pluses); its close comes back to the stage, and from a second
+        // opening its start fights the road once, into the stage's road. The item's
+        // own challenge is not offered inside the preparation.
+        {.name = "TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+          TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 368) +
+          TapAt("TeamPrepareWindow.settled.1", 20, 215, 370) + TapAt("HeroRoadTeamPrepareWindow.settled.2", 20, 160, 368) +
+          TapAt("TeamPrepareWindow.settled.2", 20, 105, 370),
+         .end = "MissionMainWindow.settled.1",
+         .shown = {Settled("TeamPrepareWindow.open.1"), Settled("HeroRoadTeamPrepareWindow.open.2"), Settled("TeamPrepareWindow.open.2"),
+          Settled("MissionMainWindow.open.1"), std::string("probe: shown ") + "Title \"Special battle\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Collected \"Cards 1/3\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Progress \"Stage 1\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "CardName \"Scout\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stage 1 (rank 1)\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stage 2 (rank 2)\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stage 3 (rank 2)\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Awards \"*Keen eye>Attack +20+The scout's talent awakes\"" + " in TeamPrepareWindow.open.1",
+          "probe: quit at end MissionMainWindow.settled.1"},
+         .notShown = {"probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1"}, .commands = {{"hero_road_start", 1}},
+         .kept = {"hero_challenges => 1"}, .frames = 3000, .notServed = {"REFUSED hero_road"}},
+        // The same mission lost: the beast is met by a team far above the player's
+        // card. The HUD's end leaves the lost battle's hints to the player: the
+        // member holds equipment his card does not wear, so the equipment entry
+        // shows; pressed, it explains in a box that equipment opens at level 7 (the
+        // member is below it), whose OK closes it; the panel's Leave takes the battle
+        // back to the mission's road at the battle's point, not done. The panel's
+        // third entry, the equipment's, then the box's OK. The panel's Leave. Back on
+        // the road at the battle's point, the mission not done.
+        {.name = "ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n",
+         .end = "road.free.2",
+         .shown = {"probe: quit at end " + std::string("road.free.2"), "battle end: lost", "probe: defeat hints [hintEquipMissing]",
+          "battle hud: hint hintEquipMissing", "probe: shown Text \"Equipment opens at level 7.\" in MessageWindow.open.1",
+          "probe: settled BattleHudWindow.gone.1", "probe: road free 2 mission 1003 point 2 done False"},
+         .notShown = {"battle end: the awards"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"battle.hints", 160, 255, "MessageWindow"},
+          {"MessageWindow.settled.1", 160, 267, nullptr}, {"MessageWindow.left.1", 160, 352, nullptr}}},
+        // A member of level 15 before a boss swaps a team card for its substitute:
+        // the lineup's second place opens the exchange, whose swap plays the swap
+        // panel's clip; the clip's own end closes the panel, and the two cards stand
+        // swapped in the exchange. Its close shows the lineup again. The notices a
+        // member of this level is shown, closed first. The lineup's second place, the
+        // guardian with the archer behind it, then the exchange's swap. Once the
+        // panel's clip has closed it, the exchange's close. The exchange opened on
+        // the guardian's place, an archer with the training spirit behind it; the
+        // swap's clip played and its own end closed the panel with the two swapped
+        // and the screen free.
+        {.name = "ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel", .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{exp => 10500, stamina => 60, team => [<<\"1\">>, <<\"2\">>], team_subs => [<<\"-\">>, <<\"4\">>],"
+                  " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}, #{id => 1004, stars => 3}]}}.\n"
+                  "{opponent, 1005, [{101, 3, 50}]}.\n",
+         .end = "BattleLineupWindow.settled.2",
+         .shown = {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1",
+          "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1", "probe: swap panel plays swapOpen of 0.8 s",
+          "probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False",
+          "probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True"},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 270, 125, nullptr}, {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+          {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, nullptr},
+          {"road.free.2", 160, 265, "BattleLineupWindow"}, {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
+          {"ChangeAlternateWindow.settled.1", 220, 345, nullptr}, {"TwinTexturePanel.closed", 100, 345, nullptr}}},
+        // The scout's trail is a timed chapter of the dungeon map too: its first
+        // mission costs 10 stamina, which a member holding 3 cannot pay; its row asks
+        // whether to go on all the same, and the preparation's start then opens the
+        // stamina box instead of the fight, and nothing is sent.
+        {.name = "ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart", .rules = "{new_role_with, #{stamina => 3}}.\n",
+         .end = "TiliMessageWindow.settled.1",
+         .shown = {"probe: quit at end " + std::string("TiliMessageWindow.settled.1"),
+          std::string("probe: shown ") + "Name \"Scout's trail\" in FuBenChapterListWindow.open.1",
+          std::string("probe: shown ") + "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
+          std::string("probe: shown ") + "Name \"Scout's trail\" in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stamina\" in TiliMessageWindow.open.1",
+          std::string("probe: shown ") + "Text \"This mission costs 10 stamina. Start it anyway?\" in MessageWindow.open.1"},
+         .commands = {{"mission_start", 0}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+          {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+          {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
+          {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"}, {"MessageWindow.settled.1", 205, 270, "TeamPrepareWindow"},
+          {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"}},
+         .notServed = {"BATTLE mission 6101"}},
+        // The level guide met mid-session: a returning member at level 9, 20
+        // experience short of level 10, with the guide waiting for it. The login's
+        // notices close onto the main menu, which presents nothing below the level;
+        // from its mission control the beast of the forest is played on its road
+        // through its battle (skipped to its end), whose win brings the level, and
+        // the way back to town opens the main menu, which then announces the
+        // strengthening the level opens. The menu may open before the notices or
+        // after them. The mission is not cleared yet: the HUD's skip takes the battle
+        // to its end. Below the level the guide waited without running. The menu at
+        // level 9 presented nothing; the one the way back opened did.
+        {.name = "ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu",
+         .rules = "{new_role_with, #{guide => <<\"113001000\">>, level => 9, exp => 4480, stamina => 60,"
+                  " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "NewFunctionShowWindow.settled.1",
+         .shown = {"probe: quit at end " + std::string("NewFunctionShowWindow.settled.1"), "probe: guide at 113001000 (not running)",
+          "battle: the end", "battle hud: the battle goes to its end", "probe: settled MainMenuWindow.open.2 locked False open True",
+          "new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\"",
+          "probe: mark NewFunctionShowWindow.open.1"},
+         .notShown = {"probe: mark NewFunctionShowWindow.open.2"}, .kept = {"exp => 4530"}, .frames = 12000,
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+          {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, "BattleHudWindow"},
+          {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+          {"road.free.2", 260, 450, "TalkWindow"}, {"TalkWindow.settled.1", 160, 430, nullptr}, {"road.free.3", 50, 30, "MessageWindow"},
+          {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"}, {"MissionLeaveWindow.settled.1", 160, 270, nullptr}}},
+        // The ladder's announcements from its reply run along the hub's top: the
+        // member's own standing crosses the strip beside the rules button.
+        {.name = "TheLaddersAnnouncementRunsAlongTheHubsTop",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390),
+         .end = "ladder.news.shown",
+         .shown = {"probe: settled LaddersWindow.open.1 locked False open True", "probe: quit at end ladder.news.shown"},
+         .listed = {{"probe: ladder news ", {"\"Ann holds rank 500 of the ladder.\" in strip"}}}},
+        // A returning member of level 10 signs in while the autumn festival runs (the
+        // served clock's holiday) with rewards still to take: the login's notice
+        // chain opens the holiday window first, on the activities the refresh loaded,
+        // so the window asks nothing of its own. Its close leads on to the notice
+        // window, whose close leads to the menu. The refresh asked the holiday's
+        // state once; the window asked nothing.
+        {.name = "ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices",
+         .timeline = TapAt("HolidayWindow.settled.1", 20, 285, 45) + TapAt("NoticeWindow.settled.1", 20, 160, 445),
+         .rules = "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
+                  " {'PendingActivityKey', 5}]}}.\n"
+                  "{new_role_with, #{exp => 4500}}.\n",
+         .end = "MainMenuWindow.settled.after.NoticeWindow.gone.1",
+         .shown = {"probe: quit at end " + std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"),
+          "probe: settled HolidayWindow.open.1 locked False open True", "probe: mark NoticeWindow.settled.after.HolidayWindow.gone.1"},
+         .notShown = {"probe: mark HolidayWindow.open.2"}, .commands = {{"time_activity_state", 1}, {"time_activity_list", 1}}},
+        // A member of level 10 whose server keeps one notice of its own, a guide to
+        // the week's siege with a gold award, signs in: the login's notice window
+        // lists the activities, the server's notice first. A tap on its row opens its
+        // guide over the notices, with the award built once; the cross leads back to
+        // the list. Tapped again, the guide's Go closes it and opens the mailbox, the
+        // notice's function. The server's notice heads the list, open throughout.
+        {.name = "AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextSeverNoticeGuideWindow.settled.1", 20, 280, 130) +
+          TapAt("TextSeverNoticeGuideWindow.left.1", 20, 160, 145) + TapAt(std::string("TextSeverNoticeGuideWindow.settled.2"), 20, 160, 335),
+         .rules = "{new_role_with, #{exp => 4500, notice_records => [[{f0, <<\"Hold the walls for a week.\">>}, "
+                  "{f1, <<\"Siege week\">>}, {f2, <<\"Hold the walls for a week.\">>}, {f3, <<\"Come back at level 20.\">>}, "
+                  "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
+                  "{f10, [{money, 500}]}]]}}.\n",
+         .end = "MailWindow.settled.1",
+         .shown = {"probe: shown 01/Name \"Siege week\" in notice.page.0.2", "probe: shown 01/Time \"Open every day\" in notice.page.0.2",
+          Settled("TextSeverNoticeGuideWindow.open.1"), Settled("TextSeverNoticeGuideWindow.open.2"), Settled("MailWindow.open.1"),
+          "probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1",
+          "probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1", "probe: quit at end MailWindow.settled.1"},
+         .commands = {{"notice_records", 1}}},
+        // A returning member who used the gold cave's three challenges of the day
+        // buys one more from the cave's challenge list, reached by taps from the
+        // dungeon map: the list names the cave's mission, none of it won, and its buy
+        // button offers the times used; the buy box's confirmation buys one on the
+        // server, which keeps it in the role's record, and says so. The list's close,
+        // the missions' and the map's lead back to the menu. A new role stands at VIP
+        // 1, whose row adds one challenge to the cave's three: one of four is left
+        // after the day's three.
+        {.name = "TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 60, 90) +
+          TapAt("ChapterSelectWindow.settled.1", 20, 52, 410) + TapAt("FuBenMissionListWindow.settled.1", 20, 160, 405) +
+          TapAt("ChapterChallengeWindow.settled.1", 20, 100, 415) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 220, 415) +
+          TapAt("FuBenMissionListWindow.settled.2", 20, 220, 405) + TapAt("ChapterSelectWindow.settled.2", 20, 285, 75),
+         .rules = "{new_role_with, #{day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("ChapterChallengeWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("FuBenMissionListWindow.open.2"), Settled("ChapterSelectWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1",
+          "probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1",
+          "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
+         .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
+         .notServed = {"REFUSED challenge_buy"}},
+        // An activity chapter's mission shut to the member (the gold cave's first
+        // opens at level 10, the member is at 5): its row on the chapter's list says
+        // so in place of its cost, by taps from the menu, and its tap opens no
+        // preparation and starts nothing.
+        {.name = "AShutActivityMissionsStartSaysWhyItCannotBeFought",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", .end = "touch.rest.4",
+         .shown = {"probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.1"},
+         .notShown = {"probe: mark TeamPrepareWindow.open.1"}, .commands = {{"activity_fight", 0}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+          {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"}, {"FuBenMissionListWindow.settled.1", 160, 115, nullptr}}},
+        // The ladder's grades over the hub list every grade as a title row: its badge
+        // by its place among the grades, its name and its lines; their close shows
+        // the hub again, whose close leads to the menu.
+        {.name = "TheLaddersGradesListEachGradeAsATitleRow",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 220, 455) + TapAt("title.rows.LadderGradesWindow.3", 20, 160, 417) +
+          TapAt("LadderGradesWindow.gone.1", 20, 280, 455),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("LadderGradesWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2"},
+         .goldens = {"title-rows.LadderGradesWindow"},
+         .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Fights stronger seats", "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}}}},
     };
 }
 
