@@ -13,7 +13,8 @@
 -define(ATTRS, [t1, t2, t3, t4, t5]).
 
 %% A card's five attributes strengthened by material cards: each material's
-%% attribute values are added to the card's, for 1000 money a material.
+%% attribute values and a training level's worth are added to the card's,
+%% for 1000 money a material.
 action(intensify_card, Pairs, St) ->
     strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
 
@@ -207,11 +208,21 @@ strengthen(Main, MaterialsText, St) ->
         C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
         {Uids, Used} = card_materials(Main, MaterialsText, R, St),
         R1 = pay(1000 * length(Used), R, St),
-        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
+        Worth = material_worth(maps:get(tables, St, #{})),
+        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + Worth || M <- Used])} end, C, ?ATTRS),
         R2 = consume(C2, Uids, R1),
         {{C2, Uids, R2}, R2}
     end),
     {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St}.
+
+%% What a material brings each attribute besides its own values: the EXP of
+%% the first training level (the training curve's first step above 0), so
+%% that every spare card strengthens by a level the player sees.
+material_worth(T) ->
+    case maps:get(66, maps:get(levels, T, #{}), []) of
+        [_, First | _] when First > 0 -> First;
+        _ -> 100
+    end.
 
 %% A card raised one surmount step by a spare of its sample or, with kind
 %% 2, by its group rule's props, for 1000 money.

@@ -96,6 +96,10 @@ public class PlayerManager
         p.SetVipExp(vipExp);
         p.vipTable = vipTable;
         p.levelupClaimIndex = levelupClaimIndex;
+        // The claims' record starts from the snapshot's index, so the menu's
+        // level-up entry names the reward after the one the server recorded
+        // before its list is asked for.
+        LevelupClaimManager.GetInstance().lastClaimedId = Math.Max(levelupClaimIndex, 0);
         p.stamina = stamina;
         p.staminaMax = staminaMax;
         p.SetStaminaNextIn((int)(Player.StaminaPointMs - staminaElapsed));

@@ -3078,46 +3078,6 @@ TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheP
     EXPECT_EQ(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }
 
-// A cup without ranked players: the last tab shows its empty marker and
-// the player outside the top 50; the ranking's close leads to the menu.
-TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
-{
-    std::string timeline = ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(LinesStartingWith(lines, "probe: cup ranking ").empty()) << lines;
-}
-
-// A refused ranking of the cup's players is the server's message: the box
-// says it, the ranking no longer says it is loading, its OK frees the
-// screen, and the ranking's close still leads to the menu.
-TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
-{
-    std::string timeline = ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
-                             "probe: ranking waiting shown False under MessageWindow.open.1",
-                             "probe: settled MessageWindow.gone.1 locked False",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 8").empty()) << lines;
-}
-
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -3293,75 +3253,6 @@ std::string ServersDay()
     return day;
 }
 
-// A returning member who swept the gold cave's mission its day's three
-// times buys one more challenge by taps: the activity chapters' list shows
-// the cave's row at no times left, whose tap asks for the one gem of the
-// next challenge; the box's confirmation buys it on the server and says so.
-// The row then opens the cave's missions, whose close shows the list again
-// with the bought challenge, and the list's cross leads to the menu.
-TEST_F(GameRoad, AUsedUpActivityChapterBuysOneMoreChallengeByTaps)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
-        TapAt("ChapterWindow.settled.1", 20, 160, 115) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
-        TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 160, 115) +
-        TapAt("FuBenMissionListWindow.settled.1", 20, 220, 405) + TapAt("ChapterWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
-                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
-                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* settled : {"ChapterWindow.open.1", "MessageWindow.open.1", "MessageWindow.open.2", "FuBenMissionListWindow.open.1",
-                                "ChapterWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: shown Times \"Times 0/3\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Buy one more challenge for 1 gems?\" in MessageWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Times \"Times 1/4\" in ChapterWindow.open.2")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
-    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
-    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
-}
-
-// A returning member restores stamina by taps from the chapter map: the
-// plus beside its stamina bar opens the potions' window, which holds the
-// new player's three healing draughts; its small potion asks how many
-// (all three) and the buy box's confirmation uses them on the server; the
-// window's close leaves the map.
-TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
-        {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"},
-    };
-    Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
-    // The count box starts at one: its max, then its use; the potions'
-    // window's close once the box has gone.
-    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 195) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
-                     TapAt("BuyWindow.left.1", 20, 160, 355);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
-    // The chapter map is left standing under the potions' window.
-    EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
-}
-
 // The bag's use of a prop held more than once asks how many in the prop
 // count box: the store's healing draughts (three held) open it from their
 // use button with their name and what the use is for; its max makes it
@@ -3392,68 +3283,6 @@ TEST_F(GameRoad, TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed)
     EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new PropCountWindow"))
         ADD_FAILURE() << line;
-}
-
-// A returning member sells his cheap cards by taps: the store's equipment
-// tab shows its sell button, which opens the sell screen on the equipment
-// tab; its card tab lists
-// the cards that may be sold (not the main card of the team); the cheap
-// selection ticks the two archers and the eight training spirits, the sell
-// button sells them without a warning, the result's OK empties the list,
-// and the close shows the store again.
-TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 100, 75) +
-                           TapAt("SellWindow.settled.1", 50, 85, 430) + TapAt("MessageLineWindow.settled.1", 20, 235, 430) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1", "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << LogLines();
-    // Two archers at 200 and eight spirits at 50.
-    EXPECT_TRUE(said("probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SELL 10 cards, 0 pieces for 800"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 10900"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"4\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"1\">>"), std::string::npos) << record;
-    // The card tab with the ten cards ticked and the coins with their total.
-    ExpectTheGoldens({"sell-cards"});
-}
-
-// A returning member picks cards on the sell screen one cell at a time: a
-// tap on the first card's cell ticks it, a tap on the second's ticks that
-// one and another tap lets it go again; the sell button sells the one card
-// left ticked.
-TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
-                           TapAt("SellWindow.settled.1", 80, 160, 135) + TapAt("SellWindow.settled.1", 110, 160, 135) +
-                           TapAt("SellWindow.settled.1", 140, 235, 430);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    // The first cell is a training spirit at 50; the archer at 200 of the
-    // second was let go.
-    EXPECT_TRUE(said("probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
 }
 
 // A sale of a rare card asks first: the sell screen lists the spare
@@ -3489,25 +3318,6 @@ TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
     EXPECT_EQ(LinesStartingWith(served, "SELL 1 cards, 0 pieces").size(), 1u) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
-}
-
-// The same for a piece: the sell screen opened from the store's equipment
-// tab lists the free pieces; a tap on the first piece's cell ticks it and
-// the sell button sells that one piece.
-TEST_F(GameRoad, APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SELL 0 cards, 1 pieces for "), std::string::npos) << served << LogLines();
 }
 
 // A returning member dismantles two pieces from the sell screen's equipment
@@ -3587,42 +3397,6 @@ TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
     EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;
 }
 
-// A returning member takes a suit's piece from the storehouse by taps: the
-// store's suit tab shows the Gale suit's five pieces at 500 coins each, with
-// its red dot while one can be paid; the first piece's icon shows the
-// sword's details, whose close shows the suits again; its take exchanges it,
-// the server takes the coins and gives the sword, and the store tells it.
-// The equipment tab then lists the sword, and the store's close leads to
-// the menu with the coins left.
-TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 234) +
-                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 180, 267) +
-                           TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled :
-         {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Money \"9600\" in MainMenuWindow.open.2")) << LogLines();
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("EXCHANGE 501 x1"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 2101"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
-    // The suit page: the suit's name, its five pieces with their price,
-    // and the red dot on its tab.
-    ExpectTheGoldens({"store-suits"});
-}
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member breaks a card down from the card storage by taps: the
@@ -3658,34 +3432,6 @@ TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
     // The resolve window with its card ticked and the gains beside the
     // amounts held.
     ExpectTheGoldens({"resolve-ticked"});
-}
-
-// A member holding 999995 of the first resolve prop ticks a card that
-// yields four of it: the held amount would reach 999999, so the resolve
-// asks to open the bag instead and sends nothing; the box's cancel (its
-// corner cross) leaves the window free, and its close shows the storage.
-TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
-                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 266, 207) +
-                           TapAt("MessageWindow.left.1", 20, 85, 425);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71150, count => 999995}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You would hold too many of a prop. Open the bag to use some first?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Yield1 \"999995\" in ResolveWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("RESOLVE "), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
 }
 
 // A returning member of level 10 hunts a star soul by taps: the star
@@ -3880,199 +3626,6 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 }
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// A returning member opens the lucky draw's tab of the notices (kind 17, the
-// counted draw the server serves beside its featured wheel): the
-// lucky-draw window opens over them with the counting panel, its two
-// counters from the served reply, its guarantee line and the ranking's
-// ticker. One draw (10 of the member's 20 gems) shows its prize, the
-// draw's first, 500 gold, in the gift window straight away, without a
-// reveal; the gift window's tap leads back to the panel, and its close
-// shows the notices again.
-TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
-                           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The thirteenth tab names the draw; its window shows the counting panel.
-    EXPECT_TRUE(said("probe: shown Label \"Lucky draw\" in NoticeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled LuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
-                              "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
-    // The draw's prize in the gift window, and no reveal.
-    EXPECT_TRUE(said("probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1")) << lines;
-    EXPECT_FALSE(said("LuckyDrawShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw_entry_info"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
-}
-
-// A returning member spins the lucky wheel from its row in the notices: the
-// row opens the wheel on the server's featured draw; one draw (10 of
-// the member's 20 gems) plays on the wheel and reveals the card the server
-// drew; Continue counts the draw, asks for the standing again (ten points,
-// first place) and fills the wheel anew; the close leads back to the
-// notices. The wheel at rest before the draw, with its prices, is kept.
-TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
-{
-    // The menu's notices; a drag brings the list's foot into view, where
-    // the wheel's row opens the wheel. Each tap after the notices waits on
-    // the rest after the touch before it.
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
-                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
-                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
-    // A ranked wheel shows no unranked marker, and no words stand over others.
-    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
-    // The server's first pull is its pool's first card, a Knight of
-    // quality 3: the reveal plays 600002.
-    EXPECT_TRUE(said("probe: wheel revealed 1 cards, sound 600002")) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_activity_rank"), 2) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
-    EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
-    ExpectTheGoldens({"lucky-wheel"});
-}
-
-// A returning member with 100 gems draws ten at once on the lucky wheel: the
-// ten cards the server drew in its wheel's turn are revealed together in the
-// last of the six layouts, the best quality among them (a Warlord, quality
-// 5) plays 600003, and the screen is free when Continue shows; Continue
-// counts the ten draws and the close leads back to the notices.
-TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
-                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) +
-                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{gems => 100}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: wheel revealed 10 cards, sound 600003")) << lines;
-    EXPECT_TRUE(said("layout Layout6, locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
-    EXPECT_NE(record.find("lucky_points => #{361 => 100}"), std::string::npos) << record;
-}
-
-// A returning member spins the prize wheel from its row in the lucky draw
-// list with his 20 gems: a single draw (5 gems) spins the ring and lands
-// the server's first prize in the first result slot; after the collect the
-// many-draw, which costs more than the 15 gems left, offers the three
-// single draws they pay for, and the ring flashes and lands those three;
-// with no gems left the single draw is refused before any request, and the
-// close leads back to the draw list.
-TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
-                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
-                           TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) +
-                           TapAt("touch.rest.6", 5, 85, 437) + TapAt("MessageWindow.settled.1", 20, 160, 270) +
-                           TapAt("touch.rest.8", 5, 295, 35);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Money \"x20\" in LuckyWheelWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1")) << lines;
-    // The server's pool begins with card 103, then 500 money and cards 101
-    // and 106; the list's last prize (card 106) stands last on the ring.
-    EXPECT_TRUE(said("probe: prize wheel landed [5:103:1] from ring slots [")) << lines;
-    EXPECT_TRUE(said("probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [")) << lines;
-    EXPECT_TRUE(said(" 7], ring last 5:106, gems 0, timer none")) << lines;
-    EXPECT_TRUE(said("\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 2) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
-}
-
-// When the server refuses the wheel's draw, nothing is spent and nothing
-// lands: the wheel says so, its draw buttons come back with the screen
-// free, and its close leads back to the draw list.
-TEST_F(GameRoad, APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
-                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"The wheel could not be spun. Nothing was spent.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False")) << lines;
-    EXPECT_FALSE(said("probe: prize wheel landed")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
-}
-
-// A returning member of level 10 opens the task awards from the menu: they
-// open on the level-up rewards, whose badge says one is due; its claim is
-// granted by the server (the table's 500 gold) and the next reward is not
-// due yet; the title bar's cross leads back to the menu.
-TEST_F(GameRoad, TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants)
-{
-    // At level 10 the notices show at the login; their close shows the menu.
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 390) +
-                           TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, money => 1000}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"TaskAwardWindow.open.1", "MessageLineWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("levelup_claimed => 1"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 1500"), std::string::npos) << record;
-    // The level-up tab with its badge of one, before the claim.
-    ExpectTheGoldens({"task-awards"});
-}
 
 // A returning member reaches the equipment strengthening by taps: the
 // team's card in the menu's first army slot opens the card book; its empty
@@ -4533,63 +4086,6 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 
 // ---- The count-and-price buy box.
 
-// A returning member buys from the store by taps: the first group's store,
-// the buy button of the coin pouch's row (20 gems, no limit) opens the buy
-// box at a count of one, its buy sends the purchase; the server spends the
-// gems and puts the radiant stone in the bag, a box tells the purchase and
-// its OK shows the store again, the store's bag lists the stone, and the
-// menu shows the gems gone.
-TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"StoreWindow.open.1", "BuyWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The box: the pouch at one, its price in gems and the gems held.
-    EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"20\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gems \"0\" in MainMenuWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
-}
-
-// A beast the player already has is not sold again: the store lists the
-// Ember Cub beside the potion and the pouch, and its buy button only says
-// so in a line, sends nothing and opens no buy box; the store's close leads
-// back to the menu.
-TEST_F(GameRoad, TheStoreRefusesToSellABeastThePlayerAlreadyHas)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 134, 284) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("Ember Cub\" in StoreWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You already have this beast.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("BuyWindow.open")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 0) << ::testing::PrintToString(commands);
-}
-
 // ---- The mines.
 
 // A returning member opens the mines' hub from the menu: the overview page
@@ -4625,54 +4121,7 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
 }
 
-// The hub's overview page opens the help, one line of the help a line,
-// and the mine log (a new player's is empty); both close back to the hub.
-// A search adds the guard's page and shows it; the left arrow turns back
-// to the overview, a drag leftwards over it springs the guard's page into
-// view, the first dot turns back to the overview and the second to the
-// guard's page again, whose defender shows his team in the team view (no
-// fight from a page's place); its close leads back to the hub. The page's raid opens the team view
-// with the fight and the give-up, and giving up takes the guard's page out
-// of the hub; the hub's close leads to the menu.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
-
-TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
-                           TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
-                           TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) +
-                           SwipeAt("mine.pages.2.0", 20, 250, 70, 300) + TapAt("mine.pages.2.1.2", 20, 150, 405) +
-                           TapAt("mine.pages.2.0.2", 20, 170, 405) + TapAt("mine.pages.2.1.3", 20, 60, 240) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
-                           TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineDescWindow.open.1", "MineLogWindow.open.1", "MineTeamViewWindow.open.1",
-                                "MineTeamViewWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2", "mine.pages.2.0.2", "mine.pages.2.1.3", "mine.pages.1.0.2"})
-        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The help's first and last lines, each on a line of its own.
-    EXPECT_TRUE(said("- Send a team to work a mine for 4, 8 or 12 hours")) << lines;
-    EXPECT_TRUE(said("- A search comes back every 2.5 hours, up to four.")) << lines;
-    // The overview page's own labels when the arrow turned back to it.
-    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.0")) << lines;
-    // The guard's team: his name and level, and the power of his team.
-    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"300\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_list"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
-}
 
 // A search finds the guard's mine and its raid's fight is a battle (the
 // guard weak enough to fall at once), back from which the hub tells the
@@ -4791,39 +4240,6 @@ TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
     EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
 }
 
-// A mine the member's archer finished long ago (an hour at 2000 a thousand
-// seconds, 300 of it taken by raids) has its page after the overview; the
-// right arrow turns to it, and its collect opens the award window: the
-// hour worked, 7200 made, 300 taken, 6900 kept. The award's confirm takes
-// the page out of the hub, the server pays and forgets the mine, and the
-// hub's close leads to the menu.
-TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.2.0", 20, 235, 405) + TapAt("mine.pages.2.1", 20, 160, 320) +
-                           TapAt("MineAwardWindow.settled.1", 20, 160, 390) + TapAt("mine.pages.1.0", 20, 285, 50);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
-                     "  rate => 2000, cards => [<<\"2\">>], power => 100, lost => 300}], next => 10}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineAwardWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* place : {"mine.pages.2.0", "mine.pages.2.1", "mine.pages.1.0"})
-        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Status \"Finished\" in mine.pages.2.1")) << lines;
-    for (const char* value : {"\"7200\"", "\"300\"", "\"6900\""})
-        EXPECT_TRUE(said(std::string("probe: shown Value ") + value + " in MineAwardWindow.open.1")) << value << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_award"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("p1001-m9"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 17000"), std::string::npos) << record;
-}
-
 // The main menu's online award widget, shown from level 6: the member (at
 // level 6) has been online five
 // seconds short of the first award's ten minutes, so the menu's widget
@@ -4886,33 +4302,6 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
     EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
     ExpectTheGoldens({"expedition-opponent", "expedition-supply"});
-}
-
-// The supply window's Fight: the server fights the stage with the
-// member's team against the warden's standing card, the battle plays and
-// is lost, the HUD's hints stand as after any lost fight, and their Leave
-// takes the battle's way back, which asks the expedition's state again and
-// opens the route.
-TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExpeditionSupplyWindow.open.1", "BattleWindow.open.1", "ExpeditionWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end ExpeditionWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("battle end: lost")) << output;
-    EXPECT_FALSE(said("battle end: back to the feature")) << output;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_shop"), 1) << ::testing::PrintToString(commands);
-    // The information asked on the way in, after Prepare and after the battle.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_info"), 3) << ::testing::PrintToString(commands);
 }
 
 // A member four stages into the route, its first four boxes opened, fights
@@ -4987,28 +4376,6 @@ TEST_F(GameRoad, TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage)
     EXPECT_NE(ann.find("stage => 15"), std::string::npos) << ann;
 }
 
-// The boosted fight with exactly its 100 supply points: the server takes
-// them and fights; the fight is lost, and the Leave of the HUD's hints
-// takes the battle's way back, which opens the route.
-TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"BattleWindow.open.1", "ExpeditionWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("supply => 0"), std::string::npos) << record;
-}
-
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
@@ -5050,40 +4417,6 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
     EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"), std::string::npos) << record;
-}
-
-// The route's shop: eleven goods of shop 9, of which eight show in four
-// columns on two rows; the first, the healing draught at 50 coins, opens
-// its buy window, whose buy with exactly 50 coins buys one: the server
-// takes the coins and gives the draught, and the shop's coins show 0.
-TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
-                           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{coins => 50}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExpeditionShopWindow.open.1", "ExpeditionBuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // x 0, 140, 280 and 420 from the grid's corner, the second row 180 lower.
-    for (const char* place : {"Goods1 at 109,330", "Goods2 at 250,330", "Goods3 at 390,330", "Goods4 at 530,330", "Goods5 at 109,510",
-                              "Goods8 at 530,510"})
-        EXPECT_TRUE(said(std::string("probe: place ") + place)) << place << "\n" << lines;
-    EXPECT_FALSE(said("probe: place Goods9 ")) << lines;
-    // The third goods, an exchange prop without an exchange row, shows too.
-    for (const char* shown : {"Value \"50\" in ExpeditionShopWindow.open.1", "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
-                              "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
-                              "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
-                              "Text \"Bought.\" in MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("coins => 0"), std::string::npos) << record;
-    EXPECT_NE(record.find("{1101,1}"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // Fin works a mine, and a line of his in the world chat names it. Its join
@@ -5288,42 +4621,6 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
-// The mine team's card choice lists ten cards, two rows and a half: the
-// third row stands below the grid's clip, over the filter. A drag up the
-// grid, begun between two portraits, brings it into view, and its first
-// card, tapped where the drag left it, takes the team's last place; the
-// server keeps the mine with it.
-TEST_F(GameRoad, TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePlace)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
-                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
-                           TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) +
-                           SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.8", 5, 77, 285) +
-                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
-                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
-                           TapAt("MessageWindow.left.1", 20, 225, 320);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{head => 3}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
-    // The grid at rest after the drag: the first row cut at the clip's
-    // top, the third whole above the filter.
-    ExpectTheGoldens({"card-choice-dragged"});
-    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    // The listed cards are the archer, its duplicate and the eight spirits
-    // in storage order (uids 2 to 11): the third row's first is uid 10 (a
-    // tap there without the drag takes the second row's first, uid 6).
-    EXPECT_NE(record.find("#{cards => [<<\"1\">>,<<\"10\">>]"), std::string::npos) << record;
-}
-
 // ---- The cross-server fight.
 
 // A returning member opens the cross-server hub from the menu, not ranked
@@ -5480,53 +4777,6 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     ExpectTheGoldens({"beast-page"});
 }
 
-// A member of level 20 who holds the chain's first beast and the ten beast
-// stones its next stage costs opens the beasts from the menu: the owned
-// beast's page offers its evolution, whose window shows the next stage's
-// condition; the conditions button lists it and any tap closes the list;
-// the evolution is sent once, the server keeps the beast on its second
-// stage and takes the stones, and the window shows the beast evolved under
-// the upgrade's result: the level cap from 30 to 40, by 10, and the HP the
-// second stage's base adds. The result's close leaves the evolution too and shows
-// the beasts' window again, whose cross leads to the menu.
-TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
-                           TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
-                           TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
-                           TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
-                     " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1",
-                                "CardUpgradeResultWindow.open.1", "BeastAttrWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Before \"30\" in CardUpgradeResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Second \"40\" in CardUpgradeResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1")) << lines;
-    // The second stage asks for level 20, which Ann has.
-    EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
-    // The evolved beast slides through above the window with its picture;
-    // the close waits for both.
-    EXPECT_TRUE(said("probe: slide-in banner \"Ember Beast has evolved!\" in")) << lines;
-    EXPECT_TRUE(said("probe: slide-in banner picture card_portrait_202")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_evolve"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 202,"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
-}
-
 // The card storage from the menu's more group: the card tab counts the
 // role's eleven cards against its forty places; the exchange tab lists the
 // archer offered for two archer tokens, which the player holds; the offer's
@@ -5614,29 +4864,6 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
-}
-
-// A member with gold for 150 draughts and room in his bag for 96: the buy
-// box opens at the most he can take, 96, its Min (tapped at its middle, clear of the channel's floating
-// button that took the tap when the row sat lower) brings the count down to
-// one, and the exchange asks for and takes one draught's worth.
-TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
-                           TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 30100}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"96\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 29900,"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // Ann and Fin are friends, and Fin's share waits for Ann: the sharing
@@ -5888,94 +5115,6 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
     EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
 }
 
-// A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
-// the boots' remake offer as the notices' tab before the lucky draw's: the offer's window
-// shows the boots beside the Gale Boots they become; its remake asks how
-// many embers to spend, each saving 1000 of the 2500 gold, and the most,
-// two, leaves 500 to pay. The server turns the first pair into the Gale
-// Boots in place, taking both embers and the 500 gold, and the window
-// says so.
-TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"NoticeWindow.open.1", "EquipRemakeWindow.open.1", "RemakeBuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    // The first of the two pairs held, and only it.
-    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 2003,uid => <<\"e3\">>"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 71420"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
-}
-
-// The remake's count window again, chosen on its slider: a press at the
-// slider's middle is half of the two embers, one, leaving 1500 of the 2500
-// gold to pay; the remake takes that ember and that gold and keeps the
-// other ember.
-TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{count => 1,sid => 71420}"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 8600"), std::string::npos) << record;
-}
-
-// The same offer for a player who holds no boots: the window says so in
-// place of the two pieces, and its claim sends the Gale Boots by mail; the
-// message's OK opens the mailbox on its mails.
-TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, equips => []}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"EquipRemakeWindow.open.1", "MessageWindow.open.1", "MailWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("remakes_claimed => #{105 => true}"), std::string::npos) << record;
-    EXPECT_NE(record.find("2104"), std::string::npos) << record;
-}
-
 // Ann's clock stands past the opening of the timed items, so the login
 // asks for her temporary storage: two Healing Draughts for two days, a
 // Scout for an hour and a draught whose time ran out. The mailbox's
@@ -6056,50 +5195,6 @@ TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{count => 5,sid => 71001}"), std::string::npos) << record;
     EXPECT_NE(record.find("temp_items => []"), std::string::npos) << record;
-}
-
-// The card storage's pictures show its cards as a strip of large pictures
-// titled by the card in view: each drag leftwards pages on to the next card
-// once released; the talents show the talents of the card in view, and a
-// talent held its tips; each close leads back to the storage, and the
-// storage's to the menu.
-TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
-                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) +
-                           "at mark TalentSkillViewWindow.settled.1 +10 begin touch 1 at 160,155\n"
-                           "at mark PassiveSkillTips.settled.1 +2 end touch 1\n" + TapAt("PassiveSkillTips.left.1", 20, 270, 120) +
-                           TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "CardPictureWindow.open.1", "TalentSkillViewWindow.open.1", "CardStoreWindow.open.2",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The strip opens on the first card the storage lists, an archer; two
-    // drags leftwards bring the third, the scout, whose talents show.
-    EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
-    // The strip's pages are display cards, so the talents are the scout's
-    // group rule's texts, each in a locked slot.
-    EXPECT_TRUE(said("probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1")) << lines;
-    // The first talent held: its name and that it is locked on one row,
-    // gone when the finger lifts.
-    EXPECT_TRUE(said("probe: settled PassiveSkillTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Side \"Locked\" in PassiveSkillTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark PassiveSkillTips.gone.1")) << lines;
-    // The archer's page at its cap: its picture, stars, category and
-    // quality, its most level twice, its rule line, the totals with the
-    // power counted up, its skill, and its rule stages and bonds.
-    ExpectTheGoldens({"card-picture-page"});
 }
 
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
@@ -6345,67 +5440,6 @@ TEST_F(GameRoad, APieceShownOnThePrivateTabGoesToTheChosenFriend)
     EXPECT_NE(server.find("CHAT a piece on channel 3 to a player"), std::string::npos) << server;
 }
 
-// A returning member whose team holds the scout and the archer opens the
-// book from the menu's first army slot: the scout's bonds, closed again;
-// the next page, the archer; its empty weapon slot lists the blade, whose
-// detail puts it on; the worn slot's detail takes it off; the boots slot
-// puts one pair on, and the worn pair's change lists the pieces for that
-// slot, whose close leads back to the book and the book's to the menu.
-TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90) +
-                           TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
-                           TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
-                           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
-                           TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
-                           TapAt("EquipChooseWindow.settled.after.CardBookWindow.gone.3", 20, 160, 115) +
-                           TapAt("EquipAttrWindow.settled.3", 20, 110, 420) + TapAt("CardBookWindow.settled.4", 20, 160, 180) +
-                           TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
-                           TapAt("EquipChooseWindow.settled.after.EquipAttrWindow.gone.4", 20, 105, 400) +
-                           TapAt("CardBookWindow.settled.5", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled :
-         {"CardBookWindow.open.1", "FettersViewWindow.open.1", "EquipChooseWindow.open.1", "EquipAttrWindow.open.1",
-          "CardBookWindow.open.2", "EquipAttrWindow.open.2", "CardBookWindow.open.3", "EquipAttrWindow.open.3",
-          "CardBookWindow.open.4", "EquipAttrWindow.open.4", "CardBookWindow.open.5", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The second and third lists of pieces, each settled open after what
-    // opens it. A piece put on from a list closes the list under its
-    // detail: whether that list shows again for a few frames before the
-    // book comes back follows when the reply comes, so the lists' arrivals
-    // are not counted.
-    for (const char* after : {"CardBookWindow.gone.3", "EquipAttrWindow.gone.4"})
-        EXPECT_TRUE(said(std::string("probe: mark EquipChooseWindow.settled.after.") + after)) << after << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The first page is the scout with its two bonds; the next the archer.
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
-    // A card of the player's own offers its actions.
-    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
-        EXPECT_TRUE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
-    // The detail panels: the scout, the player's main card, at level 1 of
-    // 30 with no experience of the 100 its second level asks, its rule at 0
-    // of its 2 steps, the bond the team makes bright and the other dim; the
-    // archer at the main card's level is held there.
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Exp \"0/100\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 3) << ::testing::PrintToString(commands);
-    // The archer ends with one pair of boots on and the blade back in the bag.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
-    EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
-}
-
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
@@ -6614,146 +5648,6 @@ TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
     EXPECT_NE(record.find("<<\"2\">>"), std::string::npos) << record;
 }
 
-// The scout's hero road is fought by taps: the book's hero road, the road
-// list's challenge, the stage's preparation and its fight, which goes under
-// the blank cover and enters the road of the stage's mission on the server:
-// one of the role's two challenges is spent.
-TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEntered)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
-                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405);
-    seedReturningMember("Ann");
-    startServers("", "");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "HeroRoadWindow.open.1", "HeroRoadTeamPrepareWindow.open.1", "MissionMainWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The list: the scout's road, one of its three stages open, and the two
-    // challenges a new role holds with the time to the next.
-    for (const char* shown : {"Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "NextCard \"Card 2 opens the next stage\"",
-                              "CardName \"Scout\"", "Value \"2/5\"", "Count \"1\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in HeroRoadWindow.open.1")) << shown << "\n" << lines;
-    // The stage's own title and description.
-    EXPECT_TRUE(said("probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1")) << lines;
-    ExpectTheGoldens({"hero-roads"});
-    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
-    EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
-}
-
-// The scout's road in the team preparation: the stage's Stages opens the
-// preparation in its hero road mode, the road's item over a line a stage
-// (the card rule's rank beside each, the last repeating, the awards with
-// their joins as pluses); its close comes back to the stage, and from a
-// second opening its start fights the road once, into the stage's road.
-TEST_F(GameRoad, TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
-                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 368) +
-                           TapAt("TeamPrepareWindow.settled.1", 20, 215, 370) + TapAt("HeroRoadTeamPrepareWindow.settled.2", 20, 160, 368) +
-                           TapAt("TeamPrepareWindow.settled.2", 20, 105, 370);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"TeamPrepareWindow.open.1", "HeroRoadTeamPrepareWindow.open.2", "TeamPrepareWindow.open.2", "MissionMainWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* shown : {"Title \"Special battle\"", "Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "CardName \"Scout\"",
-                              "Title \"Stage 1 (rank 1)\"", "Title \"Stage 2 (rank 2)\"", "Title \"Stage 3 (rank 2)\"",
-                              "Awards \"*Keen eye>Attack +20+The scout's talent awakes\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in TeamPrepareWindow.open.1")) << shown << "\n" << lines;
-    // The item's own challenge is not offered inside the preparation.
-    EXPECT_FALSE(said("probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
-}
-
-// The honour from the menu's second group: a knight with 40 points, just
-// what the rise costs, rises to banneret, the first level of the next tier
-// (the icon turns to the tier's, one star lit), with the bonuses of the new
-// level beside the next one's; the next rise costs 60, which the points no
-// longer reach: the window says so and asks nothing, and its close leads
-// back to the menu. The server keeps the risen level and the points left.
-TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoints)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled HonorWindow.open.1 locked False open True")) << lines;
-    // Before the rise: the knight, the 40 points held and the rise's 40.
-    EXPECT_TRUE(said("probe: shown Name \"Knight\" in HonorWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"40\" in HonorWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: honour glow at open True")) << lines;
-    ExpectTheGoldens({"honour"});
-    // After it: the banneret's bonuses now, the baron's next, no points
-    // left against the next rise's 60, shown as short.
-    for (const char* shown : {"Content/Name \"Banneret\"", "Points/Value \"0\"", "Cost/Value \"[ff4040]60[-]\"",
-                              "Bonus1/Now \"300\"", "Bonus2/Now \"60\"", "Bonus3/Now \"45\"", "Bonus4/Now \"60\"", "Bonus5/Now \"15\"",
-                              "Bonus1/Next \"400\"", "Bonus2/Next \"80\"", "Bonus3/Next \"60\"", "Bonus4/Next \"80\"", "Bonus5/Next \"20\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
-    // Short of points the rise's glow is gone.
-    EXPECT_TRUE(said("probe: honour tier changed True icon medal_2 stars 1,0,0 glow False")) << lines;
-    EXPECT_TRUE(said("\"Not enough honour points to rise.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("HONOUR risen for 40"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honor_level => 4"), std::string::npos) << record;
-    EXPECT_NE(record.find("honor_points => 0"), std::string::npos) << record;
-}
-
-// A baron with 90 points rises to count, the top level: its third star
-// lights (no new tier), its bonuses count up and the next level's labels
-// say there is none; a further rise is answered on the spot and asks
-// nothing.
-TEST_F(GameRoad, TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithoutARequest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{honor_level => 5, honor_points => 90}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Baron\" in HonorWindow.open.1")) << lines;
-    for (const char* shown : {"Content/Name \"Count\"", "Points/Value \"0\"", "Bonus1/Now \"500\"", "Bonus5/Now \"25\"",
-                              "Bonus1/Next \"Top level\"", "Bonus3/Next \"Top level\"", "Bonus5/Next \"Top level\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: honour tier changed False icon medal_2 stars 1,1,1")) << lines;
-    EXPECT_TRUE(said("\"Top level\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honor_level => 6"), std::string::npos) << record;
-}
-
 // A role of level 15 finds the hallows open on the menu's fourth group:
 // the server counts them among the functions the role's level has opened,
 // the entry takes its tap and the window asks for the hallows' state; its
@@ -6782,74 +5676,6 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
-}
-
-// At level 15 the ways to grow stronger list the hallows with the day's
-// free use left; their row closes the ways and opens the hallows, whose
-// cross leads back to the menu.
-TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
-{
-    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
-                                 TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
-    // The hallows' row is the beasts' level way (type 1007): the beast can
-    // be levelled past its tutorial step, so its red mark is up; its
-    // description and go caption are shown beside its name.
-    EXPECT_TRUE(said("probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Go\" in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
-}
-
-// Below level 15 the hallows' entry stays shut: its tap says in words the
-// level it opens at, and nothing is asked of the server.
-TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: settled IntensifyHallowsWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
-}
-
-// The book's equip-best puts the bag's best free pieces on the scout on the
-// server (the blade and the first pair of boots) and tells it on a line;
-// its share sends the card into the world channel; the book's close leads
-// back to the menu.
-TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 440) +
-                           TapAt("MessageLineWindow.settled.1", 20, 260, 440) + TapAt("MessageLineWindow.settled.1", 60, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False open True")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_auto_equip"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
 }
 
 // Other players' heroes stand on the road with their names over their
@@ -7168,7 +5994,7 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     // The windows of the run read clear by the legibility check.
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
         for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
-            EXPECT_EQ(line.find(std::string("new ") + window + ":"), std::string::npos) << line;
+            EXPECT_NE(line.rfind(std::string(window) + ":", 0), 0u) << line;
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the
@@ -7257,47 +6083,6 @@ TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
-// The same mission lost: the beast is met by a team far above the player's
-// card. The HUD's end leaves the lost battle's hints to the player: the
-// member holds equipment his card does not wear, so the equipment entry
-// shows; pressed, it explains in a box that equipment opens at level 7
-// (the member is below it), whose OK closes it; the panel's Leave takes
-// the battle back to the mission's road at the battle's point, not done.
-TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        // The panel's third entry, the equipment's, then the box's OK.
-        {"battle.hints", 160, 255, "MessageWindow"},
-        {"MessageWindow.settled.1", 160, 267, nullptr},
-        // The panel's Leave.
-        {"MessageWindow.left.1", 160, 352, nullptr},
-    };
-    Walk walk = TapChain(taps, "road.free.2");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("battle end: lost")) << output;
-    EXPECT_TRUE(said("probe: defeat hints [hintEquipMissing]")) << lines;
-    EXPECT_TRUE(said("battle hud: hint hintEquipMissing")) << output;
-    EXPECT_TRUE(said("probe: shown Text \"Equipment opens at level 7.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
-    EXPECT_FALSE(said("battle end: the awards")) << output;
-    // Back on the road at the battle's point, the mission not done.
-    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 2 done False")) << lines;
-}
-
 // A member past the forest's beast turns the mission control to the story's
 // second chapter by its arrow and plays the mountain pass: its reward, then
 // its second point, where the road enters a new stage: the stage's
@@ -7347,51 +6132,6 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
-}
-
-// A member of level 15 before a boss swaps a team card for its substitute:
-// the lineup's second place opens the exchange, whose swap plays the swap
-// panel's clip; the clip's own end closes the panel, and the two cards
-// stand swapped in the exchange. Its close shows the lineup again.
-TEST_F(GameRoad, ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel)
-{
-    const std::vector<ChainTap> taps = {
-        // The notices a member of this level is shown, closed first.
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 160, 265, "BattleLineupWindow"},
-        // The lineup's second place, the guardian with the archer behind
-        // it, then the exchange's swap.
-        {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
-        {"ChangeAlternateWindow.settled.1", 220, 345, nullptr},
-        // Once the panel's clip has closed it, the exchange's close.
-        {"TwinTexturePanel.closed", 100, 345, nullptr},
-    };
-    Walk walk = TapChain(taps, "BattleLineupWindow.settled.2");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 60, team => [<<\"1\">>, <<\"2\">>], team_subs => [<<\"-\">>, <<\"4\">>],"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}, #{id => 1004, stars => 3}]}}.\n"
-                     "{opponent, 1005, [{101, 3, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The exchange opened on the guardian's place, an archer with the
-    // training spirit behind it; the swap's clip played and its own end
-    // closed the panel with the two swapped and the screen free.
-    for (const char* shown : {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1", "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1"})
-        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: swap panel plays swapOpen of 0.8 s")) << lines;
-    EXPECT_TRUE(said("probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False")) << lines;
-    EXPECT_TRUE(said("probe: settled ChangeAlternateWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: settled BattleLineupWindow.open.2 locked False open True")) << lines;
 }
 
 // A member who cleared the pass plays the eagle's nest over it: the eagle
@@ -7868,41 +6608,6 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
 }
 
-// The scout's trail is a timed chapter of the dungeon map too: its first
-// mission costs 10 stamina, which a member holding 3 cannot pay; its row
-// asks whether to go on all the same, and the preparation's start then
-// opens the stamina box instead of the fight, and nothing is sent.
-TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
-        {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"},
-    };
-    Walk walk = TapChain(taps, "TiliMessageWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 3}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(served.find("BATTLE mission 6101"), std::string::npos) << served;
-    for (const char* shown : {"Name \"Scout's trail\" in FuBenChapterListWindow.open.1", "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
-                              "Name \"Scout's trail\" in TeamPrepareWindow.open.1", "Title \"Stamina\" in TiliMessageWindow.open.1",
-                              "Text \"This mission costs 10 stamina. Start it anyway?\" in MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
-}
-
 // A member of level 15 who has used the gold cave's four challenges of
 // the day (its three and the one VIP 1 adds) taps the cave's mission on its dungeon list: the row, its
 // mission unlocked at this level, shows its stamina cost; its start
@@ -8215,37 +6920,6 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-}
-
-// The team editor by drags against the serve mode, on Ann's one card (the
-// scout, in the first place): dragged onto the empty first alternate place
-// it is refused with the notice, since the main row would be left without
-// a card; the box's close shows the team as it was. Dragged onto the empty
-// second place (whose portrait is hidden: the finger lifts over its frame)
-// it lands there. The editor's close saves the army once with the scout
-// second and the first place empty, and the menu's team row shows the
-// editor again on that order.
-TEST_F(GameRoad, ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheAlternates)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + DragBetween("TeamEditWindow.settled.1", 20, 50, 165, 50, 260) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + DragBetween("MessageWindow.left.1", 20, 50, 165, 105, 165) +
-                           TapAt("MessageWindow.left.1", 60, 295, 105) + TapAt("MainMenuWindow.settled.2", 20, 85, 390);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
-                             "probe: settled MessageWindow.open.1 locked False open True",
-                             "probe: shown Text \"The last card\nA team needs at least one card.\" in MessageWindow.open.1",
-                             "probe: settled MainMenuWindow.open.2 locked False open True",
-                             "probe: settled TeamEditWindow.open.2 locked False open True",
-                             "probe: quit at end TeamEditWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>"), std::string::npos) << record;
 }
 
 // The team's beast by taps against the serve mode: the editor's beast place
@@ -8675,7 +7349,7 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    // Every window the walk settles on, the new player's, is read by the
+    // Every window the tutorial and the walk settle on is read by the
     // legibility check.
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
@@ -8685,6 +7359,11 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     ASSERT_EQ(status, 0) << LogLines();
     const std::string lines = LogLines();
+    // A new player can read every window he meets: a fault of legibility
+    // off the known list fails.
+    EXPECT_TRUE(said("probe: legibility reads ")) << lines;
+    for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
+        ADD_FAILURE() << "legibility " << fault;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : walk.expected)
@@ -8779,9 +7458,15 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.19", 1);
+    // Both starts' windows are read by the legibility check.
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
     const std::string first = LogLines();
     const std::string firstOutput = output;
+    EXPECT_TRUE(said("probe: legibility reads ")) << first;
+    for (const std::string& fault : LinesStartingWith(first, "probe: legibility new "))
+        ADD_FAILURE() << "legibility " << fault;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << first;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.19")) << first;
@@ -8802,6 +7487,9 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
                               "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
                               "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.16",
+                              // The one spare card gave each attribute its first training level.
+                              "Level \"Lv.1/31\" in AttributeUpSuccessWindow.open.1", "Gain \"+300\" in AttributeUpSuccessWindow.open.1",
+                              "Gain \"+100\" in AttributeUpSuccessWindow.open.1",
                               // The arena entered as a new player, in the group he chose; a ladder guard
                               // beaten, the rank up from 500 to 490.
                               "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",
@@ -8825,9 +7513,14 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
                                 " > '" + (root / "second-start.gtest").string() + "' 2>&1";
     const int secondStatus = std::system(command.c_str());
     unsetenv("NUVRA_PLAY_SESSION_ROOT");
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
     output = ReadText(root / "second-start.output");
     ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
     const std::string again = LogLines();
+    EXPECT_TRUE(said("probe: legibility reads ")) << again;
+    for (const std::string& fault : LinesStartingWith(again, "probe: legibility new "))
+        ADD_FAILURE() << "legibility " << fault;
     EXPECT_TRUE(said("login: back to the saved server")) << again;
     EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
     EXPECT_TRUE(said("probe: quit at end GuildMainWindow.settled.1")) << again;
@@ -8889,59 +7582,6 @@ TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
                                                                             "kind 2 step 7005000", "kind 2 step 8001000"}))
         << served;
     EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
-}
-
-// The level guide met mid-session: a returning member at level 9, 20
-// experience short of level 10, with the guide waiting for it. The login's
-// notices close onto the main menu, which presents nothing below the
-// level; from its mission control the beast of the forest is played on its
-// road through its battle (skipped to its end), whose win brings the
-// level, and the way back to town opens the main menu, which then
-// announces the strengthening the level opens.
-TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
-{
-    const std::vector<ChainTap> taps = {
-        // The menu may open before the notices or after them.
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        // The mission is not cleared yet: the HUD's skip takes the battle
-        // to its end.
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.2", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-        {"road.free.3", 50, 30, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
-    };
-    Walk walk = TapChain(taps, "NewFunctionShowWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{guide => <<\"113001000\">>, level => 9, exp => 4480, stamina => 60,"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines();
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // Below the level the guide waited without running.
-    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    // The menu at level 9 presented nothing; the one the way back opened did.
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\""))
-        << output;
-    EXPECT_TRUE(said("probe: mark NewFunctionShowWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("exp => 4530"), std::string::npos) << record;
 }
 
 // The level guide at level 10, by taps from a new member: the rules serve
@@ -9110,46 +7750,6 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
-}
-
-// The ladder's announcements from its reply run along the hub's top: the
-// member's own standing crosses the strip beside the rules button.
-TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ladder.news.shown", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled LaddersWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
-        << lines;
-    EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
-}
-
-// The ladder's title held on the hub tells what it is while the finger
-// stays: the title's name, the honour it starts at and its lines; the
-// panel goes as the finger lifts, and the hub's close leads to the menu.
-TEST_F(GameRoad, TheLaddersTitleHeldOnTheHubTellsWhatItIs)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
-                                 "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" +
-                                 TapAt("SkillTipsWindow.gone.1", 20, 280, 455);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Title \"Novice\" in LaddersWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled SkillTipsWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Name \"Novice\"", "Level \"From 0 honour\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in SkillTipsWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: mark SkillTipsWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
 // The hub's latest fight record names its opponent as a link: a tap on
@@ -9884,33 +8484,6 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
 }
 
-// A returning member of level 10 signs in while the autumn festival runs
-// (the served clock's holiday) with rewards still to take: the login's
-// notice chain opens the holiday window first, on the activities the
-// refresh loaded, so the window asks nothing of its own. Its close leads
-// on to the notice window, whose close leads to the menu.
-TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 45) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
-                     " {'PendingActivityKey', 5}]}}.\n"
-                     "{new_role_with, #{exp => 4500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", menu.c_str(), 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + menu)) << lines;
-    EXPECT_TRUE(said("probe: settled HolidayWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark NoticeWindow.settled.after.HolidayWindow.gone.1")) << lines;
-    EXPECT_FALSE(said("probe: mark HolidayWindow.open.2")) << lines;
-    // The refresh asked the holiday's state once; the window asked nothing.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
-}
-
 // The ways to grow stronger lead to the astrolabe: the first goddess's map,
 // her first star's popup and its light, which the server keeps; the map
 // plays the lighting and draws the line to the star it opens. The map's
@@ -10443,103 +9016,6 @@ TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersRepl
 }
 
 
-// A returning member whose team holds the scout and the archer opens the
-// book from the menu's first army slot and its evolution button: the scout
-// shows at its five stages, levels 1 to 100, each named. Its close leads
-// back to the book, whose next page is the archer: its evolution lists the
-// four branches of its kind, the first of which opens the card pictures on
-// it; their close shows the branches again, whose close leads back to the
-// book and the book's to the menu.
-TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
-                           TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) +
-                           TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
-                           TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
-                           "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
-                           "at mark NormalTips.settled.1 +2 end touch 1\n"
-                           "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
-                           "at mark TitledTips.settled.1 +2 end touch 1\n" +
-                           TapAt("TitledTips.left.1", 20, 300, 40) +
-                           TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
-                           TapAt("CardBookWindow.settled.3", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardEvolutionShowWindow.open.1", "CardBookWindow.open.2",
-                                "CardEvolutionShowWindow.open.2", "CardPictureWindow.open.1", "CardEvolutionShowWindow.open.3",
-                                "CardBookWindow.open.3", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The branch's page: the archer's bond held shows its tip (the other
-    // member, then what the bond is), which goes when the finger lifts.
-    EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
-    // Its first rule stage held: the stage's title over an empty body, the
-    // card being no one's; it goes when the finger lifts.
-    EXPECT_TRUE(said("probe: settled TitledTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Breakthrough I\" in TitledTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark TitledTips.gone.1")) << lines;
-    EXPECT_FALSE(said("probe: mark NormalTips.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
-    // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
-    EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
-    for (const char* level : {"Lv.1", "Lv.25", "Lv.50", "Lv.75", "Lv.100"})
-        EXPECT_TRUE(said(std::string("probe: shown Level \"") + level + "\" in CardEvolutionShowWindow.open.1")) << level << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1")) << lines;
-    // The archer's four branches, with their captions and no fifth place.
-    EXPECT_TRUE(said("probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2")) << lines;
-    for (const char* name : {"Archer", "Sorceress", "Warlord", "Sage of Dawn"})
-        EXPECT_TRUE(said(std::string("probe: shown Name \"") + name + "\" in CardEvolutionShowWindow.open.2")) << name << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2")) << lines;
-    // The pictures open on the first branch and the branches come back.
-    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
-}
-
-// A returning member whose team leads with the Sage of Dawn, a card of the
-// special category, opens the book from the menu's first army slot: the
-// sage shows the special card's note where skills stand, and no training
-// nor evolution. A drag turns to the archer, whose training stands left of
-// the middle and whose strengthening right of it, the two placed for a card
-// that may be awakened: a tap at each place (neither the buttons' places in
-// the prefab) opens the training, the archer's strengthening on its advance
-// tab, whose close leads to the menu, and, from the book again, the
-// strengthening on the archer's inherit tab.
-TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 50, 110, 306) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
-                           TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.2", 50, 234, 306);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
-                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
-                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
-                     "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1")) << lines;
-    for (const char* hidden : {"Training", "Evolution"})
-        EXPECT_FALSE(said(std::string("probe: shown Label \"") + hidden + "\" in CardBookWindow.open.1")) << hidden << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Advance\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.2")) << lines;
-}
-
 // A member of level 10 opens the beasts from the menu and holds the first
 // stage's skill line near its right end: the beast skill's tips show above
 // the finger with the beasts' skill experience, kept on the screen (their
@@ -10577,27 +9053,6 @@ TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
 }
 
-// A returning member of level 30 finds the hunters' prizes among the notices
-// the login opens (their tab the twelfth of thirteen): the page lists the
-// coins and the stones, and the stones' Take has the server grant them
-// once; the line tells it. The role's record keeps the take.
-TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 275, 60) + TapAt("NoticeWindow.settled.1", 80, 265, 224);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 43500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NoticeWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_entry_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("prize_claims => [910102]"), std::string::npos) << record;
-}
-
 
 // The same member closes the login's notices and opens them again from the
 // menu, on the list of the activities open every day: the hunters' prizes,
@@ -10629,78 +9084,6 @@ TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
     for (const std::string& line : LinesStartingWith(lines, "probe: shown Badge/Count \""))
         EXPECT_TRUE(line.rfind("2\" in ", 0) == 0 || line.rfind("1\" in ", 0) == 0) << line;
     EXPECT_TRUE(said("probe: quit at end touch.rest.4")) << lines;
-}
-
-// A member of level 10 whose server keeps one notice of its own, a guide to
-// the week's siege with a gold award, signs in: the login's notice window
-// lists the activities, the server's notice first. A tap on its row opens
-// its guide over the notices, with the award built once; the cross leads
-// back to the list. Tapped again, the guide's Go closes it and opens the
-// mailbox, the notice's function.
-TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
-{
-    const std::string guideAgain = "TextSeverNoticeGuideWindow.settled.2";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextSeverNoticeGuideWindow.settled.1", 20, 280, 130) +
-                           TapAt("TextSeverNoticeGuideWindow.left.1", 20, 160, 145) +
-                           TapAt(guideAgain, 20, 160, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, notice_records => [[{f0, <<\"Hold the walls for a week.\">>}, "
-                     "{f1, <<\"Siege week\">>}, {f2, <<\"Hold the walls for a week.\">>}, {f3, <<\"Come back at level 20.\">>}, "
-                     "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
-                     "{f10, [{money, 500}]}]]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The server's notice heads the list, open throughout.
-    EXPECT_TRUE(said("probe: shown 01/Name \"Siege week\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: shown 01/Time \"Open every day\" in notice.page.0.2")) << lines;
-    for (const char* settled : {"TextSeverNoticeGuideWindow.open.1", "TextSeverNoticeGuideWindow.open.2", "MailWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
-}
-
-// A returning member who used the gold cave's three challenges of the day
-// buys one more from the cave's challenge list, reached by taps from the
-// dungeon map: the list names the cave's mission, none of it won, and its
-// buy button offers the times used; the buy box's confirmation buys one on
-// the server, which keeps it in the role's record, and says so. The
-// list's close, the missions' and the map's lead back to the menu.
-TEST_F(GameRoad, TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 60, 90) +
-        TapAt("ChapterSelectWindow.settled.1", 20, 52, 410) + TapAt("FuBenMissionListWindow.settled.1", 20, 160, 405) +
-        TapAt("ChapterChallengeWindow.settled.1", 20, 100, 415) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-        TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 220, 415) +
-        TapAt("FuBenMissionListWindow.settled.2", 20, 220, 405) + TapAt("ChapterSelectWindow.settled.2", 20, 285, 75);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
-                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
-                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ChapterChallengeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1", "FuBenMissionListWindow.open.2",
-                                "ChapterSelectWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1")) << lines;
-    // A new role stands at VIP 1, whose row adds one challenge to the cave's
-    // three: one of four is left after the day's three.
-    EXPECT_TRUE(said("probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
-    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
-    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
 }
 
 // A role named in Chinese at the role window reaches the main menu under that
@@ -11030,41 +9413,17 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     // way the level-25 member came from the level-ten claim, (25 - 10) x
     // 0.84 over the 10 levels to this one; no chat line waits.
     EXPECT_TRUE(said("probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10")) << lines;
+    // The menu named that reward from its first showing, before the rewards
+    // were asked for: the login's record carries the step taken, and no
+    // entry showed the level-ten reward taken before.
+    const size_t entry = lines.find("probe: menu level-up entry Lv.20 ");
+    EXPECT_LT(entry, lines.find("probe: mark LevelupRewardWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: menu level-up entry Lv.10 ")) << lines;
     EXPECT_TRUE(said("probe: menu chat badge hidden, animation off")) << lines;
     EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
     EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
-}
-
-// A member's treasure chest, opened from the store's bag without a key,
-// shows its seven prizes in the award overview: three rows, the frame
-// grown for the third, the chest named in the tip. Its close leads back to
-// the store, whose bag holds the prizes instead of the chest.
-TEST_F(GameRoad, ATreasureChestsSevenPrizesShowInTheAwardOverview)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"StoreWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1")) << lines;
-    for (const char* count : {"x2", "x1", "x3"})
-        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in AllAwardViewWindow.open.1")) << count << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
-    ExpectTheGoldens({"award-overview-seven"});
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    const std::string bag = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(bag.find("sid => 71242"), std::string::npos) << bag;
-    for (const char* prize : {"#{count => 3,sid => 71009}", "#{count => 1,sid => 71151}", "#{count => 1,sid => 71008}"})
-        EXPECT_NE(bag.find(prize), std::string::npos) << prize << "\n" << bag;
 }
 
 // A vice leader of the wardens (their own leader leads) looks at Fin, a
@@ -11198,31 +9557,6 @@ TEST_F(GameRoad, TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneB
     ExpectTheGoldens({"bulletin-board"});
 }
 
-// An important bulletin the server holds unread shows its entry on the
-// menu; the entry opens it, its close marks it read on the server and the
-// entry goes from the menu, which shows again with the screen free.
-TEST_F(GameRoad, AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRead)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 235, 390) +
-                                 TapAt("ImportantBulletinWindow.settled.1", 20, 285, 180);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'NewBulletinCommand', [], {reply, [{'BulletinListKey', {{0, 0, 0, {0, ["
-                     "{{'$lit', 'BulletinUnreadKey'}, 1}, {{'$lit', 'BulletinKindKey'}, 1}, {{'$lit', 'BulletinTitleKey'}, \"Realm rest\"}, "
-                     "{{'$lit', 'NewBulletinContentKey'}, \"The realm rests tonight from ten to eleven.\"}, {{'$lit', 'BulletinImportantKey'}, 1}]}, 7}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ImportantBulletinWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Realm rest\" in ImportantBulletinWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_read"), 1) << ::testing::PrintToString(commands);
-}
-
 // The guild's main screen of a leader whose guild raised its buildings to
 // mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
 // fourth not built, each tinted and captioned by its level; its close
@@ -11293,6 +9627,12 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    // Each attribute took a training level's EXP from each of the eight
+    // (1000 EXP each): 8000 EXP is training level 3, worth 900 HP and 300
+    // of each other attribute, from none before.
+    for (const char* shown : {"Name \"HP\"", "Name \"Agility\"", "Level \"Lv.3/31\"", "Base \"0\"", "Gain \"+900\"", "Gain \"+300\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in AttributeUpSuccessWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Level \"Lv.0/31\" in AttributeUpSuccessWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // One strengthening, of the archer with the eight others.
     const std::vector<std::string> commands = gameCommands();
@@ -11307,33 +9647,6 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (int i = 3; i <= 10; i++)
         EXPECT_EQ(record.find("uid => <<\"" + std::to_string(i) + "\">>"), std::string::npos) << i << "\n" << record;
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
-}
-
-// An activity chapter's mission shut to the member (the gold cave's first
-// opens at level 10, the member is at 5): its row on the chapter's list
-// says so in place of its cost, by taps from the menu, and its tap opens
-// no preparation and starts nothing.
-TEST_F(GameRoad, AShutActivityMissionsStartSaysWhyItCannotBeFought)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, nullptr},
-    };
-    Walk walk = TapChain(taps, "touch.rest.4");
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "activity_fight"), 0) << ::testing::PrintToString(commands);
 }
 
 // A member without material-category cards strengthens an archer with what
@@ -11491,33 +9804,6 @@ TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
-// The ladder's grades over the hub list every grade as a title row: its
-// badge by its place among the grades, its name and its lines; their close
-// shows the hub again, whose close leads to the menu.
-TEST_F(GameRoad, TheLaddersGradesListEachGradeAsATitleRow)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("LaddersWindow.settled.1", 20, 220, 455) + TapAt("title.rows.LadderGradesWindow.3", 20, 160, 417) +
-                                 TapAt("LadderGradesWindow.gone.1", 20, 280, 455);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_EQ(LinesStartingWith(lines, "probe: title row LadderGradesWindow "),
-              (std::vector<std::string>{"01 ladder_grade_1 Bronze | The first grade",
-                                        "02 ladder_grade_2 Silver | The second grade / Fights stronger seats",
-                                        "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}))
-        << lines;
-    for (const char* settled : {"LadderGradesWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    ExpectTheGoldens({"title-rows.LadderGradesWindow"});
-}
-
 // The beasts' collection from the menu's beast: each chain's entry shows
 // its beast's icon, the stage the player owns in white, else the first
 // stage greyed out; the collection's close shows the beasts again, whose
@@ -11555,79 +9841,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
-
-// The strengthening's add slot beside the blade: the store's Upgrade opens
-// the strengthening on the blade, whose material add slot (its empty
-// quality frame and "+") opens the equipment list as a choice of
-// materials; a row's Choose puts that piece into the first material slot
-// of the strengthening shown again. The stone's icon beside its count
-// shows the stone's detail, whose tap closes it; the strengthening's close
-// leads back to the store.
-TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                                 TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
-                                 TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
-                                 TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
-                                 TapAt("PropAttrWindow.gone.1", 20, 270, 35);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
-                             "probe: strengthen add slot AddMaterial quality_frame_5_a Add material",
-                             "probe: settled EquipChooseWindow.open.1 locked False open True",
-                             "probe: shown Label \"Choose\" in EquipChooseWindow.open.1",
-                             "probe: settled EquipChangeWindow.open.2 locked False open True",
-                             "probe: strengthen material Slot1 Traveller's Boots",
-                             "probe: settled PropAttrWindow.open.1 locked False open True",
-                             "probe: quit at end StoreWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The choice of materials leaves out nothing but pieces at their top
-    // level: the blade strengthened, then the two boots.
-    EXPECT_TRUE(said("probe: shown Count \"3/30\" in EquipChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Strengthening Stone\" in PropAttrWindow.open.1")) << lines;
-    ExpectTheGoldens({"strengthen-material-added"});
-}
-
-// The market stall's third offer, the veteran's pouch, wants player level
-// 30: its row shows the unmet condition on a button, whose tap shows the
-// offer in detail over the notices (what it gives, its cost against what
-// the player holds, the condition and why it is not met, its limit); the
-// award's icon shows the stone's detail, whose tap closes it; the detail's
-// cross closes it and the notices' close leads back to the menu.
-TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                                 TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
-                                 TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
-                                 TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2")) << lines;
-    // Only the offer with an unmet condition has the button.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: exchange detail button "), (std::vector<std::string>{"403 at 212,305"})) << lines;
-    for (const char* settled : {"ExchangeDetailWindow.open.1", "PropAttrWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The member holds no inheritance stone and is level 5.
-    EXPECT_TRUE(said("probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
-                     "Player level 30: your level is too low. / Exchanges allowed: 1")) << lines;
-    // The award's icon with its count; its tap shows the stone's detail.
-    EXPECT_TRUE(said("probe: shown Count \"3\" in ExchangeDetailWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Radiant Stone\" in PropAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    ExpectTheGoldens({"exchange-detail"});
-}
 
 // A member of level 21, whose two first training slots are open and idle,
 // finds the training among the ways to grow stronger (asked of the server
@@ -11735,6 +9948,25 @@ struct WindowRoadRow
     std::vector<std::string> shown;
     std::vector<std::string> notShown;
     std::vector<const char*> goldens;
+    // The game server's requests, each with the times the road sends it,
+    // and lines of the server's own log.
+    std::vector<std::pair<const char*, int>> commands;
+    std::vector<std::string> served;
+    // Texts the role's record holds at the end, and texts it no longer holds.
+    std::vector<std::string> kept;
+    std::vector<std::string> gone;
+    // No line of the run's log is one the roads do not expect.
+    bool nothingUnexpected = false;
+    // The probe's lines of a beginning, each without it, in order: all of
+    // them, none where the list is empty.
+    std::vector<std::pair<std::string, std::vector<std::string>>> listed;
+    // How many frames the road may take (-1: the probe's own limit).
+    int frames = -1;
+    // Taps, each on the mark of the window before it, ahead of the timeline;
+    // each window a tap opens must settle with the screen free.
+    std::vector<ChainTap> taps;
+    // Lines the game server's log must not hold.
+    std::vector<std::string> notServed;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -11752,9 +9984,12 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     setenv("NUVRA_ROAD_END", row.end, 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(row.timeline), 0) << output;
+    const Walk chain = TapChain(row.taps, row.end);
+    ASSERT_EQ(runPlayer(chain.timeline + row.timeline, row.frames), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
+    for (const std::string& line : chain.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.shown)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.notShown)
@@ -11762,6 +9997,29 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     EXPECT_TRUE(said(std::string("probe: quit at end ") + row.end)) << lines;
     if (!row.goldens.empty())
         ExpectTheGoldens(row.goldens);
+    for (const auto& [start, expected] : row.listed)
+        EXPECT_EQ(LinesStartingWith(lines, start), expected) << start << "\n" << lines;
+    if (row.nothingUnexpected)
+        EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    if (!row.commands.empty() || !row.served.empty() || !row.notServed.empty())
+    {
+        const std::vector<std::string> commands = gameCommands();
+        for (const auto& [command, times] : row.commands)
+            EXPECT_EQ(std::count(commands.begin(), commands.end(), command), times) << command << " " << ::testing::PrintToString(commands);
+        const std::string served = game->stop();
+        for (const std::string& line : row.served)
+            EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+        for (const std::string& line : row.notServed)
+            EXPECT_EQ(served.find(line), std::string::npos) << line << "\n" << served;
+    }
+    if (!row.kept.empty() || !row.gone.empty())
+    {
+        const std::string record = ReadText(root / "run/roles/p1001.terms");
+        for (const std::string& text : row.kept)
+            EXPECT_NE(record.find(text), std::string::npos) << text << "\n" << record;
+        for (const std::string& text : row.gone)
+            EXPECT_EQ(record.find(text), std::string::npos) << text << "\n" << record;
+    }
 }
 
 // The probe's line of a window settled with the screen free.
@@ -12070,6 +10328,1030 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1", "probe: shown Level \"Lv.1\" in EquipShowWindow.open.1",
           "probe: shown Label \"Show\" in EquipShowWindow.open.1", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1",
           "probe: shown Value \"40\" in EquipAttrWindow.open.1"}},
+        // A returning member whose team leads with the Sage of Dawn, a card of the
+        // special category, opens the book from the menu's first army slot: the
+        // sage shows the special card's note where skills stand, and no training
+        // nor evolution. A drag turns to the archer, whose training stands left of
+        // the middle and whose strengthening right of it, the two placed for a card
+        // that may be awakened: a tap at each place (neither the buttons' places in
+        // the prefab) opens the training, the archer's strengthening on its advance
+        // tab, whose close leads to the menu, and, from the book again, the
+        // strengthening on the archer's inherit tab.
+        {"TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
+             TapAt("CardBookWindow.settled.1", 50, 110, 306) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
+             TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
+             TapAt("CardBookWindow.settled.2", 50, 234, 306),
+         "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
+         "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
+         "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
+         "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n",
+         "IntensifyCardWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("IntensifyCardWindow.open.1"), Settled("CardBookWindow.open.2"),
+          Settled("IntensifyCardWindow.open.2"), "probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1",
+          "probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1",
+          "probe: shown Title \"Advance\" in IntensifyCardWindow.open.1", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.1",
+          "probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.2"},
+         {"probe: shown Label \"Training\" in CardBookWindow.open.1", "probe: shown Label \"Evolution\" in CardBookWindow.open.1"}},
+        // A returning member whose team holds the scout and the archer opens the
+        // book from the menu's first army slot and its evolution button: the scout
+        // shows at its five stages, levels 1 to 100, each named. Its close leads
+        // back to the book, whose next page is the archer: its evolution lists the
+        // four branches of its kind, the first of which opens the card pictures on
+        // it; their close shows the branches again, whose close leads back to the
+        // book and the book's to the menu. On the branch's page the archer's bond
+        // held shows its tip (the other member, then what the bond is) and its
+        // first rule stage held the stage's title over an empty body, the card
+        // being no one's; each goes when the finger lifts.
+        {"TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
+             TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) + TapAt("CardBookWindow.settled.2", 20, 295, 30) +
+             TapAt("CardBookWindow.settled.2", 40, 160, 340) + TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
+             "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
+             "at mark NormalTips.settled.1 +2 end touch 1\n"
+             "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
+             "at mark TitledTips.settled.1 +2 end touch 1\n" +
+             TapAt("TitledTips.left.1", 20, 300, 40) + TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
+             TapAt("CardBookWindow.settled.3", 20, 160, 440),
+         "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("CardEvolutionShowWindow.open.1"), Settled("CardBookWindow.open.2"),
+          Settled("CardEvolutionShowWindow.open.2"), Settled("CardPictureWindow.open.1"), Settled("CardEvolutionShowWindow.open.3"),
+          Settled("CardBookWindow.open.3"), Settled("MainMenuWindow.open.2"), Settled("NormalTips.open.1"),
+          "probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
+          Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
+          // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
+          "probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.1\" in CardEvolutionShowWindow.open.1",
+          "probe: shown Level \"Lv.25\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.50\" in CardEvolutionShowWindow.open.1",
+          "probe: shown Level \"Lv.75\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.1",
+          "probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1",
+          // The archer's four branches, with their captions and no fifth place;
+          // the pictures open on the first branch and the branches come back.
+          "probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Archer\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Name \"Sorceress\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Warlord\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Name \"Sage of Dawn\" in CardEvolutionShowWindow.open.2",
+          "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2",
+          "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3"},
+         {"probe: mark NormalTips.open.2", "probe: mark CardEvolutionShowWindow.open.4", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2"}},
+        // The card storage's pictures show its cards as a strip of large pictures
+        // titled by the card in view: each drag leftwards pages on to the next card
+        // once released; the talents show the talents of the card in view, and a
+        // talent held its tips; each close leads back to the storage, and the
+        // storage's to the menu. The strip opens on the first card the storage
+        // lists, an archer; two drags bring the third, the scout, whose talents,
+        // a display card's, are its group rule's texts, each in a locked slot;
+        // the first held names itself locked on one row, gone when the finger
+        // lifts. The golden: the archer's page at its cap (its picture, stars,
+        // category and quality, its most level twice, its rule line, the totals
+        // with the power counted up, its skill, its rule stages and bonds).
+        {"TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
+             SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) +
+             "at mark TalentSkillViewWindow.settled.1 +10 begin touch 1 at 160,155\n"
+             "at mark PassiveSkillTips.settled.1 +2 end touch 1\n" + TapAt("PassiveSkillTips.left.1", 20, 270, 120) +
+             TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145),
+         "", "MainMenuWindow.settled.2",
+         {Settled("CardStoreWindow.open.1"), Settled("CardPictureWindow.open.1"), Settled("TalentSkillViewWindow.open.1"),
+          Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
+          "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+          "probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
+          "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
+          "probe: mark PassiveSkillTips.gone.1"},
+         {}, {"card-picture-page"}},
+        // The ladder's title held on the hub tells what it is while the finger
+        // stays: the title's name, the honour it starts at and its lines; the
+        // panel goes as the finger lifts, and the hub's close leads to the menu.
+        {"TheLaddersTitleHeldOnTheHubTellsWhatItIs",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
+             "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" + TapAt("SkillTipsWindow.gone.1", 20, 280, 455),
+         "", "MainMenuWindow.settled.2",
+         {"probe: shown Title \"Novice\" in LaddersWindow.open.1", Settled("SkillTipsWindow.open.1"),
+          "probe: shown Name \"Novice\" in SkillTipsWindow.open.1", "probe: shown Level \"From 0 honour\" in SkillTipsWindow.open.1",
+          "probe: mark SkillTipsWindow.gone.1"}},
+        // The strengthening's add slot beside the blade: the store's Upgrade opens
+        // the strengthening on the blade, whose material add slot (its empty
+        // quality frame and "+") opens the equipment list as a choice of
+        // materials; a row's Choose puts that piece into the first material slot
+        // of the strengthening shown again. The stone's icon beside its count
+        // shows the stone's detail, whose tap closes it; the strengthening's close
+        // leads back to the store. The choice of materials leaves out nothing but
+        // pieces at their top level: the blade strengthened, then the two boots.
+        {"TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
+             TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
+             TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+             TapAt("PropAttrWindow.gone.1", 20, 270, 35),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
+         {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
+          "probe: strengthen add slot AddMaterial quality_frame_5_a Add material", Settled("EquipChooseWindow.open.1"),
+          "probe: shown Label \"Choose\" in EquipChooseWindow.open.1", Settled("EquipChangeWindow.open.2"),
+          "probe: strengthen material Slot1 Traveller's Boots", Settled("PropAttrWindow.open.1"),
+          "probe: shown Count \"3/30\" in EquipChooseWindow.open.1", "Strengthening Stone\" in PropAttrWindow.open.1"},
+         {}, {"strengthen-material-added"}},
+        // When the server refuses the wheel's draw, nothing is spent and nothing
+        // lands: the wheel says so, its draw buttons come back with the screen
+        // free, and its close leads back to the draw list.
+        {"APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
+             TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35),
+         "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n",
+         "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
+         {"probe: shown Text \"The wheel could not be spun. Nothing was spent.\" in MessageLineWindow.open.1",
+          "probe: settled MessageLineWindow.open.1 locked False"},
+         {"probe: prize wheel landed"}, {}, {{"lucky_draw", 1}}},
+        // An important bulletin the server holds unread shows its entry on the
+        // menu; the entry opens it, its close marks it read on the server and the
+        // entry goes from the menu, which shows again with the screen free.
+        {"AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRead",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 235, 390) +
+             TapAt("ImportantBulletinWindow.settled.1", 20, 285, 180),
+         "{rule, 'NewBulletinCommand', [], {reply, [{'BulletinListKey', {{0, 0, 0, {0, ["
+         "{{'$lit', 'BulletinUnreadKey'}, 1}, {{'$lit', 'BulletinKindKey'}, 1}, {{'$lit', 'BulletinTitleKey'}, \"Realm rest\"}, "
+         "{{'$lit', 'NewBulletinContentKey'}, \"The realm rests tonight from ten to eleven.\"}, {{'$lit', 'BulletinImportantKey'}, 1}]}, 7}}}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("ImportantBulletinWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: shown Caption \"Bulletin\" in MainMenuWindow.open.1",
+          "probe: shown Title \"Realm rest\" in ImportantBulletinWindow.open.1",
+          "probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1"},
+         {"probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2"}, {}, {{"bulletin_read", 1}}},
+        // Below level 15 the hallows' entry stays shut: its tap says in words the
+        // level it opens at, and nothing is asked of the server.
+        {"TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350), "", "MessageLineWindow.settled.1",
+         {"probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1"}, {"probe: settled IntensifyHallowsWindow.open.1"}, {},
+         {{"beast_hallows", 0}}},
+        // A beast the player already has is not sold again: the store lists the
+        // Ember Cub beside the potion and the pouch, and its buy button only says
+        // so in a line, sends nothing and opens no buy box; the store's close leads
+        // back to the menu.
+        {"TheStoreRefusesToSellABeastThePlayerAlreadyHas",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 134, 284) + TapAt("MessageLineWindow.settled.1", 50, 160, 350),
+         "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
+         {"Ember Cub\" in StoreWindow.open.1", "probe: shown Text \"You already have this beast.\" in MessageLineWindow.open.1"},
+         {"BuyWindow.open"}, {}, {{"shop_buy", 0}}},
+        // At level 15 the ways to grow stronger list the hallows with the day's
+        // free use left; their row closes the ways and opens the hallows, whose
+        // cross leads back to the menu. The hallows' row is the beasts' level
+        // way (type 1007): the beast can be levelled past its tutorial step, so
+        // its red mark is up; its description and go caption are shown beside
+        // its name.
+        {"TheWaysToGrowStrongerListTheHallowsAtLevelFifteen",
+         TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+             TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
+             TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80),
+         "{new_role_with, #{exp => 10500}}.\n", "MainMenuWindow.settled.3",
+         {Settled("IncreaseWayWindow.open.1"), "\"Strengthen the hallows\" in IncreaseWayWindow.open.1",
+          "probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1", "probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1",
+          "probe: shown Caption \"Go\" in IncreaseWayWindow.open.1", Settled("IntensifyHallowsWindow.open.1")},
+         {}, {}, {{"beast_hallows", 1}}},
+        // A returning member picks cards on the sell screen one cell at a time: a
+        // tap on the first card's cell ticks it, a tap on the second's ticks that
+        // one and another tap lets it go again; the sell button sells the one card
+        // left ticked: the first cell's training spirit at 50, the archer at 200
+        // of the second let go.
+        {"ACardTickedOnTheSellScreensCellsIsSoldByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+             TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+             TapAt("SellWindow.settled.1", 80, 160, 135) + TapAt("SellWindow.settled.1", 110, 160, 135) +
+             TapAt("SellWindow.settled.1", 140, 235, 430),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1"},
+         {}, {}, {}, {"SELL 1 cards, 0 pieces for 50"}},
+        // The same for a piece: the sell screen opened from the store's equipment
+        // tab lists the free pieces; a tap on the first piece's cell ticks it and
+        // the sell button sells that one piece.
+        {"APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+             TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1")},
+         {}, {}, {}, {"SELL 0 cards, 1 pieces for "}},
+        // The mine team's card choice lists ten cards, two rows and a half: the
+        // third row stands below the grid's clip, over the filter. A drag up the
+        // grid, begun between two portraits, brings it into view, and its first
+        // card, tapped where the drag left it, takes the team's last place; the
+        // server keeps the mine with it. The golden: the grid at rest after the
+        // drag, the first row cut at the clip's top, the third whole above the
+        // filter. The listed cards are the archer, its duplicate and the eight
+        // spirits in storage order (uids 2 to 11): the third row's first is uid
+        // 10 (a tap there without the drag takes the second row's first, uid 6).
+        {"TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePlace",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+             TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+             TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) +
+             TapAt("touch.rest.8", 5, 77, 285) + TapAt("CardChooseWindow.left.1", 20, 95, 430) +
+             TapAt("FormationSelectWindow.settled.1", 20, 160, 346) + TapAt("FormationSelectWindow.left.1", 20, 225, 430) +
+             TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("MessageWindow.left.1", 20, 225, 320),
+         "{new_role_with, #{head => 3}}.\n", "mine.pages.2.1",
+         {"probe: shown Count \"10/40\" in CardChooseWindow.open.1", "probe: settled CardChooseWindow.gone.1 locked False"},
+         {}, {"card-choice-dragged"}, {}, {}, {"#{cards => [<<\"1\">>,<<\"10\">>]"}},
+        // A member's treasure chest, opened from the store's bag without a key,
+        // shows its seven prizes in the award overview: three rows, the frame
+        // grown for the third, the chest named in the tip. Its close leads back to
+        // the store, whose bag holds the prizes instead of the chest.
+        {"ATreasureChestsSevenPrizesShowInTheAwardOverview",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357),
+         "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n", "StoreWindow.settled.2",
+         {Settled("StoreWindow.open.1"), Settled("AllAwardViewWindow.open.1"), Settled("StoreWindow.open.2"),
+          "probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1", "probe: shown Count \"x2\" in AllAwardViewWindow.open.1",
+          "probe: shown Count \"x1\" in AllAwardViewWindow.open.1", "probe: shown Count \"x3\" in AllAwardViewWindow.open.1"},
+         {}, {"award-overview-seven"}, {}, {},
+         {"#{count => 3,sid => 71009}", "#{count => 1,sid => 71151}", "#{count => 1,sid => 71008}"}, {"sid => 71242"}, true},
+        // A member with gold for 150 draughts and room in his bag for 96: the buy
+        // box opens at the most he can take, 96, its Min (tapped at its middle,
+        // clear of the channel's floating button that took the tap when the row
+        // sat lower) brings the count down to one, and the exchange asks for and
+        // takes one draught's worth.
+        {"TheBuyBoxsMinBringsTheExchangeDownToOneOffer",
+         TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+             TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
+             TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
+         "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
+         {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
+         {}, {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
+        // A mine the member's archer finished long ago (an hour at 2000 a thousand
+        // seconds, 300 of it taken by raids) has its page after the overview; the
+        // right arrow turns to it, and its collect opens the award window: the hour
+        // worked, 7200 made, 300 taken, 6900 kept. The award's confirm takes the page
+        // out of the hub, the server pays and forgets the mine, and the hub's close
+        // leads to the menu.
+        {"AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+          TapAt("mine.pages.2.0", 20, 235, 405) + TapAt("mine.pages.2.1", 20, 160, 320) + TapAt("MineAwardWindow.settled.1", 20, 160, 390) +
+          TapAt("mine.pages.1.0", 20, 285, 50),
+         "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
+         "  rate => 2000, cards => [<<\"2\">>], power => 100, lost => 300}], next => 10}}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("MineWindow.open.1"), Settled("MineAwardWindow.open.1"), Settled("MainMenuWindow.open.2"),
+          std::string("probe: mark ") + "mine.pages.2.0" + " at", std::string("probe: mark ") + "mine.pages.2.1" + " at",
+          std::string("probe: mark ") + "mine.pages.1.0" + " at", "probe: quit at end MainMenuWindow.settled.2",
+          "probe: shown Status \"Finished\" in mine.pages.2.1",
+          std::string("probe: shown Value ") + "\"7200\"" + " in MineAwardWindow.open.1",
+          std::string("probe: shown Value ") + "\"300\"" + " in MineAwardWindow.open.1",
+          std::string("probe: shown Value ") + "\"6900\"" + " in MineAwardWindow.open.1"},
+         {}, {}, {{"mine_log_award", 1}}, {}, {"money => 17000"}, {"p1001-m9"}},
+        // A refused ranking of the cup's players is the server's message: the box
+        // says it, the ranking no longer says it is loading, its OK frees the screen,
+        // and the ranking's close still leads to the menu.
+        {"ARefusedCupRankingIsToldAndTheRankingStillCloses",
+         ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 440),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+         "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n",
+         "MainMenuWindow.settled.3",
+         {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
+          "probe: ranking waiting shown False under MessageWindow.open.1", "probe: settled MessageWindow.gone.1 locked False",
+          "probe: settled MainMenuWindow.open.3 locked False open True"},
+         {}, {}, {}, {}, {}, {}, false, {{"probe: rank tab 8", {}}}},
+        // The team editor by drags against the serve mode, on Ann's one card (the
+        // scout, in the first place): dragged onto the empty first alternate place it
+        // is refused with the notice, since the main row would be left without a
+        // card; the box's close shows the team as it was. Dragged onto the empty
+        // second place (whose portrait is hidden: the finger lifts over its frame) it
+        // lands there. The editor's close saves the army once with the scout second
+        // and the first place empty, and the menu's team row shows the editor again
+        // on that order.
+        {"ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheAlternates",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 390) + DragBetween("TeamEditWindow.settled.1", 20, 50, 165, 50, 260) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + DragBetween("MessageWindow.left.1", 20, 50, 165, 105, 165) +
+          TapAt("MessageWindow.left.1", 60, 295, 105) + TapAt("MainMenuWindow.settled.2", 20, 85, 390),
+         "", "TeamEditWindow.settled.2",
+         {"probe: settled TeamEditWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True",
+          "probe: shown Text \"The last card\nA team needs at least one card.\" in MessageWindow.open.1",
+          "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled TeamEditWindow.open.2 locked False open True",
+          "probe: quit at end TeamEditWindow.settled.2"},
+         {}, {}, {{"army_info", 1}}, {}, {"team => [<<\"-\">>,<<\"1\">>"}},
+        // A returning member with 100 gems draws ten at once on the lucky wheel: the
+        // ten cards the server drew in its wheel's turn are revealed together in the
+        // last of the six layouts, the best quality among them (a Warlord, quality 5)
+        // plays 600003, and the screen is free when Continue shows; Continue counts
+        // the ten draws and the close leads back to the notices.
+        {"ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
+          TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
+          TapAt("touch.rest.6", 5, 285, 27),
+         "{new_role_with, #{gems => 100}}.\n", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         {"probe: wheel revealed 10 cards, sound 600003", "layout Layout6, locked False",
+          "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
+         {}, {}, {{"lucky_draw", 1}}, {}, {"gems => 10", "lucky_points => #{361 => 100}"}},
+        // The market stall's third offer, the veteran's pouch, wants player level 30:
+        // its row shows the unmet condition on a button, whose tap shows the offer in
+        // detail over the notices (what it gives, its cost against what the player
+        // holds, the condition and why it is not met, its limit); the award's icon
+        // shows the stone's detail, whose tap closes it; the detail's cross closes it
+        // and the notices' close leads back to the menu. Only the offer with an unmet
+        // condition has the button. The member holds no inheritance stone and is
+        // level 5. The award's icon with its count; its tap shows the stone's detail.
+        {"AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+          TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+          TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445),
+         "", "MainMenuWindow.settled.2",
+         {"probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2",
+          Settled("ExchangeDetailWindow.open.1"), Settled("PropAttrWindow.open.1"), Settled("MainMenuWindow.open.2"),
+          "probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
+          "Player level 30: your level is too low. / Exchanges allowed: 1",
+          "probe: shown Count \"3\" in ExchangeDetailWindow.open.1", "Radiant Stone\" in PropAttrWindow.open.1",
+          "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {"exchange-detail"}, {}, {}, {}, {}, false, {{"probe: exchange detail button ", {"403 at 212,305"}}}},
+        // The same offer for a player who holds no boots: the window says so in place
+        // of the two pieces, and its claim sends the Gale Boots by mail; the
+        // message's OK opens the mailbox on its mails.
+        {"AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267),
+         "{new_role_with, #{vip_exp => 100, equips => []}}.\n", "MailWindow.settled.1",
+         {Settled("EquipRemakeWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MailWindow.open.1"),
+          "probe: quit at end MailWindow.settled.1",
+          "probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1",
+          "probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1"},
+         {"probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1"}, {}, {{"equip_remake_claim", 1}}, {},
+         {"remakes_claimed => #{105 => true}", "2104"}},
+        // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds the
+        // boots' remake offer as the notices' tab before the lucky draw's: the
+        // offer's window shows the boots beside the Gale Boots they become; its
+        // remake asks how many embers to spend, each saving 1000 of the 2500 gold,
+        // and the most, two, leaves 500 to pay. The server turns the first pair into
+        // the Gale Boots in place, taking both embers and the 500 gold, and the
+        // window says so. The first of the two pairs held, and only it.
+        {"BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
+         "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", "MessageWindow.settled.1",
+         {Settled("NoticeWindow.open.1"), Settled("EquipRemakeWindow.open.1"), Settled("RemakeBuyWindow.open.1"),
+          Settled("MessageWindow.open.1"), "probe: quit at end MessageWindow.settled.1",
+          "probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1",
+          "probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
+          "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1"},
+         {}, {}, {{"equip_remake", 1}}, {}, {"sid => 2104,uid => <<\"e2\">>", "sid => 2003,uid => <<\"e3\">>", "money => 9600"},
+         {"sid => 71420"}},
+        // A returning member sells his cheap cards by taps: the store's equipment tab
+        // shows its sell button, which opens the sell screen on the equipment tab;
+        // its card tab lists the cards that may be sold (not the main card of the
+        // team); the cheap selection ticks the two archers and the eight training
+        // spirits, the sell button sells them without a warning, the result's OK
+        // empties the list, and the close shows the store again. Two archers at 200
+        // and eight spirits at 50. The card tab with the ten cards ticked and the
+        // coins with their total.
+        {"CheapCardsAreSoldFromTheStoresSellScreenByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+          TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 85, 430) +
+          TapAt("MessageLineWindow.settled.1", 20, 235, 430) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 290, 45),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"),
+          "probe: quit at end StoreWindow.settled.2", "probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1",
+          "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1"},
+         {}, {"sell-cards"}, {}, {"SELL 10 cards, 0 pieces for 800"}, {"money => 10900", "<<\"1\">>"}, {"<<\"4\">>"}},
+        // The book's equip-best puts the bag's best free pieces on the scout on the
+        // server (the blade and the first pair of boots) and tells it on a line; its
+        // share sends the card into the world channel; the book's close leads back to
+        // the menu.
+        {"TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 440) +
+          TapAt("MessageLineWindow.settled.1", 20, 260, 440) + TapAt("MessageLineWindow.settled.1", 60, 160, 440),
+         "", "MainMenuWindow.settled.2",
+         {"probe: quit at end MainMenuWindow.settled.2", "probe: settled MessageLineWindow.open.1 locked False open True"}, {}, {},
+         {{"card_auto_equip", 1}, {"chat_send", 1}}, {}, {"equips => [<<\"e1\">>,<<\"e2\">>]"}},
+        // The route's shop: eleven goods of shop 9, of which eight show in four
+        // columns on two rows; the first, the healing draught at 50 coins, opens its
+        // buy window, whose buy with exactly 50 coins buys one: the server takes the
+        // coins and gives the draught, and the shop's coins show 0. x 0, 140, 280 and
+        // 420 from the grid's corner, the second row 180 lower. The third goods, an
+        // exchange prop without an exchange row, shows too.
+        {"TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
+          TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315),
+         "{new_role_with, #{expedition => #{coins => 50}}}.\n", "MessageWindow.settled.1",
+         {Settled("ExpeditionShopWindow.open.1"), Settled("ExpeditionBuyWindow.open.1"), Settled("MessageWindow.open.1"),
+          std::string("probe: place ") + "Goods1 at 109,330", std::string("probe: place ") + "Goods2 at 250,330",
+          std::string("probe: place ") + "Goods3 at 390,330", std::string("probe: place ") + "Goods4 at 530,330",
+          std::string("probe: place ") + "Goods5 at 109,510", std::string("probe: place ") + "Goods8 at 530,510",
+          std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
+          std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
+          std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
+         {"probe: place Goods9 "}, {}, {}, {}, {"coins => 0", "{1101,1}", "#{count => 4,sid => 71001}"}},
+        // The boosted fight with exactly its 100 supply points: the server takes them
+        // and fights; the fight is lost, and the Leave of the HUD's hints takes the
+        // battle's way back, which opens the route.
+        {"TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352),
+         "", "ExpeditionWindow.settled.2", {Settled("BattleWindow.open.1"), Settled("ExpeditionWindow.open.2")}, {}, {},
+         {{"expedition_buy", 1}}, {}, {"supply => 0"}},
+        // The supply window's Fight: the server fights the stage with the member's
+        // team against the warden's standing card, the battle plays and is lost, the
+        // HUD's hints stand as after any lost fight, and their Leave takes the
+        // battle's way back, which asks the expedition's state again and opens the
+        // route. The information asked on the way in, after Prepare and after the
+        // battle.
+        {"TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352),
+         "", "ExpeditionWindow.settled.2",
+         {Settled("ExpeditionSupplyWindow.open.1"), Settled("BattleWindow.open.1"), Settled("ExpeditionWindow.open.2"),
+          "probe: quit at end ExpeditionWindow.settled.2", "battle end: lost"},
+         {"battle end: back to the feature"}, {}, {{"expedition_shop", 1}, {"expedition_info", 3}}},
+        // The honour from the menu's second group: a knight with 40 points, just what
+        // the rise costs, rises to banneret, the first level of the next tier (the
+        // icon turns to the tier's, one star lit), with the bonuses of the new level
+        // beside the next one's; the next rise costs 60, which the points no longer
+        // reach: the window says so and asks nothing, and its close leads back to the
+        // menu. The server keeps the risen level and the points left. Before the
+        // rise: the knight, the 40 points held and the rise's 40. After it: the
+        // banneret's bonuses now, the baron's next, no points left against the next
+        // rise's 60, shown as short. Short of points the rise's glow is gone.
+        {"TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoints",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
+         "", "MainMenuWindow.settled.2",
+         {"probe: settled HonorWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in HonorWindow.open.1",
+          "probe: shown Value \"40\" in HonorWindow.open.1", "probe: honour glow at open True",
+          std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Cost/Value \"[ff4040]60[-]\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Now \"300\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus2/Now \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus3/Now \"45\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus4/Now \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Now \"15\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Next \"400\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus2/Next \"80\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus3/Next \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus4/Next \"80\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Next \"20\"" + " in honour.revealed.1",
+          "probe: honour tier changed True icon medal_2 stars 1,0,0 glow False",
+          "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {"honour"}, {{"honor", 1}}, {"HONOUR risen for 40"}, {"honor_level => 4", "honor_points => 0"}},
+        // A baron with 90 points rises to count, the top level: its third star lights
+        // (no new tier), its bonuses count up and the next level's labels say there
+        // is none; a further rise is answered on the spot and asks nothing.
+        {"TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithoutARequest",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
+         "{new_role_with, #{honor_level => 5, honor_points => 90}}.\n", "MainMenuWindow.settled.2",
+         {"probe: shown Name \"Baron\" in HonorWindow.open.1",
+          std::string("probe: shown ") + "Content/Name \"Count\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Now \"500\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Now \"25\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Next \"Top level\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus3/Next \"Top level\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Next \"Top level\"" + " in honour.revealed.1",
+          "probe: honour tier changed False icon medal_2 stars 1,1,1", "\"Top level\" in MessageWindow.open.1",
+          "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {}, {{"honor", 1}}, {}, {"honor_level => 6"}},
+        // A returning member of level 30 finds the hunters' prizes among the notices
+        // the login opens (their tab the twelfth of thirteen): the page lists the
+        // coins and the stones, and the stones' Take has the server grant them once;
+        // the line tells it. The role's record keeps the take.
+        {"TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps",
+         TapAt("NoticeWindow.settled.1", 20, 275, 60) + TapAt("NoticeWindow.settled.1", 80, 265, 224),
+         "{new_role_with, #{exp => 43500}}.\n", "MessageLineWindow.settled.1",
+         {"probe: settled NoticeWindow.open.1 locked False open True", "probe: quit at end MessageLineWindow.settled.1"}, {}, {},
+         {{"notice_entry_claim", 1}}, {}, {"prize_claims => [910102]"}},
+        // A returning member opens the lucky draw's tab of the notices (kind 17, the
+        // counted draw the server serves beside its featured wheel): the lucky-draw
+        // window opens over them with the counting panel, its two counters from the
+        // served reply, its guarantee line and the ranking's ticker. One draw (10 of
+        // the member's 20 gems) shows its prize, the draw's first, 500 gold, in the
+        // gift window straight away, without a reveal; the gift window's tap leads
+        // back to the panel, and its close shows the notices again. The thirteenth
+        // tab names the draw; its window shows the counting panel. The draw's prize
+        // in the gift window, and no reveal.
+        {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
+          TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445),
+         "", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
+         {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
+          std::string("probe: shown ") + "Title \"Lucky draw\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Caption \"Draws left\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Count \"20\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Caption \"Prizes left\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "01 \"1. Ann  120\"" + " in LuckyActivtyDrawWindow.open.1",
+          "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
+          "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
+          "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
+         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 1}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+        // A returning member spins the lucky wheel from its row in the notices: the
+        // row opens the wheel on the server's featured draw; one draw (10 of the
+        // member's 20 gems) plays on the wheel and reveals the card the server drew;
+        // Continue counts the draw, asks for the standing again (ten points, first
+        // place) and fills the wheel anew; the close leads back to the notices. The
+        // wheel at rest before the draw, with its prices, is kept. The menu's
+        // notices; a drag brings the list's foot into view, where the wheel's row
+        // opens the wheel. Each tap after the notices waits on the rest after the
+        // touch before it. A ranked wheel shows no unranked marker, and no words
+        // stand over others. The server's first pull is its pool's first card, a
+        // Knight of quality 3: the reveal plays 600002.
+        {"TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
+          TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
+          TapAt("touch.rest.6", 5, 285, 27),
+         "", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         {"probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True",
+          "probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1",
+          "probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1", "probe: wheel at rest, texts over one another: none",
+          "probe: wheel revealed 1 cards, sound 600002", "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
+         {}, {"lucky-wheel"}, {{"lucky_draw", 1}, {"lucky_activity_rank", 2}}, {}, {"gems => 10", "lucky_points => #{361 => 10}"}},
+        // The hub's overview page opens the help, one line of the help a line, and
+        // the mine log (a new player's is empty); both close back to the hub. A
+        // search adds the guard's page and shows it; the left arrow turns back to the
+        // overview, a drag leftwards over it springs the guard's page into view, the
+        // first dot turns back to the overview and the second to the guard's page
+        // again, whose defender shows his team in the team view (no fight from a
+        // page's place); its close leads back to the hub. The page's raid opens the
+        // team view with the fight and the give-up, and giving up takes the guard's
+        // page out of the hub; the hub's close leads to the menu. The help's first
+        // and last lines, each on a line of its own. The overview page's own labels
+        // when the arrow turned back to it. The guard's team: his name and level, and
+        // the power of his team.
+        {"TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+          TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
+          TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
+          TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) + SwipeAt("mine.pages.2.0", 20, 250, 70, 300) +
+          TapAt("mine.pages.2.1.2", 20, 150, 405) + TapAt("mine.pages.2.0.2", 20, 170, 405) + TapAt("mine.pages.2.1.3", 20, 60, 240) +
+          TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
+          TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50),
+         "", "MainMenuWindow.settled.2",
+         {Settled("MineWindow.open.1"), Settled("MineDescWindow.open.1"), Settled("MineLogWindow.open.1"),
+          Settled("MineTeamViewWindow.open.1"), Settled("MineTeamViewWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          std::string("probe: mark ") + "mine.pages.2.1" + " at", std::string("probe: mark ") + "mine.pages.2.0" + " at",
+          std::string("probe: mark ") + "mine.pages.2.1.2" + " at", std::string("probe: mark ") + "mine.pages.2.0.2" + " at",
+          std::string("probe: mark ") + "mine.pages.2.1.3" + " at", std::string("probe: mark ") + "mine.pages.1.0.2" + " at",
+          "probe: quit at end MainMenuWindow.settled.2", "- Send a team to work a mine for 4, 8 or 12 hours",
+          "- A search comes back every 2.5 hours, up to four.", "probe: shown Value \"3\" in mine.pages.2.0",
+          "probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1", "probe: shown Value \"300\" in MineTeamViewWindow.open.1",
+          "probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2"},
+         {"probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1"}, {}, {{"mine_log_list", 1}, {"mine_view", 1}}},
+        // A returning member spins the prize wheel from its row in the lucky draw
+        // list with his 20 gems: a single draw (5 gems) spins the ring and lands the
+        // server's first prize in the first result slot; after the collect the
+        // many-draw, which costs more than the 15 gems left, offers the three single
+        // draws they pay for, and the ring flashes and lands those three; with no
+        // gems left the single draw is refused before any request, and the close
+        // leads back to the draw list. The server's pool begins with card 103, then
+        // 500 money and cards 101 and 106; the list's last prize (card 106) stands
+        // last on the ring.
+        {"ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
+          TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
+          TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) + TapAt("touch.rest.6", 5, 85, 437) +
+          TapAt("MessageWindow.settled.1", 20, 160, 270) + TapAt("touch.rest.8", 5, 295, 35),
+         "", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
+         {"probe: shown Money \"x20\" in LuckyWheelWindow.open.1", "probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1",
+          "probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1", "probe: prize wheel landed [5:103:1] from ring slots [",
+          "probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [", " 7], ring last 5:106, gems 0, timer none",
+          "\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1",
+          "probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1"},
+         {}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
+        // A cup without ranked players: the last tab shows its empty marker and the
+        // player outside the top 50; the ranking's close leads to the menu.
+        {"TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup", ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+         "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n",
+         "MainMenuWindow.settled.3",
+         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+          "probe: settled MainMenuWindow.open.3 locked False open True"},
+         {}, {}, {}, {}, {}, {}, false, {{"probe: cup ranking ", {}}}},
+        // A returning member buys from the store by taps: the first group's store,
+        // the buy button of the coin pouch's row (20 gems, no limit) opens the buy
+        // box at a count of one, its buy sends the purchase; the server spends the
+        // gems and puts the radiant stone in the bag, a box tells the purchase and
+        // its OK shows the store again, the store's bag lists the stone, and the menu
+        // shows the gems gone. The box: the pouch at one, its price in gems and the
+        // gems held.
+        {"TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350),
+         "", "MainMenuWindow.settled.2",
+         {Settled("StoreWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MainMenuWindow.open.2"),
+          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Coin pouch\" in BuyWindow.open.1",
+          "probe: shown Count \"1\" in BuyWindow.open.1", "probe: shown Price \"20\" in BuyWindow.open.1",
+          "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
+          "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
+         {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71151"}},
+        // A returning member who swept the gold cave's mission its day's three times
+        // buys one more challenge by taps: the activity chapters' list shows the
+        // cave's row at no times left, whose tap asks for the one gem of the next
+        // challenge; the box's confirmation buys it on the server and says so. The
+        // row then opens the cave's missions, whose close shows the list again with
+        // the bought challenge, and the list's cross leads to the menu.
+        {.name = "AUsedUpActivityChapterBuysOneMoreChallengeByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+          TapAt("ChapterWindow.settled.1", 20, 160, 115) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+          TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 160, 115) +
+          TapAt("FuBenMissionListWindow.settled.1", 20, 220, 405) + TapAt("ChapterWindow.settled.2", 20, 295, 20),
+         .rules = "{new_role_with, #{day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("ChapterWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MessageWindow.open.2"),
+          Settled("FuBenMissionListWindow.open.1"), Settled("ChapterWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Times \"Times 0/3\" in ChapterWindow.open.1",
+          "probe: shown Text \"Buy one more challenge for 1 gems?\" in MessageWindow.open.1",
+          "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.2",
+          "probe: shown Times \"Times 1/4\" in ChapterWindow.open.2"},
+         .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
+         .notServed = {"REFUSED challenge_buy"}},
+        // A returning member restores stamina by taps from the chapter map: the plus
+        // beside its stamina bar opens the potions' window, which holds the new
+        // player's three healing draughts; its small potion asks how many (all three)
+        // and the buy box's confirmation uses them on the server; the window's close
+        // leaves the map. The count box starts at one: its max, then its use; the
+        // potions' window's close once the box has gone. The chapter map is left
+        // standing under the potions' window.
+        {.name = "HealingDraughtsAreUsedFromTheChapterMapByTaps",
+         .timeline = TapAt("BuyWindow.settled.1", 20, 270, 195) + TapAt("BuyWindow.settled.1", 40, 100, 360) + TapAt("BuyWindow.left.1", 20, 160, 355),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "StaminaSupplyWindow.left.1",
+         .shown = {"probe: quit at end StaminaSupplyWindow.left.1", "probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1",
+          "probe: shown Count \"1\" in BuyWindow.open.1"},
+         .notShown = {"probe: settled MissionChapterWindow.gone.1"}, .served = {"PROP used 71001 x3"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"}, {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"}}},
+        // A returning member takes a suit's piece from the storehouse by taps: the
+        // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
+        // its red dot while one can be paid; the first piece's icon shows the sword's
+        // details, whose close shows the suits again; its take exchanges it, the
+        // server takes the coins and gives the sword, and the store tells it. The
+        // equipment tab then lists the sword, and the store's close leads to the menu
+        // with the coins left. The suit page: the suit's name, its five pieces with
+        // their price, and the red dot on its tab.
+        {.name = "ASuitPieceIsExchangedFromTheStorehouseByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 234) +
+          TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 180, 267) +
+          TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
+          Settled("MessageLineWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2",
+          "probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1", "probe: shown Money \"9600\" in MainMenuWindow.open.2"},
+         .goldens = {"store-suits"}, .served = {"EXCHANGE 501 x1"}, .kept = {"sid => 2101", "money => 9600"}},
+        // A member holding 999995 of the first resolve prop ticks a card that yields
+        // four of it: the held amount would reach 999999, so the resolve asks to open
+        // the bag instead and sends nothing; the box's cancel (its corner cross)
+        // leaves the window free, and its close shows the storage.
+        {.name = "AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+          TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+          TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 266, 207) +
+          TapAt("MessageWindow.left.1", 20, 85, 425),
+         .rules = "{new_role_with, #{props => [#{sid => 71150, count => 999995}]}}.\n", .end = "CardStoreWindow.settled.2",
+         .shown = {Settled("CardStoreWindow.open.1"), Settled("ResolveWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("CardStoreWindow.open.2"),
+          "probe: shown Text \"You would hold too many of a prop. Open the bag to use some first?\" in MessageWindow.open.1",
+          "probe: shown Yield1 \"999995\" in ResolveWindow.open.1", "probe: settled MessageWindow.gone.1 locked False",
+          "probe: quit at end CardStoreWindow.settled.2"},
+         .kept = {"count => 999995"}, .notServed = {"RESOLVE "}},
+        // A returning member of level 10 opens the task awards from the menu: they
+        // open on the level-up rewards, whose badge says one is due; its claim is
+        // granted by the server (the table's 500 gold) and the next reward is not due
+        // yet; the title bar's cross leads back to the menu. At level 10 the notices
+        // show at the login; their close shows the menu. The level-up tab with its
+        // badge of one, before the claim.
+        {.name = "TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 285, 390) +
+          TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 4500, money => 1000}}.\n", .end = "MainMenuWindow.settled.after.TaskAwardWindow.gone.1",
+         .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"),
+          "probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1"},
+         .goldens = {"task-awards"}, .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 1", "money => 1500"}},
+        // A member of level 20 who holds the chain's first beast and the ten beast
+        // stones its next stage costs opens the beasts from the menu: the owned
+        // beast's page offers its evolution, whose window shows the next stage's
+        // condition; the conditions button lists it and any tap closes the list; the
+        // evolution is sent once, the server keeps the beast on its second stage and
+        // takes the stones, and the window shows the beast evolved under the
+        // upgrade's result: the level cap from 30 to 40, by 10, and the HP the second
+        // stage's base adds. The result's close leaves the evolution too and shows
+        // the beasts' window again, whose cross leads to the menu. The second stage
+        // asks for level 20, which Ann has. The evolved beast slides through above
+        // the window with its picture; the close waits for both.
+        {.name = "AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
+          TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
+          TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                  " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n",
+         .end = "MainMenuWindow.settled.after.BeastAttrWindow.gone.2",
+         .shown = {Settled("BeastAttrWindow.open.1"), Settled("BeastSummonShowWindow.open.1"), Settled("ConditionsWindow.open.1"),
+          Settled("CardUpgradeResultWindow.open.1"), Settled("BeastAttrWindow.open.2"),
+          "probe: shown Label \"Evolve\" in BeastAttrWindow.open.1", "probe: shown Before \"30\" in CardUpgradeResultWindow.open.1",
+          "probe: shown Second \"40\" in CardUpgradeResultWindow.open.1", "probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1",
+          "probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1",
+          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
+          "probe: slide-in banner \"Ember Beast has evolved!\" in", "probe: slide-in banner picture card_portrait_202",
+          "probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2",
+          "probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2"},
+         .commands = {{"beast_evolve", 1}}, .kept = {"sid => 202,"}, .gone = {"sid => 71150"}},
+        // The remake's count window again, chosen on its slider: a press at the
+        // slider's middle is half of the two embers, one, leaving 1500 of the 2500
+        // gold to pay; the remake takes that ember and that gold and keeps the other
+        // ember.
+        {.name = "TheRemakesSliderSpendsOneOfTwoEmbersByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
+         .rules = "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", .end = "MessageWindow.settled.1",
+         .shown = {"probe: quit at end MessageWindow.settled.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
+          "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1"},
+         .commands = {{"equip_remake", 1}}, .kept = {"sid => 2104,uid => <<\"e2\">>", "#{count => 1,sid => 71420}", "money => 8600"},
+         .frames = 12000},
+        // A returning member whose team holds the scout and the archer opens the book
+        // from the menu's first army slot: the scout's bonds, closed again; the next
+        // page, the archer; its empty weapon slot lists the blade, whose detail puts
+        // it on; the worn slot's detail takes it off; the boots slot puts one pair
+        // on, and the worn pair's change lists the pieces for that slot, whose close
+        // leads back to the book and the book's to the menu. The second and third
+        // lists of pieces, each settled open after what opens it. A piece put on from
+        // a list closes the list under its detail: whether that list shows again for
+        // a few frames before the book comes back follows when the reply comes, so
+        // the lists' arrivals are not counted. The first page is the scout with its
+        // two bonds; the next the archer. A card of the player's own offers its
+        // actions. The detail panels: the scout, the player's main card, at level 1
+        // of 30 with no experience of the 100 its second level asks, its rule at 0 of
+        // its 2 steps, the bond the team makes bright and the other dim; the archer
+        // at the main card's level is held there. The archer ends with one pair of
+        // boots on and the blade back in the bag.
+        {.name = "TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90) +
+          TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
+          TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
+          TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
+          TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
+          TapAt("EquipChooseWindow.settled.after.CardBookWindow.gone.3", 20, 160, 115) + TapAt("EquipAttrWindow.settled.3", 20, 110, 420) +
+          TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
+          TapAt("EquipChooseWindow.settled.after.EquipAttrWindow.gone.4", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440),
+         .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("CardBookWindow.open.1"), Settled("FettersViewWindow.open.1"), Settled("EquipChooseWindow.open.1"),
+          Settled("EquipAttrWindow.open.1"), Settled("CardBookWindow.open.2"), Settled("EquipAttrWindow.open.2"),
+          Settled("CardBookWindow.open.3"), Settled("EquipAttrWindow.open.3"), Settled("CardBookWindow.open.4"),
+          Settled("EquipAttrWindow.open.4"), Settled("CardBookWindow.open.5"), Settled("MainMenuWindow.open.2"),
+          std::string("probe: mark EquipChooseWindow.settled.after.") + "CardBookWindow.gone.3",
+          std::string("probe: mark EquipChooseWindow.settled.after.") + "EquipAttrWindow.gone.4",
+          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
+          "probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1",
+          std::string("probe: shown Label \"") + "Skill up" + "\" in CardBookWindow.open.1",
+          std::string("probe: shown Label \"") + "Learn skill" + "\" in CardBookWindow.open.1",
+          std::string("probe: shown Label \"") + "Equip best" + "\" in CardBookWindow.open.1",
+          std::string("probe: shown Label \"") + "Share" + "\" in CardBookWindow.open.1",
+          "probe: shown Name \"Archer\" in CardBookWindow.open.2", "probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1",
+          "probe: shown Exp \"0/100\" in CardBookWindow.open.1", "probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1",
+          "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1",
+          "probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2"},
+         .commands = {{"equip_wear", 3}}, .kept = {"uid => <<\"2\">>"}, .gone = {"equips => [<<\"e1\">>"}},
+        // The scout's hero road is fought by taps: the book's hero road, the road
+        // list's challenge, the stage's preparation and its fight, which goes under
+        // the blank cover and enters the road of the stage's mission on the server:
+        // one of the role's two challenges is spent. The list: the scout's road, one
+        // of its three stages open, and the two challenges a new role holds with the
+        // time to the next. The stage's own title and description.
+        {.name = "TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEntered",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+          TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405),
+         .end = "MissionMainWindow.settled.1",
+         .shown = {Settled("CardBookWindow.open.1"), Settled("HeroRoadWindow.open.1"), Settled("HeroRoadTeamPrepareWindow.open.1"),
+          Settled("MissionMainWindow.open.1"), std::string("probe: shown ") + "Collected \"Cards 1/3\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "Progress \"Stage 1\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "NextCard \"Card 2 opens the next stage\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "CardName \"Scout\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "Value \"2/5\"" + " in HeroRoadWindow.open.1",
+          std::string("probe: shown ") + "Count \"1\"" + " in HeroRoadWindow.open.1",
+          "probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1", "probe: quit at end MissionMainWindow.settled.1"},
+         .goldens = {"hero-roads"}, .commands = {{"hero_road_start", 1}}, .kept = {"hero_challenges => 1", "mission => 6101"},
+         .frames = 3000, .notServed = {"REFUSED hero_road"}},
+        // The scout's road in the team preparation: the stage's Stages opens the
+        // preparation in its hero road mode, the road's item over a line a stage (the
+        // card rule's rank beside each, the last repeating, the awards with their
+        // joins as pluses); its close comes back to the stage, and from a second
+        // opening its start fights the road once, into the stage's road. The item's
+        // own challenge is not offered inside the preparation.
+        {.name = "TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+          TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 368) +
+          TapAt("TeamPrepareWindow.settled.1", 20, 215, 370) + TapAt("HeroRoadTeamPrepareWindow.settled.2", 20, 160, 368) +
+          TapAt("TeamPrepareWindow.settled.2", 20, 105, 370),
+         .end = "MissionMainWindow.settled.1",
+         .shown = {Settled("TeamPrepareWindow.open.1"), Settled("HeroRoadTeamPrepareWindow.open.2"), Settled("TeamPrepareWindow.open.2"),
+          Settled("MissionMainWindow.open.1"), std::string("probe: shown ") + "Title \"Special battle\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Collected \"Cards 1/3\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Progress \"Stage 1\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "CardName \"Scout\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stage 1 (rank 1)\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stage 2 (rank 2)\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stage 3 (rank 2)\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Awards \"*Keen eye>Attack +20+The scout's talent awakes\"" + " in TeamPrepareWindow.open.1",
+          "probe: quit at end MissionMainWindow.settled.1"},
+         .notShown = {"probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1"}, .commands = {{"hero_road_start", 1}},
+         .kept = {"hero_challenges => 1"}, .frames = 3000, .notServed = {"REFUSED hero_road"}},
+        // The same mission lost: the beast is met by a team far above the player's
+        // card. The HUD's end leaves the lost battle's hints to the player: the
+        // member holds equipment his card does not wear, so the equipment entry
+        // shows; pressed, it explains in a box that equipment opens at level 7 (the
+        // member is below it), whose OK closes it; the panel's Leave takes the battle
+        // back to the mission's road at the battle's point, not done. The panel's
+        // third entry, the equipment's, then the box's OK. The panel's Leave. Back on
+        // the road at the battle's point, the mission not done.
+        {.name = "ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n",
+         .end = "road.free.2",
+         .shown = {"probe: quit at end " + std::string("road.free.2"), "battle end: lost", "probe: defeat hints [hintEquipMissing]",
+          "battle hud: hint hintEquipMissing", "probe: shown Text \"Equipment opens at level 7.\" in MessageWindow.open.1",
+          "probe: settled BattleHudWindow.gone.1", "probe: road free 2 mission 1003 point 2 done False"},
+         .notShown = {"battle end: the awards"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"battle.hints", 160, 255, "MessageWindow"},
+          {"MessageWindow.settled.1", 160, 267, nullptr}, {"MessageWindow.left.1", 160, 352, nullptr}}},
+        // A member of level 15 before a boss swaps a team card for its substitute:
+        // the lineup's second place opens the exchange, whose swap plays the swap
+        // panel's clip; the clip's own end closes the panel, and the two cards stand
+        // swapped in the exchange. Its close shows the lineup again. The notices a
+        // member of this level is shown, closed first. The lineup's second place, the
+        // guardian with the archer behind it, then the exchange's swap. Once the
+        // panel's clip has closed it, the exchange's close. The exchange opened on
+        // the guardian's place, an archer with the training spirit behind it; the
+        // swap's clip played and its own end closed the panel with the two swapped
+        // and the screen free.
+        {.name = "ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel", .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{exp => 10500, stamina => 60, team => [<<\"1\">>, <<\"2\">>], team_subs => [<<\"-\">>, <<\"4\">>],"
+                  " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}, #{id => 1004, stars => 3}]}}.\n"
+                  "{opponent, 1005, [{101, 3, 50}]}.\n",
+         .end = "BattleLineupWindow.settled.2",
+         .shown = {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1",
+          "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1", "probe: swap panel plays swapOpen of 0.8 s",
+          "probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False",
+          "probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True"},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 270, 125, nullptr}, {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+          {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, nullptr},
+          {"road.free.2", 160, 265, "BattleLineupWindow"}, {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
+          {"ChangeAlternateWindow.settled.1", 220, 345, nullptr}, {"TwinTexturePanel.closed", 100, 345, nullptr}}},
+        // The scout's trail is a timed chapter of the dungeon map too: its first
+        // mission costs 10 stamina, which a member holding 3 cannot pay; its row asks
+        // whether to go on all the same, and the preparation's start then opens the
+        // stamina box instead of the fight, and nothing is sent.
+        {.name = "ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart", .rules = "{new_role_with, #{stamina => 3}}.\n",
+         .end = "TiliMessageWindow.settled.1",
+         .shown = {"probe: quit at end " + std::string("TiliMessageWindow.settled.1"),
+          std::string("probe: shown ") + "Name \"Scout's trail\" in FuBenChapterListWindow.open.1",
+          std::string("probe: shown ") + "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
+          std::string("probe: shown ") + "Name \"Scout's trail\" in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Title \"Stamina\" in TiliMessageWindow.open.1",
+          std::string("probe: shown ") + "Text \"This mission costs 10 stamina. Start it anyway?\" in MessageWindow.open.1"},
+         .commands = {{"mission_start", 0}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+          {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+          {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
+          {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"}, {"MessageWindow.settled.1", 205, 270, "TeamPrepareWindow"},
+          {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"}},
+         .notServed = {"BATTLE mission 6101"}},
+        // The level guide met mid-session: a returning member at level 9, 20
+        // experience short of level 10, with the guide waiting for it. The login's
+        // notices close onto the main menu, which presents nothing below the level;
+        // from its mission control the beast of the forest is played on its road
+        // through its battle (skipped to its end), whose win brings the level, and
+        // the way back to town opens the main menu, which then announces the
+        // strengthening the level opens. The menu may open before the notices or
+        // after them. The mission is not cleared yet: the HUD's skip takes the battle
+        // to its end. Below the level the guide waited without running. The menu at
+        // level 9 presented nothing; the one the way back opened did.
+        {.name = "ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu",
+         .rules = "{new_role_with, #{guide => <<\"113001000\">>, level => 9, exp => 4480, stamina => 60,"
+                  " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "NewFunctionShowWindow.settled.1",
+         .shown = {"probe: quit at end " + std::string("NewFunctionShowWindow.settled.1"), "probe: guide at 113001000 (not running)",
+          "battle: the end", "battle hud: the battle goes to its end", "probe: settled MainMenuWindow.open.2 locked False open True",
+          "new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\"",
+          "probe: mark NewFunctionShowWindow.open.1"},
+         .notShown = {"probe: mark NewFunctionShowWindow.open.2"}, .kept = {"exp => 4530"}, .frames = 12000,
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+          {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, "BattleHudWindow"},
+          {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+          {"road.free.2", 260, 450, "TalkWindow"}, {"TalkWindow.settled.1", 160, 430, nullptr}, {"road.free.3", 50, 30, "MessageWindow"},
+          {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"}, {"MissionLeaveWindow.settled.1", 160, 270, nullptr}}},
+        // The ladder's announcements from its reply run along the hub's top: the
+        // member's own standing crosses the strip beside the rules button.
+        {.name = "TheLaddersAnnouncementRunsAlongTheHubsTop",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390),
+         .end = "ladder.news.shown",
+         .shown = {"probe: settled LaddersWindow.open.1 locked False open True", "probe: quit at end ladder.news.shown"},
+         .listed = {{"probe: ladder news ", {"\"Ann holds rank 500 of the ladder.\" in strip"}}}},
+        // A returning member of level 10 signs in while the autumn festival runs (the
+        // served clock's holiday) with rewards still to take: the login's notice
+        // chain opens the holiday window first, on the activities the refresh loaded,
+        // so the window asks nothing of its own. Its close leads on to the notice
+        // window, whose close leads to the menu. The refresh asked the holiday's
+        // state once; the window asked nothing.
+        {.name = "ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices",
+         .timeline = TapAt("HolidayWindow.settled.1", 20, 285, 45) + TapAt("NoticeWindow.settled.1", 20, 160, 445),
+         .rules = "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
+                  " {'PendingActivityKey', 5}]}}.\n"
+                  "{new_role_with, #{exp => 4500}}.\n",
+         .end = "MainMenuWindow.settled.after.NoticeWindow.gone.1",
+         .shown = {"probe: quit at end " + std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"),
+          "probe: settled HolidayWindow.open.1 locked False open True", "probe: mark NoticeWindow.settled.after.HolidayWindow.gone.1"},
+         .notShown = {"probe: mark HolidayWindow.open.2"}, .commands = {{"time_activity_state", 1}, {"time_activity_list", 1}}},
+        // A member of level 10 whose server keeps one notice of its own, a guide to
+        // the week's siege with a gold award, signs in: the login's notice window
+        // lists the activities, the server's notice first. A tap on its row opens its
+        // guide over the notices, with the award built once; the cross leads back to
+        // the list. Tapped again, the guide's Go closes it and opens the mailbox, the
+        // notice's function. The server's notice heads the list, open throughout.
+        {.name = "AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextSeverNoticeGuideWindow.settled.1", 20, 280, 130) +
+          TapAt("TextSeverNoticeGuideWindow.left.1", 20, 160, 145) + TapAt(std::string("TextSeverNoticeGuideWindow.settled.2"), 20, 160, 335),
+         .rules = "{new_role_with, #{exp => 4500, notice_records => [[{f0, <<\"Hold the walls for a week.\">>}, "
+                  "{f1, <<\"Siege week\">>}, {f2, <<\"Hold the walls for a week.\">>}, {f3, <<\"Come back at level 20.\">>}, "
+                  "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
+                  "{f10, [{money, 500}]}]]}}.\n",
+         .end = "MailWindow.settled.1",
+         .shown = {"probe: shown 01/Name \"Siege week\" in notice.page.0.2", "probe: shown 01/Time \"Open every day\" in notice.page.0.2",
+          Settled("TextSeverNoticeGuideWindow.open.1"), Settled("TextSeverNoticeGuideWindow.open.2"), Settled("MailWindow.open.1"),
+          "probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1",
+          "probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1", "probe: quit at end MailWindow.settled.1"},
+         .commands = {{"notice_records", 1}}},
+        // A returning member who used the gold cave's three challenges of the day
+        // buys one more from the cave's challenge list, reached by taps from the
+        // dungeon map: the list names the cave's mission, none of it won, and its buy
+        // button offers the times used; the buy box's confirmation buys one on the
+        // server, which keeps it in the role's record, and says so. The list's close,
+        // the missions' and the map's lead back to the menu. A new role stands at VIP
+        // 1, whose row adds one challenge to the cave's three: one of four is left
+        // after the day's three.
+        {.name = "TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 60, 90) +
+          TapAt("ChapterSelectWindow.settled.1", 20, 52, 410) + TapAt("FuBenMissionListWindow.settled.1", 20, 160, 405) +
+          TapAt("ChapterChallengeWindow.settled.1", 20, 100, 415) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 220, 415) +
+          TapAt("FuBenMissionListWindow.settled.2", 20, 220, 405) + TapAt("ChapterSelectWindow.settled.2", 20, 285, 75),
+         .rules = "{new_role_with, #{day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("ChapterChallengeWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("FuBenMissionListWindow.open.2"), Settled("ChapterSelectWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1",
+          "probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1",
+          "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
+         .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
+         .notServed = {"REFUSED challenge_buy"}},
+        // An activity chapter's mission shut to the member (the gold cave's first
+        // opens at level 10, the member is at 5): its row on the chapter's list says
+        // so in place of its cost, by taps from the menu, and its tap opens no
+        // preparation and starts nothing.
+        {.name = "AShutActivityMissionsStartSaysWhyItCannotBeFought",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", .end = "touch.rest.4",
+         .shown = {"probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.1"},
+         .notShown = {"probe: mark TeamPrepareWindow.open.1"}, .commands = {{"activity_fight", 0}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+          {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"}, {"FuBenMissionListWindow.settled.1", 160, 115, nullptr}}},
+        // The ladder's grades over the hub list every grade as a title row: its badge
+        // by its place among the grades, its name and its lines; their close shows
+        // the hub again, whose close leads to the menu.
+        {.name = "TheLaddersGradesListEachGradeAsATitleRow",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 220, 455) + TapAt("title.rows.LadderGradesWindow.3", 20, 160, 417) +
+          TapAt("LadderGradesWindow.gone.1", 20, 280, 455),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("LadderGradesWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2"},
+         .goldens = {"title-rows.LadderGradesWindow"},
+         .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Fights stronger seats", "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}}}},
     };
 }
 

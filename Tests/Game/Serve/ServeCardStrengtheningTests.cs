@@ -42,14 +42,15 @@ public class ServeCardStrengtheningTests
             Player player = PlayerManager.GetInstance().player;
             Assert.AreEqual(new[] { 40, 0, 7, 0, 0 }, Attrs(storage.GetCard("5")), "the login brings the attribute values");
 
-            // Two materials: 1000 money each, 100 on each attribute.
+            // Two materials: 1000 money each, a training level (1000 EXP) on
+            // each attribute.
             bool done = false, refused = false;
             ServeSession.Port<IntensifyCardPort>().Access("1", "2,3", delegate { done = true; }, delegate { refused = true; });
             s.Pump(() => done && storage.GetCard("2") == null && player.currency1 == 18000, "the strengthening and its pushes");
             Assert.IsFalse(refused);
-            Assert.AreEqual(new[] { 200, 200, 200, 200, 200 }, Attrs(storage.GetCard("1")));
+            Assert.AreEqual(new[] { 2000, 2000, 2000, 2000, 2000 }, Attrs(storage.GetCard("1")));
             Assert.IsNull(storage.GetCard("3"));
-            StringAssert.Contains("t1=>200", Compact(server));
+            StringAssert.Contains("t1=>2000", Compact(server));
 
             // Fed c4 (quality 2, 200 money): 100 and half its 200 EXP.
             done = false;
@@ -64,7 +65,7 @@ public class ServeCardStrengtheningTests
             s.Pump(() => done && storage.GetCard("5") == null && player.currency1 == 17800 - 6050 && storage.GetPropCount(71130) == 1,
                 "the inheritance and its pushes");
             Assert.AreEqual(3900, storage.GetCard("1").exp);
-            Assert.AreEqual(new[] { 240, 200, 207, 200, 200 }, Attrs(storage.GetCard("1")));
+            Assert.AreEqual(new[] { 2040, 2000, 2007, 2000, 2000 }, Attrs(storage.GetCard("1")));
 
             // A spare of the same sample raises a surmount step for 1000.
             done = false;

@@ -48,7 +48,8 @@ public class ServeCardUpgradeTests
             bool done = false;
             Send(kind, delegate { done = true; });
             s.Pump(() => done && storage.GetCard("2") == null && s.Me.currency1 == 5000 - 1000 * materials, "the strengthening and its pushes");
-            int each = 100 * materials;
+            // Each material brings a training level: 1000 EXP on each attribute.
+            int each = 1000 * materials;
             Assert.AreEqual(new[] { each, each + 5, each, each, each }, Attrs(storage.GetCard("1")));
             Assert.AreEqual(materials == 2, storage.GetCard("3") == null, "the extra material leaves the bag");
             StringAssert.Contains("t2 => " + (each + 5), server.RecordText(Uid));

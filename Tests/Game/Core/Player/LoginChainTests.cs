@@ -41,7 +41,7 @@ public class LoginChainTests
     {
         StringBuilder s = new StringBuilder("{\"p1001\", \"Ann\", 2, 100, 20, \"c1\", \"" + exp + "\", 7, \"0\"");
         s.Append(", 30, 60, 449000, 5, 10, 0, 2, 5, 400000, 3, 40, \"t20\", \"t21\", 22, 23, 24, 25, 26, 27, 28");
-        s.Append(", \"" + serverMs + "\", 30, 31, 32, {1, 2}, 34, 35, 36, 37}");
+        s.Append(", \"" + serverMs + "\", 30, 31, 32, {1, 2}, 0, 35, 36, 37}");
         return s.ToString();
     }
 
