@@ -411,26 +411,23 @@ bool AnimationState::UpdateTime(double now, Component* owner)
 
 bool AnimationState::UpdateFading(float dt)
 {
-    bool result = false;
-    bool ran = false;
     if (!(m_Flags & kAutoFadeOutStarted) && (m_WrapMode == kWrapDefault || m_WrapMode == kWrapOnce))
     {
         const double overrun = m_Speed >= 0.0f ? m_Time - (static_cast<double>(m_EndTime) - m_FadeLength)
                                                : (static_cast<double>(m_EndTime) + m_FadeLength) - m_Time;
         if (overrun > 0.0)
         {
+            // The fade-out began inside this step: only the part of the step
+            // past its start counts, so its weight at a given time is the
+            // same whatever the lengths of the frames that led there.
             FadeTo(0.0f, m_FadeLength, true);
             m_Flags |= kAutoFadeOutStarted;
-            result = FadeStep(static_cast<float>(overrun), m_FadeLength == 0.0f);
-            ran = true;
+            return FadeStep(static_cast<float>(overrun), m_FadeLength == 0.0f);
         }
     }
     if (m_Flags & kFading)
-    {
-        result = FadeStep(dt, false);
-        ran = true;
-    }
-    return ran && result;
+        return FadeStep(dt, false);
+    return false;
 }
 
 bool AnimationState::FadeStep(float dt, bool snap)

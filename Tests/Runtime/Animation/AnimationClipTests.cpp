@@ -326,7 +326,7 @@ TEST_F(AnimationClipTest, StatesFadeStopAndRewind)
 
     // Once, played with a fade length of 0.25 over a length of 1: the weight
     // starts falling when the time passes 0.75 (in that step by the overrun
-    // and by the step) and the state stops when it is below 0.
+    // alone) and the state stops when it is below 0.
     AnimationState once;
     once.Init("once", clip, 0.0, AnimationState::kWrapOnce, false);
     once.SetWeightImmediate(1.0f, false);
@@ -334,7 +334,7 @@ TEST_F(AnimationClipTest, StatesFadeStopAndRewind)
     EXPECT_FALSE(once.UpdateTime(0.75, nullptr));
     EXPECT_EQ(once.GetWeight(), 1.0f);
     EXPECT_FALSE(once.UpdateTime(0.8125, nullptr));
-    EXPECT_EQ(once.GetWeight(), 0.5f);
+    EXPECT_EQ(once.GetWeight(), 0.75f);
     EXPECT_TRUE(once.UpdateTime(1.125, nullptr));
     EXPECT_EQ(once.GetWeight(), 0.0f);
     EXPECT_EQ(once.GetTime(), 0.0);

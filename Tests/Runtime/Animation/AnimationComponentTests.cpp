@@ -289,4 +289,72 @@ TEST_F(AnimationComponentTest, SetCurveMergesComponentsAndRefuses)
     EXPECT_EQ(clip->GetEvents()[1].functionName, "f2");
     EXPECT_EQ(clip->GetEvents()[2].functionName, "f0");
 }
+
+// Frames of two different lengths that meet at the same instants: 1/8 s
+// each, and a few long ones.
+const std::vector<double> kShortFrames = { 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0, 1.125, 1.25, 1.375, 1.5 };
+const std::vector<double> kLongFrames = { 0.375, 0.75, 1.1875, 1.5 };
+
+// A strike that ends holds its last key, however far the last frame went
+// past its end: played at once or with a fade, in each wrap mode that ends.
+TEST_F(AnimationComponentTest, AClipThatEndedLeavesItsEndPoseWhateverTheFrameLengths)
+{
+    struct Row
+    {
+        const char* name;
+        int wrapMode;
+        float fadeLength;
+        bool stops;
+    };
+    const Row rows[] = {
+        { "default, played at once", AnimationState::kWrapDefault, 0.0f, true },
+        { "default, faded out over 0.25", AnimationState::kWrapDefault, 0.25f, true },
+        { "once, played at once", AnimationState::kWrapOnce, 0.0f, true },
+        { "once, faded out over 0.25", AnimationState::kWrapOnce, 0.25f, true },
+        { "clamp forever", AnimationState::kWrapClampForever, 0.0f, false },
+    };
+    for (const Row& row : rows)
+        for (const std::vector<double>* frames : { &kShortFrames, &kLongFrames })
+        {
+            SCOPED_TRACE(std::string(row.name) + (frames == &kShortFrames ? ", short frames" : ", long frames"));
+            MakeHierarchy();
+            AnimationState& strike = Add(MoveClip("Strike", 0, 8, false, row.wrapMode));
+            m_Animation->Play("Strike", 0);
+            strike.SetFadeLength(row.fadeLength);
+            for (double now : *frames)
+                m_Animation->UpdateAnimation(now);
+            EXPECT_EQ(strike.IsEnabled(), !row.stops);
+            EXPECT_FLOAT_EQ(ArmX(), 8.0f);
+        }
+}
+
+// A strike on a layer over a held pose fades out over its last half
+// second: its weight at a time is the time left over the fade's length,
+// reached by short frames or long ones, and it stops once it has faded.
+TEST_F(AnimationComponentTest, AFadeOutFollowsTheClockNotTheFrames)
+{
+    for (const std::vector<double>* frames : { &kShortFrames, &kLongFrames })
+    {
+        SCOPED_TRACE(frames == &kShortFrames ? "short frames" : "long frames");
+        MakeHierarchy();
+        AnimationState& hold = Add(MoveClip("Hold", 16, 16, false, AnimationState::kWrapLoop));
+        AnimationState& strike = Add(MoveClip("Strike", 0, 8, false, AnimationState::kWrapOnce));
+        Set(hold, 0.0f, 1.0f);
+        strike.SetLayer(1);
+        m_Animation->Play("Strike", 0);
+        strike.SetFadeLength(0.5f);
+        for (double now : *frames)
+        {
+            m_Animation->UpdateAnimation(now);
+            if (now == 0.75)
+            {
+                // Half faded: the strike at 6 takes half, the hold the rest.
+                EXPECT_FLOAT_EQ(strike.GetWeight(), 0.5f);
+                EXPECT_FLOAT_EQ(ArmX(), 0.5f * 6.0f + 0.5f * 16.0f);
+            }
+        }
+        EXPECT_FALSE(strike.IsEnabled());
+        EXPECT_NEAR(ArmX(), 16.0f, 0.01f);
+    }
+}
 }

@@ -390,6 +390,7 @@ public partial class RoadProbe : MonoBehaviour
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
         KeepWhenLoaded();
         WatchRoadGoldens();
+        KeepThoseAtRest();
         WatchTutorialGoldens();
         // A loading window the game closes before its picture came lets
         // game time go on at once: held, its close would stand still.
@@ -434,6 +435,67 @@ public partial class RoadProbe : MonoBehaviour
         string[] due = keepsWaiting.ToArray();
         keepsWaiting.Clear();
         foreach (string name in due) Keep(name);
+    }
+
+    // A kept frame whose screen still moves by what began when a reply came
+    // (a clip started as a stage was built) waits for it to come to rest,
+    // however many frames the replies took; the road's taps wait with it.
+    // The test names what still moves, or gives null.
+    private sealed class KeepAwaited
+    {
+        public Func<string> stillMoving;
+        public Action before;
+    }
+
+    private readonly Dictionary<string, KeepAwaited> keepsAtRest = new Dictionary<string, KeepAwaited>();
+
+    private void KeepAtRest(string name, Func<string> stillMoving, Action before)
+    {
+        if (kept.Contains(name) || keepsAtRest.ContainsKey(name)) return;
+        keepsAtRest[name] = new KeepAwaited { stillMoving = stillMoving, before = before };
+        string why = stillMoving();
+        if (why != null) Debug.Log("probe: golden " + name + " waits for " + why + ", frame " + frame);
+    }
+
+    private void KeepThoseAtRest()
+    {
+        if (keepsAtRest.Count == 0) return;
+        foreach (string name in new List<string>(keepsAtRest.Keys))
+        {
+            KeepAwaited awaited = keepsAtRest[name];
+            if (awaited.stillMoving() != null) continue;
+            keepsAtRest.Remove(name);
+            if (awaited.before != null) awaited.before();
+            Keep(name);
+        }
+    }
+
+    private string StillMoving()
+    {
+        foreach (KeepAwaited awaited in keepsAtRest.Values)
+        {
+            string why = awaited.stillMoving();
+            if (why != null) return why;
+        }
+        return null;
+    }
+
+    // A figure of an arena stage whose strike (clip C, played as the stage
+    // was built) has not reached its end, where its clip holds it.
+    private static string StrikingFigure()
+    {
+        foreach (ArenaRoleStage stage in NuvraEngine.Object.FindObjectsOfType<ArenaRoleStage>())
+        {
+            if (stage.models == null) continue;
+            foreach (RoleModel m in stage.models)
+            {
+                if (m == null || m.animation == null || m.lastClip != RoleModel.ClipC) continue;
+                AnimationState strike = m.animation[RoleModel.ClipC];
+                if (strike != null && strike.enabled && strike.time < strike.length)
+                    return "arena figure " + m.transform.parent.name + "'s strike";
+            }
+        }
+        return null;
     }
 
     // Every picture asked for has come back, and each shown picture is in a
@@ -488,7 +550,9 @@ public partial class RoadProbe : MonoBehaviour
         if (!quitting && _timelineNextTouch(out fx, out fy) == 0)
         {
             Vector3 at = new Vector3(fx * Screen.width, (1f - fy) * Screen.height, 0f);
-            string why = keepsWaiting.Count > 0 ? "a kept frame waits for its pictures" : WhyATapWouldBeDropped(at);
+            string moving = StillMoving();
+            string why = keepsWaiting.Count > 0 ? "a kept frame waits for its pictures"
+                         : moving != null ? "a kept frame waits for " + moving : WhyATapWouldBeDropped(at);
             if (why != null && tapHeldFrames < TapHoldLimit)
             {
                 if (tapHeldFrames == 0) Debug.Log("probe: tap at " + (int)at.x + "," + (int)at.y + " held, frame " + frame + ": " + why);
@@ -1512,12 +1576,9 @@ public partial class RoadProbe : MonoBehaviour
         if (FramesSince("LaddersWindow.settled.1") >= LadderFrames && !kept.Contains("ladders") && SeatHeadsIn()) headsInFrame = headsInFrame < 0 ? frame : headsInFrame;
         // Two frames on: the panel has drawn the pictures that joined it.
         if (headsInFrame >= 0 && frame - headsInFrame == 2) Keep("ladders");
-        // The auditions at rest with their opponents' figures on the stage.
-        if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames)
-        {
-            ShowBarsAtTheirValues();
-            Keep("arena-auditions");
-        }
+        // The auditions at rest with their opponents' figures on the stage,
+        // the beaten ones' strike at its end.
+        if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames) KeepAtRest("arena-auditions", StrikingFigure, ShowBarsAtTheirValues);
         // The expedition's opponent at rest with his places, before its
         // prepare is tapped (at +20).
         if (FramesSince("ExpeditionPlayerWindow.settled.1") == SupplyFrames) Keep("expedition-opponent");
