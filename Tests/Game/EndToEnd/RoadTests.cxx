@@ -8173,6 +8173,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                 "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                                 "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    // The task list at the tutorial's task step holds the tutorial's task
+    // alone, none of the other open tasks.
+    EXPECT_TRUE(said("probe: shown Name \"The Road Ahead\" in TaskListWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1")) << lines;
     // A feature the tutorial has not reached stays shut and says so.
     EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark ExChangeWindow.open")) << lines;
