@@ -10993,6 +10993,9 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    // The eight materials' training is too little for a training level:
+    // the card's attributes are as they were, and the result says so.
+    EXPECT_TRUE(said("probe: shown AttrGain \"The attributes are as they were.\" in AttributeUpSuccessWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // One strengthening, of the archer with the eight others.
     const std::vector<std::string> commands = gameCommands();
