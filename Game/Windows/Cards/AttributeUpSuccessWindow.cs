@@ -19,14 +19,39 @@ public class AttributeUpSuccessWindow : TitledWindow
 
     public override string TitleTextKey { get { return TitleKey; } }
 
-    public void Init(Card value, IntensifyPreview shown)
+    // The line of what the strengthening added to the card's attributes.
+    public UITextLabel diffLabel;
+    public const string GainSeparator = "   ";
+    public const string NoGainKey = "card_intensify_no_attr_gain";
+    public static readonly string[] AttrKeys = { AttrChange.AttackLabelTextKey, AttrChange.HpLabelTextKey, AttrChange.DefenseLabelTextKey,
+                                                 AttrChange.MagicLabelTextKey, AttrChange.AgileLabelTextKey };
+
+    public void Init(Card value, IntensifyPreview shown) { Init(value, shown, null); }
+
+    public void Init(Card value, IntensifyPreview shown, CardAttrDiff diff)
     {
+        if (diffLabel != null) diffLabel.text = GainText(diff);
         card = value;
         preview = shown;
         if (trainPanel == null || value == null || shown == null) return;
         // The rows read the training EXP the card has now.
         Card now = StorageManager.GetInstance().GetCard(value.uid) ?? value;
         trainPanel.ShowResultWithSound(now, AttrTrainResult.FromStep(shown, now));
+    }
+
+    // Each attribute the change raised or lowered, by its name and the
+    // difference; a change that moved none says so.
+    public static string GainText(CardAttrDiff diff)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (diff == null || diff.diffAttr == null) return "";
+        CardAttr d = diff.diffAttr;
+        int[] values = { d.attack, d.hp, d.defense, d.magic, d.agile };
+        System.Collections.Generic.List<string> parts = new System.Collections.Generic.List<string>();
+        for (int i = 0; i < values.Length; i++)
+            if (values[i] != 0)
+                parts.Add(texts.GetText(AttrKeys[i]) + " " + (values[i] > 0 ? "+" : "") + values[i].ToString(System.Globalization.CultureInfo.InvariantCulture));
+        return parts.Count == 0 ? texts.GetText(NoGainKey) : string.Join(GainSeparator, parts.ToArray());
     }
 
     protected virtual void Update()

@@ -63,6 +63,8 @@ public class CardIntensifyPanel : BehaviourBase
     [NonSerialized] public IntensifyPreview preview = new IntensifyPreview();
     // The preview when the step was sent, for its result.
     [NonSerialized] public IntensifyPreview sentPreview;
+    // The card's attributes as the strengthening was sent, and after it.
+    [NonSerialized] public CardAttrDiff attrDiff;
     public WindowBase owner;
     public GainPreviewBar[] attrBars;
     public UITextLabel balanceLabel;
@@ -307,6 +309,7 @@ public class CardIntensifyPanel : BehaviourBase
         CardPanelOwner.DisableActions(owner, true);
         IntensifyCardPort port = PortRegistry.get_Instance().GetPort(PortKey) as IntensifyCardPort;
         Card main = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
+        attrDiff = main == null ? null : new CardAttrDiff(CardManager.GetInstance().GetTotalAttrWithTraining(main)) { owner = main };
         if (port == null || main == null)
         {
             CardPanelOwner.DisableActions(owner, false);
@@ -341,7 +344,10 @@ public class CardIntensifyPanel : BehaviourBase
         IntensifyPreview shown = sentPreview ?? preview.Copy();
         sentPreview = null;
         Card before = main;
-        WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown));
+        CardAttrDiff diff = attrDiff;
+        attrDiff = null;
+        if (diff != null) diff.SetNewAttr(CardManager.GetInstance().GetTotalAttrWithTraining(fresh ?? main ?? (Card)diff.owner));
+        WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown, diff));
         Selection().Reset();
         if (slots != null) slots.HideMarksOfEmptySlots();
     }

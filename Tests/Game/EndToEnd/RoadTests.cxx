@@ -7118,6 +7118,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                 "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                                 "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    // The task list at the tutorial's task step holds the tutorial's task
+    // alone, none of the other open tasks.
+    EXPECT_TRUE(said("probe: shown Name \"The Road Ahead\" in TaskListWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1")) << lines;
     // A feature the tutorial has not reached stays shut and says so.
     EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark ExChangeWindow.open")) << lines;
@@ -9633,6 +9637,8 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (const char* shown : {"Name \"HP\"", "Name \"Agility\"", "Level \"Lv.3/31\"", "Base \"0\"", "Gain \"+900\"", "Gain \"+300\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in AttributeUpSuccessWindow.open.1")) << shown << "\n" << lines;
     EXPECT_FALSE(said("probe: shown Level \"Lv.0/31\" in AttributeUpSuccessWindow.open.1")) << lines;
+    // and the result's line of gains says what the card gained.
+    EXPECT_FALSE(said("probe: shown AttrGain \"The attributes are as they were.\" in AttributeUpSuccessWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // One strengthening, of the archer with the eight others.
     const std::vector<std::string> commands = gameCommands();

@@ -110,6 +110,26 @@ public class BuyWindowRuleTests
         Assert.AreSame(after, raised.GetNewAttr());
     }
 
+    // The strengthening's result reads the difference: each attribute that
+    // moved by its name, one that moved none says so.
+    [Test]
+    public void TheResultLineNamesEachAttributeTheDifferenceMoved()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(AttrChange.AttackLabelTextKey, "Attack");
+        texts.SetText(AttrChange.HpLabelTextKey, "HP");
+        texts.SetText(AttrChange.MagicLabelTextKey, "Magic");
+        texts.SetText(AttributeUpSuccessWindow.NoGainKey, "The attributes are as they were.");
+        CardAttr before = new CardAttr { attack = 10, hp = 100, defense = 5, magic = 7, agile = 3 };
+        CardAttrDiff raised = new CardAttrDiff(before);
+        raised.SetNewAttr(new CardAttr { attack = 15, hp = 90, defense = 5, magic = 9, agile = 3 });
+        Assert.AreEqual("Attack +5   HP -10   Magic +2", AttributeUpSuccessWindow.GainText(raised));
+        CardAttrDiff same = new CardAttrDiff(before);
+        same.SetNewAttr(new CardAttr { attack = 10, hp = 100, defense = 5, magic = 7, agile = 3 });
+        Assert.AreEqual("The attributes are as they were.", AttributeUpSuccessWindow.GainText(same));
+        Assert.AreEqual("", AttributeUpSuccessWindow.GainText(null), "no difference kept: no line");
+    }
+
     private static int[] Five(CardAttr a) { return new[] { a.attack, a.hp, a.defense, a.magic, a.agile }; }
 }
 
