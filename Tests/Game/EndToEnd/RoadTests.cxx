@@ -5648,6 +5648,32 @@ TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
     EXPECT_NE(record.find("<<\"2\">>"), std::string::npos) << record;
 }
 
+// Without a spare of the card the second use has nothing to merge: its
+// action says what it needs, and nothing is sent.
+TEST_F(GameRoad, TheAdvancesSecondUseWithoutASpareSaysWhatItNeeds)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 91, 440);
+    const std::string end = "MessageLineWindow.settled.1";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1}],"
+                     " props => [#{sid => 71150, count => 1}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Merging skills needs a spare of this card.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark SkillChooseWindow.open")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_skill_choose"), 0) << ::testing::PrintToString(commands);
+}
+
 // A role of level 15 finds the hallows open on the menu's fourth group:
 // the server counts them among the functions the role's level has opened,
 // the entry takes its tap and the window asks for the hallows' state; its
