@@ -2739,34 +2739,6 @@ TEST_F(GameRoad, ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt)
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
-// The cup's bracket in its semi-finals, reached by taps: the first
-// round's winners (the player and the first of each pair) joined to their
-// semi-finals, the player's fight against the third entry, who won his
-// match; its cross leads back to the menu.
-TEST_F(GameRoad, TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{pvp_cup_phase, {2, 1800}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1")) << lines;
-    ExpectTheGoldens({"cup-bracket"});
-}
-
 // The cup's points window shows a point coming back on the role's clock:
 // the role has two of ten and has waited all but half a minute of the
 // next, so the full attack (it takes exactly three) opens the window at
@@ -7782,32 +7754,6 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
 }
 
-// The hub's latest fight record names its opponent as a link: a tap on
-// Fin's name opens Fin's profile over the ladder, whose close leaves the
-// ladder as it was.
-TEST_F(GameRoad, TheLaddersLatestRecordOpensItsOpponentByTheLinkOnHisName)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("LaddersWindow.settled.1", 20, 188, 412) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], ladder => #{logs => [{1704100000, \"p1002\", \"lose\", 5, \"Fin\", 0}]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "PvpPlayerWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"LaddersWindow.open.1", "PvpPlayerWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
-    // The profile's close leaves the ladder standing, never the menu.
-    EXPECT_TRUE(said("probe: quit at end PvpPlayerWindow.left.1")) << lines;
-    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark LaddersWindow.gone.1")) << lines;
-    // The link stands where the timeline taps: 376,825 on the 640x960
-    // screen is 188,412 of the touch's points.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder record link "), (std::vector<std::string>{"player:p1002 at 376,825"})) << lines;
-}
-
 // Ladder fights the server refuses bring no battle: a friendly fight's
 // refusal opens the ladder again in the blank cover's place with the
 // server's message over it, whose OK leaves the ladder free; a seat's then
@@ -9999,6 +9945,12 @@ struct WindowRoadRow
     std::vector<ChainTap> taps;
     // Lines the game server's log must not hold.
     std::vector<std::string> notServed;
+    // The menu's controls walked from the first menu, ahead of the timeline
+    // (an empty end is the walk's own).
+    std::vector<WalkStep> steps;
+    // What the run folder holds besides the member, written before the
+    // servers start.
+    void (*setup)(const std::filesystem::path&) = nullptr;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -10011,12 +9963,15 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
 {
     const WindowRoadRow& row = GetParam();
     seedReturningMember("Ann");
+    if (row.setup)
+        row.setup(root);
     startServers("", row.rules);
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", row.end, 1);
+    const Walk chain = row.steps.empty() ? TapChain(row.taps, row.end) : WalkTheMenu(row.steps);
+    const std::string end = *row.end ? row.end : chain.end;
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const Walk chain = TapChain(row.taps, row.end);
     ASSERT_EQ(runPlayer(chain.timeline + row.timeline, row.frames), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
@@ -10026,7 +9981,7 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.notShown)
         EXPECT_FALSE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said(std::string("probe: quit at end ") + row.end)) << lines;
+    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
     if (!row.goldens.empty())
         ExpectTheGoldens(row.goldens);
     for (const auto& [start, expected] : row.listed)
@@ -11384,6 +11339,32 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {Settled("LadderGradesWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2"},
          .goldens = {"title-rows.LadderGradesWindow"},
          .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Fights stronger seats", "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}}}},
+        // The cup's bracket in its semi-finals, reached by taps: the first round's
+        // winners (the player and the first of each pair) joined to their
+        // semi-finals, the player's fight against the third entry, who won his match;
+        // its cross leads back to the menu.
+        {.name = "TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_phase, {2, 1800}}.\n",
+         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1"}, .goldens = {"cup-bracket"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false}}},
+        // The hub's latest fight record names its opponent as a link: a tap on Fin's
+        // name opens Fin's profile over the ladder, whose close leaves the ladder as
+        // it was. The profile's close leaves the ladder standing, never the menu. The
+        // link stands where the timeline taps: 376,825 on the 640x960 screen is
+        // 188,412 of the touch's points.
+        {.name = "TheLaddersLatestRecordOpensItsOpponentByTheLinkOnHisName",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 188, 412) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>], ladder => #{logs => [{1704100000, \"p1002\", \"lose\", 5, \"Fin\", 0}]}}}.\n",
+         .end = "PvpPlayerWindow.left.1",
+         .shown = {Settled("LaddersWindow.open.1"), Settled("PvpPlayerWindow.open.1"), "probe: shown Name \"Fin\" in PvpPlayerWindow.open.1",
+          "probe: quit at end PvpPlayerWindow.left.1"},
+         .notShown = {"probe: settled MainMenuWindow.open.2 locked False open True", "probe: mark LaddersWindow.gone.1"},
+         .listed = {{"probe: ladder record link ", {"player:p1002 at 376,825"}}}, .setup = &WriteLadderFriend},
     };
 }
 
