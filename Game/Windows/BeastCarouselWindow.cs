@@ -133,7 +133,7 @@ public class BeastCarouselWindow : WindowBase
             bool owned = !string.IsNullOrEmpty(card.uid);
             infoLabel.color = owned ? new Color(1f, 1f, 1f, 1f) : new Color(128f / 255f, 128f / 255f, 128f / 255f, 1f);
             int first = FirstValue(card);
-            infoLabel.text = owned ? texts.GetText(InfoKey) + first + InfoSeparator + (first + SecondValue(card)) : texts.GetText(NotOwnedKey);
+            infoLabel.text = owned ? texts.GetTextWithOneArg(InfoKey, first + InfoSeparator + (first + SecondValue(card))) : texts.GetText(NotOwnedKey);
         }
         // The page mark's sprite, where the atlas draws one for the page.
         string page = PagePrefix + node.index.ToString(CultureInfo.InvariantCulture);

@@ -135,10 +135,9 @@ public class InterServiceFightAwardPort : InterServiceFightPort
         InterServiceFightManager info = InterServiceFightManager.GetInstance();
         info.SelectAward(ReplyTerms.Text(e[1], "fight award key"));
         TextTableManager texts = TextTableManager.GetInstance();
-        string shown = texts.GetText(ProtocolLiterals.IsfAwardTextId);
         PrizeSample prize = info.SelectedPrize();
-        if (prize != null) shown += prize.GetName() + texts.GetText(ProtocolLiterals.NoticeRewardSeparatorTextId) + prize.num;
-        MessageWindow.Show(shown);
+        string award = prize == null ? "" : prize.GetName() + texts.GetText(ProtocolLiterals.NoticeRewardSeparatorTextId) + prize.num;
+        MessageWindow.Show(texts.GetTextWithOneArg(ProtocolLiterals.IsfAwardTextId, award).Trim());
         Done();
     }
 }

@@ -85,7 +85,7 @@ public class LadderRankRow : BehaviourBase
         this.record = record;
         if (record == null) return;
         TextTableManager texts = TextTableManager.GetInstance();
-        SetText(nameLabel, texts.GetText(NameTextKey) + record.name);
+        SetText(nameLabel, texts.GetTextWithOneArg(NameTextKey, record.name));
         SetText(secondLabel, record.secondText);
         SetText(valueLabelA, texts.GetTextWithOneArg(ValueATextKey, record.valueA.ToString()));
         SetText(valueLabelB, texts.GetTextWithOneArg(ValueBTextKey, record.valueB.ToString()));

@@ -48,7 +48,7 @@ public class VipGiftPackageList : ScrollItemContainer
         TextTableManager texts = TextTableManager.GetInstance();
         if (level > NamedLevelsAbove)
             return texts.GetTextWithOneArg(TitleTextKey, texts.GetText(HighLevelNamePrefix + GameUtil.FormatNumber(level)));
-        return texts.GetText(TitlePrefixTextKey) + texts.GetTextWithOneArg(TitleTextKey, level);
+        return texts.GetTextWithOneArg(TitlePrefixTextKey, texts.GetTextWithOneArg(TitleTextKey, level));
     }
 
     public override void FillItem(GameObject item, int dataIndex)

@@ -290,6 +290,9 @@ public class WindowGalleryDriver : MonoBehaviour
             // picture waits for the joining, then those two frames.
             wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && !AllInPanels(opened); f++) yield return null;
+            // The pictures it asked for have come.
+            wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
@@ -443,11 +446,12 @@ public class WindowGalleryDriver : MonoBehaviour
 
     // Controls of the menu's windows not pressed to find what they open,
     // by the window and the start of the control's name: each leads out of
-    // the role (the account switch) or into a fight, whose windows the
-    // battle's own fixtures show.
+    // the role (the account switch), into a fight, whose windows the
+    // battle's own fixtures show, or spends the role's mail, which the mail
+    // windows show after.
     private static readonly string[] InnerControlsNotPressed =
     {
-        "GameSettingWindow/switchAccount", "LaddersWindow/opponent",
+        "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
     };
 
     private static bool NotPressed(Type host, string path)

@@ -1,6 +1,7 @@
 // Whether a shown window draws more than its frame: its title, its close,
 // the captions and button names its prefab gives, and one word or picture
 // of its own at most make only a frame; the reason names what it shows.
+// A title deeper in the window (a row's) is a word of its own.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -55,7 +56,9 @@ public static class WindowFrame
             {
                 string text = label.text == null ? "" : label.text.Trim();
                 if (text.Length == 0) continue;
-                if (name.Contains("title"))
+                // The window's own title, at its top: a title of a row of
+                // its lists (a bulletin's, a mail's) is its data.
+                if (label == w.titleLabel || (name.Contains("title") && PathUnder(label.transform, w.transform).Split('/').Length <= 3))
                 {
                     if (!shows.Contains("its title")) shows.Add("its title");
                     continue;
