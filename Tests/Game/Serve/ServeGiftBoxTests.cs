@@ -90,6 +90,10 @@ public class ServeGiftBoxTests
             GiftBox box = storage.giftBoxes.items[0];
             Assert.AreEqual(503, box.sid);
             Assert.AreEqual(7 * 86400, box.openEnd - box.openStart, "a week to open it");
+            // The client's copy of the server's clock runs a second behind
+            // it, and the login reply's way more on a loaded machine: a box
+            // granted this second opens on that clock a moment later.
+            s.Pump(delegate { return box.CanOpen(s.Me) == GiftBox.Openable; }, "the box open on the role's clock");
             Assert.AreEqual(GiftBox.Openable, box.CanOpen(s.Me), "open on the role's clock");
             StringAssert.Contains("sid => 503", server.RecordText(Uid));
 
