@@ -2480,9 +2480,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 // role's data and the server's replies, and goes back to the menu. It fails
 // on a window that does not open, draws nothing or logs an error, and on a
 // fault of legibility off the known list; the pictures and the contact
-// sheet are kept in the build folder's gallery-role.
-TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
+// sheet are kept in the build folder's gallery-role, a folder a share.
+// The windows are drawn in three shares, each its own run beside the
+// others: each presses the menu's controls, then the controls of a third
+// of the menu's windows and of the windows those open, and draws those and
+// a third of the rest.
+class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {
+};
+
+TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
+{
+    const std::string share = std::to_string(GetParam()) + "/3";
     seedReturningMember("Ann");
     // The member's friend, whose own record the server keeps.
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
@@ -2499,7 +2508,7 @@ TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
            "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
     startServers("", ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
-    setenv("NUVRA_ROAD_GALLERY", "1", 1);
+    setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
     // Every window and the controls of the menu's windows and theirs, one
     // after another: the longest road, given the most of the test's time.
@@ -2512,9 +2521,10 @@ TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
     unsetenv("NUVRA_ROAD_GALLERY");
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role";
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / ("share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
+    fs::create_directories(kept.parent_path(), ec);
     fs::copy(root / "home/Documents/gallery", kept, fs::copy_options::recursive, ec);
     std::vector<std::string> lines;
     {
@@ -2541,6 +2551,11 @@ TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
     EXPECT_NE(legibility.find(" 0 new"), std::string::npos) << legibility;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Thirds, SeededRoleGallery, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "First" : info.param == 2 ? "Second" : "Third");
+                         });
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 

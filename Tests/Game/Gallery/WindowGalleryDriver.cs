@@ -51,6 +51,11 @@ public class WindowGalleryDriver : MonoBehaviour
     private bool onRole;
     private Action finished;
     private string tag = Tag;
+    // Which share of the windows this run draws (of how many).
+    private int share;
+    private int shares = 1;
+    // The menu's windows whose controls this share presses, and draws.
+    private readonly HashSet<Type> menuShare = new HashSet<Type>();
 
     // The gallery on the role of the member standing at the main menu;
     // `done` runs once the last window's picture and the contact sheet are
@@ -61,6 +66,18 @@ public class WindowGalleryDriver : MonoBehaviour
         driver.onRole = true;
         driver.finished = done;
         driver.tag = "gallery role: ";
+        // "k/n": this run takes the k-th of n shares of the windows, so that
+        // the shares run beside one another; the menu's own presses are
+        // every share's.
+        string share = Environment.GetEnvironmentVariable("NUVRA_ROAD_GALLERY");
+        int slash = share == null ? -1 : share.IndexOf('/');
+        int k, n;
+        if (slash > 0 && int.TryParse(share.Substring(0, slash), out k) && int.TryParse(share.Substring(slash + 1), out n) &&
+            n > 0 && k >= 1 && k <= n)
+        {
+            driver.share = k - 1;
+            driver.shares = n;
+        }
         return driver;
     }
 
@@ -158,6 +175,23 @@ public class WindowGalleryDriver : MonoBehaviour
             IEnumerator inner = FindInnerOpeners(windows);
             while (inner.MoveNext()) yield return inner.Current;
             home = Home(windows) ?? home;
+            if (shares > 1)
+            {
+                // This share's windows: the menu's windows it pressed, those
+                // their controls opened, and every n-th of the others. A
+                // window another share reached by its opener may be drawn
+                // here from its prefab as well.
+                List<Type> mine = new List<Type>();
+                for (int i = 0; i < classes.Count; i++)
+                {
+                    Type t = classes[i];
+                    bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
+                                (!menuOpeners.ContainsKey(t) && i % shares == share);
+                    if (ours) mine.Add(t);
+                }
+                classes = mine;
+                Debug.Log(tag + "share " + (share + 1) + " of " + shares + ": " + classes.Count + " windows");
+            }
         }
         int rows = (classes.Count + Columns - 1) / Columns;
         int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
@@ -604,6 +638,13 @@ public class WindowGalleryDriver : MonoBehaviour
         foreach (KeyValuePair<Type, string> entry in menuOpeners)
             hosts.Add(new KeyValuePair<Type, InnerOpener>(entry.Key, new InnerOpener { menuControl = entry.Value, first = entry.Key }));
         hosts.Sort((a, b) => string.CompareOrdinal(a.Key.Name, b.Key.Name));
+        // Each share presses the controls of every n-th of the menu's
+        // windows, and of the windows those open.
+        List<KeyValuePair<Type, InnerOpener>> shared = new List<KeyValuePair<Type, InnerOpener>>();
+        for (int i = 0; i < hosts.Count; i++)
+            if (i % shares == share) shared.Add(hosts[i]);
+        hosts = shared;
+        foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
         int pressed = 0;
         for (int depth = 1; depth <= PressedDepth && hosts.Count > 0; depth++)
         {
