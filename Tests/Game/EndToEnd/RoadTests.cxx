@@ -10494,6 +10494,23 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1", "probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1",
           "probe: shown Caption \"Go\" in IncreaseWayWindow.open.1", Settled("IntensifyHallowsWindow.open.1")},
          {}, {}, {{"beast_hallows", 1}}},
+        // The ways to grow stronger list the typed ways after the open ways
+        // of the table: a member whose card storage holds 11 cards in 12
+        // places sees the card storage's way marked, the others (his level 5
+        // below the team's way, no timed event, no challenges) unmarked; its
+        // go opens the card storage, whose close leads back to the menu.
+        {"TheWaysToGrowStrongerListTheTypedWaysAndTheCardStoragesOpensTheStorage",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
+             TapAt("IncreaseWayWindow.settled.1", 20, 160, 145) + TapAt("CardStoreWindow.settled.1", 20, 270, 145),
+         "{new_role_with, #{card_places => 12}}.\n", "MainMenuWindow.settled.2",
+         {Settled("IncreaseWayWindow.open.1"), "probe: way way_1001 type 1001 mark True in IncreaseWayWindow.open.1",
+          "probe: shown Label \"Make room for cards\" in IncreaseWayWindow.open.1",
+          "probe: shown About \"Sell or feed spare cards\" in IncreaseWayWindow.open.1",
+          "probe: way way_1005 type 1005 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1006 type 1006 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1008 type 1008 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1009 type 1009 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1010 type 1010 mark False in IncreaseWayWindow.open.1", Settled("CardStoreWindow.open.1")}},
         // A returning member picks cards on the sell screen one cell at a time: a
         // tap on the first card's cell ticks it, a tap on the second's ticks that
         // one and another tap lets it go again; the sell button sells the one card
