@@ -10184,7 +10184,23 @@ std::vector<WindowRoadRow> WindowRoads()
          // beasts.
          {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
           "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
-          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"}},
+          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"},
+         // No chain is owned, so no entry has its View.
+         {"probe: shown Caption \"View\" in BeastCollectionWindow.open.1"}},
+        // An owned beast's entry in the collection carries its View: the tap
+        // closes the collection and shows the beast's evolution view on it
+        // (its stage's maximum level 30 against the next stage's 40, the next
+        // stage's condition); the view's close leads back to the menu. The
+        // entry of no owned stage has no View.
+        {"AnOwnedBeastsViewInTheCollectionShowsItAtFullSizeAndComesBack",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 72, 101) +
+             TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
+         "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
+          Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
+          "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
+          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
         // as its picture alone, marked takeable while the day's window is open on
