@@ -10126,9 +10126,25 @@ std::vector<WindowRoadRow> WindowRoads()
          // The pack's three draughts, 500 money and 10 gems.
          {Settled("GiftPackContentWindow.open.1"),
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
-          "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
-          "probe: shown Count \"x10\" in GiftPackContentWindow.open.1"},
+          "probe: shown Count \"3\" in GiftPackContentWindow.open.1", "probe: shown Count \"500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"10\" in GiftPackContentWindow.open.1",
+          // One page: the arrows keep hidden.
+          "probe: pack page 1 [3,500,10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
+        // A chest of six prizes shows them four to a page: the first page (the
+        // two draughts, the incense, the blade) its forward arrow alone. A tap
+        // on the blade shows its detail, whose close comes back to the chest;
+        // the forward arrow brings the second page, the money and the gems,
+        // with its backward arrow alone.
+        {"AGiftChestOfSixPrizesShowsThemFourToAPageWithItsArrows",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 200, 222) + TapAt("GiftPackContentWindow.settled.1", 20, 185, 230) +
+             TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("GiftPackContentWindow.settled.2", 20, 271, 230),
+         "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
+         {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
+          "probe: pack page 1 [2,1,1,1] prev False next True at GiftPackContentWindow.open.1",
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
+          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"}},
         // A star box of the forest road holds more prizes than its row shows: the
         // row's All opens the award slots over the chapter's awards with each of
         // them, and their close leaves the awards as they were.
