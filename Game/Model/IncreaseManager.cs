@@ -484,4 +484,58 @@ public class IncreaseManager
             if (CanUseProp(sid)) return true;
         return false;
     }
+
+    // The typed ways' tests, over what the client holds of the role.
+
+    // A storage is nearly full when less than a fifth of its places are
+    // free; one of no places is never counted.
+    public const int NearlyFullFifths = 5;
+
+    public static bool IsNearlyFull(int count, int capacity)
+    {
+        return capacity > 0 && (long)(capacity - count) * NearlyFullFifths < capacity;
+    }
+
+    // The card storage is nearly full: cards to sell, resolve or feed.
+    public bool TestCardStorage()
+    {
+        return IsNearlyFull(Storage.cards.Count, Storage.cards.Capacity);
+    }
+
+    // A team card whose skills can still rise, with a spare card to feed it.
+    public bool TestSkillUp()
+    {
+        List<Card> cheap = IntensifyManager.GetInstance().GetFreeCheapCards();
+        return cheap != null && cheap.Count > 0 && FindSkillUpCard() != null;
+    }
+
+    // The first team card whose skills can still rise, or null.
+    public Card FindSkillUpCard()
+    {
+        return GetArmyCards().Find(c => !c.AreAllSkillsMaxed() && c.CanUpgradeFirstSkill());
+    }
+
+    public bool TestAstrolabe() { return CanRaiseAstrolabe(); }
+    public bool TestSurmount() { return CanMainCardSurmount(); }
+    public bool TestCardRule() { return CanMainCardEvolve(); }
+    public bool TestBeastLevel() { return CanLevelBeast(); }
+
+    // The first team has a free place and the storage a card in no team.
+    public bool TestTeamList()
+    {
+        List<string> places = ArmyManager.GetInstance().GetFirstArmyUids();
+        if (places.Count == 0 || places.TrueForAll(Army.IsFilled)) return false;
+        List<string> placed = ArmyManager.GetInstance().CollectArmyCardUids();
+        return Storage.cards.items.Exists(c => !placed.Contains(c.uid));
+    }
+
+    // The day's counted chances left: challenges of the activity or the
+    // special dungeon.
+    public bool TestCounters() { return HasFirstChapterTimes() || HasSecondChapterTimes(); }
+
+    // The equipment or the prop storage is nearly full.
+    public bool TestStorageSize()
+    {
+        return IsNearlyFull(Storage.equips.Count, Storage.equips.Capacity) || IsNearlyFull(Storage.props.Count, Storage.props.Capacity);
+    }
 }

@@ -86,7 +86,11 @@ public class IncreaseWayItem : BehaviourBase
     {
         if (redMark == null || way == null) return;
         bool worth;
-        try { worth = WorthDoingNow(way.wayType, GuideManager.GetInstance().IsStepPassed, IncreaseManager.GetInstance()); }
+        try
+        {
+            Player me = PlayerManager.GetInstance().player;
+            worth = WorthDoingNow(way.wayType, GuideManager.GetInstance().IsStepPassed, me == null ? 0 : me.level, IncreaseManager.GetInstance());
+        }
         catch (Exception e)
         {
             Log.Warn("the way of type " + way.wayType + " could not be tested: " + e.Message);
@@ -95,17 +99,43 @@ public class IncreaseWayItem : BehaviourBase
         redMark.SetActive(worth);
     }
 
-    // Whether a way of this type is worth doing now. The types whose test
-    // the increase manager does not hold, and any other type, show no mark.
-    public static bool WorthDoingNow(int wayType, Func<int, bool> passed, IncreaseManager m)
+    public const int TeamListLevelAbove = 5;
+    public const int CountersLevel = 20;
+    public const int TimedNoticeSid = 6;
+
+    // Whether a way of this type is worth doing now; a type outside the
+    // list shows no mark.
+    public static bool WorthDoingNow(int wayType, Func<int, bool> passed, int level, IncreaseManager m)
     {
         switch (wayType)
         {
-            case AstrolabeWay: return passed(AstrolabeStep) && m.CanRaiseAstrolabe();
-            case SurmountWay: return passed(SurmountStep) && (m.CanMainCardSurmount() || m.CanMainCardEvolve());
-            case BeastLevelWay: return passed(BeastLevelStep) && m.CanLevelBeast();
+            case CardStorageWay: return m.TestCardStorage();
+            case SkillUpWay: return m.TestSkillUp();
+            case AstrolabeWay: return passed(AstrolabeStep) && m.TestAstrolabe();
+            case SurmountWay: return passed(SurmountStep) && (m.TestSurmount() || m.TestCardRule());
+            case TeamListWay: return level > TeamListLevelAbove && m.TestTeamList();
+            case BeastLevelWay: return passed(BeastLevelStep) && m.TestBeastLevel();
+            case TimedNoticeWay: return TimedNoticeOpen(level);
+            case CountersWay: return m.TestCounters() && level >= CountersLevel;
+            case StorageSizeWay: return m.TestStorageSize();
         }
         return false;
+    }
+
+    // The timed notice's way: its notice is in the table, the player has its
+    // level, and the day's window is open with its last time passed.
+    public static bool TimedNoticeOpen(int level)
+    {
+        NoticeSample notice = NoticeSampleManager.GetInstance().GetSample(TimedNoticeSid);
+        if (notice == null || level < notice.number5) return false;
+        LevelInfoManager info = LevelInfoManager.GetInstance();
+        return InDailyWindow(GameUtil.GetSecondOfDay(), info.windowStart, info.windowEnd)
+            && GameUtil.GetServerTimeSeconds() > info.claimableAfter;
+    }
+
+    public static bool InDailyWindow(int secondOfDay, int start, int end)
+    {
+        return secondOfDay > start && secondOfDay < end;
     }
 
     public void OnGoClicked()

@@ -76,7 +76,9 @@ public class IncreaseWayWindow : WindowBase
     };
 
     // The ways that carry a way type of the typed list, by case: the
-    // astrolabe, the main card's surmount and the beasts' level.
+    // astrolabe, the main card's surmount and the beasts' level are rows of
+    // the table above; the other typed ways are rows of their own, whose
+    // case is their type.
     public static int WayTypeOf(int c)
     {
         switch (c)
@@ -85,8 +87,17 @@ public class IncreaseWayWindow : WindowBase
             case 7: return IncreaseWayItem.SurmountWay;
             case 11: return IncreaseWayItem.BeastLevelWay;
         }
-        return 0;
+        return Array.IndexOf(TypedWays, c) >= 0 ? c : 0;
     }
+
+    // The typed ways listed always, after the table's open ways; their red
+    // mark says whether each is worth doing now.
+    public static readonly int[] TypedWays =
+    {
+        IncreaseWayItem.CardStorageWay, IncreaseWayItem.SkillUpWay, IncreaseWayItem.TeamListWay,
+        IncreaseWayItem.PlainWay, IncreaseWayItem.TimedNoticeWay, IncreaseWayItem.CountersWay,
+        IncreaseWayItem.StorageSizeWay,
+    };
 
     public ButtonBase[] wayRows = new ButtonBase[0];
     public IncreaseWayItem[] wayItems = new IncreaseWayItem[0];
@@ -170,6 +181,7 @@ public class IncreaseWayWindow : WindowBase
         GuideManager guide = GuideManager.GetInstance();
         IncreaseManager m = Manager;
         shownCases = me == null ? new List<int>() : VisibleCases(guide.IsStepPassed, me.level, me.resource3, w => Holds(w, m));
+        if (me != null) shownCases.AddRange(TypedWays);
         for (int i = 0; i < shownCases.Count; i++)
         {
             if (i >= wayRows.Length)
@@ -444,6 +456,36 @@ public class IncreaseWayWindow : WindowBase
                 };
             case 20:
                 return delegate { CardBookWindow.ShowCardList(m.GetArmyCards(), null, CardBookWindow.TeamMode, 0); };
+            // The typed ways: the card storage, the skills' strengthening,
+            // the team editor, the team's cards, the timed notice, the
+            // day's dungeons and the store's equipment.
+            case IncreaseWayItem.CardStorageWay:
+                return delegate { windows.OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w) { w.kind = 0; w.index = 0; }); };
+            // The feeding window on the first team card whose skills can
+            // rise; with none, the strengthening window.
+            case IncreaseWayItem.SkillUpWay:
+            {
+                Card card = m.FindSkillUpCard();
+                if (card == null) return delegate { IntensifyManager.GetInstance().OpenIntensifyWindowOfKind(IntensifyCardWindow.StrengthenKind); };
+                return delegate
+                {
+                    IntensifyManager intensify = IntensifyManager.GetInstance();
+                    intensify.ClearMaterials();
+                    intensify.SetSelectedCard(card);
+                    windows.OpenWindow<SkillUpLevelWindow>();
+                };
+            }
+            case IncreaseWayItem.TeamListWay:
+                return delegate { windows.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(1); }); };
+            case IncreaseWayItem.PlainWay:
+                return delegate { CardBookWindow.ShowCardList(m.GetArmyCards(), null, CardBookWindow.TeamMode, 0); };
+            case IncreaseWayItem.TimedNoticeWay:
+                return delegate { windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.OpenOnNotice(IncreaseWayItem.TimedNoticeSid); }); };
+            case IncreaseWayItem.CountersWay:
+                return delegate { FollowDungeonWay(ActivityDungeonCase); };
+            case IncreaseWayItem.StorageSizeWay:
+                if (equipTabSetUp == null) equipTabSetUp = delegate(StoreWindow w) { w.SetInitialTab(StoreWindow.EquipTab); };
+                return delegate { windows.OpenWindowWithCallback(equipTabSetUp); };
         }
         return null;
     }

@@ -1,8 +1,9 @@
 // Every beast chain as an entry of a fixed grid, with its icon, name and
 // stage, and the beast system's sum: the summons and evolutions made of
 // the possible ones and the bonuses they give. It sends no command. A
-// chain with no stage owned takes a tap, which shows its beast; the ring
-// button shows the chains as a ring.
+// chain with no stage owned takes a tap, which shows its beast; an owned
+// one's show button shows it at full size; the ring button shows the
+// chains as a ring.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -90,6 +91,13 @@ public class BeastCollectionWindow : WindowBase
                 item.stageLabel.text = StageText(owned, chain.IndexOfStage(card.sid) + 1, chain.stageSids.Length, texts.GetText(MaxStageKey), texts.GetText(NotOwnedKey));
             Collider hit = item.GetComponent<Collider>();
             if (hit != null) hit.enabled = !owned;
+            // An owned beast's entry shows it at full size.
+            if (item.showButton != null)
+            {
+                item.showButton.gameObject.SetActive(owned);
+                item.showButton.SetOwnerWindow(this);
+                item.showButton.SetCard(owned ? chain : null);
+            }
         }
         int summons = manager.summonCount, evolutions = manager.evolveCount;
         if (summonCountLabel != null) summonCountLabel.text = texts.GetTextWithTwoArgs(SummonsKey, Number(summons), Number(chains.Count));
@@ -104,7 +112,7 @@ public class BeastCollectionWindow : WindowBase
     // A chain's entry shows its beast itself.
     public override void ButtonClicked(GameObject button)
     {
-        if (button != null && button.GetComponent<BeastEntryButton>() != null) return;
+        if (button != null && (button.GetComponent<BeastEntryButton>() != null || button.GetComponent<BeastShowButton>() != null)) return;
         base.ButtonClicked(button);
     }
 

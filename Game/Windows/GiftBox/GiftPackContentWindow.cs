@@ -47,7 +47,10 @@ public class GiftPackContentWindow : WindowBase
     public const string ConfirmName = "confirm";
 
     public UITextLabel titleLabel;
-    public GiftPackContentView contentView;
+    public PrizePageView contentView;
+    // The arrows beside the pages, which the pages show where more lie.
+    public GameObject prevArrow;
+    public GameObject nextArrow;
     [NonSerialized] public GiftPackContent[] contents = new GiftPackContent[0];
     [NonSerialized] public Prop prop;
     [NonSerialized] public int number;
@@ -104,44 +107,26 @@ public class GiftPackContentWindow : WindowBase
             titleLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(TitleKey, prop == null ? "" : prop.GetName(), number.ToString());
         if (contentView != null)
         {
-            contentView.SetData(BuildPrizes(), this);
+            if (prevArrow != null) contentView.prevArrow = prevArrow;
+            if (nextArrow != null) contentView.nextArrow = nextArrow;
+            contentView.SetData(BuildPrizes().ToArray(), this);
             contentView.Init(BuildPrizes().Count);
+            // The first page's arrows, as a turn to it sets them.
+            contentView.RefreshCurrentPage();
         }
         MaskWindow.Unlock();
     }
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName != ConfirmName) return;
+        // Any other control (the arrows turn the pages themselves) only
+        // frees the screen its tap locked.
+        if (buttonName != ConfirmName)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         if (refreshStore == null) refreshStore = w => w.RefreshTab();
         WindowManager.get_Instance().OpenWindowWithCallback(refreshStore);
-    }
-}
-
-// The pack's awards on pages; its owner is kept only when it is the gift
-// pack's window.
-public class GiftPackContentView : PagedItemView
-{
-    [NonSerialized] public List<PrizeSample> prizes = new List<PrizeSample>();
-    [NonSerialized] public GiftPackContentWindow window;
-
-    public void SetData(List<PrizeSample> values, WindowBase owner)
-    {
-        prizes = values ?? new List<PrizeSample>();
-        window = owner as GiftPackContentWindow;
-        ownerWindow = window;
-    }
-
-    public override void FillItem(int index, GameObject page, int childIndex)
-    {
-        if (page == null || index < 0 || childIndex >= page.transform.childCount) return;
-        Transform slot = page.transform.GetChild(childIndex);
-        bool shown = index < prizes.Count;
-        slot.gameObject.SetActive(shown);
-        if (!shown) return;
-        GoodsIconButton icon = slot.GetComponent<GoodsIconButton>();
-        if (icon == null) return;
-        icon.Reset();
-        icon.SetPrize(prizes[index]);
     }
 }

@@ -1,5 +1,6 @@
 // Award entries four to a page, each on a list item button whose tap shows
-// the entry's detail. The arrows tell where more pages lie. The slots of
+// the entry's detail. The arrows tell where more pages lie, and turn the
+// page when tapped. The slots of
 // the last page after its last entry are always hidden, whatever place the
 // last entry takes, so a recycled page never shows an earlier page's
 // entries.
@@ -12,9 +13,10 @@ public class PrizePageView : PagedItemView
 
     [NonSerialized] public WindowBase window;
     [NonSerialized] public PrizeSample[] prizes = new PrizeSample[0];
-    // The owner's arrows, outside the pages that move.
-    [NonSerialized] public GameObject prevArrow;
-    [NonSerialized] public GameObject nextArrow;
+    // The arrows beside the pages, outside the part that moves; the owner
+    // may hand over its own.
+    public GameObject prevArrow;
+    public GameObject nextArrow;
 
     // The first slot of a page to hide when the page holds the last entry:
     // the one after it; PerPage when the last entry fills the page.
@@ -27,10 +29,19 @@ public class PrizePageView : PagedItemView
     public void SetData(PrizeSample[] values, WindowBase owner)
     {
         prizes = values ?? new PrizeSample[0];
-        // The owner is the award overview that fills this view; any other
-        // window gets none.
-        window = owner as AllAwardViewWindow;
+        // The owner is the gift pack's window that fills this view; any
+        // other window gets none.
+        window = owner as GiftPackContentWindow;
         ownerWindow = window;
+        BindArrow(prevArrow, delegate { PreviousPage(); });
+        BindArrow(nextArrow, delegate { NextPage(); });
+    }
+
+    // An arrow that is a button turns the page its way.
+    private static void BindArrow(GameObject arrow, Action turn)
+    {
+        ButtonBase button = arrow == null ? null : arrow.GetComponent<ButtonBase>();
+        if (button != null) button.clickCallback = delegate { turn(); };
     }
 
     public override void FillItem(int index, GameObject page, int childIndex)

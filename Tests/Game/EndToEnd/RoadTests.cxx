@@ -10141,9 +10141,25 @@ std::vector<WindowRoadRow> WindowRoads()
          // The pack's three draughts, 500 money and 10 gems.
          {Settled("GiftPackContentWindow.open.1"),
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
-          "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
-          "probe: shown Count \"x10\" in GiftPackContentWindow.open.1"},
+          "probe: shown Count \"3\" in GiftPackContentWindow.open.1", "probe: shown Count \"500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"10\" in GiftPackContentWindow.open.1",
+          // One page: the arrows keep hidden.
+          "probe: pack page 1 [3,500,10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
+        // A chest of six prizes shows them four to a page: the first page (the
+        // two draughts, the incense, the blade) its forward arrow alone. A tap
+        // on the blade shows its detail, whose close comes back to the chest;
+        // the forward arrow brings the second page, the money and the gems,
+        // with its backward arrow alone.
+        {"AGiftChestOfSixPrizesShowsThemFourToAPageWithItsArrows",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 200, 222) + TapAt("GiftPackContentWindow.settled.1", 20, 185, 230) +
+             TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("GiftPackContentWindow.settled.2", 20, 271, 230),
+         "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
+         {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
+          "probe: pack page 1 [2,1,1,1] prev False next True at GiftPackContentWindow.open.1",
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
+          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"}},
         // A star box of the forest road holds more prizes than its row shows: the
         // row's All opens the award slots over the chapter's awards with each of
         // them, and their close leaves the awards as they were.
@@ -10199,7 +10215,23 @@ std::vector<WindowRoadRow> WindowRoads()
          // beasts.
          {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
           "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
-          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"}},
+          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"},
+         // No chain is owned, so no entry has its View.
+         {"probe: shown Caption \"View\" in BeastCollectionWindow.open.1"}},
+        // An owned beast's entry in the collection carries its View: the tap
+        // closes the collection and shows the beast's evolution view on it
+        // (its stage's maximum level 30 against the next stage's 40, the next
+        // stage's condition); the view's close leads back to the menu. The
+        // entry of no owned stage has no View.
+        {"AnOwnedBeastsViewInTheCollectionShowsItAtFullSizeAndComesBack",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 72, 101) +
+             TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
+         "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
+          Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
+          "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
+          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
         // as its picture alone, marked takeable while the day's window is open on
@@ -10509,6 +10541,23 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1", "probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1",
           "probe: shown Caption \"Go\" in IncreaseWayWindow.open.1", Settled("IntensifyHallowsWindow.open.1")},
          {}, {}, {{"beast_hallows", 1}}},
+        // The ways to grow stronger list the typed ways after the open ways
+        // of the table: a member whose card storage holds 11 cards in 12
+        // places sees the card storage's way marked, the others (his level 5
+        // below the team's way, no timed event, no challenges) unmarked; its
+        // go opens the card storage, whose close leads back to the menu.
+        {"TheWaysToGrowStrongerListTheTypedWaysAndTheCardStoragesOpensTheStorage",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
+             TapAt("IncreaseWayWindow.settled.1", 20, 160, 145) + TapAt("CardStoreWindow.settled.1", 20, 270, 145),
+         "{new_role_with, #{card_places => 12}}.\n", "MainMenuWindow.settled.2",
+         {Settled("IncreaseWayWindow.open.1"), "probe: way way_1001 type 1001 mark True in IncreaseWayWindow.open.1",
+          "probe: shown Label \"Make room for cards\" in IncreaseWayWindow.open.1",
+          "probe: shown About \"Sell or feed spare cards\" in IncreaseWayWindow.open.1",
+          "probe: way way_1005 type 1005 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1006 type 1006 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1008 type 1008 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1009 type 1009 mark False in IncreaseWayWindow.open.1",
+          "probe: way way_1010 type 1010 mark False in IncreaseWayWindow.open.1", Settled("CardStoreWindow.open.1")}},
         // A returning member picks cards on the sell screen one cell at a time: a
         // tap on the first card's cell ticks it, a tap on the second's ticks that
         // one and another tap lets it go again; the sell button sells the one card

@@ -252,4 +252,65 @@ public class IncreaseManagerTests
         CollectionAssert.IsEmpty(m.GetEvolveCandidates(), "below the step's card level");
         Assert.IsNull(CardRuleTable.get_Instance().FindSpareMatchingCard(a));
     }
+
+    // A storage is nearly full when less than a fifth of its places are free.
+    [TestCase(11, 12, true)]
+    [TestCase(8, 10, false)]
+    [TestCase(9, 10, true)]
+    [TestCase(40, 40, true)]
+    [TestCase(0, 0, false)]
+    public void TheCardStorageWayHoldsWhenTheStorageIsNearlyFull(int cards, int places, bool expected)
+    {
+        s.cards.SetCapacity(places);
+        for (int i = 0; i < cards; i++) Own("c" + i, 101);
+        Assert.AreEqual(expected, m.TestCardStorage());
+    }
+
+    [Test]
+    public void TheBagsWayHoldsWhenTheEquipmentOrThePropsAreNearlyFull()
+    {
+        s.equips.SetCapacity(10);
+        s.props.SetCapacity(10);
+        for (int i = 0; i < 8; i++) OwnEquip("e" + i, 2001, 0);
+        Assert.IsFalse(m.TestStorageSize());
+        OwnEquip("e9", 2001, 0);
+        Assert.IsTrue(m.TestStorageSize());
+    }
+
+    // The team's way: a free place in the first team and a card in no team;
+    // it is worth doing only above level 5.
+    [Test]
+    public void TheTeamsWayNeedsAFreePlaceACardOutsideTheTeamAndLevelSix()
+    {
+        Own("a", 101);
+        Army("a", global::Army.EmptyPosition);
+        Assert.IsFalse(m.TestTeamList(), "no card outside the team");
+        Own("b", 102);
+        Assert.IsTrue(m.TestTeamList());
+        Assert.IsFalse(IncreaseWayItem.WorthDoingNow(IncreaseWayItem.TeamListWay, step => true, 5, m));
+        Assert.IsTrue(IncreaseWayItem.WorthDoingNow(IncreaseWayItem.TeamListWay, step => true, 6, m));
+        Army("a", "b");
+        Assert.IsFalse(m.TestTeamList(), "no free place");
+    }
+
+    // The plain way and types outside the list are never marked, whatever holds.
+    [TestCase(IncreaseWayItem.PlainWay)]
+    [TestCase(1000)]
+    [TestCase(1011)]
+    public void AWayOfNoTestIsNeverMarked(int type)
+    {
+        s.cards.SetCapacity(1);
+        Own("a", 101);
+        Assert.IsFalse(IncreaseWayItem.WorthDoingNow(type, step => true, 30, m));
+    }
+
+    // The timed event's window is open strictly between its start and end.
+    [TestCase(100, 100, 200, false)]
+    [TestCase(101, 100, 200, true)]
+    [TestCase(199, 100, 200, true)]
+    [TestCase(200, 100, 200, false)]
+    public void TheTimedEventsDailyWindowIsOpenStrictlyInside(int second, int start, int end, bool expected)
+    {
+        Assert.AreEqual(expected, IncreaseWayItem.InDailyWindow(second, start, end));
+    }
 }

@@ -1234,6 +1234,7 @@ public partial class RoadProbe : MonoBehaviour
                 }
                 Places(w);
                 WayRows(w as IncreaseWayWindow, name);
+                PackPage(w as GiftPackContentWindow, name);
                 TipsPlace(w as NormalTips, name);
                 if (!string.IsNullOrEmpty(legibility))
                 {
@@ -1341,6 +1342,22 @@ public partial class RoadProbe : MonoBehaviour
             if (item != null && item.gameObject.activeInHierarchy && item.way != null)
                 Debug.Log("probe: way " + item.gameObject.name + " type " + item.way.wayType + " mark "
                           + (item.redMark != null && item.redMark.activeSelf) + " in " + name);
+    }
+
+    // The gift pack's page in view: its number, the counts of its shown
+    // entries and which arrows are up.
+    private static void PackPage(GiftPackContentWindow pack, string name)
+    {
+        if (pack == null || pack.contentView == null || pack.contentView.currentPage == null) return;
+        GameObject page = pack.contentView.currentPage;
+        List<string> counts = new List<string>();
+        foreach (Transform slot in page.transform)
+        {
+            ListItemButton cell = slot.GetComponent<ListItemButton>();
+            if (slot.gameObject.activeSelf && cell != null && cell.countLabel != null) counts.Add(cell.countLabel.text);
+        }
+        Debug.Log("probe: pack page " + PagedItemView.PageNumber(page) + " [" + string.Join(",", counts.ToArray()) + "] prev "
+                  + (pack.prevArrow != null && pack.prevArrow.activeSelf) + " next " + (pack.nextArrow != null && pack.nextArrow.activeSelf) + " at " + name);
     }
 
     private static void TipsPlace(NormalTips tips, string name)
@@ -2566,6 +2583,7 @@ public partial class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         List<WindowBase> open = windows == null ? new List<WindowBase>() : windows.StackedWindows();
         if (open.Count > 0) Places(open[open.Count - 1]);
+        if (open.Count > 0) PackPage(open[open.Count - 1] as GiftPackContentWindow, "touch.rest." + (restedEnds));
         Mark("touch.rest." + restedEnds);
     }
 
