@@ -5444,9 +5444,11 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 // page. The book's confirm lists the cards that may take the archer's
 // place (not the two in the team, nor the archer's duplicate); its filter
 // stands over the list and its confirm brings the list back; the list's
-// close goes back to the book on the archer, and the second confirm's first
-// card takes the archer's place in the editor, which saves the team once;
-// the editor's close leads back to the menu.
+// close goes back to the book on the archer. The second confirm's first
+// card opens its own book with Choose, whose close brings the list back;
+// the card's book opened again, Choose puts it in the archer's place in
+// the editor, which saves the team once; the editor's close leads back to
+// the menu.
 TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
@@ -5454,7 +5456,8 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
                            TapAt("CardBookWindow.settled.1", 60, 262, 306) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
                            TapAt("CardChooseWindow.left.2", 40, 262, 306) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
-                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+                           TapAt("CardBookWindow.settled.3", 20, 160, 440) + TapAt("CardChooseWindow.settled.4", 20, 77, 190) +
+                           TapAt("CardBookWindow.settled.5", 20, 160, 306) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
@@ -5462,8 +5465,12 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "SiftCardWindow.open.1",
-                                "CardChooseWindow.open.2", "CardChooseWindow.open.3", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+                                "CardChooseWindow.open.2", "CardChooseWindow.open.3", "CardBookWindow.open.3", "CardChooseWindow.open.4",
+                                "CardBookWindow.open.5", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The card tapped in the list shows in its own book, with Choose.
+    EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.5")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
     // The scout is the player's own main card: its hint line.
@@ -5486,14 +5493,15 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 }
 
 // The archer wears a star soul when a training spirit takes his team place
-// through the book: the editor asks whether the star souls move with the
+// through the book (the spirit's own book's Choose): the editor asks whether the star souls move with the
 // place, and the yes moves them on the server (the spirit wears the soul,
 // the archer none) before the editor's close saves the team.
 TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 306) +
-                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardBookWindow.settled.2", 20, 160, 306) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
@@ -5505,7 +5513,7 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "MessageWindow.open.1", "TeamEditWindow.open.2",
+    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "CardBookWindow.open.2", "MessageWindow.open.1", "TeamEditWindow.open.2",
                                 "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
