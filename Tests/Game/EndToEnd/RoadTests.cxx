@@ -8438,10 +8438,12 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
 }
 
-// A role of level 7 on the level announcement's story step signs in: the
-// desert, the level it has reached, is staged with its line, the
-// announcement's talk follows and, once it is tapped through, the
-// desert's own window opens; its close leaves the guide over.
+// A role of level 7 on the new realm's story step signs in: the choice of
+// the realm opens on its row (on the run's seeded page, the third); the
+// desert tapped shows its name and texts, and its confirm stages the
+// desert with its line in the choice's place; the announcement's talk
+// follows and, once it is tapped through, the desert's own window opens;
+// its close leaves the guide over.
 TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
 {
     const std::vector<ChainTap> taps = {
@@ -8449,15 +8451,21 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
         {"LevelWindow.settled.1", 160, 345, nullptr},
     };
     Walk walk = TapChain(taps, "LevelWindow.left.1");
+    const std::string choice = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
+                               TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385);    // confirm
     seedReturningMember("Rhea");
     startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    ASSERT_EQ(runPlayer(choice + walk.timeline), 0) << LogLines() << output;
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("level choice: opened on page 3")) << output;
+    EXPECT_TRUE(said("level choice: entry 2 shown")) << output;
+    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.gone.1 locked False open False")) << lines;
     EXPECT_TRUE(said("probe: settled LevelAnnounceWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"")) << lines;
     EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
@@ -8466,6 +8474,27 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+}
+
+// The realm's choice left by its close: the server is told and the game
+// goes back to its login screen; the role stays on the story step, so the
+// next login brings the choice again.
+TEST_F(GameRoad, TheRealmsChoiceLeftByItsCloseTellsTheServerAndGoesBackToTheLogin)
+{
+    const std::string timeline = TapAt("LevelInfoSelectWindow.settled.1", 20, 215, 385);
+    seedReturningMember("Rhea");
+    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GameLoginWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("level choice: left")) << output;
+    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("LevelAnnounceWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "level_select_cancel"), 1) << ::testing::PrintToString(commands);
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"210002000\">>"), std::string::npos);
 }
 
 // The ways to grow stronger lead to the astrolabe: the first goddess's map,

@@ -1,8 +1,8 @@
 // The level choice in the running game, against the server: it opens on a
 // page from 1 to 11 of its row; a tapped level fades in from nothing with
 // its texts, picture and icon, a second tap on it changes nothing, and
-// another level starts the fade again. Confirm opens the level window on
-// the level picked. Close tells the server (whose serve step ends on that
+// another level starts the fade again. Confirm announces the level picked
+// in the choice's place. Close tells the server (whose serve step ends on that
 // request) and the controller takes the session down to the login screen.
 using System.Collections;
 using NuvraEngine;
@@ -58,14 +58,16 @@ public class LevelChoiceScenarioDriver : ServedMenuDriver
         Check(choice.nameLabel.text == "Forest" && choice.icon.alpha < 1f, "another level starts the fade again: " + choice.icon.alpha);
 
         TapPath(choice, "Content/confirm");
-        LevelWindow level = null;
-        foreach (object step in UntilInPlace(() => Settled(level = Windows.FindPopup<LevelWindow>()), Patience)) yield return step;
-        Check(Shown(level) && level.levelId == 1 && level.nameLabel.text == "Forest",
-              "confirm opens the level window on the level picked: " + (level == null ? "none" : level.levelId.ToString()));
-        TapPath(level, "Content/close");
-        foreach (object step in UntilInPlace(() => Settled(choice) && !Shown(level), Patience)) yield return step;
-        Check(Settled(choice), "the level window's close comes back to the choice");
+        LevelAnnounceWindow announce = null;
+        foreach (object step in UntilInPlace(() => Settled(announce = Windows.FindWindow<LevelAnnounceWindow>()) && !Shown(choice), Patience))
+            yield return step;
+        Check(Shown(announce) && announce.levelId == 1 && !Shown(Windows.FindPopup<LevelInfoSelectWindow>()),
+              "confirm announces the level picked in place of the choice: " + (announce == null ? "none" : announce.levelId.ToString()));
+        announce.DestroyWindow();
 
+        // Opened again, its close leaves the choice.
+        Windows.OpenPopup<LevelInfoSelectWindow>();
+        foreach (object step in UntilInPlace(() => Settled(choice = Windows.FindPopup<LevelInfoSelectWindow>()), Patience)) yield return step;
         TapPath(choice, "Content/close");
         GameLoginWindow login = null;
         foreach (object step in UntilInPlace(() => Settled(login = Windows.FindWindow<GameLoginWindow>()), Patience)) yield return step;
