@@ -250,6 +250,19 @@ public partial class CardBookWindow : WindowBase
         ShowCardList(new List<Card> { card }, card, mode, onClosed);
     }
 
+    // A card's equipment changed with no card book standing (its book gone
+    // while the change's list stood over it): the book opens on the card,
+    // wearing what it now wears. With a book registered nothing happens:
+    // that book shows the change itself.
+    public static void OpenFallback(string cardUid)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || windows.cardBookWindow != null) return;
+        Card card = string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+        if (card == null) return;
+        ShowCard(card, TeamMode, null);
+    }
+
     public const string NoChatCardText = "the card book has no chat card to show";
 
     // The book on a card shared in chat, showing the equipment it was shared
