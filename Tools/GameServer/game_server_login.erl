@@ -151,7 +151,7 @@ enter(User, Status, St) ->
                 update_role(Uid, fun(R) -> {ok, R#{alchemy_uses => 0}} end),
             %% A record the realms cannot read is left to the login's own
             %% reading of it.
-            game_server_roles:update(Uid, fun(R) -> {ok, game_server_realms:at_login(R, St)} end),
+            game_server_roles:update(Uid, fun(R) -> {ok, game_server_realm_story:at_login(R, St)} end),
             {ok, #{status => atom(St, Status)}, [], St#{role => Name, uid => Uid}}
     end.
 
