@@ -120,10 +120,18 @@ public class LevelInfoSelectWindow : WindowBase
         }
     }
 
-    // Nothing is chosen until an entry is tapped: confirm waits for one.
+    public const string PickFirstKey = "level_select_pick_first";
+
+    // Nothing is chosen until an entry is tapped: confirm waits for one,
+    // and says so.
     private void Confirm()
     {
-        if (selectedId <= 0) { MaskWindow.Unlock(); return; }
+        if (selectedId <= 0)
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(PickFirstKey));
+            MaskWindow.Unlock();
+            return;
+        }
         int chosen = selectedId;
         CloseWindow();
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LevelAnnounceWindow>(delegate(LevelAnnounceWindow w)
