@@ -149,9 +149,6 @@ enter(User, Status, St) ->
             %% this one.
             Status =:= 'LoginStatus1' andalso
                 update_role(Uid, fun(R) -> {ok, R#{alchemy_uses => 0}} end),
-            %% A record the realms cannot read is left to the login's own
-            %% reading of it.
-            game_server_roles:update(Uid, fun(R) -> {ok, game_server_realm_story:at_login(R, St)} end),
             {ok, #{status => atom(St, Status)}, [], St#{role => Name, uid => Uid}}
     end.
 

@@ -8438,10 +8438,10 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
 }
 
-// A role of level 7 whose tutorial is over and who was told only of the
-// forest signs in: the server puts it on the new realm's story step, and
-// the choice of the realm opens on its row (on the run's seeded page, the
-// third); the
+// A role of level 7 on the new realm's story step (where the server puts a
+// role whose experience took it to the desert's level after its tutorial)
+// signs in: the choice of the realm opens on its row (on the run's seeded
+// page, the third); the
 // desert tapped shows its name and texts, and its confirm stages the
 // desert with its line in the choice's place; the announcement's talk
 // follows and, once it is tapped through, the desert's own window opens;
@@ -8456,7 +8456,7 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     const std::string choice = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
                                TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385);    // confirm
     seedReturningMember("Rhea");
-    startServers("", "{new_role_with, #{level => 7, exp => 2100, realm_told => 1}}.\n");
+    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(choice + walk.timeline), 0) << LogLines() << output;
@@ -8476,11 +8476,7 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
-    EXPECT_EQ(LinesStartingWith(served, "REALM "), (std::vector<std::string>{"story owed for the realm opening at level 7"})) << served;
-    // Told of the desert, the role owes no story at its next login.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("realm_told => 7"), std::string::npos) << record;
-    EXPECT_NE(record.find("guide => <<\"200001000\">>"), std::string::npos) << record;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
 }
 
 // The realm's choice left by its close: the server is told and the game
