@@ -14,6 +14,8 @@ public class GuideManager
     public const int DefaultTargetSid = 11231;
     public const int HoldStep = 50003000;
     public const int FirstTalkFreeStep = 10001000;
+    // The story step of a new realm: its choice, announcement and talk.
+    public const int RealmStoryStep = 210002000;
 
     // Condition kinds of the guide table.
     public const int LevelCondition = 1;
@@ -405,14 +407,12 @@ public class GuideManager
                 windows.OpenWindowHidePreviousWithCallback<StoryPrologueWindow>(w => w.next = EndStoryStepAndOpenMain);
             return true;
         }
+        // The realm's story begins with the player's choice of the realm,
+        // whose confirm announces it.
         if (talk == LevelAnnounceWindow.TalkId)
         {
-            if (windows.FindWindow<LevelAnnounceWindow>() == null)
-                windows.OpenWindowHidePreviousWithCallback<LevelAnnounceWindow>(w =>
-                {
-                    w.SetLevelId(LevelTable.GetInstance().ReachedAt(CurrentPlayer.level));
-                    w.talkDone = EndStoryStep;
-                });
+            if (windows.FindWindow<LevelAnnounceWindow>() == null && windows.FindPopup<LevelInfoSelectWindow>() == null)
+                windows.OpenPopup<LevelInfoSelectWindow>();
             return true;
         }
         return false;

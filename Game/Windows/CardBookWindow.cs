@@ -250,6 +250,19 @@ public partial class CardBookWindow : WindowBase
         ShowCardList(new List<Card> { card }, card, mode, onClosed);
     }
 
+    // A card's equipment changed with no card book standing (its book gone
+    // while the change's list stood over it): the book opens on the card,
+    // wearing what it now wears. With a book registered nothing happens:
+    // that book shows the change itself.
+    public static void OpenFallback(string cardUid)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || windows.cardBookWindow != null) return;
+        Card card = string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+        if (card == null) return;
+        ShowCard(card, TeamMode, null);
+    }
+
     public const string NoChatCardText = "the card book has no chat card to show";
 
     // The book on a card shared in chat, showing the equipment it was shared
@@ -568,8 +581,7 @@ public partial class CardBookWindow : WindowBase
     public void Confirm()
     {
         if (mode == FromLineupMode) { ConfirmSlot(); return; }
-        // A book a card item opened to choose the card closes on it.
-        if (mode == ChooseMode) { CloseWindow(); return; }
+        if (mode == ChooseMode) { ConfirmChoice(); return; }
         Card card = CurrentCard();
         if (mode != TeamEditMode || card == null || card.IsMainCard()) { MaskWindow.Unlock(); return; }
         ArmyManager armies = ArmyManager.GetInstance();
@@ -582,6 +594,34 @@ public partial class CardBookWindow : WindowBase
         {
             w.Init(CardChooseWindow.TeamEditMode, CardChooseWindow.BookSubMode);
         });
+    }
+
+    public const string AlreadyInTeamKey = "card_book_already_in_team";
+
+    // The book on a card the team editor's choice showed: its Choose puts
+    // the card in the team in place of the card being replaced. A card a
+    // team already holds stays out, said in a line, unless it is of the
+    // very sample being replaced. A book a card item opened to choose its
+    // card, with no choice under it, closes on it.
+    private void ConfirmChoice()
+    {
+        Card card = CurrentCard();
+        WindowManager windows = WindowManager.get_Instance();
+        CardChooseWindow choice = windows.FindPopup<CardChooseWindow>();
+        if (choice == null || choice.mode != CardChooseWindow.TeamEditMode || card == null)
+        {
+            CloseWindow();
+            return;
+        }
+        ArmyManager armies = ArmyManager.GetInstance();
+        bool sameSample = armies.cardToPlace != null && armies.cardToPlace.sid == card.sid;
+        if (armies.IsCardInTeam(card.uid) && !sameSample)
+        {
+            windows.ShowMessageLine(TextTableManager.GetInstance().GetText(AlreadyInTeamKey));
+            MaskWindow.Unlock();
+            return;
+        }
+        if (!choice.PlaceInEditor(card, this)) MaskWindow.Unlock();
     }
 
     // The book's card becomes the strengthening selection, with no

@@ -164,7 +164,25 @@ public class CardChooseWindow : CardPortraitListWindow
     {
         if (mode == ChatMode) ShareChosen(view);
         else if (mode == MineMode) PlaceInMineTeam(view);
+        else if (mode == TeamEditMode) ShowChosenInBook(view);
         else OnReplacementChosen(view);
+    }
+
+    // The team editor's choice shows the card tapped in its own book, whose
+    // Choose puts it in the team; the book's close brings this list back.
+    [NonSerialized] public Card chosenCard;
+
+    private void ShowChosenInBook(RoleView view)
+    {
+        if (placed || view == null || view.card == null) { MaskWindow.Unlock(); return; }
+        chosenCard = view.card;
+        CardChooseWindow self = this;
+        PlayCloseAnimation();
+        CardBookWindow.ShowCard(view.card, CardBookWindow.ChooseMode, delegate
+        {
+            if (self.isDestroyed) return;
+            self.ShowWindow();
+        });
     }
 
     // The chosen card goes into the chat channel the opener named; into
@@ -293,25 +311,44 @@ public class CardChooseWindow : CardPortraitListWindow
     // book and this choice go, and the editor shows again.
     public void OnReplacementChosen(RoleView view)
     {
+        if (view == null || view.card == null || !PlaceInEditor(view.card, null)) MaskWindow.Unlock();
+    }
+
+    // The chosen card takes the place of the card being replaced in the
+    // editor: the book it was shown in (when it has one), this choice and
+    // the editor's book over which it opened go, and the editor shows
+    // again. False, with nothing changed, when there is no editor or the
+    // card being replaced no longer stands in it.
+    public bool PlaceInEditor(Card chosen, CardBookWindow chosenBook)
+    {
         ArmyManager armies = ArmyManager.GetInstance();
         WindowManager windows = WindowManager.get_Instance();
         TeamEditWindow editor = windows.FindWindow<TeamEditWindow>();
-        if (placed || view == null || view.card == null || editor == null || armies.cardToPlace == null)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
+        if (placed || chosen == null || editor == null || armies.cardToPlace == null) return false;
         RoleView held = editor.FindSlotOfCard(armies.cardToPlace);
-        if (held == null) { MaskWindow.Unlock(); return; }
+        if (held == null) return false;
         placed = true;
         editor.selectedView = held;
-        Card chosen = view.card;
-        CardBookWindow book = windows.FindWindow<CardBookWindow>();
+        CardBookWindow book = null;
+        foreach (CardBookWindow b in windows.FindWindows<CardBookWindow>())
+            if (b != chosenBook && b.mode == CardBookWindow.TeamEditMode) { book = b; break; }
         armies.ClearPlacing();
-        base.CloseWindow();
-        // The book's close shows the editor it hid.
-        if (book != null) book.CloseWindow();
+        if (chosenBook != null)
+        {
+            // The chosen card's book goes without bringing this list back.
+            chosenBook.onClosed = null;
+            if (book != null) book.CloseWindow();
+            DestroyWindow();
+            chosenBook.CloseWindow();
+        }
+        else
+        {
+            base.CloseWindow();
+            // The book's close shows the editor it hid.
+            if (book != null) book.CloseWindow();
+        }
         editor.ReplaceSelectedCard(chosen);
+        return true;
     }
 
     public void Init(CardBookSlotItem target)

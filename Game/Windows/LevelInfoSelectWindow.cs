@@ -1,8 +1,8 @@
 // The choice of a level from a paged row of entries: the entry tapped fades
 // in with its picture, name, three short texts, description and icon.
-// Confirm opens the level window on the chosen entry; close leaves the
-// choice: the server is told and the controller handles the loss of the
-// session.
+// Confirm announces the chosen entry, whose talk and own window follow;
+// close leaves the choice: the server is told and the controller handles
+// the loss of the session.
 using System;
 using NuvraEngine;
 
@@ -77,8 +77,16 @@ public class LevelInfoSelectWindow : WindowBase
     // page drawn from 1 to 11.
     public static int StartPage(string preset, Func<int, int, int> random)
     {
+        return StartPage(preset, random, RandomPagesEnd - 1);
+    }
+
+    // A row of fewer entries draws only among its own: a page past its last
+    // entry would open on an empty row.
+    public static int StartPage(string preset, Func<int, int, int> random, int entries)
+    {
         if (preset != null && preset != ProtocolLiterals.NoneLiteral) return GameUtil.ParseInt(preset);
-        return random(FirstRandomPage, RandomPagesEnd);
+        int end = entries > 0 ? Math.Min(RandomPagesEnd, entries + 1) : RandomPagesEnd;
+        return random(FirstRandomPage, end);
     }
 
     // The channel bridge carries no preset page on this platform.
@@ -91,7 +99,7 @@ public class LevelInfoSelectWindow : WindowBase
 
     public override void OnBegin()
     {
-        int page = StartPage(ChannelPreset(), GameRandom.Range);
+        int page = StartPage(ChannelPreset(), GameRandom.Range, pager == null ? 0 : pager.EntryCount());
         if (pager != null) pager.ScrollToPage(page);
         Log.Info("level choice: opened on page " + page);
         MaskWindow.Unlock();
@@ -112,12 +120,27 @@ public class LevelInfoSelectWindow : WindowBase
         }
     }
 
-    // Nothing is chosen until an entry is tapped: confirm waits for one.
+    public const string PickFirstKey = "level_select_pick_first";
+
+    // Nothing is chosen until an entry is tapped: confirm waits for one,
+    // and says so.
     private void Confirm()
     {
-        if (selectedId <= 0) { MaskWindow.Unlock(); return; }
+        if (selectedId <= 0)
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(PickFirstKey));
+            MaskWindow.Unlock();
+            return;
+        }
         int chosen = selectedId;
-        WindowManager.get_Instance().OpenPopupWithCallback<LevelWindow>(w => w.ShowLevel(chosen));
+        CloseWindow();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LevelAnnounceWindow>(delegate(LevelAnnounceWindow w)
+        {
+            w.SetLevelId(chosen);
+            // The story step the choice was opened for ends with the talk.
+            GuideManager guide = GuideManager.GetInstance();
+            if (guide != null && guide.stepId == GuideManager.RealmStoryStep) w.talkDone = guide.EndStoryStep;
+        });
     }
 
     private void Cancel()
@@ -148,6 +171,15 @@ public class LevelInfoPager : MonoBehaviour
         Vector3 at = panel.transform.localPosition;
         panel.transform.localPosition = new Vector3(-page * PageWidth, at.y, at.z);
         panel.clipOffset = new Vector2(page * PageWidth, panel.clipOffset.y);
+    }
+
+    // The row's entries: its children named by an id.
+    public int EntryCount()
+    {
+        int n = 0;
+        for (int i = 0; i < transform.childCount; i++)
+            if (GameUtil.ParseInt(transform.GetChild(i).name) > 0) n++;
+        return n;
     }
 
     public void EntryTapped(string itemName)

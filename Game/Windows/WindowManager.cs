@@ -708,6 +708,15 @@ public class WindowManager
         return null;
     }
 
+    // Every live stacked window of exactly T, from the top down.
+    public List<T> FindWindows<T>() where T : WindowBase
+    {
+        List<T> found = new List<T>();
+        foreach (WindowBase w in windowStack)
+            if (!w.isDestroyed && w.GetType() == typeof(T)) found.Add((T)w);
+        return found;
+    }
+
     // The open popup of exactly T, newest first, else null.
     public T FindPopup<T>() where T : WindowBase
     {

@@ -643,7 +643,7 @@ grant(Prizes, R, St) ->
 
 grant_one({1, _, N}, R, _) -> {[{currency, money}], R#{money => maps:get(money, R) + N}};
 grant_one({2, _, N}, R, _) -> {[{currency, gems}], R#{gems => maps:get(gems, R) + N}};
-grant_one({17, _, N}, R, _) -> {[{currency, exp}], R#{exp => maps:get(exp, R) + N}};
+grant_one({17, _, N}, R, St) -> {[{currency, exp}], game_server_realm_story:exp_gained(R, R#{exp => maps:get(exp, R) + N}, St)};
 grant_one({10, _, N}, R, _) -> {[{currency, stamina}], R#{stamina => maps:get(stamina, R) + N}};
 grant_one({3, Sid, N}, R, St) ->
     Props = maps:get(props, R),

@@ -17,6 +17,7 @@
 -export([astrolabe_stars/1]).
 -export([setting/2]).
 -export([gift_box/2, ladder_rank_prizes/1, level_infos/1, friend_rewards/1, weekday_awards/1]).
+-export([level_info_levels/1]).
 -export([slot_levels/1]).
 -export([records/2, lines/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
@@ -88,6 +89,8 @@ load(Dir) ->
                             [Id, Need, W, _, P | _] <- [binary:split(L, <<"|">>, [global])]],
       %% The level records' ids, in file order.
       level_infos => [int(Id) || L <- lines(Dir, "level_info.rec"), [Id | _] <- [binary:split(L, <<"|">>)]],
+      %% The player levels the level records open at, in file order.
+      level_info_levels => [int(N) || L <- lines(Dir, "level_info.rec"), [_, N | _] <- [binary:split(L, <<"|">>, [global])]],
       %% The ladder season's prizes by rank, in file order: the highest rank
       %% each row covers and its prizes.
       ladder_rank_prizes => [{int(Bound), prize_list(Prizes)}
@@ -360,6 +363,7 @@ prize_list(B) -> [prize(P) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>
 
 ladder_rank_prizes(Tables) -> maps:get(ladder_rank_prizes, Tables, []).
 level_infos(Tables) -> maps:get(level_infos, Tables, []).
+level_info_levels(Tables) -> maps:get(level_info_levels, Tables, []).
 friend_rewards(Tables) -> maps:get(friend_rewards, Tables, []).
 weekday_awards(Tables) -> maps:get(weekday_awards, Tables, []).
 

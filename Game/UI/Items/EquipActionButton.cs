@@ -137,5 +137,6 @@ public class EquipActionButton : ButtonBase
         if (owner is EquipChooseWindow && !owner.isDestroyed) owner.CloseWindow();
         else MaskWindow.Unlock();
         if (book != null) book.OnEquipmentChanged(cardUid, equipUid);
+        else CardBookWindow.OpenFallback(cardUid);
     }
 }

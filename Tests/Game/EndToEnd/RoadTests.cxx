@@ -5459,9 +5459,11 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 // page. The book's confirm lists the cards that may take the archer's
 // place (not the two in the team, nor the archer's duplicate); its filter
 // stands over the list and its confirm brings the list back; the list's
-// close goes back to the book on the archer, and the second confirm's first
-// card takes the archer's place in the editor, which saves the team once;
-// the editor's close leads back to the menu.
+// close goes back to the book on the archer. The second confirm's first
+// card opens its own book with Choose, whose close brings the list back;
+// the card's book opened again, Choose puts it in the archer's place in
+// the editor, which saves the team once; the editor's close leads back to
+// the menu.
 TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
@@ -5469,7 +5471,8 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
                            TapAt("CardBookWindow.settled.1", 60, 262, 306) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
                            TapAt("CardChooseWindow.left.2", 40, 262, 306) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
-                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+                           TapAt("CardBookWindow.settled.3", 20, 160, 440) + TapAt("CardChooseWindow.settled.4", 20, 77, 190) +
+                           TapAt("CardBookWindow.settled.5", 20, 160, 306) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
@@ -5477,8 +5480,12 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "SiftCardWindow.open.1",
-                                "CardChooseWindow.open.2", "CardChooseWindow.open.3", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+                                "CardChooseWindow.open.2", "CardChooseWindow.open.3", "CardBookWindow.open.3", "CardChooseWindow.open.4",
+                                "CardBookWindow.open.5", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The card tapped in the list shows in its own book, with Choose.
+    EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.5")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
     // The scout is the player's own main card: its hint line.
@@ -5501,14 +5508,15 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 }
 
 // The archer wears a star soul when a training spirit takes his team place
-// through the book: the editor asks whether the star souls move with the
+// through the book (the spirit's own book's Choose): the editor asks whether the star souls move with the
 // place, and the yes moves them on the server (the spirit wears the soul,
 // the archer none) before the editor's close saves the team.
 TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 306) +
-                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardBookWindow.settled.2", 20, 160, 306) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
@@ -5520,7 +5528,7 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "MessageWindow.open.1", "TeamEditWindow.open.2",
+    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "CardBookWindow.open.2", "MessageWindow.open.1", "TeamEditWindow.open.2",
                                 "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
@@ -8445,10 +8453,14 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
 }
 
-// A role of level 7 on the level announcement's story step signs in: the
-// desert, the level it has reached, is staged with its line, the
-// announcement's talk follows and, once it is tapped through, the
-// desert's own window opens; its close leaves the guide over.
+// A role of level 7 on the new realm's story step (where the server puts a
+// role whose experience took it to the desert's level after its tutorial)
+// signs in: the choice of the realm opens on its row (on the run's seeded
+// page, the third); the
+// desert tapped shows its name and texts, and its confirm stages the
+// desert with its line in the choice's place; the announcement's talk
+// follows and, once it is tapped through, the desert's own window opens;
+// its close leaves the guide over.
 TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
 {
     const std::vector<ChainTap> taps = {
@@ -8456,15 +8468,21 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
         {"LevelWindow.settled.1", 160, 345, nullptr},
     };
     Walk walk = TapChain(taps, "LevelWindow.left.1");
+    const std::string choice = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
+                               TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385);    // confirm
     seedReturningMember("Rhea");
     startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    ASSERT_EQ(runPlayer(choice + walk.timeline), 0) << LogLines() << output;
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("level choice: opened on page 3")) << output;
+    EXPECT_TRUE(said("level choice: entry 2 shown")) << output;
+    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.gone.1 locked False open False")) << lines;
     EXPECT_TRUE(said("probe: settled LevelAnnounceWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"")) << lines;
     EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
@@ -8473,6 +8491,28 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
+}
+
+// The realm's choice left by its close: the server is told and the game
+// goes back to its login screen; the role stays on the story step, so the
+// next login brings the choice again.
+TEST_F(GameRoad, TheRealmsChoiceLeftByItsCloseTellsTheServerAndGoesBackToTheLogin)
+{
+    const std::string timeline = TapAt("LevelInfoSelectWindow.settled.1", 20, 215, 385);
+    seedReturningMember("Rhea");
+    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GameLoginWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("level choice: left")) << output;
+    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("LevelAnnounceWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "level_select_cancel"), 1) << ::testing::PrintToString(commands);
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"210002000\">>"), std::string::npos);
 }
 
 // The ways to grow stronger lead to the astrolabe: the first goddess's map,

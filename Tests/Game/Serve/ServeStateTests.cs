@@ -93,6 +93,29 @@ public class ServeStateTests
         }
     }
 
+    // A won mission's 50 experience: from 2080 it reaches level 7, where
+    // the desert opens, and a role whose tutorial is over is put on the new
+    // realm's story step for its next login; a gain that opens no realm,
+    // or one made while the tutorial runs, leaves the guide where it was.
+    [TestCase("exp => 2080", "210002000", TestName = "AGainThatOpensARealmOwesItsStory")]
+    [TestCase("exp => 1000", "200001000", TestName = "AGainThatOpensNoRealmOwesNothing")]
+    [TestCase("exp => 2080, guide => <<\"8001000\">>", "8001000", TestName = "AGainDuringTheTutorialOwesNothing")]
+    public void ANewRealmsStory(string role, string guide)
+    {
+        using (ServeServer server = ServeServer.WithNewRole(role))
+        using (ServeSession s = Enter(server))
+        {
+            ServeSession.Port<MissionProgressPort>().Access(1001, 1, 0, null);
+            s.Pump(delegate { return BattleSceneController.report != null && Compact(server).Contains("missions=>[#{id=>1001,stars=>3}]"); },
+                   "the won battle kept");
+            int gained = int.Parse(Regex.Match(role, @"exp => (\d+)").Groups[1].Value) + 50;
+            Assert.IsTrue(Regex.IsMatch(Compact(server), @"[{,]exp=>" + gained + "[,}]"), "the record's experience: " + Compact(server));
+            StringAssert.Contains("guide=><<\"" + guide + "\">>", Compact(server));
+            Assert.AreEqual(guide == "210002000" ? 1 : 0, Regex.Matches(server.Output, "REALM story owed for the realm opening at level 7").Count,
+                            server.Output);
+        }
+    }
+
     [Test]
     public void AWonMissionSpendsItsStaminaRecordsItsStarsAndItsFirstClearMailIsTaken()
     {

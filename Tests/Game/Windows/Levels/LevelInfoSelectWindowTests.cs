@@ -17,4 +17,15 @@ public class LevelInfoSelectWindowTests
         if (expected == 7) Assert.AreEqual(new[] { 1, 12 }, new[] { low, high });
         else Assert.AreEqual(-1, low);
     }
+
+    // A row of three entries draws its page among them alone.
+    [TestCase(3, 4)]
+    [TestCase(11, 12)]
+    [TestCase(20, 12)]
+    public void ADrawnPageStaysOnTheRowsEntries(int entries, int end)
+    {
+        int high = -1;
+        LevelInfoSelectWindow.StartPage(null, (a, b) => { high = b; return a; }, entries);
+        Assert.AreEqual(end, high);
+    }
 }

@@ -1,8 +1,9 @@
 // The level choice in the running game, against the server: it opens on a
 // page from 1 to 11 of its row; a tapped level fades in from nothing with
 // its texts, picture and icon, a second tap on it changes nothing, and
-// another level starts the fade again. Confirm opens the level window on
-// the level picked. Close tells the server (whose serve step ends on that
+// another level starts the fade again. Confirm before a pick says to pick
+// one; after it, it announces the level picked
+// in the choice's place. Close tells the server (whose serve step ends on that
 // request) and the controller takes the session down to the login screen.
 using System.Collections;
 using NuvraEngine;
@@ -26,10 +27,14 @@ public class LevelChoiceScenarioDriver : ServedMenuDriver
         Check(offset >= 100f && offset <= 1100f && offset % 100f == 0f && choice.GetSelectedId() == 0,
               "the row opens on a page from 1 to 11, nothing picked: " + offset);
 
-        // Nothing picked yet: confirm opens nothing.
+        // Nothing picked yet: confirm opens nothing and says why.
         TapPath(choice, "Content/confirm");
-        foreach (object step in UntilInPlace(Free, Patience)) yield return step;
-        Check(Windows.FindPopup<LevelWindow>() == null && Settled(choice), "confirm before a level is picked opens nothing");
+        MessageLineWindow line = null;
+        foreach (object step in UntilInPlace(() => Free() && (line = Windows.FindPopup<MessageLineWindow>()) != null && line.shownLines.Count > 0, Patience))
+            yield return step;
+        Check(line != null && line.shownLines.Count > 0 && line.shownLines[0].Key == "Tap a realm in the row first.",
+              "confirm before a level is picked says to pick one");
+        Check(Windows.FindWindow<LevelAnnounceWindow>() == null && Settled(choice), "confirm before a level is picked opens nothing");
 
         // Back to the first page, as a drag would, where all three levels stand.
         choice.pager.ScrollToPage(1);
@@ -58,14 +63,16 @@ public class LevelChoiceScenarioDriver : ServedMenuDriver
         Check(choice.nameLabel.text == "Forest" && choice.icon.alpha < 1f, "another level starts the fade again: " + choice.icon.alpha);
 
         TapPath(choice, "Content/confirm");
-        LevelWindow level = null;
-        foreach (object step in UntilInPlace(() => Settled(level = Windows.FindPopup<LevelWindow>()), Patience)) yield return step;
-        Check(Shown(level) && level.levelId == 1 && level.nameLabel.text == "Forest",
-              "confirm opens the level window on the level picked: " + (level == null ? "none" : level.levelId.ToString()));
-        TapPath(level, "Content/close");
-        foreach (object step in UntilInPlace(() => Settled(choice) && !Shown(level), Patience)) yield return step;
-        Check(Settled(choice), "the level window's close comes back to the choice");
+        LevelAnnounceWindow announce = null;
+        foreach (object step in UntilInPlace(() => Settled(announce = Windows.FindWindow<LevelAnnounceWindow>()) && !Shown(choice), Patience))
+            yield return step;
+        Check(Shown(announce) && announce.levelId == 1 && !Shown(Windows.FindPopup<LevelInfoSelectWindow>()),
+              "confirm announces the level picked in place of the choice: " + (announce == null ? "none" : announce.levelId.ToString()));
+        announce.DestroyWindow();
 
+        // Opened again, its close leaves the choice.
+        Windows.OpenPopup<LevelInfoSelectWindow>();
+        foreach (object step in UntilInPlace(() => Settled(choice = Windows.FindPopup<LevelInfoSelectWindow>()), Patience)) yield return step;
         TapPath(choice, "Content/close");
         GameLoginWindow login = null;
         foreach (object step in UntilInPlace(() => Settled(login = Windows.FindWindow<GameLoginWindow>()), Patience)) yield return step;
