@@ -1,7 +1,8 @@
-// The star-soul bag: the stored star souls in their order, the count against
-// the bag's room, and the select, one-key, decompose, sell and cancel
-// buttons. A selection ticks star souls in the grid; decompose and sell send
-// the ticked ones and nothing when none is ticked.
+// The star-soul bag: the stored star souls in their order, a row each, the
+// count against the bag's room, and the select, one-key, decompose, sell
+// and cancel buttons. Outside a selection a row strengthens its star soul
+// or shows it; a selection ticks the free star souls' boxes, and decompose
+// and sell send the ticked ones and nothing when none is ticked.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -16,6 +17,8 @@ public class StarSoulBagPanel : BehaviourBase
     public const string DecomposeName = "decompose";
     public const string SellName = "sell";
     public const string CancelName = "cancel";
+    // A row's view button.
+    public const string ViewName = "choose";
     public const string CountFormat = "{0}/{1}";
     public const string HintTextKey = "star_soul_bag_hint";
     public const string NothingSelectedTextKey = "star_soul_bag_none_selected";
@@ -124,12 +127,22 @@ public class StarSoulBagPanel : BehaviourBase
         if (container != null) container.mode = mode;
     }
 
+    // A row's view button: the row chose its star soul alone, whose
+    // attributes open; the choice is not kept.
+    private void ShowChosen(GameObject clicked)
+    {
+        Transform row = clicked.transform.parent;
+        StarSoulItemButton item = row == null ? null : row.GetComponent<StarSoulItemButton>();
+        Souls.ClearSelection();
+        if (item != null && item.starSoul != null) StarSoulIconButton.OpenAttributes(item.starSoul);
+    }
+
     // In a selection a tap ticks or unticks; otherwise the star soul's
     // attributes open.
     public void OnIconClicked(StarSoulIconButton icon)
     {
         if (icon == null || icon.starSoul == null) { MaskWindow.Unlock(); return; }
-        if (container != null && container.mode == StarSoulGridContainer.MultiSelectMode)
+        if (container != null && (container.mode == StarSoulGridContainer.MultiSelectMode || container.mode == StarSoulItemButton.ChooseMode))
         {
             Souls.SetSelected(icon.starSoul.uid, !Souls.IsSelected(icon.starSoul.uid));
             MaskWindow.Unlock();
@@ -146,7 +159,7 @@ public class StarSoulBagPanel : BehaviourBase
             case SelectName:
                 Souls.ClearSelection();
                 SetLayout(true);
-                SetMode(StarSoulGridContainer.MultiSelectMode);
+                SetMode(StarSoulItemButton.ChooseMode);
                 Redraw();
                 break;
             case OneKeyName:
@@ -161,6 +174,7 @@ public class StarSoulBagPanel : BehaviourBase
             case DecomposeName: Decompose(); break;
             case SellName: Sell(); break;
             case CancelName: EndSelection(); break;
+            case ViewName: ShowChosen(clicked); break;
             default: return false;
         }
         MaskWindow.Unlock();

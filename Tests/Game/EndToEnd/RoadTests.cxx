@@ -10033,6 +10033,29 @@ std::vector<WindowRoadRow> WindowRoads()
          "StarSoulStoreStrengWindow.settled.1",
          {Settled("StarSoulStoreStrengWindow.open.1"), "probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1",
           "probe: star soul bar at 0.00"}},
+        // The bag lists its star souls a row each: the free one strengthens
+        // by its row's Strengthen (the star soul on its own, a level from
+        // the pool), and its row shows the new level when that window goes;
+        // the worn one offers no view. Select turns the rows into boxes, the
+        // worn one without a box; a tick is kept, and cancel sends nothing.
+        {"TheStarSoulBagsRowStrengthensItsStarSoulAndTicksItInASelectionByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 197, 465) + TapAt("starsoul.row.s2.0.lv1", 20, 215, 125) +
+             TapAt("StarSoulStoreStrengWindow.settled.1", 20, 95, 335) + TapAt("starsoul.row.s2.0.lv2", 20, 260, 125) +
+             TapAt("StarSoulStoreStrengWindow.gone.1", 20, 60, 405) + TapAt("starsoul.row.s2.4.lv2", 20, 245, 125) +
+             TapAt("starsoul.row.s2.4.lv2", 50, 160, 405) + TapAt("starsoul.row.s2.4.lv2", 80, 295, 20),
+         "{new_role_with, #{team => [<<\"1\">>], star_soul_hunt => #{level => 1, exp => 1000, points => 0},\n"
+         "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
+         "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("StarSoulStoreStrengWindow.open.1"),
+          "probe: star soul row s2 \"", "Soul of Dawn[-] Lv.1\" mode 0 action \"Strengthen\" view on box off",
+          "Soul of Dawn[-] Lv.2\" mode 0 action \"Strengthen\" view on box off", "[-] Lv.1\" mode 0 action \"Strengthen\" view off box off",
+          "Soul of Dawn[-] Lv.2\" mode 4 action \"\" view off box on clear", "Soul of Dawn[-] Lv.2\" mode 4 action \"\" view off box on ticked",
+          "Lv.1\" mode 4 action \"\" view off box off", "probe: star soul icon StarSoulWindow Soul of Dawn starsoul_icon_303"},
+         {},
+         {"star-soul-bag", "star-soul-bag-choice"},
+         {{"star_soul_feed", 1}, {"item_sell", 0}, {"star_soul_resolve", 0}}},
         // The book on the player's own main card, from the menu's first army
         // slot: its training strengthens the main card in the main card's
         // own window (the card in its place, no tabs), whose close leads
