@@ -391,6 +391,7 @@ public static class ProtocolLiterals
     public const string InheritEquipKey = "inherit_equip";
     public const string InheritSurmountKey = "inherit_surmount";
     public const string SurmountMaterialKindKey = "surmount_kind";
+    public const string SurmountTrainingKey = "surmount_training";
     public const string CardSurmountCommand = "card_surmount";
     public const string IntensifyCountCommand = "intensify_count";
     public const string IntensifyExtraCommand = "intensify_extra";

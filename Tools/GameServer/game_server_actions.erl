@@ -177,6 +177,7 @@ feature(star_soul_hunt) -> game_server_star_souls;
 feature(star_soul_hunt_batch) -> game_server_star_souls;
 feature(star_soul_collect) -> game_server_star_souls;
 feature(star_soul_feed) -> game_server_star_souls;
+feature(star_soul_marks) -> game_server_star_souls;
 feature(expedition_info) -> game_server_expedition;
 feature(expedition_box) -> game_server_expedition;
 feature(task_list) -> game_server_tasks;

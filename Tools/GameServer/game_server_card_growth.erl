@@ -225,30 +225,34 @@ material_worth(T) ->
     end.
 
 %% A card raised one surmount step by a spare of its sample or, with kind
-%% 2, by its group rule's props, for 1000 money.
+%% 2, by its group rule's props, for 1000 money. A spare's attribute
+%% training goes to the card with it; the reply names the card's five
+%% training values before and after.
 surmount(Uid, Other, Kind, St = #{tables := T}) ->
     Fail = atom(St, 'IntensifyFail3'),
-    {Card, Gone, Prop, R2} = update(St, fun(R) ->
+    {Card, Gone, Prop, R2, Was} = update(St, fun(R) ->
         C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
         maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
         R0 = pay(1000, R, St),
-        {Uids, PropSid, R1} = case Kind of
+        {Uids, PropSid, R1, Trained} = case Kind of
             2 ->
                 {Sid, Count} = surmount_prop(T, C, Fail),
-                {[], Sid, take_props(Sid, Count, R0, St)};
+                {[], Sid, take_props(Sid, Count, R0, St), C};
             _ ->
                 Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
                 M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
                 maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
                 lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
-                {[Other], 71150, R0}
+                {[Other], 71150, R0, lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, M, 0)} end, C, ?ATTRS)}
         end,
-        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
+        C2 = Trained#{surmount => maps:get(surmount, C, 0) + 1},
         R2 = consume(C2, Uids, R1),
-        {{C2, Uids, PropSid, R2}, R2}
+        {{C2, Uids, PropSid, R2, C}, R2}
     end),
-    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
-    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St}.
+    Training = fun(X) -> list_to_tuple([maps:get(K, X, 0) || K <- ?ATTRS]) end,
+    io:format("SURMOUNT ~s step ~w by ~s, training ~w to ~w~n",
+              [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end, Training(Was), Training(Card)]),
+    {ok, #{training => {Training(Was), Training(Card)}}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St}.
 
 %% A source card's experience and attribute values handed to a target,
 %% with its surmounts (at most 10 in all) and the two cards' equipment

@@ -184,9 +184,36 @@ action(star_soul_feed, Pairs, St) ->
         R1 = R#{star_souls => replace(uid, Id, Fed, maps:get(star_souls, R)), star_soul_hunt => Hunt#{exp => Pool - Exp}},
         {ok, R1}
     end),
-    {ok, #{data => {client(Id), integer_to_list(Exp)}}, [], St}.
+    {ok, #{data => {client(Id), integer_to_list(Exp)}}, [], St};
+
+%% The bag's locks as the player ticked them: "uid,1;uid,0", each star soul
+%% kept (its state's bit 2 set) or let go; every one named must be held,
+%% and a mark is 0 or 1, else nothing changes.
+action(star_soul_marks, Pairs, St) ->
+    Marks = soul_marks(need_text(Pairs, 'StarSoulMarkKey', St), St),
+    update(St, fun(R) ->
+        Souls = lists:foldl(fun({Id, Keep}, Acc) ->
+            S = find(uid, Id, Acc, {refuse, status(St, no_star_soul), "no such star soul"}),
+            State = case Keep of true -> maps:get(state, S, 0) bor 2; false -> maps:get(state, S, 0) band (bnot 2) end,
+            replace(uid, Id, S#{state => State}, Acc)
+        end, maps:get(star_souls, R, []), Marks),
+        {ok, R#{star_souls => Souls}}
+    end),
+    io:format("STAR SOUL marks ~s~n", [string:join([binary_to_list(I) ++ case K of true -> " kept"; false -> " free" end || {I, K} <- Marks], ", ")]),
+    {ok, #{}, [], St}.
 
 %% --- helpers -----------------------------------------------------------------
+
+%% The marks of a text "uid,1;uid,0" (at least one; a mark is 0 or 1).
+soul_marks(Text, St) ->
+    Bad = fun(Why) -> throw({refuse, status(St, bad_count), Why}) end,
+    Marks = [case binary:split(P, <<",">>) of
+                 [Id, <<"1">>] when Id =/= <<>> -> {Id, true};
+                 [Id, <<"0">>] when Id =/= <<>> -> {Id, false};
+                 _ -> Bad("a mark that is not \"uid,0\" or \"uid,1\"")
+             end || P <- binary:split(Text, <<";">>, [global]), P =/= <<>>],
+    Marks =/= [] orelse Bad("no marks"),
+    Marks.
 
 %% The star-soul ids of a list the window joins with ",".
 soul_ids(Text) ->

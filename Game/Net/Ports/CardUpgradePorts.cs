@@ -456,6 +456,10 @@ public class CardSurmountPort : PortBase
     public const int PanelMode = 4;
     private Action panelCallback;
     private Action panelFailed;
+    // The card's five training values before and after the panel's last
+    // surmount, as its reply names them; null when it names none.
+    [NonSerialized] public int[] trainingBefore;
+    [NonSerialized] public int[] trainingAfter;
 
     public void Access(Card target, Card material, int materialKind, Action callback, Action failed)
     {
@@ -471,11 +475,35 @@ public class CardSurmountPort : PortBase
         Send(m);
     }
 
+    // {{before five}, {after five}}; anything else names nothing, and the
+    // result then shows no training.
+    public void ReadTraining(ErlTerm term)
+    {
+        trainingBefore = null;
+        trainingAfter = null;
+        if (term == null) return;
+        try
+        {
+            ErlTerm[] both = ReplyTerms.Tuple(term, 2, "surmount training");
+            int[] before = ReplyTerms.Ints(both[0], "training before");
+            int[] after = ReplyTerms.Ints(both[1], "training after");
+            if (before.Length != Card.AttrRows || after.Length != Card.AttrRows)
+                throw new ReplyFormatException("surmount training has " + before.Length + " and " + after.Length + " values, needs " + Card.AttrRows);
+            trainingBefore = before;
+            trainingAfter = after;
+        }
+        catch (ReplyFormatException e)
+        {
+            Log.Warn("surmount: " + e.Message);
+        }
+    }
+
     public override void ReadReply(ErlKVMessage message)
     {
         if (surmountMode == PanelMode)
         {
             surmountMode = 0;
+            ReadTraining(ReplyTerms.Optional(message, ProtocolLiterals.SurmountTrainingKey));
             UpgradeReplies.Answer(message, ref panelCallback, ref panelFailed);
             return;
         }

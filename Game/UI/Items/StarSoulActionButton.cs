@@ -72,13 +72,15 @@ public class StarSoulActionButton : ButtonBase
         PortRegistry.get_Instance().GetPort<StarSoulPort>().Equip(card.uid, starSoul.uid, slot, OnWorn);
     }
 
+    // The star soul on its own, where it is strengthened; when that window
+    // goes the row shows the star soul as it is then.
     private void OpenAlone()
     {
         StarSoul soul = starSoul;
         Transform parent = HasObject ? transform.parent : null;
-        WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreAloneWindow>(delegate(StarSoulStoreAloneWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreStrengWindow>(delegate(StarSoulStoreStrengWindow w)
         {
-            w.SetStarSoul(soul);
+            w.Init(soul);
             w.onDestroyCallbacks.Add(delegate
             {
                 StarSoulItemButton row = parent == null ? null : parent.GetComponent<StarSoulItemButton>();

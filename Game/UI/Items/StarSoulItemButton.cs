@@ -73,7 +73,10 @@ public class StarSoulItemButton : ButtonBase
                 SetCheck(Souls.HasLockChange(uid) ? Souls.IsLockChangeOn(uid) : locked);
                 break;
             case ChooseMode:
+                // The choose button goes too: it would take one star soul
+                // alone and drop the ones ticked so far.
                 SetActive(actionButton, false);
+                SetActive(chooseButton, false);
                 if (worn || locked)
                 {
                     SetActive(checkToggle, false);

@@ -44,6 +44,11 @@ public class CardAttrLevelInfo : TitledWindow
     public CardInfoPanel infoPanel;
     // A row per attribute the step trained, its bar playing the EXP gained.
     public AttrTrainPanel trainPanel;
+    // The close button, which stands on the frame's lower edge; the frame
+    // and the button move down to take in the training rows.
+    public GameObject closeButton;
+    public const float CloseBelowRow = 45f;
+    public const float CloseOverEdge = 2.5f;
     [NonSerialized] public int value;
     public int heightWithoutRule = 285;
     public int heightWithRule = 336;
@@ -105,6 +110,29 @@ public class CardAttrLevelInfo : TitledWindow
 
         ShowRule(CardRuleTable.get_Instance().GetUnlockedText(newCard));
         if (trainPanel != null) trainPanel.ShowResult(newCard, AttrTrainResult.FromCards(oldCard, newCard));
+        FitRows();
+    }
+
+    // The frame keeps its top and reaches down past the lowest row shown,
+    // with the close button on its new lower edge.
+    private void FitRows()
+    {
+        if (background == null || trainPanel == null || closeButton == null) return;
+        float lowest = float.MaxValue;
+        float panelY = trainPanel.transform.localPosition.y;
+        foreach (AttrTrainRow r in trainPanel.rows)
+            if (r != null && r.gameObject.activeSelf) lowest = Math.Min(lowest, panelY + r.transform.localPosition.y);
+        if (lowest == float.MaxValue) return;
+        Vector3 frame = background.transform.localPosition;
+        float top = frame.y + background.height / 2f;
+        float bottom = frame.y - background.height / 2f;
+        float closeY = lowest - CloseBelowRow;
+        if (closeY + CloseOverEdge >= bottom) return;
+        bottom = closeY + CloseOverEdge;
+        background.height = (int)Math.Round(top - bottom);
+        background.transform.localPosition = new Vector3(frame.x, (top + bottom) / 2f, frame.z);
+        Vector3 close = closeButton.transform.localPosition;
+        closeButton.transform.localPosition = new Vector3(close.x, closeY, close.z);
     }
 
     // The prefix, then the change as it is: a negative change keeps its sign.

@@ -193,6 +193,15 @@ public class CardSurmountPanel : BehaviourBase
     {
         Card before = beforeCard, after = afterCard;
         if (before != null) after = CardManager.GetInstance().CopyWithSurmountLevel(before, before.surmount + 1);
+        // A spare's training went to the card with the step: the reply says
+        // what the card's training was and is, for the result's rows.
+        CardSurmountPort port = PortRegistry.get_Instance().GetPort(PortKey) as CardSurmountPort;
+        if (port != null && port.trainingAfter != null && before != null && after != null)
+            for (int k = 0; k < Card.AttrRows; k++)
+            {
+                before.SetAttrExp(k, port.trainingBefore[k]);
+                after.SetAttrExp(k, port.trainingAfter[k]);
+            }
         WindowManager.get_Instance().OpenPopupWithCallback<CardAttrLevelInfo>(delegate(CardAttrLevelInfo w)
         {
             w.Init(before, after, 0);

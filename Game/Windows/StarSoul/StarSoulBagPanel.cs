@@ -1,7 +1,10 @@
-// The star-soul bag: the stored star souls in their order, the count against
-// the bag's room, and the select, one-key, decompose, sell and cancel
-// buttons. A selection ticks star souls in the grid; decompose and sell send
-// the ticked ones and nothing when none is ticked.
+// The star-soul bag: the stored star souls in their order, a row each, the
+// count against the bag's room, and the select, one-key, decompose, sell
+// and cancel buttons. Outside a selection a row strengthens its star soul
+// or shows it; a selection ticks the free star souls' boxes, and decompose
+// and sell send the ticked ones and nothing when none is ticked. Lock shows
+// a box on every row for whether its star soul is kept; save sends the
+// boxes changed, and cancel drops them.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -16,6 +19,12 @@ public class StarSoulBagPanel : BehaviourBase
     public const string DecomposeName = "decompose";
     public const string SellName = "sell";
     public const string CancelName = "cancel";
+    public const string LockName = "lock";
+    public const string SaveName = "save";
+    public const string LockHintTextKey = "star_soul_bag_lock_hint";
+    public const string LockedTextKey = "star_soul_bag_locked";
+    // A row's view button.
+    public const string ViewName = "choose";
     public const string CountFormat = "{0}/{1}";
     public const string HintTextKey = "star_soul_bag_hint";
     public const string NothingSelectedTextKey = "star_soul_bag_none_selected";
@@ -34,6 +43,9 @@ public class StarSoulBagPanel : BehaviourBase
     // Select and one-key in the normal layout, sell and cancel in the
     // selection layout.
     public ButtonBase[] buttons = new ButtonBase[0];
+    // Lock in the normal layout; save in the lock layout, beside cancel.
+    public ButtonBase lockButton;
+    public ButtonBase saveButton;
     [NonSerialized] public SortCondition siftCondition;
     [NonSerialized] public List<StarSoul> sorted = new List<StarSoul>();
     [NonSerialized] public Action<StarSoulIconButton> callback;
@@ -50,6 +62,8 @@ public class StarSoulBagPanel : BehaviourBase
         if (container != null) container.ownerWindow = owner;
         foreach (ButtonBase b in buttons)
             if (b != null) b.SetOwnerWindow(owner);
+        if (lockButton != null) lockButton.SetOwnerWindow(owner);
+        if (saveButton != null) saveButton.SetOwnerWindow(owner);
         Refresh();
     }
 
@@ -114,14 +128,42 @@ public class StarSoulBagPanel : BehaviourBase
     {
         for (int i = 0; i < buttons.Length; i++)
             if (buttons[i] != null) buttons[i].gameObject.SetActive(selecting ? i >= 2 : i < 2);
+        SetActive(lockButton, !selecting);
+        SetActive(saveButton, false);
+        SetActive(transform.Find(DecomposeName), true);
         if (hintLabel == null) return;
         hintLabel.gameObject.SetActive(selecting);
         if (selecting) hintLabel.text = GetText(HintTextKey);
     }
 
+    // The lock layout: save and cancel alone, and the hint.
+    public void SetLockLayout()
+    {
+        for (int i = 0; i < buttons.Length; i++)
+            if (buttons[i] != null) buttons[i].gameObject.SetActive(i == 3);
+        SetActive(lockButton, false);
+        SetActive(saveButton, true);
+        SetActive(transform.Find(DecomposeName), false);
+        if (hintLabel == null) return;
+        hintLabel.gameObject.SetActive(true);
+        hintLabel.text = GetText(LockHintTextKey);
+    }
+
+    private static void SetActive(Component c, bool on) { if (c != null) c.gameObject.SetActive(on); }
+
     private void SetMode(int mode)
     {
         if (container != null) container.mode = mode;
+    }
+
+    // A row's view button: the row chose its star soul alone, whose
+    // attributes open; the choice is not kept.
+    private void ShowChosen(GameObject clicked)
+    {
+        Transform row = clicked.transform.parent;
+        StarSoulItemButton item = row == null ? null : row.GetComponent<StarSoulItemButton>();
+        Souls.ClearSelection();
+        if (item != null && item.starSoul != null) StarSoulIconButton.OpenAttributes(item.starSoul);
     }
 
     // In a selection a tap ticks or unticks; otherwise the star soul's
@@ -129,7 +171,7 @@ public class StarSoulBagPanel : BehaviourBase
     public void OnIconClicked(StarSoulIconButton icon)
     {
         if (icon == null || icon.starSoul == null) { MaskWindow.Unlock(); return; }
-        if (container != null && container.mode == StarSoulGridContainer.MultiSelectMode)
+        if (container != null && (container.mode == StarSoulGridContainer.MultiSelectMode || container.mode == StarSoulItemButton.ChooseMode))
         {
             Souls.SetSelected(icon.starSoul.uid, !Souls.IsSelected(icon.starSoul.uid));
             MaskWindow.Unlock();
@@ -146,7 +188,7 @@ public class StarSoulBagPanel : BehaviourBase
             case SelectName:
                 Souls.ClearSelection();
                 SetLayout(true);
-                SetMode(StarSoulGridContainer.MultiSelectMode);
+                SetMode(StarSoulItemButton.ChooseMode);
                 Redraw();
                 break;
             case OneKeyName:
@@ -161,6 +203,14 @@ public class StarSoulBagPanel : BehaviourBase
             case DecomposeName: Decompose(); break;
             case SellName: Sell(); break;
             case CancelName: EndSelection(); break;
+            case ViewName: ShowChosen(clicked); break;
+            case LockName:
+                Souls.ClearLockChanges();
+                SetLockLayout();
+                SetMode(StarSoulItemButton.LockMode);
+                Redraw();
+                break;
+            case SaveName: SaveLocks(); break;
             default: return false;
         }
         MaskWindow.Unlock();
@@ -176,10 +226,29 @@ public class StarSoulBagPanel : BehaviourBase
     private void EndSelection()
     {
         Souls.ClearSelection();
+        Souls.ClearLockChanges();
         SetMode(0);
         SetLayout(false);
         storageVersion = -1;
         Refresh();
+    }
+
+    // Only the boxes that change a star soul's lock go out; none changed
+    // sends nothing. The reply sets the locks and the bag is read again.
+    public void SaveLocks()
+    {
+        string marks = Souls.GetLockChangesText();
+        if (marks.Length == 0)
+        {
+            EndSelection();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<StarSoulInfoPort>().AccessMarks(marks, delegate
+        {
+            if (this == null) return;
+            EndSelection();
+            WindowManager.get_Instance().ShowMessageLine(GetText(LockedTextKey));
+        });
     }
 
     public void Decompose()

@@ -10088,6 +10088,72 @@ std::vector<WindowRoadRow> WindowRoads()
          "StarSoulStoreStrengWindow.settled.1",
          {Settled("StarSoulStoreStrengWindow.open.1"), "probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1",
           "probe: star soul bar at 0.00"}},
+        // The bag lists its star souls a row each: the free one strengthens
+        // by its row's Strengthen (the star soul on its own, a level from
+        // the pool), and its row shows the new level when that window goes;
+        // the worn one offers no view. Select turns the rows into boxes, the
+        // worn one without a box; a tick is kept, and cancel sends nothing.
+        {"TheStarSoulBagsRowStrengthensItsStarSoulAndTicksItInASelectionByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 197, 465) + TapAt("starsoul.row.s2.0.lv1", 20, 215, 125) +
+             TapAt("StarSoulStoreStrengWindow.settled.1", 20, 95, 335) + TapAt("starsoul.row.s2.0.lv2", 20, 260, 125) +
+             TapAt("StarSoulStoreStrengWindow.gone.1", 20, 60, 405) + TapAt("starsoul.row.s2.4.lv2", 20, 245, 125) +
+             TapAt("starsoul.row.s2.4.lv2", 50, 160, 405) + TapAt("starsoul.row.s2.4.lv2", 80, 295, 20),
+         "{new_role_with, #{team => [<<\"1\">>], star_soul_hunt => #{level => 1, exp => 1000, points => 0},\n"
+         "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
+         "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("StarSoulStoreStrengWindow.open.1"),
+          "probe: star soul row s2 \"", "Soul of Dawn[-] Lv.1\" mode 0 action \"Strengthen\" view on box off",
+          "Soul of Dawn[-] Lv.2\" mode 0 action \"Strengthen\" view on box off", "[-] Lv.1\" mode 0 action \"Strengthen\" view off box off",
+          "Soul of Dawn[-] Lv.2\" mode 4 action \"\" view off box on clear", "Soul of Dawn[-] Lv.2\" mode 4 action \"\" view off box on ticked",
+          "Lv.1\" mode 4 action \"\" view off box off", "probe: star soul icon StarSoulWindow Soul of Dawn starsoul_icon_303"},
+         {},
+         {"star-soul-bag", "star-soul-bag-choice"},
+         {{"star_soul_feed", 1}, {"item_sell", 0}, {"star_soul_resolve", 0}}},
+        // The bag's Lock puts a box on every row, the worn one's too; a
+        // ticked box and Save keep that star soul on the server, and its row
+        // shows the lock and no view button after.
+        {"TheStarSoulBagKeepsAStarSoulTickedInItsLockLayoutByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 197, 465) + TapAt("starsoul.row.s2.0.lv1", 20, 260, 72) +
+             TapAt("starsoul.row.s2.3.lv1", 20, 245, 125) + TapAt("starsoul.row.s2.3.lv1", 50, 60, 405) +
+             TapAt("starsoul.row.s2.0.lv1.kept", 20, 295, 20),
+         "{new_role_with, #{team => [<<\"1\">>],\n"
+         "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
+         "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {"Soul of Dawn[-] Lv.1\" mode 3 action \"\" view off box on clear", "Soul of Dawn[-] Lv.1\" mode 3 action \"\" view off box on ticked",
+          "Soul of Valour[-] Lv.1\" mode 3 action \"\" view off box on clear",
+          "Soul of Dawn[-] Lv.1\" mode 0 action \"Strengthen\" view off box off kept", "probe: mark MessageLineWindow.open.1"},
+         {},
+        {"star-soul-bag-lock"},
+         {{"star_soul_marks", 1}},
+         {"STAR SOUL marks s2 kept"}},
+        // The advance of a trained archer by its trained duplicate: the
+        // spare's training goes to the archer, and the result shows a row for
+        // each attribute it raised, its training level and the bonus before
+        // and after; its close leads back to the strengthening.
+        {"TheAdvanceBySpareCardHandsItsTrainingOnAndTheResultShowsTheRaisedRows",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+             TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+             TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("EvolutionChooseWindow.settled.1", 20, 160, 210) +
+             TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
+             TapAt("IntensifyCardChooseWindow.left.2", 20, 90, 440) + TapAt("surmount.result.played", 10, 160, 362),
+         "{new_role_with, #{exp => 1500,"
+         " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+         " #{uid => <<\"2\">>, sid => 102, exp => 3060, equips => [], t1 => 100, t2 => 0, t3 => 0, t4 => 0, t5 => 0},"
+         " #{uid => <<\"3\">>, sid => 102, exp => 0, equips => [], t1 => 900, t2 => 0, t3 => 400, t4 => 0, t5 => 0}],"
+         " props => [#{sid => 71150, count => 3}]}}.\n",
+         "CardAttrLevelInfo.left.1",
+         {Settled("CardAttrLevelInfo.open.1"), "probe: shown Name \"HP\" in CardAttrLevelInfo.open.1",
+          "probe: shown Level \"Lv.1/31\" in CardAttrLevelInfo.open.1", "probe: shown Value \"0 > 300\" in CardAttrLevelInfo.open.1",
+          "probe: shown Name \"Defence\" in CardAttrLevelInfo.open.1"},
+         {},
+         {},
+         {{"card_surmount", 1}},
+         {"SURMOUNT 2 step 1 by 3, training {100,0,0,0,0} to {1000,0,400,0,0}"}},
         // The book on the player's own main card, from the menu's first army
         // slot: its training strengthens the main card in the main card's
         // own window (the card in its place, no tabs), whose close leads

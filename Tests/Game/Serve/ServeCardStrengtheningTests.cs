@@ -67,11 +67,21 @@ public class ServeCardStrengtheningTests
             Assert.AreEqual(3900, storage.GetCard("1").exp);
             Assert.AreEqual(new[] { 2040, 2000, 2007, 2000, 2000 }, Attrs(storage.GetCard("1")));
 
-            // A spare of the same sample raises a surmount step for 1000.
+            // A spare of the same sample raises a surmount step for 1000 and
+            // hands on its training; the reply names the card's training
+            // before and after.
             done = false;
+            int[] was = Attrs(storage.GetCard("1"));
+            int[] spare = Attrs(storage.GetCard("6"));
             ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("1"), storage.GetCard("6"), 1, delegate { done = true; }, null);
             s.Pump(() => done && storage.GetCard("6") == null && player.currency1 == 10750, "the surmount by a spare");
             Assert.AreEqual(1, storage.GetCard("1").surmount);
+            int[] trained = new int[5];
+            for (int k = 0; k < 5; k++) trained[k] = was[k] + spare[k];
+            CardSurmountPort surmount = ServeSession.Port<CardSurmountPort>();
+            Assert.AreEqual(was, surmount.trainingBefore);
+            Assert.AreEqual(trained, surmount.trainingAfter);
+            Assert.AreEqual(trained, Attrs(storage.GetCard("1")), "the card's push carries the training");
 
             // By props and no card: the group's rule takes two stones 71150
             // for the second step, so one of the three is left.
@@ -79,6 +89,8 @@ public class ServeCardStrengtheningTests
             ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, null);
             s.Pump(() => done && storage.GetPropCount(71150) == 1 && player.currency1 == 9750, "the surmount by props");
             Assert.AreEqual(2, storage.GetCard("1").surmount);
+            Assert.AreEqual(trained, surmount.trainingBefore, "props train nothing");
+            Assert.AreEqual(trained, surmount.trainingAfter, "props train nothing");
             string record = Compact(server);
             StringAssert.Contains("surmount=>2", record);
             s.Pump(() => server.Output.Contains("SURMOUNT 1 step 2 by props"), "the server's line of the surmount by props");

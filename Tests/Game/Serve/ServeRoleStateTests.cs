@@ -734,6 +734,22 @@ public class ServeRoleStateTests
                 Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Feed("s1", 300, null); },
                         "REFUSED star_soul_feed the pool is 100 short");
 
+                // The bag's lock: kept, then let go; a mark of a star soul the
+                // player lacks, or neither 0 nor 1, changes nothing.
+                foreach (bool keep in new[] { true, false })
+                {
+                    bool marked = false;
+                    StarSoulManager.GetInstance().SetLockChange("s1", keep);
+                    ServeSession.Port<StarSoulInfoPort>().AccessMarks(keep ? "s1,1" : "s1,0", delegate { marked = true; });
+                    s.Pump(delegate { return marked; }, "the marks");
+                    Assert.AreEqual(keep, storage.GetStarSoul("s1").HasStateFlag(StarSoulManager.LockedBit), "the client's lock");
+                    StringAssert.Contains("state=>" + (keep ? 2 : 0) + ",uid=><<\"s1\">>", Compact(server));
+                }
+                Refused(server, s, delegate { ServeSession.Port<StarSoulInfoPort>().AccessMarks("s1,1;s999,1", null); },
+                        "REFUSED star_soul_marks no such star soul");
+                Refused(server, s, delegate { ServeSession.Port<StarSoulInfoPort>().AccessMarks("s1,2", null); },
+                        "REFUSED star_soul_marks a mark that is not");
+
                 bool worn = false;
                 ServeSession.Port<StarSoulPort>().Equip("1", "s1", 1, delegate { worn = true; });
                 s.Pump(delegate { return worn; }, "the equip");

@@ -417,6 +417,14 @@ public partial class RoadProbe : MonoBehaviour
         }
     }
 
+    // The advance's result once its training bars have played out.
+    private void WatchSurmountResult()
+    {
+        CardAttrLevelInfo result = WindowManager.get_Instance().FindPopup<CardAttrLevelInfo>();
+        if (result == null || result.trainPanel == null || !result.trainPanel.AreRowsFinished()) return;
+        Mark("surmount.result.played");
+    }
+
     private int FramesSince(string mark)
     {
         int at;

@@ -26,6 +26,8 @@ public partial class RoadProbe
             if (w == null || !w.IsOpen) continue;
             if (BundleLoader.loadsPending == 0) WatchStarSoulIcons(w);
             WatchExchangeCounts(w);
+            if (w is StarSoulWindow) WatchStarSoulRows(w);
+            if (w is CardAttrLevelInfo) WatchSurmountResult();
             BulletinListWindow board = w as BulletinListWindow;
             if (board != null) WatchBulletinBoard(board);
             FubenAwardWindow award = w as FubenAwardWindow;
@@ -308,6 +310,34 @@ public partial class RoadProbe
                      + (icon.iconTexture.gameObject.activeInHierarchy ? "" : " hidden"));
         }
     }
+
+    // "star soul row <uid> "<name>" mode <m> action "<caption>" view <on|off>
+    // box <on|off> <ticked|clear> [kept]" for each row the star souls' pages
+    // show, and the mark "starsoul.row.<uid>.<mode>.lv<level>[.kept]" once it
+    // stands.
+    private void WatchStarSoulRows(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(StarSoulItemButton), false))
+        {
+            StarSoulItemButton row = (StarSoulItemButton)c;
+            if (row.starSoul == null || !row.gameObject.activeInHierarchy) continue;
+            bool action = row.actionButton != null && row.actionButton.gameObject.activeInHierarchy;
+            bool view = row.chooseButton != null && row.chooseButton.gameObject.activeInHierarchy;
+            bool box = row.checkToggle != null && row.checkToggle.gameObject.activeInHierarchy;
+            bool kept = row.lockMark != null && row.lockMark.activeInHierarchy;
+            string caption = action && row.actionButton.textLabel != null ? row.actionButton.textLabel.text : "";
+            SayPiece("star soul row " + row.starSoul.uid + " \"" + (row.nameLabel == null ? "" : row.nameLabel.text) + "\" mode " + row.mode
+                     + " action \"" + caption + "\" view " + (view ? "on" : "off") + " box " + (box ? "on" : "off")
+                     + (box ? (row.checkToggle.value ? " ticked" : " clear") : "") + (kept ? " kept" : ""));
+            Mark("starsoul.row." + row.starSoul.uid + "." + row.mode + ".lv" + row.starSoul.GetLevel() + (kept ? ".kept" : ""));
+        }
+        if (!goldens) return;
+        if (FramesSince("starsoul.row.s2.0.lv1") >= StarSoulRowFrames) Keep("star-soul-bag");
+        if (FramesSince("starsoul.row.s2.4.lv2") >= StarSoulRowFrames + 20) Keep("star-soul-bag-choice");
+        if (FramesSince("starsoul.row.s2.3.lv1") >= StarSoulRowFrames + 20) Keep("star-soul-bag-lock");
+    }
+
+    private const int StarSoulRowFrames = 10;
 
     // "exchange counts <row>: <icon> <n>x<text> ..." for each offer row: how
     // many count labels each of its icons shows and what they say, and

@@ -21,6 +21,16 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         return null;
     }
 
+    private static StarSoulItemButton Row(StarSoulBagPanel bag, string uid)
+    {
+        foreach (StarSoulItemButton r in bag.container.GetComponentsInChildren<StarSoulItemButton>())
+            if (r.starSoul != null && r.starSoul.uid == uid) return r;
+        return null;
+    }
+
+    // A row's box in a selection, ticked or unticked by a tap.
+    private static void Tick(StarSoulBagPanel bag, string uid) { Tap(Row(bag, uid).checkToggle); }
+
     private static bool Shown(WindowBase w) { return w != null && w.IsOpen; }
 
     private static string Order(List<StarSoul> list) { return string.Join(",", list.ConvertAll(x => x.uid).ToArray()); }
@@ -141,35 +151,32 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return null;
         Check(!bag.buttons[0].gameObject.activeSelf && bag.buttons[2].gameObject.activeSelf && bag.buttons[3].gameObject.activeSelf
             && bag.hintLabel.gameObject.activeSelf && bag.hintLabel.text == "Tap the star souls to sell or decompose."
-            && bag.container.mode == StarSoulGridContainer.MultiSelectMode && Free(), "select: the selection layout, its hint and multi-select");
+            && bag.container.mode == StarSoulItemButton.ChooseMode && Free(), "select: the selection layout, its hint and the rows' boxes");
         // Each refusal below sends nothing: the server would see a request
         // out of its order.
         Tap(bag.buttons[2]);
         yield return null;
         Check(LastLine() == "Choose the star souls first." && Free(), "a sale of nothing is refused with a line: " + LastLine());
 
-        Tap(Icon(bag, "b3"));
-        Check(souls.IsSelected("b3"), "a tap in the selection ticks the star soul");
+        // A kept star soul offers no box: it cannot be ticked for a sale.
+        Check(Row(bag, "b3") != null && !Row(bag, "b3").checkToggle.gameObject.activeSelf && Row(bag, "b4").checkToggle.gameObject.activeSelf,
+            "a kept star soul's row has no box in a selection, a free one has");
+        Tick(bag, "b4");
+        Check(souls.IsSelected("b4"), "a tap on a row's box ticks the star soul");
+        Tick(bag, "b4");
+        Check(!souls.IsSelected("b4"), "a second tap unticks");
+        Tick(bag, "b4");
         Tap(bag.buttons[2]);
         yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
         MessageWindow box = windows.FindPopup<MessageWindow>();
-        Check(box != null && box.messageLabel.text.Contains("A kept star soul cannot be sold."), "a kept star soul stops the sale with a message box");
-        if (box != null) box.ButtonClicked(MessageWindow.ConfirmName);
-        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<MessageWindow>()) && Free(), 5f));
-        Tap(Icon(bag, "b3"));
-        Tap(Icon(bag, "b4"));
-        Check(!souls.IsSelected("b3") && souls.IsSelected("b4"), "a second tap unticks");
-        Tap(bag.buttons[2]);
-        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
-        box = windows.FindPopup<MessageWindow>();
         Check(box != null && box.messageLabel.text.Contains("Some of them are rare."), "a rare star soul asks first");
         if (box != null) box.ButtonClicked(MessageWindow.DismissName);
         yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<MessageWindow>()) && Free(), 5f));
         Check(storage.GetStarSoul("b4") != null && Free(), "and a cancelled question sells nothing");
 
         // A sale of b1: the server gives its price of one star soul, 100 gold.
-        Tap(Icon(bag, "b4"));
-        Tap(Icon(bag, "b1"));
+        Tick(bag, "b4");
+        Tick(bag, "b1");
         Tap(bag.buttons[2]);
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b1") == null && Free(), 10f));
         yield return null;
@@ -179,7 +186,9 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
 
         // A decompose of b2: the server gives its 100 experience a star soul.
         Tap(bag.buttons[0]);
-        Tap(Icon(bag, "b2"));
+        // The boxes the selection shows take taps from the next frame on.
+        yield return null;
+        Tick(bag, "b2");
         Tap(Child(bag, "decompose"));
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b2") == null && Free(), 10f));
         yield return null;
