@@ -9589,8 +9589,8 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
         TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
         TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) +
-        TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
-        TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
+        TapAt("strengthen.rating.3", 20, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
+        TapAt("strengthen.rating.4", 20, 295, 35);
     seedReturningMember("Ann");
     std::string cards = "#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}";
     for (int i = 2; i <= 10; i++)
@@ -9603,6 +9603,25 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    // The panel's rows say beforehand what the server does: three levels a
+    // row, 900 HP and 300 of each other attribute; and once strengthened,
+    // the bonus held, with nothing more to come.
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: strengthen rows ");
+    ASSERT_EQ(rows.size(), 4u) << lines;
+    EXPECT_EQ(rows[2], "|[ffe0a0]HP +0|+900|Lv+3|[ffe0a0]Attack +0|+300|Lv+3|[ffe0a0]Defence +0|+300|Lv+3|[ffe0a0]Magic +0|+300|Lv+3"
+                       "|[ffe0a0]Agility +0|+300|Lv+3") << lines;
+    EXPECT_EQ(rows[3], "|[ffe0a0]HP +900||Lv+0|[ffe0a0]Attack +300||Lv+0|[ffe0a0]Defence +300||Lv+0|[ffe0a0]Magic +300||Lv+0"
+                       "|[ffe0a0]Agility +300||Lv+0") << lines;
+    // The card's rating, which training leaves as it was, stays the card's
+    // own power through the strengthening, never rolling up again from
+    // below it.
+    const std::vector<std::string> ratings = LinesStartingWith(lines, "probe: strengthen rating ");
+    ASSERT_EQ(ratings.size(), 4u) << lines;
+    EXPECT_EQ(ratings[0], "\"-\" lowest since -1 card power none") << lines;
+    const std::string power = ratings[1].substr(ratings[1].rfind(' ') + 1);
+    EXPECT_EQ(ratings[1].rfind("\"" + power + "\" lowest since ", 0), 0u) << lines;
+    for (size_t i = 2; i < ratings.size(); i++)
+        EXPECT_EQ(ratings[i], "\"" + power + "\" lowest since " + power + " card power " + power) << lines;
     // Each attribute took a training level's EXP from each of the eight
     // (1000 EXP each): 8000 EXP is training level 3, worth 900 HP and 300
     // of each other attribute, from none before.
