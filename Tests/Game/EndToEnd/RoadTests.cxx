@@ -2613,243 +2613,7 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
 
-// The merit shop from the cup's door: the merit the role holds, as the
-// shop's list reply gives it, over the shop's goods; its close leads back
-// to the menu.
-TEST_F(GameRoad, TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit)
-{
-    // The first visit buys one star dust (30 merit) by the row's buy, the
-    // box's buy and the told purchase's OK; the second finds the merit
-    // left, and the star crystal (500) refused in words by the box, which
-    // its close leaves.
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                     TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
-                     TapAt("MessageWindow.left.2", 20, 220, 360);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{merit => 120}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Merit \"120\" in MeritShopWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Star dust\" in MeritShopWindow.open.1")) << lines;
-    // The box prices the dust in merit; the purchase is told, and the shop
-    // shown again holds the merit left.
-    EXPECT_TRUE(said("probe: shown Name \"Star dust\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"30\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Merit \"90\" in MeritShopWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"500\" in BuyWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Not enough merit.\" in MessageWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "shop_list"), commands.end()) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("merit => 90"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71150"), std::string::npos) << record;
-}
-
-TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The fight cannot be skipped; the HUD's return takes it to its end.
-    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    // The bracket that comes back under the result is hidden by it as it
-    // slides in: whether it was fully in first (one arrival more) is the
-    // machine's speed. The cross is tapped on the bracket the result's
-    // close shows, and the menu follows.
-    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
-                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
-    walk.expected.push_back("probe: settled MainMenuWindow.open.3 locked False open True");
-    walk.end = "MainMenuWindow.settled.3";
-    seedReturningMember("Ann");
-    // The menu asks for the mission in progress: none.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{cup_card_exp, 35}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    // The result shows the opponent fought with his scout at its place.
-    for (const char* shown : {"Name \"Brannoc\"", "Level \"Lv.1\"", "Name \"Scout\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpResultWindow.open.1")) << shown << "\n" << LogLines();
-    // The new role's card c1 starts with no experience.
-    const std::string served = game->stop();
-    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
-    EXPECT_TRUE(said("battle: experience shown for 1 +35")) << output;
-    EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"1=35"}) << served;
-    // The won fight earned the role its merit, kept in its record.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("merit => 10"), std::string::npos) << record;
-    // The fight was served, and the result asked for the cup once more
-    // after it.
-    const std::vector<std::string> commands = gameCommands();
-    auto fight = std::find(commands.begin(), commands.end(), "pvp_fight");
-    ASSERT_NE(fight, commands.end()) << ::testing::PrintToString(commands);
-    EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
-}
-
-// A cup fight whose experience raises the card's level: the level it
-// reaches pops up over the card on the board as the battle ends, and goes.
-TEST_F(GameRoad, ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The two lineups come before the attack: their Fight starts it.
-    walk.timeline += TapAt("BattleLineupWindow.settled.1", 20, 220, 405) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    walk.end = "PvpResultWindow.settled.1";
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{cup_card_exp, 3000}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
-    ASSERT_EQ(gains.size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"}) << lines;
-}
-
 std::string TapAt(const std::string& mark, int offset, double x, double y);
-
-// The cup's points window shows a point coming back on the role's clock:
-// the role has two of ten and has waited all but half a minute of the
-// next, so the full attack (it takes exactly three) opens the window at
-// two with the half minute counting down; once the point has come the bar
-// stands at three, and the window's close leads back to the fight, the
-// bracket and the menu.
-TEST_F(GameRoad, TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("pvpuse.points.3", 20, 160, 345);
-    walk.timeline += TapAt("PvpCupFightWindow.settled.2", 20, 290, 25);
-    walk.timeline += TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Points \"2/10\" next \"00:00:")) << lines;
-    EXPECT_TRUE(said("probe: shown Points \"3/10\" next \"00:29:") || said("probe: shown Points \"3/10\" next \"00:30:00"))
-        << lines;
-    EXPECT_LT(output.find("probe: mark pvpuse.points.2 "), output.find("probe: mark pvpuse.points.3 ")) << lines;
-    // No fight was fought: the two points could not pay the full attack.
-    EXPECT_EQ(ReadText(root / "game-server.txt").find("REQUEST pvp_fight"), std::string::npos) << ReadText(root / "game-server.txt");
-    EXPECT_TRUE(said("probe: settled PvpCupFightWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
-}
-
-// The cup's final won by taps against the winner of the other
-// semi-final: the result names the player the cup's winner, and its close brings the champion's awards over the bracket once
-// they have come with the fight: the base round stamped, the prizes the
-// server gave popping in, and its close back to the bracket, whose cross
-// leads to the menu.
-TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-        {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
-        {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{pvp_cup_phase, {3, 1800}}.\n"
-                     "{pvp_cup_champion, [{3, 71003, 2}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::string served = game->stop();
-    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
-    EXPECT_EQ(LinesStartingWith(served, "CUP champion").size(), 1u) << served;
-    // The final's opponent is the fifth player, who won his semi-final.
-    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1")) << lines;
-    // The served prize: two potions, shown and kept.
-    EXPECT_TRUE(said("probe: shown Count \"x2\" in PvpAwardWindow.open.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{count => 2,sid => 71003}"), std::string::npos) << record;
-}
-
-// While the cup takes its entries, its front door's enter leads to the
-// cup's opponents, one a page: the arrow turns to the second, whose full
-// attack (the new role's bar is full) fights him at once; the battle's
-// result names him.
-TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The second page is turned to before the full attack is tapped.
-    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{pvp_cup_state, sign_up}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
-}
 
 // The shop group's shops button asks for the two rotating shops, the
 // second once the first has come, and then opens the shop with the screen
@@ -3292,119 +3056,7 @@ TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
     EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
 }
 
-// A returning member dismantles two pieces from the sell screen's equipment
-// tab by taps: its dismantle button lists the free pieces of qualities 3 to
-// 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
-// two of them and the yield shows what is held and what they give (two
-// stones and 100 money each); the dismantle breaks them down on the server
-// without a warning, the result's OK lists the piece left, and the closes
-// lead back to the sell screen and the bag.
-TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 45, 45) +
-                           TapAt("EquipResolveWindow.settled.1", 20, 60, 90) + TapAt("EquipResolveWindow.settled.1", 50, 115, 90) +
-                           TapAt("EquipResolveWindow.settled.1", 80, 220, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 100, 425) + TapAt("SellWindow.settled.2", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
-                     " #{uid => <<\"e4\">>, sid => 2001, exp => 0}, #{uid => <<\"e5\">>, sid => 2002, exp => 0}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"SellWindow.open.1", "EquipResolveWindow.open.1", "MessageWindow.open.1", "SellWindow.open.2", "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("RESOLVE 2 pieces for {4,200}"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 10300"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71196"), std::string::npos) << record;
-    size_t pieces = 0;
-    for (size_t at = record.find("uid => <<\"e"); at != std::string::npos; at = record.find("uid => <<\"e", at + 1))
-        pieces++;
-    EXPECT_EQ(pieces, 2u) << record;
-}
-
-// On the dismantling screen a held piece shows its detail over the screen,
-// whose close brings the screen back with the piece picked before it still
-// picked: its dismantle breaks down that one piece.
-TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
-                           "at mark EquipResolveWindow.settled.1 +50 begin touch 1 at 115,90\n"
-                           "at mark EquipAttrWindow.settled.1 +2 end touch 1\n" +
-                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("EquipResolveWindow.settled.2", 20, 220, 425) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
-                           TapAt("SellWindow.settled.2", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e4\">>, sid => 2001, exp => 0}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"EquipResolveWindow.open.1", "EquipAttrWindow.open.1", "EquipResolveWindow.open.2", "MessageWindow.open.1",
-                                "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Level \"1\" in EquipResolveWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
-    // The piece's picture and its suit's stand in their frames over the
-    // window's backdrop.
-    ExpectTheGoldens({"equip-detail"});
-    // The held piece was not picked by the finger's lift.
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;
-}
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// A returning member breaks a card down from the card storage by taps: the
-// menu's more group opens the storage, whose resolve button opens the
-// resolve window; the first card offered is ticked and broken
-// down without a warning, the result's OK lists the cards left, and the
-// close shows the storage again; its sell button opens the sell screen on
-// the card tab, whose close shows the storage again.
-TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
-                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 85, 425) + TapAt("CardStoreWindow.settled.2", 20, 235, 335) +
-                           TapAt("SellWindow.settled.1", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.3", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2",
-                                "SellWindow.open.1", "CardStoreWindow.open.3"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.3")) << LogLines();
-    // Nothing held of the three props and no gain yet.
-    EXPECT_TRUE(said("probe: shown Yield1 \"0\" in ResolveWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Cards\" in SellWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    std::printf("%s\n", served.c_str());
-    EXPECT_NE(served.find("RESOLVE 1 cards for "), std::string::npos) << served;
-    // The resolve window with its card ticked and the gains beside the
-    // amounts held.
-    ExpectTheGoldens({"resolve-ticked"});
-}
 
 // A returning member of level 10 hunts a star soul by taps: the star
 // souls' window brings the hunt's holding area with its twenty places, so
@@ -7722,68 +7374,6 @@ void WriteLadderFriend(const std::filesystem::path& root)
            " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}}}.\n";
 }
 
-// A friendly ladder fight by taps: the hub's friends list Fin, whose fight
-// plays a real battle against his team under the blank cover; the battle's
-// return comes back to the ladder with the fight's result over it. Fin's
-// knight beats the member's team; a friendly fight's result gives no
-// honour, so its hint leaves the ladder's honour line out. The fight is
-// counted for the day, and the server keeps it in the member's record.
-TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"LaddersWindow.open.1", "LadderFriendsWindow.open.1", "LaddersFightWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: ladder friend row \"Fin\"")) << lines;
-    EXPECT_TRUE(said("probe: ladder friends 1/20")) << lines;
-    EXPECT_TRUE(said("probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
-}
-
-// Ladder fights the server refuses bring no battle: a friendly fight's
-// refusal opens the ladder again in the blank cover's place with the
-// server's message over it, whose OK leaves the ladder free; a seat's then
-// does the same with the ladder's own message, never the menu. The refused
-// friendly fight still counts for the day.
-TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 70, 190) +
-                           TapAt("MessageWindow.settled.2", 20, 160, 267);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
-                     "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"Fin is in another fight.\"}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.left.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    // The ladder stands again under each message, not the menu.
-    for (const char* settled : {"LaddersWindow.open.2", "MessageWindow.open.1", "LaddersWindow.open.3", "MessageWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Fin is in another fight.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The fight could not start.\" in MessageWindow.open.2")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, refused").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.left.2")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
-}
-
 // A seat of the ladder held by another player of this server: the hub
 // opens with robots only, and its refresh brings Fin, who plays here, into
 // the first row's first seat under his own name. Its tap shows his profile
@@ -9503,36 +9093,6 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
 }
 
-// The board of bulletins from the menu's bulletin entry: the login's board
-// text, the two activity bulletins the server lists and the third it
-// pushes after the new bulletins' reply, each with its kind's tag, in the
-// order of their ids; a row's tap shows its bulletin's texts, Back the list
-// again and the close the menu.
-TEST_F(GameRoad, TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneByTaps)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
-                                 TapAt("bulletins.listed.4", 20, 160, 151) + TapAt("bulletin.detail", 20, 160, 390) +
-                                 TapAt("touch.rest.4", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled BulletinWindow.open.1 locked False open True")) << lines;
-    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: bulletin row ");
-    EXPECT_EQ(rows, (std::vector<std::string>{"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}))
-        << lines;
-    EXPECT_TRUE(said("probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
-                     "Every mission won pays double money until Sunday.")) << lines;
-    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_new"), 1) << ::testing::PrintToString(commands);
-    ExpectTheGoldens({"bulletin-board"});
-}
-
 // The guild's main screen of a leader whose guild raised its buildings to
 // mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
 // fourth not built, each tinted and captioned by its level; its close
@@ -9970,6 +9530,25 @@ struct WindowRoadRow
     // What the run folder holds besides the member, written before the
     // servers start.
     void (*setup)(const std::filesystem::path&) = nullptr;
+    // Lines of the player's output and of the game server's, by their
+    // beginning, each with the times it stands there.
+    std::vector<std::pair<std::string, size_t>> outputCounts;
+    std::vector<std::pair<std::string, size_t>> servedCounts;
+    // The server's lines of a beginning, each without it, in order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> servedListed;
+    // Texts the role's record holds, each with the times it holds it.
+    std::vector<std::pair<std::string, size_t>> keptCounts;
+    // Texts of the player's output that come in this order, a list each.
+    std::vector<std::vector<std::string>> inOrder;
+    // The game server's requests that come in this order (each at least
+    // once).
+    std::vector<std::string> commandsInOrder;
+    // Lists of lines of which at least one is said.
+    std::vector<std::vector<std::string>> anyOf;
+    // Switches of the run, set for the player alone.
+    std::vector<std::pair<const char*, const char*>> switches;
+    // A check computed from the run: the player's output and its log lines.
+    void (*computed)(const std::string& output, const std::string& lines) = nullptr;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -9991,8 +9570,13 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     setenv("NUVRA_ROAD_END", end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(chain.timeline + row.timeline, row.frames), 0) << output;
+    for (const auto& [name, value] : row.switches)
+        setenv(name, value, 1);
+    const int ran = runPlayer(chain.timeline + row.timeline, row.frames);
+    for (const auto& [name, value] : row.switches)
+        unsetenv(name);
     unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
     for (const std::string& line : chain.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
@@ -10007,24 +9591,58 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_EQ(LinesStartingWith(lines, start), expected) << start << "\n" << lines;
     if (row.nothingUnexpected)
         EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    if (!row.commands.empty() || !row.served.empty() || !row.notServed.empty())
+    for (const auto& [start, times] : row.outputCounts)
+        EXPECT_EQ(LinesStartingWith(output, start).size(), times) << start << "\n" << output;
+    for (const std::vector<std::string>& texts : row.inOrder)
+        for (size_t i = 1; i < texts.size(); i++)
+        {
+            const size_t before = output.find(texts[i - 1]);
+            EXPECT_NE(before, std::string::npos) << texts[i - 1] << "\n" << lines;
+            EXPECT_NE(output.find(texts[i], before == std::string::npos ? 0 : before), std::string::npos)
+                << texts[i] << " after " << texts[i - 1] << "\n" << lines;
+        }
+    for (const std::vector<std::string>& either : row.anyOf)
+        EXPECT_TRUE(std::any_of(either.begin(), either.end(), [&](const std::string& line) { return said(line); }))
+            << ::testing::PrintToString(either) << "\n" << lines;
+    if (row.computed)
+        row.computed(output, lines);
+    if (!row.commands.empty() || !row.commandsInOrder.empty() || !row.served.empty() || !row.notServed.empty() ||
+        !row.servedCounts.empty() || !row.servedListed.empty())
     {
         const std::vector<std::string> commands = gameCommands();
         for (const auto& [command, times] : row.commands)
             EXPECT_EQ(std::count(commands.begin(), commands.end(), command), times) << command << " " << ::testing::PrintToString(commands);
+        auto from = commands.begin();
+        for (const std::string& command : row.commandsInOrder)
+        {
+            const auto found = std::find(from, commands.end(), command);
+            EXPECT_NE(found, commands.end()) << command << " in its order in " << ::testing::PrintToString(commands);
+            from = found == commands.end() ? found : found + 1;
+        }
         const std::string served = game->stop();
         for (const std::string& line : row.served)
             EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
         for (const std::string& line : row.notServed)
             EXPECT_EQ(served.find(line), std::string::npos) << line << "\n" << served;
+        for (const auto& [start, times] : row.servedCounts)
+            EXPECT_EQ(LinesStartingWith(served, start).size(), times) << start << "\n" << served;
+        for (const auto& [start, expected] : row.servedListed)
+            EXPECT_EQ(LinesStartingWith(served, start), expected) << start << "\n" << served;
     }
-    if (!row.kept.empty() || !row.gone.empty())
+    if (!row.kept.empty() || !row.gone.empty() || !row.keptCounts.empty())
     {
         const std::string record = ReadText(root / "run/roles/p1001.terms");
         for (const std::string& text : row.kept)
             EXPECT_NE(record.find(text), std::string::npos) << text << "\n" << record;
         for (const std::string& text : row.gone)
             EXPECT_EQ(record.find(text), std::string::npos) << text << "\n" << record;
+        for (const auto& [text, times] : row.keptCounts)
+        {
+            size_t found = 0;
+            for (size_t at = record.find(text); at != std::string::npos; at = record.find(text, at + 1))
+                found++;
+            EXPECT_EQ(found, times) << text << "\n" << record;
+        }
     }
 }
 
@@ -11384,6 +11002,243 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: quit at end PvpPlayerWindow.left.1"},
          .notShown = {"probe: settled MainMenuWindow.open.2 locked False open True", "probe: mark LaddersWindow.gone.1"},
          .listed = {{"probe: ladder record link ", {"player:p1002 at 376,825"}}}, .setup = &WriteLadderFriend},
+        // A returning member dismantles two pieces from the sell screen's equipment
+        // tab by taps: its dismantle button lists the free pieces of qualities 3 to
+        // 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
+        // two of them and the yield shows what is held and what they give (two
+        // stones and 100 money each); the dismantle breaks them down on the server
+        // without a warning, the result's OK lists the piece left, and the closes
+        // lead back to the sell screen and the bag. Two of the four pieces are left.
+        {.name = "TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+          TapAt("EquipResolveWindow.settled.1", 50, 115, 90) + TapAt("EquipResolveWindow.settled.1", 80, 220, 425) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
+          TapAt("SellWindow.settled.2", 20, 290, 45),
+         .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+                  " #{uid => <<\"e4\">>, sid => 2001, exp => 0}, #{uid => <<\"e5\">>, sid => 2002, exp => 0}]}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "StoreWindow.settled.2",
+         .shown = {Settled("SellWindow.open.1"), Settled("EquipResolveWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("SellWindow.open.2"), Settled("StoreWindow.open.2"),
+          "probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1"},
+         .served = {"RESOLVE 2 pieces for {4,200}"}, .kept = {"money => 10300", "sid => 71196"},
+         .keptCounts = {{"uid => <<\"e", 2}}},
+        // On the dismantling screen a held piece shows its detail over the screen,
+        // whose close brings the screen back with the piece picked before it still
+        // picked: its dismantle breaks down that one piece, not the held one. The
+        // piece's picture and its suit's stand in their frames over the window's
+        // backdrop.
+        {.name = "AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+          "at mark EquipResolveWindow.settled.1 +50 begin touch 1 at 115,90\n"
+          "at mark EquipAttrWindow.settled.1 +2 end touch 1\n" +
+          TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("EquipResolveWindow.settled.2", 20, 220, 425) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
+          TapAt("SellWindow.settled.2", 20, 290, 45),
+         .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e4\">>, sid => 2001, exp => 0}]}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "StoreWindow.settled.2",
+         .shown = {Settled("EquipResolveWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipResolveWindow.open.2"),
+          Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"), "probe: shown Level \"1\" in EquipResolveWindow.open.1",
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1"},
+         .goldens = {"equip-detail"}, .served = {"RESOLVE 1 pieces for"}},
+        // A returning member breaks a card down from the card storage by taps: the
+        // menu's more group opens the storage, whose resolve button opens the
+        // resolve window; the first card offered is ticked and broken
+        // down without a warning, the result's OK lists the cards left, and the
+        // close shows the storage again; its sell button opens the sell screen on
+        // the card tab, whose close shows the storage again. Nothing held of the
+        // three props and no gain yet; the resolve window is kept with its card
+        // ticked and the gains beside the amounts held.
+        {.name = "ACardIsBrokenDownFromTheCardStorageByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+          TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+          TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 85, 425) + TapAt("CardStoreWindow.settled.2", 20, 235, 335) +
+          TapAt("SellWindow.settled.1", 20, 290, 45),
+         .end = "CardStoreWindow.settled.3",
+         .shown = {Settled("CardStoreWindow.open.1"), Settled("ResolveWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("CardStoreWindow.open.2"), Settled("SellWindow.open.1"), Settled("CardStoreWindow.open.3"),
+          "probe: shown Yield1 \"0\" in ResolveWindow.open.1", "probe: shown Label \"Cards\" in SellWindow.open.1"},
+         .goldens = {"resolve-ticked"}, .served = {"RESOLVE 1 cards for "}},
+        // The board of bulletins from the menu's bulletin entry: the login's board
+        // text, the two activity bulletins the server lists and the third it
+        // pushes after the new bulletins' reply, each with its kind's tag, in the
+        // order of their ids; a row's tap shows its bulletin's texts, Back the list
+        // again and the close the menu. The new bulletins are asked for once.
+        {.name = "TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+          TapAt("bulletins.listed.4", 20, 160, 151) + TapAt("bulletin.detail", 20, 160, 390) + TapAt("touch.rest.4", 20, 285, 80),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BulletinWindow.open.1"), "probe: mark MainMenuWindow.settled.2",
+          "probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
+          "Every mission won pays double money until Sunday."},
+         .goldens = {"bulletin-board"}, .commands = {{"bulletin_new", 1}},
+         .listed = {{"probe: bulletin row ", {"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}}}},
+        // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
+        // plays a real battle against his team under the blank cover; the battle's
+        // return comes back to the ladder with the fight's result over it. Fin's
+        // knight beats the member's team; a friendly fight's result gives no
+        // honour, so its hint leaves the ladder's honour line out. The fight is
+        // counted for the day, and the server keeps it in the member's record.
+        {.name = "AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+          TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n", .end = "LaddersFightWindow.settled.1",
+         .shown = {Settled("LaddersWindow.open.1"), Settled("LadderFriendsWindow.open.1"), Settled("LaddersFightWindow.open.1"),
+          "probe: ladder friend row \"Fin\"", "probe: ladder friends 1/20",
+          "probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1"},
+         .kept = {"friend_fights => 1"}, .frames = 20000, .setup = &WriteLadderFriend,
+         .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return", 1}},
+         .servedCounts = {{"BATTLE friend lost", 1}}},
+        // Ladder fights the server refuses bring no battle: a friendly fight's
+        // refusal opens the ladder again in the blank cover's place with the
+        // server's message over it, whose OK leaves the ladder free; a seat's then
+        // does the same with the ladder's own message, never the menu. The refused
+        // friendly fight still counts for the day.
+        {.name = "LadderFightsTheServerRefusesLeaveTheLadderFree",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 70, 190) +
+          TapAt("MessageWindow.settled.2", 20, 160, 267),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
+                  "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"Fin is in another fight.\"}]}}.\n",
+         .end = "MessageWindow.left.2",
+         .shown = {Settled("LaddersWindow.open.2"), Settled("MessageWindow.open.1"), Settled("LaddersWindow.open.3"),
+          Settled("MessageWindow.open.2"), "probe: shown Text \"Fin is in another fight.\" in MessageWindow.open.1",
+          "probe: shown Text \"The fight could not start.\" in MessageWindow.open.2"},
+         .notShown = {Settled("MainMenuWindow.open.2")}, .frames = 20000, .setup = &WriteLadderFriend,
+         .outputCounts = {{"ladder: friendly fight 1 today, refused", 1}, {"battle: the end / return", 0}}},
+        // The merit shop from the cup's door, with the merit the role holds. The
+        // first visit buys one star dust (30 merit) by the row's buy, the box's
+        // buy and the told purchase's OK; the second finds the merit left, and the
+        // star crystal (500) refused in words by the box, which its close leaves.
+        // The role keeps the merit left and the dust.
+        {.name = "TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit",
+         .timeline = TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+          TapAt("MessageWindow.left.2", 20, 220, 360),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{merit => 120}}.\n",
+         .end = "",
+         .shown = {"probe: shown Merit \"120\" in MeritShopWindow.open.1", "Star dust\" in MeritShopWindow.open.1",
+          "probe: shown Name \"Star dust\" in BuyWindow.open.1", "probe: shown Price \"30\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1", "probe: shown Merit \"90\" in MeritShopWindow.open.2",
+          "probe: shown Price \"500\" in BuyWindow.open.2", "probe: shown Text \"Not enough merit.\" in MessageWindow.open.2"},
+         .commands = {{"shop_buy", 1}}, .kept = {"merit => 90", "sid => 71150"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
+          {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true}},
+         .commandsInOrder = {"shop_list"}},
+        // A cup fight by taps from the cup's door: the bracket, the fight, both
+        // sides' lineups, whose fight attacks. The fight cannot be skipped; the
+        // HUD's return takes it to its end. The result shows the opponent fought
+        // with his scout at its place; the bracket that comes back under it is
+        // hidden by it as it slides in (whether it was fully in first, one
+        // arrival more, is the machine's speed), and the cross on the bracket the
+        // result's close shows leads to the menu. The won fight gives the new
+        // role's card c1, of no experience before, its 35 and the role its merit;
+        // the result asks for the cup once more after the fight.
+        {.name = "ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+          TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{cup_card_exp, 35}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {Settled("MainMenuWindow.open.3"), "battle: the end", "battle hud: the battle goes to its end",
+          "probe: shown Name \"Brannoc\" in PvpResultWindow.open.1", "probe: shown Level \"Lv.1\" in PvpResultWindow.open.1",
+          "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35"},
+         .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
+         .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+        // A cup fight whose experience raises the card's level: the level it
+        // reaches pops up over the card on the board as the battle ends, and goes.
+        // The two lineups come before the attack: their Fight starts it.
+        {.name = "ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt",
+         .timeline = TapAt("BattleLineupWindow.settled.1", 20, 220, 405) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{cup_card_exp, 3000}.\n",
+         .end = "PvpResultWindow.settled.1",
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false}},
+         .computed = [](const std::string& output, const std::string& lines) {
+             const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
+             ASSERT_EQ(gains.size(), 1u) << output;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"})
+                 << lines;
+         }},
+        // The cup's points window shows a point coming back on the role's clock:
+        // the role has two of ten and has waited all but half a minute of the
+        // next, so the full attack (it takes exactly three) opens the window at
+        // two with the half minute counting down; once the point has come the bar
+        // stands at three, and the window's close leads back to the fight, the
+        // bracket and the menu. No fight is fought: the two points could not pay
+        // the full attack.
+        {.name = "TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock",
+         .timeline = TapAt("pvpuse.points.3", 20, 160, 345) + TapAt("PvpCupFightWindow.settled.2", 20, 290, 25) +
+          TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: shown Points \"2/10\" next \"00:00:", Settled("PvpCupFightWindow.open.2"), Settled("MainMenuWindow.open.3")},
+         .commands = {{"pvp_fight", 0}},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false}},
+         .inOrder = {{"probe: mark pvpuse.points.2 ", "probe: mark pvpuse.points.3 "}},
+         .anyOf = {{"probe: shown Points \"3/10\" next \"00:29:", "probe: shown Points \"3/10\" next \"00:30:00"}}},
+        // The cup's final won by taps against the winner of the other semi-final,
+        // the fifth player: the result names the player the cup's winner, and its
+        // close brings the champion's awards over the bracket once they have come
+        // with the fight: the base round stamped, the prizes the server gave (two
+        // potions) popping in, shown and kept, and its close back to the bracket,
+        // whose cross leads to the menu.
+        {.name = "TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_phase, {3, 1800}}.\n"
+                  "{pvp_cup_champion, [{3, 71003, 2}]}.\n",
+         .end = "",
+         .shown = {"probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1", "probe: shown Name \"Oderic\" in PvpResultWindow.open.1",
+          "probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1", "probe: shown Count \"x2\" in PvpAwardWindow.open.1"},
+         .served = {"\nBATTLE pvp won"}, .kept = {"#{count => 2,sid => 71003}"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
+          {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
+          {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false}},
+         .servedCounts = {{"CUP champion", 1}}},
+        // While the cup takes its entries, its front door's enter leads to the
+        // cup's opponents, one a page: the arrow turns to the second, whose full
+        // attack (the new role's bar is full) fights him at once; the battle's
+        // result names him.
+        {.name = "TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought",
+         .timeline = TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_state, sign_up}.\n",
+         .end = "",
+         .shown = {"probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1", "probe: shown Name \"Ysolde\" in PvpResultWindow.open.1",
+          "battle: the end", "battle hud: the battle goes to its end"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
+          {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
+         .commandsInOrder = {"pvp_fight"}},
     };
 }
 
