@@ -2989,38 +2989,6 @@ std::string ServersDay()
     return day;
 }
 
-// The bag's use of a prop held more than once asks how many in the prop
-// count box: the store's healing draughts (three held) open it from their
-// use button with their name and what the use is for; its max makes it
-// three and its use spends all three on the server, whose stamina is told
-// in a line over the bag.
-TEST_F(GameRoad, TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                                 TapAt("StoreWindow.settled.1", 20, 281, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
-                                 TapAt("PropCountWindow.settled.1", 40, 110, 300);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled PropCountWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Use Healing Draught for stamina\" in PropCountWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1\" in PropCountWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled PropCountWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Stamina +30\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.left.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new PropCountWindow"))
-        ADD_FAILURE() << line;
-}
-
 // A sale of a rare card asks first: the sell screen lists the spare
 // sorceress (quality 4, never levelled) beside the team's scout; ticked and
 // sold, she opens the high-quality warning with its short close, whose
@@ -5328,43 +5296,6 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
     EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
 }
 
-// Other players' heroes stand on the road with their names over their
-// figures. The road's window is read by the legibility check with the
-// names shown on it, each time more of them show: no name is drawn over
-// the road's head-up values, or cut or covered.
-TEST_F(GameRoad, TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValues)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-    };
-    Walk walk = TapChain(taps, "road.names.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{rule, 'MissionPlayerListCommand', [], {reply, [{'CommonReplyKey', [{\"p2\", \"Bea\", 3, 1, 2, \"1\", []}, "
-                     "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    ASSERT_EQ(status, 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::vector<std::string> read = LinesStartingWith(lines, "probe: legibility road names ");
-    for (const std::string& line : read)
-        std::printf("road names: %s\n", line.c_str());
-    ASSERT_FALSE(read.empty()) << lines;
-    EXPECT_NE(read.back().rfind("0 ", 0), 0u) << read.back();
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
-        ADD_FAILURE() << "legibility new " << line;
-}
-
 // --- The mission road by taps -------------------------------------------------
 // A returning member who cleared the forest's first two missions plays its
 // third, the beast of the forest, on its road, by taps: the mission
@@ -5535,43 +5466,6 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
     // The road as it is first free, and its end talk's first page.
     ExpectTheGoldens({"mission-road", "talk-page"});
-}
-
-// A chapter mission's preparation steps through the chapter's missions
-// the player has reached: the mission screen's first mission opens it on
-// the forest's edge, its next arrow prepares the old bridge, its previous
-// arrow the forest's edge again (both arrows clear of the channel's
-// floating button, which stands at the middle of the left edge), and the
-// close leads back to the mission screen.
-TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
-        {"prepare.mission.1", 240, 265, nullptr},
-        {"prepare.mission.2", 80, 265, nullptr},
-        {"prepare.mission.3", 215, 370, "MissionWindow"},
-    };
-    Walk walk = TapChain(taps, "MissionWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::vector<std::string> prepared = LinesStartingWith(lines, "probe: prepare mission ");
-    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open", "\"Forest edge\" fight open"};
-    EXPECT_EQ(prepared, expected) << lines;
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new TeamPrepareWindow"))
-        ADD_FAILURE() << line;
 }
 
 // The special chapter's mission is a practice run: its preparation lists
@@ -9649,6 +9543,12 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
 // The probe's line of a window settled with the screen free.
 std::string Settled(const std::string& window) { return "probe: settled " + window + " locked False open True"; }
 
+// The legibility check's switches: the content it reads and the faults it
+// knows.
+const std::vector<std::pair<const char*, const char*>> LegibilitySwitches = {
+    {"NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content"},
+    {"NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt"}};
+
 std::vector<WindowRoadRow> WindowRoads()
 {
     return {
@@ -11239,6 +11139,55 @@ std::vector<WindowRoadRow> WindowRoads()
           {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
          .commandsInOrder = {"pvp_fight"}},
+        // The bag's use of a prop held more than once asks how many in the prop
+        // count box: the store's healing draughts (three held) open it from their
+        // use button with their name and what the use is for; its max makes it
+        // three and its use spends all three on the server, whose stamina is told
+        // in a line over the bag. The box is read by the legibility check.
+        {.name = "TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 281, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
+          TapAt("PropCountWindow.settled.1", 40, 110, 300),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MessageLineWindow.left.1",
+         .shown = {Settled("PropCountWindow.open.1"), "probe: shown Title \"Use Healing Draught for stamina\" in PropCountWindow.open.1",
+          "probe: shown Count \"1\" in PropCountWindow.open.1", "probe: settled PropCountWindow.gone.1",
+          "probe: shown Text \"Stamina +30\" in MessageLineWindow.open.1"},
+         .served = {"PROP used 71001 x3"}, .listed = {{"probe: legibility new PropCountWindow", {}}}, .switches = LegibilitySwitches},
+        // Other players' heroes stand on the road with their names over their
+        // figures. The road's window is read by the legibility check with the
+        // names shown on it, each time more of them show: no name is drawn over
+        // the road's head-up values, or cut or covered.
+        {.name = "TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValues",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{rule, 'MissionPlayerListCommand', [], {reply, [{'CommonReplyKey', [{\"p2\", \"Bea\", 3, 1, 2, \"1\", []}, "
+                  "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n",
+         .end = "road.names.1", .listed = {{"probe: legibility new ", {}}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}},
+         .switches = LegibilitySwitches,
+         .computed = [](const std::string&, const std::string& lines) {
+             // The names were read, the last time with more than none shown.
+             const std::vector<std::string> read = LinesStartingWith(lines, "probe: legibility road names ");
+             ASSERT_FALSE(read.empty()) << lines;
+             EXPECT_NE(read.back().rfind("0 ", 0), 0u) << read.back();
+         }},
+        // A chapter mission's preparation steps through the chapter's missions
+        // the player has reached: the mission screen's first mission opens it on
+        // the forest's edge, its next arrow prepares the old bridge, its previous
+        // arrow the forest's edge again (both arrows clear of the channel's
+        // floating button, which stands at the middle of the left edge), and the
+        // close leads back to the mission screen.
+        {.name = "AChapterMissionsPreparationStepsThroughTheChaptersMissions",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
+         .end = "MissionWindow.settled.2",
+         .listed = {{"probe: prepare mission ", {"\"Forest edge\" fight open", "\"Old bridge\" fight open", "\"Forest edge\" fight open"}},
+          {"probe: legibility new TeamPrepareWindow", {}}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
+          {"prepare.mission.1", 240, 265, nullptr}, {"prepare.mission.2", 80, 265, nullptr},
+          {"prepare.mission.3", 215, 370, "MissionWindow"}},
+         .switches = LegibilitySwitches},
     };
 }
 
