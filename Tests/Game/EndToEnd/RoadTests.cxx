@@ -3860,114 +3860,6 @@ TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
     EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
-// The expedition's current stage on its route opens its opponent: the
-// served warden with his two cards in the first and fourth of five places,
-// the second fallen. Prepare leads on to the supply window on the member's
-// army, where his wounded main card (20 HP kept) is healed by a tap for 5
-// of the 100 supply points; the server keeps 95 and forgets the wound.
-TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.supplied.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExpeditionWindow.open.1", "ExpeditionPlayerWindow.open.1", "ExpeditionSupplyWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end expedition.supplied.1")) << lines;
-    // The warden's two cards in their places (the fourth place's scout is
-    // the fallen one), the shown card's name beside them.
-    for (const char* shown : {"Name \"Border warden\"", "Value \"12\"", "Value \"640\"", "CardName \"Archer\"", "Level \"Lv.12\"",
-                              "Level \"Lv.10\"", "Formation \"Formation: Vanguard Line\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in ExpeditionPlayerWindow.open.1") ||
-                    said(std::string("probe: shown ") + shown + " in ExpeditionSupplyWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Supply \"95\" cards 1 ")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
-    ExpectTheGoldens({"expedition-opponent", "expedition-supply"});
-}
-
-// A member four stages into the route, its first four boxes opened, fights
-// the fifth stage's scout, left with 1 HP by an earlier fight, and wins:
-// the battle's way back opens the route on the sixth stage, scrolled to it,
-// and plays the won stage's path, its dots to the fifth box, the box's mark
-// and the dots on to the sixth stage, which is then marked. The fifth box,
-// reached by the win, opens with its awards.
-TEST_F(GameRoad, AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 270) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("expedition.advanced.1", 20, 160, 305);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{stage => 4}, expedition_claimed => [1, 2, 3, 4]}}.\n"
-                     "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
-                     "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "AllAwardViewWindow.settled.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end AllAwardViewWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("battle end: back to the expedition")) << output;
-    // The route before the fight stands on the fifth stage of fifteen.
-    EXPECT_TRUE(said("probe: shown StageText \"Stage 5 of 15\" in ExpeditionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Map \"stage 6, 30 dots, scrolled to 560, marker on 6, box marked 5\" in expedition.advanced.1"))
-        << lines;
-    EXPECT_TRUE(said("expedition map: stage 6 reached, 30 dots, scrolled to 560")) << output;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("expedition_claimed => [5,1,2,3,4]"), std::string::npos) << ann;
-    ExpectTheGoldens({"expedition-map"});
-}
-
-std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY);
-
-// The route's last stage won: the map opens past its last stage, scrolled
-// as far as it goes towards the last box (the only one still closed), and
-// the won stage's path runs to that box and marks it; no stage is left to
-// mark. The player then drags the map up by its ground, back towards the
-// stages passed, where it stays.
-TEST_F(GameRoad, TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) +
-                           DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
-                     "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
-                     "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.dragged", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end expedition.dragged")) << lines;
-    EXPECT_TRUE(said("probe: shown StageText \"Stage 15 of 15\" in ExpeditionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Map \"stage 16, 87 dots, scrolled to 1540, marker on , box marked 15\" in expedition.advanced.1"))
-        << lines;
-    // Dragged by 200 of the map's units, it stands between its first
-    // stages and its limit.
-    const size_t dragged = lines.find("probe: shown Map \"dragged to ");
-    ASSERT_NE(dragged, std::string::npos) << lines;
-    const int offset = std::atoi(lines.c_str() + dragged + std::strlen("probe: shown Map \"dragged to "));
-    EXPECT_LE(offset, 1340) << lines;
-    EXPECT_GE(offset, 0) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("stage => 15"), std::string::npos) << ann;
-}
-
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
@@ -3979,36 +3871,6 @@ std::string DragBetween(const std::string& mark, int offset, double fromX, doubl
                   mark.c_str(), offset, fromX, fromY, mark.c_str(), offset + 1, (fromX + toX) / 2, (fromY + toY) / 2, mark.c_str(),
                   offset + 2, toX, toY, mark.c_str(), offset + 3);
     return line;
-}
-
-// The supply window with 3 supply points: the main card dragged onto a
-// substitute's place is refused and stays; a tap on the wounded main card
-// and Heal all each name their cost and send nothing; the main card dragged
-// onto the next line-up place moves there, and the server keeps the order.
-TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) +
-                           TapAt("MessageLineWindow.left.1", 10, 48, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
-                           DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.ordered.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end expedition.ordered.1")) << lines;
-    for (const char* shown : {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
-                              "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2",
-                              "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
-                              "Order \"1 at 01\" in expedition.ordered.1"})
-        EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 0) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
-    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"), std::string::npos) << record;
 }
 
 // Fin works a mine, and a line of his in the world chat names it. Its join
@@ -9543,6 +9405,8 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
 // The probe's line of a window settled with the screen free.
 std::string Settled(const std::string& window) { return "probe: settled " + window + " locked False open True"; }
 
+std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY);
+
 // The legibility check's switches: the content it reads and the faults it
 // knows.
 const std::vector<std::pair<const char*, const char*>> LegibilitySwitches = {
@@ -11188,6 +11052,88 @@ std::vector<WindowRoadRow> WindowRoads()
           {"prepare.mission.1", 240, 265, nullptr}, {"prepare.mission.2", 80, 265, nullptr},
           {"prepare.mission.3", 215, 370, "MissionWindow"}},
          .switches = LegibilitySwitches},
+        // The expedition's current stage on its route opens its opponent: the
+        // served warden with his two cards in the first and fourth of five places,
+        // the second fallen (the fourth place's scout is the fallen one), the shown
+        // card's name beside them. Prepare leads on to the supply window on the
+        // member's army, where his wounded main card (20 HP kept) is healed by a
+        // tap for 5 of the 100 supply points; the server keeps 95 and forgets the
+        // wound.
+        {.name = "TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145),
+         .rules = "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n", .end = "expedition.supplied.1",
+         .shown = {Settled("ExpeditionWindow.open.1"), Settled("ExpeditionPlayerWindow.open.1"), Settled("ExpeditionSupplyWindow.open.1"),
+          "probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1", "probe: shown Supply \"95\" cards 1 "},
+         .goldens = {"expedition-opponent", "expedition-supply"}, .commands = {{"expedition_buy", 1}}, .kept = {"supply => 95"},
+         .gone = {"<<\"1\">>,20"},
+         .anyOf = {{"probe: shown Name \"Border warden\" in ExpeditionPlayerWindow.open.1", "probe: shown Name \"Border warden\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Value \"12\" in ExpeditionPlayerWindow.open.1", "probe: shown Value \"12\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Value \"640\" in ExpeditionPlayerWindow.open.1", "probe: shown Value \"640\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown CardName \"Archer\" in ExpeditionPlayerWindow.open.1", "probe: shown CardName \"Archer\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Level \"Lv.12\" in ExpeditionPlayerWindow.open.1", "probe: shown Level \"Lv.12\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Level \"Lv.10\" in ExpeditionPlayerWindow.open.1", "probe: shown Level \"Lv.10\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Formation \"Formation: Vanguard Line\" in ExpeditionPlayerWindow.open.1", "probe: shown Formation \"Formation: Vanguard Line\" in ExpeditionSupplyWindow.open.1"}}},
+        // A member four stages into the route, its first four boxes opened, fights
+        // the fifth stage's scout, left with 1 HP by an earlier fight, and wins:
+        // the battle's way back opens the route on the sixth stage, scrolled to it,
+        // and plays the won stage's path, its dots to the fifth box, the box's mark
+        // and the dots on to the sixth stage, which is then marked. The fifth box,
+        // reached by the win, opens with its awards. The route before the fight
+        // stands on the fifth stage of fifteen.
+        {.name = "AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 270) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("expedition.advanced.1", 20, 160, 305),
+         .rules = "{new_role_with, #{expedition => #{stage => 4}, expedition_claimed => [1, 2, 3, 4]}}.\n"
+                  "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
+                  "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n",
+         .end = "AllAwardViewWindow.settled.1",
+         .shown = {"battle end: back to the expedition", "probe: shown StageText \"Stage 5 of 15\" in ExpeditionWindow.open.1",
+          "probe: shown Map \"stage 6, 30 dots, scrolled to 560, marker on 6, box marked 5\" in expedition.advanced.1",
+          "expedition map: stage 6 reached, 30 dots, scrolled to 560"},
+         .goldens = {"expedition-map"}, .kept = {"expedition_claimed => [5,1,2,3,4]"},
+         .servedCounts = {{"EXPEDITION fight won", 1}}},
+        // The route's last stage won: the map opens past its last stage, scrolled
+        // as far as it goes towards the last box (the only one still closed), and
+        // the won stage's path runs to that box and marks it; no stage is left to
+        // mark. The player then drags the map up by its ground, back towards the
+        // stages passed, where it stays.
+        {.name = "TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200),
+         .rules = "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
+                  "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
+                  "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n",
+         .end = "expedition.dragged",
+         .shown = {"probe: shown StageText \"Stage 15 of 15\" in ExpeditionWindow.open.1",
+          "probe: shown Map \"stage 16, 87 dots, scrolled to 1540, marker on , box marked 15\" in expedition.advanced.1"},
+         .kept = {"stage => 15"}, .servedCounts = {{"EXPEDITION fight won", 1}},
+         .computed = [](const std::string&, const std::string& lines) {
+             // Dragged by 200 of the map's units, it stands between its first
+             // stages and its limit.
+             const size_t dragged = lines.find("probe: shown Map \"dragged to ");
+             ASSERT_NE(dragged, std::string::npos) << lines;
+             const int offset = std::atoi(lines.c_str() + dragged + std::strlen("probe: shown Map \"dragged to "));
+             EXPECT_LE(offset, 1340) << lines;
+             EXPECT_GE(offset, 0) << lines;
+         }},
+        // The supply window with 3 supply points: the main card dragged onto a
+        // substitute's place is refused and stays; a tap on the wounded main card
+        // and Heal all each name their cost and send nothing; the main card dragged
+        // onto the next line-up place moves there, and the server keeps the order.
+        {.name = "TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) + TapAt("MessageLineWindow.left.1", 10, 48, 145) +
+          TapAt("MessageLineWindow.left.2", 10, 60, 385) + DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145),
+         .rules = "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n", .end = "expedition.ordered.1",
+         .shown = {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
+          "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2", "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
+          "Order \"1 at 01\" in expedition.ordered.1"},
+         .commands = {{"expedition_buy", 0}}, .kept = {"supply => 3", "team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"}},
     };
 }
 
