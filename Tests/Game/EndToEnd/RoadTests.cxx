@@ -8481,234 +8481,6 @@ void WriteGuildWithTwoApplications(const std::filesystem::path& root)
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
 
-// The leader answers the two applications to his guild from the home's
-// applications (read with the member tab), by the rows' own buttons: Fin's
-// accept takes him in, Gil's refuse drops his application; each answer
-// takes its row off the list.
-TEST_F(GameRoad, AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
-                           TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
-                           TapAt("touch.rest.6", 5, 275, 115);
-    seedReturningMember("Ann");
-    WriteGuildWithTwoApplications(root);
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "touch.rest.7", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    // Each applicant's id as codes are shown: the server's digits, then the
-    // role's serial.
-    for (const char* shown : {"Name \"Fin\"", "Name \"Gil\"", "Id \"11002\"", "Id \"11003\"", "Label \"Accept\"", "Label \"Refuse\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildAppWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end touch.rest.7")) << lines;
-    // The accept, then the refuse of the row that moved up.
-    const std::vector<std::string> commands = gameCommands();
-    std::vector<std::string> answers;
-    for (const std::string& c : commands)
-        if (c.rfind("guild.pending_", 0) == 0) answers.push_back(c);
-    EXPECT_EQ(answers, (std::vector<std::string>{"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}))
-        << ::testing::PrintToString(commands);
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_NE(fin.find("guild =>"), std::string::npos) << fin;
-    EXPECT_NE(fin.find("id => <<\"g1\">>"), std::string::npos) << fin;
-    const std::string gil = ReadText(root / "run/roles/p1003.terms");
-    EXPECT_EQ(gil.find("guild"), std::string::npos) << gil;
-}
-
-// The leader of a guild of two, by taps: the main screen's members, Fin's
-// row opens his management, whose appointment makes him vice leader at once
-// (the window goes, the list is read again); his row again offers the
-// dismissal, and the cross leaves it. The leader's leave is refused while Fin
-// stays. The notice's dialog is made editable, typed into and saved; the
-// declaration's, pressed twice unchanged, sends nothing. The home's rankings
-// open on the second ranking with the strip's first tab; their donation
-// gives Ann contribution, which the first ranking shows; their close shows
-// the home again, whose close leads back to the menu.
-TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
-                           TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 205) +
-                           TapAt("GuildManagerWindow.left.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.2", 20, 255, 135) +
-                           TapAt("GuildManagerWindow.left.2", 20, 57, 443) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 285, 45) +
-                           TapAt("GuildMasterInterfaceWindow.settled.1", 20, 160, 295);
-    for (int i = 0; i < 30; ++i)
-        timeline += "at mark GuildMasterInterfaceWindow.settled.1 +" + std::to_string(24 + i) + " key 8\n";
-    timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
-                TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
-                TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
-                TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
-                TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
-                TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
-                TapAt("MessageWindow.left.2", 20, 275, 115) +
-                TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
-                TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "GuildManagerWindow.open.2", "MessageWindow.open.1",
-                                "GuildMainWindow.open.2", "GuildMasterInterfaceWindow.open.1", "GuildMasterInterfaceWindow.open.2",
-                                "GuildInsideRankWindow.open.1", "GuildDonateWindow.open.1", "GuildMainJoinWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The leader looking at a plain member while the guild has no vice
-    // leader: the lead, the appointment and the expel. Once Fin is made
-    // vice leader, the same button dismisses him; the close leaves both
-    // alone.
-    for (const char* shown : {"Hand over the lead", "Make vice leader", "Expel", "Make elder"})
-        EXPECT_TRUE(said(std::string("probe: shown Label \"") + shown + "\" in GuildManagerWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Dismiss the vice leader\" in GuildManagerWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled GuildManagerWindow.gone.2 locked False open False")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"A leader cannot leave while other members remain.\" in MessageWindow.open.1")) << lines;
-    // The two texts' dialogs open on the guild's texts, the notice edited,
-    // the declaration left as it was.
-    EXPECT_TRUE(said("probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2")) << lines;
-    // The donation from the rankings gives Ann 10 contribution, which the
-    // first ranking shows once the members are read again; the rankings'
-    // close shows the home again.
-    EXPECT_TRUE(said("probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2")) << lines;
-    // A tap on the donation's cross while the thanks are shown changes
-    // nothing: the donation leaves only by the cross tapped after the box's
-    // button has closed the box.
-    const size_t boxLeft = lines.find("probe: mark MessageWindow.left.2 ");
-    const size_t donationLeft = lines.find("probe: mark GuildDonateWindow.left.1 ");
-    ASSERT_NE(boxLeft, std::string::npos) << lines;
-    ASSERT_NE(donationLeft, std::string::npos) << lines;
-    EXPECT_LT(boxLeft, donationLeft) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: guild inside ranking 1 row ").size(), 1u) << lines;
-    EXPECT_TRUE(said("probe: guild inside ranking 1 row \"Ann\" 10")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.appoint_vice"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.notice"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.declaration"), 0) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.quit"), 0) << ::testing::PrintToString(commands);
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_NE(fin.find("job => 2"), std::string::npos) << fin;
-    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
-    EXPECT_NE(guild.find("Hold the bridge"), std::string::npos) << guild;
-}
-
-// The leader opens the wardens' first realm for the guild's funds and looks
-// at its prizes: an entry's tap opens its queue, whose apply takes him in at
-// once; the other prize's apply asks to move him and does; the first queue
-// is empty again, and the second's withdraw asks and takes him out. The
-// realm's close shows the home again.
-TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
-                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
-                           TapAt("GuildMijingAwardListWindow.settled.1", 20, 160, 100) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.1", 20, 160, 405) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.1", 20, 160, 145) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.2", 20, 160, 405) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.2", 20, 160, 100) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.3", 20, 285, 65) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.3", 20, 160, 145) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.4", 20, 160, 405) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.4", 20, 285, 65) + TapAt("GuildMijingAwardListWindow.left.1", 20, 220, 420);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, "
-                     "contribution_total => 0, funds_given => 0, joined => 0}}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMijingWindow.open.1", "GuildMijingAwardListWindow.open.1", "GuildMijingAwardApplyListWindow.open.1",
-                                "GuildMijingAwardApplyListWindow.open.2", "MessageWindow.open.1", "GuildMijingAwardApplyListWindow.open.3",
-                                "GuildMijingAwardApplyListWindow.open.4", "MessageWindow.open.2", "GuildMainJoinWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The ways to pay for the opening, a row each with its price.
-    for (const char* shown : {"Label \"Guild funds\"", "Price \"500\"", "Label \"Gems\"", "Price \"100\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildMijingOpenSelectWindow.open.1")) << shown << "\n" << lines;
-    // A tap on an entry opens its queue once.
-    EXPECT_FALSE(said("GuildMijingAwardApplyListWindow.open.5")) << lines;
-    // The realm's two prizes, nobody in their queues.
-    EXPECT_TRUE(said("probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1").size(), 2u) << lines;
-    // In no queue, the first application asks nothing; the second asks to
-    // move, naming both prizes in their quality colours and the place left.
-    EXPECT_TRUE(said("probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
-                     "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1"))
-        << lines;
-    // Moved: the first queue is empty again, and he is first in the second,
-    // whose control withdraws after its question.
-    EXPECT_TRUE(said("probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.allot"), 3) << ::testing::PrintToString(commands);
-    // The server's queues of the realm's two prizes hold nobody after the
-    // withdrawal.
-    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
-    EXPECT_NE(guild.find("queues => #{1 => #{1 => [],2 => []}}"), std::string::npos) << guild;
-}
-
-// The leader's invitation by name, by taps: the home's invite, "Gus" typed
-// and searched by name in the search box; the player found shows with the
-// invite on, whose tap invites him (the server keeps the invitation in his
-// record). The leader's own name finds nobody and says so; the cross and
-// the home's close lead back to the menu.
-TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
-                           "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
-                           TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
-                           TapAt("guild.invite.found.Gus", 20, 235, 164) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 275, 150) + TapAt("GuildInviteMinWindow.left.1", 20, 190, 300) +
-                           TapAt("GuildInviteMinWindow.settled.2", 20, 130, 210) +
-                           "at mark GuildInviteMinWindow.settled.2 +24 text \"Ann\"\nat mark GuildInviteMinWindow.settled.2 +26 key 13\n" +
-                           TapAt("GuildInviteMinWindow.settled.2", 32, 245, 210) + TapAt("FriendFindWindow.settled.2", 20, 215, 260) +
-                           TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 150) +
-                           TapAt("GuildInviteMinWindow.left.2", 20, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::ofstream(root / "run/roles/p1003.terms")
-        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 19000, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"g1\">>]}}.\n";
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildInviteMinWindow.open.1", "FriendFindWindow.open.1", "MessageWindow.open.1", "GuildInviteMinWindow.open.2",
-                                "FriendFindWindow.open.2", "MessageWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Player name\" in FriendFindWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: guild invite found \"Gus\" invite on")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The invitation was sent.\" in MessageWindow.open.1")) << lines;
-    // The player's own name finds nobody (the server leaves him out): told,
-    // with no player shown.
-    EXPECT_TRUE(said("probe: shown Text \"No player of that name was found.\" in MessageWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: guild invite found \"Ann\"")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 2) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.invite"), 1) << ::testing::PrintToString(commands);
-    const std::string gus = ReadText(root / "run/roles/p1003.terms");
-    EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
-}
-
 // A member of level 20 who took the level-ten reward opens the level-up
 // rewards from the menu (the notices shown at the login closed first): the
 // level-twenty entry's prizes are preview buttons, and the healing
@@ -8746,41 +8518,6 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
-}
-
-// A vice leader of the wardens (their own leader leads) looks at Fin, a
-// plain member: the management offers neither the lead nor the vice
-// leader, only the expel and job 3. The expel asks with Fin's name, and
-// Fin leaves the guild at once; the members shown again count one less.
-TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
-                           TapAt("GuildMemberWindow.settled.1", 20, 270, 175) + TapAt("GuildManagerWindow.settled.1", 20, 160, 165) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("GuildManagerWindow.left.1", 20, 160, 405) +
-                           TapAt("GuildMainWindow.settled.2", 20, 35, 75);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::filesystem::remove(root / "run/shared/guild-g1.terms");
-    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 2, contribution => 0, contribution_total => 0, "
-                     "funds_given => 0, joined => 0}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMemberWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "MessageWindow.open.1", "GuildMemberWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Count \"3/20\" in GuildMemberWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Expel\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Make elder\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Expel Fin from the guild?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"2/20\" in GuildMemberWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Fin\" in GuildMemberWindow.open.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUILD member expelled").size(), 1u) << served;
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_EQ(fin.find("guild =>"), std::string::npos) << fin;
 }
 
 // A won cup fight whose server gives it prizes: after the result the
@@ -9305,6 +9042,17 @@ struct WindowRoadRow
     std::vector<std::pair<const char*, const char*>> switches;
     // A check computed from the run: the player's output and its log lines.
     void (*computed)(const std::string& output, const std::string& lines) = nullptr;
+    // The game server's requests of a beginning, in order: all of them.
+    std::vector<std::pair<std::string, std::vector<std::string>>> commandsListed;
+    // Other records of the run folder (another role's, a guild's), each with
+    // texts it holds and texts it does not.
+    struct Record
+    {
+        const char* file;
+        std::vector<std::string> holds;
+        std::vector<std::string> lacks;
+    };
+    std::vector<Record> records;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -9362,12 +9110,20 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
             << ::testing::PrintToString(either) << "\n" << lines;
     if (row.computed)
         row.computed(output, lines);
-    if (!row.commands.empty() || !row.commandsInOrder.empty() || !row.served.empty() || !row.notServed.empty() ||
+    if (!row.commands.empty() || !row.commandsInOrder.empty() || !row.commandsListed.empty() || !row.served.empty() || !row.notServed.empty() ||
         !row.servedCounts.empty() || !row.servedListed.empty())
     {
         const std::vector<std::string> commands = gameCommands();
         for (const auto& [command, times] : row.commands)
             EXPECT_EQ(std::count(commands.begin(), commands.end(), command), times) << command << " " << ::testing::PrintToString(commands);
+        for (const auto& [start, expected] : row.commandsListed)
+        {
+            std::vector<std::string> listed;
+            for (const std::string& command : commands)
+                if (command.rfind(start, 0) == 0)
+                    listed.push_back(command);
+            EXPECT_EQ(listed, expected) << start << " " << ::testing::PrintToString(commands);
+        }
         auto from = commands.begin();
         for (const std::string& command : row.commandsInOrder)
         {
@@ -9399,6 +9155,14 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
                 found++;
             EXPECT_EQ(found, times) << text << "\n" << record;
         }
+    }
+    for (const WindowRoadRow::Record& other : row.records)
+    {
+        const std::string record = ReadText(root / other.file);
+        for (const std::string& text : other.holds)
+            EXPECT_NE(record.find(text), std::string::npos) << other.file << ": " << text << "\n" << record;
+        for (const std::string& text : other.lacks)
+            EXPECT_EQ(record.find(text), std::string::npos) << other.file << ": " << text << "\n" << record;
     }
 }
 
@@ -11134,6 +10898,196 @@ std::vector<WindowRoadRow> WindowRoads()
           "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2", "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
           "Order \"1 at 01\" in expedition.ordered.1"},
          .commands = {{"expedition_buy", 0}}, .kept = {"supply => 3", "team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"}},
+        // The leader answers the two applications to his guild from the home's
+        // applications (read with the member tab), by the rows' own buttons: Fin's
+        // accept takes him in, Gil's refuse drops his application; each answer
+        // takes its row off the list.
+        // Each applicant's id as codes are shown: the server's digits, then the
+        // role's serial. The accept, then the refuse of the row that moved up.
+        {.name = "AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
+          TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
+          TapAt("touch.rest.6", 5, 275, 115),
+         .rules = kGuildLeaderRole, .end = "touch.rest.7",
+         .shown = {"probe: shown Name \"Fin\" in GuildAppWindow.open.1", "probe: shown Name \"Gil\" in GuildAppWindow.open.1",
+          "probe: shown Id \"11002\" in GuildAppWindow.open.1", "probe: shown Id \"11003\" in GuildAppWindow.open.1",
+          "probe: shown Label \"Accept\" in GuildAppWindow.open.1", "probe: shown Label \"Refuse\" in GuildAppWindow.open.1"},
+         .frames = 20000, .setup = &WriteGuildWithTwoApplications,
+         .commandsListed = {{"guild.pending_", {"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}}},
+         .records = {{"run/roles/p1002.terms", {"guild =>", "id => <<\"g1\">>"}, {}}, {"run/roles/p1003.terms", {}, {"guild"}}}},
+        // The leader of a guild of two, by taps: the main screen's members, Fin's
+        // row opens his management, whose appointment makes him vice leader at once
+        // (the window goes, the list is read again); his row again offers the
+        // dismissal, and the cross leaves it. The leader's leave is refused while Fin
+        // stays. The notice's dialog is made editable, typed into and saved; the
+        // declaration's, pressed twice unchanged, sends nothing. The home's rankings
+        // open on the second ranking with the strip's first tab; their donation
+        // gives Ann contribution, which the first ranking shows; their close shows
+        // the home again, whose close leads back to the menu.
+        // The leader looking at a plain member while the guild has no vice
+        // leader: the lead, the appointment and the expel. Once Fin is made vice
+        // leader, the same button dismisses him; the close leaves both alone. The
+        // two texts' dialogs open on the guild's texts, the notice edited, the
+        // declaration left as it was. The donation from the rankings gives Ann 10
+        // contribution, which the first ranking shows once the members are read
+        // again; the rankings' close shows the home again. A tap on the
+        // donation's cross while the thanks are shown changes nothing: the
+        // donation leaves only by the cross tapped after the box's button has
+        // closed the box.
+        {.name = "AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps",
+         .timeline = [] {
+             std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+                 TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 205) +
+                 TapAt("GuildManagerWindow.left.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.2", 20, 255, 135) +
+                 TapAt("GuildManagerWindow.left.2", 20, 57, 443) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                 TapAt("MessageWindow.left.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 285, 45) +
+                 TapAt("GuildMasterInterfaceWindow.settled.1", 20, 160, 295);
+             for (int i = 0; i < 30; ++i)
+                 timeline += "at mark GuildMasterInterfaceWindow.settled.1 +" + std::to_string(24 + i) + " key 8\n";
+             timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
+                 TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
+                 TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
+                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
+                 TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
+                 TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
+                 TapAt("MessageWindow.left.2", 20, 275, 115) +
+                 TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
+                 TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
+             return timeline;
+         }(),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), Settled("GuildManagerWindow.open.1"), Settled("GuildManagerWindow.open.2"),
+          Settled("MessageWindow.open.1"), Settled("GuildMainWindow.open.2"), Settled("GuildMasterInterfaceWindow.open.1"),
+          Settled("GuildMasterInterfaceWindow.open.2"), Settled("GuildInsideRankWindow.open.1"), Settled("GuildDonateWindow.open.1"),
+          Settled("GuildMainJoinWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1", "probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1",
+          "probe: shown Label \"Expel\" in GuildManagerWindow.open.1", "probe: shown Label \"Make elder\" in GuildManagerWindow.open.1",
+          "probe: shown Label \"Dismiss the vice leader\" in GuildManagerWindow.open.2",
+          "probe: settled GuildManagerWindow.gone.2 locked False open False",
+          "probe: shown Text \"A leader cannot leave while other members remain.\" in MessageWindow.open.1",
+          "probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1",
+          "probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1",
+          "probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2",
+          "probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2",
+          "probe: guild inside ranking 1 row \"Ann\" 10"},
+         .commands = {{"guild.appoint_vice", 1}, {"guild.notice", 1}, {"guild.declaration", 0}, {"guild.quit", 0}},
+         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .outputCounts = {{"probe: guild inside ranking 1 row ", 1}},
+         .inOrder = {{"probe: mark MessageWindow.left.2 ", "probe: mark GuildDonateWindow.left.1 "}},
+         .records = {{"run/roles/p1002.terms", {"job => 2"}, {}}, {"run/shared/guild-g1.terms", {"Hold the bridge"}, {}}}},
+        // The leader opens the wardens' first realm for the guild's funds and looks
+        // at its prizes: an entry's tap opens its queue, whose apply takes him in at
+        // once; the other prize's apply asks to move him and does; the first queue
+        // is empty again, and the second's withdraw asks and takes him out. The
+        // realm's close shows the home again.
+        // The ways to pay for the opening, a row each with its price; a tap on an
+        // entry opens its queue once. The realm's two prizes, nobody in their
+        // queues. In no queue, the first application asks nothing; the second
+        // asks to move, naming both prizes in their quality colours and the place
+        // left. Moved: the first queue is empty again, and he is first in the
+        // second, whose control withdraws after its question. The server's queues
+        // of the realm's two prizes hold nobody after the withdrawal.
+        {.name = "ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+          TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+          TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
+          TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
+          TapAt("GuildMijingAwardListWindow.settled.1", 20, 160, 100) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.1", 20, 160, 405) +
+          TapAt("GuildMijingAwardApplyListWindow.left.1", 20, 160, 145) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.2", 20, 160, 405) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+          TapAt("GuildMijingAwardApplyListWindow.left.2", 20, 160, 100) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.3", 20, 285, 65) +
+          TapAt("GuildMijingAwardApplyListWindow.left.3", 20, 160, 145) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.4", 20, 160, 405) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
+          TapAt("GuildMijingAwardApplyListWindow.left.4", 20, 285, 65) + TapAt("GuildMijingAwardListWindow.left.1", 20, 220, 420),
+         .rules = "{new_role_with, #{exp => 10500, gems => 500, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, "
+                  "contribution_total => 0, funds_given => 0, joined => 0}}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "GuildMijingWindow.left.1",
+         .shown = {Settled("GuildMijingWindow.open.1"), Settled("GuildMijingAwardListWindow.open.1"),
+          Settled("GuildMijingAwardApplyListWindow.open.1"), Settled("GuildMijingAwardApplyListWindow.open.2"), Settled("MessageWindow.open.1"),
+          Settled("GuildMijingAwardApplyListWindow.open.3"), Settled("GuildMijingAwardApplyListWindow.open.4"), Settled("MessageWindow.open.2"),
+          Settled("GuildMainJoinWindow.open.2"),
+          "probe: shown Label \"Guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"500\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"100\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1",
+          "probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1",
+          "probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
+          "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1",
+          "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3",
+          "probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4",
+          "probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4",
+          "probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4",
+          "probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2"},
+         .notShown = {"GuildMijingAwardApplyListWindow.open.5"}, .commands = {{"guild.allot", 3}},
+         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .outputCounts = {{"probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1", 2}},
+         .records = {{"run/shared/guild-g1.terms", {"queues => #{1 => #{1 => [],2 => []}}"}, {}}}},
+        // The leader's invitation by name, by taps: the home's invite, "Gus" typed
+        // and searched by name in the search box; the player found shows with the
+        // invite on, whose tap invites him (the server keeps the invitation in his
+        // record). The leader's own name finds nobody and says so; the cross and
+        // the home's close lead back to the menu.
+        // The player's own name finds nobody (the server leaves him out): told,
+        // with no player shown.
+        {.name = "AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
+          "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
+          TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
+          TapAt("guild.invite.found.Gus", 20, 235, 164) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 275, 150) + TapAt("GuildInviteMinWindow.left.1", 20, 190, 300) +
+          TapAt("GuildInviteMinWindow.settled.2", 20, 130, 210) +
+          "at mark GuildInviteMinWindow.settled.2 +24 text \"Ann\"\nat mark GuildInviteMinWindow.settled.2 +26 key 13\n" +
+          TapAt("GuildInviteMinWindow.settled.2", 32, 245, 210) + TapAt("FriendFindWindow.settled.2", 20, 215, 260) +
+          TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 150) +
+          TapAt("GuildInviteMinWindow.left.2", 20, 160, 435),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildInviteMinWindow.open.1"), Settled("FriendFindWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("GuildInviteMinWindow.open.2"), Settled("FriendFindWindow.open.2"), Settled("MessageWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Label \"Player name\" in FriendFindWindow.open.1",
+          "probe: guild invite found \"Gus\" invite on", "probe: shown Text \"The invitation was sent.\" in MessageWindow.open.1",
+          "probe: shown Text \"No player of that name was found.\" in MessageWindow.open.2"},
+         .notShown = {"probe: guild invite found \"Ann\""}, .commands = {{"friend_search", 2}, {"guild.invite", 1}},
+         .frames = 20000,
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+             std::ofstream(root / "run/roles/p1003.terms")
+                 << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 19000, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+                    " missions => [], team => [<<\"g1\">>]}}.\n";
+         },
+         .records = {{"run/roles/p1003.terms", {"guild_invitations => [<<\"g1\">>]"}, {}}}},
+        // A vice leader of the wardens (their own leader leads) looks at Fin, a
+        // plain member: the management offers neither the lead nor the vice
+        // leader, only the expel and job 3. The expel asks with Fin's name, and
+        // Fin leaves the guild at once; the members shown again count one less.
+        {.name = "AViceLeaderExpelsAPlainMemberByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 270, 175) + TapAt("GuildManagerWindow.settled.1", 20, 160, 165) +
+          TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("GuildManagerWindow.left.1", 20, 160, 405) +
+          TapAt("GuildMainWindow.settled.2", 20, 35, 75),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 2, contribution => 0, contribution_total => 0, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "GuildMemberWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), Settled("GuildManagerWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("GuildMemberWindow.open.2"), "probe: shown Count \"3/20\" in GuildMemberWindow.open.1",
+          "probe: shown Label \"Expel\" in GuildManagerWindow.open.1", "probe: shown Label \"Make elder\" in GuildManagerWindow.open.1",
+          "probe: shown Text \"Expel Fin from the guild?\" in MessageWindow.open.1", "probe: shown Count \"2/20\" in GuildMemberWindow.open.2"},
+         .notShown = {"probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1",
+          "probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1", "probe: shown Name \"Fin\" in GuildMemberWindow.open.2"},
+         .frames = 20000,
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::filesystem::remove(root / "run/shared/guild-g1.terms");
+         },
+         .servedCounts = {{"GUILD member expelled", 1}},
+         .records = {{"run/roles/p1002.terms", {}, {"guild =>"}}}},
     };
 }
 
