@@ -4651,23 +4651,6 @@ TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
     EXPECT_NE(record.find("temp_items => []"), std::string::npos) << record;
 }
 
-TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end BeastAttrWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_summon"), 0) << ::testing::PrintToString(commands);
-}
-
 // ---- The card book: pages, bonds and equipment.
 
 // The chat window's inputs, by taps from the menu: a line typed into the
@@ -8586,50 +8569,6 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
 }
 
-// The guild's main screen of a leader whose guild raised its buildings to
-// mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
-// fourth not built, each tinted and captioned by its level; its close
-// leads back to the menu.
-TEST_F(GameRoad, TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::ofstream(root / "run/shared/guild-g1.terms")
-        << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"1\">> => 3, <<\"2\">> => 1, <<\"3\">> => 2}}}.\n";
-    startServers("", kGuildLeaderRole);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled GuildMainWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    ExpectTheGoldens({"guild-main"});
-}
-
-// The guild home's members tab of a leader in a guild of two: the tab reads
-// the members and shows their lines; the home's close leads to the menu.
-TEST_F(GameRoad, TheGuildHomesMembersTabShowsItsMembersByTaps)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                                 TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", kGuildLeaderRole);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled GuildMainJoinWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark guild.members.shown")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_GE(std::count(commands.begin(), commands.end(), "guild.member_list"), 1) << ::testing::PrintToString(commands);
-    ExpectTheGoldens({"guild-members"});
-}
-
 // The strengthening from the menu's strengthen row, as a player does it:
 // the card list picks an archer, the auto-fill puts the eight other spare
 // archers in the material slots, and the strengthen sends one request with
@@ -8784,76 +8723,6 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
 }
 
-// ---- The windows' list rows: the guild shop and the points shop.
-
-// The guild home's shop tab lists the guild's goods as shop goods rows, its
-// prices in contribution: a row's tap shows the tonic's detail, its buy
-// opens the buy box at what the leader's 250 contribution pays for, and the
-// purchase the server makes takes 100 of it; the row then shows one of its
-// five bought and the home the contribution left.
-TEST_F(GameRoad, TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-        TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
-        TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
-        TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-        TapAt("MessageWindow.gone.1", 30, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
-                     "funds_given => 0, joined => 0}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"PropAttrWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shop row GuildMainJoinWindow kind 3 ");
-    EXPECT_EQ(rows, (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-                                              "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on",
-                                              "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}))
-        << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Guild tonic\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("contribution => 150"), std::string::npos) << record;
-    ExpectTheGoldens({"shop-rows.GuildMainJoinWindow"});
-}
-
-// The guild's shop building, built to level 1, opens the guild shop, whose
-// list shows the same goods rows for contribution as the home's shop tab;
-// its back leads to the main screen and that screen's close to the menu.
-TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
-                                 TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled GuildShopWindow.open.1 locked False open True")) << lines;
-    // The member's contribution stands by its caption.
-    EXPECT_TRUE(said("probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1")) << lines;
-    ExpectTheGoldens({"shop-rows.GuildShopWindow"});
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shop row GuildShopWindow kind 3 "),
-              (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-                                        "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}))
-        << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
 // The beasts' collection from the menu's beast: each chain's entry shows
 // its beast's icon, the stage the player owns in white, else the first
 // stage greyed out; the collection's close shows the beasts again, whose
@@ -8915,74 +8784,6 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
     EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
-}
-
-// A member of level 10 and VIP 9 signs in: the login's notices carry the
-// alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
-// prices the first use and ten from the day's count (none yet) less the
-// VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
-// back from the server with its multipliers, and the results window lists
-// each use's gold: (use x 500 + level x 50 + 10000) times its multiplier,
-// the multiplier's line only above 1. Closed, the uses are counted: ten more
-// now cost 12 gems (uses 10 to 19, each at its even step less 14, none below
-// 0), which the tip asks for; its cancel sends nothing, and the notices'
-// close leads back to the menu with the screen free.
-TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
-                           TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
-                           TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
-                           TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1920}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Alchemy\" in NoticeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("/Name \"Alchemy\" in notice.page.0.2")) << lines;
-    for (const char* shown : {"Body/Gold \"10500\xC2\xA4\"", "Body/Price \"0\xC2\xA4\"", "Body/TenPrice \"0\xC2\xA4\"",
-                              "Body/Discount \"VIP 9: each use costs 14 gems less.\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.4.1")) << shown << "\n" << lines;
-    for (const char* settled : {"AlchemyBuyTipWindow.open.1", "AlchemyContentAddWindow.open.1", "AlchemyBuyTipWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Question \"Spend these gems on ten alchemies?\" in AlchemyBuyTipWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"0\" in AlchemyBuyTipWindow.open.1")) << lines;
-    // The served multipliers 1, 2, 1, 3, 1, 1, 5, 1, 2, 8 on the gold of
-    // uses 0 to 9 at level 10, in the lines' order.
-    const std::vector<std::string> gains = LinesStartingWith(lines, "probe: shown Gain ");
-    EXPECT_EQ(gains, (std::vector<std::string>{"\"10500\" in AlchemyContentAddWindow.open.1",
-                                               "\"22000\" in AlchemyContentAddWindow.open.1",
-                                               "\"11500\" in AlchemyContentAddWindow.open.1",
-                                               "\"36000\" in AlchemyContentAddWindow.open.1",
-                                               "\"12500\" in AlchemyContentAddWindow.open.1",
-                                               "\"13000\" in AlchemyContentAddWindow.open.1",
-                                               "\"67500\" in AlchemyContentAddWindow.open.1",
-                                               "\"14000\" in AlchemyContentAddWindow.open.1",
-                                               "\"29000\" in AlchemyContentAddWindow.open.1",
-                                               "\"120000\" in AlchemyContentAddWindow.open.1"}))
-        << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Multiplier "),
-              (std::vector<std::string>{"\"x2\" in AlchemyContentAddWindow.open.1",
-                                        "\"x3\" in AlchemyContentAddWindow.open.1",
-                                        "\"x5\" in AlchemyContentAddWindow.open.1",
-                                        "\"x2\" in AlchemyContentAddWindow.open.1",
-                                        "\"x8\" in AlchemyContentAddWindow.open.1"}))
-        << lines;
-    EXPECT_TRUE(said("probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2")) << lines;
-    // The menu's money is the new member's 10100 and the ten lines' gold.
-    // The menu may first open beneath the login's notices or only once
-    // they close: either showing counts.
-    EXPECT_TRUE(said("probe: shown Money \"346100\" in MainMenuWindow.open.")) << lines;
-    const std::vector<std::string> quit = LinesStartingWith(lines, "probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.1, ");
-    ASSERT_EQ(quit.size(), 1u) << lines;
-    EXPECT_NE(quit[0].find("locked False"), std::string::npos) << quit[0];
-    EXPECT_FALSE(said("probe: mark NoticeWindow.open.2")) << lines;
-    ExpectTheGoldens({"alchemy-page"});
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "alchemy"), 1) << ::testing::PrintToString(commands);
 }
 
 // A returning member's road by taps through windows that read what they
@@ -11088,6 +10889,116 @@ std::vector<WindowRoadRow> WindowRoads()
          },
          .servedCounts = {{"GUILD member expelled", 1}},
          .records = {{"run/roles/p1002.terms", {}, {"guild =>"}}}},
+        // The guild home's shop tab lists the guild's goods as shop goods rows, its
+        // prices in contribution: a row's tap shows the tonic's detail, its buy
+        // opens the buy box at what the leader's 250 contribution pays for, and the
+        // purchase the server makes takes 100 of it; the row then shows one of its
+        // five bought and the home the contribution left.
+        {.name = "TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
+          TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
+          TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.gone.1", 30, 160, 435),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
+         .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}}},
+         .setup = &WriteGuildWithLeaderAndMember},
+        // The guild's shop building, built to level 1, opens the guild shop, whose
+        // list shows the same goods rows for contribution as the home's shop tab;
+        // its back leads to the main screen and that screen's close to the menu.
+        // The member's contribution stands by its caption.
+        {.name = "TheGuildShopBuildingListsItsGoodsAsShopRows",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
+          TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
+         .goldens = {"shop-rows.GuildShopWindow"},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}}},
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
+         }},
+        // The guild's main screen of a leader whose guild raised its buildings to
+        // mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
+        // fourth not built, each tinted and captioned by its level; its close
+        // leads back to the menu.
+        {.name = "TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2", .shown = {Settled("GuildMainWindow.open.1")},
+         .goldens = {"guild-main"},
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms")
+                 << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"1\">> => 3, <<\"2\">> => 1, <<\"3\">> => 2}}}.\n";
+         }},
+        // The guild home's members tab of a leader in a guild of two: the tab reads
+        // the members and shows their lines; the home's close leads to the menu.
+        {.name = "TheGuildHomesMembersTabShowsItsMembersByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMainJoinWindow.open.1"), "probe: mark guild.members.shown"}, .goldens = {"guild-members"},
+         .setup = &WriteGuildWithLeaderAndMember, .commandsInOrder = {"guild.member_list"}},
+        // A member of level 10 and VIP 9 signs in: the login's notices carry the
+        // alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
+        // prices the first use and ten from the day's count (none yet) less the
+        // VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
+        // back from the server with its multipliers, and the results window lists
+        // each use's gold: (use x 500 + level x 50 + 10000) times its multiplier,
+        // the multiplier's line only above 1. Closed, the uses are counted: ten more
+        // now cost 12 gems (uses 10 to 19, each at its even step less 14, none below
+        // 0), which the tip asks for; its cancel sends nothing, and the notices'
+        // close leads back to the menu with the screen free.
+        // The served multipliers 1, 2, 1, 3, 1, 1, 5, 1, 2, 8 on the gold of
+        // uses 0 to 9 at level 10, in the lines' order. The menu's money is the
+        // new member's 10100 and the ten lines' gold; the menu may first open
+        // beneath the login's notices or only once they close: either showing
+        // counts. It ends with the screen free.
+        {.name = "TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
+          TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
+          TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
+          TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445),
+         .rules = "{new_role_with, #{exp => 4500, vip_exp => 1920}}.\n", .end = "MainMenuWindow.settled.after.NoticeWindow.gone.1",
+         .shown = {"probe: shown Label \"Alchemy\" in NoticeWindow.open.1", "/Name \"Alchemy\" in notice.page.0.2",
+          "probe: shown Body/Gold \"10500\xC2\xA4\" in notice.page.4.1", "probe: shown Body/Price \"0\xC2\xA4\" in notice.page.4.1",
+          "probe: shown Body/TenPrice \"0\xC2\xA4\" in notice.page.4.1",
+          "probe: shown Body/Discount \"VIP 9: each use costs 14 gems less.\" in notice.page.4.1",
+          Settled("AlchemyBuyTipWindow.open.1"), Settled("AlchemyContentAddWindow.open.1"), Settled("AlchemyBuyTipWindow.open.2"),
+          "probe: shown Question \"Spend these gems on ten alchemies?\" in AlchemyBuyTipWindow.open.1",
+          "probe: shown Price \"0\" in AlchemyBuyTipWindow.open.1", "probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2",
+          "probe: shown Money \"346100\" in MainMenuWindow.open."},
+         .notShown = {"probe: mark NoticeWindow.open.2"}, .goldens = {"alchemy-page"}, .commands = {{"alchemy", 1}},
+         .listed = {{"probe: shown Gain ", {"\"10500\" in AlchemyContentAddWindow.open.1", "\"22000\" in AlchemyContentAddWindow.open.1",
+           "\"11500\" in AlchemyContentAddWindow.open.1", "\"36000\" in AlchemyContentAddWindow.open.1",
+           "\"12500\" in AlchemyContentAddWindow.open.1", "\"13000\" in AlchemyContentAddWindow.open.1",
+           "\"67500\" in AlchemyContentAddWindow.open.1", "\"14000\" in AlchemyContentAddWindow.open.1",
+           "\"29000\" in AlchemyContentAddWindow.open.1", "\"120000\" in AlchemyContentAddWindow.open.1"}},
+          {"probe: shown Multiplier ", {"\"x2\" in AlchemyContentAddWindow.open.1", "\"x3\" in AlchemyContentAddWindow.open.1",
+           "\"x5\" in AlchemyContentAddWindow.open.1", "\"x2\" in AlchemyContentAddWindow.open.1",
+           "\"x8\" in AlchemyContentAddWindow.open.1"}}},
+         .computed = [](const std::string&, const std::string& lines) {
+             const std::vector<std::string> quit =
+                 LinesStartingWith(lines, "probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.1, ");
+             ASSERT_EQ(quit.size(), 1u) << lines;
+             EXPECT_NE(quit[0].find("locked False"), std::string::npos) << quit[0];
+         }},
+        // A beast the server keeps for the role is owned at the next login: the
+        // beasts' window shows it with no summon to offer, and nothing is
+        // summoned.
+        {.name = "ABeastTheServerKeepsIsOwnedAfterTheNextLogin",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 285, 390),
+         .rules = "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+         .end = "BeastAttrWindow.settled.1", .shown = {"probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1"},
+         .notShown = {"probe: shown Label \"Summon\" in BeastAttrWindow.open.1"}, .commands = {{"beast_summon", 0}}},
     };
 }
 
