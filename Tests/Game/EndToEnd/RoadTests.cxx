@@ -7113,184 +7113,6 @@ void WriteLadderFriend(const std::filesystem::path& root)
            " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}}}.\n";
 }
 
-// A seat of the ladder held by another player of this server: the hub
-// opens with robots only, and its refresh brings Fin, who plays here, into
-// the first row's first seat under his own name. Its tap shows his profile
-// in the ladder's mode with his ladder place, whose Fight shows both sides'
-// lineups first; their close shows his profile again, and the second
-// lineups' fight starts the seat's fight under the blank cover: a real
-// battle against Fin's own team, whose
-// return comes back to the ladder with the result over it. The server
-// counts the fight and logs it against Fin.
-TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
-                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleLineupWindow.settled.1", 20, 100, 405) +
-                           TapAt("PvpPlayerWindow.settled.2", 20, 85, 355) + TapAt("BattleLineupWindow.settled.2", 20, 220, 405) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "BattleLineupWindow.open.1", "PvpPlayerWindow.open.2", "BattleLineupWindow.open.2",
-                                "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
-    // The lineups before the fight: Fin's knight across from the member's
-    // own team; their close came back to his profile, their fight went on.
-    EXPECT_TRUE(said("probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1")) << lines;
-    // The blank cover stands while the battle loads, the screen locked for
-    // as long as that takes on a loaded machine: only that it came is read.
-    EXPECT_TRUE(said("probe: settled EmptyWindow.open.1 locked ")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Fin\" in LaddersWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: ladder player seat 0 \"Fin\" rank 37")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "probe: ladder player seat ").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
-    // Fin's knight beats the member's level-5 team; the fight is one of the
-    // day's ten and the ladder's latest record names him, by a link to him.
-    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    EXPECT_TRUE(said("You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2")) << lines;
-    // The fights left stand beside it as pips: ten before the fight, nine
-    // after it.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder fight pips "), (std::vector<std::string>{"10 of 10", "9 of 10"})) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LADDER seats drawn with 1 players").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat of p1002 lost").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
-}
-
-// The second action of a player's seat: Fin sits in the first seat and the
-// member has two friends, Fin and Gus. Fin's profile counts the day's three
-// friend actions, and its Help picks a friend among those who are not the
-// seat's rival: only Gus is listed, whose fight plays a real friendly battle
-// under the blank cover, won by the member, and comes back to the ladder
-// with its result.
-TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
-                           TapAt("ladder.friends.listed", 20, 200, 110) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::ofstream(root / "run/roles/p1003.terms")
-        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"g1\">>], friends => [<<\"p1001\">>]}}.\n";
-    std::string seats;
-    for (int group = 1; group <= 3; ++group)
-        for (int place = 1; place <= 3; ++place)
-            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
-                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + seats + "]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LadderAwardWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "LadderFriendsWindow.open.1", "LadderAwardWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: ladder friend row \"Gus\"")) << lines;
-    EXPECT_FALSE(said("probe: ladder friend row \"Fin\"")) << lines;
-    EXPECT_TRUE(said("probe: ladder friends 2/20")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LadderAwardWindow.settled.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend won").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat").size(), 0u) << served;
-}
-
-// The same Help for a member without friends: a one-button message says so
-// over Fin's profile, with the screen free, and no friend list opens.
-TEST_F(GameRoad, APlayersSeatsHelpWithoutFriendsSaysSo)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    std::string seats;
-    for (int group = 1; group <= 3; ++group)
-        for (int place = 1; place <= 3; ++place)
-            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
-                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
-    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled MessageWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You have no friends to call on yet.\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: settled LadderFriendsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-}
-
-// The ladder from the menu's second group: the hub shows the served seats,
-// three chests and the player's standing; the first column's three seats
-// are fought one after another, each a battle the HUD's return takes to its
-// end (a ladder fight cannot be skipped, its return can), that comes back
-// to the hub with the won fight's result over it. The first win lifts
-// the honour from 90 to 100, the Fighter's threshold, so the title window
-// follows its result. The three beaten seats mark the first chest, whose
-// claim is taken on the server; the hub's close leads back to the menu.
-TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450) +
-                           TapAt("BattleHudWindow.settled.3", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
-                           TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
-                           TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
-                           TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
-                           TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
-                           TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersWindow.left.4", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"LaddersWindow.open.1", "LadderAwardWindow.open.1", "LaddersTitleWindow.open.1", "LadderAwardWindow.open.3",
-                                "LaddersChestsWindow.open.1", "LadderRecordsWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The standing before the first fight: ten fights, 90 honour, rank 500.
-    for (const char* shown : {"Fights \"Fights 10/10\"", "Honour \"Honour: 90\"", "Rank \"Rank: 500\"", "Title \"Novice\"", "Name \"Guard\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersWindow.open.1")) << shown << "\n" << lines;
-    // The rewards' button is drawn in the ladder's pictures, its banner over
-    // its frame.
-    EXPECT_TRUE(said("probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Bronze chest\" in LaddersWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4")) << lines;
-    // The records, newest first: the third win took the rank from 480 to 470.
-    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
-    EXPECT_NE(lines.find("You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"), std::string::npos) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 3u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: open, stage locked True").size(), 3u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 3u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.4")) << lines;
-    ExpectTheGoldens({"ladders"});
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 3) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_chest"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat won").size(), 3u) << served;
-    EXPECT_NE(served.find("LADDER chest 1 claimed"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honour => 140"), std::string::npos) << record;
-    EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
-}
-
 // Each text found in the output, each after the one before.
 static void ExpectInTheOrder(const std::string& text, std::initializer_list<const char*> said)
 {
@@ -7532,58 +7354,6 @@ TEST_F(GameRoad, ALostHeroRoadStageLeavesItsHintsToThePlayerAndLeavesByTheirLeav
     EXPECT_FALSE(said("battle end: the hero road's awards")) << output;
     EXPECT_FALSE(said("battle end: back to the feature")) << output;
     EXPECT_FALSE(said("probe: settled FubenAwardWindow.open.1")) << lines;
-}
-
-// A guard too strong for the player (the first column's, at level 40):
-// the fight, ended by the HUD's return, is lost, the hub comes back with
-// the fight's result window, its ladder title and hint, whose close leaves
-// the hub with the seat still standing and one fight spent. A fight used,
-// the buy asks the VIP level, whose ladder privilege at level 1 buys none:
-// the box says so. The lost fight's record fights back under the blank
-// cover, a battle ended by the return too that comes back to the hub again
-// with its (won) result.
-TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
-                           TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
-                           TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105) +
-                           TapAt("BattleHudWindow.settled.2", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
-    // Both fights, the lost one and its fight back, end by the HUD's return.
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
-    // Both are ladder fights: the result stands, the day's fight count
-    // rises, and the way back is the ladder's (its branch 7, to scene 1).
-    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the feature").size(), 2u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return 7 to scene 1").size(), 2u) << output;
-    for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    // The fight back, won against the server's own opponent, comes back
-    // with the won result over the third hub.
-    const auto frameOf = [&](const std::string& mark) {
-        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
-        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
-    };
-    EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
-    EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
-    EXPECT_TRUE(said("\"No more fights can be bought today.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LaddersWindow.settled.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 2) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
 }
 
 // The scout learns from a spare sorceress at her top level (only such a
@@ -10999,6 +10769,166 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
          .end = "BeastAttrWindow.settled.1", .shown = {"probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1"},
          .notShown = {"probe: shown Label \"Summon\" in BeastAttrWindow.open.1"}, .commands = {{"beast_summon", 0}}},
+        // A seat of the ladder held by another player of this server: the hub
+        // opens with robots only, and its refresh brings Fin, who plays here, into
+        // the first row's first seat under his own name. Its tap shows his profile
+        // in the ladder's mode with his ladder place, whose Fight shows both sides'
+        // lineups first; their close shows his profile again, and the second
+        // lineups' fight starts the seat's fight under the blank cover: a real
+        // battle against Fin's own team, whose
+        // return comes back to the ladder with the result over it. The server
+        // counts the fight and logs it against Fin.
+        // The lineups before the fight: Fin's knight across from the member's own
+        // team; their close came back to his profile, their fight went on. The
+        // blank cover stands while the battle loads, the screen locked for as
+        // long as that takes on a loaded machine: only that it came is read.
+        // Fin's knight beats the member's level-5 team; the fight is one of the
+        // day's ten and the ladder's latest record names him, by a link to him.
+        // The fights left stand beside it as pips: ten before the fight, nine
+        // after it.
+        {.name = "APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
+          TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleLineupWindow.settled.1", 20, 100, 405) +
+          TapAt("PvpPlayerWindow.settled.2", 20, 85, 355) + TapAt("BattleLineupWindow.settled.2", 20, 220, 405) +
+          TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .end = "LaddersFightWindow.settled.1",
+         .shown = {"probe: settled PvpPlayerWindow.open.1 locked False", "probe: settled BattleLineupWindow.open.1 locked False", "probe: settled PvpPlayerWindow.open.2 locked False", "probe: settled BattleLineupWindow.open.2 locked False", "probe: settled LaddersWindow.open.2 locked False", "probe: settled LaddersFightWindow.open.1 locked False",
+          "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1", "probe: settled EmptyWindow.open.1 locked ",
+          "probe: ladder player seat 0 \"Fin\" rank 37", "probe: shown Name \"Fin\" in PvpPlayerWindow.open.1",
+          "probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1", "probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1",
+          "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2",
+          "You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2"},
+         .notShown = {"probe: shown Name \"Fin\" in LaddersWindow.open.1"}, .kept = {"used => 1"},
+         .listed = {{"probe: ladder fight pips ", {"10 of 10", "9 of 10"}}}, .frames = 20000, .setup = &WriteLadderFriend,
+         .outputCounts = {{"probe: ladder player seat ", 1}, {"battle: the end / return", 1}},
+         .servedCounts = {{"LADDER seats drawn with 1 players", 1}, {"LADDER fight seat of p1002 lost", 1}}},
+        // The second action of a player's seat: Fin sits in the first seat and the
+        // member has two friends, Fin and Gus. Fin's profile counts the day's three
+        // friend actions, and its Help picks a friend among those who are not the
+        // seat's rival: only Gus is listed, whose fight plays a real friendly battle
+        // under the blank cover, won by the member, and comes back to the ladder
+        // with its result.
+        {.name = "APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
+          TapAt("ladder.friends.listed", 20, 200, 110) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + [] {
+             std::string seats;
+             for (int group = 1; group <= 3; ++group)
+                 for (int place = 1; place <= 3; ++place)
+                     seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " +
+                              std::to_string(place) + ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+             return seats;
+         }() + "]}}}.\n",
+         .end = "LadderAwardWindow.settled.1",
+         .shown = {"probe: settled PvpPlayerWindow.open.1 locked False", "probe: settled LadderFriendsWindow.open.1 locked False", "probe: settled LadderAwardWindow.open.1 locked False", "probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1", "probe: ladder friend row \"Gus\"",
+          "probe: ladder friends 2/20"},
+         .notShown = {"probe: ladder friend row \"Fin\""}, .frames = 20000,
+         .setup = [](const std::filesystem::path& root) {
+             WriteLadderFriend(root);
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+             std::ofstream(root / "run/roles/p1003.terms")
+                 << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+                    " missions => [], team => [<<\"g1\">>], friends => [<<\"p1001\">>]}}.\n";
+         },
+         .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return", 1}},
+         .servedCounts = {{"BATTLE friend won", 1}, {"LADDER fight seat", 0}}},
+        // The same Help for a member without friends: a one-button message says so
+        // over Fin's profile, with the screen free, and no friend list opens.
+        {.name = "APlayersSeatsHelpWithoutFriendsSaysSo",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355),
+         .rules = "{new_role_with, #{ladder => #{seats => [" + [] {
+             std::string seats;
+             for (int group = 1; group <= 3; ++group)
+                 for (int place = 1; place <= 3; ++place)
+                     seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " +
+                              std::to_string(place) + ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+             return seats;
+         }() + "]}}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {Settled("MessageWindow.open.1"), "probe: shown Text \"You have no friends to call on yet.\" in MessageWindow.open.1"},
+         .notShown = {"probe: settled LadderFriendsWindow.open.1"}, .frames = 20000, .setup = &WriteLadderFriend},
+        // The ladder from the menu's second group: the hub shows the served seats,
+        // three chests and the player's standing; the first column's three seats
+        // are fought one after another, each a battle the HUD's return takes to its
+        // end (a ladder fight cannot be skipped, its return can), that comes back
+        // to the hub with the won fight's result over it. The first win lifts
+        // the honour from 90 to 100, the Fighter's threshold, so the title window
+        // follows its result. The three beaten seats mark the first chest, whose
+        // claim is taken on the server; the hub's close leads back to the menu.
+        // The standing before the first fight: ten fights, 90 honour, rank 500.
+        // The rewards' button is drawn in the ladder's pictures, its banner over
+        // its frame. The records, newest first: the third win took the rank from
+        // 480 to 470.
+        {.name = "TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+          TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450) +
+          TapAt("BattleHudWindow.settled.3", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+          TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
+          TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
+          TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
+          TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
+          TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "LaddersWindow.left.4",
+         .shown = {Settled("LaddersWindow.open.1"), Settled("LadderAwardWindow.open.1"), Settled("LaddersTitleWindow.open.1"),
+          Settled("LadderAwardWindow.open.3"), Settled("LaddersChestsWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
+          "probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.1", "probe: shown Honour \"Honour: 90\" in LaddersWindow.open.1",
+          "probe: shown Rank \"Rank: 500\" in LaddersWindow.open.1", "probe: shown Title \"Novice\" in LaddersWindow.open.1",
+          "probe: shown Name \"Guard\" in LaddersWindow.open.1",
+          "probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow",
+          "probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1", "probe: shown Name \"Bronze chest\" in LaddersWindow.open.4",
+          "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
+          "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
+         .goldens = {"ladders"}, .commands = {{"ladder_fight", 3}, {"ladder_chest", 1}}, .served = {"LADDER chest 1 claimed"},
+         .kept = {"honour => 140", "used => 3"}, .frames = 20000,
+         .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
+          {"battle hud: the battle goes to its end", 3}},
+         .servedCounts = {{"LADDER fight seat won", 3}}},
+        // A guard too strong for the player (the first column's, at level 40):
+        // the fight, ended by the HUD's return, is lost, the hub comes back with
+        // the fight's result window, its ladder title and hint, whose close leaves
+        // the hub with the seat still standing and one fight spent. A fight used,
+        // the buy asks the VIP level, whose ladder privilege at level 1 buys none:
+        // the box says so. The lost fight's record fights back under the blank
+        // cover, a battle ended by the return too that comes back to the hub again
+        // with its (won) result.
+        // Both fights, the lost one and its fight back, end by the HUD's return.
+        // Both are ladder fights: the result stands, the day's fight count rises,
+        // and the way back is the ladder's (its branch 7, to scene 1). The fight
+        // back, won against the server's own opponent, comes back with the won
+        // result over the third hub.
+        {.name = "ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+          TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
+          TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105) +
+          TapAt("BattleHudWindow.settled.2", 20, 205, 450),
+         .rules = "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "LaddersWindow.settled.3",
+         .shown = {Settled("LaddersFightWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
+          "probe: shown Title \"Fight result\" in LaddersFightWindow.open.1",
+          "probe: shown Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\" in LaddersFightWindow.open.1",
+          "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2", "\"No more fights can be bought today.\" in MessageWindow.open.1"},
+         .commands = {{"ladder_fight", 2}}, .frames = 20000,
+         .outputCounts = {{"battle: the end / return", 2}, {"battle hud: the battle goes to its end", 2},
+          {"battle end: back to the feature", 2}, {"battle: the end / return 7 to scene 1", 2}},
+         .servedCounts = {{"LADDER fight seat lost", 1}, {"BATTLE pvp", 1}},
+         .computed = [](const std::string&, const std::string& lines) {
+             // The won result opens over the third hub, in a later frame.
+             const auto frameOf = [&](const std::string& mark) {
+                 const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+                 return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+             };
+             EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
+             EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
+         }},
     };
 }
 
