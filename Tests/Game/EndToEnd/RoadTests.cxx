@@ -10929,6 +10929,25 @@ std::vector<WindowRoadRow> WindowRoads()
              EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
              EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
          }},
+        // A role that holds only its main card and no equipment finds both of
+        // the sell screen's lists empty, and each says so and why: from the card
+        // storage's sell, the cards tab; from the store's equipment tab, the
+        // equipment tab. No hint of more below stands over either.
+        {.name = "TheSellScreensEmptyListsSayWhatIsKept",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+          TapAt("CardStoreWindow.settled.1", 20, 235, 335) + TapAt("SellWindow.settled.1", 20, 290, 45) +
+          TapAt("CardStoreWindow.settled.2", 20, 270, 145) + TapAt("MainMenuWindow.settled.2", 20, 55, 450) +
+          TapAt("MainMenuWindow.settled.2", 60, 35, 390) + TapAt("StoreWindow.settled.1", 20, 195, 130) +
+          TapAt("StoreWindow.settled.1", 50, 260, 324),
+         .rules = "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}], team => [<<\"1\">>], equips => []}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "SellWindow.settled.2",
+         .shown = {Settled("SellWindow.open.1"), Settled("SellWindow.open.2"),
+          "probe: shown Empty \"No card can be sold: the main card, the team's cards and cards that wear equipment are kept.\" in "
+          "SellWindow.open.1",
+          "probe: shown Empty \"No equipment can be sold: worn pieces are kept.\" in SellWindow.open.2"},
+         .notShown = {"probe: shown More \"More below\""}, .listed = {{"probe: legibility new SellWindow", {}}},
+         .switches = LegibilitySwitches},
     };
 }
 
