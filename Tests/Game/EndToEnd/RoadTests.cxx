@@ -3307,26 +3307,6 @@ TEST_F(GameRoad, AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBefore
     EXPECT_EQ(record.find("sid => 2003"), std::string::npos) << record;
 }
 
-// A member who has cleared the forest's three missions has reached the
-// story's second chapter: the mission screen's strip shows both chapters
-// and glides to the mountain pass, which stands in its middle.
-TEST_F(GameRoad, TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheNewest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + // missions
-                           TapAt("MissionWindow.storyMap", 5, 285, 90);      // close
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled MissionWindow.open.1 locked False open True", "probe: quit at end MainMenuWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The strip moved under its clip, which stayed over the strip.
-    EXPECT_TRUE(said("probe: story map stops Forest road, Mountain pass, Mountain pass in the middle, its clip in place")) << lines;
-    EXPECT_TRUE(said("mission screen: story map centred on Mountain pass")) << output;
-}
-
 // Taps on marks, each pressed 20 frames after its mark and let go a frame
 // later.
 static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pair<double, double>>>& taps)
@@ -4466,26 +4446,6 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
-}
-
-// Ann alone on the server asks for players to be recommended: the players'
-// tab, empty, asks her to tap Recommended; once the answer names nobody it
-// says no one can be recommended now and how to find a player instead.
-TEST_F(GameRoad, AnEmptyRecommendationSaysNoOneCanBeRecommended)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
-                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 60, 440) +
-                           TapAt("touch.rest.4", 10, 160, 240);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "touch.rest.5", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end touch.rest.5")) << lines;
-    const size_t asked = output.find("friends: the hint says No players offered yet: tap Recommended to find some, or search by number.");
-    const size_t none = output.find("friends: the hint says No one can be recommended now: search for a player by number.");
-    EXPECT_TRUE(asked != std::string::npos && none != std::string::npos && asked < none) << output;
 }
 
 // Fin and Gus asked Ann to be friends: the friends window's requests tab
@@ -8531,31 +8491,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
 
-// A member of level 21, whose two first training slots are open and idle,
-// finds the training among the ways to grow stronger (asked of the server
-// while the menu counted its ways): its row opens the training slots, and
-// the training's close leads back to the menu.
-TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) +
-                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 21000}}.\n");
-    writeRunBundle();
-    // The menu may be shown again after the login's notices, so the end is
-    // the menu settled after the training left.
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.CardTrainingWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled CardTrainingWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1").size(), 2u) << lines;
-    EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
-}
-
 // A returning member's road by taps through windows that read what they
 // show: each row its timeline, the rules its server serves, the mark that
 // ends it, the lines the run shows and those it must not, and the frames it
@@ -10948,6 +10883,40 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Empty \"No equipment can be sold: worn pieces are kept.\" in SellWindow.open.2"},
          .notShown = {"probe: shown More \"More below\""}, .listed = {{"probe: legibility new SellWindow", {}}},
          .switches = LegibilitySwitches},
+        // Ann alone on the server asks for players to be recommended: the players'
+        // tab, empty, asks her to tap Recommended; once the answer names nobody it
+        // says no one can be recommended now and how to find a player instead.
+        {.name = "AnEmptyRecommendationSaysNoOneCanBeRecommended",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+          TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 60, 440) + TapAt("touch.rest.4", 10, 160, 240),
+         .end = "touch.rest.5",
+         .inOrder = {{"friends: the hint says No players offered yet: tap Recommended to find some, or search by number.",
+          "friends: the hint says No one can be recommended now: search for a player by number."}}},
+        // A member who has cleared the forest's three missions has reached the
+        // story's second chapter: the mission screen's strip shows both chapters
+        // and glides to the mountain pass, which stands in its middle.
+        // The strip moved under its clip, which stayed over the strip.
+        {.name = "TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheNewest",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.storyMap", 5, 285, 90),
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("MissionWindow.open.1"),
+          "probe: story map stops Forest road, Mountain pass, Mountain pass in the middle, its clip in place",
+          "mission screen: story map centred on Mountain pass"}},
+        // A member of level 21, whose two first training slots are open and idle,
+        // finds the training among the ways to grow stronger (asked of the server
+        // while the menu counted its ways): its row opens the training slots, and
+        // the training's close leads back to the menu.
+        // The menu may be shown again after the login's notices, so the end is
+        // the menu settled after the training left.
+        {.name = "TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) +
+          TapAt("CardTrainingWindow.settled.1", 20, 160, 360),
+         .rules = "{new_role_with, #{exp => 21000}}.\n", .end = "MainMenuWindow.settled.after.CardTrainingWindow.gone.1",
+         .shown = {"probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1", Settled("CardTrainingWindow.open.1"),
+          "probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1"},
+         .outputCounts = {{"probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1", 2}}},
     };
 }
 
