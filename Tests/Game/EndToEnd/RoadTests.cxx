@@ -2669,8 +2669,10 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
     EXPECT_TRUE(said("probe: shown Name \"Oderic\" in RankWindow.open.1")) << lines;
     for (const char* shown : {"Name \"Oderic\"", "FreeText \"Ready for the cup.\"", "Power \"1600\"", "Caption \"Add friend\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpPlayerWindow.open.1")) << shown << "\n" << lines;
-    // The ten places: the player's two cards and eight card backs.
+    // The ten places: the player's two cards and eight card backs, which
+    // show no stars of a card.
     EXPECT_TRUE(said("probe: player view places 10")) << lines;
+    EXPECT_TRUE(said("probe: player view empty places 8 with 0 stars")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }

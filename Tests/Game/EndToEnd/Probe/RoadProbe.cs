@@ -1208,6 +1208,7 @@ public partial class RoadProbe : MonoBehaviour
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
+            if (stillOpen && w is PvpPlayerWindow) Debug.Log("probe: player view empty places " + EmptyPlaceStars((PvpPlayerWindow)w));
             StarSoulStoreStrengWindow streng = w as StarSoulStoreStrengWindow;
             if (stillOpen && streng != null && streng.expBar != null && streng.expBar.slider != null)
                 Debug.Log("probe: star soul bar at " + streng.expBar.slider.value.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
@@ -2453,6 +2454,21 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
         }
         Mark(name);
+    }
+
+    // A player view's places that hold no card, and how many stars they show.
+    private static string EmptyPlaceStars(PvpPlayerWindow w)
+    {
+        int places = 0, stars = 0;
+        if (w.cardGrid != null)
+            foreach (Component c in w.cardGrid.GetComponentsInChildren(typeof(RoleView), false))
+            {
+                RoleView role = (RoleView)c;
+                if (role.card != null) continue;
+                places++;
+                if (role.stars != null) foreach (GameObject star in role.stars) if (star != null && star.activeInHierarchy) stars++;
+            }
+        return places + " with " + stars + " stars";
     }
 
     // The strengthening panel's rating and its rows' preview each time they
