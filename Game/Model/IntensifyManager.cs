@@ -18,11 +18,24 @@ public class IntensifyManager
     public const int EvolveCostPerMaterial = 1000;
     public const int MinMaterialLevel = 30;
     public const string NoCostText = "0";
+    // What a material brings each attribute when the training curve has no
+    // step above 0 to give.
+    public const int PlainMaterialWorth = 100;
 
     // Whether the window asks before the automatic selection, and the
     // highest quality it keeps from it.
     public static bool ConfirmAutoSelect = true;
     public static int AutoSelectMaxQuality = 2;
+
+    // What one material brings each of the five attributes besides its own
+    // training EXP: the training curve's first step above 0, so that every
+    // spare card strengthens by a level.
+    public static long MaterialWorth()
+    {
+        LevelExpSample curve = LevelExpSampleManager.GetInstance().GetSample(Card.TrainingCurve);
+        long[] exps = curve == null ? null : curve.exps;
+        return exps != null && exps.Length > 1 && exps[1] > 0 ? exps[1] : PlainMaterialWorth;
+    }
 
     public Card selectedCard;
     public List<Card> materials;

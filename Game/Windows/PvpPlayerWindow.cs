@@ -446,6 +446,8 @@ public class PvpPlayerWindow : WindowBase
         {
             if (taken[place]) continue;
             RoleView role = AddSlot(place).GetComponent<RoleView>();
+            // An empty place shows a card back, with no stars of a card.
+            if (role != null) role.SetStars(0);
             PvpCupFightWindow.Load(RoleView.FramePrefix + QualityManager.GetQualityCardSprite(0), role == null ? null : role.iconTexture);
         }
         UIChildLayout layout = cardGrid.GetComponent<UIChildLayout>();

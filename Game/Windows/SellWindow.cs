@@ -57,6 +57,8 @@ public class SellWindow : TitledWindow
     public const string NoCardsChosenKey = "sell_auto_cards_none";
     public const string EquipsChosenKey = "sell_auto_equips";
     public const string NoEquipsChosenKey = "sell_auto_equips_none";
+    public const string NoCardsKey = "sell_empty_cards";
+    public const string NoEquipsKey = "sell_empty_equips";
     public const string Background = MailWindow.BackgroundName;
 
     public GameObject cardItemPrefab;
@@ -64,6 +66,8 @@ public class SellWindow : TitledWindow
     public SellCardContainer cardList;
     public SellEquipContainer equipList;
     public GameObject scrollHint;
+    // The line over an empty list, saying what the player holds is kept.
+    public UITextLabel emptyLabel;
     // The dismantling's button, on the equipment tab only.
     public GameObject dismantleButton;
     public UITextLabel coinsLabel;
@@ -145,6 +149,7 @@ public class SellWindow : TitledWindow
         List<Card> cards = FilterSellableCards(sortedCards, MainCardUid(), InTeam);
         sellable = cards.ConvertAll(c => (object)c);
         SetHint(cards.Count > CardsOnScreen);
+        SetEmpty(cards.Count == 0, NoCardsKey);
         if (cardList != null) cardList.Reload(cards);
     }
 
@@ -156,10 +161,18 @@ public class SellWindow : TitledWindow
         List<Equip> equips = FilterSellableEquips(sortedEquips);
         sellable = equips.ConvertAll(e => (object)e);
         SetHint(equips.Count > EquipsOnScreen);
+        SetEmpty(equips.Count == 0, NoEquipsKey);
         if (equipList != null) equipList.Reload(equips);
     }
 
     private void SetHint(bool on) { if (scrollHint != null) scrollHint.SetActive(on); }
+
+    private void SetEmpty(bool empty, string key)
+    {
+        if (emptyLabel == null) return;
+        emptyLabel.gameObject.SetActive(empty);
+        if (empty) emptyLabel.text = WindowManager.Text(key);
+    }
 
     private static string MainCardUid()
     {

@@ -72,6 +72,8 @@ public class CardIntensifyPanel : BehaviourBase
     [NonSerialized] public Card lastRequestedCard;
     [NonSerialized] public int previousRating;
     [NonSerialized] public int rating;
+    // The uid of the card the rating is of.
+    [NonSerialized] public string ratedUid;
     [NonSerialized] public float refreshTimer;
     [NonSerialized] public CardAbsorbSequence sequence = new CardAbsorbSequence();
 
@@ -110,14 +112,17 @@ public class CardIntensifyPanel : BehaviourBase
         if (noCardHint != null) noCardHint.SetActive(!Selection().HasSelectedCard());
     }
 
-    // The preview of the selection: the materials' attribute EXP added per
-    // row to the card's own.
+    // The preview of the selection: what the server adds per row, each
+    // material's attribute EXP and a material's worth, added to the card's
+    // own.
     public static void FillPreview(IntensifyPreview p, Card card, List<Card> materials)
     {
         p.Reset();
+        long worth = materials == null || materials.Count == 0 ? 0 : IntensifyManager.MaterialWorth();
         if (materials != null)
             foreach (Card m in materials)
-                for (int k = 0; k < Card.AttrRows; k++) p.materialExp[k] = (int)Math.Min((long)p.materialExp[k] + m.GetAttrExp(k), int.MaxValue);
+                for (int k = 0; k < Card.AttrRows; k++)
+                    p.materialExp[k] = (int)Math.Min((long)p.materialExp[k] + m.GetAttrExp(k) + worth, int.MaxValue);
         if (card == null) return;
         for (int k = 0; k < Card.AttrRows; k++)
         {
@@ -200,17 +205,24 @@ public class CardIntensifyPanel : BehaviourBase
         if (balanceLabel != null) balanceLabel.text = balance.ToString();
     }
 
+    // The rating of the card in the main place rolls to its value: from 0
+    // for a card just placed, from the rating shown for the same card again
+    // (after a strengthening or a material added), so that it never drops
+    // to roll back up.
     public void RefreshCombatPower()
     {
         Card card = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         if (card != null)
         {
+            previousRating = card.uid != null && card.uid == ratedUid ? rating : 0;
+            ratedUid = card.uid;
             rating = CombatPowerManager.GetInstance().GetCardCombatPower(card);
             CombatPowerManager.GetInstance().StartRolling(rating, previousRating);
             return;
         }
         if (combatPowerLabel != null) combatPowerLabel.text = NoRating;
         previousRating = 0;
+        ratedUid = null;
     }
 
     public void Update()

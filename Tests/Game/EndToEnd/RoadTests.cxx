@@ -2628,243 +2628,7 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
 
-// The merit shop from the cup's door: the merit the role holds, as the
-// shop's list reply gives it, over the shop's goods; its close leads back
-// to the menu.
-TEST_F(GameRoad, TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit)
-{
-    // The first visit buys one star dust (30 merit) by the row's buy, the
-    // box's buy and the told purchase's OK; the second finds the merit
-    // left, and the star crystal (500) refused in words by the box, which
-    // its close leaves.
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                     TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
-                     TapAt("MessageWindow.left.2", 20, 220, 360);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{merit => 120}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Merit \"120\" in MeritShopWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Star dust\" in MeritShopWindow.open.1")) << lines;
-    // The box prices the dust in merit; the purchase is told, and the shop
-    // shown again holds the merit left.
-    EXPECT_TRUE(said("probe: shown Name \"Star dust\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"30\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Merit \"90\" in MeritShopWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"500\" in BuyWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Not enough merit.\" in MessageWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "shop_list"), commands.end()) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("merit => 90"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71150"), std::string::npos) << record;
-}
-
-TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The fight cannot be skipped; the HUD's return takes it to its end.
-    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    // The bracket that comes back under the result is hidden by it as it
-    // slides in: whether it was fully in first (one arrival more) is the
-    // machine's speed. The cross is tapped on the bracket the result's
-    // close shows, and the menu follows.
-    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
-                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
-    walk.expected.push_back("probe: settled MainMenuWindow.open.3 locked False open True");
-    walk.end = "MainMenuWindow.settled.3";
-    seedReturningMember("Ann");
-    // The menu asks for the mission in progress: none.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{cup_card_exp, 35}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    // The result shows the opponent fought with his scout at its place.
-    for (const char* shown : {"Name \"Brannoc\"", "Level \"Lv.1\"", "Name \"Scout\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpResultWindow.open.1")) << shown << "\n" << LogLines();
-    // The new role's card c1 starts with no experience.
-    const std::string served = game->stop();
-    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
-    EXPECT_TRUE(said("battle: experience shown for 1 +35")) << output;
-    EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"1=35"}) << served;
-    // The won fight earned the role its merit, kept in its record.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("merit => 10"), std::string::npos) << record;
-    // The fight was served, and the result asked for the cup once more
-    // after it.
-    const std::vector<std::string> commands = gameCommands();
-    auto fight = std::find(commands.begin(), commands.end(), "pvp_fight");
-    ASSERT_NE(fight, commands.end()) << ::testing::PrintToString(commands);
-    EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
-}
-
-// A cup fight whose experience raises the card's level: the level it
-// reaches pops up over the card on the board as the battle ends, and goes.
-TEST_F(GameRoad, ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The two lineups come before the attack: their Fight starts it.
-    walk.timeline += TapAt("BattleLineupWindow.settled.1", 20, 220, 405) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    walk.end = "PvpResultWindow.settled.1";
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{cup_card_exp, 3000}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
-    ASSERT_EQ(gains.size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"}) << lines;
-}
-
 std::string TapAt(const std::string& mark, int offset, double x, double y);
-
-// The cup's points window shows a point coming back on the role's clock:
-// the role has two of ten and has waited all but half a minute of the
-// next, so the full attack (it takes exactly three) opens the window at
-// two with the half minute counting down; once the point has come the bar
-// stands at three, and the window's close leads back to the fight, the
-// bracket and the menu.
-TEST_F(GameRoad, TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("pvpuse.points.3", 20, 160, 345);
-    walk.timeline += TapAt("PvpCupFightWindow.settled.2", 20, 290, 25);
-    walk.timeline += TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Points \"2/10\" next \"00:00:")) << lines;
-    EXPECT_TRUE(said("probe: shown Points \"3/10\" next \"00:29:") || said("probe: shown Points \"3/10\" next \"00:30:00"))
-        << lines;
-    EXPECT_LT(output.find("probe: mark pvpuse.points.2 "), output.find("probe: mark pvpuse.points.3 ")) << lines;
-    // No fight was fought: the two points could not pay the full attack.
-    EXPECT_EQ(ReadText(root / "game-server.txt").find("REQUEST pvp_fight"), std::string::npos) << ReadText(root / "game-server.txt");
-    EXPECT_TRUE(said("probe: settled PvpCupFightWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
-}
-
-// The cup's final won by taps against the winner of the other
-// semi-final: the result names the player the cup's winner, and its close brings the champion's awards over the bracket once
-// they have come with the fight: the base round stamped, the prizes the
-// server gave popping in, and its close back to the bracket, whose cross
-// leads to the menu.
-TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-        {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
-        {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{pvp_cup_phase, {3, 1800}}.\n"
-                     "{pvp_cup_champion, [{3, 71003, 2}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::string served = game->stop();
-    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
-    EXPECT_EQ(LinesStartingWith(served, "CUP champion").size(), 1u) << served;
-    // The final's opponent is the fifth player, who won his semi-final.
-    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1")) << lines;
-    // The served prize: two potions, shown and kept.
-    EXPECT_TRUE(said("probe: shown Count \"x2\" in PvpAwardWindow.open.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{count => 2,sid => 71003}"), std::string::npos) << record;
-}
-
-// While the cup takes its entries, its front door's enter leads to the
-// cup's opponents, one a page: the arrow turns to the second, whose full
-// attack (the new role's bar is full) fights him at once; the battle's
-// result names him.
-TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The second page is turned to before the full attack is tapped.
-    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{pvp_cup_state, sign_up}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpResultWindow.open.1")) << lines;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
-}
 
 // The shop group's shops button asks for the two rotating shops, the
 // second once the first has come, and then opens the shop with the screen
@@ -2920,8 +2684,10 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
     EXPECT_TRUE(said("probe: shown Name \"Oderic\" in RankWindow.open.1")) << lines;
     for (const char* shown : {"Name \"Oderic\"", "FreeText \"Ready for the cup.\"", "Power \"1600\"", "Caption \"Add friend\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpPlayerWindow.open.1")) << shown << "\n" << lines;
-    // The ten places: the player's two cards and eight card backs.
+    // The ten places: the player's two cards and eight card backs, which
+    // show no stars of a card.
     EXPECT_TRUE(said("probe: player view places 10")) << lines;
+    EXPECT_TRUE(said("probe: player view empty places 8 with 0 stars")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }
@@ -3240,38 +3006,6 @@ std::string ServersDay()
     return day;
 }
 
-// The bag's use of a prop held more than once asks how many in the prop
-// count box: the store's healing draughts (three held) open it from their
-// use button with their name and what the use is for; its max makes it
-// three and its use spends all three on the server, whose stamina is told
-// in a line over the bag.
-TEST_F(GameRoad, TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                                 TapAt("StoreWindow.settled.1", 20, 281, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
-                                 TapAt("PropCountWindow.settled.1", 40, 110, 300);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled PropCountWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Use Healing Draught for stamina\" in PropCountWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1\" in PropCountWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled PropCountWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Stamina +30\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.left.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new PropCountWindow"))
-        ADD_FAILURE() << line;
-}
-
 // A sale of a rare card asks first: the sell screen lists the spare
 // sorceress (quality 4, never levelled) beside the team's scout; ticked and
 // sold, she opens the high-quality warning with its short close, whose
@@ -3307,119 +3041,7 @@ TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
     EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
 }
 
-// A returning member dismantles two pieces from the sell screen's equipment
-// tab by taps: its dismantle button lists the free pieces of qualities 3 to
-// 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
-// two of them and the yield shows what is held and what they give (two
-// stones and 100 money each); the dismantle breaks them down on the server
-// without a warning, the result's OK lists the piece left, and the closes
-// lead back to the sell screen and the bag.
-TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 45, 45) +
-                           TapAt("EquipResolveWindow.settled.1", 20, 60, 90) + TapAt("EquipResolveWindow.settled.1", 50, 115, 90) +
-                           TapAt("EquipResolveWindow.settled.1", 80, 220, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 100, 425) + TapAt("SellWindow.settled.2", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
-                     " #{uid => <<\"e4\">>, sid => 2001, exp => 0}, #{uid => <<\"e5\">>, sid => 2002, exp => 0}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"SellWindow.open.1", "EquipResolveWindow.open.1", "MessageWindow.open.1", "SellWindow.open.2", "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("RESOLVE 2 pieces for {4,200}"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 10300"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71196"), std::string::npos) << record;
-    size_t pieces = 0;
-    for (size_t at = record.find("uid => <<\"e"); at != std::string::npos; at = record.find("uid => <<\"e", at + 1))
-        pieces++;
-    EXPECT_EQ(pieces, 2u) << record;
-}
-
-// On the dismantling screen a held piece shows its detail over the screen,
-// whose close brings the screen back with the piece picked before it still
-// picked: its dismantle breaks down that one piece.
-TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
-                           "at mark EquipResolveWindow.settled.1 +50 begin touch 1 at 115,90\n"
-                           "at mark EquipAttrWindow.settled.1 +2 end touch 1\n" +
-                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("EquipResolveWindow.settled.2", 20, 220, 425) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
-                           TapAt("SellWindow.settled.2", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e4\">>, sid => 2001, exp => 0}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"EquipResolveWindow.open.1", "EquipAttrWindow.open.1", "EquipResolveWindow.open.2", "MessageWindow.open.1",
-                                "StoreWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Level \"1\" in EquipResolveWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
-    // The piece's picture and its suit's stand in their frames over the
-    // window's backdrop.
-    ExpectTheGoldens({"equip-detail"});
-    // The held piece was not picked by the finger's lift.
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;
-}
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// A returning member breaks a card down from the card storage by taps: the
-// menu's more group opens the storage, whose resolve button opens the
-// resolve window; the first card offered is ticked and broken
-// down without a warning, the result's OK lists the cards left, and the
-// close shows the storage again; its sell button opens the sell screen on
-// the card tab, whose close shows the storage again.
-TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
-                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 85, 425) + TapAt("CardStoreWindow.settled.2", 20, 235, 335) +
-                           TapAt("SellWindow.settled.1", 20, 290, 45);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.3", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2",
-                                "SellWindow.open.1", "CardStoreWindow.open.3"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.3")) << LogLines();
-    // Nothing held of the three props and no gain yet.
-    EXPECT_TRUE(said("probe: shown Yield1 \"0\" in ResolveWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Cards\" in SellWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    std::printf("%s\n", served.c_str());
-    EXPECT_NE(served.find("RESOLVE 1 cards for "), std::string::npos) << served;
-    // The resolve window with its card ticked and the gains beside the
-    // amounts held.
-    ExpectTheGoldens({"resolve-ticked"});
-}
 
 // A returning member of level 10 hunts a star soul by taps: the star
 // souls' window brings the hunt's holding area with its twenty places, so
@@ -3700,26 +3322,6 @@ TEST_F(GameRoad, AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBefore
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{exp => 200,sid => 2001,"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 2003"), std::string::npos) << record;
-}
-
-// A member who has cleared the forest's three missions has reached the
-// story's second chapter: the mission screen's strip shows both chapters
-// and glides to the mountain pass, which stands in its middle.
-TEST_F(GameRoad, TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheNewest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + // missions
-                           TapAt("MissionWindow.storyMap", 5, 285, 90);      // close
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled MissionWindow.open.1 locked False open True", "probe: quit at end MainMenuWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The strip moved under its clip, which stayed over the strip.
-    EXPECT_TRUE(said("probe: story map stops Forest road, Mountain pass, Mountain pass in the middle, its clip in place")) << lines;
-    EXPECT_TRUE(said("mission screen: story map centred on Mountain pass")) << output;
 }
 
 // Taps on marks, each pressed 20 frames after its mark and let go a frame
@@ -4255,114 +3857,6 @@ TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
     EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
-// The expedition's current stage on its route opens its opponent: the
-// served warden with his two cards in the first and fourth of five places,
-// the second fallen. Prepare leads on to the supply window on the member's
-// army, where his wounded main card (20 HP kept) is healed by a tap for 5
-// of the 100 supply points; the server keeps 95 and forgets the wound.
-TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.supplied.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExpeditionWindow.open.1", "ExpeditionPlayerWindow.open.1", "ExpeditionSupplyWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end expedition.supplied.1")) << lines;
-    // The warden's two cards in their places (the fourth place's scout is
-    // the fallen one), the shown card's name beside them.
-    for (const char* shown : {"Name \"Border warden\"", "Value \"12\"", "Value \"640\"", "CardName \"Archer\"", "Level \"Lv.12\"",
-                              "Level \"Lv.10\"", "Formation \"Formation: Vanguard Line\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in ExpeditionPlayerWindow.open.1") ||
-                    said(std::string("probe: shown ") + shown + " in ExpeditionSupplyWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Supply \"95\" cards 1 ")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
-    ExpectTheGoldens({"expedition-opponent", "expedition-supply"});
-}
-
-// A member four stages into the route, its first four boxes opened, fights
-// the fifth stage's scout, left with 1 HP by an earlier fight, and wins:
-// the battle's way back opens the route on the sixth stage, scrolled to it,
-// and plays the won stage's path, its dots to the fifth box, the box's mark
-// and the dots on to the sixth stage, which is then marked. The fifth box,
-// reached by the win, opens with its awards.
-TEST_F(GameRoad, AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 270) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("expedition.advanced.1", 20, 160, 305);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{stage => 4}, expedition_claimed => [1, 2, 3, 4]}}.\n"
-                     "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
-                     "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "AllAwardViewWindow.settled.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end AllAwardViewWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("battle end: back to the expedition")) << output;
-    // The route before the fight stands on the fifth stage of fifteen.
-    EXPECT_TRUE(said("probe: shown StageText \"Stage 5 of 15\" in ExpeditionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Map \"stage 6, 30 dots, scrolled to 560, marker on 6, box marked 5\" in expedition.advanced.1"))
-        << lines;
-    EXPECT_TRUE(said("expedition map: stage 6 reached, 30 dots, scrolled to 560")) << output;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("expedition_claimed => [5,1,2,3,4]"), std::string::npos) << ann;
-    ExpectTheGoldens({"expedition-map"});
-}
-
-std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY);
-
-// The route's last stage won: the map opens past its last stage, scrolled
-// as far as it goes towards the last box (the only one still closed), and
-// the won stage's path runs to that box and marks it; no stage is left to
-// mark. The player then drags the map up by its ground, back towards the
-// stages passed, where it stays.
-TEST_F(GameRoad, TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) +
-                           DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
-                     "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
-                     "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.dragged", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end expedition.dragged")) << lines;
-    EXPECT_TRUE(said("probe: shown StageText \"Stage 15 of 15\" in ExpeditionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Map \"stage 16, 87 dots, scrolled to 1540, marker on , box marked 15\" in expedition.advanced.1"))
-        << lines;
-    // Dragged by 200 of the map's units, it stands between its first
-    // stages and its limit.
-    const size_t dragged = lines.find("probe: shown Map \"dragged to ");
-    ASSERT_NE(dragged, std::string::npos) << lines;
-    const int offset = std::atoi(lines.c_str() + dragged + std::strlen("probe: shown Map \"dragged to "));
-    EXPECT_LE(offset, 1340) << lines;
-    EXPECT_GE(offset, 0) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("stage => 15"), std::string::npos) << ann;
-}
-
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
@@ -4374,36 +3868,6 @@ std::string DragBetween(const std::string& mark, int offset, double fromX, doubl
                   mark.c_str(), offset, fromX, fromY, mark.c_str(), offset + 1, (fromX + toX) / 2, (fromY + toY) / 2, mark.c_str(),
                   offset + 2, toX, toY, mark.c_str(), offset + 3);
     return line;
-}
-
-// The supply window with 3 supply points: the main card dragged onto a
-// substitute's place is refused and stays; a tap on the wounded main card
-// and Heal all each name their cost and send nothing; the main card dragged
-// onto the next line-up place moves there, and the server keeps the order.
-TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) +
-                           TapAt("MessageLineWindow.left.1", 10, 48, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
-                           DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.ordered.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end expedition.ordered.1")) << lines;
-    for (const char* shown : {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
-                              "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2",
-                              "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
-                              "Order \"1 at 01\" in expedition.ordered.1"})
-        EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 0) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
-    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"), std::string::npos) << record;
 }
 
 // Fin works a mine, and a line of his in the world chat names it. Its join
@@ -5001,26 +4465,6 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
 }
 
-// Ann alone on the server asks for players to be recommended: the players'
-// tab, empty, asks her to tap Recommended; once the answer names nobody it
-// says no one can be recommended now and how to find a player instead.
-TEST_F(GameRoad, AnEmptyRecommendationSaysNoOneCanBeRecommended)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
-                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 60, 440) +
-                           TapAt("touch.rest.4", 10, 160, 240);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "touch.rest.5", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end touch.rest.5")) << lines;
-    const size_t asked = output.find("friends: the hint says No players offered yet: tap Recommended to find some, or search by number.");
-    const size_t none = output.find("friends: the hint says No one can be recommended now: search for a player by number.");
-    EXPECT_TRUE(asked != std::string::npos && none != std::string::npos && asked < none) << output;
-}
-
 // Fin and Gus asked Ann to be friends: the friends window's requests tab
 // lists both, each row with its accept and refuse buttons. Fin's accept
 // makes them friends and shows the friends; back on the requests, Gus's
@@ -5182,23 +4626,6 @@ TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{count => 5,sid => 71001}"), std::string::npos) << record;
     EXPECT_NE(record.find("temp_items => []"), std::string::npos) << record;
-}
-
-TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end BeastAttrWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_summon"), 0) << ::testing::PrintToString(commands);
 }
 
 // ---- The card book: pages, bonds and equipment.
@@ -5699,43 +5126,6 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
     EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
 }
 
-// Other players' heroes stand on the road with their names over their
-// figures. The road's window is read by the legibility check with the
-// names shown on it, each time more of them show: no name is drawn over
-// the road's head-up values, or cut or covered.
-TEST_F(GameRoad, TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValues)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-    };
-    Walk walk = TapChain(taps, "road.names.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{rule, 'MissionPlayerListCommand', [], {reply, [{'CommonReplyKey', [{\"p2\", \"Bea\", 3, 1, 2, \"1\", []}, "
-                     "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    ASSERT_EQ(status, 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::vector<std::string> read = LinesStartingWith(lines, "probe: legibility road names ");
-    for (const std::string& line : read)
-        std::printf("road names: %s\n", line.c_str());
-    ASSERT_FALSE(read.empty()) << lines;
-    EXPECT_NE(read.back().rfind("0 ", 0), 0u) << read.back();
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
-        ADD_FAILURE() << "legibility new " << line;
-}
-
 // --- The mission road by taps -------------------------------------------------
 // A returning member who cleared the forest's first two missions plays its
 // third, the beast of the forest, on its road, by taps: the mission
@@ -5906,43 +5296,6 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
     // The road as it is first free, and its end talk's first page.
     ExpectTheGoldens({"mission-road", "talk-page"});
-}
-
-// A chapter mission's preparation steps through the chapter's missions
-// the player has reached: the mission screen's first mission opens it on
-// the forest's edge, its next arrow prepares the old bridge, its previous
-// arrow the forest's edge again (both arrows clear of the channel's
-// floating button, which stands at the middle of the left edge), and the
-// close leads back to the mission screen.
-TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
-        {"prepare.mission.1", 240, 265, nullptr},
-        {"prepare.mission.2", 80, 265, nullptr},
-        {"prepare.mission.3", 215, 370, "MissionWindow"},
-    };
-    Walk walk = TapChain(taps, "MissionWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::vector<std::string> prepared = LinesStartingWith(lines, "probe: prepare mission ");
-    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open", "\"Forest edge\" fight open"};
-    EXPECT_EQ(prepared, expected) << lines;
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new TeamPrepareWindow"))
-        ADD_FAILURE() << line;
 }
 
 // The special chapter's mission is a practice run: its preparation lists
@@ -7745,246 +7098,6 @@ void WriteLadderFriend(const std::filesystem::path& root)
            " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}}}.\n";
 }
 
-// A friendly ladder fight by taps: the hub's friends list Fin, whose fight
-// plays a real battle against his team under the blank cover; the battle's
-// return comes back to the ladder with the fight's result over it. Fin's
-// knight beats the member's team; a friendly fight's result gives no
-// honour, so its hint leaves the ladder's honour line out. The fight is
-// counted for the day, and the server keeps it in the member's record.
-TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"LaddersWindow.open.1", "LadderFriendsWindow.open.1", "LaddersFightWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: ladder friend row \"Fin\"")) << lines;
-    EXPECT_TRUE(said("probe: ladder friends 1/20")) << lines;
-    EXPECT_TRUE(said("probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
-}
-
-// Ladder fights the server refuses bring no battle: a friendly fight's
-// refusal opens the ladder again in the blank cover's place with the
-// server's message over it, whose OK leaves the ladder free; a seat's then
-// does the same with the ladder's own message, never the menu. The refused
-// friendly fight still counts for the day.
-TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 70, 190) +
-                           TapAt("MessageWindow.settled.2", 20, 160, 267);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
-                     "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"Fin is in another fight.\"}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.left.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    // The ladder stands again under each message, not the menu.
-    for (const char* settled : {"LaddersWindow.open.2", "MessageWindow.open.1", "LaddersWindow.open.3", "MessageWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Fin is in another fight.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The fight could not start.\" in MessageWindow.open.2")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, refused").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.left.2")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
-}
-
-// A seat of the ladder held by another player of this server: the hub
-// opens with robots only, and its refresh brings Fin, who plays here, into
-// the first row's first seat under his own name. Its tap shows his profile
-// in the ladder's mode with his ladder place, whose Fight shows both sides'
-// lineups first; their close shows his profile again, and the second
-// lineups' fight starts the seat's fight under the blank cover: a real
-// battle against Fin's own team, whose
-// return comes back to the ladder with the result over it. The server
-// counts the fight and logs it against Fin.
-TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
-                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleLineupWindow.settled.1", 20, 100, 405) +
-                           TapAt("PvpPlayerWindow.settled.2", 20, 85, 355) + TapAt("BattleLineupWindow.settled.2", 20, 220, 405) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "BattleLineupWindow.open.1", "PvpPlayerWindow.open.2", "BattleLineupWindow.open.2",
-                                "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
-    // The lineups before the fight: Fin's knight across from the member's
-    // own team; their close came back to his profile, their fight went on.
-    EXPECT_TRUE(said("probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1")) << lines;
-    // The blank cover stands while the battle loads, the screen locked for
-    // as long as that takes on a loaded machine: only that it came is read.
-    EXPECT_TRUE(said("probe: settled EmptyWindow.open.1 locked ")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Fin\" in LaddersWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: ladder player seat 0 \"Fin\" rank 37")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "probe: ladder player seat ").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
-    // Fin's knight beats the member's level-5 team; the fight is one of the
-    // day's ten and the ladder's latest record names him, by a link to him.
-    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    EXPECT_TRUE(said("You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2")) << lines;
-    // The fights left stand beside it as pips: ten before the fight, nine
-    // after it.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder fight pips "), (std::vector<std::string>{"10 of 10", "9 of 10"})) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LADDER seats drawn with 1 players").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat of p1002 lost").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
-}
-
-// The second action of a player's seat: Fin sits in the first seat and the
-// member has two friends, Fin and Gus. Fin's profile counts the day's three
-// friend actions, and its Help picks a friend among those who are not the
-// seat's rival: only Gus is listed, whose fight plays a real friendly battle
-// under the blank cover, won by the member, and comes back to the ladder
-// with its result.
-TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
-                           TapAt("ladder.friends.listed", 20, 200, 110) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::ofstream(root / "run/roles/p1003.terms")
-        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"g1\">>], friends => [<<\"p1001\">>]}}.\n";
-    std::string seats;
-    for (int group = 1; group <= 3; ++group)
-        for (int place = 1; place <= 3; ++place)
-            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
-                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + seats + "]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LadderAwardWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "LadderFriendsWindow.open.1", "LadderAwardWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: ladder friend row \"Gus\"")) << lines;
-    EXPECT_FALSE(said("probe: ladder friend row \"Fin\"")) << lines;
-    EXPECT_TRUE(said("probe: ladder friends 2/20")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LadderAwardWindow.settled.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend won").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat").size(), 0u) << served;
-}
-
-// The same Help for a member without friends: a one-button message says so
-// over Fin's profile, with the screen free, and no friend list opens.
-TEST_F(GameRoad, APlayersSeatsHelpWithoutFriendsSaysSo)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355);
-    seedReturningMember("Ann");
-    WriteLadderFriend(root);
-    std::string seats;
-    for (int group = 1; group <= 3; ++group)
-        for (int place = 1; place <= 3; ++place)
-            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
-                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
-    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled MessageWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You have no friends to call on yet.\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: settled LadderFriendsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-}
-
-// The ladder from the menu's second group: the hub shows the served seats,
-// three chests and the player's standing; the first column's three seats
-// are fought one after another, each a battle the HUD's return takes to its
-// end (a ladder fight cannot be skipped, its return can), that comes back
-// to the hub with the won fight's result over it. The first win lifts
-// the honour from 90 to 100, the Fighter's threshold, so the title window
-// follows its result. The three beaten seats mark the first chest, whose
-// claim is taken on the server; the hub's close leads back to the menu.
-TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450) +
-                           TapAt("BattleHudWindow.settled.3", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
-                           TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
-                           TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
-                           TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
-                           TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
-                           TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersWindow.left.4", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"LaddersWindow.open.1", "LadderAwardWindow.open.1", "LaddersTitleWindow.open.1", "LadderAwardWindow.open.3",
-                                "LaddersChestsWindow.open.1", "LadderRecordsWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The standing before the first fight: ten fights, 90 honour, rank 500.
-    for (const char* shown : {"Fights \"Fights 10/10\"", "Honour \"Honour: 90\"", "Rank \"Rank: 500\"", "Title \"Novice\"", "Name \"Guard\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersWindow.open.1")) << shown << "\n" << lines;
-    // The rewards' button is drawn in the ladder's pictures, its banner over
-    // its frame.
-    EXPECT_TRUE(said("probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Bronze chest\" in LaddersWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4")) << lines;
-    // The records, newest first: the third win took the rank from 480 to 470.
-    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
-    EXPECT_NE(lines.find("You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"), std::string::npos) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 3u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: open, stage locked True").size(), 3u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 3u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.4")) << lines;
-    ExpectTheGoldens({"ladders"});
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 3) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_chest"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat won").size(), 3u) << served;
-    EXPECT_NE(served.find("LADDER chest 1 claimed"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honour => 140"), std::string::npos) << record;
-    EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
-}
-
 // Each text found in the output, each after the one before.
 static void ExpectInTheOrder(const std::string& text, std::initializer_list<const char*> said)
 {
@@ -8226,58 +7339,6 @@ TEST_F(GameRoad, ALostHeroRoadStageLeavesItsHintsToThePlayerAndLeavesByTheirLeav
     EXPECT_FALSE(said("battle end: the hero road's awards")) << output;
     EXPECT_FALSE(said("battle end: back to the feature")) << output;
     EXPECT_FALSE(said("probe: settled FubenAwardWindow.open.1")) << lines;
-}
-
-// A guard too strong for the player (the first column's, at level 40):
-// the fight, ended by the HUD's return, is lost, the hub comes back with
-// the fight's result window, its ladder title and hint, whose close leaves
-// the hub with the seat still standing and one fight spent. A fight used,
-// the buy asks the VIP level, whose ladder privilege at level 1 buys none:
-// the box says so. The lost fight's record fights back under the blank
-// cover, a battle ended by the return too that comes back to the hub again
-// with its (won) result.
-TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
-                           TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
-                           TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105) +
-                           TapAt("BattleHudWindow.settled.2", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
-    // Both fights, the lost one and its fight back, end by the HUD's return.
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
-    // Both are ladder fights: the result stands, the day's fight count
-    // rises, and the way back is the ladder's (its branch 7, to scene 1).
-    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the feature").size(), 2u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return 7 to scene 1").size(), 2u) << output;
-    for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    // The fight back, won against the server's own opponent, comes back
-    // with the won result over the third hub.
-    const auto frameOf = [&](const std::string& mark) {
-        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
-        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
-    };
-    EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
-    EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
-    EXPECT_TRUE(said("\"No more fights can be bought today.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LaddersWindow.settled.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 2) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
 }
 
 // The scout learns from a spare sorceress at her top level (only such a
@@ -9190,234 +8251,6 @@ void WriteGuildWithTwoApplications(const std::filesystem::path& root)
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
 
-// The leader answers the two applications to his guild from the home's
-// applications (read with the member tab), by the rows' own buttons: Fin's
-// accept takes him in, Gil's refuse drops his application; each answer
-// takes its row off the list.
-TEST_F(GameRoad, AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
-                           TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
-                           TapAt("touch.rest.6", 5, 275, 115);
-    seedReturningMember("Ann");
-    WriteGuildWithTwoApplications(root);
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "touch.rest.7", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    // Each applicant's id as codes are shown: the server's digits, then the
-    // role's serial.
-    for (const char* shown : {"Name \"Fin\"", "Name \"Gil\"", "Id \"11002\"", "Id \"11003\"", "Label \"Accept\"", "Label \"Refuse\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildAppWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end touch.rest.7")) << lines;
-    // The accept, then the refuse of the row that moved up.
-    const std::vector<std::string> commands = gameCommands();
-    std::vector<std::string> answers;
-    for (const std::string& c : commands)
-        if (c.rfind("guild.pending_", 0) == 0) answers.push_back(c);
-    EXPECT_EQ(answers, (std::vector<std::string>{"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}))
-        << ::testing::PrintToString(commands);
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_NE(fin.find("guild =>"), std::string::npos) << fin;
-    EXPECT_NE(fin.find("id => <<\"g1\">>"), std::string::npos) << fin;
-    const std::string gil = ReadText(root / "run/roles/p1003.terms");
-    EXPECT_EQ(gil.find("guild"), std::string::npos) << gil;
-}
-
-// The leader of a guild of two, by taps: the main screen's members, Fin's
-// row opens his management, whose appointment makes him vice leader at once
-// (the window goes, the list is read again); his row again offers the
-// dismissal, and the cross leaves it. The leader's leave is refused while Fin
-// stays. The notice's dialog is made editable, typed into and saved; the
-// declaration's, pressed twice unchanged, sends nothing. The home's rankings
-// open on the second ranking with the strip's first tab; their donation
-// gives Ann contribution, which the first ranking shows; their close shows
-// the home again, whose close leads back to the menu.
-TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
-                           TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 205) +
-                           TapAt("GuildManagerWindow.left.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.2", 20, 255, 135) +
-                           TapAt("GuildManagerWindow.left.2", 20, 57, 443) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 285, 45) +
-                           TapAt("GuildMasterInterfaceWindow.settled.1", 20, 160, 295);
-    for (int i = 0; i < 30; ++i)
-        timeline += "at mark GuildMasterInterfaceWindow.settled.1 +" + std::to_string(24 + i) + " key 8\n";
-    timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
-                TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
-                TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
-                TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
-                TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
-                TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
-                TapAt("MessageWindow.left.2", 20, 275, 115) +
-                TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
-                TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "GuildManagerWindow.open.2", "MessageWindow.open.1",
-                                "GuildMainWindow.open.2", "GuildMasterInterfaceWindow.open.1", "GuildMasterInterfaceWindow.open.2",
-                                "GuildInsideRankWindow.open.1", "GuildDonateWindow.open.1", "GuildMainJoinWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The leader looking at a plain member while the guild has no vice
-    // leader: the lead, the appointment and the expel. Once Fin is made
-    // vice leader, the same button dismisses him; the close leaves both
-    // alone.
-    for (const char* shown : {"Hand over the lead", "Make vice leader", "Expel", "Make elder"})
-        EXPECT_TRUE(said(std::string("probe: shown Label \"") + shown + "\" in GuildManagerWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Dismiss the vice leader\" in GuildManagerWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled GuildManagerWindow.gone.2 locked False open False")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"A leader cannot leave while other members remain.\" in MessageWindow.open.1")) << lines;
-    // The two texts' dialogs open on the guild's texts, the notice edited,
-    // the declaration left as it was.
-    EXPECT_TRUE(said("probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2")) << lines;
-    // The donation from the rankings gives Ann 10 contribution, which the
-    // first ranking shows once the members are read again; the rankings'
-    // close shows the home again.
-    EXPECT_TRUE(said("probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2")) << lines;
-    // A tap on the donation's cross while the thanks are shown changes
-    // nothing: the donation leaves only by the cross tapped after the box's
-    // button has closed the box.
-    const size_t boxLeft = lines.find("probe: mark MessageWindow.left.2 ");
-    const size_t donationLeft = lines.find("probe: mark GuildDonateWindow.left.1 ");
-    ASSERT_NE(boxLeft, std::string::npos) << lines;
-    ASSERT_NE(donationLeft, std::string::npos) << lines;
-    EXPECT_LT(boxLeft, donationLeft) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: guild inside ranking 1 row ").size(), 1u) << lines;
-    EXPECT_TRUE(said("probe: guild inside ranking 1 row \"Ann\" 10")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.appoint_vice"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.notice"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.declaration"), 0) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.quit"), 0) << ::testing::PrintToString(commands);
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_NE(fin.find("job => 2"), std::string::npos) << fin;
-    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
-    EXPECT_NE(guild.find("Hold the bridge"), std::string::npos) << guild;
-}
-
-// The leader opens the wardens' first realm for the guild's funds and looks
-// at its prizes: an entry's tap opens its queue, whose apply takes him in at
-// once; the other prize's apply asks to move him and does; the first queue
-// is empty again, and the second's withdraw asks and takes him out. The
-// realm's close shows the home again.
-TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
-                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
-                           TapAt("GuildMijingAwardListWindow.settled.1", 20, 160, 100) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.1", 20, 160, 405) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.1", 20, 160, 145) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.2", 20, 160, 405) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.2", 20, 160, 100) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.3", 20, 285, 65) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.3", 20, 160, 145) +
-                           TapAt("GuildMijingAwardApplyListWindow.settled.4", 20, 160, 405) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
-                           TapAt("GuildMijingAwardApplyListWindow.left.4", 20, 285, 65) + TapAt("GuildMijingAwardListWindow.left.1", 20, 220, 420);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, "
-                     "contribution_total => 0, funds_given => 0, joined => 0}}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMijingWindow.open.1", "GuildMijingAwardListWindow.open.1", "GuildMijingAwardApplyListWindow.open.1",
-                                "GuildMijingAwardApplyListWindow.open.2", "MessageWindow.open.1", "GuildMijingAwardApplyListWindow.open.3",
-                                "GuildMijingAwardApplyListWindow.open.4", "MessageWindow.open.2", "GuildMainJoinWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The ways to pay for the opening, a row each with its price.
-    for (const char* shown : {"Label \"Guild funds\"", "Price \"500\"", "Label \"Gems\"", "Price \"100\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildMijingOpenSelectWindow.open.1")) << shown << "\n" << lines;
-    // A tap on an entry opens its queue once.
-    EXPECT_FALSE(said("GuildMijingAwardApplyListWindow.open.5")) << lines;
-    // The realm's two prizes, nobody in their queues.
-    EXPECT_TRUE(said("probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1").size(), 2u) << lines;
-    // In no queue, the first application asks nothing; the second asks to
-    // move, naming both prizes in their quality colours and the place left.
-    EXPECT_TRUE(said("probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
-                     "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1"))
-        << lines;
-    // Moved: the first queue is empty again, and he is first in the second,
-    // whose control withdraws after its question.
-    EXPECT_TRUE(said("probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.allot"), 3) << ::testing::PrintToString(commands);
-    // The server's queues of the realm's two prizes hold nobody after the
-    // withdrawal.
-    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
-    EXPECT_NE(guild.find("queues => #{1 => #{1 => [],2 => []}}"), std::string::npos) << guild;
-}
-
-// The leader's invitation by name, by taps: the home's invite, "Gus" typed
-// and searched by name in the search box; the player found shows with the
-// invite on, whose tap invites him (the server keeps the invitation in his
-// record). The leader's own name finds nobody and says so; the cross and
-// the home's close lead back to the menu.
-TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
-                           "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
-                           TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
-                           TapAt("guild.invite.found.Gus", 20, 235, 164) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 275, 150) + TapAt("GuildInviteMinWindow.left.1", 20, 190, 300) +
-                           TapAt("GuildInviteMinWindow.settled.2", 20, 130, 210) +
-                           "at mark GuildInviteMinWindow.settled.2 +24 text \"Ann\"\nat mark GuildInviteMinWindow.settled.2 +26 key 13\n" +
-                           TapAt("GuildInviteMinWindow.settled.2", 32, 245, 210) + TapAt("FriendFindWindow.settled.2", 20, 215, 260) +
-                           TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 150) +
-                           TapAt("GuildInviteMinWindow.left.2", 20, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::ofstream(root / "run/roles/p1003.terms")
-        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 19000, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"g1\">>]}}.\n";
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildInviteMinWindow.open.1", "FriendFindWindow.open.1", "MessageWindow.open.1", "GuildInviteMinWindow.open.2",
-                                "FriendFindWindow.open.2", "MessageWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Player name\" in FriendFindWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: guild invite found \"Gus\" invite on")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The invitation was sent.\" in MessageWindow.open.1")) << lines;
-    // The player's own name finds nobody (the server leaves him out): told,
-    // with no player shown.
-    EXPECT_TRUE(said("probe: shown Text \"No player of that name was found.\" in MessageWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: guild invite found \"Ann\"")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 2) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.invite"), 1) << ::testing::PrintToString(commands);
-    const std::string gus = ReadText(root / "run/roles/p1003.terms");
-    EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
-}
-
 // A member of level 20 who took the level-ten reward opens the level-up
 // rewards from the menu (the notices shown at the login closed first): the
 // level-twenty entry's prizes are preview buttons, and the healing
@@ -9455,41 +8288,6 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
-}
-
-// A vice leader of the wardens (their own leader leads) looks at Fin, a
-// plain member: the management offers neither the lead nor the vice
-// leader, only the expel and job 3. The expel asks with Fin's name, and
-// Fin leaves the guild at once; the members shown again count one less.
-TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
-                           TapAt("GuildMemberWindow.settled.1", 20, 270, 175) + TapAt("GuildManagerWindow.settled.1", 20, 160, 165) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("GuildManagerWindow.left.1", 20, 160, 405) +
-                           TapAt("GuildMainWindow.settled.2", 20, 35, 75);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::filesystem::remove(root / "run/shared/guild-g1.terms");
-    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 2, contribution => 0, contribution_total => 0, "
-                     "funds_given => 0, joined => 0}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMemberWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "MessageWindow.open.1", "GuildMemberWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Count \"3/20\" in GuildMemberWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Expel\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Make elder\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Expel Fin from the guild?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"2/20\" in GuildMemberWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Fin\" in GuildMemberWindow.open.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUILD member expelled").size(), 1u) << served;
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_EQ(fin.find("guild =>"), std::string::npos) << fin;
 }
 
 // A won cup fight whose server gives it prizes: after the result the
@@ -9558,80 +8356,6 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
 }
 
-// The board of bulletins from the menu's bulletin entry: the login's board
-// text, the two activity bulletins the server lists and the third it
-// pushes after the new bulletins' reply, each with its kind's tag, in the
-// order of their ids; a row's tap shows its bulletin's texts, Back the list
-// again and the close the menu.
-TEST_F(GameRoad, TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneByTaps)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
-                                 TapAt("bulletins.listed.4", 20, 160, 151) + TapAt("bulletin.detail", 20, 160, 390) +
-                                 TapAt("touch.rest.4", 20, 285, 80);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled BulletinWindow.open.1 locked False open True")) << lines;
-    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: bulletin row ");
-    EXPECT_EQ(rows, (std::vector<std::string>{"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}))
-        << lines;
-    EXPECT_TRUE(said("probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
-                     "Every mission won pays double money until Sunday.")) << lines;
-    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_new"), 1) << ::testing::PrintToString(commands);
-    ExpectTheGoldens({"bulletin-board"});
-}
-
-// The guild's main screen of a leader whose guild raised its buildings to
-// mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
-// fourth not built, each tinted and captioned by its level; its close
-// leads back to the menu.
-TEST_F(GameRoad, TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::ofstream(root / "run/shared/guild-g1.terms")
-        << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"1\">> => 3, <<\"2\">> => 1, <<\"3\">> => 2}}}.\n";
-    startServers("", kGuildLeaderRole);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled GuildMainWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    ExpectTheGoldens({"guild-main"});
-}
-
-// The guild home's members tab of a leader in a guild of two: the tab reads
-// the members and shows their lines; the home's close leads to the menu.
-TEST_F(GameRoad, TheGuildHomesMembersTabShowsItsMembersByTaps)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                                 TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", kGuildLeaderRole);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled GuildMainJoinWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark guild.members.shown")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_GE(std::count(commands.begin(), commands.end(), "guild.member_list"), 1) << ::testing::PrintToString(commands);
-    ExpectTheGoldens({"guild-members"});
-}
-
 // The strengthening from the menu's strengthen row, as a player does it:
 // the card list picks an archer, the auto-fill puts the eight other spare
 // archers in the material slots, and the strengthen sends one request with
@@ -9644,8 +8368,8 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
         TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
         TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) +
-        TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
-        TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
+        TapAt("strengthen.rating.3", 20, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
+        TapAt("strengthen.rating.4", 20, 295, 35);
     seedReturningMember("Ann");
     std::string cards = "#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}";
     for (int i = 2; i <= 10; i++)
@@ -9658,6 +8382,25 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    // The panel's rows say beforehand what the server does: three levels a
+    // row, 900 HP and 300 of each other attribute; and once strengthened,
+    // the bonus held, with nothing more to come.
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: strengthen rows ");
+    ASSERT_EQ(rows.size(), 4u) << lines;
+    EXPECT_EQ(rows[2], "|[ffe0a0]HP +0|+900|Lv+3|[ffe0a0]Attack +0|+300|Lv+3|[ffe0a0]Defence +0|+300|Lv+3|[ffe0a0]Magic +0|+300|Lv+3"
+                       "|[ffe0a0]Agility +0|+300|Lv+3") << lines;
+    EXPECT_EQ(rows[3], "|[ffe0a0]HP +900||Lv+0|[ffe0a0]Attack +300||Lv+0|[ffe0a0]Defence +300||Lv+0|[ffe0a0]Magic +300||Lv+0"
+                       "|[ffe0a0]Agility +300||Lv+0") << lines;
+    // The card's rating, which training leaves as it was, stays the card's
+    // own power through the strengthening, never rolling up again from
+    // below it.
+    const std::vector<std::string> ratings = LinesStartingWith(lines, "probe: strengthen rating ");
+    ASSERT_EQ(ratings.size(), 4u) << lines;
+    EXPECT_EQ(ratings[0], "\"-\" lowest since -1 card power none") << lines;
+    const std::string power = ratings[1].substr(ratings[1].rfind(' ') + 1);
+    EXPECT_EQ(ratings[1].rfind("\"" + power + "\" lowest since ", 0), 0u) << lines;
+    for (size_t i = 2; i < ratings.size(); i++)
+        EXPECT_EQ(ratings[i], "\"" + power + "\" lowest since " + power + " card power " + power) << lines;
     // Each attribute took a training level's EXP from each of the eight
     // (1000 EXP each): 8000 EXP is training level 3, worth 900 HP and 300
     // of each other attribute, from none before.
@@ -9767,76 +8510,6 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
 }
 
-// ---- The windows' list rows: the guild shop and the points shop.
-
-// The guild home's shop tab lists the guild's goods as shop goods rows, its
-// prices in contribution: a row's tap shows the tonic's detail, its buy
-// opens the buy box at what the leader's 250 contribution pays for, and the
-// purchase the server makes takes 100 of it; the row then shows one of its
-// five bought and the home the contribution left.
-TEST_F(GameRoad, TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-        TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
-        TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
-        TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-        TapAt("MessageWindow.gone.1", 30, 160, 435);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
-                     "funds_given => 0, joined => 0}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    for (const char* settled : {"PropAttrWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shop row GuildMainJoinWindow kind 3 ");
-    EXPECT_EQ(rows, (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-                                              "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on",
-                                              "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}))
-        << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Guild tonic\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("contribution => 150"), std::string::npos) << record;
-    ExpectTheGoldens({"shop-rows.GuildMainJoinWindow"});
-}
-
-// The guild's shop building, built to level 1, opens the guild shop, whose
-// list shows the same goods rows for contribution as the home's shop tab;
-// its back leads to the main screen and that screen's close to the menu.
-TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
-                                 TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430);
-    seedReturningMember("Ann");
-    WriteGuildWithLeaderAndMember(root);
-    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
-    startServers("", kGuildLeaderRole);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled GuildShopWindow.open.1 locked False open True")) << lines;
-    // The member's contribution stands by its caption.
-    EXPECT_TRUE(said("probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1")) << lines;
-    ExpectTheGoldens({"shop-rows.GuildShopWindow"});
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shop row GuildShopWindow kind 3 "),
-              (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-                                        "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}))
-        << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
 // The beasts' collection from the menu's beast: each chain's entry shows
 // its beast's icon, the stage the player owns in white, else the first
 // stage greyed out; the collection's close shows the beasts again, whose
@@ -9874,99 +8547,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
-
-// A member of level 21, whose two first training slots are open and idle,
-// finds the training among the ways to grow stronger (asked of the server
-// while the menu counted its ways): its row opens the training slots, and
-// the training's close leads back to the menu.
-TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) +
-                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 21000}}.\n");
-    writeRunBundle();
-    // The menu may be shown again after the login's notices, so the end is
-    // the menu settled after the training left.
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.CardTrainingWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled CardTrainingWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1").size(), 2u) << lines;
-    EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
-}
-
-// A member of level 10 and VIP 9 signs in: the login's notices carry the
-// alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
-// prices the first use and ten from the day's count (none yet) less the
-// VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
-// back from the server with its multipliers, and the results window lists
-// each use's gold: (use x 500 + level x 50 + 10000) times its multiplier,
-// the multiplier's line only above 1. Closed, the uses are counted: ten more
-// now cost 12 gems (uses 10 to 19, each at its even step less 14, none below
-// 0), which the tip asks for; its cancel sends nothing, and the notices'
-// close leads back to the menu with the screen free.
-TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
-                           TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
-                           TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
-                           TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1920}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Alchemy\" in NoticeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("/Name \"Alchemy\" in notice.page.0.2")) << lines;
-    for (const char* shown : {"Body/Gold \"10500\xC2\xA4\"", "Body/Price \"0\xC2\xA4\"", "Body/TenPrice \"0\xC2\xA4\"",
-                              "Body/Discount \"VIP 9: each use costs 14 gems less.\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.4.1")) << shown << "\n" << lines;
-    for (const char* settled : {"AlchemyBuyTipWindow.open.1", "AlchemyContentAddWindow.open.1", "AlchemyBuyTipWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Question \"Spend these gems on ten alchemies?\" in AlchemyBuyTipWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Price \"0\" in AlchemyBuyTipWindow.open.1")) << lines;
-    // The served multipliers 1, 2, 1, 3, 1, 1, 5, 1, 2, 8 on the gold of
-    // uses 0 to 9 at level 10, in the lines' order.
-    const std::vector<std::string> gains = LinesStartingWith(lines, "probe: shown Gain ");
-    EXPECT_EQ(gains, (std::vector<std::string>{"\"10500\" in AlchemyContentAddWindow.open.1",
-                                               "\"22000\" in AlchemyContentAddWindow.open.1",
-                                               "\"11500\" in AlchemyContentAddWindow.open.1",
-                                               "\"36000\" in AlchemyContentAddWindow.open.1",
-                                               "\"12500\" in AlchemyContentAddWindow.open.1",
-                                               "\"13000\" in AlchemyContentAddWindow.open.1",
-                                               "\"67500\" in AlchemyContentAddWindow.open.1",
-                                               "\"14000\" in AlchemyContentAddWindow.open.1",
-                                               "\"29000\" in AlchemyContentAddWindow.open.1",
-                                               "\"120000\" in AlchemyContentAddWindow.open.1"}))
-        << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Multiplier "),
-              (std::vector<std::string>{"\"x2\" in AlchemyContentAddWindow.open.1",
-                                        "\"x3\" in AlchemyContentAddWindow.open.1",
-                                        "\"x5\" in AlchemyContentAddWindow.open.1",
-                                        "\"x2\" in AlchemyContentAddWindow.open.1",
-                                        "\"x8\" in AlchemyContentAddWindow.open.1"}))
-        << lines;
-    EXPECT_TRUE(said("probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2")) << lines;
-    // The menu's money is the new member's 10100 and the ten lines' gold.
-    // The menu may first open beneath the login's notices or only once
-    // they close: either showing counts.
-    EXPECT_TRUE(said("probe: shown Money \"346100\" in MainMenuWindow.open.")) << lines;
-    const std::vector<std::string> quit = LinesStartingWith(lines, "probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.1, ");
-    ASSERT_EQ(quit.size(), 1u) << lines;
-    EXPECT_NE(quit[0].find("locked False"), std::string::npos) << quit[0];
-    EXPECT_FALSE(said("probe: mark NoticeWindow.open.2")) << lines;
-    ExpectTheGoldens({"alchemy-page"});
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "alchemy"), 1) << ::testing::PrintToString(commands);
-}
 
 // A returning member's road by taps through windows that read what they
 // show: each row its timeline, the rules its server serves, the mark that
@@ -10006,6 +8586,36 @@ struct WindowRoadRow
     // What the run folder holds besides the member, written before the
     // servers start.
     void (*setup)(const std::filesystem::path&) = nullptr;
+    // Lines of the player's output and of the game server's, by their
+    // beginning, each with the times it stands there.
+    std::vector<std::pair<std::string, size_t>> outputCounts;
+    std::vector<std::pair<std::string, size_t>> servedCounts;
+    // The server's lines of a beginning, each without it, in order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> servedListed;
+    // Texts the role's record holds, each with the times it holds it.
+    std::vector<std::pair<std::string, size_t>> keptCounts;
+    // Texts of the player's output that come in this order, a list each.
+    std::vector<std::vector<std::string>> inOrder;
+    // The game server's requests that come in this order (each at least
+    // once).
+    std::vector<std::string> commandsInOrder;
+    // Lists of lines of which at least one is said.
+    std::vector<std::vector<std::string>> anyOf;
+    // Switches of the run, set for the player alone.
+    std::vector<std::pair<const char*, const char*>> switches;
+    // A check computed from the run: the player's output and its log lines.
+    void (*computed)(const std::string& output, const std::string& lines) = nullptr;
+    // The game server's requests of a beginning, in order: all of them.
+    std::vector<std::pair<std::string, std::vector<std::string>>> commandsListed;
+    // Other records of the run folder (another role's, a guild's), each with
+    // texts it holds and texts it does not.
+    struct Record
+    {
+        const char* file;
+        std::vector<std::string> holds;
+        std::vector<std::string> lacks;
+    };
+    std::vector<Record> records;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -10027,8 +8637,13 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     setenv("NUVRA_ROAD_END", end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(chain.timeline + row.timeline, row.frames), 0) << output;
+    for (const auto& [name, value] : row.switches)
+        setenv(name, value, 1);
+    const int ran = runPlayer(chain.timeline + row.timeline, row.frames);
+    for (const auto& [name, value] : row.switches)
+        unsetenv(name);
     unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
     for (const std::string& line : chain.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
@@ -10043,29 +8658,87 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_EQ(LinesStartingWith(lines, start), expected) << start << "\n" << lines;
     if (row.nothingUnexpected)
         EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    if (!row.commands.empty() || !row.served.empty() || !row.notServed.empty())
+    for (const auto& [start, times] : row.outputCounts)
+        EXPECT_EQ(LinesStartingWith(output, start).size(), times) << start << "\n" << output;
+    for (const std::vector<std::string>& texts : row.inOrder)
+        for (size_t i = 1; i < texts.size(); i++)
+        {
+            const size_t before = output.find(texts[i - 1]);
+            EXPECT_NE(before, std::string::npos) << texts[i - 1] << "\n" << lines;
+            EXPECT_NE(output.find(texts[i], before == std::string::npos ? 0 : before), std::string::npos)
+                << texts[i] << " after " << texts[i - 1] << "\n" << lines;
+        }
+    for (const std::vector<std::string>& either : row.anyOf)
+        EXPECT_TRUE(std::any_of(either.begin(), either.end(), [&](const std::string& line) { return said(line); }))
+            << ::testing::PrintToString(either) << "\n" << lines;
+    if (row.computed)
+        row.computed(output, lines);
+    if (!row.commands.empty() || !row.commandsInOrder.empty() || !row.commandsListed.empty() || !row.served.empty() || !row.notServed.empty() ||
+        !row.servedCounts.empty() || !row.servedListed.empty())
     {
         const std::vector<std::string> commands = gameCommands();
         for (const auto& [command, times] : row.commands)
             EXPECT_EQ(std::count(commands.begin(), commands.end(), command), times) << command << " " << ::testing::PrintToString(commands);
+        for (const auto& [start, expected] : row.commandsListed)
+        {
+            std::vector<std::string> listed;
+            for (const std::string& command : commands)
+                if (command.rfind(start, 0) == 0)
+                    listed.push_back(command);
+            EXPECT_EQ(listed, expected) << start << " " << ::testing::PrintToString(commands);
+        }
+        auto from = commands.begin();
+        for (const std::string& command : row.commandsInOrder)
+        {
+            const auto found = std::find(from, commands.end(), command);
+            EXPECT_NE(found, commands.end()) << command << " in its order in " << ::testing::PrintToString(commands);
+            from = found == commands.end() ? found : found + 1;
+        }
         const std::string served = game->stop();
         for (const std::string& line : row.served)
             EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
         for (const std::string& line : row.notServed)
             EXPECT_EQ(served.find(line), std::string::npos) << line << "\n" << served;
+        for (const auto& [start, times] : row.servedCounts)
+            EXPECT_EQ(LinesStartingWith(served, start).size(), times) << start << "\n" << served;
+        for (const auto& [start, expected] : row.servedListed)
+            EXPECT_EQ(LinesStartingWith(served, start), expected) << start << "\n" << served;
     }
-    if (!row.kept.empty() || !row.gone.empty())
+    if (!row.kept.empty() || !row.gone.empty() || !row.keptCounts.empty())
     {
         const std::string record = ReadText(root / "run/roles/p1001.terms");
         for (const std::string& text : row.kept)
             EXPECT_NE(record.find(text), std::string::npos) << text << "\n" << record;
         for (const std::string& text : row.gone)
             EXPECT_EQ(record.find(text), std::string::npos) << text << "\n" << record;
+        for (const auto& [text, times] : row.keptCounts)
+        {
+            size_t found = 0;
+            for (size_t at = record.find(text); at != std::string::npos; at = record.find(text, at + 1))
+                found++;
+            EXPECT_EQ(found, times) << text << "\n" << record;
+        }
+    }
+    for (const WindowRoadRow::Record& other : row.records)
+    {
+        const std::string record = ReadText(root / other.file);
+        for (const std::string& text : other.holds)
+            EXPECT_NE(record.find(text), std::string::npos) << other.file << ": " << text << "\n" << record;
+        for (const std::string& text : other.lacks)
+            EXPECT_EQ(record.find(text), std::string::npos) << other.file << ": " << text << "\n" << record;
     }
 }
 
 // The probe's line of a window settled with the screen free.
 std::string Settled(const std::string& window) { return "probe: settled " + window + " locked False open True"; }
+
+std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY);
+
+// The legibility check's switches: the content it reads and the faults it
+// knows.
+const std::vector<std::pair<const char*, const char*>> LegibilitySwitches = {
+    {"NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content"},
+    {"NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt"}};
 
 std::vector<WindowRoadRow> WindowRoads()
 {
@@ -11535,6 +10208,887 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: quit at end PvpPlayerWindow.left.1"},
          .notShown = {"probe: settled MainMenuWindow.open.2 locked False open True", "probe: mark LaddersWindow.gone.1"},
          .listed = {{"probe: ladder record link ", {"player:p1002 at 376,825"}}}, .setup = &WriteLadderFriend},
+        // A returning member dismantles two pieces from the sell screen's equipment
+        // tab by taps: its dismantle button lists the free pieces of qualities 3 to
+        // 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
+        // two of them and the yield shows what is held and what they give (two
+        // stones and 100 money each); the dismantle breaks them down on the server
+        // without a warning, the result's OK lists the piece left, and the closes
+        // lead back to the sell screen and the bag. Two of the four pieces are left.
+        {.name = "TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+          TapAt("EquipResolveWindow.settled.1", 50, 115, 90) + TapAt("EquipResolveWindow.settled.1", 80, 220, 425) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
+          TapAt("SellWindow.settled.2", 20, 290, 45),
+         .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+                  " #{uid => <<\"e4\">>, sid => 2001, exp => 0}, #{uid => <<\"e5\">>, sid => 2002, exp => 0}]}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "StoreWindow.settled.2",
+         .shown = {Settled("SellWindow.open.1"), Settled("EquipResolveWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("SellWindow.open.2"), Settled("StoreWindow.open.2"),
+          "probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1"},
+         .served = {"RESOLVE 2 pieces for {4,200}"}, .kept = {"money => 10300", "sid => 71196"},
+         .keptCounts = {{"uid => <<\"e", 2}}},
+        // On the dismantling screen a held piece shows its detail over the screen,
+        // whose close brings the screen back with the piece picked before it still
+        // picked: its dismantle breaks down that one piece, not the held one. The
+        // piece's picture and its suit's stand in their frames over the window's
+        // backdrop.
+        {.name = "AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+          "at mark EquipResolveWindow.settled.1 +50 begin touch 1 at 115,90\n"
+          "at mark EquipAttrWindow.settled.1 +2 end touch 1\n" +
+          TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("EquipResolveWindow.settled.2", 20, 220, 425) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
+          TapAt("SellWindow.settled.2", 20, 290, 45),
+         .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e4\">>, sid => 2001, exp => 0}]}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "StoreWindow.settled.2",
+         .shown = {Settled("EquipResolveWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipResolveWindow.open.2"),
+          Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"), "probe: shown Level \"1\" in EquipResolveWindow.open.1",
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1"},
+         .goldens = {"equip-detail"}, .served = {"RESOLVE 1 pieces for"}},
+        // A returning member breaks a card down from the card storage by taps: the
+        // menu's more group opens the storage, whose resolve button opens the
+        // resolve window; the first card offered is ticked and broken
+        // down without a warning, the result's OK lists the cards left, and the
+        // close shows the storage again; its sell button opens the sell screen on
+        // the card tab, whose close shows the storage again. Nothing held of the
+        // three props and no gain yet; the resolve window is kept with its card
+        // ticked and the gains beside the amounts held.
+        {.name = "ACardIsBrokenDownFromTheCardStorageByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+          TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+          TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 85, 425) + TapAt("CardStoreWindow.settled.2", 20, 235, 335) +
+          TapAt("SellWindow.settled.1", 20, 290, 45),
+         .end = "CardStoreWindow.settled.3",
+         .shown = {Settled("CardStoreWindow.open.1"), Settled("ResolveWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("CardStoreWindow.open.2"), Settled("SellWindow.open.1"), Settled("CardStoreWindow.open.3"),
+          "probe: shown Yield1 \"0\" in ResolveWindow.open.1", "probe: shown Label \"Cards\" in SellWindow.open.1"},
+         .goldens = {"resolve-ticked"}, .served = {"RESOLVE 1 cards for "}},
+        // The board of bulletins from the menu's bulletin entry: the login's board
+        // text, the two activity bulletins the server lists and the third it
+        // pushes after the new bulletins' reply, each with its kind's tag, in the
+        // order of their ids; a row's tap shows its bulletin's texts, Back the list
+        // again and the close the menu. The new bulletins are asked for once.
+        {.name = "TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+          TapAt("bulletins.listed.4", 20, 160, 151) + TapAt("bulletin.detail", 20, 160, 390) + TapAt("touch.rest.4", 20, 285, 80),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BulletinWindow.open.1"), "probe: mark MainMenuWindow.settled.2",
+          "probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
+          "Every mission won pays double money until Sunday."},
+         .goldens = {"bulletin-board"}, .commands = {{"bulletin_new", 1}},
+         .listed = {{"probe: bulletin row ", {"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}}}},
+        // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
+        // plays a real battle against his team under the blank cover; the battle's
+        // return comes back to the ladder with the fight's result over it. Fin's
+        // knight beats the member's team; a friendly fight's result gives no
+        // honour, so its hint leaves the ladder's honour line out. The fight is
+        // counted for the day, and the server keeps it in the member's record.
+        {.name = "AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+          TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n", .end = "LaddersFightWindow.settled.1",
+         .shown = {Settled("LaddersWindow.open.1"), Settled("LadderFriendsWindow.open.1"), Settled("LaddersFightWindow.open.1"),
+          "probe: ladder friend row \"Fin\"", "probe: ladder friends 1/20",
+          "probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1"},
+         .kept = {"friend_fights => 1"}, .frames = 20000, .setup = &WriteLadderFriend,
+         .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return", 1}},
+         .servedCounts = {{"BATTLE friend lost", 1}}},
+        // Ladder fights the server refuses bring no battle: a friendly fight's
+        // refusal opens the ladder again in the blank cover's place with the
+        // server's message over it, whose OK leaves the ladder free; a seat's then
+        // does the same with the ladder's own message, never the menu. The refused
+        // friendly fight still counts for the day.
+        {.name = "LadderFightsTheServerRefusesLeaveTheLadderFree",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 70, 190) +
+          TapAt("MessageWindow.settled.2", 20, 160, 267),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
+                  "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"Fin is in another fight.\"}]}}.\n",
+         .end = "MessageWindow.left.2",
+         .shown = {Settled("LaddersWindow.open.2"), Settled("MessageWindow.open.1"), Settled("LaddersWindow.open.3"),
+          Settled("MessageWindow.open.2"), "probe: shown Text \"Fin is in another fight.\" in MessageWindow.open.1",
+          "probe: shown Text \"The fight could not start.\" in MessageWindow.open.2"},
+         .notShown = {Settled("MainMenuWindow.open.2")}, .frames = 20000, .setup = &WriteLadderFriend,
+         .outputCounts = {{"ladder: friendly fight 1 today, refused", 1}, {"battle: the end / return", 0}}},
+        // The merit shop from the cup's door, with the merit the role holds. The
+        // first visit buys one star dust (30 merit) by the row's buy, the box's
+        // buy and the told purchase's OK; the second finds the merit left, and the
+        // star crystal (500) refused in words by the box, which its close leaves.
+        // The role keeps the merit left and the dust.
+        {.name = "TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit",
+         .timeline = TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+          TapAt("MessageWindow.left.2", 20, 220, 360),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{merit => 120}}.\n",
+         .end = "",
+         .shown = {"probe: shown Merit \"120\" in MeritShopWindow.open.1", "Star dust\" in MeritShopWindow.open.1",
+          "probe: shown Name \"Star dust\" in BuyWindow.open.1", "probe: shown Price \"30\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1", "probe: shown Merit \"90\" in MeritShopWindow.open.2",
+          "probe: shown Price \"500\" in BuyWindow.open.2", "probe: shown Text \"Not enough merit.\" in MessageWindow.open.2"},
+         .commands = {{"shop_buy", 1}}, .kept = {"merit => 90", "sid => 71150"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
+          {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true}},
+         .commandsInOrder = {"shop_list"}},
+        // A cup fight by taps from the cup's door: the bracket, the fight, both
+        // sides' lineups, whose fight attacks. The fight cannot be skipped; the
+        // HUD's return takes it to its end. The result shows the opponent fought
+        // with his scout at its place; the bracket that comes back under it is
+        // hidden by it as it slides in (whether it was fully in first, one
+        // arrival more, is the machine's speed), and the cross on the bracket the
+        // result's close shows leads to the menu. The won fight gives the new
+        // role's card c1, of no experience before, its 35 and the role its merit;
+        // the result asks for the cup once more after the fight.
+        {.name = "ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+          TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{cup_card_exp, 35}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {Settled("MainMenuWindow.open.3"), "battle: the end", "battle hud: the battle goes to its end",
+          "probe: shown Name \"Brannoc\" in PvpResultWindow.open.1", "probe: shown Level \"Lv.1\" in PvpResultWindow.open.1",
+          "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35"},
+         .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
+         .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+        // A cup fight whose experience raises the card's level: the level it
+        // reaches pops up over the card on the board as the battle ends, and goes.
+        // The two lineups come before the attack: their Fight starts it.
+        {.name = "ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt",
+         .timeline = TapAt("BattleLineupWindow.settled.1", 20, 220, 405) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{cup_card_exp, 3000}.\n",
+         .end = "PvpResultWindow.settled.1",
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false}},
+         .computed = [](const std::string& output, const std::string& lines) {
+             const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
+             ASSERT_EQ(gains.size(), 1u) << output;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"})
+                 << lines;
+         }},
+        // The cup's points window shows a point coming back on the role's clock:
+        // the role has two of ten and has waited all but half a minute of the
+        // next, so the full attack (it takes exactly three) opens the window at
+        // two with the half minute counting down; once the point has come the bar
+        // stands at three, and the window's close leads back to the fight, the
+        // bracket and the menu. No fight is fought: the two points could not pay
+        // the full attack.
+        {.name = "TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock",
+         .timeline = TapAt("pvpuse.points.3", 20, 160, 345) + TapAt("PvpCupFightWindow.settled.2", 20, 290, 25) +
+          TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: shown Points \"2/10\" next \"00:00:", Settled("PvpCupFightWindow.open.2"), Settled("MainMenuWindow.open.3")},
+         .commands = {{"pvp_fight", 0}},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false}},
+         .inOrder = {{"probe: mark pvpuse.points.2 ", "probe: mark pvpuse.points.3 "}},
+         .anyOf = {{"probe: shown Points \"3/10\" next \"00:29:", "probe: shown Points \"3/10\" next \"00:30:00"}}},
+        // The cup's final won by taps against the winner of the other semi-final,
+        // the fifth player: the result names the player the cup's winner, and its
+        // close brings the champion's awards over the bracket once they have come
+        // with the fight: the base round stamped, the prizes the server gave (two
+        // potions) popping in, shown and kept, and its close back to the bracket,
+        // whose cross leads to the menu.
+        {.name = "TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_phase, {3, 1800}}.\n"
+                  "{pvp_cup_champion, [{3, 71003, 2}]}.\n",
+         .end = "",
+         .shown = {"probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1", "probe: shown Name \"Oderic\" in PvpResultWindow.open.1",
+          "probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1", "probe: shown Count \"x2\" in PvpAwardWindow.open.1"},
+         .served = {"\nBATTLE pvp won"}, .kept = {"#{count => 2,sid => 71003}"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
+          {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
+          {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false}},
+         .servedCounts = {{"CUP champion", 1}}},
+        // While the cup takes its entries, its front door's enter leads to the
+        // cup's opponents, one a page: the arrow turns to the second, whose full
+        // attack (the new role's bar is full) fights him at once; the battle's
+        // result names him.
+        {.name = "TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought",
+         .timeline = TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_state, sign_up}.\n",
+         .end = "",
+         .shown = {"probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1", "probe: shown Name \"Ysolde\" in PvpResultWindow.open.1",
+          "battle: the end", "battle hud: the battle goes to its end"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
+          {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
+         .commandsInOrder = {"pvp_fight"}},
+        // The bag's use of a prop held more than once asks how many in the prop
+        // count box: the store's healing draughts (three held) open it from their
+        // use button with their name and what the use is for; its max makes it
+        // three and its use spends all three on the server, whose stamina is told
+        // in a line over the bag. The box is read by the legibility check.
+        {.name = "TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 281, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
+          TapAt("PropCountWindow.settled.1", 40, 110, 300),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MessageLineWindow.left.1",
+         .shown = {Settled("PropCountWindow.open.1"), "probe: shown Title \"Use Healing Draught for stamina\" in PropCountWindow.open.1",
+          "probe: shown Count \"1\" in PropCountWindow.open.1", "probe: settled PropCountWindow.gone.1",
+          "probe: shown Text \"Stamina +30\" in MessageLineWindow.open.1"},
+         .served = {"PROP used 71001 x3"}, .listed = {{"probe: legibility new PropCountWindow", {}}}, .switches = LegibilitySwitches},
+        // Other players' heroes stand on the road with their names over their
+        // figures. The road's window is read by the legibility check with the
+        // names shown on it, each time more of them show: no name is drawn over
+        // the road's head-up values, or cut or covered.
+        {.name = "TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValues",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{rule, 'MissionPlayerListCommand', [], {reply, [{'CommonReplyKey', [{\"p2\", \"Bea\", 3, 1, 2, \"1\", []}, "
+                  "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n",
+         .end = "road.names.1", .listed = {{"probe: legibility new ", {}}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}},
+         .switches = LegibilitySwitches,
+         .computed = [](const std::string&, const std::string& lines) {
+             // The names were read, the last time with more than none shown.
+             const std::vector<std::string> read = LinesStartingWith(lines, "probe: legibility road names ");
+             ASSERT_FALSE(read.empty()) << lines;
+             EXPECT_NE(read.back().rfind("0 ", 0), 0u) << read.back();
+         }},
+        // A chapter mission's preparation steps through the chapter's missions
+        // the player has reached: the mission screen's first mission opens it on
+        // the forest's edge, its next arrow prepares the old bridge, its previous
+        // arrow the forest's edge again (both arrows clear of the channel's
+        // floating button, which stands at the middle of the left edge), and the
+        // close leads back to the mission screen.
+        {.name = "AChapterMissionsPreparationStepsThroughTheChaptersMissions",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
+         .end = "MissionWindow.settled.2",
+         .listed = {{"probe: prepare mission ", {"\"Forest edge\" fight open", "\"Old bridge\" fight open", "\"Forest edge\" fight open"}},
+          {"probe: legibility new TeamPrepareWindow", {}}},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
+          {"prepare.mission.1", 240, 265, nullptr}, {"prepare.mission.2", 80, 265, nullptr},
+          {"prepare.mission.3", 215, 370, "MissionWindow"}},
+         .switches = LegibilitySwitches},
+        // The expedition's current stage on its route opens its opponent: the
+        // served warden with his two cards in the first and fourth of five places,
+        // the second fallen (the fourth place's scout is the fallen one), the shown
+        // card's name beside them. Prepare leads on to the supply window on the
+        // member's army, where his wounded main card (20 HP kept) is healed by a
+        // tap for 5 of the 100 supply points; the server keeps 95 and forgets the
+        // wound.
+        {.name = "TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145),
+         .rules = "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n", .end = "expedition.supplied.1",
+         .shown = {Settled("ExpeditionWindow.open.1"), Settled("ExpeditionPlayerWindow.open.1"), Settled("ExpeditionSupplyWindow.open.1"),
+          "probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1", "probe: shown Supply \"95\" cards 1 "},
+         .goldens = {"expedition-opponent", "expedition-supply"}, .commands = {{"expedition_buy", 1}}, .kept = {"supply => 95"},
+         .gone = {"<<\"1\">>,20"},
+         .anyOf = {{"probe: shown Name \"Border warden\" in ExpeditionPlayerWindow.open.1", "probe: shown Name \"Border warden\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Value \"12\" in ExpeditionPlayerWindow.open.1", "probe: shown Value \"12\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Value \"640\" in ExpeditionPlayerWindow.open.1", "probe: shown Value \"640\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown CardName \"Archer\" in ExpeditionPlayerWindow.open.1", "probe: shown CardName \"Archer\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Level \"Lv.12\" in ExpeditionPlayerWindow.open.1", "probe: shown Level \"Lv.12\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Level \"Lv.10\" in ExpeditionPlayerWindow.open.1", "probe: shown Level \"Lv.10\" in ExpeditionSupplyWindow.open.1"},
+          {"probe: shown Formation \"Formation: Vanguard Line\" in ExpeditionPlayerWindow.open.1", "probe: shown Formation \"Formation: Vanguard Line\" in ExpeditionSupplyWindow.open.1"}}},
+        // A member four stages into the route, its first four boxes opened, fights
+        // the fifth stage's scout, left with 1 HP by an earlier fight, and wins:
+        // the battle's way back opens the route on the sixth stage, scrolled to it,
+        // and plays the won stage's path, its dots to the fifth box, the box's mark
+        // and the dots on to the sixth stage, which is then marked. The fifth box,
+        // reached by the win, opens with its awards. The route before the fight
+        // stands on the fifth stage of fifteen.
+        {.name = "AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 270) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("expedition.advanced.1", 20, 160, 305),
+         .rules = "{new_role_with, #{expedition => #{stage => 4}, expedition_claimed => [1, 2, 3, 4]}}.\n"
+                  "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
+                  "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n",
+         .end = "AllAwardViewWindow.settled.1",
+         .shown = {"battle end: back to the expedition", "probe: shown StageText \"Stage 5 of 15\" in ExpeditionWindow.open.1",
+          "probe: shown Map \"stage 6, 30 dots, scrolled to 560, marker on 6, box marked 5\" in expedition.advanced.1",
+          "expedition map: stage 6 reached, 30 dots, scrolled to 560"},
+         .goldens = {"expedition-map"}, .kept = {"expedition_claimed => [5,1,2,3,4]"},
+         .servedCounts = {{"EXPEDITION fight won", 1}}},
+        // The route's last stage won: the map opens past its last stage, scrolled
+        // as far as it goes towards the last box (the only one still closed), and
+        // the won stage's path runs to that box and marks it; no stage is left to
+        // mark. The player then drags the map up by its ground, back towards the
+        // stages passed, where it stays.
+        {.name = "TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200),
+         .rules = "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
+                  "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
+                  "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n",
+         .end = "expedition.dragged",
+         .shown = {"probe: shown StageText \"Stage 15 of 15\" in ExpeditionWindow.open.1",
+          "probe: shown Map \"stage 16, 87 dots, scrolled to 1540, marker on , box marked 15\" in expedition.advanced.1"},
+         .kept = {"stage => 15"}, .servedCounts = {{"EXPEDITION fight won", 1}},
+         .computed = [](const std::string&, const std::string& lines) {
+             // Dragged by 200 of the map's units, it stands between its first
+             // stages and its limit.
+             const size_t dragged = lines.find("probe: shown Map \"dragged to ");
+             ASSERT_NE(dragged, std::string::npos) << lines;
+             const int offset = std::atoi(lines.c_str() + dragged + std::strlen("probe: shown Map \"dragged to "));
+             EXPECT_LE(offset, 1340) << lines;
+             EXPECT_GE(offset, 0) << lines;
+         }},
+        // The supply window with 3 supply points: the main card dragged onto a
+        // substitute's place is refused and stays; a tap on the wounded main card
+        // and Heal all each name their cost and send nothing; the main card dragged
+        // onto the next line-up place moves there, and the server keeps the order.
+        {.name = "TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) + TapAt("MessageLineWindow.left.1", 10, 48, 145) +
+          TapAt("MessageLineWindow.left.2", 10, 60, 385) + DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145),
+         .rules = "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n", .end = "expedition.ordered.1",
+         .shown = {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
+          "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2", "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
+          "Order \"1 at 01\" in expedition.ordered.1"},
+         .commands = {{"expedition_buy", 0}}, .kept = {"supply => 3", "team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"}},
+        // The leader answers the two applications to his guild from the home's
+        // applications (read with the member tab), by the rows' own buttons: Fin's
+        // accept takes him in, Gil's refuse drops his application; each answer
+        // takes its row off the list.
+        // Each applicant's id as codes are shown: the server's digits, then the
+        // role's serial. The accept, then the refuse of the row that moved up.
+        {.name = "AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
+          TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
+          TapAt("touch.rest.6", 5, 275, 115),
+         .rules = kGuildLeaderRole, .end = "touch.rest.7",
+         .shown = {"probe: shown Name \"Fin\" in GuildAppWindow.open.1", "probe: shown Name \"Gil\" in GuildAppWindow.open.1",
+          "probe: shown Id \"11002\" in GuildAppWindow.open.1", "probe: shown Id \"11003\" in GuildAppWindow.open.1",
+          "probe: shown Label \"Accept\" in GuildAppWindow.open.1", "probe: shown Label \"Refuse\" in GuildAppWindow.open.1"},
+         .frames = 20000, .setup = &WriteGuildWithTwoApplications,
+         .commandsListed = {{"guild.pending_", {"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}}},
+         .records = {{"run/roles/p1002.terms", {"guild =>", "id => <<\"g1\">>"}, {}}, {"run/roles/p1003.terms", {}, {"guild"}}}},
+        // The leader of a guild of two, by taps: the main screen's members, Fin's
+        // row opens his management, whose appointment makes him vice leader at once
+        // (the window goes, the list is read again); his row again offers the
+        // dismissal, and the cross leaves it. The leader's leave is refused while Fin
+        // stays. The notice's dialog is made editable, typed into and saved; the
+        // declaration's, pressed twice unchanged, sends nothing. The home's rankings
+        // open on the second ranking with the strip's first tab; their donation
+        // gives Ann contribution, which the first ranking shows; their close shows
+        // the home again, whose close leads back to the menu.
+        // The leader looking at a plain member while the guild has no vice
+        // leader: the lead, the appointment and the expel. Once Fin is made vice
+        // leader, the same button dismisses him; the close leaves both alone. The
+        // two texts' dialogs open on the guild's texts, the notice edited, the
+        // declaration left as it was. The donation from the rankings gives Ann 10
+        // contribution, which the first ranking shows once the members are read
+        // again; the rankings' close shows the home again. A tap on the
+        // donation's cross while the thanks are shown changes nothing: the
+        // donation leaves only by the cross tapped after the box's button has
+        // closed the box.
+        {.name = "AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps",
+         .timeline = [] {
+             std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+                 TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 205) +
+                 TapAt("GuildManagerWindow.left.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.2", 20, 255, 135) +
+                 TapAt("GuildManagerWindow.left.2", 20, 57, 443) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                 TapAt("MessageWindow.left.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 285, 45) +
+                 TapAt("GuildMasterInterfaceWindow.settled.1", 20, 160, 295);
+             for (int i = 0; i < 30; ++i)
+                 timeline += "at mark GuildMasterInterfaceWindow.settled.1 +" + std::to_string(24 + i) + " key 8\n";
+             timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
+                 TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
+                 TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
+                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
+                 TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
+                 TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
+                 TapAt("MessageWindow.left.2", 20, 275, 115) +
+                 TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
+                 TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
+             return timeline;
+         }(),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), Settled("GuildManagerWindow.open.1"), Settled("GuildManagerWindow.open.2"),
+          Settled("MessageWindow.open.1"), Settled("GuildMainWindow.open.2"), Settled("GuildMasterInterfaceWindow.open.1"),
+          Settled("GuildMasterInterfaceWindow.open.2"), Settled("GuildInsideRankWindow.open.1"), Settled("GuildDonateWindow.open.1"),
+          Settled("GuildMainJoinWindow.open.2"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1", "probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1",
+          "probe: shown Label \"Expel\" in GuildManagerWindow.open.1", "probe: shown Label \"Make elder\" in GuildManagerWindow.open.1",
+          "probe: shown Label \"Dismiss the vice leader\" in GuildManagerWindow.open.2",
+          "probe: settled GuildManagerWindow.gone.2 locked False open False",
+          "probe: shown Text \"A leader cannot leave while other members remain.\" in MessageWindow.open.1",
+          "probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1",
+          "probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1",
+          "probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2",
+          "probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2",
+          "probe: guild inside ranking 1 row \"Ann\" 10"},
+         .commands = {{"guild.appoint_vice", 1}, {"guild.notice", 1}, {"guild.declaration", 0}, {"guild.quit", 0}},
+         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .outputCounts = {{"probe: guild inside ranking 1 row ", 1}},
+         .inOrder = {{"probe: mark MessageWindow.left.2 ", "probe: mark GuildDonateWindow.left.1 "}},
+         .records = {{"run/roles/p1002.terms", {"job => 2"}, {}}, {"run/shared/guild-g1.terms", {"Hold the bridge"}, {}}}},
+        // The leader opens the wardens' first realm for the guild's funds and looks
+        // at its prizes: an entry's tap opens its queue, whose apply takes him in at
+        // once; the other prize's apply asks to move him and does; the first queue
+        // is empty again, and the second's withdraw asks and takes him out. The
+        // realm's close shows the home again.
+        // The ways to pay for the opening, a row each with its price; a tap on an
+        // entry opens its queue once. The realm's two prizes, nobody in their
+        // queues. In no queue, the first application asks nothing; the second
+        // asks to move, naming both prizes in their quality colours and the place
+        // left. Moved: the first queue is empty again, and he is first in the
+        // second, whose control withdraws after its question. The server's queues
+        // of the realm's two prizes hold nobody after the withdrawal.
+        {.name = "ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+          TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+          TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
+          TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
+          TapAt("GuildMijingAwardListWindow.settled.1", 20, 160, 100) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.1", 20, 160, 405) +
+          TapAt("GuildMijingAwardApplyListWindow.left.1", 20, 160, 145) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.2", 20, 160, 405) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+          TapAt("GuildMijingAwardApplyListWindow.left.2", 20, 160, 100) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.3", 20, 285, 65) +
+          TapAt("GuildMijingAwardApplyListWindow.left.3", 20, 160, 145) +
+          TapAt("GuildMijingAwardApplyListWindow.settled.4", 20, 160, 405) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
+          TapAt("GuildMijingAwardApplyListWindow.left.4", 20, 285, 65) + TapAt("GuildMijingAwardListWindow.left.1", 20, 220, 420),
+         .rules = "{new_role_with, #{exp => 10500, gems => 500, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, "
+                  "contribution_total => 0, funds_given => 0, joined => 0}}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "GuildMijingWindow.left.1",
+         .shown = {Settled("GuildMijingWindow.open.1"), Settled("GuildMijingAwardListWindow.open.1"),
+          Settled("GuildMijingAwardApplyListWindow.open.1"), Settled("GuildMijingAwardApplyListWindow.open.2"), Settled("MessageWindow.open.1"),
+          Settled("GuildMijingAwardApplyListWindow.open.3"), Settled("GuildMijingAwardApplyListWindow.open.4"), Settled("MessageWindow.open.2"),
+          Settled("GuildMainJoinWindow.open.2"),
+          "probe: shown Label \"Guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"500\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"100\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1",
+          "probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1",
+          "probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
+          "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1",
+          "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3",
+          "probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4",
+          "probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4",
+          "probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4",
+          "probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2"},
+         .notShown = {"GuildMijingAwardApplyListWindow.open.5"}, .commands = {{"guild.allot", 3}},
+         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .outputCounts = {{"probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1", 2}},
+         .records = {{"run/shared/guild-g1.terms", {"queues => #{1 => #{1 => [],2 => []}}"}, {}}}},
+        // The leader's invitation by name, by taps: the home's invite, "Gus" typed
+        // and searched by name in the search box; the player found shows with the
+        // invite on, whose tap invites him (the server keeps the invitation in his
+        // record). The leader's own name finds nobody and says so; the cross and
+        // the home's close lead back to the menu.
+        // The player's own name finds nobody (the server leaves him out): told,
+        // with no player shown.
+        {.name = "AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
+          "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
+          TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
+          TapAt("guild.invite.found.Gus", 20, 235, 164) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 275, 150) + TapAt("GuildInviteMinWindow.left.1", 20, 190, 300) +
+          TapAt("GuildInviteMinWindow.settled.2", 20, 130, 210) +
+          "at mark GuildInviteMinWindow.settled.2 +24 text \"Ann\"\nat mark GuildInviteMinWindow.settled.2 +26 key 13\n" +
+          TapAt("GuildInviteMinWindow.settled.2", 32, 245, 210) + TapAt("FriendFindWindow.settled.2", 20, 215, 260) +
+          TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 150) +
+          TapAt("GuildInviteMinWindow.left.2", 20, 160, 435),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildInviteMinWindow.open.1"), Settled("FriendFindWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("GuildInviteMinWindow.open.2"), Settled("FriendFindWindow.open.2"), Settled("MessageWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Label \"Player name\" in FriendFindWindow.open.1",
+          "probe: guild invite found \"Gus\" invite on", "probe: shown Text \"The invitation was sent.\" in MessageWindow.open.1",
+          "probe: shown Text \"No player of that name was found.\" in MessageWindow.open.2"},
+         .notShown = {"probe: guild invite found \"Ann\""}, .commands = {{"friend_search", 2}, {"guild.invite", 1}},
+         .frames = 20000,
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+             std::ofstream(root / "run/roles/p1003.terms")
+                 << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 19000, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+                    " missions => [], team => [<<\"g1\">>]}}.\n";
+         },
+         .records = {{"run/roles/p1003.terms", {"guild_invitations => [<<\"g1\">>]"}, {}}}},
+        // A vice leader of the wardens (their own leader leads) looks at Fin, a
+        // plain member: the management offers neither the lead nor the vice
+        // leader, only the expel and job 3. The expel asks with Fin's name, and
+        // Fin leaves the guild at once; the members shown again count one less.
+        {.name = "AViceLeaderExpelsAPlainMemberByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 270, 175) + TapAt("GuildManagerWindow.settled.1", 20, 160, 165) +
+          TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("GuildManagerWindow.left.1", 20, 160, 405) +
+          TapAt("GuildMainWindow.settled.2", 20, 35, 75),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 2, contribution => 0, contribution_total => 0, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "GuildMemberWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), Settled("GuildManagerWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("GuildMemberWindow.open.2"), "probe: shown Count \"3/20\" in GuildMemberWindow.open.1",
+          "probe: shown Label \"Expel\" in GuildManagerWindow.open.1", "probe: shown Label \"Make elder\" in GuildManagerWindow.open.1",
+          "probe: shown Text \"Expel Fin from the guild?\" in MessageWindow.open.1", "probe: shown Count \"2/20\" in GuildMemberWindow.open.2"},
+         .notShown = {"probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1",
+          "probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1", "probe: shown Name \"Fin\" in GuildMemberWindow.open.2"},
+         .frames = 20000,
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::filesystem::remove(root / "run/shared/guild-g1.terms");
+         },
+         .servedCounts = {{"GUILD member expelled", 1}},
+         .records = {{"run/roles/p1002.terms", {}, {"guild =>"}}}},
+        // The guild home's shop tab lists the guild's goods as shop goods rows, its
+        // prices in contribution: a row's tap shows the tonic's detail, its buy
+        // opens the buy box at what the leader's 250 contribution pays for, and the
+        // purchase the server makes takes 100 of it; the row then shows one of its
+        // five bought and the home the contribution left.
+        {.name = "TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
+          TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
+          TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.gone.1", 30, 160, 435),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
+         .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}}},
+         .setup = &WriteGuildWithLeaderAndMember},
+        // The guild's shop building, built to level 1, opens the guild shop, whose
+        // list shows the same goods rows for contribution as the home's shop tab;
+        // its back leads to the main screen and that screen's close to the menu.
+        // The member's contribution stands by its caption.
+        {.name = "TheGuildShopBuildingListsItsGoodsAsShopRows",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
+          TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
+         .goldens = {"shop-rows.GuildShopWindow"},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}}},
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
+         }},
+        // The guild's main screen of a leader whose guild raised its buildings to
+        // mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
+        // fourth not built, each tinted and captioned by its level; its close
+        // leads back to the menu.
+        {.name = "TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2", .shown = {Settled("GuildMainWindow.open.1")},
+         .goldens = {"guild-main"},
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms")
+                 << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"1\">> => 3, <<\"2\">> => 1, <<\"3\">> => 2}}}.\n";
+         }},
+        // The guild home's members tab of a leader in a guild of two: the tab reads
+        // the members and shows their lines; the home's close leads to the menu.
+        {.name = "TheGuildHomesMembersTabShowsItsMembersByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMainJoinWindow.open.1"), "probe: mark guild.members.shown"}, .goldens = {"guild-members"},
+         .setup = &WriteGuildWithLeaderAndMember, .commandsInOrder = {"guild.member_list"}},
+        // A member of level 10 and VIP 9 signs in: the login's notices carry the
+        // alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
+        // prices the first use and ten from the day's count (none yet) less the
+        // VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
+        // back from the server with its multipliers, and the results window lists
+        // each use's gold: (use x 500 + level x 50 + 10000) times its multiplier,
+        // the multiplier's line only above 1. Closed, the uses are counted: ten more
+        // now cost 12 gems (uses 10 to 19, each at its even step less 14, none below
+        // 0), which the tip asks for; its cancel sends nothing, and the notices'
+        // close leads back to the menu with the screen free.
+        // The served multipliers 1, 2, 1, 3, 1, 1, 5, 1, 2, 8 on the gold of
+        // uses 0 to 9 at level 10, in the lines' order. The menu's money is the
+        // new member's 10100 and the ten lines' gold; the menu may first open
+        // beneath the login's notices or only once they close: either showing
+        // counts. It ends with the screen free.
+        {.name = "TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
+          TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
+          TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
+          TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445),
+         .rules = "{new_role_with, #{exp => 4500, vip_exp => 1920}}.\n", .end = "MainMenuWindow.settled.after.NoticeWindow.gone.1",
+         .shown = {"probe: shown Label \"Alchemy\" in NoticeWindow.open.1", "/Name \"Alchemy\" in notice.page.0.2",
+          "probe: shown Body/Gold \"10500\xC2\xA4\" in notice.page.4.1", "probe: shown Body/Price \"0\xC2\xA4\" in notice.page.4.1",
+          "probe: shown Body/TenPrice \"0\xC2\xA4\" in notice.page.4.1",
+          "probe: shown Body/Discount \"VIP 9: each use costs 14 gems less.\" in notice.page.4.1",
+          Settled("AlchemyBuyTipWindow.open.1"), Settled("AlchemyContentAddWindow.open.1"), Settled("AlchemyBuyTipWindow.open.2"),
+          "probe: shown Question \"Spend these gems on ten alchemies?\" in AlchemyBuyTipWindow.open.1",
+          "probe: shown Price \"0\" in AlchemyBuyTipWindow.open.1", "probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2",
+          "probe: shown Money \"346100\" in MainMenuWindow.open."},
+         .notShown = {"probe: mark NoticeWindow.open.2"}, .goldens = {"alchemy-page"}, .commands = {{"alchemy", 1}},
+         .listed = {{"probe: shown Gain ", {"\"10500\" in AlchemyContentAddWindow.open.1", "\"22000\" in AlchemyContentAddWindow.open.1",
+           "\"11500\" in AlchemyContentAddWindow.open.1", "\"36000\" in AlchemyContentAddWindow.open.1",
+           "\"12500\" in AlchemyContentAddWindow.open.1", "\"13000\" in AlchemyContentAddWindow.open.1",
+           "\"67500\" in AlchemyContentAddWindow.open.1", "\"14000\" in AlchemyContentAddWindow.open.1",
+           "\"29000\" in AlchemyContentAddWindow.open.1", "\"120000\" in AlchemyContentAddWindow.open.1"}},
+          {"probe: shown Multiplier ", {"\"x2\" in AlchemyContentAddWindow.open.1", "\"x3\" in AlchemyContentAddWindow.open.1",
+           "\"x5\" in AlchemyContentAddWindow.open.1", "\"x2\" in AlchemyContentAddWindow.open.1",
+           "\"x8\" in AlchemyContentAddWindow.open.1"}}},
+         .computed = [](const std::string&, const std::string& lines) {
+             const std::vector<std::string> quit =
+                 LinesStartingWith(lines, "probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.1, ");
+             ASSERT_EQ(quit.size(), 1u) << lines;
+             EXPECT_NE(quit[0].find("locked False"), std::string::npos) << quit[0];
+         }},
+        // A beast the server keeps for the role is owned at the next login: the
+        // beasts' window shows it with no summon to offer, and nothing is
+        // summoned.
+        {.name = "ABeastTheServerKeepsIsOwnedAfterTheNextLogin",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 285, 390),
+         .rules = "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+         .end = "BeastAttrWindow.settled.1", .shown = {"probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1"},
+         .notShown = {"probe: shown Label \"Summon\" in BeastAttrWindow.open.1"}, .commands = {{"beast_summon", 0}}},
+        // A seat of the ladder held by another player of this server: the hub
+        // opens with robots only, and its refresh brings Fin, who plays here, into
+        // the first row's first seat under his own name. Its tap shows his profile
+        // in the ladder's mode with his ladder place, whose Fight shows both sides'
+        // lineups first; their close shows his profile again, and the second
+        // lineups' fight starts the seat's fight under the blank cover: a real
+        // battle against Fin's own team, whose
+        // return comes back to the ladder with the result over it. The server
+        // counts the fight and logs it against Fin.
+        // The lineups before the fight: Fin's knight across from the member's own
+        // team; their close came back to his profile, their fight went on. The
+        // blank cover stands while the battle loads, the screen locked for as
+        // long as that takes on a loaded machine: only that it came is read.
+        // Fin's knight beats the member's level-5 team; the fight is one of the
+        // day's ten and the ladder's latest record names him, by a link to him.
+        // The fights left stand beside it as pips: ten before the fight, nine
+        // after it.
+        {.name = "APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
+          TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleLineupWindow.settled.1", 20, 100, 405) +
+          TapAt("PvpPlayerWindow.settled.2", 20, 85, 355) + TapAt("BattleLineupWindow.settled.2", 20, 220, 405) +
+          TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .end = "LaddersFightWindow.settled.1",
+         .shown = {"probe: settled PvpPlayerWindow.open.1 locked False", "probe: settled BattleLineupWindow.open.1 locked False", "probe: settled PvpPlayerWindow.open.2 locked False", "probe: settled BattleLineupWindow.open.2 locked False", "probe: settled LaddersWindow.open.2 locked False", "probe: settled LaddersFightWindow.open.1 locked False",
+          "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1", "probe: settled EmptyWindow.open.1 locked ",
+          "probe: ladder player seat 0 \"Fin\" rank 37", "probe: shown Name \"Fin\" in PvpPlayerWindow.open.1",
+          "probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1", "probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1",
+          "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2",
+          "You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2"},
+         .notShown = {"probe: shown Name \"Fin\" in LaddersWindow.open.1"}, .kept = {"used => 1"},
+         .listed = {{"probe: ladder fight pips ", {"10 of 10", "9 of 10"}}}, .frames = 20000, .setup = &WriteLadderFriend,
+         .outputCounts = {{"probe: ladder player seat ", 1}, {"battle: the end / return", 1}},
+         .servedCounts = {{"LADDER seats drawn with 1 players", 1}, {"LADDER fight seat of p1002 lost", 1}}},
+        // The second action of a player's seat: Fin sits in the first seat and the
+        // member has two friends, Fin and Gus. Fin's profile counts the day's three
+        // friend actions, and its Help picks a friend among those who are not the
+        // seat's rival: only Gus is listed, whose fight plays a real friendly battle
+        // under the blank cover, won by the member, and comes back to the ladder
+        // with its result.
+        {.name = "APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
+          TapAt("ladder.friends.listed", 20, 200, 110) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + [] {
+             std::string seats;
+             for (int group = 1; group <= 3; ++group)
+                 for (int place = 1; place <= 3; ++place)
+                     seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " +
+                              std::to_string(place) + ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+             return seats;
+         }() + "]}}}.\n",
+         .end = "LadderAwardWindow.settled.1",
+         .shown = {"probe: settled PvpPlayerWindow.open.1 locked False", "probe: settled LadderFriendsWindow.open.1 locked False", "probe: settled LadderAwardWindow.open.1 locked False", "probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1", "probe: ladder friend row \"Gus\"",
+          "probe: ladder friends 2/20"},
+         .notShown = {"probe: ladder friend row \"Fin\""}, .frames = 20000,
+         .setup = [](const std::filesystem::path& root) {
+             WriteLadderFriend(root);
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+             std::ofstream(root / "run/roles/p1003.terms")
+                 << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+                    " missions => [], team => [<<\"g1\">>], friends => [<<\"p1001\">>]}}.\n";
+         },
+         .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return", 1}},
+         .servedCounts = {{"BATTLE friend won", 1}, {"LADDER fight seat", 0}}},
+        // The same Help for a member without friends: a one-button message says so
+        // over Fin's profile, with the screen free, and no friend list opens.
+        {.name = "APlayersSeatsHelpWithoutFriendsSaysSo",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355),
+         .rules = "{new_role_with, #{ladder => #{seats => [" + [] {
+             std::string seats;
+             for (int group = 1; group <= 3; ++group)
+                 for (int place = 1; place <= 3; ++place)
+                     seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " +
+                              std::to_string(place) + ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+             return seats;
+         }() + "]}}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {Settled("MessageWindow.open.1"), "probe: shown Text \"You have no friends to call on yet.\" in MessageWindow.open.1"},
+         .notShown = {"probe: settled LadderFriendsWindow.open.1"}, .frames = 20000, .setup = &WriteLadderFriend},
+        // The ladder from the menu's second group: the hub shows the served seats,
+        // three chests and the player's standing; the first column's three seats
+        // are fought one after another, each a battle the HUD's return takes to its
+        // end (a ladder fight cannot be skipped, its return can), that comes back
+        // to the hub with the won fight's result over it. The first win lifts
+        // the honour from 90 to 100, the Fighter's threshold, so the title window
+        // follows its result. The three beaten seats mark the first chest, whose
+        // claim is taken on the server; the hub's close leads back to the menu.
+        // The standing before the first fight: ten fights, 90 honour, rank 500.
+        // The rewards' button is drawn in the ladder's pictures, its banner over
+        // its frame. The records, newest first: the third win took the rank from
+        // 480 to 470.
+        {.name = "TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+          TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450) +
+          TapAt("BattleHudWindow.settled.3", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+          TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
+          TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
+          TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
+          TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
+          TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "LaddersWindow.left.4",
+         .shown = {Settled("LaddersWindow.open.1"), Settled("LadderAwardWindow.open.1"), Settled("LaddersTitleWindow.open.1"),
+          Settled("LadderAwardWindow.open.3"), Settled("LaddersChestsWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
+          "probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.1", "probe: shown Honour \"Honour: 90\" in LaddersWindow.open.1",
+          "probe: shown Rank \"Rank: 500\" in LaddersWindow.open.1", "probe: shown Title \"Novice\" in LaddersWindow.open.1",
+          "probe: shown Name \"Guard\" in LaddersWindow.open.1",
+          "probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow",
+          "probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1", "probe: shown Name \"Bronze chest\" in LaddersWindow.open.4",
+          "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
+          "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
+         .goldens = {"ladders"}, .commands = {{"ladder_fight", 3}, {"ladder_chest", 1}}, .served = {"LADDER chest 1 claimed"},
+         .kept = {"honour => 140", "used => 3"}, .frames = 20000,
+         .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
+          {"battle hud: the battle goes to its end", 3}},
+         .servedCounts = {{"LADDER fight seat won", 3}}},
+        // A guard too strong for the player (the first column's, at level 40):
+        // the fight, ended by the HUD's return, is lost, the hub comes back with
+        // the fight's result window, its ladder title and hint, whose close leaves
+        // the hub with the seat still standing and one fight spent. A fight used,
+        // the buy asks the VIP level, whose ladder privilege at level 1 buys none:
+        // the box says so. The lost fight's record fights back under the blank
+        // cover, a battle ended by the return too that comes back to the hub again
+        // with its (won) result.
+        // Both fights, the lost one and its fight back, end by the HUD's return.
+        // Both are ladder fights: the result stands, the day's fight count rises,
+        // and the way back is the ladder's (its branch 7, to scene 1). The fight
+        // back, won against the server's own opponent, comes back with the won
+        // result over the third hub.
+        {.name = "ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+          TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
+          TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105) +
+          TapAt("BattleHudWindow.settled.2", 20, 205, 450),
+         .rules = "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "LaddersWindow.settled.3",
+         .shown = {Settled("LaddersFightWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
+          "probe: shown Title \"Fight result\" in LaddersFightWindow.open.1",
+          "probe: shown Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\" in LaddersFightWindow.open.1",
+          "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2", "\"No more fights can be bought today.\" in MessageWindow.open.1"},
+         .commands = {{"ladder_fight", 2}}, .frames = 20000,
+         .outputCounts = {{"battle: the end / return", 2}, {"battle hud: the battle goes to its end", 2},
+          {"battle end: back to the feature", 2}, {"battle: the end / return 7 to scene 1", 2}},
+         .servedCounts = {{"LADDER fight seat lost", 1}, {"BATTLE pvp", 1}},
+         .computed = [](const std::string&, const std::string& lines) {
+             // The won result opens over the third hub, in a later frame.
+             const auto frameOf = [&](const std::string& mark) {
+                 const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+                 return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+             };
+             EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
+             EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
+         }},
+        // A role that holds only its main card and no equipment finds both of
+        // the sell screen's lists empty, and each says so and why: from the card
+        // storage's sell, the cards tab; from the store's equipment tab, the
+        // equipment tab. No hint of more below stands over either.
+        {.name = "TheSellScreensEmptyListsSayWhatIsKept",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+          TapAt("CardStoreWindow.settled.1", 20, 235, 335) + TapAt("SellWindow.settled.1", 20, 290, 45) +
+          TapAt("CardStoreWindow.settled.2", 20, 270, 145) + TapAt("MainMenuWindow.settled.2", 20, 55, 450) +
+          TapAt("MainMenuWindow.settled.2", 60, 35, 390) + TapAt("StoreWindow.settled.1", 20, 195, 130) +
+          TapAt("StoreWindow.settled.1", 50, 260, 324),
+         .rules = "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}], team => [<<\"1\">>], equips => []}}.\n"
+                  "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "SellWindow.settled.2",
+         .shown = {Settled("SellWindow.open.1"), Settled("SellWindow.open.2"),
+          "probe: shown Empty \"No card can be sold: the main card, the team's cards and cards that wear equipment are kept.\" in "
+          "SellWindow.open.1",
+          "probe: shown Empty \"No equipment can be sold: worn pieces are kept.\" in SellWindow.open.2"},
+         .notShown = {"probe: shown More \"More below\""}, .listed = {{"probe: legibility new SellWindow", {}}},
+         .switches = LegibilitySwitches},
+        // Ann alone on the server asks for players to be recommended: the players'
+        // tab, empty, asks her to tap Recommended; once the answer names nobody it
+        // says no one can be recommended now and how to find a player instead.
+        {.name = "AnEmptyRecommendationSaysNoOneCanBeRecommended",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+          TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 60, 440) + TapAt("touch.rest.4", 10, 160, 240),
+         .end = "touch.rest.5",
+         .inOrder = {{"friends: the hint says No players offered yet: tap Recommended to find some, or search by number.",
+          "friends: the hint says No one can be recommended now: search for a player by number."}}},
+        // A member who has cleared the forest's three missions has reached the
+        // story's second chapter: the mission screen's strip shows both chapters
+        // and glides to the mountain pass, which stands in its middle.
+        // The strip moved under its clip, which stayed over the strip.
+        {.name = "TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheNewest",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.storyMap", 5, 285, 90),
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("MissionWindow.open.1"),
+          "probe: story map stops Forest road, Mountain pass, Mountain pass in the middle, its clip in place",
+          "mission screen: story map centred on Mountain pass"}},
+        // A member of level 21, whose two first training slots are open and idle,
+        // finds the training among the ways to grow stronger (asked of the server
+        // while the menu counted its ways): its row opens the training slots, and
+        // the training's close leads back to the menu.
+        // The menu may be shown again after the login's notices, so the end is
+        // the menu settled after the training left.
+        {.name = "TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) +
+          TapAt("CardTrainingWindow.settled.1", 20, 160, 360),
+         .rules = "{new_role_with, #{exp => 21000}}.\n", .end = "MainMenuWindow.settled.after.CardTrainingWindow.gone.1",
+         .shown = {"probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1", Settled("CardTrainingWindow.open.1"),
+          "probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1"},
+         .outputCounts = {{"probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1", 2}}},
     };
 }
 

@@ -251,6 +251,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPracticeAward();
         WatchPreparedMission();
         WatchStrengthenKind();
+        WatchStrengthenRating();
         WatchTweenPopup();
         WatchRoadNames();
         WatchMines();
@@ -1215,6 +1216,7 @@ public partial class RoadProbe : MonoBehaviour
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
+            if (stillOpen && w is PvpPlayerWindow) Debug.Log("probe: player view empty places " + EmptyPlaceStars((PvpPlayerWindow)w));
             StarSoulStoreStrengWindow streng = w as StarSoulStoreStrengWindow;
             if (stillOpen && streng != null && streng.expBar != null && streng.expBar.slider != null)
                 Debug.Log("probe: star soul bar at " + streng.expBar.slider.value.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
@@ -2477,6 +2479,53 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
         }
         Mark(name);
+    }
+
+    // A player view's places that hold no card, and how many stars they show.
+    private static string EmptyPlaceStars(PvpPlayerWindow w)
+    {
+        int places = 0, stars = 0;
+        if (w.cardGrid != null)
+            foreach (Component c in w.cardGrid.GetComponentsInChildren(typeof(RoleView), false))
+            {
+                RoleView role = (RoleView)c;
+                if (role.card != null) continue;
+                places++;
+                if (role.stars != null) foreach (GameObject star in role.stars) if (star != null && star.activeInHierarchy) stars++;
+            }
+        return places + " with " + stars + " stars";
+    }
+
+    // The strengthening panel's rating and its rows' preview each time they
+    // come to rest on new values: the rating beside the power of the card
+    // the storage holds under the target's uid ("strengthen.rating.<n>").
+    private string strengthenShown;
+    private int strengthenRatings;
+    // The lowest rating shown since the last one logged.
+    private int strengthenLowest = -1;
+    private void WatchStrengthenRating()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        IntensifyCardWindow w = windows == null ? null : windows.FindWindow<IntensifyCardWindow>();
+        CardIntensifyPanel panel = w == null ? null : w.strengthenPanel;
+        if (panel == null || !w.IsOpen || panel.combatPowerLabel == null) return;
+        int onTheWay;
+        if (int.TryParse(panel.combatPowerLabel.text, out onTheWay) && (strengthenLowest < 0 || onTheWay < strengthenLowest))
+            strengthenLowest = onTheWay;
+        if (Locked() || CombatPowerManager.GetInstance().rolling) return;
+        Card target = panel.slots == null || panel.slots.targetSlot == null ? null : panel.slots.targetSlot.card;
+        string rows = "";
+        if (panel.attrLabels != null)
+            foreach (UITextLabel l in panel.attrLabels) rows += "|" + (l == null ? "" : l.text);
+        string shown = panel.combatPowerLabel.text + rows;
+        if (shown == strengthenShown) return;
+        strengthenShown = shown;
+        Card held = target == null ? null : StorageManager.GetInstance().GetCard(target.uid);
+        Debug.Log("probe: strengthen rating \"" + panel.combatPowerLabel.text + "\" lowest since " + strengthenLowest + " card power "
+                  + (held == null ? "none" : held.RefreshCombatPower().ToString()));
+        strengthenLowest = -1;
+        Debug.Log("probe: strengthen rows " + rows);
+        Mark("strengthen.rating." + (++strengthenRatings));
     }
 
     // A sliding panel once it stands in its place, its slide over, with

@@ -36,20 +36,27 @@ public class CardPanelRulesTests
         return c;
     }
 
-    // The training curve's levels begin at 0, 50, 150, 300 and 500: 40 of
-    // material on row 0 completes no level, 60 on row 1 (from 0) one, and
-    // 160 on row 2 (from 100, level 1) reaches 260, one more.
+    // The training curve's levels begin at 0, 50, 150, 300 and 500, so each
+    // material brings every row the curve's first step, 50, besides its own
+    // EXP, as the server adds it: the two materials' 40, 60, 160, 0, 0 and
+    // 100 a row make 140 on row 0 (one level from 0), 160 on row 1 (two),
+    // 360 on row 2 (from 100, level 1, to level 3) and 100 on rows 3 and 4
+    // (one each).
     [Test]
-    public void ThePreviewAddsTheMaterialsAttributesRowByRow()
+    public void ThePreviewAddsTheMaterialsAttributesAndTheirWorthRowByRow()
     {
         Card card = Own("c", 101, 0, 0, 100, 0, 0);
         List<Card> materials = new List<Card> { Own("a", 102, 40, 60, 60), Own("b", 102, 0, 0, 100) };
         IntensifyPreview p = new IntensifyPreview();
         CardIntensifyPanel.FillPreview(p, card, materials);
-        Assert.AreEqual(new[] { 40, 60, 160, 0, 0 }, p.materialExp);
+        Assert.AreEqual(new[] { 140, 160, 260, 100, 100 }, p.materialExp);
         Assert.AreEqual(new[] { 0, 0, 1, 0, 0 }, p.currentLevel);
-        Assert.AreEqual(new[] { 0, 1, 1, 0, 0 }, p.gainedLevels);
+        Assert.AreEqual(new[] { 1, 2, 2, 1, 1 }, p.gainedLevels);
+        CardIntensifyPanel.FillPreview(p, card, new List<Card>());
+        Assert.AreEqual(new[] { 0, 0, 0, 0, 0 }, p.materialExp, "no material brings nothing");
+        Assert.AreEqual(new[] { 0, 0, 0, 0, 0 }, p.gainedLevels);
         CardIntensifyPanel.FillPreview(p, null, materials);
+        Assert.AreEqual(new[] { 140, 160, 260, 100, 100 }, p.materialExp);
         Assert.AreEqual(new[] { 0, 0, 0, 0, 0 }, p.gainedLevels, "no card: only the materials' EXP");
     }
 
