@@ -583,8 +583,9 @@ public partial class BattleSceneController
             case ReturnBranch.Ladder:
                 LoadingWindow.loading = false;
                 // The ladder again, over the menu, with the fight's result
-                // over it once the ladder has been read again.
-                LaddersWindow.resultPending = true;
+                // over it once the ladder has been read again; a fight that
+                // said its value in a line has no result to show.
+                LaddersWindow.resultPending = !m.typeFlagJ;
                 LaddersWindow.resultWon = m.battleKind == WonKind;
                 return delegate
                 {

@@ -4654,6 +4654,9 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     // way back; its replay, no fight of the season, shows none.
     EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
     EXPECT_TRUE(said("battle end: grade emblem Textures/isf_grade_a_0")) << output;
+    // The replay changes nothing: it says what its fight brought in a line
+    // over the battle before the way back.
+    EXPECT_TRUE(said("probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.")) << lines;
     const auto frameOf = [&](const std::string& mark) {
         const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
@@ -7723,11 +7726,12 @@ void WriteLadderFriend(const std::filesystem::path& root)
 }
 
 // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
-// plays a real battle against his team under the blank cover; the battle's
-// return comes back to the ladder with the fight's result over it. Fin's
-// knight beats the member's team; a friendly fight's result gives no
-// honour, so its hint leaves the ladder's honour line out. The fight is
-// counted for the day, and the server keeps it in the member's record.
+// plays a real battle against his team under the blank cover. Fin's knight
+// beats the member's team; a friendly fight moves no seat and gives no
+// honour, so the battle says its value in a line instead of the ladder's
+// result and comes back to the ladder with no result window, no ladder
+// fight spent. The friendly fight is counted for the day, and the server
+// keeps it in the member's record.
 TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
@@ -7737,17 +7741,20 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     WriteLadderFriend(root);
     startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", "LaddersWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"LaddersWindow.open.1", "LadderFriendsWindow.open.1", "LaddersFightWindow.open.1"})
+    for (const char* settled : {"LaddersWindow.open.1", "LadderFriendsWindow.open.1", "LaddersWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: ladder friend row \"Fin\"")) << lines;
     EXPECT_TRUE(said("probe: ladder friends 1/20")) << lines;
-    EXPECT_TRUE(said("probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Result: lost; no honour is lost\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled LaddersFightWindow.open.1")) << lines;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return 7 to scene 1").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.settled.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
@@ -7842,8 +7849,8 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
 // member has two friends, Fin and Gus. Fin's profile counts the day's three
 // friend actions, and its Help picks a friend among those who are not the
 // seat's rival: only Gus is listed, whose fight plays a real friendly battle
-// under the blank cover, won by the member, and comes back to the ladder
-// with its result.
+// under the blank cover, won by the member, which says its value in a line
+// and comes back to the ladder with no result window.
 TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
@@ -7863,10 +7870,12 @@ TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
                      ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
     startServers("", "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + seats + "]}}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LadderAwardWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", "LaddersWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "LadderFriendsWindow.open.1", "LadderAwardWindow.open.1"})
+    EXPECT_TRUE(said("probe: shown Text \"Result: won; only the ladder's seats bring honour\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled LadderAwardWindow.open.1")) << lines;
+    for (const char* settled : {"PvpPlayerWindow.open.1", "LadderFriendsWindow.open.1", "LaddersWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: ladder friend row \"Gus\"")) << lines;
@@ -7874,7 +7883,7 @@ TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
     EXPECT_TRUE(said("probe: ladder friends 2/20")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end LadderAwardWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.settled.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "BATTLE friend won").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat").size(), 0u) << served;
