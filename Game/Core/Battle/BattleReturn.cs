@@ -303,6 +303,14 @@ public partial class BattleSceneController
         return kind != 0 && kind != FuBenManager.MainKind;
     }
 
+    // A special battle: its report carries the follow-up flag. Its award
+    // pays in its second forms and leads straight back.
+    public static bool IsSpecialBattle()
+    {
+        BattleReport r = report;
+        return r != null && r.followUpFlag;
+    }
+
     // The mission of the preparation the battle was started from, or none.
     private static Mission PreparedMission()
     {

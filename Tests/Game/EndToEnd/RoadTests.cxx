@@ -6696,6 +6696,65 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
     EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
 }
 
+// The trial halls' guardian is a special battle: the dungeon map's second
+// row of the halls, behind the echo hall cleared, its preparation and its
+// start. Its report carries the
+// special battle's flag, and the won fight pays in the second forms: the
+// result counts the special battle's experience and its honour (captioned
+// so, no coin over the board), the award row holds nothing of the mission's
+// prizes, the extra row shows the special battle's own stones over the
+// first battle picture. Its OK leads straight back to the preparation of
+// the same mission; the server kept the honour and the stones.
+TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 165, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"special.award.swapped", 160, 295, nullptr},
+        {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    // The guardian waits behind the echo hall, cleared.
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("fuben award: a special battle")) << output;
+    EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
+    for (const char* shown : {"ExpValue \"80\"", "MoneyValue \"15\"", "MoneyCaption \"Honour\"", "GemValue \"0\"", "Title \"Mission cleared\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in FubenAwardWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2")) << lines;
+    // Honour is no money: only the experience is counted over the board.
+    EXPECT_TRUE(said("probe: gain count Exp ")) << lines;
+    EXPECT_FALSE(said("probe: gain count Money ")) << lines;
+    ExpectTheGoldens({"special-battle-award"});
+    // Straight back: the way back prepares the same mission, no popup of
+    // the chain between.
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE mission 3002 ").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "SPECIAL battle 3002 won: 80 experience, 15 honour (15 in all)").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honour => 15"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+}
+
 // A road's PvP point while the cup runs: the go button runs the point,
 // the cup is asked for and its notice shows over the road; it goes by
 // itself after its three seconds, and the road walks on to its end step,
