@@ -110,9 +110,11 @@ public class BattleEndSequence
         // follow a friendly fight, and it counts no ladder fight.
         if (ShowsValueLine(context))
         {
+            // A report without its value says nothing rather than a bare
+            // caption.
             string line = ResultLine(context);
-            Log.Debug(ValueLine + line);
-            WindowManager.get_Instance().ShowMessageLine(line, false);
+            Log.Debug(ValueLine + (line ?? "(none)"));
+            if (line != null) WindowManager.get_Instance().ShowMessageLine(line, false);
             yield return new WaitForSeconds(ValueLineWait);
             hudWindow.HideResultDisplays();
             MaskWindow.Unlock();
@@ -222,11 +224,12 @@ public class BattleEndSequence
     }
 
     // The value line: the server's text for the fight's result, a lost
-    // fight's its own.
+    // fight's its own; null when the report carries none.
     public static string ResultLine(BattleReport r)
     {
         string value = r.battleKind == LostKind ? r.textB : r.textA;
-        return TextTableManager.GetInstance().GetTextWithOneArg(ResultLineKey, value ?? "");
+        if (string.IsNullOrEmpty(value) || value.Trim().Length == 0) return null;
+        return TextTableManager.GetInstance().GetTextWithOneArg(ResultLineKey, value);
     }
 
     // The way on after the result: the awards or the way back. The lock
