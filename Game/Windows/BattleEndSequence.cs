@@ -35,6 +35,11 @@ public class BattleEndSequence
     // before the awards or the route.
     public const float LaterWayBackWait = 3.0f;
     public const float EmblemWait = 3.0f;
+    // A fight that goes back after its result: a won one after 4 s, any
+    // other (and a watched fight) after 4.5 s.
+    public const string ReturnAfterResultLine = "battle end: back after the result, waiting ";
+    public const float ReturnWonWait = 4.0f;
+    public const float ReturnWait = 4.5f;
     // A ladder fight's result stands longer, a lost one's longest.
     public const float LadderWonWait = 4.0f;
     public const float LadderLostWait = 4.5f;
@@ -64,7 +69,7 @@ public class BattleEndSequence
         yield return new WaitForSeconds(FirstWait);
 
         // A cross-server fight shows its grade, then the hub again.
-        if (context.typeFlagF)
+        if (context.typeFlagC)
         {
             yield return new WaitForSeconds(FirstWait);
             string emblem = hudWindow.ShowGradeEmblem(context.battleKind == BattleSceneController.WonKind, context.value1);
@@ -98,6 +103,20 @@ public class BattleEndSequence
                 mines.current = null;
                 WindowManager.get_Instance().battleContext.returnTarget = GameController.MineHubTarget;
             }
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+        // A fight that goes back once its result stood: a won one's stands
+        // a little shorter; a watched fight's (a match of the arena played
+        // again) stands long.
+        if (context.typeFlagF || context.typeFlagH)
+        {
+            float wait = context.typeFlagF && context.battleKind == BattleSceneController.WonKind ? ReturnWonWait : ReturnWait;
+            Log.Debug(ReturnAfterResultLine + wait);
+            yield return new WaitForSeconds(wait);
             hudWindow.HideResultDisplays();
             MaskWindow.Unlock();
             finished = true;

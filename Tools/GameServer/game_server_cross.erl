@@ -145,7 +145,7 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
     %% The report carries the fight's score change, which the battle's end
     %% shows as the fight's grade.
     Delta = case Won of true -> ?WIN_SCORE; false -> -?LOSS_SCORE end,
-    {push, ReportPush, ReportPairs} = report(Fight, 'BattleKind4', St),
+    {push, ReportPush, ReportPairs} = report(Fight, 'BattleKind1', St),
     {ok, #{view => {client_text(maps:get(id, Opp)), client_text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
      [{push, ReportPush, ReportPairs ++ [{'BattleValue1Key', Delta}]}], St};
 

@@ -308,7 +308,7 @@ mission_report(Body, Award, St) -> mission_report(Body, Award, [], St).
 %% The same with what else the report carries (a special battle's flag and
 %% award parts).
 mission_report(Body, Award, More, St = #{lit := L}) ->
-    report_body_push({binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}, Body,
+    report_body_push({binary_to_list(lit(L, 'BattleKind9')), binary_to_list(lit(L, 'BattleMode3'))}, Body,
                      [{'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
                                            || {Type, Sid, N} <- Award]} | More], St).
 

@@ -8634,7 +8634,8 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
 // their tallies' tab shows the tallies' awards, and they close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
-// again in the battle, which comes back to the menu. The server keeps Ann's
+// again in the battle, which comes back to the menu; it comes as a fight
+// Ann only watched, of the long wait's kind. The server keeps Ann's
 // guess in her record.
 TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
 {
@@ -8708,6 +8709,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
     EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle battle_8 / 1")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
     // The bracket of Ann's group on its stage, its clocks hidden.

@@ -42,6 +42,7 @@ public class BattleReturnTests
                 case "expedition": m.expedition = true; break;
                 case "guild": m.guild = true; break;
                 case "heroRoad": m.heroRoad = true; break;
+                case "C": m.typeFlagC = true; break;
                 case "F": m.typeFlagF = true; break;
                 case "G": m.typeFlagG = true; break;
                 case "I": m.typeFlagI = true; break;
@@ -59,7 +60,8 @@ public class BattleReturnTests
     [TestCase("guild heroRoad F", Branch.Guild)]
     [TestCase("heroRoad G I", Branch.HeroRoad)]
     [TestCase("G I pvp", Branch.Typed)]
-    [TestCase("F", Branch.Typed)]
+    [TestCase("C", Branch.Typed)]
+    [TestCase("F", Branch.Plain)]
     [TestCase("I J pvp", Branch.Ladder)]
     [TestCase("pvp E", Branch.Pvp)]
     [TestCase("E", Branch.TypeE)]
