@@ -701,7 +701,7 @@ public partial class GameController : BehaviourBase
             wm.OpenMainWindow();
             return;
         }
-        if (r.typeFlagF)
+        if (r.typeFlagC)
         {
             BattleSceneController.report = null;
             InterServiceFightWindow w = wm.FindWindow<InterServiceFightWindow>();

@@ -1,6 +1,7 @@
 // The timed end of a battle, run as a coroutine of the battle HUD: the
 // result shows, then the battle leads on by its kind. A fight of a feature
-// with a way back of its own returns after its result; a lost fight leaves
+// with a way back of its own returns after its result; a fight that only
+// reports a value says it in a line before the way back; a lost fight leaves
 // the HUD's hints to the player (its guild fights and special chapters
 // return instead); a won dungeon fight hands its mission's awards on; any
 // other won fight shows its mission's stars and its cards' EXP and hands on
@@ -20,6 +21,11 @@ public class BattleEndSequence
     public const string HeroRoadLine = "battle end: the hero road's awards";
     public const string ExpeditionLine = "battle end: back to the expedition";
     public const string MineLine = "battle end: back to the mines";
+    public const string ValueLine = "battle end: the fight's value line ";
+    // The line of a fight that reports a value: the server's text for a won
+    // fight, or for a lost one.
+    public const string ResultLineKey = "battle_result_line";
+    public const float ValueLineWait = 1.5f;
     public const string DungeonLine = "battle end: the dungeon mission's awards";
     // A won dungeon fight's result stands this long before its awards.
     public const float DungeonWait = 3.0f;
@@ -29,6 +35,11 @@ public class BattleEndSequence
     // before the awards or the route.
     public const float LaterWayBackWait = 3.0f;
     public const float EmblemWait = 3.0f;
+    // A fight that goes back after its result: a won one after 4 s, any
+    // other (and a watched fight) after 4.5 s.
+    public const string ReturnAfterResultLine = "battle end: back after the result, waiting ";
+    public const float ReturnWonWait = 4.0f;
+    public const float ReturnWait = 4.5f;
     // A ladder fight's result stands longer, a lost one's longest.
     public const float LadderWonWait = 4.0f;
     public const float LadderLostWait = 4.5f;
@@ -58,7 +69,7 @@ public class BattleEndSequence
         yield return new WaitForSeconds(FirstWait);
 
         // A cross-server fight shows its grade, then the hub again.
-        if (context.typeFlagF)
+        if (context.typeFlagC)
         {
             yield return new WaitForSeconds(FirstWait);
             string emblem = hudWindow.ShowGradeEmblem(context.battleKind == BattleSceneController.WonKind, context.value1);
@@ -74,7 +85,9 @@ public class BattleEndSequence
             yield break;
         }
 
-        hudWindow.ShowResultEffect(context.battleKind);
+        // A fight that reports a value says it in its line instead of the
+        // won or lost effect.
+        if (!ShowsValueLine(context)) hudWindow.ShowResultEffect(context.battleKind);
         // A raid's fight goes back to the mines' hub once its result stood:
         // a won one beat its defender, and the hub weighs the raid; a lost
         // one brings the hub back as it was (the server keeps the found
@@ -90,6 +103,38 @@ public class BattleEndSequence
                 mines.current = null;
                 WindowManager.get_Instance().battleContext.returnTarget = GameController.MineHubTarget;
             }
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+        // A fight that goes back once its result stood: a won one's stands
+        // a little shorter; a watched fight's (a match of the arena played
+        // again) stands long.
+        if (context.typeFlagF || context.typeFlagH)
+        {
+            float wait = context.typeFlagF && context.battleKind == BattleSceneController.WonKind ? ReturnWonWait : ReturnWait;
+            Log.Debug(ReturnAfterResultLine + wait);
+            yield return new WaitForSeconds(wait);
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+        // A fight that only reports a value (a replayed cross-server fight,
+        // a friendly ladder fight) says it in a line over the battle, which
+        // stands a moment before the way back; the ladder's result does not
+        // follow a friendly fight, and it counts no ladder fight.
+        if (ShowsValueLine(context))
+        {
+            // A report without its value says nothing rather than a bare
+            // caption.
+            string line = ResultLine(context);
+            Log.Debug(ValueLine + (line ?? "(none)"));
+            if (line != null) WindowManager.get_Instance().ShowMessageLine(line, false);
+            yield return new WaitForSeconds(ValueLineWait);
             hudWindow.HideResultDisplays();
             MaskWindow.Unlock();
             finished = true;
@@ -188,6 +233,22 @@ public class BattleEndSequence
         hudWindow.HideResultDisplays();
         yield return new WaitForSeconds(HideWait);
         Finish();
+    }
+
+    // A fight of the value-reporting kind, or a ladder fight of the kind
+    // that reports a value in place of the ladder's result.
+    public static bool ShowsValueLine(BattleReport r)
+    {
+        return r != null && (r.typeFlagG || (r.typeFlagI && r.typeFlagJ));
+    }
+
+    // The value line: the server's text for the fight's result, a lost
+    // fight's its own; null when the report carries none.
+    public static string ResultLine(BattleReport r)
+    {
+        string value = r.battleKind == LostKind ? r.textB : r.textA;
+        if (string.IsNullOrEmpty(value) || value.Trim().Length == 0) return null;
+        return TextTableManager.GetInstance().GetTextWithOneArg(ResultLineKey, value);
     }
 
     // The way on after the result: the awards or the way back. The lock

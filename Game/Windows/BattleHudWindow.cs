@@ -81,7 +81,7 @@ public partial class BattleHudWindow : WindowBase
         if (closedByAnimation) return;
         BattleReport report = BattleSceneController.report;
         Mission mission = CurrentMission();
-        bool ownWayBack = report != null && (report.typeFlagA || BattleSceneController.ReturnsToItsFeature(report));
+        bool ownWayBack = report != null && (report.typeFlagA || report.typeFlagF || BattleSceneController.ReturnsToItsFeature(report));
         stageLocked = LocksStage(HeroRoadManager.GetInstance().IsActive(), ownWayBack, mission == null ? 0 : mission.GetChapterKind(),
             mission == null ? 0 : mission.sid, FuBenManager.GetInstance());
         if (returnButton != null)

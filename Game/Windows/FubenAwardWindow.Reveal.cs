@@ -196,7 +196,8 @@ public partial class FubenAwardWindow
         if (!HasObject || closing || isDestroyed) return;
         EffectManager effects = EffectManager.GetInstance();
         int exp = gainAAlt > 0 ? gainAAlt : gainA;
-        int money = gainBAlt > 0 ? gainBAlt : gainB;
+        // Honour paid in place of money is no money: no coin counts it.
+        int money = gainBAlt > 0 ? 0 : gainB;
         if (exp > 0) effects.ShowGainCount(EffectManager.ExpGainKind, expGainAnchor, exp);
         if (money > 0) effects.ShowGainCount(EffectManager.MoneyGainKind, moneyGainAnchor, money);
     }
@@ -276,9 +277,13 @@ public partial class FubenAwardWindow
         }
     }
 
+    // The extra row shows its own icons again, the marked copies gone.
+    [NonSerialized] public bool extraSwapped;
+
     public void SwapExtraIcons()
     {
         if (closing || isDestroyed) return;
+        extraSwapped = true;
         foreach (GameObject shown in extraShownIcons)
             if (shown != null) shown.SetActive(false);
         foreach (GameObject icon in extraIcons)

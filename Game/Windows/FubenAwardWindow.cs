@@ -22,6 +22,11 @@ public partial class FubenAwardWindow : WindowBase
     // The part of the award reply shown in the extra row instead of the
     // main one.
     public const string FirstExtraKind = "extra";
+    // A special battle's own prizes, shown in the extra row too.
+    public const string SecondExtraKind = "special_extra";
+    // Over a special battle's second form of money the caption names it.
+    public const string HonourCaptionKey = "fuben_award_honour";
+    public const string SpecialLine = "fuben award: a special battle";
     public const string MarkedIconA = "icon/award_mark_a";
     public const string MarkedIconB = "icon/award_mark_b";
     public const string AltMoneySprite = "icon_honor";
@@ -37,6 +42,8 @@ public partial class FubenAwardWindow : WindowBase
     public static readonly Vector3 IconScale = new Vector3(0.85f, 0.85f, 1f);
     // Item kinds of MakeIcon.
     public const int PropIcon = 0, EquipIcon = 1, CardIcon = 2;
+    // The award's counters that hold the second forms.
+    public const int AltMoneyCounter = 3, AltExpCounter = 4;
 
     public UITextLabel titleLabel;
     public UITextureImage backgroundTexture;
@@ -55,6 +62,7 @@ public partial class FubenAwardWindow : WindowBase
     public GameObject gainEffectParentB;
     public UITextLabel gainLabelB;
     public UIAtlasSprite gainIconB;
+    public UITextLabel gainCaptionB;
     public GameObject gainEffectParentC;
     // Where the gained experience and money are counted up, above the frame.
     public GameObject expGainAnchor;
@@ -84,9 +92,9 @@ public partial class FubenAwardWindow : WindowBase
     [NonSerialized] public AwardRecord[] parts = new AwardRecord[0];
     // The main parts added up; null when the reply had none.
     [NonSerialized] public AwardRecord merged;
-    // A: experience, B: money, C: gems; A' and B' the same kinds on a
-    // reply that pays them as its second currency, which this server's
-    // replies never do.
+    // A: experience, B: money, C: gems; A' and B' the second forms a
+    // special battle pays in their place (its experience, and honour for
+    // money), the award's fourth and fifth counters.
     [NonSerialized] public int gainA, gainC, gainB, gainAAlt, gainBAlt;
     [NonSerialized] public bool heroRoadMode;
 
@@ -103,7 +111,7 @@ public partial class FubenAwardWindow : WindowBase
 
     public bool IsMainPart(AwardRecord p)
     {
-        return p != null && p.tag != FirstExtraKind;
+        return p != null && p.tag != FirstExtraKind && p.tag != SecondExtraKind;
     }
 
     public AwardRecord GetEntry(string key)
@@ -122,7 +130,16 @@ public partial class FubenAwardWindow : WindowBase
 
         AwardRecord firstExtra = GetEntry(FirstExtraKind);
         if (firstExtra != null) AddIcons(extraIcons, firstExtra);
-        if (HeroRoadManager.GetInstance().GetCurrentRoad() == null)
+        if (BattleSceneController.IsSpecialBattle())
+        {
+            // A special battle shows the first picture, and its own prizes
+            // after the extra ones.
+            Log.Debug(SpecialLine);
+            ShowBattlePicture(0);
+            AwardRecord secondExtra = GetEntry(SecondExtraKind);
+            if (secondExtra != null) AddIcons(extraIcons, secondExtra);
+        }
+        else if (HeroRoadManager.GetInstance().GetCurrentRoad() == null)
         {
             Mission current = MissionManager.GetInstance().GetCurrentMission();
             ShowBattlePicture(PictureOf(current == null ? 0 : current.backgroundNumber));
@@ -138,8 +155,11 @@ public partial class FubenAwardWindow : WindowBase
         {
             gainB = Math.Max(merged.moneyGain, 0);
             gainA = Math.Max(merged.expGain, 0);
-            gainC = Math.Max(merged.currency2Gain, 0);
+            gainAAlt = Math.Max(merged.counters[AltExpCounter], 0);
+            gainBAlt = Math.Max(merged.counters[AltMoneyCounter], 0);
             if (gainBAlt > 0 && gainIconB != null) gainIconB.spriteName = AltMoneySprite;
+            if (gainBAlt > 0 && gainCaptionB != null) gainCaptionB.text = Texts.GetText(HonourCaptionKey);
+            gainC = Math.Max(merged.currency2Gain, 0);
             AddIcons(awardIcons, merged);
         }
         SortIcons(awardIcons);
@@ -165,6 +185,7 @@ public partial class FubenAwardWindow : WindowBase
             sum.moneyGain += Math.Max(0, p.moneyGain);
             sum.currency2Gain += Math.Max(0, p.currency2Gain);
             sum.expGain += Math.Max(0, p.expGain);
+            for (int i = 0; i < sum.counters.Length; i++) sum.counters[i] += Math.Max(0, p.counters[i]);
             sum.props.AddRange(p.props);
             sum.equips.AddRange(p.equips);
             sum.cards.AddRange(p.cards);
@@ -556,9 +577,12 @@ public partial class FubenAwardWindow : WindowBase
         chain = null;
         closed = null;
         Log.Debug("fuben award: closed, on to " + (handler != null ? "its handler" : next != null ? "the chain" : (object)next == null ? "nothing" : "a chain that is gone"));
+        // A special battle's award leaves the battle for the main scene.
+        bool special = BattleSceneController.IsSpecialBattle() && BattleSceneController.get_Instance() != null;
         Action onward = delegate
         {
-            if (handler != null) handler();
+            if (special) BattleSceneController.ReturnToMainScene();
+            else if (handler != null) handler();
             else if (next != null) next.ShowNext();
         };
         List<Equip> wearable = CollectEquips().FindAll(e => IncreaseManager.GetInstance().FindArmyCardFor(e) != null);

@@ -437,8 +437,9 @@ prize_entries(Gains, R, St) ->
     [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
     [{atom(St, 'AwardGiftName'), game_server_gift_boxes:record(B)} || {item, gift, B} <- Gains].
 
+%% A common fight: the kind that marks nothing, in the first mode.
 report_push(Fight, St = #{lit := L}) ->
-    report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).
+    report_push(Fight, {binary_to_list(lit(L, 'BattleKind9')), binary_to_list(lit(L, 'BattleMode1'))}, St).
 
 %% The same with the battle's kind tuple of the client's kinds (its first
 %% element the kind's text), which picks the battle's way back.

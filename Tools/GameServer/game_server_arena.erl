@@ -319,7 +319,10 @@ action(arena_replay_play, Pairs, St) ->
     (N >= 1 andalso N =< length(Seeds)) orelse throw({refuse, status(St, arena_no_replay), "no such fight"}),
     Fight = game_server_battle:fight(TA, TB, lists:nth(N, Seeds)),
     io:format("ARENA replay of match ~b fight ~b~n", [M, N]),
-    {ok, #{}, [game_server_actions:report_push(Fight, St)], St};
+    %% Watched, not fought: the replay stands a long while on its result
+    %% and goes back.
+    Kind = {binary_to_list(game_server_rules:lit(maps:get(lit, St), 'BattleKind8')), 1, 0, 0},
+    {ok, #{}, [game_server_actions:report_push(Fight, Kind, St)], St};
 
 %% Whether the final award was taken: the shared flag literal once it was.
 action(arena_final_award, _, St = #{lit := L}) ->

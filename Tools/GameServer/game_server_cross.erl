@@ -145,7 +145,7 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
     %% The report carries the fight's score change, which the battle's end
     %% shows as the fight's grade.
     Delta = case Won of true -> ?WIN_SCORE; false -> -?LOSS_SCORE end,
-    {push, ReportPush, ReportPairs} = report(Fight, 'BattleKind4', St),
+    {push, ReportPush, ReportPairs} = report(Fight, 'BattleKind1', St),
     {ok, #{view => {client_text(maps:get(id, Opp)), client_text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
      [{push, ReportPush, ReportPairs ++ [{'BattleValue1Key', Delta}]}], St};
 
@@ -159,11 +159,15 @@ action(isf_lineup, Pairs, St = #{lit := Lit}) ->
               _ -> none
           end,
     C = cross(game_server_actions:record(St), St),
-    Kept = [K || {_, _, _, _, _, _, _, LineKey, K} <- maps:get(logs, C), iolist_to_binary(LineKey) =:= Key],
+    Kept = [{D, K} || {_, D, _, _, _, _, _, LineKey, K} <- maps:get(logs, C), iolist_to_binary(LineKey) =:= Key],
     case Kept of
-        [#{own := Own, enemy := Enemy, seed := Seed} | _] ->
+        [{Delta, #{own := Own, enemy := Enemy, seed := Seed}} | _] ->
             io:format("ISF replay of fight ~s~n", [Key]),
-            {ok, #{}, [report(game_server_battle:fight(Own, Enemy, Seed), 'BattleKind5', St)], St};
+            %% A replay changes nothing: its report says what the fight
+            %% brought, for a won and a lost result alike.
+            {push, Push, Pairs1} = report(game_server_battle:fight(Own, Enemy, Seed), 'BattleKind5', St),
+            Value = score_text(Delta),
+            {ok, #{}, [{push, Push, Pairs1 ++ [{'BattleTextAKey', Value}, {'BattleTextBKey', Value}]}], St};
         _ -> throw({refuse, status(St, isf_no_replay), "no such fight kept"})
     end;
 
@@ -229,6 +233,10 @@ log_line({K, D, A, B, LA, LB, H}) -> {K, D, client_text(A), client_text(B), {}, 
 log_line({K, D, A, B, LA, LB, H, Key, _}) -> {K, D, client_text(A), client_text(B), {client_text(Key)}, LA, LB, H, 0}.
 
 replay_key(N) -> integer_to_binary(N).
+
+%% A score change as a fight's value line reads it.
+score_text(D) when D >= 0 -> "+" ++ integer_to_list(D) ++ " score";
+score_text(D) -> integer_to_list(D) ++ " score".
 
 %% A fight's report as the client's cross-server kinds: the fight itself
 %% goes back to the opponent's view over the hub, a replay to the hub.

@@ -47,7 +47,7 @@ action(ladder_hub_fight, Pairs, St) ->
     case Group of
         0 -> case game_server_actions:act(pvp_battle, Pairs, St) of
                  {refused, Status, Why, _} -> throw({refuse, Status, Why});
-                 {ok, Binds, Pushes, St2} -> {ok, Binds, [as_ladder_battle(P, St) || P <- Pushes], St2}
+                 {ok, Binds, Pushes, St2} -> {ok, Binds, [as_ladder_battle(P, friendly(Pairs, St), St) || P <- Pushes], St2}
              end;
         _ -> seat_fight(Group, need_int(Pairs, 'IdKey', St), St)
     end;
@@ -337,7 +337,22 @@ seat_fight(Group, Place, St) ->
                                  {binary_to_list(lit(Lit, 'AwardMoneyName')), maps:get(money, R2)}}}}},
     {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', Award}]}], St}.
 
-as_ladder_battle({push, 'BattleReportPush', Pairs}, St) ->
+%% A friend's fight moves no seat and brings no honour: it is the ladder's
+%% kind that reports its value in a line instead of the ladder's result.
+%% Any other fight off the seats (a player's by his id) is a ladder fight.
+as_ladder_battle({push, 'BattleReportPush', Pairs}, true, St) ->
+    Kind = {binary_to_list(lit(maps:get(lit, St), 'BattleKind7')), 1},
+    Texts = [{'BattleTextAKey', "won; only the ladder's seats bring honour"},
+             {'BattleTextBKey', "lost; no honour is lost"}],
+    {push, 'BattleReportPush', lists:keystore('ArgumentKey', 1, Pairs, {'ArgumentKey', Kind}) ++ Texts};
+as_ladder_battle({push, 'BattleReportPush', Pairs}, false, St) ->
     Kind = {binary_to_list(lit(maps:get(lit, St), 'BattleKind6')), 1},
     {push, 'BattleReportPush', lists:keystore('ArgumentKey', 1, Pairs, {'ArgumentKey', Kind})};
-as_ladder_battle(Push, _) -> Push.
+as_ladder_battle(Push, _, _) -> Push.
+
+%% Whether the fight's opponent is one of the role's friends.
+friendly(Pairs, St) ->
+    case arg_text(Pairs, 'LadderOpponentKey', St) of
+        {ok, Opp} -> lists:member(Opp, maps:get(friends, record(St), []));
+        _ -> false
+    end.

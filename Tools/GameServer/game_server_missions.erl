@@ -250,15 +250,18 @@ mission_battle(Id, St = #{tables := T, config := C}, First) ->
     Won = maps:get(result, Fight) =:= won,
     Stars = game_server_battle:stars(Fight),
     io:format("BATTLE mission ~b seed ~b ~p stars ~b~n", [Id, Seed, maps:get(result, Fight), Stars]),
-    Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
-    {Gains, R2} = update(St, fun(Rec) ->
+    %% A special battle pays in its own forms, not the mission's prizes.
+    Special = game_server_special_battle:special(Id) =/= none,
+    Award = case Won andalso not Special of true -> mission_prizes(Id, T, C); false -> [] end,
+    {Gains, _} = update(St, fun(Rec) ->
         Cur = maps:get(current, Rec, #{}),
         Rec1 = Rec#{current => Cur#{stars => min(maps:get(stars, Cur, 3), Stars), fought => true,
                                     wounds => fight_wounds(Full, Own, Wounds, maps:get(left, Fight))}},
-        {G, Rec2} = grant(Award, Rec1, St),
+        {G, Rec2} = grant(Award ++ game_server_special_battle:prizes(Id, Won), Rec1, St),
         {{G, Rec2}, Rec2}
     end),
-    {[mission_report(fight_body(Fight, St), Award, St) | gain_pushes(Gains, R2)], Won}.
+    More = game_server_special_battle:report_pairs(Id, Won, St),
+    {[mission_report(fight_body(Fight, St), Award, More, St) | gain_pushes(Gains, record(St))], Won}.
 
 %% A road's fight the rules answer with a report of their own
 %% ({served_report, Mission, EventKind, #{body, result, stars}}), where the
@@ -300,10 +303,14 @@ fight_wounds(Full, Fought, Wounds, Left) ->
     Team ++ [W || W = {Uid, _, _} <- Wounds, not lists:keymember(Uid, 1, Team)].
 
 %% A mission's report: its fight kind, the body and the mission's prizes.
-mission_report(Body, Award, St = #{lit := L}) ->
-    report_body_push({binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}, Body,
+mission_report(Body, Award, St) -> mission_report(Body, Award, [], St).
+
+%% The same with what else the report carries (a special battle's flag and
+%% award parts).
+mission_report(Body, Award, More, St = #{lit := L}) ->
+    report_body_push({binary_to_list(lit(L, 'BattleKind9')), binary_to_list(lit(L, 'BattleMode3'))}, Body,
                      [{'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
-                                           || {Type, Sid, N} <- Award]}], St).
+                                           || {Type, Sid, N} <- Award]} | More], St).
 
 %% A cleared mission keeps its best stars; its first clear sends the
 %% first-clear award by mail.

@@ -25,7 +25,7 @@ public partial class BattleSceneController
     public struct ReturnMarkers
     {
         public bool mineLog, mineView, expedition, guild, heroRoad;
-        public bool typeFlagE, typeFlagF, typeFlagG, typeFlagI, typeFlagJ;
+        public bool typeFlagC, typeFlagE, typeFlagF, typeFlagG, typeFlagI, typeFlagJ;
         public bool pvp;
         // A window that started the battle keeps its way back.
         public bool window;
@@ -47,7 +47,7 @@ public partial class BattleSceneController
             };
             if (r != null)
             {
-                m.typeFlagE = r.typeFlagE; m.typeFlagF = r.typeFlagF; m.typeFlagG = r.typeFlagG;
+                m.typeFlagC = r.typeFlagC; m.typeFlagE = r.typeFlagE; m.typeFlagF = r.typeFlagF; m.typeFlagG = r.typeFlagG;
                 m.typeFlagI = r.typeFlagI; m.typeFlagJ = r.typeFlagJ; m.battleKind = r.battleKind;
             }
             return m;
@@ -62,7 +62,7 @@ public partial class BattleSceneController
         if (m.expedition) return ReturnBranch.Expedition;
         if (m.guild) return ReturnBranch.Guild;
         if (m.heroRoad) return ReturnBranch.HeroRoad;
-        if (m.typeFlagF || m.typeFlagG) return ReturnBranch.Typed;
+        if (m.typeFlagC || m.typeFlagG) return ReturnBranch.Typed;
         if (m.typeFlagI) return ReturnBranch.Ladder;
         if (m.pvp) return ReturnBranch.Pvp;
         if (m.typeFlagE) return ReturnBranch.TypeE;
@@ -94,11 +94,13 @@ public partial class BattleSceneController
             StartResultSequence();
             return;
         }
-        if (r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
+        if (r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle
+            || IsCommonFight(r))
         {
             // No delivery follows these battles: the prizes the report
             // carries pop up after the result, with the awards its own
-            // payload left for the battle (a won cup fight's cards).
+            // payload left for the battle (a won cup fight's cards, a
+            // mission's prizes).
             ReceiveAwardParts(WithOwnPart(TakeWaiting(AwardKeySecond)));
             StartResultSequence();
             return;
@@ -128,6 +130,13 @@ public partial class BattleSceneController
     }
 
     public const int WonKind = 1;
+
+    // A fight of the kind that marks nothing: a common or a mission fight.
+    public static bool IsCommonFight(BattleReport r)
+    {
+        return !(r.typeFlagA || r.typeFlagB || r.typeFlagC || r.typeFlagD || r.typeFlagE || r.typeFlagF || r.typeFlagG
+                 || r.typeFlagH || r.typeFlagI || r.typeFlagJ);
+    }
 
     // The cards leave the fight: their effects go and the fallen ones
     // leave the board.
@@ -303,6 +312,14 @@ public partial class BattleSceneController
         return kind != 0 && kind != FuBenManager.MainKind;
     }
 
+    // A special battle: its report carries the follow-up flag. Its award
+    // pays in its second forms and leads straight back.
+    public static bool IsSpecialBattle()
+    {
+        BattleReport r = report;
+        return r != null && r.followUpFlag;
+    }
+
     // The mission of the preparation the battle was started from, or none.
     private static Mission PreparedMission()
     {
@@ -334,7 +351,8 @@ public partial class BattleSceneController
             if (!board.guildFightAwardsGiven) board.GiveGuildFightAwards();
             return;
         }
-        AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
+        // A board that never had its object holds no chain.
+        AwardPopupChain chain = board == null || board.GetInstanceID() == 0 ? null : board.GetComponent<AwardPopupChain>();
         if (chain != null && !chain.gone && chain.wholeOpen)
         {
             if (WindowManager.get_Instance().FindPopup<FubenAwardWindow>() != null)
@@ -583,8 +601,9 @@ public partial class BattleSceneController
             case ReturnBranch.Ladder:
                 LoadingWindow.loading = false;
                 // The ladder again, over the menu, with the fight's result
-                // over it once the ladder has been read again.
-                LaddersWindow.resultPending = true;
+                // over it once the ladder has been read again; a fight that
+                // said its value in a line has no result to show.
+                LaddersWindow.resultPending = !m.typeFlagJ;
                 LaddersWindow.resultWon = m.battleKind == WonKind;
                 return delegate
                 {

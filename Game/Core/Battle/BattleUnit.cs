@@ -224,10 +224,12 @@ public class BattleUnitFactory
             u.scale = BattleSceneController.firstSideScale;
             if (r.typeFlagG || r.typeFlagI || r.typeFlagH) return DisplayCard(f);
             // Slots below 6 are main positions, 11 on substitutes; a slot
-            // outside the team's rows throws.
+            // outside the team's rows throws. A player whose army is not
+            // known yet still sees the fighter the report names.
             Army team = ArmyManager.GetInstance().GetFirstArmy();
+            if (team == null) return DisplayCard(f);
             string uid = f.slot < 6 ? team.mainUids[f.slot - 1] : team.substituteUids[f.slot - 11];
-            return storage.GetCard(uid);
+            return storage.GetCard(uid) ?? DisplayCard(f);
         }
         if (r.value2 == 1) u.scale = BattleSceneController.thirdScale;
         if (r.typeFlagC || r.typeFlagG || r.typeFlagI || r.typeFlagH) return DisplayCard(f);

@@ -4133,6 +4133,9 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     // way back; its replay, no fight of the season, shows none.
     EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
     EXPECT_TRUE(said("battle end: grade emblem Textures/isf_grade_a_0")) << output;
+    // The replay changes nothing: it says what its fight brought in a line
+    // over the battle before the way back.
+    EXPECT_TRUE(said("probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.")) << lines;
     const auto frameOf = [&](const std::string& mark) {
         const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
@@ -6069,6 +6072,65 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
     EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
 }
 
+// The trial halls' guardian is a special battle: the dungeon map's second
+// row of the halls, behind the echo hall cleared, its preparation and its
+// start. Its report carries the
+// special battle's flag, and the won fight pays in the second forms: the
+// result counts the special battle's experience and its honour (captioned
+// so, no coin over the board), the award row holds nothing of the mission's
+// prizes, the extra row shows the special battle's own stones over the
+// first battle picture. Its OK leads straight back to the preparation of
+// the same mission; the server kept the honour and the stones.
+TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 165, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"special.award.swapped", 160, 295, nullptr},
+        {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    // The guardian waits behind the echo hall, cleared.
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("fuben award: a special battle")) << output;
+    EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
+    for (const char* shown : {"ExpValue \"80\"", "MoneyValue \"15\"", "MoneyCaption \"Honour\"", "GemValue \"0\"", "Title \"Mission cleared\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in FubenAwardWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2")) << lines;
+    // Honour is no money: only the experience is counted over the board.
+    EXPECT_TRUE(said("probe: gain count Exp ")) << lines;
+    EXPECT_FALSE(said("probe: gain count Money ")) << lines;
+    ExpectTheGoldens({"special-battle-award"});
+    // Straight back: the way back prepares the same mission, no popup of
+    // the chain between.
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE mission 3002 ").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "SPECIAL battle 3002 won: 80 experience, 15 honour (15 in all)").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honour => 15"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+}
+
 // A road's PvP point while the cup runs: the go button runs the point,
 // the cup is asked for and its notice shows over the road; it goes by
 // itself after its three seconds, and the road walks on to its end step,
@@ -7682,7 +7744,8 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
 // their tallies' tab shows the tallies' awards, and they close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
-// again in the battle, which comes back to the menu. The server keeps Ann's
+// again in the battle, which comes back to the menu; it comes as a fight
+// Ann only watched, of the long wait's kind. The server keeps Ann's
 // guess in her record.
 TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
 {
@@ -7756,6 +7819,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
     EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle battle_8 / 1")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
     // The bracket of Ann's group on its stage, its clocks hidden.
@@ -10286,21 +10350,24 @@ std::vector<WindowRoadRow> WindowRoads()
          .goldens = {"bulletin-board"}, .commands = {{"bulletin_new", 1}},
          .listed = {{"probe: bulletin row ", {"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}}}},
         // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
-        // plays a real battle against his team under the blank cover; the battle's
-        // return comes back to the ladder with the fight's result over it. Fin's
-        // knight beats the member's team; a friendly fight's result gives no
-        // honour, so its hint leaves the ladder's honour line out. The fight is
-        // counted for the day, and the server keeps it in the member's record.
+        // plays a real battle against his team under the blank cover. Fin's knight
+        // beats the member's team; a friendly fight moves no seat and gives no
+        // honour, so the battle says its value in a line instead of the ladder's
+        // result and comes back to the ladder with no result window, no ladder
+        // fight spent. The friendly fight is counted for the day, and the server
+        // keeps it in the member's record.
         {.name = "AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
           TapAt("BattleHudWindow.settled.1", 20, 205, 450),
-         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n", .end = "LaddersFightWindow.settled.1",
-         .shown = {Settled("LaddersWindow.open.1"), Settled("LadderFriendsWindow.open.1"), Settled("LaddersFightWindow.open.1"),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n", .end = "LaddersWindow.settled.2",
+         .shown = {Settled("LaddersWindow.open.1"), Settled("LadderFriendsWindow.open.1"), Settled("LaddersWindow.open.2"),
           "probe: ladder friend row \"Fin\"", "probe: ladder friends 1/20",
-          "probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1"},
+          "probe: shown Text \"Result: lost; no honour is lost\" in MessageLineWindow.open.1",
+          "probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.2"},
+         .notShown = {"probe: settled LaddersFightWindow.open.1", "battle end: back to the feature"},
          .kept = {"friend_fights => 1"}, .frames = 20000, .setup = &WriteLadderFriend,
-         .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return", 1}},
+         .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return 7 to scene 1", 1}},
          .servedCounts = {{"BATTLE friend lost", 1}}},
         // Ladder fights the server refuses bring no battle: a friendly fight's
         // refusal opens the ladder again in the blank cover's place with the
@@ -10914,8 +10981,8 @@ std::vector<WindowRoadRow> WindowRoads()
         // member has two friends, Fin and Gus. Fin's profile counts the day's three
         // friend actions, and its Help picks a friend among those who are not the
         // seat's rival: only Gus is listed, whose fight plays a real friendly battle
-        // under the blank cover, won by the member, and comes back to the ladder
-        // with its result.
+        // under the blank cover, won by the member, which says its value in a line
+        // and comes back to the ladder with no result window.
         {.name = "APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
@@ -10928,10 +10995,11 @@ std::vector<WindowRoadRow> WindowRoads()
                               std::to_string(place) + ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
              return seats;
          }() + "]}}}.\n",
-         .end = "LadderAwardWindow.settled.1",
-         .shown = {"probe: settled PvpPlayerWindow.open.1 locked False", "probe: settled LadderFriendsWindow.open.1 locked False", "probe: settled LadderAwardWindow.open.1 locked False", "probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1", "probe: ladder friend row \"Gus\"",
-          "probe: ladder friends 2/20"},
-         .notShown = {"probe: ladder friend row \"Fin\""}, .frames = 20000,
+         .end = "LaddersWindow.settled.2",
+         .shown = {"probe: settled PvpPlayerWindow.open.1 locked False", "probe: settled LadderFriendsWindow.open.1 locked False", "probe: settled LaddersWindow.open.2 locked False", "probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1", "probe: ladder friend row \"Gus\"",
+          "probe: ladder friends 2/20",
+          "probe: shown Text \"Result: won; only the ladder's seats bring honour\" in MessageLineWindow.open.1"},
+         .notShown = {"probe: ladder friend row \"Fin\"", "probe: settled LadderAwardWindow.open.1"}, .frames = 20000,
          .setup = [](const std::filesystem::path& root) {
              WriteLadderFriend(root);
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";

@@ -115,7 +115,7 @@ public class ServeCrossFightTests
             s.Pump(delegate { return TestWorld.Windows.Exists(w => w is PvpPlayerWindow); }, "the opponent's view");
             s.Pump(delegate { return BattleSceneController.report != null; }, "the fight's report");
             BattleReport fought = BattleSceneController.report;
-            Assert.IsTrue(fought.typeFlagF && !fought.typeFlagG, "the fight goes back to the opponent's view over the hub");
+            Assert.IsTrue(fought.typeFlagC && !fought.typeFlagG && !fought.typeFlagF, "the fight goes back to the opponent's view over the hub");
             CollectionAssert.IsNotEmpty(fought.turns);
             PvpPlayerWindow view = (PvpPlayerWindow)TestWorld.Windows.Find(w => w is PvpPlayerWindow);
             Assert.AreEqual(new object[] { "far-guard", "Far guard", PvpPlayerWindow.PlainMode },
@@ -143,7 +143,7 @@ public class ServeCrossFightTests
             ServeSession.Port<InterServiceFightLineupPort>().Access(logs[0].replayKeys);
             s.Pump(delegate { return BattleSceneController.report != null; }, "the replay's report");
             BattleReport replay = BattleSceneController.report;
-            Assert.IsTrue(replay.typeFlagG && !replay.typeFlagF, "a replay goes back to the hub");
+            Assert.IsTrue(replay.typeFlagG && !replay.typeFlagC, "a replay goes back to the hub");
             Assert.AreEqual(new object[] { fought.battleKind, Steps(fought) }, new object[] { replay.battleKind, Steps(replay) });
             Refused(s, ProtocolLiterals.IsfLineupCommand, "That fight can no longer be played again.",
                 delegate { ServeSession.Port<InterServiceFightLineupPort>().Access(new[] { "9" }); });

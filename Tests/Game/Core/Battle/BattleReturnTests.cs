@@ -42,6 +42,7 @@ public class BattleReturnTests
                 case "expedition": m.expedition = true; break;
                 case "guild": m.guild = true; break;
                 case "heroRoad": m.heroRoad = true; break;
+                case "C": m.typeFlagC = true; break;
                 case "F": m.typeFlagF = true; break;
                 case "G": m.typeFlagG = true; break;
                 case "I": m.typeFlagI = true; break;
@@ -59,7 +60,8 @@ public class BattleReturnTests
     [TestCase("guild heroRoad F", Branch.Guild)]
     [TestCase("heroRoad G I", Branch.HeroRoad)]
     [TestCase("G I pvp", Branch.Typed)]
-    [TestCase("F", Branch.Typed)]
+    [TestCase("C", Branch.Typed)]
+    [TestCase("F", Branch.Plain)]
     [TestCase("I J pvp", Branch.Ladder)]
     [TestCase("pvp E", Branch.Pvp)]
     [TestCase("E", Branch.TypeE)]
@@ -275,5 +277,37 @@ public class BattleReturnTests
             Assert.AreSame(road, c.battleReturnHandler, "and leaves the road's own way back");
         }
         finally { GameController.instance = null; }
+    }
+
+    // A fight of the value kind, or a ladder fight of the kind that reports
+    // a value, says the server's text for its result (a lost fight's own);
+    // a plain ladder fight says none, and a report without the value shows
+    // no bare caption.
+    [TestCase("G", 1, "+30 score", "-10 score", "+30 score")]
+    [TestCase("G", 2, "+30 score", "-10 score", "-10 score")]
+    [TestCase("I J", 2, "won", "lost; no honour is lost", "lost; no honour is lost")]
+    [TestCase("I", 1, "won", "lost", null)]
+    [TestCase("G", 1, "", "-10 score", null)]
+    [TestCase("G", 1, "  ", "", null)]
+    public void AValueFightSaysItsResultsText(string set, int kind, string textA, string textB, string said)
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        try { SaysItsResultsText(set, kind, textA, textB, said); }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
+    private static void SaysItsResultsText(string set, int kind, string textA, string textB, string said)
+    {
+        BattleReport r = new BattleReport { battleKind = kind, textA = textA, textB = textB };
+        foreach (string f in set.Split(' '))
+        {
+            if (f == "G") r.typeFlagG = true;
+            if (f == "I") r.typeFlagI = true;
+            if (f == "J") r.typeFlagJ = true;
+        }
+        string line = BattleEndSequence.ShowsValueLine(r) ? BattleEndSequence.ResultLine(r) : null;
+        if (said == null) Assert.IsNull(line);
+        else Assert.AreEqual("Result: " + said, line);
     }
 }

@@ -32,6 +32,7 @@ public partial class RoadProbe
             if (board != null) WatchBulletinBoard(board);
             FubenAwardWindow award = w as FubenAwardWindow;
             if (award != null) WatchGainCounts(award);
+            if (award != null) WatchSpecialBattleAward(award);
             LuckyDrawListWindow draws = w as LuckyDrawListWindow;
             if (draws != null) WatchDrawColumn(draws);
             LearningSkillWindow learning = w as LearningSkillWindow;
@@ -203,6 +204,34 @@ public partial class RoadProbe
             Mark("gains.counted");
             if (goldens) Keep("battle-award");
         }
+    }
+
+    // A special battle's result, kept once its extra row shows its own
+    // icons and the row has stood two frames; its gains and rows are said.
+    private int specialSwappedFrame = -1;
+
+    private void WatchSpecialBattleAward(FubenAwardWindow award)
+    {
+        if (!BattleSceneController.IsSpecialBattle() || !award.extraSwapped) return;
+        if (specialSwappedFrame < 0)
+        {
+            specialSwappedFrame = frame;
+            Mark("special.award.swapped");
+            SayPiece("special battle award: gains " + award.gainAAlt + "/" + award.gainBAlt + ", award row " + award.awardIcons.Count
+                     + ", extra row " + IconNames(award.extraIcons));
+        }
+        if (frame - specialSwappedFrame == 2 && goldens) Keep("special-battle-award");
+    }
+
+    private static string IconNames(List<GameObject> icons)
+    {
+        List<string> names = new List<string>();
+        foreach (GameObject icon in icons)
+        {
+            GoodsIconButton b = icon == null ? null : icon.GetComponent<GoodsIconButton>();
+            names.Add(b == null || b.prop == null ? "?" : b.prop.GetName() + " x" + b.prop.count);
+        }
+        return string.Join(", ", names.ToArray());
     }
 
     // The rectangle a widget covers on the screen's plane: min x, min y,
