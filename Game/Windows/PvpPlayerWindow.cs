@@ -446,6 +446,7 @@ public class PvpPlayerWindow : WindowBase
         {
             if (taken[place]) continue;
             RoleView role = AddSlot(place).GetComponent<RoleView>();
+            if (role != null) role.ShowCardBack();
             PvpCupFightWindow.Load(RoleView.FramePrefix + QualityManager.GetQualityCardSprite(0), role == null ? null : role.iconTexture);
         }
         UIChildLayout layout = cardGrid.GetComponent<UIChildLayout>();

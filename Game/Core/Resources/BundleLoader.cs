@@ -353,7 +353,10 @@ public class BundleEntry
         data = records[0];
         if (targets == null || targets.Count == 0)
         {
-            data.bundle.Unload(false);
+            // No one waits any more (the window that asked has gone): the
+            // asset is taken out before the bundle goes, so the next asker
+            // of the name within the entry's life is shown it, not nothing.
+            Apply(null);
         }
         else
         {

@@ -2907,6 +2907,8 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpPlayerWindow.open.1")) << shown << "\n" << lines;
     // The ten places: the player's two cards and eight card backs.
     EXPECT_TRUE(said("probe: player view places 10")) << lines;
+    // A card back shows no card's stars.
+    EXPECT_TRUE(said("probe: player view card back stars 0")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }
