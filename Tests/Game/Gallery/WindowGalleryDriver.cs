@@ -43,8 +43,14 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
     {
-        return frames < OpenFrames || wall.Elapsed.TotalSeconds < OpenSeconds;
+        return frames < OpenFrames || wall.Elapsed.TotalSeconds < patience;
     }
+
+    // The wall-clock bound of a wait: on the deepest level of the presses a
+    // press that leaves the game where nothing comes (a purchase's wait, a
+    // scene of its own) gives its window up after a short one.
+    private static double patience = OpenSeconds;
+    private const double DeepestPatience = 30;
 
     private readonly List<string> errors = new List<string>();
     private bool listening;
@@ -174,6 +180,8 @@ public class WindowGalleryDriver : MonoBehaviour
         yield return new WaitForEndOfFrame();
         Texture2D bareShot = ScreenShots.Shot();
         Color32[] backdrop = bareShot.GetPixels32();
+        Color32[] backdropTile = new Color32[TileWidth * TileHeight];
+        Place(backdropTile, TileWidth, bareShot, 0, 0, 0);
         DestroyEngineObject(bareShot);
         if (onRole) home.gameObject.SetActive(true);
         List<string> bareNames = new List<string>();
@@ -204,6 +212,44 @@ public class WindowGalleryDriver : MonoBehaviour
                 IEnumerator reaching = ReachWindow(windows, inner, type, w => opened = w);
                 while (reaching.MoveNext()) yield return reaching.Current;
                 byOpener = opened != null;
+                FirstReach reach;
+                if (!byOpener && firstReaches.TryGetValue(type, out reach))
+                {
+                    // As it stood when the gallery first reached it.
+                    listening = false;
+                    Debug.Log(tag + type.Name + ": " + inner + " did not open it again; shown as its first reach pictured it");
+                    File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), reach.png);
+                    PlaceTile(sheet, sheetWidth, reach.tile, n % Columns, rows - 1 - n / Columns);
+                    bool backdropOnly = ScreenShots.SamePixels(reach.tile, backdropTile);
+                    bool shown = reach.varied || backdropOnly;
+                    names.Add(type.Name);
+                    foreach (string fault in reach.faults)
+                    {
+                        bool known = LegibilityCheck.IsKnown(fault);
+                        if (!known) newFaults++;
+                        Debug.Log(tag + "legibility " + (known ? "known " : "new ") + fault);
+                    }
+                    faultCount += reach.faults.Count;
+                    if (reach.faults.Count > 0) faultWindows++;
+                    errors.Clear();
+                    errors.AddRange(reach.errors);
+                    string shownEmpty = backdropOnly ? "only the backdrop" : reach.empty;
+                    if (!shown) blank++;
+                    if (errors.Count > 0) erred++;
+                    if (shown) drawn++;
+                    if (backdropOnly)
+                    {
+                        bare++;
+                        bareNames.Add(type.Name);
+                    }
+                    if (shown && shownEmpty == null) full++;
+                    else if (shown) emptyNames.Add(type.Name + " (" + shownEmpty + ")");
+                    Debug.Log(tag + type.Name + (!shown ? " drew nothing" : backdropOnly ? " drew only the backdrop" : shownEmpty != null ? " drew empty: " + shownEmpty : " drew full") + (popup ? " (popup)" : "") + Reasons());
+                    IEnumerator home1 = Restore(windows, home);
+                    while (home1.MoveNext()) yield return home1.Current;
+                    home = Home(windows) ?? home;
+                    continue;
+                }
                 if (!byOpener)
                 {
                     Debug.Log(tag + type.Name + ": " + inner + " did not open it again; opened from its prefab");
@@ -444,14 +490,54 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private readonly Dictionary<Type, InnerOpener> innerOpeners = new Dictionary<Type, InnerOpener>();
 
+    // A window as the gallery first reached it by its opener: its picture,
+    // what it showed (null when more than its frame), its faults of
+    // legibility and the errors logged while it stood. Shown in its place
+    // where its way no longer opens it (a gift sent, a draw made).
+    private sealed class FirstReach
+    {
+        public byte[] png;
+        public Color32[] tile;
+        public bool varied;
+        public string empty;
+        public List<string> faults;
+        public List<string> errors;
+    }
+
+    private readonly Dictionary<Type, FirstReach> firstReaches = new Dictionary<Type, FirstReach>();
+
+    // Pictures a window just reached once the pictures it asked for have
+    // come, and reads it as the gallery reads every window.
+    private IEnumerator PictureFirstReach(WindowBase w)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
+        yield return null;
+        yield return null;
+        yield return new WaitForEndOfFrame();
+        if (w == null || w.isDestroyed || !w.IsOpen) yield break;
+        Texture2D shot = ScreenShots.Shot();
+        FirstReach kept = new FirstReach { png = shot.EncodeToPNG(), tile = new Color32[TileWidth * TileHeight] };
+        kept.varied = Place(kept.tile, TileWidth, shot, 0, 0, 0);
+        DestroyEngineObject(shot);
+        GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
+        kept.empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
+        kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
+        kept.errors = new List<string>(errors);
+        string bar = CloseOutsideFrame(w);
+        if (bar != null) kept.errors.Add(bar);
+        firstReaches[w.GetType()] = kept;
+    }
+
     // Controls of the menu's windows not pressed to find what they open,
     // by the window and the start of the control's name: each leads out of
-    // the role (the account switch), into a fight, whose windows the
-    // battle's own fixtures show, or spends the role's mail, which the mail
-    // windows show after.
+    // the role (the account switch), into a fight or a mission, whose
+    // windows the battle's own fixtures show, or spends the role's mail,
+    // which the mail windows show after.
     private static readonly string[] InnerControlsNotPressed =
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
+        "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -481,7 +567,16 @@ public class WindowGalleryDriver : MonoBehaviour
     // their collider on. By path below the window, in the tree's order.
     private static List<string> Controls(WindowBase w)
     {
+        return Controls(w, false);
+    }
+
+    // With oneOfEachRow, a control whose path differs from one before it
+    // only by numbers (the next row's, the next slot's) is left out: on
+    // the deepest level a row's sisters open the same window.
+    private static List<string> Controls(WindowBase w, bool oneOfEachRow)
+    {
         List<string> paths = new List<string>();
+        HashSet<string> rows = new HashSet<string>();
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ButtonBase), false))
         {
             ButtonBase b = (ButtonBase)c;
@@ -489,6 +584,7 @@ public class WindowGalleryDriver : MonoBehaviour
             Collider hit = b.GetComponent<Collider>();
             if (hit == null || !hit.enabled) continue;
             string path = PathBelow(b.transform, w.transform);
+            if (oneOfEachRow && !rows.Add(System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#"))) continue;
             if (!paths.Contains(path)) paths.Add(path);
         }
         return paths;
@@ -587,9 +683,9 @@ public class WindowGalleryDriver : MonoBehaviour
         done(at);
     }
 
-    // The windows whose controls are pressed: the menu's, then those
-    // their controls open.
-    private const int PressedDepth = 2;
+    // The windows whose controls are pressed: the menu's, those their
+    // controls open, and those the controls of these open.
+    private const int PressedDepth = 3;
 
     // Presses each control of each window the menu opens, from that window
     // as the menu opened it, and keeps the window each opens that no menu
@@ -607,10 +703,12 @@ public class WindowGalleryDriver : MonoBehaviour
         int pressed = 0;
         for (int depth = 1; depth <= PressedDepth && hosts.Count > 0; depth++)
         {
+            patience = depth == PressedDepth ? DeepestPatience : OpenSeconds;
             List<KeyValuePair<Type, InnerOpener>> found = new List<KeyValuePair<Type, InnerOpener>>();
             foreach (KeyValuePair<Type, InnerOpener> entry in hosts)
             {
                 Type hostType = entry.Key;
+                if (depth == PressedDepth) Debug.Log(tag + "pressing the controls of " + hostType.Name + " at " + (int)Time.realtimeSinceStartup + " s");
                 WindowBase host = null;
                 List<string> paths = null;
                 for (int i = 0; paths == null || i < paths.Count; i++)
@@ -622,11 +720,14 @@ public class WindowGalleryDriver : MonoBehaviour
                         IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
                         while (reaching.MoveNext()) yield return reaching.Current;
                         if (host == null) break;
-                        if (paths == null) paths = Controls(host);
+                        if (paths == null) paths = Controls(host, depth == PressedDepth);
                     }
                     if (i >= paths.Count) break;
                     string path = paths[i];
                     if (Closes(path) || NotPressed(hostType, path)) continue;
+                    // The deepest level buys nothing: a purchase spends the
+                    // role, and its window is known from the level above.
+                    if (depth == PressedDepth && path.Substring(path.LastIndexOf('/') + 1).StartsWith("buy", StringComparison.OrdinalIgnoreCase)) continue;
                     HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
                     if (!Tap(host, path)) continue;
                     pressed++;
@@ -641,6 +742,11 @@ public class WindowGalleryDriver : MonoBehaviour
                         innerOpeners[type] = way;
                         found.Add(new KeyValuePair<Type, InnerOpener>(type, way));
                         Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
+                        errors.Clear();
+                        listening = true;
+                        IEnumerator picturing = PictureFirstReach(opened);
+                        while (picturing.MoveNext()) yield return picturing.Current;
+                        listening = false;
                     }
                     // Back to the window by its way for the next press.
                     host = null;
@@ -648,6 +754,7 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             hosts = found;
         }
+        patience = OpenSeconds;
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
         Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows and theirs: " + innerOpeners.Count + " more windows by their openers");
@@ -678,6 +785,7 @@ public class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
         new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
+        new[] { "PlantedEmptyPicture", LegibilityCheck.EmptyPicture, "" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -760,6 +868,27 @@ public class WindowGalleryDriver : MonoBehaviour
                     image.height = 64;
                     image.depth = 20;
                 }
+            }
+            if (row[1] == LegibilityCheck.EmptyPicture)
+            {
+                // A goods icon holding a prize whose picture never came.
+                GameObject iconObject = new GameObject("Icon");
+                iconObject.layer = window.layer;
+                iconObject.transform.parent = window.transform;
+                iconObject.transform.localScale = Vector3.one;
+                iconObject.transform.localPosition = Vector3.zero;
+                GameObject pictureObject = new GameObject("Picture");
+                pictureObject.layer = window.layer;
+                pictureObject.transform.parent = iconObject.transform;
+                pictureObject.transform.localScale = Vector3.one;
+                pictureObject.transform.localPosition = Vector3.zero;
+                UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+                image.width = 64;
+                image.height = 64;
+                image.depth = 20;
+                GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
+                icon.pictureWidget = image;
+                icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
@@ -1156,9 +1285,24 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private static void DestroyEngineObject(NuvraEngine.Object o) { NuvraEngine.Object.Destroy(o); }
 
+    // A tile Place made into a single tile's pixels, put in its place on
+    // the sheet.
+    private static void PlaceTile(Color32[] sheet, int sheetWidth, Color32[] tile, int column, int row)
+    {
+        for (int y = 0; y < TileHeight; y++)
+            for (int x = 0; x < TileWidth; x++)
+                if (x < TileWidth - 2 && y < TileHeight - 2)
+                    sheet[(row * (TileHeight + CaptionHeight) + CaptionHeight + y) * sheetWidth + column * TileWidth + x] = tile[y * TileWidth + x];
+    }
+
     // Scales the shot into its tile of the sheet (nearest pixel); false when
     // the shot is one colour all over (nothing drawn).
     private static bool Place(Color32[] sheet, int sheetWidth, Texture2D shot, int column, int row)
+    {
+        return Place(sheet, sheetWidth, shot, column, row, CaptionHeight);
+    }
+
+    private static bool Place(Color32[] sheet, int sheetWidth, Texture2D shot, int column, int row, int caption)
     {
         Color32[] pixels = shot.GetPixels32();
         Color32 first = pixels.Length > 0 ? pixels[0] : new Color32();
@@ -1169,7 +1313,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 int sx = x * shot.width / TileWidth, sy = y * shot.height / TileHeight;
                 // A two-pixel gap between tiles.
                 if (x < TileWidth - 2 && y < TileHeight - 2)
-                    sheet[(row * (TileHeight + CaptionHeight) + CaptionHeight + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
+                    sheet[(row * (TileHeight + caption) + caption + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
             }
         for (int i = 0; i < pixels.Length && !varied; i++)
             varied = pixels[i].r != first.r || pixels[i].g != first.g || pixels[i].b != first.b;

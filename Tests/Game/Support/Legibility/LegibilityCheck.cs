@@ -5,7 +5,9 @@
 //   - a label outside the screen, or under a widget drawn above it, or
 //     over a control not its own (a button's face under a log's lines);
 //   - a bare number: a label of digits with no caption or symbol beside it;
-//   - a picture drawn by a number recipe (a coloured block with its id).
+//   - a picture drawn by a number recipe (a coloured block with its id);
+//   - a goods icon that shows something (a prize, a prop, a card) with no
+//     picture in its frame once no picture is on its way.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -22,6 +24,7 @@ public static class LegibilityCheck
     public const string OverControl = "over a control";
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
+    public const string EmptyPicture = "empty picture";
 
     // The recipes that draw a picture as its number.
     private static readonly string[] NumberRecipes = { "icon", "card" };
@@ -197,7 +200,28 @@ public static class LegibilityCheck
             if (IsNumberRecipe(picture))
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
         }
+        if (BundleLoader.loadsPending == 0)
+            foreach (GameObject r in roots)
+                if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         return faults;
+    }
+
+    // Goods icons showing content whose picture widget stands shown with
+    // no picture: the frame is empty where the player looks for the prize.
+    // A star soul draws its own figure, not a picture.
+    private static void EmptyPictures(GameObject r, Transform top, string window, List<string> faults)
+    {
+        foreach (Component c in r.GetComponentsInChildren(typeof(GoodsIconButton), false))
+        {
+            GoodsIconButton icon = (GoodsIconButton)c;
+            if (!icon.gameObject.activeInHierarchy) continue;
+            GoodsIconButton.Content shown = icon.Shown();
+            if (shown == GoodsIconButton.Content.None || shown == GoodsIconButton.Content.StarSoul) continue;
+            if (shown == GoodsIconButton.Content.Prize && icon.prize.type == PrizeSample.TypeStarSoul) continue;
+            UITextureImage image = icon.pictureWidget as UITextureImage;
+            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null) continue;
+            faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": " + shown);
+        }
     }
 
     private static string PictureOf(UIWidget w)
