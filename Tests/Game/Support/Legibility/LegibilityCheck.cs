@@ -200,10 +200,23 @@ public static class LegibilityCheck
             if (IsNumberRecipe(picture))
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
         }
-        if (BundleLoader.loadsPending == 0)
-            foreach (GameObject r in roots)
-                if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
+        foreach (GameObject r in roots)
+            if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         return faults;
+    }
+
+    // Whether a picture is on its way to the widget: a bundle entry still
+    // loading holds it among its targets.
+    private static readonly System.Reflection.FieldInfo EntryList =
+        typeof(BundleLoader).GetField("entryList", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic);
+
+    private static bool Awaited(UITextureImage image)
+    {
+        List<BundleEntry> entries = EntryList == null ? null : EntryList.GetValue(null) as List<BundleEntry>;
+        if (entries == null) return false;
+        foreach (BundleEntry e in entries)
+            if (!e.isLoaded && e.targets != null && e.targets.ContainsKey(image)) return true;
+        return false;
     }
 
     // Goods icons showing content whose picture widget stands shown with
@@ -219,7 +232,7 @@ public static class LegibilityCheck
             if (shown == GoodsIconButton.Content.None || shown == GoodsIconButton.Content.StarSoul) continue;
             if (shown == GoodsIconButton.Content.Prize && icon.prize.type == PrizeSample.TypeStarSoul) continue;
             UITextureImage image = icon.pictureWidget as UITextureImage;
-            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null) continue;
+            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": " + shown);
         }
     }
