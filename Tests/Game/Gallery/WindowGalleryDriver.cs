@@ -170,6 +170,7 @@ public class WindowGalleryDriver : MonoBehaviour
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
         int drawn = 0, notOpened = 0, blank = 0, erred = 0, bare = 0, full = 0, faultCount = 0, faultWindows = 0, newFaults = 0;
+        int underButton = 0, underButtonWindows = 0;
         List<string> emptyNames = new List<string>();
         List<string> names = new List<string>();
         // The screen with no window but the standing background on it: a
@@ -361,6 +362,15 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             faultCount += faults.Count;
             if (faults.Count > 0) faultWindows++;
+            if (onRole)
+            {
+                // Signed in through the channel, its button floats over the
+                // window at its starting place.
+                List<string> under = LegibilityCheck.UnderChannelButton(opened.gameObject);
+                foreach (string path in under) Debug.Log(tag + "under the channel's button: " + type.Name + ": " + path);
+                underButton += under.Count;
+                if (under.Count > 0) underButtonWindows++;
+            }
             string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
@@ -396,6 +406,8 @@ public class WindowGalleryDriver : MonoBehaviour
                   " (each named above, \"drew empty\", with what it shows)");
         Debug.Log(tag + "legibility: " + faultCount + " faults in " + faultWindows + " windows, " + (faultCount - newFaults) +
                   " known, " + newFaults + " new");
+        if (onRole)
+            Debug.Log(tag + "the channel's button at its starting place stands over " + underButton + " labels in " + underButtonWindows + " windows");
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
         else Application.Quit();
@@ -537,7 +549,8 @@ public class WindowGalleryDriver : MonoBehaviour
     private static readonly string[] InnerControlsNotPressed =
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
-        "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight",
+        "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
+        "ExpeditionSupplyWindow/boost",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -1118,6 +1131,23 @@ public class WindowGalleryDriver : MonoBehaviour
         {
             IList<Prop> props = StorageManager.GetInstance().props.GetItems();
             if (props.Count > 0) ((PropAttrWindow)w).Init(props[0]);
+        });
+        // The role's first card's talents and evolution, its first star
+        // soul's details, as the card book and the star soul page open them.
+        roleFixtures["TalentSkillViewWindow"] = w => Once(delegate
+        {
+            IList<Card> cards = StorageManager.GetInstance().GetCardItems();
+            if (cards.Count > 0) ((TalentSkillViewWindow)w).Show(cards[0]);
+        });
+        roleFixtures["CardEvolutionShowWindow"] = w => Once(delegate
+        {
+            IList<Card> cards = StorageManager.GetInstance().GetCardItems();
+            if (cards.Count > 0) ((CardEvolutionShowWindow)w).Show(cards[0]);
+        });
+        roleFixtures["StarSoulAWindow"] = w => Once(delegate
+        {
+            List<StarSoul> souls = new List<StarSoul>(StorageManager.GetInstance().starSouls.items);
+            if (souls.Count > 0) ((StarSoulAWindow)w).Init(souls[0], 0);
         });
         return roleFixtures;
     }

@@ -237,6 +237,37 @@ public static class LegibilityCheck
         }
     }
 
+    // The channel's floating button, a native view over the game where
+    // the channel starts it: 60 by 60 points at the middle of the left
+    // edge of the 320 by 480 point screen. The labels it hides a third or
+    // more of, by their paths: its place is the player's to change by a
+    // drag, so these are told, not failed.
+    public static Rect ChannelButton()
+    {
+        float scale = Screen.width / 320f;
+        return new Rect(0f, (480f - 60f) / 2f * scale, 60f * scale, 60f * scale);
+    }
+
+    public static List<string> UnderChannelButton(GameObject root)
+    {
+        List<string> under = new List<string>();
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        Camera camera = ui == null ? null : ui.ownCamera;
+        if (root == null || camera == null) return under;
+        Rect button = ChannelButton();
+        foreach (Component c in root.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (!label.enabled || !label.gameObject.activeInHierarchy || !label.isVisible || label.finalAlpha < 0.05f) continue;
+            if (string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0 || label.width <= 0 || label.height <= 0) continue;
+            Rect printed = PrintedRect(label, ScreenRect(camera, label));
+            Rect hidden = Overlap(printed, button);
+            if (printed.width > 0 && printed.height > 0 && hidden.width * hidden.height >= printed.width * printed.height / 3f)
+                under.Add(PathOf(label.transform, root.transform));
+        }
+        return under;
+    }
+
     private static string PictureOf(UIWidget w)
     {
         UIAtlasSprite sprite = w as UIAtlasSprite;
