@@ -109,6 +109,21 @@ public class RoleView : ButtonBase
         if (value == null && nameLabel != null) nameLabel.text = "";
     }
 
+    // A place no card holds: the card back alone, none of a card's stars,
+    // type, level or name.
+    public void ShowCardBack()
+    {
+        card = null;
+        cardSample = null;
+        SetStars(0);
+        if (typeSprite != null) typeSprite.gameObject.SetActive(false);
+        if (levelLabel != null) levelLabel.gameObject.SetActive(false);
+        if (nameLabel != null) nameLabel.text = "";
+        SetShown(inTeamMark, false);
+        SetShown(stateMark, false);
+        SetShown(extraMark, false);
+    }
+
     public void SetPrize(PrizeSample value)
     {
         prize = value;

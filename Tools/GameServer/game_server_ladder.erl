@@ -97,12 +97,13 @@ action(ladder_hub_list, _Pairs, St) ->
     Seats = [seat_row(S, St) || S <- maps:get(seats, L)],
     {ok, #{lists => {Top, Seats}}, [], St};
 
-%% The ranking: each role's name, its honour and level, its rank, its head
-%% (its first card's sample), its VIP level and experience; no title.
+%% The ranking: each role's name, its honour and the ladder fights it has
+%% fought, its rank, its head (its first card's sample), its VIP level and
+%% experience (the row's level comes from it); no title.
 action(ladder_hub_rank, _Pairs, St) ->
-    Rows = [{Name, "", Honour, Level, Rank, head(game_server_roles:record(U)), Vip,
-             integer_to_list(maps:get(exp, game_server_roles:record(U), 0)), 0}
-            || {U, Rank, Name, Level, Vip, Honour} <- standings(St)],
+    Rows = [{Name, "", Honour, maps:get(fights, ladder(R), 0), Rank, head(R), Vip,
+             integer_to_list(maps:get(exp, R, 0)), 0}
+            || {U, Rank, Name, _Level, Vip, Honour} <- standings(St), R <- [game_server_roles:record(U)]],
     {ok, #{ranking => Rows}, [], St};
 
 %% A record: its number (the newest the highest), the time on the role's

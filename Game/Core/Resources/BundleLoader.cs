@@ -349,11 +349,17 @@ public class BundleEntry
                 foreach (NuvraEngine.Object t in new List<NuvraEngine.Object>(targets.Keys)) ApplyLocal(t);
             return;
         }
-        if (records[0].bundle == null) return;
+        // A record the resource manager already held may have given up its
+        // bundle to an earlier delivery: its asset, taken out then, is what
+        // this name shows. Only a record with neither has nothing to show.
+        if (records[0].bundle == null && records[0].asset == null && records[0].presetAsset == null) return;
         data = records[0];
         if (targets == null || targets.Count == 0)
         {
-            data.bundle.Unload(false);
+            // No one waits any more (the window that asked has gone): the
+            // asset is taken out before the bundle goes, so the next asker
+            // of the name is shown it, not nothing.
+            Apply(null);
         }
         else
         {

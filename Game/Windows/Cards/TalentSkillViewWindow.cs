@@ -118,14 +118,17 @@ public class TalentSkillViewWindow : TitledWindow
         int[] states = road.GetStageStates();
         string pattern = WindowManager.Text(HeaderKey);
         int shownCount = 0;
-        for (int i = 0; i < states.Length && shownCount < slotCount; i++)
+        // A stage past the rule's last talent gives no talent: it shows no
+        // slot rather than one with a stage and no awakening to ask.
+        int talents = Math.Min(slotCount, rule.stepTexts.Count);
+        for (int i = 0; i < states.Length && shownCount < talents; i++)
         {
             if (states[i] == -1) continue;
             // The rule's texts and values go by the talents shown so far, the
             // header's number by the road's stage.
             int k = shownCount;
             int required = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
-            string text = k < rule.stepTexts.Count ? rule.stepTexts[k] : "";
+            string text = rule.stepTexts[k];
             bool opened = other ? k < shown.shownTalentsOpened : states[i] == 1 && required <= shown.breakthrough;
             views.Add(new SlotView { header = string.Format(pattern, i + 1, required), text = Placeheld(text), opened = opened, framed = true });
             shownCount++;

@@ -48,9 +48,11 @@ public class LadderRankList : ScrollItemContainer
 public class LadderRankRow : BehaviourBase
 {
     public const string NameTextKey = "ladder_rank_name";
-    // The two values the ranking gives each player: his honour and level.
+    // The two values the ranking gives each player: his honour and the
+    // ladder fights he has fought (his level is the level label's).
     public const string ValueATextKey = "ladder_rank_value_a";
     public const string ValueBTextKey = "ladder_rank_value_b";
+    public const string LevelTextKey = "ladder_rank_level";
     public static readonly string[] MedalTextKeys = { "ladder_rank_medal_1", "ladder_rank_medal_2", "ladder_rank_medal_3" };
     public const string MedalPictureA = "Textures/ladder_medal_a_";
     public const string MedalPictureB = "Textures/ladder_medal_b_";
@@ -114,7 +116,8 @@ public class LadderRankRow : BehaviourBase
             vipLabel.text = record.vipLevel.ToString();
         }
 
-        SetText(levelLabel, LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, record.exp, 0).ToString());
+        int level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, record.exp, 0);
+        SetText(levelLabel, texts.GetTextWithOneArg(LevelTextKey, level.ToString()));
 
         if (record.titleId > 0)
         {

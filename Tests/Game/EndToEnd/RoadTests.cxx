@@ -2688,6 +2688,8 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
     // show no stars of a card.
     EXPECT_TRUE(said("probe: player view places 10")) << lines;
     EXPECT_TRUE(said("probe: player view empty places 8 with 0 stars")) << lines;
+    // A card back shows no card's stars.
+    EXPECT_TRUE(said("probe: player view card back stars 0")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }

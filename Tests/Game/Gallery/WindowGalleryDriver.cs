@@ -43,8 +43,14 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
     {
-        return frames < OpenFrames || wall.Elapsed.TotalSeconds < OpenSeconds;
+        return frames < OpenFrames || wall.Elapsed.TotalSeconds < patience;
     }
+
+    // The wall-clock bound of a wait: on the deepest level of the presses a
+    // press that leaves the game where nothing comes (a purchase's wait, a
+    // scene of its own) gives its window up after a short one.
+    private static double patience = OpenSeconds;
+    private const double DeepestPatience = 30;
 
     private readonly List<string> errors = new List<string>();
     private bool listening;
@@ -198,6 +204,7 @@ public class WindowGalleryDriver : MonoBehaviour
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
         int drawn = 0, notOpened = 0, blank = 0, erred = 0, bare = 0, full = 0, faultCount = 0, faultWindows = 0, newFaults = 0;
+        int underButton = 0, underButtonWindows = 0;
         List<string> emptyNames = new List<string>();
         List<string> names = new List<string>();
         // The screen with no window but the standing background on it: a
@@ -208,6 +215,8 @@ public class WindowGalleryDriver : MonoBehaviour
         yield return new WaitForEndOfFrame();
         Texture2D bareShot = ScreenShots.Shot();
         Color32[] backdrop = bareShot.GetPixels32();
+        Color32[] backdropTile = new Color32[TileWidth * TileHeight];
+        Place(backdropTile, TileWidth, bareShot, 0, 0, 0);
         DestroyEngineObject(bareShot);
         if (onRole) home.gameObject.SetActive(true);
         List<string> bareNames = new List<string>();
@@ -238,6 +247,44 @@ public class WindowGalleryDriver : MonoBehaviour
                 IEnumerator reaching = ReachWindow(windows, inner, type, w => opened = w);
                 while (reaching.MoveNext()) yield return reaching.Current;
                 byOpener = opened != null;
+                FirstReach reach;
+                if (!byOpener && firstReaches.TryGetValue(type, out reach))
+                {
+                    // As it stood when the gallery first reached it.
+                    listening = false;
+                    Debug.Log(tag + type.Name + ": " + inner + " did not open it again; shown as its first reach pictured it");
+                    File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), reach.png);
+                    PlaceTile(sheet, sheetWidth, reach.tile, n % Columns, rows - 1 - n / Columns);
+                    bool backdropOnly = ScreenShots.SamePixels(reach.tile, backdropTile);
+                    bool shown = reach.varied || backdropOnly;
+                    names.Add(type.Name);
+                    foreach (string fault in reach.faults)
+                    {
+                        bool known = LegibilityCheck.IsKnown(fault);
+                        if (!known) newFaults++;
+                        Debug.Log(tag + "legibility " + (known ? "known " : "new ") + fault);
+                    }
+                    faultCount += reach.faults.Count;
+                    if (reach.faults.Count > 0) faultWindows++;
+                    errors.Clear();
+                    errors.AddRange(reach.errors);
+                    string shownEmpty = backdropOnly ? "only the backdrop" : reach.empty;
+                    if (!shown) blank++;
+                    if (errors.Count > 0) erred++;
+                    if (shown) drawn++;
+                    if (backdropOnly)
+                    {
+                        bare++;
+                        bareNames.Add(type.Name);
+                    }
+                    if (shown && shownEmpty == null) full++;
+                    else if (shown) emptyNames.Add(type.Name + " (" + shownEmpty + ")");
+                    Debug.Log(tag + type.Name + (!shown ? " drew nothing" : backdropOnly ? " drew only the backdrop" : shownEmpty != null ? " drew empty: " + shownEmpty : " drew full") + (popup ? " (popup)" : "") + Reasons());
+                    IEnumerator home1 = Restore(windows, home);
+                    while (home1.MoveNext()) yield return home1.Current;
+                    home = Home(windows) ?? home;
+                    continue;
+                }
                 if (!byOpener)
                 {
                     Debug.Log(tag + type.Name + ": " + inner + " did not open it again; opened from its prefab");
@@ -349,6 +396,15 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             faultCount += faults.Count;
             if (faults.Count > 0) faultWindows++;
+            if (onRole)
+            {
+                // Signed in through the channel, its button floats over the
+                // window at its starting place.
+                List<string> under = LegibilityCheck.UnderChannelButton(opened.gameObject);
+                foreach (string path in under) Debug.Log(tag + "under the channel's button: " + type.Name + ": " + path);
+                underButton += under.Count;
+                if (under.Count > 0) underButtonWindows++;
+            }
             string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
@@ -384,6 +440,8 @@ public class WindowGalleryDriver : MonoBehaviour
                   " (each named above, \"drew empty\", with what it shows)");
         Debug.Log(tag + "legibility: " + faultCount + " faults in " + faultWindows + " windows, " + (faultCount - newFaults) +
                   " known, " + newFaults + " new");
+        if (onRole)
+            Debug.Log(tag + "the channel's button at its starting place stands over " + underButton + " labels in " + underButtonWindows + " windows");
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
         else Application.Quit();
@@ -478,14 +536,55 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private readonly Dictionary<Type, InnerOpener> innerOpeners = new Dictionary<Type, InnerOpener>();
 
+    // A window as the gallery first reached it by its opener: its picture,
+    // what it showed (null when more than its frame), its faults of
+    // legibility and the errors logged while it stood. Shown in its place
+    // where its way no longer opens it (a gift sent, a draw made).
+    private sealed class FirstReach
+    {
+        public byte[] png;
+        public Color32[] tile;
+        public bool varied;
+        public string empty;
+        public List<string> faults;
+        public List<string> errors;
+    }
+
+    private readonly Dictionary<Type, FirstReach> firstReaches = new Dictionary<Type, FirstReach>();
+
+    // Pictures a window just reached once the pictures it asked for have
+    // come, and reads it as the gallery reads every window.
+    private IEnumerator PictureFirstReach(WindowBase w)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
+        yield return null;
+        yield return null;
+        yield return new WaitForEndOfFrame();
+        if (w == null || w.isDestroyed || !w.IsOpen) yield break;
+        Texture2D shot = ScreenShots.Shot();
+        FirstReach kept = new FirstReach { png = shot.EncodeToPNG(), tile = new Color32[TileWidth * TileHeight] };
+        kept.varied = Place(kept.tile, TileWidth, shot, 0, 0, 0);
+        DestroyEngineObject(shot);
+        GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
+        kept.empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
+        kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
+        kept.errors = new List<string>(errors);
+        string bar = CloseOutsideFrame(w);
+        if (bar != null) kept.errors.Add(bar);
+        firstReaches[w.GetType()] = kept;
+    }
+
     // Controls of the menu's windows not pressed to find what they open,
     // by the window and the start of the control's name: each leads out of
-    // the role (the account switch), into a fight, whose windows the
-    // battle's own fixtures show, or spends the role's mail, which the mail
-    // windows show after.
+    // the role (the account switch), into a fight or a mission, whose
+    // windows the battle's own fixtures show, or spends the role's mail,
+    // which the mail windows show after.
     private static readonly string[] InnerControlsNotPressed =
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
+        "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
+        "ExpeditionSupplyWindow/boost",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -515,7 +614,16 @@ public class WindowGalleryDriver : MonoBehaviour
     // their collider on. By path below the window, in the tree's order.
     private static List<string> Controls(WindowBase w)
     {
+        return Controls(w, false);
+    }
+
+    // With oneOfEachRow, a control whose path differs from one before it
+    // only by numbers (the next row's, the next slot's) is left out: on
+    // the deepest level a row's sisters open the same window.
+    private static List<string> Controls(WindowBase w, bool oneOfEachRow)
+    {
         List<string> paths = new List<string>();
+        HashSet<string> rows = new HashSet<string>();
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ButtonBase), false))
         {
             ButtonBase b = (ButtonBase)c;
@@ -523,6 +631,7 @@ public class WindowGalleryDriver : MonoBehaviour
             Collider hit = b.GetComponent<Collider>();
             if (hit == null || !hit.enabled) continue;
             string path = PathBelow(b.transform, w.transform);
+            if (oneOfEachRow && !rows.Add(System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#"))) continue;
             if (!paths.Contains(path)) paths.Add(path);
         }
         return paths;
@@ -621,9 +730,9 @@ public class WindowGalleryDriver : MonoBehaviour
         done(at);
     }
 
-    // The windows whose controls are pressed: the menu's, then those
-    // their controls open.
-    private const int PressedDepth = 2;
+    // The windows whose controls are pressed: the menu's, those their
+    // controls open, and those the controls of these open.
+    private const int PressedDepth = 3;
 
     // Presses each control of each window the menu opens, from that window
     // as the menu opened it, and keeps the window each opens that no menu
@@ -648,10 +757,12 @@ public class WindowGalleryDriver : MonoBehaviour
         int pressed = 0;
         for (int depth = 1; depth <= PressedDepth && hosts.Count > 0; depth++)
         {
+            patience = depth == PressedDepth ? DeepestPatience : OpenSeconds;
             List<KeyValuePair<Type, InnerOpener>> found = new List<KeyValuePair<Type, InnerOpener>>();
             foreach (KeyValuePair<Type, InnerOpener> entry in hosts)
             {
                 Type hostType = entry.Key;
+                if (depth == PressedDepth) Debug.Log(tag + "pressing the controls of " + hostType.Name + " at " + (int)Time.realtimeSinceStartup + " s");
                 WindowBase host = null;
                 List<string> paths = null;
                 for (int i = 0; paths == null || i < paths.Count; i++)
@@ -663,11 +774,14 @@ public class WindowGalleryDriver : MonoBehaviour
                         IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
                         while (reaching.MoveNext()) yield return reaching.Current;
                         if (host == null) break;
-                        if (paths == null) paths = Controls(host);
+                        if (paths == null) paths = Controls(host, depth == PressedDepth);
                     }
                     if (i >= paths.Count) break;
                     string path = paths[i];
                     if (Closes(path) || NotPressed(hostType, path)) continue;
+                    // The deepest level buys nothing: a purchase spends the
+                    // role, and its window is known from the level above.
+                    if (depth == PressedDepth && path.Substring(path.LastIndexOf('/') + 1).StartsWith("buy", StringComparison.OrdinalIgnoreCase)) continue;
                     HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
                     if (!Tap(host, path)) continue;
                     pressed++;
@@ -682,6 +796,11 @@ public class WindowGalleryDriver : MonoBehaviour
                         innerOpeners[type] = way;
                         found.Add(new KeyValuePair<Type, InnerOpener>(type, way));
                         Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
+                        errors.Clear();
+                        listening = true;
+                        IEnumerator picturing = PictureFirstReach(opened);
+                        while (picturing.MoveNext()) yield return picturing.Current;
+                        listening = false;
                     }
                     // Back to the window by its way for the next press.
                     host = null;
@@ -689,6 +808,7 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             hosts = found;
         }
+        patience = OpenSeconds;
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
         Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows and theirs: " + innerOpeners.Count + " more windows by their openers");
@@ -719,6 +839,7 @@ public class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
         new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
+        new[] { "PlantedEmptyPicture", LegibilityCheck.EmptyPicture, "" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -801,6 +922,27 @@ public class WindowGalleryDriver : MonoBehaviour
                     image.height = 64;
                     image.depth = 20;
                 }
+            }
+            if (row[1] == LegibilityCheck.EmptyPicture)
+            {
+                // A goods icon holding a prize whose picture never came.
+                GameObject iconObject = new GameObject("Icon");
+                iconObject.layer = window.layer;
+                iconObject.transform.parent = window.transform;
+                iconObject.transform.localScale = Vector3.one;
+                iconObject.transform.localPosition = Vector3.zero;
+                GameObject pictureObject = new GameObject("Picture");
+                pictureObject.layer = window.layer;
+                pictureObject.transform.parent = iconObject.transform;
+                pictureObject.transform.localScale = Vector3.one;
+                pictureObject.transform.localPosition = Vector3.zero;
+                UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+                image.width = 64;
+                image.height = 64;
+                image.depth = 20;
+                GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
+                icon.pictureWidget = image;
+                icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
@@ -1031,6 +1173,23 @@ public class WindowGalleryDriver : MonoBehaviour
             IList<Prop> props = StorageManager.GetInstance().props.GetItems();
             if (props.Count > 0) ((PropAttrWindow)w).Init(props[0]);
         });
+        // The role's first card's talents and evolution, its first star
+        // soul's details, as the card book and the star soul page open them.
+        roleFixtures["TalentSkillViewWindow"] = w => Once(delegate
+        {
+            IList<Card> cards = StorageManager.GetInstance().GetCardItems();
+            if (cards.Count > 0) ((TalentSkillViewWindow)w).Show(cards[0]);
+        });
+        roleFixtures["CardEvolutionShowWindow"] = w => Once(delegate
+        {
+            IList<Card> cards = StorageManager.GetInstance().GetCardItems();
+            if (cards.Count > 0) ((CardEvolutionShowWindow)w).Show(cards[0]);
+        });
+        roleFixtures["StarSoulAWindow"] = w => Once(delegate
+        {
+            List<StarSoul> souls = new List<StarSoul>(StorageManager.GetInstance().starSouls.items);
+            if (souls.Count > 0) ((StarSoulAWindow)w).Init(souls[0], 0);
+        });
         return roleFixtures;
     }
 
@@ -1197,9 +1356,24 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private static void DestroyEngineObject(NuvraEngine.Object o) { NuvraEngine.Object.Destroy(o); }
 
+    // A tile Place made into a single tile's pixels, put in its place on
+    // the sheet.
+    private static void PlaceTile(Color32[] sheet, int sheetWidth, Color32[] tile, int column, int row)
+    {
+        for (int y = 0; y < TileHeight; y++)
+            for (int x = 0; x < TileWidth; x++)
+                if (x < TileWidth - 2 && y < TileHeight - 2)
+                    sheet[(row * (TileHeight + CaptionHeight) + CaptionHeight + y) * sheetWidth + column * TileWidth + x] = tile[y * TileWidth + x];
+    }
+
     // Scales the shot into its tile of the sheet (nearest pixel); false when
     // the shot is one colour all over (nothing drawn).
     private static bool Place(Color32[] sheet, int sheetWidth, Texture2D shot, int column, int row)
+    {
+        return Place(sheet, sheetWidth, shot, column, row, CaptionHeight);
+    }
+
+    private static bool Place(Color32[] sheet, int sheetWidth, Texture2D shot, int column, int row, int caption)
     {
         Color32[] pixels = shot.GetPixels32();
         Color32 first = pixels.Length > 0 ? pixels[0] : new Color32();
@@ -1210,7 +1384,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 int sx = x * shot.width / TileWidth, sy = y * shot.height / TileHeight;
                 // A two-pixel gap between tiles.
                 if (x < TileWidth - 2 && y < TileHeight - 2)
-                    sheet[(row * (TileHeight + CaptionHeight) + CaptionHeight + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
+                    sheet[(row * (TileHeight + caption) + caption + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
             }
         for (int i = 0; i < pixels.Length && !varied; i++)
             varied = pixels[i].r != first.r || pixels[i].g != first.g || pixels[i].b != first.b;

@@ -16,7 +16,7 @@ public class ServeLadderListsTests
 
     private static string Ladder()
     {
-        return "ladder => #{rank => 120, honour => 300, used => 3, day => " + Today() + ", logs => ["
+        return "ladder => #{rank => 120, honour => 300, used => 3, fights => 2, day => " + Today() + ", logs => ["
              + "{1699990000, \"0\", \"win\", 10, \"a guard\", 10}, {1699980000, \"0\", \"lose\", 2, \"a guard\", 0}]}";
     }
 
@@ -44,7 +44,8 @@ public class ServeLadderListsTests
 
                 List<LadderRankRecord> ranking = Read<List<LadderRankRecord>>(s, ServeSession.Port<LadderRankPort>().Access, "the ranking");
                 CollectionAssert.AreEqual(new[] { "Bea", "Ann" }, ranking.ConvertAll(r => r.name), "equal ranks in the order the roles came");
-                Assert.AreEqual(new[] { 120, 300 }, new[] { ranking[1].rank, ranking[1].valueA });
+                // Rank, honour and the ladder fights fought.
+                Assert.AreEqual(new[] { 120, 300, 2 }, new[] { ranking[1].rank, ranking[1].valueA, ranking[1].valueB });
 
                 List<LadderEntryRecord> top = null, seats = null;
                 ServeSession.Port<LadderListPort>().Access(delegate(List<LadderEntryRecord> t, List<LadderEntryRecord> o) { top = t; seats = o; });

@@ -1270,7 +1270,16 @@ public partial class RoadProbe : MonoBehaviour
                     Debug.Log("probe: ranking waiting shown " + ranking.waitingMarker.activeSelf + " under " + name);
                 // A profile's formation: its cards and card backs.
                 PvpPlayerWindow profile = w as PvpPlayerWindow;
-                if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
+                if (profile != null && profile.cardGrid != null)
+                {
+                    Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
+                    // The stars shown on the places no card holds.
+                    int backStars = 0;
+                    foreach (RoleView place in profile.cardGrid.GetComponentsInChildren<RoleView>(false))
+                        if (place.card == null && place.stars != null)
+                            foreach (GameObject star in place.stars) if (star != null && star.activeInHierarchy) backStars++;
+                    Debug.Log("probe: player view card back stars " + backStars);
+                }
                 MassPlayerWindow arenaPlayer = w as MassPlayerWindow;
                 if (arenaPlayer != null && arenaPlayer.memberGrid != null)
                     Debug.Log("probe: arena player places " + arenaPlayer.memberGrid.transform.childCount + " in " + name);

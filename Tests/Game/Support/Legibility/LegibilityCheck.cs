@@ -5,7 +5,9 @@
 //   - a label outside the screen, or under a widget drawn above it, or
 //     over a control not its own (a button's face under a log's lines);
 //   - a bare number: a label of digits with no caption or symbol beside it;
-//   - a picture drawn by a number recipe (a coloured block with its id).
+//   - a picture drawn by a number recipe (a coloured block with its id);
+//   - a goods icon that shows something (a prize, a prop, a card) with no
+//     picture in its frame once no picture is on its way.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -22,6 +24,7 @@ public static class LegibilityCheck
     public const string OverControl = "over a control";
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
+    public const string EmptyPicture = "empty picture";
 
     // The recipes that draw a picture as its number.
     private static readonly string[] NumberRecipes = { "icon", "card" };
@@ -197,7 +200,72 @@ public static class LegibilityCheck
             if (IsNumberRecipe(picture))
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
         }
+        foreach (GameObject r in roots)
+            if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         return faults;
+    }
+
+    // Whether a picture is on its way to the widget: a bundle entry still
+    // loading holds it among its targets.
+    private static readonly System.Reflection.FieldInfo EntryList =
+        typeof(BundleLoader).GetField("entryList", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic);
+
+    private static bool Awaited(UITextureImage image)
+    {
+        List<BundleEntry> entries = EntryList == null ? null : EntryList.GetValue(null) as List<BundleEntry>;
+        if (entries == null) return false;
+        foreach (BundleEntry e in entries)
+            if (!e.isLoaded && e.targets != null && e.targets.ContainsKey(image)) return true;
+        return false;
+    }
+
+    // Goods icons showing content whose picture widget stands shown with
+    // no picture: the frame is empty where the player looks for the prize.
+    // A star soul draws its own figure, not a picture.
+    private static void EmptyPictures(GameObject r, Transform top, string window, List<string> faults)
+    {
+        foreach (Component c in r.GetComponentsInChildren(typeof(GoodsIconButton), false))
+        {
+            GoodsIconButton icon = (GoodsIconButton)c;
+            if (!icon.gameObject.activeInHierarchy) continue;
+            GoodsIconButton.Content shown = icon.Shown();
+            if (shown == GoodsIconButton.Content.None || shown == GoodsIconButton.Content.StarSoul) continue;
+            if (shown == GoodsIconButton.Content.Prize && icon.prize.type == PrizeSample.TypeStarSoul) continue;
+            UITextureImage image = icon.pictureWidget as UITextureImage;
+            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
+            faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": " + shown);
+        }
+    }
+
+    // The channel's floating button, a native view over the game where
+    // the channel starts it: 60 by 60 points at the middle of the left
+    // edge of the 320 by 480 point screen. The labels it hides a third or
+    // more of, by their paths: its place is the player's to change by a
+    // drag, so these are told, not failed.
+    public static Rect ChannelButton()
+    {
+        float scale = Screen.width / 320f;
+        return new Rect(0f, (480f - 60f) / 2f * scale, 60f * scale, 60f * scale);
+    }
+
+    public static List<string> UnderChannelButton(GameObject root)
+    {
+        List<string> under = new List<string>();
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        Camera camera = ui == null ? null : ui.ownCamera;
+        if (root == null || camera == null) return under;
+        Rect button = ChannelButton();
+        foreach (Component c in root.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (!label.enabled || !label.gameObject.activeInHierarchy || !label.isVisible || label.finalAlpha < 0.05f) continue;
+            if (string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0 || label.width <= 0 || label.height <= 0) continue;
+            Rect printed = PrintedRect(label, ScreenRect(camera, label));
+            Rect hidden = Overlap(printed, button);
+            if (printed.width > 0 && printed.height > 0 && hidden.width * hidden.height >= printed.width * printed.height / 3f)
+                under.Add(PathOf(label.transform, root.transform));
+        }
+        return under;
     }
 
     private static string PictureOf(UIWidget w)

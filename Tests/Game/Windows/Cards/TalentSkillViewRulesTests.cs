@@ -62,6 +62,18 @@ public class TalentSkillViewRulesTests
         Assert.AreEqual(2, TalentSkillViewWindow.CardSlots(card, 2).Count, "no more talents than slots");
     }
 
+    // The rule holds two talents where the road has three talent stages:
+    // the last stage shows no slot of its own.
+    [Test]
+    public void AStagePastTheRulesLastTalentShowsNoSlot()
+    {
+        ConfigFixture.Write(CardRuleTable.TableName, "8|2|0,0|5,10|1,1|100,300|-#-|0,5|-|Swift#Keen|1,5|90");
+        Card card = CardManager.GetInstance().CreateCard("c1", 3002, 0, 0);
+        card.breakthrough = 5;
+        HeroRoadManager.GetInstance().roads[8] = new HeroRoad(IntPairSampleManager.GetInstance().GetSample(8), 4, 3);
+        Assert.AreEqual(new[] { "Stage 1: awakening 1|Swift|open", "Stage 3: awakening 5|Keen|open" }, Seen(TalentSkillViewWindow.CardSlots(card, 5)));
+    }
+
     [Test]
     public void AnotherPlayersCardOpensTheCountItsRecordGives()
     {
