@@ -4595,6 +4595,46 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
 
 // ---- The cross-server fight.
 
+// A returning member of level 5 (the level the cross-server fight opens
+// at) meets the season's sign-up in the competitions' hall: its fifth tile
+// shows the sign-up's countdown with its badge; a tap signs him up through
+// the hall (the zone's award is told), after which the tile shows the
+// signed-up phase without the badge; a tap then opens the cross-server hub
+// in the hall's place, whose close leads to the menu. The
+// server's clock stands at the season's first Monday noon.
+TEST_F(GameRoad, TheHallsCrossServerTileSignsUpDuringTheSignUpAndThenOpensTheHub)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
+        TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
+        TapAt("cross.tile.1", 20, 160, 355) +                     // the cross-server tile: sign up
+        TapAt("MessageWindow.settled.1", 20, 160, 268) +          // the award's OK
+        TapAt("MessageWindow.left.1", 20, 160, 355) +             // the tile again, signed up: the hub
+        TapAt("InterServiceFightWindow.settled.1", 20, 285, 55);  // the hub's close
+    seedReturningMember("Ann");
+    startServers("", "{cross_clock, 1704110400}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled ArenaHallWindow.open.1 locked False open True",
+                             "probe: settled InterServiceFightWindow.open.1 locked False open True",
+                             "probe: quit at end MainMenuWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Sign-up opened at Monday 00:00 and closes with the last round's start
+    // on Sunday 00:00: six days less the twelve hours gone.
+    const std::vector<std::string> open = LinesStartingWith(lines, "probe: cross tile 1 \"Sign-up closes in ");
+    ASSERT_EQ(open.size(), 1u) << lines;
+    EXPECT_NE(open[0].find("\" badge shown named \"Cross fight\" at crs"), std::string::npos) << open[0];
+    const std::vector<std::string> signed_ = LinesStartingWith(lines, "probe: cross tile 2 \"Sign-up closes in ");
+    ASSERT_EQ(signed_.size(), 1u) << lines;
+    EXPECT_NE(signed_[0].find("\" badge hidden"), std::string::npos) << signed_[0];
+    EXPECT_EQ(lines.find("probe: cross tile 0 "), std::string::npos) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "isf_award"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "cross_tile"), 2) << ::testing::PrintToString(commands);
+}
+
 // A returning member opens the cross-server hub from the menu, not ranked
 // and not signed up; the sign-up announces the zone's award and the
 // round's match, the far server's guard (nobody else has signed up); a
