@@ -4593,6 +4593,37 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
+// A returning member looks at the prizes of the mission his preparation
+// centres (the eagle's roost: its coins and gems): the preparation's
+// awards button opens the award overview, which shows them as prize slots,
+// each currency's picture at the item size in its frame with its count; a
+// currency has no detail, so a tap on its slot opens nothing and frees the
+// screen; the overview's close brings the preparation back.
+TEST_F(GameRoad, TheMissionsPrizesShowInPrizeSlotsOfTheAwardOverview)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the way back
+        TapAt("MainMenuWindow.settled.1", 60, 185, 390) +         // the preparation
+        TapAt("TeamPrepareWindow.settled.1", 20, 280, 80) +       // its awards
+        TapAt("award.slots.1", 20, 126, 234) +                    // the coins' slot
+        TapAt("award.slots.1", 60, 160, 311);                     // the overview's close
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamPrepareWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled AllAwardViewWindow.open.1 locked False open True",
+                             "probe: prize slot 01 icon_money 160x160 detail none count \"x200\"",
+                             "probe: prize slot 02 icon_gem 160x160 detail none count \"x5\"",
+                             "probe: quit at end TeamPrepareWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The coins' tap reached the slot and opened nothing.
+    EXPECT_TRUE(said("probe: touch 0 Began at 252,492")) << lines;
+    EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("AllAwardViewWindow.open.2"), std::string::npos) << lines;
+}
+
 // ---- The cross-server fight.
 
 // A returning member of level 5 (the level the cross-server fight opens
