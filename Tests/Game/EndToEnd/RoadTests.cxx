@@ -1426,7 +1426,7 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
     writeRunBundle();
     // The refusal's box ends the road once it has settled with the screen
     // free, not a count of frames.
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
     EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << output;
     EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
@@ -7966,7 +7966,7 @@ TEST_F(GameRoad, APlayersSeatsHelpWithoutFriendsSaysSo)
                      ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
     startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled MessageWindow.open.1 locked False open True")) << lines;
@@ -11441,3 +11441,49 @@ std::vector<WindowRoadRow> WindowRoads()
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(WindowRoads()),
                          [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });
+
+// A member of VIP 10 and level 10 signs in: the login's notices list the
+// two trades of the game's table below the list's fold, each row's badge
+// counting the offers the server finds waiting for him (the hunters' pouch
+// for 200 gold, the festival's pouch for 300; the stones want level 20 and
+// the gems fifty stones he has not). The hunters' row opens its window over
+// the notices with the offers of its category; the pouch, taken once, is
+// used up, and the window's close brings the notices back, the hunters'
+// badge gone and the festival's still 1.
+TEST_F(GameRoad, TheTradeNoticesRowsCountTheirWaitingOffersAndOpenThem)
+{
+    std::string timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 280) +
+                           TapAt("NoticeActivityExchangeWindow.settled.1", 20, 270, 130) + TapAt("MessageWindow.settled.1", 20, 205, 269) +
+                           TapAt("MessageLineWindow.gone.1", 20, 220, 425);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2340}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The badges a page's rows show, by row name, in the order the page
+    // reads them.
+    auto badges = [&](const std::string& page) {
+        std::string row, seen;
+        for (const std::string& line : LinesStartingWith(lines, "probe: shown "))
+        {
+            const std::string suffix = " in " + page;
+            if (line.size() < suffix.size() || line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+            const size_t name = line.find("/Name ");
+            if (name != std::string::npos) row = line.substr(0, name);
+            else if (line.rfind("Badge/Count ", 0) == 0) seen += row + "=" + line.substr(12, line.size() - 12 - suffix.size()) + " ";
+        }
+        return seen;
+    };
+    EXPECT_TRUE(said("probe: shown 09/Name \"Hunters' trade\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 10/Name \"Festival trade\" in notice.page.0.2")) << lines;
+    EXPECT_EQ(badges("notice.page.0.2"), "09=\"1\" 10=\"1\" ") << lines;
+    EXPECT_TRUE(said("probe: settled NoticeActivityExchangeWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Times \": 1/1\"", "Count \"x200\"", "Label \"Player level 20: your level is too low.\"", "Count \"x50\"", "Count \"x5\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in NoticeActivityExchangeWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Give Gold x200  for Radiant Stone x1?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchanged.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_NE(ReadText(root / "game-server.txt").find("EXCHANGE 9211 x1"), std::string::npos) << ReadText(root / "game-server.txt");
+    EXPECT_EQ(badges("notice.page.0.4"), "10=\"1\" ") << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1")) << lines;
+}
