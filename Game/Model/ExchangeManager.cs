@@ -254,6 +254,15 @@ public class ExchangeManager
         return list;
     }
 
+    // Every offer of a category, in the table's order, as an activity
+    // notice lists them.
+    public List<ExchangeListEntry> GetCategoryEntries(int category)
+    {
+        List<int> sids = new List<int>();
+        foreach (Exchange e in exchanges) if (e.category == category && !sids.Contains(e.sid)) sids.Add(e.sid);
+        return GetActivityEntries(sids.ToArray(), category, 0);
+    }
+
     // What an exchange notice's offers hold for the player now: how many of
     // them can be taken at once; null for a notice without offers.
     public ExchangeOfferState FindOfferState(int[] sids, int kind, int now)

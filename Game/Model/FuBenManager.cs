@@ -31,6 +31,9 @@ public class FuBenManager
     public int highestChapter;
     // The levels the dungeon's features open at; the second is the ladder's.
     public int[] levelList;
+    // The level the cross-server fight opens at when the server names no
+    // levels.
+    public const int CrossServerOpenLevel = 5;
     // The key and id records the dungeon reply lists.
     public List<KeyedIdList> keyedIdLists = new List<KeyedIdList>();
     // Whether the scenes' gain popups show the count of what the current
@@ -104,6 +107,7 @@ public class FuBenManager
                 new ActivityEntryData(ActivityEntryData.Ladder, 1),
                 new ActivityEntryData(ActivityEntryData.Mine, 1),
                 new ActivityEntryData(ActivityEntryData.Expedition, 1),
+                new ActivityEntryData(ActivityEntryData.CrossServer, CrossServerOpenLevel),
             };
         }
         if (!settled) return made;

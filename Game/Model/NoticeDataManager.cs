@@ -271,6 +271,14 @@ public class NoticeDataManager
         }
     }
 
+    // The entries of an activity's data that wait for the player: the
+    // count the server sends with the activity's record; 0 without one.
+    public int CountWaiting(int dataId)
+    {
+        NoticeShopRecord r = GetData(dataId) as NoticeShopRecord;
+        return r == null ? 0 : Math.Max(0, r.value);
+    }
+
     public int CountClaimable()
     {
         int n = 0;

@@ -1011,6 +1011,8 @@ public static class ProtocolLiterals
     public const string IsfOpponentCommand = "isf_opponent";
     public const string IsfRankCommand = "isf_rank";
     public const string IsfAwardCommand = "isf_award";
+    // The season as the competitions' hall's tile reads it.
+    public const string CrossTileCommand = "cross_tile";
     public const string IsfActionCommand = "isf_action";
     public const string IsfAwardStateCommand = "isf_award_state";
     public const string IsfCommandCommand = "isf_command";

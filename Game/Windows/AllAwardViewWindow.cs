@@ -17,6 +17,9 @@ public class AllAwardViewWindow : WindowBase
     public UIChildLayout awardGrid;
     public UITextLabel tipLabel;
     public GameObject awardIconPrefab;
+    // The prize slot a mission's prizes are shown in, and its count's label.
+    public GameObject prizeSlotPrefab;
+    public const string PrizeSlotCountName = "Count";
     public UIWidget frameTop;
     public UIWidget frameMiddle;
     public UIWidget frameBottom;
@@ -31,6 +34,10 @@ public class AllAwardViewWindow : WindowBase
     // The text the tip line shows.
     [NonSerialized] public string tip;
     [NonSerialized] public int shownIcons;
+    // Set by the form that hands over the callbacks of the screen under it
+    // (a mission's prizes before its battle): its prizes are prize slots,
+    // whose details come back to this window.
+    [NonSerialized] public bool prizeSlots;
 
     private void SetFixedTip() { ShowTip(TextTableManager.GetInstance().GetText(TipKey)); }
 
@@ -45,6 +52,7 @@ public class AllAwardViewWindow : WindowBase
         this.awards = awards;
         this.openCallback = openCallback;
         this.returnCallback = returnCallback;
+        prizeSlots = openCallback != null || returnCallback != null;
         SetFixedTip();
     }
 
@@ -143,6 +151,8 @@ public class AllAwardViewWindow : WindowBase
     // awards' order; its tap opens the award's detail.
     private bool AddAwardIcon(PrizeSample award, int index)
     {
+        if (award != null && prizeSlots && prizeSlotPrefab != null && awardGrid != null && PrizeSlotButton.Shows(award.type))
+            return AddPrizeSlot(award, index);
         if (award == null || awardGrid == null || awardIconPrefab == null) return false;
         GameObject made = UIToolkitUtil.AddChild(awardGrid.gameObject, awardIconPrefab);
         made.name = GameUtil.FormatNumber(index + 1);
@@ -153,6 +163,21 @@ public class AllAwardViewWindow : WindowBase
         icon.clickCallback = null;
         icon.clickAction = null;
         icon.SetPrize(award);
+        return true;
+    }
+
+    private bool AddPrizeSlot(PrizeSample award, int index)
+    {
+        GameObject made = UIToolkitUtil.AddChild(awardGrid.gameObject, prizeSlotPrefab);
+        made.name = GameUtil.FormatNumber(index + 1);
+        made.SetActive(true);
+        PrizeSlotButton slot = made.GetComponent<PrizeSlotButton>();
+        if (slot == null) return true;
+        slot.SetOwnerWindow(this);
+        Transform count = made.transform.Find(PrizeSlotCountName);
+        slot.textLabel = count == null ? null : count.GetComponent<UITextLabel>();
+        slot.Show(award);
+        if (slot.textLabel != null) slot.textLabel.text = GoodsIconButton.CountText(Math.Max(1, award.num));
         return true;
     }
 

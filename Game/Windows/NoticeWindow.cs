@@ -762,7 +762,10 @@ public class NoticeWindow : WindowBase
         // An exchange notice the server defines lists its offers in a
         // window of its own.
         ServerNotice server = shown as ServerNotice;
-        if (kind == ExchangeKind && server != null && server.exchangeOffers != null)
+        // So does an offer notice of the table: its offers are the
+        // exchanges of its kind's category.
+        bool tableOffers = (kind == PrizeOfferKind || kind == PrizeActivityKind) && shown != null && server == null;
+        if (kind == ExchangeKind && server != null && server.exchangeOffers != null || tableOffers)
         {
             NoticeWindow owner = this;
             WindowManager.get_Instance().OpenWindowWithCallback<NoticeActivityExchangeWindow>(w => w.Init(shown, owner));

@@ -726,12 +726,12 @@ send_frame(S, Frame) ->
                         "game_server_weekday_rewards", "game_server_platform_friends",
                         "game_server_login", "game_server_equipment", "game_server_team", "game_server_training",
                         "game_server_card_growth", "game_server_hallows", "game_server_stamina", "game_server_bag",
-                        "game_server_lucky_draws", "game_server_mail", "game_server_shops", "game_server_notices",
+                        "game_server_lucky_draws", "game_server_mail", "game_server_shops", "game_server_notices", "game_server_notice_trades",
                         "game_server_pvp", "game_server_vip",
                         "game_server_missions", "game_server_tutorial", "game_server_friends", "game_server_star_souls",
                         "game_server_tasks", "game_server_sweeps", "game_server_mission_progress", "game_server_practice",
                         "game_server_share_lines", "game_server_card_slots",
-                        "game_server_realm_story", "game_server_special_battle"]).
+                        "game_server_realm_story", "game_server_special_battle", "game_server_cross_tile"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).

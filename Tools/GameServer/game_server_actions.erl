@@ -187,6 +187,7 @@ feature(sweep_state) -> game_server_sweeps;
 feature(sweep_stop) -> game_server_sweeps;
 feature(sweep_finish) -> game_server_sweeps;
 feature(sweep_confirm) -> game_server_sweeps;
+feature(cross_tile) -> game_server_cross_tile;
 feature(_) -> game_server_features.
 
 

@@ -17,6 +17,8 @@
 -module(game_server_cross).
 -import(game_server_rules, [client_text/1]).
 -export([action/3, spend_points/3]).
+%% The season's clock and schedule, read by the hall's tile (game_server_cross_tile).
+-export([now_s/1, season_start/1, rounds/1, signed_up_now/2, client_time/2]).
 
 -import(game_server_rules, [status/2, lit/2]).
 

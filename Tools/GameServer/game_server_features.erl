@@ -8,6 +8,8 @@
 -module(game_server_features).
 -import(game_server_rules, [client_text/1]).
 -export([action/3]).
+%% An exchange's condition, as the notices' trades count their offers.
+-export([condition_met/5]).
 
 -import(game_server_rules, [arg_int/3, arg_text/3, status/2]).
 -import(game_server_actions, [record/1, update/2, spend/4, grant/3, gain_pushes/2, need_text/3, need_int/3]).

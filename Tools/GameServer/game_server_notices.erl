@@ -11,8 +11,9 @@
 
 %% The activity shops' notice data: for each asked notice the rules list
 %% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
-%% of each of its goods, as a shop record {notice, 1, {{{goods, count}...}}};
-%% other notices have no data here.
+%% of each of its goods, as a shop record {notice, 1, {{{goods, count}...}}},
+%% and the trades' exchange activities (game_server_notice_trades); other
+%% notices have no data here.
 action(notice_data, Pairs, St = #{config := C}) ->
     Asked = case arg_text(Pairs, 'NoticeIdKey', St) of
                 {ok, Text} -> [list_to_integer(I) || I <- string:tokens(binary_to_list(Text), ","), lists:all(fun(Ch) -> Ch >= $0 andalso Ch =< $9 end, I)];
@@ -21,7 +22,7 @@ action(notice_data, Pairs, St = #{config := C}) ->
     Bought = maps:get(bought, record(St), []),
     Shops = [{N, 1, {list_to_tuple([{G, proplists:get_value(G, Bought, 0)} || G <- Goods])}}
              || N <- Asked, #{notice := N0, goods := Goods} <- maps:get(notice_shops, C, []), N0 =:= N],
-    {ok, #{data => list_to_tuple(Shops)}, [], St};
+    {ok, #{data => list_to_tuple(Shops ++ game_server_notice_trades:records(Asked, St))}, [], St};
 
 %% The notices the server defines by a record, as the role's record keeps
 %% them (notice_records, a list of records of {key, value} pairs); a role

@@ -7,6 +7,15 @@ public class NoticeContent
     {
     }
 
+    // The id of the activity data the content refers to (0 for none): the
+    // first id of an id list, the key of the first goods group.
+    public virtual int DataId { get { return 0; } }
+
+    public static int DataIdOf(NoticeSample row)
+    {
+        return row == null || row.content == null ? 0 : row.content.DataId;
+    }
+
     public static NoticeContent Create(int noticeType)
     {
         switch (noticeType)
@@ -83,6 +92,8 @@ public class GoodsGroupsContent : NoticeContent
             groups[i].Parse(parts[i]);
         }
     }
+
+    public override int DataId { get { return groups.Length == 0 || groups[0] == null ? 0 : groups[0].key; } }
 }
 
 // The ids of a notice's offers or events: ","-separated.
@@ -94,6 +105,8 @@ public class IdListContent : NoticeContent
     {
         ids = ConfigManagerBase.ParseInts(text, ',');
     }
+
+    public override int DataId { get { return ids == null || ids.Length == 0 ? 0 : ids[0]; } }
 
     // The ids of a row's content when it is an id list, else null.
     public static int[] IdsOf(NoticeSample row)

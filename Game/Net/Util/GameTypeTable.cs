@@ -218,6 +218,7 @@ public static class GameTypeTable
         TypeFactory.Register<ArenaReplayInfoPort>();
         TypeFactory.Register<InterServiceFightStatePort>();
         TypeFactory.Register<InterServiceFightTimePort>();
+        TypeFactory.Register<CrossServerFightInfoPort>();
         TypeFactory.Register<InterServiceFightCountPort>();
         TypeFactory.Register<InterServiceFightLineupPort>();
         TypeFactory.Register<InterServiceFightEntryPort>();

@@ -1,7 +1,7 @@
 // One tile of the competitions' hall: an activity (the arena, the ladder,
-// the mines, the expedition) with its lock below its level, its numbers
-// or count, and a countdown of its current phase; a tap opens the activity
-// or says why it cannot open yet.
+// the mines, the expedition, the cross-server fight) with its lock below
+// its level, its numbers or count, and a countdown of its current phase; a
+// tap opens the activity or says why it cannot open yet.
 using System;
 using NuvraEngine;
 
@@ -40,6 +40,14 @@ public class ActivityEntryButton : ButtonBase
     public const string ArenaOverKey = "activity_arena_over";
     public const string ArenaLaterKey = "activity_arena_later";
     public const int ArenaOpenLevelKey = 2;
+    // The cross-server fight's phases 0 to 4 each say their text with the
+    // time left; phase 5 says only that the season is over.
+    public static readonly string[] CrossPhaseKeys =
+    {
+        "activity_cross_opens", "activity_cross_signup", "activity_cross_signup", "activity_cross_rounds", "activity_cross_final", "activity_cross_over",
+    };
+    public const string CrossNotOpenKey = "activity_cross_not_open";
+    public const string CrossNotSignedKey = "activity_cross_not_signed";
 
     public UITextLabel primaryNumberLabel;
     public UITextLabel secondaryNumberLabel;
@@ -59,6 +67,11 @@ public class ActivityEntryButton : ButtonBase
     public static readonly string[] NameKeys = { "menu_arena", "menu_ladder", "menu_mine", "menu_expedition", "menu_cross_server" };
     [NonSerialized] public bool unlocked;
     [NonSerialized] public bool finished;
+    [NonSerialized] public int fightState;
+    [NonSerialized] public int signUpEnd;
+    [NonSerialized] public int fightEnd;
+    // Set once the cross-server fight's season has been read for this tile.
+    [NonSerialized] public bool fightKnown;
 
     public void Init(ActivityEntryData data, Texture icon)
     {
@@ -101,7 +114,58 @@ public class ActivityEntryButton : ButtonBase
             case ActivityEntryData.Expedition:
                 ShowCount(ExpeditionManager.get_Instance().GetPendingCount());
                 return;
+            case ActivityEntryData.CrossServer:
+            {
+                ActivityEntryButton self = this;
+                PortRegistry.get_Instance().GetPort<CrossServerFightInfoPort>().Access(delegate
+                {
+                    if (self == null || self.gameObject == null) return;
+                    self.ReadFightState(CrossServerFightInfo.GetInstance(), GameUtil.GetServerTimeSeconds());
+                    self.RefreshCountdown();
+                });
+                return;
+            }
         }
+    }
+
+    // The cross-server fight's phase worked out from scratch from its
+    // season; the countdown starts again from it.
+    public void ReadFightState(CrossServerFightInfo info, int now)
+    {
+        signUpEnd = info.SignUpEnd;
+        fightEnd = info.FightEnd;
+        fightState = info.StateAt(now);
+        fightKnown = true;
+        finished = false;
+    }
+
+    // The cross-server fight's countdown at a server second: the phase only
+    // moves forward (0, 1, 3, 4, 5; a player who has signed up stays at 2
+    // through the sign-up); the text is the phase's followed by its time.
+    public string CrossCountdownText(CrossServerFightInfo info, int now)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (now < info.signUpStart + CrossServerFightInfo.StartGrace)
+            return texts.GetTextWithOneArg(CrossPhaseKeys[0], TimeKit.FormatDuration(info.signUpStart + CrossServerFightInfo.StartGrace - now));
+        if (now < signUpEnd)
+        {
+            if (fightState == CrossServerFightInfo.BeforeStart) fightState = CrossServerFightInfo.SignUpOpen;
+            return texts.GetTextWithOneArg(CrossPhaseKeys[1], TimeKit.FormatDuration(signUpEnd - now));
+        }
+        if (fightEnd - now > 0)
+        {
+            fightState = CrossServerFightInfo.RoundsRunning;
+            return texts.GetTextWithOneArg(CrossPhaseKeys[3], TimeKit.FormatDuration(fightEnd - now));
+        }
+        int finalLeft = (fightEnd - now) + (info.finalDuration - 60);
+        if (finalLeft > 0)
+        {
+            fightState = CrossServerFightInfo.FinalPhase;
+            return texts.GetTextWithOneArg(CrossPhaseKeys[4], TimeKit.FormatDuration(finalLeft));
+        }
+        fightState = CrossServerFightInfo.Over;
+        finished = true;
+        return texts.GetText(CrossPhaseKeys[5]);
     }
 
     public void OnArenaInfo(int phase, int time)
@@ -209,6 +273,14 @@ public class ActivityEntryButton : ButtonBase
                 SetText(countdownLabel, TextTableManager.GetInstance().GetTextWithOneArg(LadderCountdownKey, TimeKit.FormatDuration(Math.Max(0, season.endSeconds - now))));
                 return;
             }
+            case ActivityEntryData.CrossServer:
+            {
+                // Until the season's reply has come the tile says nothing.
+                if (!fightKnown) return;
+                SetText(countdownLabel, CrossCountdownText(CrossServerFightInfo.GetInstance(), now));
+                Show(signUpBadge, fightState == CrossServerFightInfo.SignUpOpen);
+                return;
+            }
         }
     }
 
@@ -240,8 +312,46 @@ public class ActivityEntryButton : ButtonBase
                 guide.NextGuideStep();
                 ExpeditionManager.get_Instance().Open();
                 return;
+            case ActivityEntryData.CrossServer:
+                OpenCrossServerFight();
+                return;
         }
         MaskWindow.Unlock();
+    }
+
+    // The cross-server fight by its phase; during the sign-up the hall
+    // itself signs the player up.
+    private void OpenCrossServerFight()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (!fightKnown || fightState == CrossServerFightInfo.BeforeStart)
+        {
+            MessageWindow.Show(texts.GetText(CrossNotOpenKey));
+            return;
+        }
+        if (fightState == CrossServerFightInfo.SignUpOpen)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (fightState == CrossServerFightInfo.Over)
+        {
+            MessageWindow.Show(texts.GetText(CrossPhaseKeys[5]));
+            return;
+        }
+        if (!CrossServerFightInfo.GetInstance().signedUp)
+        {
+            MessageWindow.Show(texts.GetText(CrossNotSignedKey));
+            return;
+        }
+        // The season, the zone and the figures, in this order; then the
+        // fight's window.
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<InterServiceFightTimePort>().Access();
+        ports.GetPort<InterServiceFightAwardStatePort>().Access(delegate
+        {
+            ports.GetPort<InterServiceFightStatePort>().Access(delegate { WindowManager.get_Instance().OpenWindow<InterServiceFightWindow>(); });
+        });
     }
 
     private static int ArenaOpenLevel()

@@ -208,8 +208,11 @@ public class NoticeBannerItem : ButtonBase
             case 19: return WeekdayRewardManager.GetInstance().CountClaimableKnown();
             case NoticeWindow.PrizeOfferKind:
             case NoticeWindow.PrizeActivityKind:
+                // A notice of the table counts what its activity's data
+                // holds waiting.
                 ServerNotice own = n as ServerNotice;
-                return own == null ? 0 : own.CountOwnClaimable();
+                if (own != null) return own.CountOwnClaimable();
+                return NoticeDataManager.GetInstance().CountWaiting(NoticeContent.DataIdOf(n.GetSample()));
             default: return 0;
         }
     }
@@ -268,8 +271,10 @@ public class NoticeBannerItem : ButtonBase
             case NoticeWindow.PrizeOfferKind:
             case NoticeWindow.PrizeActivityKind:
             case NoticeWindow.ExchangeKind:
+                // The notices stay under the window, so that its close
+                // finds the row whose badge it refreshes.
                 WindowBase owner = row == null ? null : row.ownerWindow;
-                windows.OpenWindowWithCallback<NoticeActivityExchangeWindow>(delegate(NoticeActivityExchangeWindow w)
+                windows.OpenWindowHidePreviousWithCallback<NoticeActivityExchangeWindow>(delegate(NoticeActivityExchangeWindow w)
                 {
                     w.Init(shown, owner);
                     if (row != null && (type == NoticeWindow.PrizeOfferKind || type == NoticeWindow.PrizeActivityKind))

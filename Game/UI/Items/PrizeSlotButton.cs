@@ -26,6 +26,13 @@ public class PrizeSlotButton : ButtonBase
     [NonSerialized] public string iconPath;
     [NonSerialized] public Vector3 shownSize;
 
+    // The prize types a slot shows: the two currencies, props, equipment
+    // and cards.
+    public static bool Shows(int type)
+    {
+        return type == 1 || type == 2 || type == PrizeSample.TypeItem || type == PrizeSample.TypeEquip || type == PrizeSample.TypeCard;
+    }
+
     public void Show(PrizeSample prize)
     {
         if (Live(this)) gameObject.SetActive(true);

@@ -1,7 +1,7 @@
 // The competitions' hall: one tile for each competition the player may
-// enter (the arena, the ladder, the mines, the expedition), each with its
-// own lock, numbers and countdown, which the hall ticks once a second while
-// it is shown. Opening it at one of the tutorial's hall steps moves the
+// enter (the arena, the ladder, the mines, the expedition, the cross-server
+// fight), each with its own lock, numbers and countdown, which the hall
+// ticks once a second while it is shown. Opening it at one of the tutorial's hall steps moves the
 // tutorial on.
 using System;
 using System.Collections.Generic;
@@ -72,8 +72,20 @@ public class ArenaHallWindow : WindowBase, IItemListOwner
         string n = button == null ? null : button.name;
         if (n == CloseName) { CloseWindow(); return; }
         if (n == MoreName) { WindowManager.get_Instance().OpenWindow<ArenaRankWindow>(); return; }
+        ActivityEntryButton tile = button == null ? null : button.GetComponent<ActivityEntryButton>();
+        // The cross-server fight's tile during its sign-up signs the player
+        // up here; the tile then reads the season again.
+        if (tile != null && tile.unlocked && tile.entry != null && tile.entry.kind == ActivityEntryData.CrossServer
+            && tile.fightState == CrossServerFightInfo.SignUpOpen)
+        {
+            PortRegistry.get_Instance().GetPort<InterServiceFightAwardPort>().Access(delegate
+            {
+                if (!isDestroyed && tile != null && tile.gameObject != null) tile.OnReady();
+            });
+            return;
+        }
         // A tile does its own work after this.
-        if (button != null && button.GetComponent<ActivityEntryButton>() != null) return;
+        if (tile != null) return;
         MaskWindow.Unlock();
     }
 

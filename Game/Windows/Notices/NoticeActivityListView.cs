@@ -1,7 +1,8 @@
 // The entry list inside the activity notices' panels and the exchange
 // notice's window. The notice's kind picks what it lists and how a row
 // shows it: the offers of an exchange notice (kinds 2 and 300), the prizes
-// of an offer notice (kinds 100 and 200) or the goods of a data notice
+// of an offer notice the server sends (kinds 100 and 200), the offers of
+// the kind's category for such a notice of the table, or the goods of a data notice
 // (kind 30, in rows its page makes from its own row; a goods the tables do
 // not know gets none). Offers whose single end time has passed are dropped,
 // and every row is ticked once a second so that it can count its time down.
@@ -39,6 +40,20 @@ public class NoticeActivityListView : ScrollItemContainer
 
     public int Kind { get { return noticeSample == null ? 0 : noticeSample.noticeType; } }
 
+    // An offer notice of the table has no prizes of its own: it lists the
+    // exchange offers of its kind's category.
+    public bool ListsCategoryOffers
+    {
+        get
+        {
+            int kind = Kind;
+            return (kind == PrizeOfferKind || kind == PrizeActivityKind) && notice != null && !(notice is ServerNotice);
+        }
+    }
+
+    // Whether the rows are exchange offers.
+    public bool ListsOffers { get { return Kind == ExchangeKind || Kind == OfferExchangeKind || ListsCategoryOffers; } }
+
     public void Init(Notice notice, object ownerPanel, object prefabHolder)
     {
         this.notice = notice;
@@ -65,7 +80,12 @@ public class NoticeActivityListView : ScrollItemContainer
                 break;
             case PrizeOfferKind:
             case PrizeActivityKind:
-                offerEntries = PrizeList();
+                if (ListsCategoryOffers)
+                {
+                    exchangeEntries = ExchangeManager.GetInstance().GetCategoryEntries(Kind);
+                    DropExpired();
+                }
+                else offerEntries = PrizeList();
                 break;
             case GoodsKind:
                 GoodsGroupsContent groups = noticeSample.content as GoodsGroupsContent;
@@ -127,7 +147,7 @@ public class NoticeActivityListView : ScrollItemContainer
             case ExchangeKind:
             case OfferExchangeKind: return exchangeEntries.Count;
             case PrizeOfferKind:
-            case PrizeActivityKind: return offerEntries.Count;
+            case PrizeActivityKind: return ListsCategoryOffers ? exchangeEntries.Count : offerEntries.Count;
             case GoodsKind: return goodsEntries.Count;
             default: return -1;
         }
@@ -135,8 +155,7 @@ public class NoticeActivityListView : ScrollItemContainer
 
     public void Reload()
     {
-        int kind = Kind;
-        if (kind == ExchangeKind || kind == OfferExchangeKind) DropExpired();
+        if (ListsOffers) DropExpired();
         int count = EntryCount();
         if (count >= 0) Reload(count);
     }
@@ -170,7 +189,7 @@ public class NoticeActivityListView : ScrollItemContainer
         ActivityNoticePanel prizes = prefabHolder as ActivityNoticePanel;
         if (prizes != null) return kind == PrizeOfferKind ? prizes.offerItemPrefab : kind == PrizeActivityKind ? prizes.activityItemPrefab : null;
         if (window == null || window.itemPrefabs == null) return null;
-        int slot = kind == OfferExchangeKind ? 0 : kind == PrizeOfferKind ? 1 : kind == PrizeActivityKind ? 2 : -1;
+        int slot = kind == OfferExchangeKind || ListsCategoryOffers ? 0 : kind == PrizeOfferKind ? 1 : kind == PrizeActivityKind ? 2 : -1;
         return slot >= 0 && slot < window.itemPrefabs.Length ? window.itemPrefabs[slot] : null;
     }
 
@@ -195,17 +214,18 @@ public class NoticeActivityListView : ScrollItemContainer
     public override void FillItem(GameObject item, int index)
     {
         if (item == null || index < 0) return;
+        if (ListsOffers)
+        {
+            ExchangeNoticeItem row = item.GetComponent<ExchangeNoticeItem>();
+            if (row != null && index < exchangeEntries.Count)
+            {
+                row.content = this;
+                row.Bind(exchangeEntries[index]);
+            }
+            return;
+        }
         switch (Kind)
         {
-            case ExchangeKind:
-            case OfferExchangeKind:
-                ExchangeNoticeItem row = item.GetComponent<ExchangeNoticeItem>();
-                if (row != null && index < exchangeEntries.Count)
-                {
-                    row.content = this;
-                    row.Bind(exchangeEntries[index]);
-                }
-                break;
             case PrizeOfferKind:
                 PrizeOfferItem offer = item.GetComponent<PrizeOfferItem>();
                 if (offer == null || index >= offerEntries.Count) break;
@@ -252,16 +272,17 @@ public class NoticeActivityListView : ScrollItemContainer
         }
         if (items == null) return;
         int kind = Kind;
+        bool offers = ListsOffers;
         foreach (GameObject item in items)
         {
             if (item == null) continue;
-            if (kind == PrizeOfferKind || kind == PrizeActivityKind)
+            if (!offers && (kind == PrizeOfferKind || kind == PrizeActivityKind))
             {
                 PrizeOfferItem prize = item.GetComponent<PrizeOfferItem>();
                 if (prize != null) prize.Tick();
                 continue;
             }
-            if (kind != ExchangeKind && kind != OfferExchangeKind) continue;
+            if (!offers) continue;
             ExchangeNoticeItem row = item.GetComponent<ExchangeNoticeItem>();
             if (row != null) row.RefreshTime();
         }

@@ -4074,7 +4074,78 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
+// A returning member looks at the prizes of the mission his preparation
+// centres (the eagle's roost: its coins and gems): the preparation's
+// awards button opens the award overview, which shows them as prize slots,
+// each currency's picture at the item size in its frame with its count; a
+// currency has no detail, so a tap on its slot opens nothing and frees the
+// screen; the overview's close brings the preparation back.
+TEST_F(GameRoad, TheMissionsPrizesShowInPrizeSlotsOfTheAwardOverview)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the way back
+        TapAt("MainMenuWindow.settled.1", 60, 185, 390) +         // the preparation
+        TapAt("TeamPrepareWindow.settled.1", 20, 280, 80) +       // its awards
+        TapAt("award.slots.1", 20, 126, 234) +                    // the coins' slot
+        TapAt("award.slots.1", 60, 160, 311);                     // the overview's close
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamPrepareWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled AllAwardViewWindow.open.1 locked False open True",
+                             "probe: prize slot 01 icon_money 160x160 detail none count \"x200\"",
+                             "probe: prize slot 02 icon_gem 160x160 detail none count \"x5\"",
+                             "probe: quit at end TeamPrepareWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The coins' tap reached the slot and opened nothing.
+    EXPECT_TRUE(said("probe: touch 0 Began at 252,492")) << lines;
+    EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("AllAwardViewWindow.open.2"), std::string::npos) << lines;
+}
+
 // ---- The cross-server fight.
+
+// A returning member of level 5 (the level the cross-server fight opens
+// at) meets the season's sign-up in the competitions' hall: its fifth tile
+// shows the sign-up's countdown with its badge; a tap signs him up through
+// the hall (the zone's award is told), after which the tile shows the
+// signed-up phase without the badge; a tap then opens the cross-server hub
+// in the hall's place, whose close leads to the menu. The
+// server's clock stands at the season's first Monday noon.
+TEST_F(GameRoad, TheHallsCrossServerTileSignsUpDuringTheSignUpAndThenOpensTheHub)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
+        TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
+        TapAt("cross.tile.1", 20, 160, 355) +                     // the cross-server tile: sign up
+        TapAt("MessageWindow.settled.1", 20, 160, 268) +          // the award's OK
+        TapAt("MessageWindow.left.1", 20, 160, 355) +             // the tile again, signed up: the hub
+        TapAt("InterServiceFightWindow.settled.1", 20, 285, 55);  // the hub's close
+    seedReturningMember("Ann");
+    startServers("", "{cross_clock, 1704110400}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled ArenaHallWindow.open.1 locked False open True",
+                             "probe: settled InterServiceFightWindow.open.1 locked False open True",
+                             "probe: quit at end MainMenuWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Sign-up opened at Monday 00:00 and closes with the last round's start
+    // on Sunday 00:00: six days less the twelve hours gone.
+    const std::vector<std::string> open = LinesStartingWith(lines, "probe: cross tile 1 \"Sign-up closes in ");
+    ASSERT_EQ(open.size(), 1u) << lines;
+    EXPECT_NE(open[0].find("\" badge shown named \"Cross fight\" at crs"), std::string::npos) << open[0];
+    const std::vector<std::string> signed_ = LinesStartingWith(lines, "probe: cross tile 2 \"Sign-up closes in ");
+    ASSERT_EQ(signed_.size(), 1u) << lines;
+    EXPECT_NE(signed_[0].find("\" badge hidden"), std::string::npos) << signed_[0];
+    EXPECT_EQ(lines.find("probe: cross tile 0 "), std::string::npos) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "isf_award"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "cross_tile"), 2) << ::testing::PrintToString(commands);
+}
 
 // A returning member opens the cross-server hub from the menu, not ranked
 // and not signed up; the sign-up announces the zone's award and the
@@ -11164,3 +11235,49 @@ std::vector<WindowRoadRow> WindowRoads()
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(WindowRoads()),
                          [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });
+
+// A member of VIP 10 and level 10 signs in: the login's notices list the
+// two trades of the game's table below the list's fold, each row's badge
+// counting the offers the server finds waiting for him (the hunters' pouch
+// for 200 gold, the festival's pouch for 300; the stones want level 20 and
+// the gems fifty stones he has not). The hunters' row opens its window over
+// the notices with the offers of its category; the pouch, taken once, is
+// used up, and the window's close brings the notices back, the hunters'
+// badge gone and the festival's still 1.
+TEST_F(GameRoad, TheTradeNoticesRowsCountTheirWaitingOffersAndOpenThem)
+{
+    std::string timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 280) +
+                           TapAt("NoticeActivityExchangeWindow.settled.1", 20, 270, 130) + TapAt("MessageWindow.settled.1", 20, 205, 269) +
+                           TapAt("MessageLineWindow.gone.1", 20, 220, 425);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2340}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The badges a page's rows show, by row name, in the order the page
+    // reads them.
+    auto badges = [&](const std::string& page) {
+        std::string row, seen;
+        for (const std::string& line : LinesStartingWith(lines, "probe: shown "))
+        {
+            const std::string suffix = " in " + page;
+            if (line.size() < suffix.size() || line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+            const size_t name = line.find("/Name ");
+            if (name != std::string::npos) row = line.substr(0, name);
+            else if (line.rfind("Badge/Count ", 0) == 0) seen += row + "=" + line.substr(12, line.size() - 12 - suffix.size()) + " ";
+        }
+        return seen;
+    };
+    EXPECT_TRUE(said("probe: shown 09/Name \"Hunters' trade\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 10/Name \"Festival trade\" in notice.page.0.2")) << lines;
+    EXPECT_EQ(badges("notice.page.0.2"), "09=\"1\" 10=\"1\" ") << lines;
+    EXPECT_TRUE(said("probe: settled NoticeActivityExchangeWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Times \": 1/1\"", "Count \"x200\"", "Label \"Player level 20: your level is too low.\"", "Count \"x50\"", "Count \"x5\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in NoticeActivityExchangeWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Give Gold x200  for Radiant Stone x1?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchanged.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_NE(ReadText(root / "game-server.txt").find("EXCHANGE 9211 x1"), std::string::npos) << ReadText(root / "game-server.txt");
+    EXPECT_EQ(badges("notice.page.0.4"), "10=\"1\" ") << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1")) << lines;
+}

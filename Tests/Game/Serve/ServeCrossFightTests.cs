@@ -77,6 +77,41 @@ public class ServeCrossFightTests
         return b.ToString();
     }
 
+    // The hall's tile reads the season: the sign-up opened with the week
+    // (Monday 00:00, a day and a half before midday Tuesday) and stays open
+    // until the last round's start on Sunday; the last round's time is its
+    // third point, and the final phase runs to the season's end, plus the
+    // minute the tile takes off it. The sign-up turns the tile's phase from
+    // open to signed up; on Sunday the last round runs, and in the season's
+    // last seconds its final phase.
+    [TestCase(Midday, CrossServerFightInfo.SignUpOpen, CrossServerFightInfo.SignedUp)]
+    [TestCase(Midday + 5 * 86400 - 3600, CrossServerFightInfo.RoundsRunning, CrossServerFightInfo.RoundsRunning)]
+    [TestCase(Midday + 5 * 86400 + 12 * 3600 - 15, CrossServerFightInfo.FinalPhase, CrossServerFightInfo.FinalPhase)]
+    public void TheHallsTileReadsTheSeasonsPhaseAndTheSignUp(long clock, int before, int after)
+    {
+        using (ServeServer server = At(clock, null))
+        using (ServeSession s = ServeSession.Enter(server, "tile"))
+        {
+            CrossServerFightInfo info = CrossServerFightInfo.GetInstance();
+            bool read = false;
+            ServeSession.Port<CrossServerFightInfoPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the season for the tile");
+            int now = GameUtil.GetServerTimeSeconds();
+            long sinceMonday = clock - (Midday - 36 * 3600);
+            Assert.That(now - info.signUpStart, Is.InRange(sinceMonday - 2, sinceMonday + 2), "the sign-up opened on Monday");
+            Assert.AreEqual(new[] { 6 * 86400, 7, 604770, 90 }, new[] { info.signUpDuration, info.schedule.Count, info.FightEnd - info.signUpStart, info.finalDuration });
+            Assert.IsFalse(info.signedUp);
+            Assert.AreEqual(before, info.StateAt(now));
+            if (before != CrossServerFightInfo.SignUpOpen) return;
+            Call<InterServiceFightAwardPort>(s, "the sign-up");
+            read = false;
+            ServeSession.Port<CrossServerFightInfoPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the season after the sign-up");
+            Assert.IsTrue(info.signedUp);
+            Assert.AreEqual(after, info.StateAt(GameUtil.GetServerTimeSeconds()));
+        }
+    }
+
     [Test]
     public void APlayerSignsUpIsMatchedFightsAndReadsHisLogAndRank()
     {

@@ -79,6 +79,51 @@ public class NoticeBannerItemTests
         Assert.IsTrue(TestWorld.Mask.locked);
     }
 
+    // A trade of the notice table: its data reference is the first id of
+    // its content.
+    private class TableTrade : Notice
+    {
+        private readonly NoticeSample sample;
+
+        public TableTrade(int type, string content) : base(9201)
+        {
+            sample = new NoticeSample { sid = 9201, name = "Hunters' trade", noticeType = type, content = NoticeContent.Create(type) };
+            sample.content.Parse(content);
+        }
+
+        public override NoticeSample GetSample() { return sample; }
+        public override bool UsesTimeRule() { return false; }
+    }
+
+    // The server's exchange-activity record of a trade's data:
+    // {id, 4, {{}, {{{0, waiting}}, {}}}}.
+    private static ErlArray TradeData(int id, int waiting)
+    {
+        ErlArray value = new ErlArray(new ErlTerm[] { new ErlArray(new ErlTerm[] { Entry(0, waiting) }), new ErlArray(new ErlTerm[0]) });
+        return new ErlArray(new ErlTerm[] { new ErlInt(id), new ErlInt(4), new ErlArray(new ErlTerm[] { new ErlArray(new ErlTerm[0]), value }) });
+    }
+
+    // A trade of the table counts what the server says waits in the data
+    // its content names; none hides the badge, as does a trade whose data
+    // the server has not sent.
+    [Test]
+    public void ATradeOfTheTableCountsTheWaitingOffersOfItsData()
+    {
+        foreach (int type in new[] { NoticeWindow.PrizeOfferKind, NoticeWindow.PrizeActivityKind })
+        {
+            TestWorld.Reset();
+            TableTrade trade = new TableTrade(type, "9201,9301");
+            Assert.IsFalse(Row(trade).badgeShown, "no data yet, type " + type);
+            NoticeDataManager.GetInstance().ParseNoticeData(TradeData(9301, 5));
+            NoticeDataManager.GetInstance().ParseNoticeData(TradeData(9201, 12));
+            NoticeBannerItem row = Row(trade);
+            Assert.AreEqual(new object[] { true, "12" }, new object[] { row.badgeShown, row.badgeLabel.text }, "type " + type);
+            NoticeDataManager.GetInstance().ParseNoticeData(TradeData(9201, 0));
+            row.UpdateBadge();
+            Assert.IsFalse(row.badgeShown, "type " + type);
+        }
+    }
+
     private static ErlArray Entry(params int[] values)
     {
         ErlTerm[] t = new ErlTerm[values.Length];

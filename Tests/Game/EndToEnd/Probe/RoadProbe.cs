@@ -281,6 +281,8 @@ public partial class RoadProbe : MonoBehaviour
         WatchBeastEvolved();
         WatchPlayedPieces();
         WatchArenaEntry();
+        WatchCrossTile();
+        WatchPrizeSlots();
         WatchListedPieces();
         WatchGallery();
         // At the road's end the window gets a few frames to begin, and the
@@ -2115,6 +2117,55 @@ public partial class RoadProbe : MonoBehaviour
         foreach (UITextLabel label in w.beforeLabels)
             if (label != null && label.gameObject.activeInHierarchy) Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in beast.evolved");
         Mark("beast.evolved");
+    }
+
+    // The award overview's prize slots, once an overview has them shown
+    // with the screen free ("award.slots.<n>" for the n-th such showing):
+    // each slot's picture, its size and whether a tap has a detail to open.
+    private int prizeSlotShowings;
+    private AllAwardViewWindow slotsSeenIn;
+
+    private void WatchPrizeSlots()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || Awaiting()) return;
+        AllAwardViewWindow w = windows.FindWindow<AllAwardViewWindow>();
+        if (w == null || w.isDestroyed || !w.IsOpen || w == slotsSeenIn || w.awardGrid == null) return;
+        PrizeSlotButton[] slots = w.awardGrid.GetComponentsInChildren<PrizeSlotButton>();
+        if (slots.Length == 0) return;
+        slotsSeenIn = w;
+        prizeSlotShowings++;
+        foreach (PrizeSlotButton slot in slots)
+        {
+            Debug.Log("probe: prize slot " + slot.gameObject.name + " " + slot.iconPath + " " + (int)slot.shownSize.x + "x" + (int)slot.shownSize.y +
+                      " detail " + (slot.shownItem != null ? slot.shownItem.GetType().Name : "none") + " count \"" +
+                      (slot.textLabel == null ? "" : slot.textLabel.text) + "\"");
+        }
+        Mark("award.slots." + prizeSlotShowings);
+    }
+
+    // The hall's cross-server fight tile, once for each phase it shows with
+    // the screen free ("cross.tile.<phase>"): its countdown and whether its
+    // sign-up badge is shown.
+    private void WatchCrossTile()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || Awaiting()) return;
+        ArenaHallWindow hall = windows.FindWindow<ArenaHallWindow>();
+        if (hall == null || !hall.IsOpen) return;
+        MessageWindow box = windows.FindWindow<MessageWindow>();
+        if (box != null && !box.isDestroyed) return;
+        foreach (ActivityEntryButton tile in hall.Items())
+        {
+            if (tile.entry == null || tile.entry.kind != ActivityEntryData.CrossServer || !tile.fightKnown) continue;
+            string text = tile.countdownLabel == null ? "" : tile.countdownLabel.text;
+            string mark = "cross.tile." + tile.fightState;
+            if (marks.Contains(mark) || string.IsNullOrEmpty(text)) continue;
+            bool badge = tile.signUpBadge != null && tile.signUpBadge.gameObject.activeInHierarchy;
+            Debug.Log("probe: cross tile " + tile.fightState + " \"" + text + "\" badge " + (badge ? "shown" : "hidden") + " named \"" +
+                      (tile.nameLabel == null ? "" : tile.nameLabel.text) + "\" at " + tile.gameObject.name);
+            Mark(mark);
+        }
     }
 
     // The arena's entry as a player who has not entered meets it: the

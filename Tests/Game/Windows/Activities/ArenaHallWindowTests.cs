@@ -55,7 +55,8 @@ public class ArenaHallWindowTests
 
     // The hall lists the dungeon reply's levels, kind by place (the second
     // the ladder's), and takes a new list when one comes; without one it
-    // lists its four competitions, all but the arena open from the start.
+    // lists its five competitions, the ladder, the mines and the expedition
+    // open from the start and the cross-server fight from level 5.
     [Test]
     public void TheHallListsTheLevelsTheDungeonReplyGave()
     {
@@ -68,7 +69,7 @@ public class ArenaHallWindowTests
         Assert.AreEqual("0:12 1:18", Describe(dungeon.GetUnlockLevels()));
         dungeon.levelList = null;
         ActivityEntryData[] own = dungeon.GetUnlockLevels();
-        Assert.AreEqual("1:1 2:1 3:1", Describe(own).Substring(Describe(own).IndexOf(' ') + 1));
+        Assert.AreEqual("1:1 2:1 3:1 4:5", Describe(own).Substring(Describe(own).IndexOf(' ') + 1));
         Assert.AreEqual(ActivityEntryData.Arena, own[0].kind);
     }
 
@@ -136,6 +137,69 @@ public class ArenaHallWindowTests
         Assert.AreEqual(ActivityEntryButton.ArenaPhaseText(a, 60), ActivityEntryButton.ArenaPhaseText(b, 60));
         StringAssert.StartsWith("phase " + a + " ", ActivityEntryButton.ArenaPhaseText(b, 60));
         Assert.AreEqual("", ActivityEntryButton.ArenaPhaseText(10, 60));
+    }
+
+    // The cross-server tile's phase and countdown at a second of a season
+    // whose sign-up runs from 1000 for 500 s, whose last round is at 3000
+    // and whose final phase lasts 200 s: before the start's first minute
+    // is over the fight is not open (its text counts to the minute's end);
+    // the sign-up's badge shows for a player not yet signed up; the final
+    // phase counts its length less a minute; then the season is over.
+    [TestCase(1000, false, 0, "opens", 60, false)]
+    [TestCase(1059, false, 0, "opens", 1, false)]
+    [TestCase(1060, false, 1, "signup", 440, true)]
+    [TestCase(1200, true, 2, "signup", 300, false)]
+    [TestCase(1500, true, 3, "rounds", 1500, false)]
+    [TestCase(3000, false, 4, "final", 140, false)]
+    [TestCase(3139, true, 4, "final", 1, false)]
+    [TestCase(3140, true, 5, "over", -1, false)]
+    public void TheCrossServerTileShowsTheSeasonsPhase(int now, bool signedUp, int state, string text, int left, bool badge)
+    {
+        TextTableManager t = TextTableManager.GetInstance();
+        foreach (string key in new[] { "opens", "signup", "rounds", "final" }) t.SetText("activity_cross_" + key, key + " %1");
+        t.SetText("activity_cross_over", "over");
+        CrossServerFightInfo info = new CrossServerFightInfo
+        {
+            signUpStart = 1000, signUpDuration = 500, signedUp = signedUp, finalDuration = 200,
+            schedule = new System.Collections.Generic.List<int[]> { new[] { 0, 100, 1000, 1050 }, new[] { 1800, 1900, 2000, 2050 } },
+        };
+        ActivityEntryButton tile = new ActivityEntryButton();
+        tile.ReadFightState(info, now);
+        string shown = tile.CrossCountdownText(info, now);
+        Assert.AreEqual(state, tile.fightState);
+        Assert.AreEqual(left < 0 ? text : text + " " + TimeKit.FormatDuration(left), shown);
+        Assert.AreEqual(state == 5, tile.finished, "the countdown stops only once the season is over");
+        Assert.AreEqual(badge, tile.fightState == CrossServerFightInfo.SignUpOpen);
+    }
+
+    // Read at the start's first minute, the tile moves on to the sign-up as
+    // the seconds pass, and a season read again later starts afresh.
+    [Test]
+    public void TheCrossServerTileMovesOnWithTheClock()
+    {
+        TextTableManager.GetInstance().SetText("activity_cross_signup", "signup %1");
+        CrossServerFightInfo info = new CrossServerFightInfo { signUpStart = 1000, signUpDuration = 500, schedule = { new[] { 0, 0, 2000 } } };
+        ActivityEntryButton tile = new ActivityEntryButton();
+        tile.ReadFightState(info, 1030);
+        Assert.AreEqual(CrossServerFightInfo.BeforeStart, tile.fightState);
+        tile.CrossCountdownText(info, 1100);
+        Assert.AreEqual(CrossServerFightInfo.SignUpOpen, tile.fightState);
+        info.signedUp = true;
+        tile.ReadFightState(info, 1100);
+        Assert.AreEqual(CrossServerFightInfo.SignedUp, tile.fightState);
+    }
+
+    // A season reply that does not read keeps the season read before.
+    [Test]
+    public void ABadSeasonReplyKeepsTheLastSeason()
+    {
+        CrossServerFightInfo info = new CrossServerFightInfo();
+        info.Read(new ErlArray(new ErlTerm[] { new ErlInt(1000), new ErlInt(500), new ErlInt(1), new ErlList(new ErlTerm[] { new ErlList(new ErlTerm[] { new ErlInt(0), new ErlInt(300), new ErlInt(2000) }) }), new ErlInt(200) }));
+        Assert.AreEqual(new[] { 1500, 3000 }, new[] { info.SignUpEnd, info.FightEnd });
+        Assert.IsTrue(info.signedUp);
+        foreach (ErlTerm bad in new ErlTerm[] { null, new ErlInt(3), new ErlArray(new ErlTerm[] { new ErlInt(9), new ErlInt(-5), new ErlInt(0), new ErlList(new ErlTerm[0]), new ErlInt(0) }) })
+            Assert.Throws<ReplyFormatException>(() => info.Read(bad));
+        Assert.AreEqual(new[] { 1000, 1500, 3000 }, new[] { info.signUpStart, info.SignUpEnd, info.FightEnd });
     }
 
     // During the auditions the arena's tile shows the player's score and his

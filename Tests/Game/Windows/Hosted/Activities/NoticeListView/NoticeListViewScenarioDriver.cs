@@ -5,7 +5,7 @@
 // detail and closes the other one's; the detail's entry of the growth fund
 // notice shows its page, which asks for the fund's options. On the first
 // tab the weekly market's row opens its exchange window, and the countdown
-// event's its countdown window, whose close comes back. It logs one line per check and
+// event's its countdown window, each over the notices, whose close comes back. It logs one line per check and
 // a summary.
 using System;
 using System.Collections;
@@ -123,9 +123,15 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         Check(exchange != null && exchange.notice == market.notice && exchange.stateRequests == 1 && market.openedWindow == "NoticeActivityExchangeWindow",
             "the market's row opens its exchange window, which asks for its state");
         if (exchange == null) { Finish(); yield break; }
+        // The notices stay under the exchange window: its close shows them
+        // again, with the row whose badge it reads.
         exchange.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null && Free(), 5f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null
+            && Shown(windows.FindWindow<NoticeWindow>()) && Free(), 5f));
+        Check(windows.FindWindow<NoticeActivityExchangeWindow>() == null && Shown(windows.FindWindow<NoticeWindow>()),
+            "the exchange window's close leads back to the notice window");
+        windows.FindWindow<NoticeWindow>().CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
 
         // The countdown event's row opens the countdown window over the
         // notice window, running toward the end; its close comes back.
