@@ -97,6 +97,8 @@ feature(timed_claim) -> game_server_stamina;
 feature(stamina_buy) -> game_server_stamina;
 feature(card_training) -> game_server_training;
 feature(card_slot) -> game_server_card_slots;
+feature(sunday_state) -> game_server_sunday;
+feature(sunday_draw) -> game_server_sunday;
 feature(card_training_list) -> game_server_training;
 feature(intensify_card) -> game_server_card_growth;
 feature(intensify_plain) -> game_server_card_growth;
