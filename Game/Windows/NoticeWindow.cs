@@ -823,6 +823,7 @@ public class NoticeWindow : WindowBase
             case CountdownPanelKind:
                 CountdownNoticePanel countdown = page.GetComponent<CountdownNoticePanel>();
                 countdown.ownerWindow = this;
+                pageClick = countdown.OnClick;
                 countdown.Init(notice, number);
                 break;
             case QuizKind:

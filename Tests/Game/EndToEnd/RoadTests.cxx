@@ -6053,6 +6053,45 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
 // the share window with the game's share line; its Share hands the text to
 // the channel and tells the server, which keeps it with the role for the
 // platform friends.
+// A returning member opens the notices and, from their list, the Sunday
+// offers: the Sunday draw there counts none of the week's one draw; its Draw
+// gives the next card, which flies into the drawn slot while the count
+// rises; a second Draw is refused in words and changes nothing; the
+// window's close leads back to the notices, and theirs to the menu.
+TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 55, 450, nullptr},
+        {"menu.group.1.1", 135, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.1", 137, 63, nullptr},
+        {"notice.page.315.1", 160, 359, "HappySundayWindow"},
+        {"sunday.draw.0", 230, 355, nullptr},
+        {"sunday.draw.1.landed", 230, 355, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 270, nullptr},
+        {"MessageWindow.left.1", 160, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.2", 160, 445, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty")) << lines;
+    EXPECT_TRUE(said("probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_portrait_103")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("draws => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 103"), std::string::npos) << record;
+    const std::string served = ReadText(root / "game-server.txt");
+    EXPECT_NE(served.find("REFUSED sunday_count_claim"), std::string::npos) << served;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
 {
     const std::vector<ChainTap> taps = {

@@ -255,6 +255,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
+        WatchSundayDraw();
         WatchHuntSlots();
         WatchStarSoulEffects();
         WatchHonour();
@@ -1804,6 +1805,32 @@ public partial class RoadProbe : MonoBehaviour
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         if (sunday != null && sunday.IsOpen && sunday.grid != null)
             WatchLabels(sunday, sunday.grid.gameObject, "sunday.rows", "sunday.rows");
+    }
+
+    // The Sunday draw's counters and its drawn slot, each time they change
+    // with the screen free: their texts, the slot's picture once a card
+    // landed, and the mark "sunday.draw.<draws made>" or, once the drawn
+    // card stands in its slot, "sunday.draw.<draws made>.landed".
+    private string sundayDrawSeen;
+
+    private void WatchSundayDraw()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked()) return;
+        HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
+        if (sunday == null || !sunday.IsOpen || sunday.drawsMadeLabel == null || !sunday.drawsMadeLabel.gameObject.activeInHierarchy
+            || string.IsNullOrEmpty(sunday.drawsMadeLabel.text))
+            return;
+        bool landed = sunday.targetSlot != null && sunday.targetSlot.activeInHierarchy;
+        Texture picture = landed && sunday.slotTexture != null ? sunday.slotTexture.mainTexture : null;
+        if (landed && picture == null) return;
+        string seen = sunday.drawsMadeLabel.text + "|" + sunday.drawsAllowedLabel.text + "|" + (picture == null ? "" : picture.name);
+        if (seen == sundayDrawSeen) return;
+        sundayDrawSeen = seen;
+        Debug.Log("probe: sunday draw \"" + sunday.drawsMadeLabel.text + "\" \"" + sunday.drawsAllowedLabel.text + "\" slot "
+            + (picture == null ? "empty" : picture.name));
+        Places(sunday);
+        Mark("sunday.draw." + sunday.firstCounter + (landed ? ".landed" : ""));
     }
 
     private readonly HashSet<string> rowPicturesSaid = new HashSet<string>();
