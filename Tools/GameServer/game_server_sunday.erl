@@ -55,15 +55,17 @@ state(St) ->
 %% The draws of a week before this one count nothing now.
 kept(R, Week) ->
     case maps:get(sunday, R, #{}) of
-        S = #{week := Week, draws := D} when is_integer(D) -> #{draws => D, total => total(S)};
+        S = #{week := Week, draws := D} when is_integer(D), D >= 0 -> #{draws => D, total => total(S)};
         S -> #{draws => 0, total => total(S)}
     end.
 
-total(S) ->
+%% A kept entry of another shape counts as no draw made.
+total(S) when is_map(S) ->
     case maps:get(total, S, 0) of
         T when is_integer(T), T >= 0 -> T;
         _ -> 0
-    end.
+    end;
+total(_) -> 0.
 
 settings(#{config := C}) ->
     S = case maps:find(sunday_draw, C) of {ok, M} when is_map(M) -> M; _ -> #{} end,

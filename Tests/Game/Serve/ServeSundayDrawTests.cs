@@ -104,4 +104,19 @@ public class ServeSundayDrawTests
             Refused(server, s, "the week's draws are used");
         }
     }
+
+    // A kept entry of another shape (a hand-edited or older record) counts
+    // as no draw made: the week's draw is given, not refused as a fault.
+    [TestCase("sunday => bad")]
+    [TestCase("sunday => #{week => 2812, draws => -3, total => <<\"x\">>}")]
+    public void AKeptEntryOfAnotherShapeCountsAsNoDrawMade(string entry)
+    {
+        using (ServeServer server = ServeServer.WithNewRole(Sunday + ", " + entry))
+        using (ServeSession s = ServeSession.Enter(server, "sunday"))
+        {
+            CollectionAssert.AreEqual(new[] { Week, 1, 103, 0 }, State(s));
+            Draw(s);
+            CollectionAssert.AreEqual(new[] { Week, 1, 104, 1 }, State(s));
+        }
+    }
 }
