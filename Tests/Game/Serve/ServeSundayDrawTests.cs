@@ -74,6 +74,12 @@ public class ServeSundayDrawTests
             using (ServeServer again = new ServeServer(run, rules))
             using (ServeSession s = ServeSession.Enter(again, "sunday"))
             {
+                // The login's snapshot carries the same state.
+                NoticeManager.GetInstance().sundayState = new int[4];
+                bool read = false;
+                ServeSession.Port<LoginSnapshotPort>().Access(delegate { read = true; });
+                s.Pump(delegate { return read; }, "the login snapshot");
+                CollectionAssert.AreEqual(new[] { Week, 1, 104, 1 }, NoticeManager.GetInstance().sundayState, "the snapshot's state");
                 CollectionAssert.AreEqual(new[] { Week, 1, 104, 1 }, State(s), "the draw kept across the restart");
                 Refused(again, s, "the week's draws are used");
             }
