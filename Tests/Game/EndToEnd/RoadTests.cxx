@@ -6065,7 +6065,7 @@ TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
         {"menu.group.1.1", 135, 390, "NoticeWindow"},
         {"NoticeWindow.settled.1", 137, 63, nullptr},
         {"notice.page.315.1", 160, 359, "HappySundayWindow"},
-        {"sunday.draw.0", 230, 355, nullptr},
+        {"HappySundayWindow.settled.1", 230, 355, nullptr},
         {"sunday.draw.1.landed", 230, 355, "MessageWindow"},
         {"MessageWindow.settled.1", 160, 270, nullptr},
         {"MessageWindow.left.1", 160, 390, "NoticeWindow"},

@@ -1808,7 +1808,7 @@ public partial class RoadProbe : MonoBehaviour
     }
 
     // The Sunday draw's counters and its drawn slot, each time they change
-    // with the screen free: their texts, the slot's picture once a card
+    // with the screen free and no reply awaited: their texts, the slot's picture once a card
     // landed, and the mark "sunday.draw.<draws made>" or, once the drawn
     // card stands in its slot, "sunday.draw.<draws made>.landed".
     private string sundayDrawSeen;
@@ -1816,7 +1816,7 @@ public partial class RoadProbe : MonoBehaviour
     private void WatchSundayDraw()
     {
         WindowManager windows = WindowManager.get_Instance();
-        if (windows == null || Locked()) return;
+        if (windows == null || Locked() || RepliesAwaited()) return;
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         if (sunday == null || !sunday.IsOpen || sunday.drawsMadeLabel == null || !sunday.drawsMadeLabel.gameObject.activeInHierarchy
             || string.IsNullOrEmpty(sunday.drawsMadeLabel.text))
