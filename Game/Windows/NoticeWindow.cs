@@ -512,6 +512,7 @@ public class NoticeWindow : WindowBase
         switch (kind)
         {
             case HappySundayWindow.WeekdayKind:
+            case NoticeBannerItem.LadderKind:
             case CountdownKind:
             case RemakeOfferKind:
             case TextGuideKind:
@@ -720,6 +721,17 @@ public class NoticeWindow : WindowBase
         if (kind == HappySundayWindow.WeekdayKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        // The ladder hegemony has a window of its own over the notices, whose
+        // close comes back here.
+        if (kind == NoticeBannerItem.LadderKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeLadderHegemoneyWindow>(delegate(NoticeLadderHegemoneyWindow w)
+            {
+                w.Init(shown, 0);
+                w.InitSecond(NoticeManager.GetInstance().FindNotice(NoticeBannerItem.LadderCompanionId));
+            });
             return;
         }
         // The countdown window comes back here by its close; its action leads

@@ -9884,6 +9884,43 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
 }
 
+// A member of level 10 and VIP 10 with 100 of the ladder hegemony's points
+// signs in: the login's notices carry the hegemony's tab, whose page leads
+// to its window. Its goods are points shop rows; a buy of the pouch (60
+// points) asks the count, the server takes the points and the window shows
+// the 40 left; a second pouch is refused in words with nothing sent; the
+// window's close leads back to the notices, and theirs to the menu. The
+// record keeps the points and the purchase.
+TEST_F(GameRoad, TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatTheyCannotPay)
+{
+    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 205) +
+                                 TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 205) +
+                                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
+                                 TapAt("NoticeWindow.settled.2", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2340, activity_points => 100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.2")) << lines;
+    for (const char* shown : {"Name \"[ff8a1f]Hegemony pouch\"", "Price \"60\"", "Caption \"Price\"", "Label \"Buy\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in NoticeLadderHegemoneyWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: hegemony points \"100\" bought 0/5 0/2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: hegemony points \"40\" bought 0/5 1/2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1")) << lines;
+    // One purchase reached the server; the refused one was never sent.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << lines;
+    const std::string served = ReadText(root / "game-server.txt");
+    EXPECT_NE(served.find("ACTIVITY POINTS 100 - 60"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("activity_points => 40"), std::string::npos) << record;
+    EXPECT_NE(record.find("{1802,1}"), std::string::npos) << record;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 // A member of level 10 and VIP 9 signs in: the login's notices carry the
 // alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
 // prices the first use and ten from the day's count (none yet) less the

@@ -256,6 +256,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchMines();
         WatchNoticePage();
         WatchSundayDraw();
+        WatchHegemonyPoints();
         WatchHuntSlots();
         WatchStarSoulEffects();
         WatchHonour();
@@ -1805,6 +1806,27 @@ public partial class RoadProbe : MonoBehaviour
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         if (sunday != null && sunday.IsOpen && sunday.grid != null)
             WatchLabels(sunday, sunday.grid.gameObject, "sunday.rows", "sunday.rows");
+    }
+
+    // The ladder hegemony's points, each time they change with the screen
+    // free and no reply awaited: "hegemony.points.<points>".
+    private string hegemonyPointsSeen;
+
+    private void WatchHegemonyPoints()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || RepliesAwaited()) return;
+        NoticeLadderHegemoneyWindow hegemony = windows.FindWindow<NoticeLadderHegemoneyWindow>();
+        if (hegemony == null || !hegemony.IsOpen || hegemony.pointsLabel == null || string.IsNullOrEmpty(hegemony.pointsLabel.text)
+            || hegemony.goodsList == null || hegemony.goodsList.entries.Count == 0)
+            return;
+        if (hegemony.pointsLabel.text == hegemonyPointsSeen) return;
+        hegemonyPointsSeen = hegemony.pointsLabel.text;
+        List<string> limits = new List<string>();
+        foreach (GoodsShopRow row in hegemony.goodsList.GetComponentsInChildren<GoodsShopRow>())
+            if (row.limitLabel != null) limits.Add(row.limitLabel.text);
+        Debug.Log("probe: hegemony points \"" + hegemonyPointsSeen + "\" bought " + string.Join(" ", limits.ToArray()));
+        Mark("hegemony.points." + hegemonyPointsSeen);
     }
 
     // The Sunday draw's counters and its drawn slot, each time they change
