@@ -512,6 +512,7 @@ public class NoticeWindow : WindowBase
         switch (kind)
         {
             case HappySundayWindow.WeekdayKind:
+            case NoticeBannerItem.LadderKind:
             case CountdownKind:
             case RemakeOfferKind:
             case TextGuideKind:
@@ -722,6 +723,17 @@ public class NoticeWindow : WindowBase
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
             return;
         }
+        // The ladder hegemony has a window of its own over the notices, whose
+        // close comes back here.
+        if (kind == NoticeBannerItem.LadderKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeLadderHegemoneyWindow>(delegate(NoticeLadderHegemoneyWindow w)
+            {
+                w.Init(shown, 0);
+                w.InitSecond(NoticeManager.GetInstance().FindNotice(NoticeBannerItem.LadderCompanionId));
+            });
+            return;
+        }
         // The countdown window comes back here by its close; its action leads
         // on to the VIP window.
         if (kind == CountdownKind)
@@ -826,6 +838,7 @@ public class NoticeWindow : WindowBase
             case CountdownPanelKind:
                 CountdownNoticePanel countdown = page.GetComponent<CountdownNoticePanel>();
                 countdown.ownerWindow = this;
+                pageClick = countdown.OnClick;
                 countdown.Init(notice, number);
                 break;
             case QuizKind:

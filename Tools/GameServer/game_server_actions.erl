@@ -97,6 +97,8 @@ feature(timed_claim) -> game_server_stamina;
 feature(stamina_buy) -> game_server_stamina;
 feature(card_training) -> game_server_training;
 feature(card_slot) -> game_server_card_slots;
+feature(sunday_state) -> game_server_sunday;
+feature(sunday_draw) -> game_server_sunday;
 feature(card_training_list) -> game_server_training;
 feature(intensify_card) -> game_server_card_growth;
 feature(intensify_plain) -> game_server_card_growth;
@@ -129,6 +131,7 @@ feature(mail_delete_all) -> game_server_mail;
 feature(mail_take) -> game_server_mail;
 feature(mail_take_all) -> game_server_mail;
 feature(shop_buy) -> game_server_shops;
+feature(activity_state) -> game_server_points_shop;
 feature(guild_exchange) -> game_server_shops;
 feature(guild_exchange_counts) -> game_server_shops;
 feature(shop_list) -> game_server_shops;
@@ -609,6 +612,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 %% Spends Amount of a cost type (1 money, 2 gems) or refuses.
 spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
+spend(20, Amount, R, St) -> game_server_points_shop:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
 spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
 %% Merit, which the cup's fights earn and the merit shop takes.

@@ -77,9 +77,13 @@ action(guild_exchange_counts, _, St) ->
 
 %% The plain shops' bought counts: one {goods id, count, 0} each, which the
 %% client reads as a pair or as the general shop's triple.
-action(shop_list, _, St) ->
+%% The activity points shop's goods the role bought none of follow with
+%% 0, so that its list keeps every goods on offer.
+action(shop_list, _, St = #{tables := T}) ->
     R = record(St),
-    {ok, #{bought => list_to_tuple([{Id, N, 0} || {Id, N} <- maps:get(bought, R, [])]), merit => maps:get(merit, R, 0)}, [], St};
+    Bought = maps:get(bought, R, []),
+    {ok, #{bought => list_to_tuple([{Id, N, 0} || {Id, N} <- Bought] ++ game_server_points_shop:unbought(T, Bought)),
+           merit => maps:get(merit, R, 0)}, [], St};
 
 %% The level shop: its goods (those of shop kind 2, by id), what the player
 %% bought of them, the day's renewals and the next renewal's price.

@@ -60,14 +60,16 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
 
 %% The sweep under way, or the text that there is none.
 %% The login snapshot answers from it too: with the activity chapter's
-%% challenges used (its missions' starts) and bought.
+%% challenges used (its missions' starts) and bought, and the Sunday draw's
+%% state (game_server_sunday).
 action(sweep_state, _, St = #{tables := T}) ->
     Now = now_ms(),
     R = record(St),
     Roads = game_server_hero_roads:roads(R, St),
     Kind = 501,
     Times = #{activity_used => lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
-              activity_bought => maps:get(Kind, maps:get(chapter_bought, R, #{}), 0)},
+              activity_bought => maps:get(Kind, maps:get(chapter_bought, R, #{}), 0),
+              sunday => game_server_sunday:state(St)},
     case maps:get(sweep, R, none) of
         none -> {ok, Times#{state => atom(St, 'SweepNoneStatus'), hero_roads => Roads}, [], St};
         S -> {ok, Times#{state => sweep_pairs(S, R, false, Now, St), hero_roads => Roads}, [], St}

@@ -276,6 +276,8 @@ public class GoodsShopRow : ItemControl
         if (goods != null && goods.GetCostType() == BuyWindow.CrossFightCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.CrossFightCurrency)[2];
         // Goods paid in merit show the merit's mark.
         if (goods != null && goods.GetCostType() == BuyWindow.MeritCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.MeritCurrency)[2];
+        // Goods paid in the activity's points show the points' mark.
+        if (goods != null && goods.GetCostType() == BuyWindow.ActivityShopCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.ActivityShopCurrency)[2];
         // Goods paid in a prop show that prop's mark.
         if (goods != null && goods.GetCostType() == TavrekBuyWindow.PropCost)
             currencyIcon.spriteName = TavrekBuyWindow.CurrencySprite(TavrekBuyWindow.PropCost, goods.GetSample().number8);

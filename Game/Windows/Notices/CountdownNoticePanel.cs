@@ -2,7 +2,8 @@
 // countdown to its start, then to its end. The notice's data is asked for
 // first; the countdown ticks each second until the activity ends or the
 // page goes. The goods rows are made from the page's own row; a purchase
-// asks the data again and fills them anew.
+// asks the data again and fills them anew. Its draw button opens the
+// notice's own window, where the Sunday draw is.
 using System;
 using NuvraEngine;
 
@@ -12,6 +13,7 @@ public class CountdownNoticePanel : BehaviourBase, IGoodsOfferHost
     public const string StartsInKey = "notice_countdown_starts_in";
     public const string EndsInKey = "notice_countdown_ends_in";
     public const string EndedKey = "notice_countdown_ended";
+    public const string DrawOpenName = "sunday_draw_open";
 
     public NoticeActivityListView list;
     [NonSerialized] public Notice notice;
@@ -44,6 +46,16 @@ public class CountdownNoticePanel : BehaviourBase, IGoodsOfferHost
     }
 
     public void Reinit() { Init(notice, holder); }
+
+    // The page's own buttons: the draw button opens the notice's window over
+    // the notices, whose close comes back to them; the goods rows answer
+    // their own buttons.
+    public void OnClick(GameObject button)
+    {
+        if (button == null || button.name != DrawOpenName || notice == null) return;
+        Notice shown = notice;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+    }
 
     public void OnNoticeData()
     {

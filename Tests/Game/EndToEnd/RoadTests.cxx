@@ -5505,6 +5505,45 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
 // the share window with the game's share line; its Share hands the text to
 // the channel and tells the server, which keeps it with the role for the
 // platform friends.
+// A returning member opens the notices and, from their list, the Sunday
+// offers: the Sunday draw there counts none of the week's one draw; its Draw
+// gives the next card, which flies into the drawn slot while the count
+// rises; a second Draw is refused in words and changes nothing; the
+// window's close leads back to the notices, and theirs to the menu.
+TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 55, 450, nullptr},
+        {"menu.group.1.1", 135, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.1", 137, 63, nullptr},
+        {"notice.page.315.1", 160, 359, "HappySundayWindow"},
+        {"HappySundayWindow.settled.1", 230, 355, nullptr},
+        {"sunday.draw.1.landed", 230, 355, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 270, nullptr},
+        {"MessageWindow.left.1", 160, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.2", 160, 445, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty")) << lines;
+    EXPECT_TRUE(said("probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_portrait_103")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("draws => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 103"), std::string::npos) << record;
+    const std::string served = ReadText(root / "game-server.txt");
+    EXPECT_NE(served.find("REFUSED sunday_count_claim"), std::string::npos) << served;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
 {
     const std::vector<ChainTap> taps = {
@@ -8684,6 +8723,43 @@ INSTANTIATE_TEST_SUITE_P(
                     BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
+
+// A member of level 10 and VIP 10 with 100 of the ladder hegemony's points
+// signs in: the login's notices carry the hegemony's tab, whose page leads
+// to its window. Its goods are points shop rows; a buy of the pouch (60
+// points) asks the count, the server takes the points and the window shows
+// the 40 left; a second pouch is refused in words with nothing sent; the
+// window's close leads back to the notices, and theirs to the menu. The
+// record keeps the points and the purchase.
+TEST_F(GameRoad, TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatTheyCannotPay)
+{
+    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 205) +
+                                 TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 205) +
+                                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
+                                 TapAt("NoticeWindow.settled.2", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2340, activity_points => 100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.2")) << lines;
+    for (const char* shown : {"Name \"[ff8a1f]Hegemony pouch\"", "Price \"60\"", "Caption \"Price\"", "Label \"Buy\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in NoticeLadderHegemoneyWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: hegemony points \"100\" bought 0/5 0/2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: hegemony points \"40\" bought 0/5 1/2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1")) << lines;
+    // One purchase reached the server; the refused one was never sent.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << lines;
+    const std::string served = ReadText(root / "game-server.txt");
+    EXPECT_NE(served.find("ACTIVITY POINTS 100 - 60"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("activity_points => 40"), std::string::npos) << record;
+    EXPECT_NE(record.find("{1802,1}"), std::string::npos) << record;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
 
 // A returning member's road by taps through windows that read what they
 // show: each row its timeline, the rules its server serves, the mark that

@@ -1,7 +1,9 @@
 // Shows one activity notice of kind 19 or 30. Kind 19 lists the weekday
 // awards of the server day with the player's progress and a claim button
 // each; kind 30 asks for the notice's data and counts down to the start or
-// the end of the activity's second phase.
+// the end of the activity's second phase, and holds the Sunday draw: the
+// card this week's next draw gives, the draws made this week and the draws
+// a week allows, and the Draw button, whose card flies into the drawn slot.
 using System;
 using NuvraEngine;
 
@@ -12,6 +14,12 @@ public class HappySundayWindow : WindowBase, IGoodsOfferHost
     public const int WeekdayHeight = 690;
     public const int TimedHeight = 780;
     public const string CloseName = "close";
+    public const string DrawName = "sunday_draw";
+    public const string DrawsMadeTextKey = "sunday_draws_made";
+    public const string DrawsAllowedTextKey = "sunday_draws_allowed";
+    // The card pictures' bundles, by icon id.
+    public const string CardIconPrefix = "icon/";
+    public const float RevealSeconds = 0.8f;
     public const string AlwaysOpenTextKey = "sunday_always_open";
     public const string StartsInTextKey = "sunday_starts_in";
     public const string EndsInTextKey = "sunday_ends_in";
@@ -46,6 +54,31 @@ public class HappySundayWindow : WindowBase, IGoodsOfferHost
     [NonSerialized] public int builds;
     // The kind-30 data replies read so far.
     [NonSerialized] public int dataReplies;
+
+    // The Sunday draw: the award grid of the card the next draw gives, made
+    // from its item prefab; the reveal card that flies from where it stands
+    // to the drawn slot; the two counters' labels; the draw section itself.
+    public UIChildLayout awardGrid;
+    public GameObject awardItemPrefab;
+    public GameObject revealCard;
+    public UITextureImage revealTexture;
+    public UIAtlasSprite revealFrame;
+    public GameObject targetSlot;
+    public UITextureImage slotTexture;
+    public UIAtlasSprite slotFrame;
+    public UITextLabel drawsMadeLabel;
+    public UITextLabel drawsAllowedLabel;
+    [NonSerialized] public Vector3 revealStart;
+    [NonSerialized] public NoticeShopRecord noticeData;
+    [NonSerialized] public System.Collections.Generic.List<PrizeSample> awardList = new System.Collections.Generic.List<PrizeSample>();
+    // The draws made this week and the draws a week allows, as the state
+    // reply gave them.
+    [NonSerialized] public int firstCounter;
+    [NonSerialized] public int secondCounter;
+    // The cards revealed in this window.
+    [NonSerialized] public int reveals;
+    [NonSerialized] public GoodsListKind1 shopValue;
+    [NonSerialized] public Card revealed;
 
     // ((now - open) / 120) / 24, both whole divisions.
     public static long DayCount(long now, long serverOpen) { return (now - serverOpen) / DayUnitA / DayUnitB; }
@@ -85,12 +118,18 @@ public class HappySundayWindow : WindowBase, IGoodsOfferHost
         if (kind == WeekdayKind)
         {
             LoadBundles(bundleHolders, null, null, WeekdayBundle);
-            SetLayout(WeekdayHeight, false, true, false);
+            SetLayout(WeekdayHeight, false, true, false, false);
         }
         else if (kind == TimedKind)
         {
             LoadBundles(bundleHolders, null, null, TimedBundle);
-            SetLayout(TimedHeight, true, false, true);
+            SetLayout(TimedHeight, true, false, true, true);
+            if (revealCard != null)
+            {
+                revealStart = revealCard.transform.localPosition;
+                revealCard.SetActive(false);
+            }
+            if (targetSlot != null) targetSlot.SetActive(false);
             if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
         }
     }
@@ -111,7 +150,18 @@ public class HappySundayWindow : WindowBase, IGoodsOfferHost
             if (layoutObjects[i] != null) layoutObjects[i].SetActive(shown[i]);
     }
 
-    public override void OnBegin() { Show(); }
+    // The offers' window asks the draw's state first, once as it opens; a
+    // reload asks only the notice's data.
+    public override void OnBegin()
+    {
+        if (kind != TimedKind || notice == null)
+        {
+            Show();
+            return;
+        }
+        HappySundayWindow self = this;
+        RequestShop(delegate { if (self != null) self.Show(); });
+    }
 
     public void Reload() { Show(); }
 
@@ -132,8 +182,170 @@ public class HappySundayWindow : WindowBase, IGoodsOfferHost
             });
         }
         else if (kind == TimedKind && notice != null)
-            PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(notice.sid, OnTimedData);
+        {
+            RequestNotice();
+            return;
+        }
         MaskWindow.Unlock();
+    }
+
+    // The notice's data: the goods rows, then the draw's award grid.
+    public void RequestNotice()
+    {
+        if (this == null || notice == null) return;
+        HappySundayWindow self = this;
+        int id = notice.sid;
+        PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(id, delegate
+        {
+            if (self == null) return;
+            self.OnTimedData();
+            self.OnNoticeReply(id);
+        });
+        MaskWindow.Unlock();
+    }
+
+    // The notice reply: the notice's data when it is a shop record, the
+    // header, and the award grid. Children the grid has already are filled
+    // again in order, as many as there are awards; only an empty grid gets
+    // new items.
+    public void OnNoticeReply(int noticeId)
+    {
+        noticeData = NoticeDataManager.GetInstance().GetData(noticeId) as NoticeShopRecord;
+        RefreshHeader();
+        awardList = DrawAwards(NoticeManager.GetInstance().sundayState);
+        if (awardGrid == null || awardItemPrefab == null) return;
+        Transform t = awardGrid.transform;
+        System.Collections.Generic.List<PrizeItem> items = new System.Collections.Generic.List<PrizeItem>();
+        for (int i = 0; i < t.childCount; i++)
+        {
+            GameObject child = t.GetChild(i).gameObject;
+            PrizeItem item = child == awardItemPrefab ? null : child.GetComponent<PrizeItem>();
+            if (item != null) items.Add(item);
+        }
+        if (items.Count > 0)
+        {
+            for (int i = 0; i < awardList.Count && i < items.Count; i++) items[i].SetPrize(awardList[i]);
+        }
+        else
+        {
+            foreach (PrizeSample award in awardList)
+            {
+                GameObject o = UIToolkitUtil.AddChild(awardGrid.gameObject, awardItemPrefab);
+                o.name = award.sid.ToString();
+                o.transform.localScale = Vector3.one;
+                o.SetActive(true);
+                o.GetComponent<PrizeItem>().SetPrize(award);
+            }
+        }
+        awardGrid.Reposition();
+    }
+
+    // The award of the draw: the card the next draw gives, the third number
+    // of the Sunday state; none while the state names no card.
+    public static System.Collections.Generic.List<PrizeSample> DrawAwards(int[] state)
+    {
+        System.Collections.Generic.List<PrizeSample> list = new System.Collections.Generic.List<PrizeSample>();
+        if (state != null && state.Length == HappySundayStatePort.StateLength && state[2] > 0)
+            list.Add(PrizeSample.ConstructFromValues(PrizeSample.TypeCard, state[2], 1));
+        return list;
+    }
+
+    public void RefreshHeader()
+    {
+        if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
+    }
+
+    // The draw's state, then the plain shop's goods; the state reply sets
+    // the two counters and the shop reply keeps the shop's goods before the
+    // caller's callback.
+    public void RequestShop(Action callback)
+    {
+        HappySundayWindow self = this;
+        PortRegistry.get_Instance().GetPort<HappySundayStatePort>().Access(delegate
+        {
+            if (self == null) return;
+            int[] state = NoticeManager.GetInstance().sundayState;
+            self.OnStateReply(new[] { state[3].ToString(), state[1].ToString() });
+            PortRegistry.get_Instance().GetPort<ShopListPort>().Access(delegate
+            {
+                if (self == null) return;
+                self.OnShopReply(callback);
+            });
+        });
+    }
+
+    // The state reply: the draws made this week, then the draws a week
+    // allows.
+    public void OnStateReply(string[] reply)
+    {
+        if (reply == null || reply.Length == 0) return;
+        firstCounter = GameUtil.ParseInt(reply[0]);
+        if (reply.Length > 1) secondCounter = GameUtil.ParseInt(reply[1]);
+        if (drawsMadeLabel != null) drawsMadeLabel.text = GetText(DrawsMadeTextKey, firstCounter.ToString());
+        if (drawsAllowedLabel != null) drawsAllowedLabel.text = GetText(DrawsAllowedTextKey, secondCounter.ToString());
+    }
+
+    public void OnShopReply(Action callback)
+    {
+        shopValue = ShopManager.GetInstance().GetKind1Goods();
+        if (callback != null) callback();
+    }
+
+    // A draw: the server gives the card the state names; on its answer the
+    // card is revealed, counted, and the state asked again. A refusal is
+    // the port's to say.
+    public void Draw()
+    {
+        PrizeSample award = awardList.Count > 0 ? awardList[0] : null;
+        if (award == null) return;
+        HappySundayWindow self = this;
+        PortRegistry.get_Instance().GetPort<HappySundayCountClaimPort>().Access(delegate
+        {
+            if (self == null) return;
+            self.RevealCard(award);
+            self.CountReveal();
+            self.RequestShop(delegate { if (self != null) self.Show(); });
+        });
+    }
+
+    // The first step: the reveal card stands at its start with the drawn
+    // card's picture and flies to the drawn slot, growing to its size; the
+    // second step follows the growth's end.
+    public void RevealCard(PrizeSample award)
+    {
+        if (revealCard == null || targetSlot == null) return;
+        revealCard.transform.localPosition = revealStart;
+        revealed = CardManager.GetInstance().CreateCardBySid(award.sid);
+        string path = CardIconPrefix + revealed.GetIconId();
+        LoadTexture(path, revealTexture);
+        if (revealFrame != null) revealFrame.spriteName = "";
+        revealCard.SetActive(true);
+        UIPositionAnimator.Begin(revealCard, RevealSeconds, targetSlot.transform.localPosition);
+        UIScaleAnimator grow = UIScaleAnimator.Begin(revealCard, RevealSeconds, Vector3.one);
+        HappySundayWindow self = this;
+        UIEventCallback.Add(grow.finishCallbacks, delegate { if (self != null) self.LandCard(path); });
+    }
+
+    // The second step: the picture stands in the drawn slot and the reveal
+    // card shrinks away.
+    public void LandCard(string path)
+    {
+        LoadTexture(path, slotTexture);
+        if (slotFrame != null) slotFrame.spriteName = "";
+        if (revealCard != null)
+        {
+            revealCard.transform.localScale = Vector3.zero;
+            revealCard.SetActive(false);
+        }
+        if (targetSlot != null) targetSlot.SetActive(true);
+    }
+
+    public void CountReveal() { reveals++; }
+
+    private static void LoadTexture(string path, UITextureImage holder)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null && holder != null) resources.LoadBundle(path, holder);
     }
 
     // Each build starts from an empty grid, so a second show lists the day's
@@ -289,6 +501,7 @@ public class HappySundayWindow : WindowBase, IGoodsOfferHost
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == DrawName) Draw();
         MaskWindow.Unlock();
     }
 }

@@ -34,8 +34,12 @@ public class HegemonyGoodsList : ScrollItemContainer
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || dataIndex < 0 || dataIndex >= entries.Count) return;
-        HegemonyGoodsRow row = item.GetComponent<HegemonyGoodsRow>();
-        if (row != null) row.Show(entries[dataIndex], window);
+        // Each goods is a shop goods row of the points shop: its buy asks
+        // how many the points pay for and sends the points shop's purchase.
+        GoodsShopRow row = item.GetComponent<GoodsShopRow>();
+        if (row == null) return;
+        row.ownerWindow = window;
+        row.Init(entries[dataIndex].goods, null, GoodsShopRow.PointsShop);
     }
 
     public void Setup(List<Goods> goods, NoticeLadderHegemoneyWindow owner, int page)
@@ -52,28 +56,6 @@ public class HegemonyGoodsList : ScrollItemContainer
             int limit = g.GetBuyLimit();
             entries.Add(new HegemonyGoodsEntry { goods = g, record = exchanges.FindExchange(g.sid), blocking = limit > 0 && g.boughtCount >= limit ? 1 : 0 });
         }
-    }
-}
-
-// One goods: its name, its cost and the button that asks to exchange it.
-public class HegemonyGoodsRow : MonoBehaviour
-{
-    public UITextLabel nameLabel;
-    public UITextLabel costLabel;
-    public ButtonBase exchangeButton;
-    [NonSerialized] public HegemonyGoodsEntry entry;
-    [NonSerialized] public NoticeLadderHegemoneyWindow window;
-
-    public void Show(HegemonyGoodsEntry entry, NoticeLadderHegemoneyWindow window)
-    {
-        this.entry = entry;
-        this.window = window;
-        if (nameLabel != null) nameLabel.text = entry.goods.GetName();
-        if (costLabel != null) costLabel.text = NoticeLadderHegemoneyWindow.CostText(entry);
-        if (exchangeButton == null) return;
-        exchangeButton.SetDisabled(entry.blocking != 0);
-        exchangeButton.lockOnClick = false;
-        exchangeButton.clickCallback = delegate { if (this.window != null) this.window.ConfirmExchange(this.entry); };
     }
 }
 

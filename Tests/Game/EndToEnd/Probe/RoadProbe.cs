@@ -256,6 +256,8 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
+        WatchSundayDraw();
+        WatchHegemonyPoints();
         WatchHuntSlots();
         WatchStarSoulEffects();
         WatchHonour();
@@ -1842,6 +1844,53 @@ public partial class RoadProbe : MonoBehaviour
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         if (sunday != null && sunday.IsOpen && sunday.grid != null)
             WatchLabels(sunday, sunday.grid.gameObject, "sunday.rows", "sunday.rows");
+    }
+
+    // The ladder hegemony's points, each time they change with the screen
+    // free and no reply awaited: "hegemony.points.<points>".
+    private string hegemonyPointsSeen;
+
+    private void WatchHegemonyPoints()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || RepliesAwaited()) return;
+        NoticeLadderHegemoneyWindow hegemony = windows.FindWindow<NoticeLadderHegemoneyWindow>();
+        if (hegemony == null || !hegemony.IsOpen || hegemony.pointsLabel == null || string.IsNullOrEmpty(hegemony.pointsLabel.text)
+            || hegemony.goodsList == null || hegemony.goodsList.entries.Count == 0)
+            return;
+        if (hegemony.pointsLabel.text == hegemonyPointsSeen) return;
+        hegemonyPointsSeen = hegemony.pointsLabel.text;
+        List<string> limits = new List<string>();
+        foreach (GoodsShopRow row in hegemony.goodsList.GetComponentsInChildren<GoodsShopRow>())
+            if (row.limitLabel != null) limits.Add(row.limitLabel.text);
+        Debug.Log("probe: hegemony points \"" + hegemonyPointsSeen + "\" bought " + string.Join(" ", limits.ToArray()));
+        Mark("hegemony.points." + hegemonyPointsSeen);
+    }
+
+    // The Sunday draw's counters and its drawn slot, each time they change
+    // with the screen free and no reply awaited: their texts, the slot's picture once a card
+    // landed, and the mark "sunday.draw.<draws made>" or, once the drawn
+    // card stands in its slot, "sunday.draw.<draws made>.landed".
+    private string sundayDrawSeen;
+
+    private void WatchSundayDraw()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || RepliesAwaited()) return;
+        HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
+        if (sunday == null || !sunday.IsOpen || sunday.drawsMadeLabel == null || !sunday.drawsMadeLabel.gameObject.activeInHierarchy
+            || string.IsNullOrEmpty(sunday.drawsMadeLabel.text))
+            return;
+        bool landed = sunday.targetSlot != null && sunday.targetSlot.activeInHierarchy;
+        Texture picture = landed && sunday.slotTexture != null ? sunday.slotTexture.mainTexture : null;
+        if (landed && picture == null) return;
+        string seen = sunday.drawsMadeLabel.text + "|" + sunday.drawsAllowedLabel.text + "|" + (picture == null ? "" : picture.name);
+        if (seen == sundayDrawSeen) return;
+        sundayDrawSeen = seen;
+        Debug.Log("probe: sunday draw \"" + sunday.drawsMadeLabel.text + "\" \"" + sunday.drawsAllowedLabel.text + "\" slot "
+            + (picture == null ? "empty" : picture.name));
+        Places(sunday);
+        Mark("sunday.draw." + sunday.firstCounter + (landed ? ".landed" : ""));
     }
 
     private readonly HashSet<string> rowPicturesSaid = new HashSet<string>();

@@ -1,6 +1,7 @@
 // Plays the Happy Sunday window of the timed-offers notice in the running
 // game on its prefab, against the loopback game server: the notice opened
-// as the activity list's row opens it, its goods asked for and shown one
+// as the activity list's row opens it, the Sunday draw's counters and next
+// card from the draw's state, its goods asked for and shown one
 // row each with the points they need, their stock and what the player may
 // still buy, a buy through the count dialog that reloads the rows from the
 // server's new counts, a goods bought up to its limit or short of its
@@ -28,6 +29,20 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         int n = 0;
         foreach (ActivityGoodsItem r in w.grid.GetComponentsInChildren<ActivityGoodsItem>()) n++;
         return n;
+    }
+
+    // The draw's award items, past the grid's template.
+    private static int DrawAwards(HappySundayWindow w)
+    {
+        int n = 0;
+        foreach (Transform c in w.awardGrid.transform) if (c.gameObject != w.awardItemPrefab) n++;
+        return n;
+    }
+
+    private static PrizeItem DrawAward(HappySundayWindow w)
+    {
+        foreach (Transform c in w.awardGrid.transform) if (c.gameObject != w.awardItemPrefab) return c.GetComponent<PrizeItem>();
+        return null;
     }
 
     private static CountdownNoticePanel CountdownPage(WindowManager windows)
@@ -86,6 +101,13 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
             "the crown needs five points the player lacks and is off: " + crown.progressLabel.text + " " + crown.neededLabel.text);
         Check(chest.transform.localPosition.y > crown.transform.localPosition.y, "the rows stand one under the other");
 
+        // The Sunday draw as the state gave it: none of the week's one draw
+        // made, the Sorceress next, one award item made from the template.
+        PrizeItem next = DrawAward(sunday);
+        Check(sunday.layoutObjects[3].activeSelf && sunday.drawsMadeLabel.text == "Draws this week: 0" && sunday.drawsAllowedLabel.text == "Draws each week: 1"
+            && DrawAwards(sunday) == 1 && next != null && next.prize.type == PrizeSample.TypeCard && next.prize.sid == 104 && !sunday.targetSlot.activeSelf,
+            "the draw's counters and its next card: " + sunday.drawsMadeLabel.text + " / " + sunday.drawsAllowedLabel.text + ", " + DrawAwards(sunday) + " awards");
+
         // A buy: the count dialog, whose close buys nothing; its buy sends the
         // count, and the row asks its window to reload, which fills the same
         // rows from the server's new counts.
@@ -122,6 +144,7 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         Check(!stray.activeSelf && Rows(sunday) == 2 && Row(sunday, "3001") == chest && Row(sunday, "3002") == crown
             && chest.goods.sid == 3001 && crown.goods.sid == 3002 && sunday.grid.transform.childCount == children,
             "a row past the goods is hidden on the next reply and no row is made: " + Rows(sunday) + " shown, stray " + stray.activeSelf);
+        Check(DrawAwards(sunday) == 1 && DrawAward(sunday) == next, "the award grid's item is filled again, none made");
 
         // A reply without its notice data changes nothing the rows show.
         int before = sunday.timedEntries.Count;

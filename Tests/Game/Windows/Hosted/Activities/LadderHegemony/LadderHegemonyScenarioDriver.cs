@@ -36,11 +36,14 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         win.goodsList.Setup(new List<Goods> { new Goods(1) }, win, 2);
         win.goodsList.Reload(win.goodsList.entries.Count);
         yield return null;
-        HegemonyGoodsRow row = win.goodsList.GetComponentInChildren<HegemonyGoodsRow>();
-        Check(row != null && row.nameLabel.text == "Stamina potion", "the goods row shows its goods");
+        GoodsShopRow row = win.goodsList.GetComponentInChildren<GoodsShopRow>();
+        Check(row != null && row.nameLabel.text.EndsWith("Stamina potion") && row.shopKind == GoodsShopRow.PointsShop && row.ownerWindow == win,
+            "the goods row is the points shop's row of its goods");
         if (row == null) { Finish(); yield break; }
 
-        Tap(row.exchangeButton);
+        // The window's own exchange of an entry, asked first.
+        HegemonyGoodsEntry entry = win.goodsList.entries[0];
+        win.ConfirmExchange(entry);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && win.pendingExchange != null && box.messageLabel.text.EndsWith("for x 1?"), "the exchange asks first: "
@@ -52,7 +55,7 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
             + (win.pendingExchange == null ? "forgotten" : "still pending") + ", " + (Free() ? "free" : "locked"));
         yield return new WaitForSeconds(0.5f);
 
-        Tap(row.exchangeButton);
+        win.ConfirmExchange(entry);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         box = windows.FindPopup<MessageWindow>();
         if (box == null) { Check(false, "the box asks again"); Finish(); yield break; }
