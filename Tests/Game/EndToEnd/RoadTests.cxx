@@ -8724,7 +8724,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
 
-// A member of level 10 and VIP 10 with 100 of the ladder hegemony's points
+// A member of level 10 and VIP 11 with 100 of the ladder hegemony's points
 // signs in: the login's notices carry the hegemony's tab, whose page leads
 // to its window. Its goods are points shop rows; a buy of the pouch (60
 // points) asks the count, the server takes the points and the window shows
@@ -8738,7 +8738,7 @@ TEST_F(GameRoad, TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatThey
                                  TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
                                  TapAt("NoticeWindow.settled.2", 20, 160, 445);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2340, activity_points => 100}}.\n");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
