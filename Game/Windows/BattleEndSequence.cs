@@ -78,10 +78,7 @@ public class BattleEndSequence
                 Log.Debug(EmblemLine + emblem);
                 yield return new WaitForSeconds(EmblemWait);
             }
-            hudWindow.HideResultDisplays();
-            MaskWindow.Unlock();
-            finished = true;
-            BattleSceneController.ReturnToMainScene();
+            GoBack();
             yield break;
         }
 
@@ -103,10 +100,7 @@ public class BattleEndSequence
                 mines.current = null;
                 WindowManager.get_Instance().battleContext.returnTarget = GameController.MineHubTarget;
             }
-            hudWindow.HideResultDisplays();
-            MaskWindow.Unlock();
-            finished = true;
-            BattleSceneController.ReturnToMainScene();
+            GoBack();
             yield break;
         }
         // A fight that goes back once its result stood: a won one's stands
@@ -117,10 +111,7 @@ public class BattleEndSequence
             float wait = context.typeFlagF && context.battleKind == BattleSceneController.WonKind ? ReturnWonWait : ReturnWait;
             Log.Debug(ReturnAfterResultLine + wait);
             yield return new WaitForSeconds(wait);
-            hudWindow.HideResultDisplays();
-            MaskWindow.Unlock();
-            finished = true;
-            BattleSceneController.ReturnToMainScene();
+            GoBack();
             yield break;
         }
         // A fight that only reports a value (a replayed cross-server fight,
@@ -135,10 +126,7 @@ public class BattleEndSequence
             Log.Debug(ValueLine + (line ?? "(none)"));
             if (line != null) WindowManager.get_Instance().ShowMessageLine(line, false);
             yield return new WaitForSeconds(ValueLineWait);
-            hudWindow.HideResultDisplays();
-            MaskWindow.Unlock();
-            finished = true;
-            BattleSceneController.ReturnToMainScene();
+            GoBack();
             yield break;
         }
         Mission mission = BattleHudWindow.CurrentMission();
@@ -178,10 +166,7 @@ public class BattleEndSequence
                 yield break;
             }
             yield return new WaitForSeconds(LostReturnWait);
-            hudWindow.HideResultDisplays();
-            MaskWindow.Unlock();
-            finished = true;
-            BattleSceneController.ReturnToMainScene();
+            GoBack();
             yield break;
         }
 
@@ -249,6 +234,16 @@ public class BattleEndSequence
         string value = r.battleKind == LostKind ? r.textB : r.textA;
         if (string.IsNullOrEmpty(value) || value.Trim().Length == 0) return null;
         return TextTableManager.GetInstance().GetTextWithOneArg(ResultLineKey, value);
+    }
+
+    // Straight back to the scene the fight came from, past the awards. The
+    // lock the sequence took goes with it.
+    private void GoBack()
+    {
+        hudWindow.HideResultDisplays();
+        MaskWindow.Unlock();
+        finished = true;
+        BattleSceneController.ReturnToMainScene();
     }
 
     // The way on after the result: the awards or the way back. The lock
