@@ -203,9 +203,9 @@ public class WindowGalleryDriver : MonoBehaviour
         int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
-        int drawn = 0, notOpened = 0, blank = 0, erred = 0, bare = 0, full = 0, faultCount = 0, faultWindows = 0, newFaults = 0;
+        int notOpened = 0;
+        Tally tally = new Tally();
         int underButton = 0, underButtonWindows = 0;
-        List<string> emptyNames = new List<string>();
         List<string> names = new List<string>();
         // The screen with no window but the standing background on it: a
         // window whose picture is this shows nothing of its own (its form
@@ -219,7 +219,6 @@ public class WindowGalleryDriver : MonoBehaviour
         Place(backdropTile, TileWidth, bareShot, 0, 0, 0);
         DestroyEngineObject(bareShot);
         if (onRole) home.gameObject.SetActive(true);
-        List<string> bareNames = new List<string>();
         MethodInfo open = typeof(WindowManager).GetMethod("OpenWindowCore");
         for (int n = 0; n < classes.Count; n++)
         {
@@ -258,28 +257,10 @@ public class WindowGalleryDriver : MonoBehaviour
                     bool backdropOnly = ScreenShots.SamePixels(reach.tile, backdropTile);
                     bool shown = reach.varied || backdropOnly;
                     names.Add(type.Name);
-                    foreach (string fault in reach.faults)
-                    {
-                        bool known = LegibilityCheck.IsKnown(fault);
-                        if (!known) newFaults++;
-                        Debug.Log(tag + "legibility " + (known ? "known " : "new ") + fault);
-                    }
-                    faultCount += reach.faults.Count;
-                    if (reach.faults.Count > 0) faultWindows++;
+                    ReadFaults(tally, reach.faults);
                     errors.Clear();
                     errors.AddRange(reach.errors);
-                    string shownEmpty = backdropOnly ? "only the backdrop" : reach.empty;
-                    if (!shown) blank++;
-                    if (errors.Count > 0) erred++;
-                    if (shown) drawn++;
-                    if (backdropOnly)
-                    {
-                        bare++;
-                        bareNames.Add(type.Name);
-                    }
-                    if (shown && shownEmpty == null) full++;
-                    else if (shown) emptyNames.Add(type.Name + " (" + shownEmpty + ")");
-                    Debug.Log(tag + type.Name + (!shown ? " drew nothing" : backdropOnly ? " drew only the backdrop" : shownEmpty != null ? " drew empty: " + shownEmpty : " drew full") + (popup ? " (popup)" : "") + Reasons());
+                    CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup);
                     IEnumerator home1 = Restore(windows, home);
                     while (home1.MoveNext()) yield return home1.Current;
                     home = Home(windows) ?? home;
@@ -387,15 +368,7 @@ public class WindowGalleryDriver : MonoBehaviour
             if (onRole && onlyBackdrop) drew = true;
             DestroyEngineObject(shot);
             names.Add(type.Name);
-            List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name);
-            foreach (string fault in faults)
-            {
-                bool known = LegibilityCheck.IsKnown(fault);
-                if (!known) newFaults++;
-                Debug.Log(tag + "legibility " + (known ? "known " : "new ") + fault);
-            }
-            faultCount += faults.Count;
-            if (faults.Count > 0) faultWindows++;
+            ReadFaults(tally, LegibilityCheck.Check(opened.gameObject, type.Name));
             if (onRole)
             {
                 // Signed in through the channel, its button floats over the
@@ -410,17 +383,7 @@ public class WindowGalleryDriver : MonoBehaviour
             if (bar != null) errors.Add(bar);
             if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
-            if (!drew) blank++;
-            if (errors.Count > 0) erred++;
-            if (drew) drawn++;
-            if (onlyBackdrop)
-            {
-                bare++;
-                bareNames.Add(type.Name);
-            }
-            if (drew && empty == null) full++;
-            else if (drew) emptyNames.Add(type.Name + " (" + empty + ")");
-            Debug.Log(tag + type.Name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") + (popup ? " (popup)" : "") + Reasons());
+            CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup);
             if (!isHome && !opened.isDestroyed) opened.DestroyWindow();
             IEnumerator restoring = Restore(windows, home);
             while (restoring.MoveNext()) yield return restoring.Current;
@@ -433,18 +396,54 @@ public class WindowGalleryDriver : MonoBehaviour
         contact.SetPixels32(sheet);
         contact.Apply();
         File.WriteAllBytes(Path.Combine(folder, "contact-sheet.png"), contact.EncodeToPNG());
-        Debug.Log(tag + classes.Count + " windows, " + drawn + " drawn, " + notOpened + " did not open, " + blank +
-                  " drew nothing, " + erred + " logged errors, " + bare + " only the backdrop" +
-                  (bare > 0 ? " (" + string.Join(", ", bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
-        Debug.Log(tag + "opened " + (classes.Count - notOpened) + ", drawn full " + full + ", empty " + emptyNames.Count +
+        Debug.Log(tag + classes.Count + " windows, " + tally.drawn + " drawn, " + notOpened + " did not open, " + tally.blank +
+                  " drew nothing, " + tally.erred + " logged errors, " + tally.bareNames.Count + " only the backdrop" +
+                  (tally.bareNames.Count > 0 ? " (" + string.Join(", ", tally.bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
+        Debug.Log(tag + "opened " + (classes.Count - notOpened) + ", drawn full " + tally.full + ", empty " + tally.emptyNames.Count +
                   " (each named above, \"drew empty\", with what it shows)");
-        Debug.Log(tag + "legibility: " + faultCount + " faults in " + faultWindows + " windows, " + (faultCount - newFaults) +
-                  " known, " + newFaults + " new");
+        Debug.Log(tag + "legibility: " + tally.faultCount + " faults in " + tally.faultWindows + " windows, " + (tally.faultCount - tally.newFaults) +
+                  " known, " + tally.newFaults + " new");
         if (onRole)
             Debug.Log(tag + "the channel's button at its starting place stands over " + underButton + " labels in " + underButtonWindows + " windows");
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
         else Application.Quit();
+    }
+
+    // What the gallery's windows showed, summed for its last lines.
+    private sealed class Tally
+    {
+        public int drawn, blank, erred, full, faultCount, faultWindows, newFaults;
+        public readonly List<string> emptyNames = new List<string>();
+        public readonly List<string> bareNames = new List<string>();
+    }
+
+    // Names each fault of legibility a window showed, known or new.
+    private void ReadFaults(Tally tally, List<string> faults)
+    {
+        foreach (string fault in faults)
+        {
+            bool known = LegibilityCheck.IsKnown(fault);
+            if (!known) tally.newFaults++;
+            Debug.Log(tag + "legibility " + (known ? "known " : "new ") + fault);
+        }
+        tally.faultCount += faults.Count;
+        if (faults.Count > 0) tally.faultWindows++;
+    }
+
+    // Counts a window as it was drawn and names it so, with the errors
+    // logged while it stood: `empty` says what it showed when only its
+    // frame (null when more).
+    private void CountWindow(Tally tally, string name, bool drew, bool onlyBackdrop, string empty, bool popup)
+    {
+        if (!drew) tally.blank++;
+        if (errors.Count > 0) tally.erred++;
+        if (drew) tally.drawn++;
+        if (onlyBackdrop) tally.bareNames.Add(name);
+        if (drew && empty == null) tally.full++;
+        else if (drew) tally.emptyNames.Add(name + " (" + empty + ")");
+        Debug.Log(tag + name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") +
+                  (popup ? " (popup)" : "") + Reasons());
     }
 
     // The windows on the stack and the popups, live.
