@@ -6081,7 +6081,9 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_LT(lines.find("probe: mark EquipAttrWindow.left.1"), lines.find("probe: mark GearUpWindow.open.2")) << lines;
     // Put on closed the box: the preparation it stood over came back.
-    const size_t gone = lines.find("probe: mark GearUpWindow.left.2");
+    // The box's departure is marked when it goes; its "left" mark waits for
+    // a free screen and may come in the same frame as the preparation's.
+    const size_t gone = lines.find("probe: mark GearUpWindow.gone.2");
     EXPECT_NE(gone, std::string::npos) << lines;
     EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
     // The halls name no picture of their own: the first battle picture
