@@ -14,10 +14,8 @@ public class StoreWindow : WindowBase, IItemListOwner
 {
     public GiftBoxStrip giftBoxStrip;
     public ItemScrollListA goodsList;
-    public ItemScrollListB propList;
+    public StorePropListView propList;
     public GameObject itemPrefab;
-    // The prop list's row.
-    public GameObject propItemPrefab;
 
     public TabBar tabBar;
     public StoreEquipListView equipList;
@@ -202,9 +200,8 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (propList != null)
         {
             propList.ownerWindow = this;
-            if (propItemPrefab != null) propList.rowPrefab = propItemPrefab;
             propList.Clear();
-            propList.SetItems(props.ConvertAll(p => (object)p).ToArray());
+            propList.SetProps(props);
         }
         ShowCount(props.Count, storage.GetPropCapacity());
         ShowUsablePropBadge();
@@ -355,7 +352,7 @@ public class StoreWindow : WindowBase, IItemListOwner
         StorageManager storage = StorageManager.GetInstance();
         if (tab == PropTab)
         {
-            if (propList == null || propList.entries == null || propList.entries.Length == 0 || propStamp != storage.propVersion) ShowPropTab();
+            if (propList == null || propList.props == null || propList.props.Count == 0 || propStamp != storage.propVersion) ShowPropTab();
             else ShowCount(props.Count, storage.GetPropCapacity());
         }
         else if (tab == EquipTab)

@@ -1,23 +1,9 @@
-// One card of the strengthening card choice: the card with the choice's
-// kind and sub-kind.
+// One card of the strengthening card choice: the strengthening card button
+// set up with the choice's mode and kind, shown anew when the list moves it
+// onto another card.
 using System;
 
-public class CardChooseItem : ItemControl
+public class CardChooseItem : IntensifyMaterialButton
 {
-    [NonSerialized] public Card card;
-    [NonSerialized] public int kind;
-    [NonSerialized] public int subKind;
-
-    public void Init(Card value, int chooseKind, int chooseSubKind)
-    {
-        kind = chooseKind;
-        subKind = chooseSubKind;
-        UpdateCard(value);
-    }
-
-    public void UpdateCard(Card value)
-    {
-        card = value;
-        ShowName(value == null ? "" : value.GetName());
-    }
+    public void UpdateCard(Card value) { ShowCard(value); }
 }

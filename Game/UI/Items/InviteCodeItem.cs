@@ -1,17 +1,6 @@
-// One invitation entry of the invitation list, with its place.
-using System;
-
-public class InviteCodeItem : ItemControl
+// One reward row of the invitation list, with its place: the award row set
+// up with the entry the list hands it.
+public class InviteCodeItem : InviteAwardItem
 {
-    // The inner button that takes the entry's taps for the window.
-    public ButtonBase innerButton;
-    [NonSerialized] public object entry;
-    [NonSerialized] public int index;
-
-    public void Set(object value, int place)
-    {
-        entry = value;
-        index = place;
-        ShowName(value == null ? "" : value.ToString());
-    }
+    public void Set(object value, int place) { Init(value as InviteRewardTable.Row, place); }
 }

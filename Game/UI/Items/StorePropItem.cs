@@ -1,13 +1,6 @@
-// One prop of the store.
-using System;
-
-public class StorePropItem : ItemControl
+// One prop of the store's prop list: the prop row, shown anew when the list
+// moves it onto another prop.
+public class StorePropItem : PropListItem
 {
-    [NonSerialized] public Prop prop;
-
-    public void Set(Prop value)
-    {
-        prop = value;
-        ShowName(value == null ? "" : value.GetName());
-    }
+    public void Set(Prop value) { Init(value); }
 }

@@ -1,24 +1,23 @@
 // Every rank reward of the ladder, a row each, with the player's rank;
 // its close moves the ladder's guide on.
 using System;
-using System.Collections.Generic;
 using NuvraEngine;
 
-public class LaddersAwardWindow : WindowBase
+public class LaddersAwardWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
 
+    // The row the reward list makes its rows of.
     public GameObject template;
-    public GameObject rankRewardList;
-    public GameObject iconPrefab;
+    public LadderAwardListView rankRewardList;
     public UITextLabel rankLabel;
     [NonSerialized] public bool loaded;
-    [NonSerialized] public List<GameObject> rows = new List<GameObject>();
+
+    public GameObject ItemPrefab { get { return template; } }
 
     public override void OnInit()
     {
         if (template != null) template.SetActive(false);
-        if (iconPrefab != null) iconPrefab.SetActive(false);
     }
 
     public override void OnBegin()
@@ -32,23 +31,12 @@ public class LaddersAwardWindow : WindowBase
         if (rankLabel != null) rankLabel.text = LadderManager.GetInstance().ownRank.ToString(System.Globalization.CultureInfo.InvariantCulture);
     }
 
-    // A row a rank reward: its name and its prizes.
+    // Every rank reward, a row each: its name and its prizes.
     public void Load()
     {
-        if (rankRewardList == null || template == null) return;
-        List<LadderRankPrizeRow> table = LadderRankPrizeTable.get_Instance().rows;
-        for (int i = 0; i < table.Count; i++)
-        {
-            GameObject row = UIToolkitUtil.AddChild(rankRewardList, template);
-            row.SetActive(true);
-            row.name = GameUtil.FormatNumber(i + 1);
-            UITextLabel name = row.transform.Find("Name") == null ? null : row.transform.Find("Name").GetComponent<UITextLabel>();
-            if (name != null) name.text = table[i].name;
-            Transform prizes = row.transform.Find("Prizes");
-            if (prizes != null) LadderLines.ShowPrizes(this, prizes.gameObject, iconPrefab, table[i].prizes, 0.8f);
-            rows.Add(row);
-        }
-        LadderLines.Reposition(rankRewardList);
+        if (rankRewardList == null) return;
+        rankRewardList.ownerWindow = this;
+        rankRewardList.Load();
     }
 
     public override void ButtonClicked(string name)

@@ -1,4 +1,5 @@
-// The invitation entries of the invitation window.
+// The invitation window's reward rows, one of the window's row for each
+// row the window hands it.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -22,8 +23,8 @@ public class InviteCodeListView : TypedListView
     {
         InviteCodeItem control = ControlOf<InviteCodeItem>(item);
         if (control == null) return;
-        // The row's own button takes its taps for the window.
-        if (control.innerButton != null) control.innerButton.SetOwnerWindow(ownerWindow as WindowBase);
+        // The row's claim button takes its taps for the window.
+        if (control.claimButton != null) control.claimButton.SetOwnerWindow(ownerWindow as WindowBase);
         control.Set(EntryAt(entries, i), i);
     }
 }

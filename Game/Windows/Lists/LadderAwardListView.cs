@@ -1,18 +1,19 @@
-// The chests of the ladder's points; each item lets a drag on it scroll the
-// list.
+// The ladder's rank rewards, a row each, in the table's order; each item
+// lets a drag on it scroll the list. The rows are made of the award
+// window's row.
 using System;
 using NuvraEngine;
 
 public class LadderAwardListView : TypedListView
 {
     public const string OwnerClass = "LaddersAwardWindow";
-    [NonSerialized] public LadderAwardRow[] awards = new LadderAwardRow[0];
+    [NonSerialized] public LadderRankPrizeRow[] awards = new LadderRankPrizeRow[0];
     [NonSerialized] public UIDragScroller scroller;
 
     public void Load()
     {
-        scroller = GetInstanceID() != 0 ? GetComponent<UIDragScroller>() : null;
-        awards = LadderAwardTable.get_Instance().rows.ToArray();
+        scroller = GetComponent<UIDragScroller>();
+        awards = LadderRankPrizeTable.get_Instance().rows.ToArray();
         Reload(awards.Length);
     }
 

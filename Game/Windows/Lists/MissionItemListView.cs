@@ -1,10 +1,11 @@
-// The missions of a mission window.
+// The missions of a mission window: the practice chapter's missions the
+// player can reach, a row each made of the window's row.
 using System;
 using NuvraEngine;
 
 public class MissionItemListView : MissionListView
 {
-    public const string OwnerClass = "MissionWindow";
+    public const string OwnerClass = "PracticeMissionWindow";
 
     public override void CreateItem(int i) { Bind(ItemAt(i, WindowPrefab(OwnerClass)), i); }
 

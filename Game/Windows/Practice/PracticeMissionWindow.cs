@@ -12,7 +12,7 @@ public class PracticeMissionWindow : WindowBase, IItemListOwner
     public const string TitleSeparator = " ";
     public const string FractionSeparator = "/";
 
-    public PracticeMissionListView missionList;
+    public MissionItemListView missionList;
     public UITextLabel titleLabelText;
     public UITextLabel hintLabel;
     public GameObject itemPrefab;

@@ -43,7 +43,8 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     // loosened again brings back the cards a stricter one left out.
     [NonSerialized] public List<Card> listedCards = new List<Card>();
     [NonSerialized] public bool built;
-    [NonSerialized] public List<IntensifyMaterialButton> buttons = new List<IntensifyMaterialButton>();
+    // The list the cards stand in, a button a card.
+    public CardChooseListView cardList;
     public const string ButtonPrefab = "Common/intensifyMaterialButton";
     // An opener's own steps after the confirm and after the close.
     [NonSerialized] public Action onConfirmed;
@@ -254,17 +255,33 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     // the taps that choose it (mode 1) or add it as a material (mode 2).
     public void ShowButtons(List<Card> cards)
     {
-        foreach (IntensifyMaterialButton b in buttons) if (b != null) Destroy(b.gameObject);
-        buttons = LayOutCards<IntensifyMaterialButton>(cards, ButtonPrefab, delegate(IntensifyMaterialButton button, Card card)
+        if (emptyHint != null) emptyHint.SetActive(cards.Count == 0);
+        if (cardList == null) return;
+        cardList.ownerWindow = this;
+        if (cardList.itemPrefab == null)
         {
-            button.SetOwnerWindow(this);
-            button.Init(card, mode, kind);
-        });
+            passObj handle = LoadPrefab(ButtonPrefab);
+            if (handle != null) cardList.itemPrefab = handle.prefab;
+        }
+        cardList.SetCards(cards, mode, kind);
+    }
+
+    // The card buttons the list has made, in its order.
+    public List<CardChooseItem> Buttons()
+    {
+        List<CardChooseItem> made = new List<CardChooseItem>();
+        if (cardList == null || cardList.items == null) return made;
+        foreach (GameObject o in cardList.items)
+        {
+            CardChooseItem b = o == null ? null : o.GetComponent<CardChooseItem>();
+            if (b != null) made.Add(b);
+        }
+        return made;
     }
 
     public IntensifyMaterialButton FindButton(string uid)
     {
-        foreach (IntensifyMaterialButton b in buttons) if (b != null && b.card != null && b.card.uid == uid) return b;
+        foreach (CardChooseItem b in Buttons()) if (b.card != null && b.card.uid == uid) return b;
         return null;
     }
 

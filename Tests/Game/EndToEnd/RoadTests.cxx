@@ -10397,6 +10397,18 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {Settled("LadderGradesWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2"},
          .goldens = {"title-rows.LadderGradesWindow"},
          .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Fights stronger seats", "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}}}},
+        // The ladder's rank rewards over the hub: a row each, its name and an icon
+        // a prize of the table's ("Top ten": 10000 coins and 100 gems; "Top
+        // hundred": 5000 coins); their close shows the hub again.
+        {.name = "TheLaddersRankRewardsListARowEachWithItsPrizes",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 100, 455) + TapAt("LaddersAwardWindow.settled.1", 20, 160, 405),
+         .end = "LaddersAwardWindow.left.1",
+         .shown = {Settled("LaddersAwardWindow.open.1"), "probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1",
+          "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1"},
+         .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"x10000\" in LaddersAwardWindow.open.1",
+           "probe: shown Count \"x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
+           "probe: shown Count \"x5000\" in LaddersAwardWindow.open.1"}}},
         // The cup's bracket in its semi-finals, reached by taps: the first round's
         // winners (the player and the first of each pair) joined to their
         // semi-finals, the player's fight against the third entry, who won his match;

@@ -9,7 +9,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class InviteCodeWindow : WindowBase
+public class InviteCodeWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
     public const string EntryName = "enter";
@@ -31,7 +31,7 @@ public class InviteCodeWindow : WindowBase
     public GameObject entryHint;
     public UITextLabel uidLabel;
     public UITextLabel summaryLabel;
-    public InviteRewardListView rewardList;
+    public InviteCodeListView rewardList;
     // The reward row the list makes its rows of.
     public GameObject rewardTemplate;
     public GameObject enteredMark;
@@ -45,6 +45,8 @@ public class InviteCodeWindow : WindowBase
 
     // One box per message, made once.
     private static Action<MessageWindow> invalidBox, ownBox, enteredBox, unknownBox;
+
+    public GameObject ItemPrefab { get { return rewardTemplate; } }
 
     private static InviteCodeManager Invites { get { return InviteCodeManager.GetInstance(); } }
 
@@ -95,8 +97,8 @@ public class InviteCodeWindow : WindowBase
         // The reply may have named the player's numeric id only now.
         ShowOwnCode();
         if (rewardList == null) return;
-        if (rewardList.itemTemplate == null) rewardList.itemTemplate = rewardTemplate;
-        rewardList.Load(rewardRows, this);
+        rewardList.ownerWindow = this;
+        rewardList.SetEntries(rewardRows);
     }
 
     public override void ToggleChanged(GameObject toggle, bool on)

@@ -57,7 +57,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
 
     private IEnumerator SiftClosed(IntensifyCardChooseWindow list)
     {
-        foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftCardWindow>() == null && list.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftCardWindow>() == null && list.IsOpen && !list.cardList.IsReloadPending && Free(), Patience)) yield return step;
     }
 
     // The materials in the order they were chosen take the ring's slots 4,
@@ -261,7 +261,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
         SortCondition kept = SortConditionManager.GetInstance().GetCondition(IntensifyCardChooseWindow.ListKind);
-        Check(list.shownCards.Count == 0 && list.buttons.Count == 0 && kept.siftConditions.Length == 2
+        Check(list.shownCards.Count == 0 && list.Buttons().Count == 0 && kept.siftConditions.Length == 2
               && kept.siftConditions[1].values.Count == 1 && kept.siftConditions[1].values[0] == other,
             "a quality the listed cards lack leaves the list empty: " + list.shownCards.Count);
         yield return StartCoroutine(OpenSift(list, s => sift = s));
@@ -270,7 +270,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(sift, "Content/Qualities/Quality_" + other);
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
-        Check(Uids(list.shownCards).Count == 9 && list.buttons.Count == 9, "the quality taken back brings the nine back: " + list.shownCards.Count);
+        Check(Uids(list.shownCards).Count == 9 && list.Buttons().Count == 9, "the quality taken back brings the nine back: " + list.shownCards.Count);
         // The eight spirits are chosen; the duplicate is left for the
         // automatic fill below.
         shown = Uids(list.shownCards).FindAll(u => u != "3");

@@ -58,12 +58,12 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<InviteCodeWindow>()) && invites.playerId != "" && Free(), 5f));
         InviteCodeWindow hub = windows.FindWindow<InviteCodeWindow>();
         if (hub == null) { Check(false, "the invite button opens the hub"); Finish(); yield break; }
-        yield return StartCoroutine(Until(() => hub.rewardList.items.Count == 2, 5f));
+        yield return StartCoroutine(Until(() => hub.rewardList.laidOut && hub.rewardList.items.Count == 2, 5f));
         Check(hub.uidLabel.text == "11001" && hub.summaryLabel.text == "Players who entered your code: 3",
             "the hub shows the code of the id the state names and the server's line: " + hub.uidLabel.text + " / " + hub.summaryLabel.text);
         Check(hub.ownPage.activeSelf && !hub.entryPage.activeSelf && !hub.entryHint.activeSelf, "it opens on its own code's tab");
         // The first-kind rows, both reached: the first needs 1, the second 3.
-        InviteAwardItem first = hub.rewardList.items[0], second = hub.rewardList.items[1];
+        InviteAwardItem first = hub.rewardList.items[0].GetComponent<InviteAwardItem>(), second = hub.rewardList.items[1].GetComponent<InviteAwardItem>();
         Check(first.progressLabel.text == "3/1" && !first.claimButton.disabled && first.countLabel.text == "x1000"
             && second.progressLabel.text == "3/3" && !second.claimButton.disabled,
             "the reward rows show the progress against each need, the first claimable: " + first.progressLabel.text + " " + second.progressLabel.text);

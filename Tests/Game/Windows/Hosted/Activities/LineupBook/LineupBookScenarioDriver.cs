@@ -75,7 +75,7 @@ public class LineupBookScenarioDriver : ActivityPageDriver
         Check(intensify.IsMaterialListEmpty() && intensify.materials != null && intensify.substituteSid == 0 && intensify.lineupSlot == 0 && intensify.lineup == lineup,
             "the old material and substitute are dropped and the state holds the slot and its lineup");
         if (list == null) { Finish(); yield break; }
-        Check(Uids(list.shownCards) == "k2,k4" && list.buttons.Count == 2 && !list.emptyHint.activeSelf,
+        Check(Uids(list.shownCards) == "k2,k4" && list.Buttons().Count == 2 && !list.emptyHint.activeSelf,
             "it lists the cards outside the team that are not locked: " + Uids(list.shownCards));
 
         IntensifyMaterialButton k4 = PortraitOf(list, "k4");
