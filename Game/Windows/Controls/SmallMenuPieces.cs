@@ -34,13 +34,27 @@ public class FoldOutPiece : MonoBehaviour
     public UIWidthAnimator widthAnimator;
     [NonSerialized] public bool shown;
 
+    // A link starts folded, at its animator's start width, until it opens.
+    void Awake()
+    {
+        if (shown || widthAnimator == null) return;
+        widthAnimator.factor = 0f;
+        widthAnimator.SampleAt(0f, false);
+        widthAnimator.enabled = false;
+    }
+
+    // Plays forward from the start, whichever way the link last went.
     public void Open()
     {
         shown = true;
         if (widthAnimator == null) return;
-        widthAnimator.Rewind();
+        widthAnimator.factor = 0f;
+        widthAnimator.started = false;
+        widthAnimator.SampleAt(0f, false);
         widthAnimator.PlayForwards();
     }
+
+    public bool AtRest { get { return widthAnimator == null || !widthAnimator.enabled; } }
 
     public void Close()
     {
