@@ -5,16 +5,24 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-// Tells, in a one-line message, the number it holds (10 unless set).
+// Tells, in a one-line message, the number it holds (10 unless set): on
+// the lock of an entry that opens at a level, that level, in the words a
+// shut entry's gate says it with.
 public class LevelHintButton : ButtonBase
 {
-    public const string HintTextKey = "level_hint_line";
+    public const string HintTextKey = FeatureUnlockGate.LevelTextKey;
 
     public int hintValue = 10;
 
     public static string HintText(int value)
     {
         return TextTableManager.GetInstance().GetTextWithOneArg(HintTextKey, value.ToString());
+    }
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        ShowHint();
     }
 
     // Entered by the button's click message.
