@@ -135,6 +135,9 @@ public class FeatureUnlockGate : MonoBehaviour
     public void OnClick()
     {
         if (unlocked) return;
+        // A lock that tells its level itself takes the line.
+        if (lockOverlay != null && lockOverlay.GetComponent<LevelHintButton>() != null && requiredLevel > 0 && PlayerLevel() < requiredLevel
+            && string.IsNullOrEmpty(lockedTextKey)) return;
         WindowManager windows = WindowManager.get_Instance();
         if (windows != null) windows.ShowMessageLine(LockedText());
     }

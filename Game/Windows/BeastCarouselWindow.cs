@@ -61,6 +61,11 @@ public class BeastCarouselWindow : WindowBase
 
     public static bool WrapsBack(float lastX, float centre) { return lastX - centre < WrapDistance; }
 
+    // Only a ring wider than the span between the two wrap lines wraps: a
+    // shorter one (fewer than four chains) would move its ends round every
+    // frame and a tap would never find its buttons, so it stands still.
+    public static bool RingWraps(int buttons) { return (buttons - 1) * Spacing >= 2f * WrapDistance; }
+
     // A button's scale and brightness by its distance from the centre.
     public static float Closeness(float distance) { return Math.Max((FadeDistance - distance) / FadeDistance, SmallestScale); }
 
@@ -104,6 +109,15 @@ public class BeastCarouselWindow : WindowBase
                 ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId().ToString(CultureInfo.InvariantCulture) + PictureSuffix, item.picture);
             item.transform.localPosition = new Vector3(StartX(j), 0f, 0f);
             item.chain = chains[j];
+            // A tap on a beast of the ring opens its page, except while the
+            // tutorial leads the player to the forward button.
+            BeastCardButton open = item.GetComponent<BeastCardButton>();
+            if (open != null)
+            {
+                open.SetOwnerWindow(this);
+                open.SetBeast(chains[j]);
+                open.enabled = !guideMode;
+            }
             ring.AddLast(new BeastCarouselNode { item = item, index = j + 1 });
         }
         if (ring.Count == 0) return;
@@ -154,7 +168,8 @@ public class BeastCarouselWindow : WindowBase
         if (ring.Count == 0 || scrollPanel == null) return;
         float c = scrollPanel.clipOffset.x;
         BeastCarouselNode first = ring.First.Value, last = ring.Last.Value;
-        if (WrapsFront(first.item.transform.localPosition.x, c))
+        if (!RingWraps(ring.Count)) { }
+        else if (WrapsFront(first.item.transform.localPosition.x, c))
         {
             last.item.transform.localPosition = new Vector3(first.item.transform.localPosition.x - Spacing, 0f, 0f);
             last.item.SetDisabled(true);
@@ -203,6 +218,15 @@ public class BeastCarouselWindow : WindowBase
     }
 
     public override void PlayOpenSound() { guideMode = false; }
+
+    // A beast of the ring opens its own page; the page's begin frees the
+    // screen.
+    public override void ButtonClicked(GameObject button)
+    {
+        BeastCardButton open = button == null ? null : button.GetComponent<BeastCardButton>();
+        if (open != null && open.enabled && open.beast != null) return;
+        base.ButtonClicked(button);
+    }
 
     public override void ButtonClicked(string name)
     {

@@ -5,16 +5,24 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-// Tells, in a one-line message, the number it holds (10 unless set).
+// Tells, in a one-line message, the number it holds (10 unless set): on
+// the lock of an entry that opens at a level, that level, in the words a
+// shut entry's gate says it with.
 public class LevelHintButton : ButtonBase
 {
-    public const string HintTextKey = "level_hint_line";
+    public const string HintTextKey = FeatureUnlockGate.LevelTextKey;
 
     public int hintValue = 10;
 
     public static string HintText(int value)
     {
         return TextTableManager.GetInstance().GetTextWithOneArg(HintTextKey, value.ToString());
+    }
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        ShowHint();
     }
 
     // Entered by the button's click message.
@@ -34,13 +42,27 @@ public class FoldOutPiece : MonoBehaviour
     public UIWidthAnimator widthAnimator;
     [NonSerialized] public bool shown;
 
+    // A link starts folded, at its animator's start width, until it opens.
+    void Awake()
+    {
+        if (shown || widthAnimator == null) return;
+        widthAnimator.factor = 0f;
+        widthAnimator.SampleAt(0f, false);
+        widthAnimator.enabled = false;
+    }
+
+    // Plays forward from the start, whichever way the link last went.
     public void Open()
     {
         shown = true;
         if (widthAnimator == null) return;
-        widthAnimator.Rewind();
+        widthAnimator.factor = 0f;
+        widthAnimator.started = false;
+        widthAnimator.SampleAt(0f, false);
         widthAnimator.PlayForwards();
     }
+
+    public bool AtRest { get { return widthAnimator == null || !widthAnimator.enabled; } }
 
     public void Close()
     {

@@ -104,6 +104,9 @@ public partial class MainMenuWindow
     // A touch's row, by the touched object's name; the first match runs.
     public override void ButtonClicked(GameObject button)
     {
+        // The lock of an entry that opens at a level says that level itself;
+        // its line's begin frees the screen.
+        if (button != null && button.GetComponent<LevelHintButton>() != null) return;
         if (button != null && button.name.StartsWith(RoleViewPrefix, StringComparison.Ordinal))
         {
             RoleView view = button.GetComponent<RoleView>();

@@ -9212,6 +9212,17 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"},
          // No chain is owned, so no entry has its View.
          {"probe: shown Caption \"View\" in BeastCollectionWindow.open.1"}},
+        // A tap on the ring's beast (the content's one chain, which a ring so
+        // short keeps still at the centre) opens that beast's page; the
+        // page's cross brings the ring back.
+        {"ATappedBeastOfTheRingOpensItsPageWhoseCloseComesBackToTheRing",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +
+             TapAt("BeastCarouselWindow.settled.1", 40, 160, 190) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
+         "", "BeastCarouselWindow.settled.2",
+         {Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
+          "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2"},
+         {}},
         // An owned beast's entry in the collection carries its View: the tap
         // closes the collection and shows the beast's evolution view on it
         // (its stage's maximum level 30 against the next stage's 40, the next

@@ -1170,7 +1170,7 @@ public partial class RoadProbe : MonoBehaviour
 
     private static bool AtRest(MenuSlidePanel p)
     {
-        return p.animator == null || !p.animator.enabled;
+        return (p.animator == null || !p.animator.enabled) && (p.plate == null || p.plate.AtRest);
     }
 
     // The last frame the road window showed its stage banner.

@@ -29,6 +29,6 @@ public class SmallMenuPiecesTests
         ConfigFixture.Reset();
         ConfigFixture.CopyGenerated(TextTableManager.TableName);
         Assert.AreEqual(10, new LevelHintButton().hintValue);
-        Assert.AreEqual("Reach level 10 to open it", LevelHintButton.HintText(new LevelHintButton().hintValue));
+        Assert.AreEqual("Opens at level 10.", LevelHintButton.HintText(new LevelHintButton().hintValue));
     }
 }

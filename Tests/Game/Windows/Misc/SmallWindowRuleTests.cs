@@ -111,6 +111,17 @@ public class BeastCarouselRuleTests
         Assert.AreEqual(wraps, BeastCarouselWindow.WrapsBack(lastX, centre));
     }
 
+    // Buttons 250 apart against wrap lines 300 either side of the centre:
+    // three or fewer would wrap round every frame.
+    [TestCase(1, false)]
+    [TestCase(3, false)]
+    [TestCase(4, true)]
+    [TestCase(5, true)]
+    public void OnlyARingWiderThanTheWrapLinesWraps(int buttons, bool wraps)
+    {
+        Assert.AreEqual(wraps, BeastCarouselWindow.RingWraps(buttons));
+    }
+
     [Test]
     public void ScaleAndShade()
     {
