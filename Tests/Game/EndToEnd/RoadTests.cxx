@@ -1946,6 +1946,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // notices' close leads back to the menu.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
         {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        // Its Awards button: the draw's places with their prizes as icons,
+        // whose close brings the draw window back.
+        {"StarDrawAwards", "Panel1", 160, 160, "LucklyActivityAwardWindow", -2, -2, false},
+        {"StarDrawAwardsClose", "Panel1", 160, 350, "LuckyActivtyDrawWindow", -2, -2, false},
         // The shake draw's tab (the seventh): its goddess selection, whose
         // awards button shows the cards the draw gives over the notices;
         // their close brings the notices and the selection back, and the

@@ -149,7 +149,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "PrizeStripView", build = PrizeStrip });
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
-        list.Add(new Piece { name = "AwardRowView", build = AwardRows });
         list.Add(new Piece { name = "StageListView", build = StageList });
         return list;
     }
@@ -377,31 +376,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         ring.onSelected = slot => { if (slot != null) slot.GetComponent<UITextLabel>().text = "[ffd700]Chosen " + slot.name + "[-]"; };
         ring.Rearrange(2);
         while (!done) yield return null;
-        yield return null;
-    }
-
-    private IEnumerator AwardRows(GameObject page)
-    {
-        for (int i = 0; i < 2; i++)
-        {
-            GameObject rowObject = Child(page, "Row" + i, 0, 200 - 220 * i);
-            AwardRowView row = rowObject.AddComponent<AwardRowView>();
-            row.textLabel = Label(rowObject, "", 0, 80, 560);
-            row.countLabel = Label(rowObject, "", 240, 80, 100);
-            GameObject grid = Child(rowObject, "Grid", -180, -10);
-            UIChildLayout layout = grid.AddComponent<UIChildLayout>();
-            layout.cellWidth = 120;
-            layout.cellHeight = 120;
-            row.grid = layout;
-            row.iconPrefab = GoodsIconPrefab();
-            AwardRowRecord record = new AwardRowRecord
-            {
-                awards = new[] { PrizeSample.ConstructFromValues(1, 0, 1000), PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 2) },
-                state = i + 1, text = i == 0 ? "Reach level 20" : "Rank 1 to 3", count = 3,
-            };
-            if (i == 0) row.ShowEntry(record, 1);
-            else row.ShowRanked(record, 1, 2);
-        }
         yield return null;
     }
 
