@@ -144,7 +144,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "MissionRowItem", build = MissionRow });
         list.Add(new Piece { name = "TextRowList", build = TextRows });
         list.Add(new Piece { name = "RecyclingListView", build = RecyclingList });
-        list.Add(new Piece { name = "RewardTierRow", build = RewardTiers });
         list.Add(new Piece { name = "ValueToggleRow", build = ValueToggles });
         list.Add(new Piece { name = "PrizeStripView", build = PrizeStrip });
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
@@ -282,27 +281,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         for (int i = 1; i <= 40; i++) list.AddLast("Entry " + i + " of a long list");
         list.Build();
         yield return null;
-    }
-
-    private IEnumerator RewardTiers(GameObject page)
-    {
-        RewardTierRow player = RewardRow(page, 200);
-        player.Init(new RewardTierRowData { kind = RewardTierRowData.PlayerKind, playerId = "p2", playerName = "Alda", cardSid = 101, starGrade = 3, level = 24,
-            reward = new[] { 102, 103, 2 } }, null);
-        RewardTierRow tier = RewardRow(page, 20);
-        tier.Init(new RewardTierRowData { kind = 2, levelId = 0, reward = new[] { 104, 0, 1 } }, null);
-        yield return null;
-    }
-
-    private RewardTierRow RewardRow(GameObject page, float y)
-    {
-        GameObject rowObject = Child(page, "Row", 0, y);
-        RewardTierRow row = rowObject.AddComponent<RewardTierRow>();
-        row.nameLabel = Label(rowObject, "", -60, 40, 240);
-        row.levelLabel = Label(rowObject, "", -60, 0, 240);
-        row.cardIcon = Icon(rowObject, -230, 20);
-        row.rewardIcons = new[] { Icon(rowObject, 110, 20), Icon(rowObject, 240, 20) };
-        return row;
     }
 
     private IEnumerator ValueToggles(GameObject page)

@@ -396,8 +396,9 @@ public class ShakeDrawView : BehaviourBase
         GameObject item = UIToolkitUtil.AddChild(multiGrid.gameObject, multiItemPrefab);
         item.transform.localScale = Vector3.one;
         item.SetActive(true);
-        ShakeResultItem control = item.GetComponent<ShakeResultItem>();
-        if (control != null) control.Fill(i, host, results[i]);
+        item.name = GameUtil.FormatNumber(i + 1);
+        RewardTierRow row = item.GetComponent<RewardTierRow>();
+        if (row != null) row.Init(RewardTierRowData.Of(results[i]), host);
     }
 
     public void ShowSingleResult()

@@ -177,18 +177,23 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(view.busy, "the paid draw begins");
         yield return StartCoroutine(Until(() => view.multiPage.activeSelf && windows.FindPopup<GoddessSelectWindow>() == null && Free(), 15f));
         List<string> items = new List<string>();
-        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
-            if (item.gameObject.activeSelf) items.Add(item.index + " " + item.label.text);
+        foreach (RewardTierRow item in view.multiGrid.GetComponentsInChildren<RewardTierRow>())
+            if (item.gameObject.activeSelf)
+                items.Add(item.name + " " + item.nameLabel.text + (item.cardIcon.gameObject.activeSelf ? " card" : "") + (item.tierIcon.gameObject.activeSelf ? " record" : "")
+                          + (item.rewardIcons[0].gameObject.activeSelf ? " reward" : ""));
         string grid = string.Join(" | ", items.ToArray());
         Check(view.multiPage.activeSelf && !view.mainPage.activeSelf && !view.singlePanel.activeSelf && view.resultMode == ShakeDrawView.PaidMode,
             "the paid results replace the main page");
-        Check(items.Count == 3 && items[0] == "0 You met Sela!" && items[1].StartsWith("1 You found ") && items[2] == "2 You met Tam!",
-            "each of the three results has its item in order: " + grid);
+        // A player met is a row with his card (Sela's card 4 is not in the
+        // table: his row stands without it); a record found, its name and
+        // picture; results without extra cards show no reward icons.
+        Check(items.Count == 3 && items[0] == "01 Sela" && items[1].StartsWith("02 ") && items[1].EndsWith(" record") && items[1].Length > " record".Length + 3
+            && items[2] == "03 Tam card", "each of the three results has its row in order: " + grid);
         Check(windows.FindPopup<GoddessSelectWindow>() == null && !host.pageObjects[0].activeSelf, "the selection closed and the page objects gave way");
         Tap(view.multiPageButton);
         yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
         int left2 = 0;
-        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+        foreach (RewardTierRow item in view.multiGrid.GetComponentsInChildren<RewardTierRow>())
             if (item.gameObject != view.multiItemPrefab) left2++;
         Check(view.mainPage.activeSelf && !view.multiPage.activeSelf && !view.busy && left2 == 0 && host.pageObjects[0].activeSelf,
             "closing the results empties the grid and shows the main page and page objects: " + left2);
@@ -204,7 +209,7 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(view.busy, "the goddess page's draw button begins the paid draw");
         yield return StartCoroutine(Until(() => view.multiPage.activeSelf && Free(), 15f));
         int drawn = 0;
-        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+        foreach (RewardTierRow item in view.multiGrid.GetComponentsInChildren<RewardTierRow>())
             if (item.gameObject.activeSelf) drawn++;
         Check(view.multiPage.activeSelf && drawn == 1, "its one result fills the grid: " + drawn);
         Tap(view.multiPageButton);
