@@ -152,7 +152,7 @@ public class RewardTierRow : BehaviourBase
 
 public class ValueToggleRow : BehaviourBase
 {
-    public const string ValueTextKey = "reward_row_value";
+    public const string ValueTextKey = "value_toggle_row_value";
     public const string CountPrefix = "x ";
 
     public UICheckToggle toggle;

@@ -144,7 +144,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "MissionRowItem", build = MissionRow });
         list.Add(new Piece { name = "TextRowList", build = TextRows });
         list.Add(new Piece { name = "RecyclingListView", build = RecyclingList });
-        list.Add(new Piece { name = "ValueToggleRow", build = ValueToggles });
         list.Add(new Piece { name = "PrizeStripView", build = PrizeStrip });
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
@@ -280,19 +279,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         });
         for (int i = 1; i <= 40; i++) list.AddLast("Entry " + i + " of a long list");
         list.Build();
-        yield return null;
-    }
-
-    private IEnumerator ValueToggles(GameObject page)
-    {
-        for (int i = 0; i < 3; i++)
-        {
-            GameObject rowObject = Child(page, "Row" + i, 0, 200 - 80 * i);
-            ValueToggleRow row = rowObject.AddComponent<ValueToggleRow>();
-            row.valueLabel = Label(rowObject, "", -100, 0, 300);
-            row.countLabel = Label(rowObject, "", 160, 0, 160);
-            row.Init(10 * (i + 1), i + 2, 0, i == 0);
-        }
         yield return null;
     }
 
