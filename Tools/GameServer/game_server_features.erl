@@ -692,7 +692,8 @@ shake(N, Now, St = #{uid := Uid, config := C}, Kind) ->
 
 %% One result, {Term, CardSid}: a player met, when the server has others
 %% and the roll says so (his name, main card, id, star grade 0 and level),
-%% else a display record of the rewards.
+%% else a display record of the rewards; its first extra card is the card
+%% it gives.
 draw(Rewards, Met, Tables, Rand) ->
     {Roll, Rand1} = rand:uniform_s(2, Rand),
     case {Roll, Met, Rewards} of
@@ -701,11 +702,11 @@ draw(Rewards, Met, Tables, Rand) ->
             {U, O} = lists:nth(I, Met),
             Sid = main_card_sid(O),
             Level = game_server_actions:level(O, {player, Tables}),
-            {{{1, {client_text(maps:get(name, O, <<>>)), Sid, client_text(U), 0, Level, 0}, 0, 0, 0}, Sid}, Rand2};
+            {{{1, {client_text(maps:get(name, O, <<>>)), Sid, client_text(U), 0, Level, 0}, Sid, 0, 0}, Sid}, Rand2};
         {_, _, [_ | _]} ->
             {I, Rand2} = rand:uniform_s(length(Rewards), Rand1),
             {Record, Sid} = lists:nth(I, Rewards),
-            {{{2, Record, 0, 0, 0}, Sid}, Rand2};
+            {{{2, Record, Sid, 0, 0}, Sid}, Rand2};
         _ -> {{{2, 0, 0, 0, 0}, 0}, Rand1}
     end.
 
