@@ -673,11 +673,12 @@ shake(N, Now, St = #{uid := Uid, config := C}, Kind) ->
     Rewards = maps:get(shake_rewards, C, []),
     Others = [U || U <- game_server_roles:uids(), U =/= Uid],
     Met = [{U, game_server_roles:record(U)} || U <- Others],
+    Tables = maps:get(tables, St),
     update(St, fun(R) ->
         Shake = maps:get(shake, R, #{}),
         Draws = maps:get(draws, Shake, 0),
         Rand0 = rand:seed_s(exsss, {erlang:phash2(Uid), Draws, 17}),
-        {Results, _} = lists:mapfoldl(fun(_, Rand) -> draw(Rewards, Met, Rand) end, Rand0, lists:seq(1, N)),
+        {Results, _} = lists:mapfoldl(fun(_, Rand) -> draw(Rewards, Met, Tables, Rand) end, Rand0, lists:seq(1, N)),
         Paid = case Kind of free -> R; {paid, Price} -> spend(2, Price, R, St) end,
         {G, R1} = grant([{5, Sid, 1} || {_, Sid} <- Results, Sid =/= 0], Paid, St),
         Terms = [Term || {Term, _} <- Results],
@@ -690,19 +691,22 @@ shake(N, Now, St = #{uid := Uid, config := C}, Kind) ->
     end).
 
 %% One result, {Term, CardSid}: a player met, when the server has others
-%% and the roll says so, else a display record of the rewards.
-draw(Rewards, Met, Rand) ->
+%% and the roll says so (his name, main card, id, star grade 0 and level),
+%% else a display record of the rewards; its first extra card is the card
+%% it gives.
+draw(Rewards, Met, Tables, Rand) ->
     {Roll, Rand1} = rand:uniform_s(2, Rand),
     case {Roll, Met, Rewards} of
         {1, [_ | _], _} ->
             {I, Rand2} = rand:uniform_s(length(Met), Rand1),
             {U, O} = lists:nth(I, Met),
             Sid = main_card_sid(O),
-            {{{1, {client_text(maps:get(name, O, <<>>)), Sid, client_text(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
+            Level = game_server_actions:level(O, {player, Tables}),
+            {{{1, {client_text(maps:get(name, O, <<>>)), Sid, client_text(U), 0, Level, 0}, Sid, 0, 0}, Sid}, Rand2};
         {_, _, [_ | _]} ->
             {I, Rand2} = rand:uniform_s(length(Rewards), Rand1),
             {Record, Sid} = lists:nth(I, Rewards),
-            {{{2, Record, 0, 0, 0}, Sid}, Rand2};
+            {{{2, Record, Sid, 0, 0}, Sid}, Rand2};
         _ -> {{{2, 0, 0, 0, 0}, 0}, Rand1}
     end.
 

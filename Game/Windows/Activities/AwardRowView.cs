@@ -67,11 +67,16 @@ public class AwardRowView : MonoBehaviour
     private void ShowIcons(AwardRowRecord record)
     {
         if (grid == null) return;
+        // The old icons go at the end of the frame: out of sight now, so a
+        // row filled twice in a frame never shows both sets.
+        foreach (Transform old in grid.transform) old.gameObject.SetActive(false);
         SceneLoader.DestroyChildren(grid.gameObject);
         if (iconPrefab == null || record.awards == null) return;
         foreach (PrizeSample award in record.awards)
         {
             GameObject made = UIToolkitUtil.AddChild(grid.gameObject, iconPrefab);
+            // The row keeps its icon as an inactive template.
+            made.SetActive(true);
             GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
             if (icon != null)
             {

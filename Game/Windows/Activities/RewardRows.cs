@@ -11,6 +11,28 @@ public class RewardTierRowData
 {
     public const int PlayerKind = 1;
 
+    // A draw's result as a row: the player met (his name, id, card, star
+    // grade and level) or the level record found, and its extra cards
+    // with their multiplier.
+    public static RewardTierRowData Of(LevelRecord result)
+    {
+        RewardTierRowData row = new RewardTierRowData();
+        if (result == null) return row;
+        row.kind = result.kind;
+        row.levelId = result.amount;
+        row.reward = result.values ?? new int[0];
+        LevelRecordDetail d = result.detailRecord;
+        if (d != null)
+        {
+            row.playerName = d.text0 ?? "";
+            row.cardSid = d.value1;
+            row.playerId = d.text2 ?? "";
+            row.starGrade = d.value3;
+            row.level = d.value4;
+        }
+        return row;
+    }
+
     public int kind;
     public string playerId = "";
     public string playerName = "";
@@ -27,7 +49,8 @@ public class RewardTierRow : BehaviourBase
 {
     public const string StarSpritePrefix = "st_";
     public const string LevelPrefix = "Lv.";
-    public const string TierIconPathPrefix = "level_icon/";
+    // The level records' pictures, by their icon id.
+    public const string TierIconPathPrefix = LevelInfoClaimPanel.IconBundlePrefix;
     public const string TierIconPathSuffix = "";
 
     public UIAtlasSprite starSprite;
@@ -40,13 +63,15 @@ public class RewardTierRow : BehaviourBase
     // The counts of the two reward icons (0: the icon stays hidden): the
     // first card once, once more when the second card is the same, the
     // second card once when it is another; then each shown count times a
-    // multiplier above 0.
+    // multiplier above 0. A reward without a first card shows none: card 0
+    // is no card.
     public static int[] RewardCounts(int[] reward)
     {
         int[] counts = new int[2];
         int first = reward != null && reward.Length > 0 ? reward[0] : 0;
         int second = reward != null && reward.Length > 1 ? reward[1] : 0;
         int multiplier = reward != null && reward.Length > 2 ? reward[2] : 0;
+        if (first == 0) return counts;
         counts[0] = 1;
         if (second == first) counts[0] += 1;
         else if (second != 0) counts[1] = 1;
@@ -74,8 +99,12 @@ public class RewardTierRow : BehaviourBase
         if (nameLabel != null) nameLabel.text = row.playerName;
         if (levelLabel != null) levelLabel.text = LevelPrefix + row.level;
         if (cardIcon == null) return;
-        cardIcon.gameObject.SetActive(true);
-        cardIcon.SetCardSample(CardSampleManager.GetInstance().GetSample(row.cardSid));
+        // A card the table lacks (the server's word) leaves the icon out,
+        // not the rest of the list.
+        CardSampleManager cards = CardSampleManager.GetInstance();
+        cardIcon.gameObject.SetActive(!cards.IsRowMissing(row.cardSid));
+        if (cards.IsRowMissing(row.cardSid)) return;
+        cardIcon.SetCardSample(cards.GetSample(row.cardSid));
         cardIcon.SetOwnerWindow(owner);
         string player = row.playerId;
         cardIcon.clickCallback = delegate
@@ -92,9 +121,10 @@ public class RewardTierRow : BehaviourBase
         if (row.levelId == 0) return;
         LevelInfo info = LevelInfoManager.GetInstance().CreateLevelInfo(row.levelId);
         if (info == null) return;
+        if (info == null) return;
         if (nameLabel != null) nameLabel.text = info.GetName();
         ResourcesManager resources = ResourcesManager.get_Instance();
-        if (tierIcon != null && resources != null) resources.LoadBundle(TierIconPathPrefix + info.GetId() + TierIconPathSuffix, tierIcon);
+        if (tierIcon != null && resources != null && info.value > 0) resources.LoadBundle(TierIconPathPrefix + info.value + TierIconPathSuffix, tierIcon);
     }
 
     private void ShowRewards(int[] reward, WindowBase owner)
@@ -104,8 +134,9 @@ public class RewardTierRow : BehaviourBase
         {
             GoodsIconButton icon = rewardIcons[i];
             if (icon == null) continue;
-            icon.gameObject.SetActive(counts[i] > 0);
-            if (counts[i] <= 0) continue;
+            bool known = counts[i] > 0 && !CardSampleManager.GetInstance().IsRowMissing(reward[i]);
+            icon.gameObject.SetActive(known);
+            if (!known) continue;
             icon.SetOwnerWindow(owner);
             icon.SetCardSample(CardSampleManager.GetInstance().GetSample(reward[i]));
             icon.SetCount(counts[i]);
@@ -121,7 +152,7 @@ public class RewardTierRow : BehaviourBase
 
 public class ValueToggleRow : BehaviourBase
 {
-    public const string ValueTextKey = "reward_row_value";
+    public const string ValueTextKey = "value_toggle_row_value";
     public const string CountPrefix = "x ";
 
     public UICheckToggle toggle;

@@ -9,7 +9,8 @@ using NuvraEngine;
 public class FunctionOpenItemView : MonoBehaviour
 {
     public UITextLabel textLabel;
-    public UITextLabel prizeLabel;
+    // Draws the entry's prizes as icons and whether it was taken.
+    public AwardRowView awardRow;
     [NonSerialized] public ActivityAwardEntry entry;
     [NonSerialized] public object ownerWindow;
     [NonSerialized] public Action<ActivityAwardEntry> callback;
@@ -27,23 +28,40 @@ public class FunctionOpenItemView : MonoBehaviour
         MaskWindow.Unlock();
     }
 
+    // The plain form: the entry's text, its prizes, and the taken mark.
     public void SetEntry(ActivityAwardEntry entry, object owner)
     {
         this.entry = entry;
         ownerWindow = owner;
         if (textLabel != null) textLabel.text = entry == null || entry.text == null ? "" : entry.text;
-        if (prizeLabel != null) prizeLabel.text = PrizeText(entry);
+        if (awardRow != null) awardRow.ShowEntry(RecordOf(entry), entry == null ? 0 : entry.activityId);
     }
 
-    public const string PrizeSeparator = " x";
-    public const string PrizeEnd = "  ";
-
-    public static string PrizeText(ActivityAwardEntry entry)
+    // The ranked form of a list that knows the player's count: the count
+    // the entry needs under its text.
+    public void SetRankedEntry(ActivityAwardEntry entry, object owner, Action<ActivityAwardEntry> onClick, int playerCount)
     {
-        if (entry == null || entry.prizes == null) return "";
-        System.Text.StringBuilder b = new System.Text.StringBuilder();
-        foreach (PrizeSample p in entry.prizes) b.Append(p.GetName()).Append(PrizeSeparator).Append(p.num).Append(PrizeEnd);
-        return b.ToString();
+        callback = onClick;
+        this.entry = entry;
+        ownerWindow = owner;
+        if (awardRow == null) { SetEntry(entry, owner); return; }
+        if (awardRow.countLabel != null) awardRow.countLabel.transform.parent.gameObject.SetActive(true);
+        awardRow.ShowRanked(RecordOf(entry), entry == null ? 0 : entry.activityId, playerCount);
+        if (textLabel != null) textLabel.text = entry == null || entry.text == null ? "" : entry.text;
+    }
+
+    // The entry as an award row: a tier needs its tier value, a claim its
+    // first value; taken is the row's second form.
+    public static AwardRowRecord RecordOf(ActivityAwardEntry entry)
+    {
+        AwardRowRecord r = new AwardRowRecord();
+        if (entry == null) return r;
+        r.awards = entry.prizes ?? new PrizeSample[0];
+        r.text = entry.text ?? "";
+        r.state = entry.claimed ? 1 : 0;
+        r.flag = (byte)(entry.claimed ? 1 : 0);
+        r.count = entry.kind == ActivityAwardEntry.ClaimKind ? entry.claimValueA : entry.tierValue;
+        return r;
     }
 }
 

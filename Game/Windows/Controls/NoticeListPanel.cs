@@ -11,6 +11,8 @@ public class NoticeItemContainer : ScrollItemContainer
     public GameObject itemPrefab;
     [NonSerialized] public List<ActivityAwardEntry> entries = new List<ActivityAwardEntry>();
     [NonSerialized] public Action<ActivityAwardEntry> callback;
+    // The player's count in the activity, beside each entry's own.
+    [NonSerialized] public int playerCount;
 
     public void Reload(List<ActivityAwardEntry> list) { Reload(list, callback); }
 
@@ -25,7 +27,7 @@ public class NoticeItemContainer : ScrollItemContainer
     {
         if (item == null || i < 0 || i >= entries.Count) return;
         FunctionOpenItemView view = item.GetComponent<FunctionOpenItemView>();
-        if (view != null) view.SetEntry(entries[i], ownerWindow, callback);
+        if (view != null) view.SetRankedEntry(entries[i], ownerWindow, callback, playerCount);
     }
 
     public override void CreateItem(int i)
@@ -48,8 +50,11 @@ public class NoticeListPanel : BehaviourBase
 
     public static bool IsPanel(GameObject o) { return o != null && o.name == PanelName; }
 
-    public void Init(object owner, int id, Action<ActivityAwardEntry> itemCallback)
+    public void Init(object owner, int id, Action<ActivityAwardEntry> itemCallback) { Init(owner, id, itemCallback, 0); }
+
+    public void Init(object owner, int id, Action<ActivityAwardEntry> itemCallback, int playerCount)
     {
+        if (container != null) container.playerCount = playerCount;
         target = owner;
         callback = itemCallback;
         noticeId = id;

@@ -52,7 +52,7 @@ public class LucklyActivityAwardWindow : WindowBase
         else if (tab == 1 && content != null)
         {
             noticeList = content.GetComponent<NoticeListPanel>();
-            if (noticeList != null) noticeList.Init(this, noticeSid, null);
+            if (noticeList != null) noticeList.Init(this, noticeSid, null, value);
         }
         MaskWindow.Unlock();
         yield break;

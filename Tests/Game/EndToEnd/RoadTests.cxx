@@ -1946,6 +1946,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // notices' close leads back to the menu.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
         {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        // Its Awards button: the draw's places with their prizes as icons,
+        // whose close brings the draw window back.
+        {"StarDrawAwards", "Panel1", 160, 160, "LucklyActivityAwardWindow", -2, -2, false},
+        {"StarDrawAwardsClose", "Panel1", 160, 350, "LuckyActivtyDrawWindow", -2, -2, false},
         // The shake draw's tab (the seventh): its goddess selection, whose
         // awards button shows the cards the draw gives over the notices;
         // their close brings the notices and the selection back, and the
@@ -3829,6 +3833,35 @@ TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
+}
+
+// A returning member with 200 gems draws ten from the notices' shake draw
+// by taps: its goddess selection's first option (ten draws for 100 gems),
+// then its paid draw. The results stand as ten rows, each the record found
+// with the card it gives as its reward, and the server took the gems.
+TEST_F(GameRoad, APaidShakeDrawsResultsAreRowsOfTheRecordsFoundWithTheirCards)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 160, 60) + TapAt("notice.page.317.1", 20, 260, 365) +
+                           TapAt("GoddessSelectWindow.settled.1", 20, 105, 315);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{gems => 200}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "shake.results.10", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end shake.results.10")) << lines;
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shake result ");
+    ASSERT_EQ(rows.size(), 10u) << lines;
+    for (const std::string& row : rows)
+    {
+        // A record's row: its name, no player's card, the card as reward.
+        EXPECT_EQ(row.find(" \"\" "), std::string::npos) << row;
+        EXPECT_NE(row.find(" card False reward "), std::string::npos) << row;
+        EXPECT_EQ(row.find("reward none"), std::string::npos) << row;
+    }
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 100"), std::string::npos) << record;
 }
 
 // The main menu's online award widget, shown from level 6: the member (at

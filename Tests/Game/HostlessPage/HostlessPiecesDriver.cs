@@ -144,12 +144,9 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "MissionRowItem", build = MissionRow });
         list.Add(new Piece { name = "TextRowList", build = TextRows });
         list.Add(new Piece { name = "RecyclingListView", build = RecyclingList });
-        list.Add(new Piece { name = "RewardTierRow", build = RewardTiers });
-        list.Add(new Piece { name = "ValueToggleRow", build = ValueToggles });
         list.Add(new Piece { name = "PrizeStripView", build = PrizeStrip });
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
-        list.Add(new Piece { name = "AwardRowView", build = AwardRows });
         list.Add(new Piece { name = "StageListView", build = StageList });
         return list;
     }
@@ -285,40 +282,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         yield return null;
     }
 
-    private IEnumerator RewardTiers(GameObject page)
-    {
-        RewardTierRow player = RewardRow(page, 200);
-        player.Init(new RewardTierRowData { kind = RewardTierRowData.PlayerKind, playerId = "p2", playerName = "Alda", cardSid = 101, starGrade = 3, level = 24,
-            reward = new[] { 102, 103, 2 } }, null);
-        RewardTierRow tier = RewardRow(page, 20);
-        tier.Init(new RewardTierRowData { kind = 2, levelId = 0, reward = new[] { 104, 0, 1 } }, null);
-        yield return null;
-    }
-
-    private RewardTierRow RewardRow(GameObject page, float y)
-    {
-        GameObject rowObject = Child(page, "Row", 0, y);
-        RewardTierRow row = rowObject.AddComponent<RewardTierRow>();
-        row.nameLabel = Label(rowObject, "", -60, 40, 240);
-        row.levelLabel = Label(rowObject, "", -60, 0, 240);
-        row.cardIcon = Icon(rowObject, -230, 20);
-        row.rewardIcons = new[] { Icon(rowObject, 110, 20), Icon(rowObject, 240, 20) };
-        return row;
-    }
-
-    private IEnumerator ValueToggles(GameObject page)
-    {
-        for (int i = 0; i < 3; i++)
-        {
-            GameObject rowObject = Child(page, "Row" + i, 0, 200 - 80 * i);
-            ValueToggleRow row = rowObject.AddComponent<ValueToggleRow>();
-            row.valueLabel = Label(rowObject, "", -100, 0, 300);
-            row.countLabel = Label(rowObject, "", 160, 0, 160);
-            row.Init(10 * (i + 1), i + 2, 0, i == 0);
-        }
-        yield return null;
-    }
-
     private IEnumerator PrizeStrip(GameObject page)
     {
         GameObject stripObject = Child(page, "Strip", 0, 100);
@@ -377,31 +340,6 @@ public class HostlessPiecesDriver : MonoBehaviour
         ring.onSelected = slot => { if (slot != null) slot.GetComponent<UITextLabel>().text = "[ffd700]Chosen " + slot.name + "[-]"; };
         ring.Rearrange(2);
         while (!done) yield return null;
-        yield return null;
-    }
-
-    private IEnumerator AwardRows(GameObject page)
-    {
-        for (int i = 0; i < 2; i++)
-        {
-            GameObject rowObject = Child(page, "Row" + i, 0, 200 - 220 * i);
-            AwardRowView row = rowObject.AddComponent<AwardRowView>();
-            row.textLabel = Label(rowObject, "", 0, 80, 560);
-            row.countLabel = Label(rowObject, "", 240, 80, 100);
-            GameObject grid = Child(rowObject, "Grid", -180, -10);
-            UIChildLayout layout = grid.AddComponent<UIChildLayout>();
-            layout.cellWidth = 120;
-            layout.cellHeight = 120;
-            row.grid = layout;
-            row.iconPrefab = GoodsIconPrefab();
-            AwardRowRecord record = new AwardRowRecord
-            {
-                awards = new[] { PrizeSample.ConstructFromValues(1, 0, 1000), PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 2) },
-                state = i + 1, text = i == 0 ? "Reach level 20" : "Rank 1 to 3", count = 3,
-            };
-            if (i == 0) row.ShowEntry(record, 1);
-            else row.ShowRanked(record, 1, 2);
-        }
         yield return null;
     }
 

@@ -282,6 +282,8 @@ public class ServeFeatureStateTests
             s.Pump(delegate { return done; }, "its result");
             Assert.AreEqual(1, levels.GetRecords().Length);
             Assert.AreEqual(2, levels.GetRecords()[0].GetKind(), "with no other player, a display record");
+            LevelRecord found = levels.GetRecords()[0];
+            Assert.AreEqual(new[] { 100 + found.GetAmount(), 0, 0 }, found.GetValues(), "its first extra card is the card the record gives");
             Assert.Greater(levels.GetClaimableAfter(), GameUtil.GetServerTimeSeconds(), "the next free draw lies ahead");
             s.Pump(delegate { return StorageManager.GetInstance().cards.Count == held + 1; }, "the drawn card");
 

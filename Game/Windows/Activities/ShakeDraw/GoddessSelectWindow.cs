@@ -15,7 +15,7 @@ public class GoddessSelectWindow : WindowBase
     public const string AwardsShownSuffix = "awards";
 
     [NonSerialized] public Notice notice;
-    public GoddessOptionRow[] optionRows = new GoddessOptionRow[0];
+    public ValueToggleRow[] optionRows = new ValueToggleRow[0];
     [NonSerialized] public WindowBase value;
     [NonSerialized] public ShakeDrawView view;
     public ShakeDrawButton paidButton;
@@ -35,13 +35,13 @@ public class GoddessSelectWindow : WindowBase
     public void FillOptions()
     {
         int[] pairs = ShakeDrawView.OptionPairs(notice);
-        foreach (GoddessOptionRow r in optionRows) if (r != null) r.gameObject.SetActive(false);
+        foreach (ValueToggleRow r in optionRows) if (r != null) r.gameObject.SetActive(false);
         for (int i = 0; i + 1 < pairs.Length && i / 2 < optionRows.Length; i += 2)
         {
-            GoddessOptionRow row = optionRows[i / 2];
+            ValueToggleRow row = optionRows[i / 2];
             if (row == null) continue;
             row.gameObject.SetActive(true);
-            row.Fill(i, pairs[i], pairs[i + 1], view != null && view.selectedGoddess == i);
+            row.Init(pairs[i], pairs[i + 1], i, view != null && view.selectedGoddess == i);
             ShakeDrawButton b = row.GetComponent<ShakeDrawButton>();
             if (b != null) b.SetOwner(view, value);
         }

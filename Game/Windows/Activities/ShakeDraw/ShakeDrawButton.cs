@@ -41,10 +41,10 @@ public class ShakeDrawButton : ButtonBase
         string name = buttonName;
         if (name.StartsWith(RowPrefix, StringComparison.Ordinal))
         {
-            GoddessOptionRow row = GetComponent<GoddessOptionRow>();
-            if (row != null && !row.Ticked)
+            ValueToggleRow row = GetComponent<ValueToggleRow>();
+            if (row != null && !Ticked(row))
             {
-                view.selectedGoddess = row.optionIndex;
+                view.selectedGoddess = row.extra;
                 if (row.toggle != null) row.toggle.value = true;
             }
             MaskWindow.Unlock();
@@ -86,7 +86,9 @@ public class ShakeDrawButton : ButtonBase
 
     // The rows the paid-draw button chooses from: the selection window's,
     // or the goddess page's for the page's own button.
-    private GoddessOptionRow[] Rows()
+    private static bool Ticked(ValueToggleRow row) { return row.toggle != null && row.toggle.value; }
+
+    private ValueToggleRow[] Rows()
     {
         GoddessSelectWindow selection = hostValue as GoddessSelectWindow;
         return selection != null ? selection.optionRows : view.GoddessRows();
@@ -94,22 +96,22 @@ public class ShakeDrawButton : ButtonBase
 
     private void PaidDraw()
     {
-        GoddessOptionRow row = null;
-        foreach (GoddessOptionRow r in Rows())
-            if (r != null && r.gameObject.activeSelf && r.Ticked) { row = r; break; }
+        ValueToggleRow row = null;
+        foreach (ValueToggleRow r in Rows())
+            if (r != null && r.gameObject.activeSelf && Ticked(r)) { row = r; break; }
         if (row == null) return;
-        if (PlayerManager.GetInstance().player.currency2 < row.gemPrice)
+        if (PlayerManager.GetInstance().player.currency2 < row.count)
         {
             WindowBase holder = GetComponentInParent<WindowBase>();
             if (holder != null) holder.CloseWindow();
             MessageWindow.ShowAltConfirm(TextTableManager.GetInstance().GetText(LackGemsTextKey));
             return;
         }
-        if (!view.CanDraw(row.drawCount, ShakeDrawView.PaidMode)) return;
+        if (!view.CanDraw(row.value, ShakeDrawView.PaidMode)) return;
         view.busy = true;
         SoundManager sounds = SoundManager.GetInstance();
         if (sounds != null) sounds.PlaySound(ShakeDrawView.DrawSound);
-        int count = row.drawCount;
+        int count = row.value;
         ShakeDrawView owner = view;
         GoddessSelectWindow selection = GetComponentInParent<GoddessSelectWindow>();
         StartCoroutine(SceneLoader.DelayCall(delegate

@@ -190,8 +190,8 @@ public class ShakeDrawView : BehaviourBase
             row.transform.localPosition = Vector3.zero;
             row.transform.localScale = Vector3.one;
             row.SetActive(true);
-            GoddessOptionRow option = row.GetComponent<GoddessOptionRow>();
-            if (option != null) option.Fill(i, pairs[i], pairs[i + 1], selectedGoddess == i);
+            ValueToggleRow option = row.GetComponent<ValueToggleRow>();
+            if (option != null) option.Init(pairs[i], pairs[i + 1], i, selectedGoddess == i);
             ShakeDrawButton b = row.GetComponent<ShakeDrawButton>();
             if (b != null) b.SetOwner(this, host);
         }
@@ -199,15 +199,15 @@ public class ShakeDrawView : BehaviourBase
     }
 
     // The option rows of the goddess page, in order.
-    public GoddessOptionRow[] GoddessRows()
+    public ValueToggleRow[] GoddessRows()
     {
-        List<GoddessOptionRow> rows = new List<GoddessOptionRow>();
+        List<ValueToggleRow> rows = new List<ValueToggleRow>();
         if (listGrid == null) return rows.ToArray();
         Transform t = listGrid.transform;
         for (int i = 0; i < t.childCount; i++)
         {
             GameObject child = t.GetChild(i).gameObject;
-            GoddessOptionRow row = child == goddessRowPrefab ? null : child.GetComponent<GoddessOptionRow>();
+            ValueToggleRow row = child == goddessRowPrefab ? null : child.GetComponent<ValueToggleRow>();
             if (row != null) rows.Add(row);
         }
         return rows.ToArray();
@@ -396,8 +396,9 @@ public class ShakeDrawView : BehaviourBase
         GameObject item = UIToolkitUtil.AddChild(multiGrid.gameObject, multiItemPrefab);
         item.transform.localScale = Vector3.one;
         item.SetActive(true);
-        ShakeResultItem control = item.GetComponent<ShakeResultItem>();
-        if (control != null) control.Fill(i, host, results[i]);
+        item.name = GameUtil.FormatNumber(i + 1);
+        RewardTierRow row = item.GetComponent<RewardTierRow>();
+        if (row != null) row.Init(RewardTierRowData.Of(results[i]), host);
     }
 
     public void ShowSingleResult()

@@ -256,6 +256,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
+        WatchShakeResults();
         WatchSundayDraw();
         WatchHegemonyPoints();
         WatchHuntSlots();
@@ -1844,6 +1845,38 @@ public partial class RoadProbe : MonoBehaviour
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         if (sunday != null && sunday.IsOpen && sunday.grid != null)
             WatchLabels(sunday, sunday.grid.gameObject, "sunday.rows", "sunday.rows");
+    }
+
+    // A paid shake draw's results with the screen free: each row logged
+    // ("probe: shake result <row> "<name>" card <shown> reward <prize name
+    // or none>"), then "shake.results.<rows>"; once a results page.
+    private bool shakeResultsSaid;
+
+    private void WatchShakeResults()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        NoticeWindow notices = windows == null ? null : windows.FindWindow<NoticeWindow>();
+        ShakeDrawView view = notices == null || !notices.IsOpen || notices.page == null ? null : notices.page.GetComponentInChildren<ShakeDrawView>();
+        if (view == null || view.multiPage == null || !view.multiPage.activeInHierarchy || view.multiGrid == null)
+        {
+            shakeResultsSaid = false;
+            return;
+        }
+        if (shakeResultsSaid || Locked()) return;
+        int rows = 0;
+        foreach (Component c in view.multiGrid.GetComponentsInChildren(typeof(RewardTierRow), false))
+        {
+            RewardTierRow row = (RewardTierRow)c;
+            if (!row.gameObject.activeInHierarchy) continue;
+            rows++;
+            GoodsIconButton reward = row.rewardIcons.Length > 0 ? row.rewardIcons[0] : null;
+            bool rewarded = reward != null && reward.gameObject.activeInHierarchy;
+            Debug.Log("probe: shake result " + row.name + " \"" + (row.nameLabel == null ? "" : row.nameLabel.text) + "\" card "
+                      + (row.cardIcon != null && row.cardIcon.gameObject.activeInHierarchy) + " reward "
+                      + (rewarded ? (reward.nameLabel == null ? "?" : reward.nameLabel.text) : "none"));
+        }
+        shakeResultsSaid = true;
+        Mark("shake.results." + rows);
     }
 
     // The ladder hegemony's points, each time they change with the screen

@@ -12,6 +12,8 @@ public class RewardTierRowTests
     [TestCase(new[] { 5, 0, 4 }, 4, 0)]
     [TestCase(new[] { 5, 7, 2 }, 2, 2)]
     [TestCase(new[] { 5, 7, -1 }, 1, 1)]
+    // No extra cards: no reward icons, not card 0 twice.
+    [TestCase(new[] { 0, 0, 2 }, 0, 0)]
     public void TheRewardIconsCount(int[] reward, int first, int second)
     {
         CollectionAssert.AreEqual(new[] { first, second }, RewardTierRow.RewardCounts(reward));

@@ -37,6 +37,16 @@ public class NoticeListScenarioDriver : ActivityPageDriver
         yield return new WaitForSeconds(0.5f);
     }
 
+    // The icons an award row shows.
+    private static int IconsOf(FunctionOpenItemView view)
+    {
+        int shown = 0;
+        if (view == null || view.awardRow == null || view.awardRow.grid == null) return 0;
+        foreach (GoodsIconButton icon in view.awardRow.grid.GetComponentsInChildren<GoodsIconButton>())
+            if (icon.gameObject.activeSelf) shown++;
+        return shown;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -52,6 +62,12 @@ public class NoticeListScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => panel.container.items != null && panel.container.items.Count == 4 && panel.container.items[3] != null, 3f));
         FunctionOpenItemView first = panel.container.items != null && panel.container.items.Count > 0 ? panel.container.items[0].GetComponent<FunctionOpenItemView>() : null;
         Check(first != null && first.textLabel.text == "Ten wins" && first.gameObject.activeSelf, "the first entry shows its text: " + (first == null ? "none" : first.textLabel.text));
+        // Each entry's prizes are icons in its row, and the ranked page says
+        // what the entry needs: ten wins for one prize, thirty for two.
+        FunctionOpenItemView second = panel.container.items != null && panel.container.items.Count > 1 ? panel.container.items[1].GetComponent<FunctionOpenItemView>() : null;
+        Check(first != null && IconsOf(first) == 1 && first.awardRow.countLabel.text == "10" && first.awardRow.countLabel.transform.parent.gameObject.activeInHierarchy
+            && second != null && IconsOf(second) == 2 && second.awardRow.countLabel.text == "30" && !second.awardRow.secondVariant.activeSelf,
+            "the entries' prizes stand as icons with the count each needs: " + (first == null ? "none" : IconsOf(first) + ", " + first.awardRow.countLabel.text));
         yield return StartCoroutine(Close());
 
         // The first tab: the same notice's tiers, from the table alone.
@@ -60,6 +76,10 @@ public class NoticeListScenarioDriver : ActivityPageDriver
         FunctionOpenNoticeView tiers = w == null ? null : w.tiers;
         Check(tiers != null && tiers.gameObject.activeSelf && tiers.list.entries.Length == 4 && w.noticeList == null,
             "the first tab shows the notice's four award tiers and makes no award list: " + (tiers == null ? "no tiers" : tiers.list.entries.Length.ToString()));
+        yield return StartCoroutine(Until(() => tiers != null && tiers.list.items != null && tiers.list.items.Count > 1 && tiers.list.items[1] != null, 3f));
+        FunctionOpenItemView tier = tiers != null && tiers.list.items != null && tiers.list.items.Count > 1 ? tiers.list.items[1].GetComponent<FunctionOpenItemView>() : null;
+        Check(tier != null && IconsOf(tier) == 2 && !tier.awardRow.countLabel.transform.parent.gameObject.activeSelf,
+            "a tier of the first tab shows its two prizes as icons and no count: " + (tier == null ? "none" : IconsOf(tier).ToString()));
         yield return StartCoroutine(Close());
         yield return StartCoroutine(OpenOnTab(501, 2));
         w = windows.FindPopup<LucklyActivityAwardWindow>();

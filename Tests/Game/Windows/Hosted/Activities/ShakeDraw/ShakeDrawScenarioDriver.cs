@@ -20,11 +20,11 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
     // The game's shake draw notice: two paid-draw options and a stray value.
     private const int ShakeNotice = 317;
 
-    private static string Rows(IEnumerable<GoddessOptionRow> rows)
+    private static string Rows(IEnumerable<ValueToggleRow> rows)
     {
         List<string> shown = new List<string>();
-        foreach (GoddessOptionRow r in rows)
-            if (r.gameObject.activeSelf) shown.Add(r.countLabel.text + "/" + r.priceLabel.text + (r.Ticked ? "*" : ""));
+        foreach (ValueToggleRow r in rows)
+            if (r.gameObject.activeSelf) shown.Add(r.valueLabel.text + "/" + r.countLabel.text + (r.toggle.value ? "*" : ""));
         return string.Join(" | ", shown.ToArray());
     }
 
@@ -111,7 +111,7 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
             "the main page offers the goddess selection");
         yield return StartCoroutine(OpenSelection(windows, view));
         GoddessSelectWindow selection = windows.FindPopup<GoddessSelectWindow>();
-        Check(selection != null && Rows(selection.optionRows) == "10 draws/100 gems* | 50 draws/450 gems",
+        Check(selection != null && Rows(selection.optionRows) == "10 draws/x 100* | 50 draws/x 450",
             "the selection shows the two whole options, the first ticked: " + (selection == null ? "none" : Rows(selection.optionRows)));
         if (selection == null) { Finish(); yield break; }
 
@@ -142,17 +142,17 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         guide.stepIndex = step;
         yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() == null || !Shown(windows.FindWindow<AllAwardViewWindow>()), WaitLimit));
         yield return StartCoroutine(Until(() => selection.gameObject.activeSelf && Shown(selection) && Shown(notices) && Free(), WaitLimit));
-        Check(Shown(selection) && Shown(notices) && Rows(selection.optionRows) == "10 draws/100 gems* | 50 draws/450 gems",
+        Check(Shown(selection) && Shown(notices) && Rows(selection.optionRows) == "10 draws/x 100* | 50 draws/x 450",
             "the awards' close shows the notices and the selection again as they were");
 
         Tap(selection.optionRows[1]);
         yield return StartCoroutine(Until(() => Free(), 3f));
         Tap(selection.optionRows[1]);
         yield return StartCoroutine(Until(() => Free(), 3f));
-        Check(view.selectedGoddess == 2 && Rows(selection.optionRows) == "10 draws/100 gems | 50 draws/450 gems*",
+        Check(view.selectedGoddess == 2 && Rows(selection.optionRows) == "10 draws/x 100 | 50 draws/x 450*",
             "a tap ticks the second option alone, a second tap changes nothing: " + Rows(selection.optionRows));
 
-        // 450 gems are more than the player has: the selection closes for
+        // x 450 are more than the player has: the selection closes for
         // the message box and nothing is sent.
         player.currency2 = 100;
         Tap(selection.paidButton);
@@ -165,11 +165,11 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         if (box != null) box.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
 
-        // Ten draws for 100 gems: the results come as a grid.
+        // Ten draws for x 100: the results come as a grid.
         player.currency2 = 1000;
         yield return StartCoroutine(OpenSelection(windows, view));
         selection = windows.FindPopup<GoddessSelectWindow>();
-        Check(selection != null && Rows(selection.optionRows) == "10 draws/100 gems | 50 draws/450 gems*", "the selection keeps the chosen option");
+        Check(selection != null && Rows(selection.optionRows) == "10 draws/x 100 | 50 draws/x 450*", "the selection keeps the chosen option");
         if (selection == null) { Finish(); yield break; }
         Tap(selection.optionRows[0]);
         yield return StartCoroutine(Until(() => Free(), 3f));
@@ -177,18 +177,23 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(view.busy, "the paid draw begins");
         yield return StartCoroutine(Until(() => view.multiPage.activeSelf && windows.FindPopup<GoddessSelectWindow>() == null && Free(), 15f));
         List<string> items = new List<string>();
-        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
-            if (item.gameObject.activeSelf) items.Add(item.index + " " + item.label.text);
+        foreach (RewardTierRow item in view.multiGrid.GetComponentsInChildren<RewardTierRow>())
+            if (item.gameObject.activeSelf)
+                items.Add(item.name + " " + item.nameLabel.text + (item.cardIcon.gameObject.activeSelf ? " card" : "") + (item.tierIcon.gameObject.activeSelf ? " record" : "")
+                          + (item.rewardIcons[0].gameObject.activeSelf ? " reward" : ""));
         string grid = string.Join(" | ", items.ToArray());
         Check(view.multiPage.activeSelf && !view.mainPage.activeSelf && !view.singlePanel.activeSelf && view.resultMode == ShakeDrawView.PaidMode,
             "the paid results replace the main page");
-        Check(items.Count == 3 && items[0] == "0 You met Sela!" && items[1].StartsWith("1 You found ") && items[2] == "2 You met Tam!",
-            "each of the three results has its item in order: " + grid);
+        // A player met is a row with his card (Sela's card 4 is not in the
+        // table: his row stands without it); a record found, its name and
+        // picture; results without extra cards show no reward icons.
+        Check(items.Count == 3 && items[0] == "01 Sela" && items[1].StartsWith("02 ") && items[1].EndsWith(" record") && items[1].Length > " record".Length + 3
+            && items[2] == "03 Tam card", "each of the three results has its row in order: " + grid);
         Check(windows.FindPopup<GoddessSelectWindow>() == null && !host.pageObjects[0].activeSelf, "the selection closed and the page objects gave way");
         Tap(view.multiPageButton);
         yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
         int left2 = 0;
-        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+        foreach (RewardTierRow item in view.multiGrid.GetComponentsInChildren<RewardTierRow>())
             if (item.gameObject != view.multiItemPrefab) left2++;
         Check(view.mainPage.activeSelf && !view.multiPage.activeSelf && !view.busy && left2 == 0 && host.pageObjects[0].activeSelf,
             "closing the results empties the grid and shows the main page and page objects: " + left2);
@@ -196,7 +201,7 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         // The view's own goddess page: the same options in its list.
         view.ShowGoddessPage();
         yield return null;
-        Check(Rows(view.GoddessRows()) == "10 draws/100 gems* | 50 draws/450 gems" && view.titleLabel.text == "Choose a goddess to draw with"
+        Check(Rows(view.GoddessRows()) == "10 draws/x 100* | 50 draws/x 450" && view.titleLabel.text == "Choose a goddess to draw with"
             && view.backButton.gameObject.activeSelf && view.paidButton.gameObject.activeSelf && !view.goddessButton.gameObject.activeSelf,
             "the goddess page lists the options with its back and draw buttons: " + Rows(view.GoddessRows()));
         // The page's own draw button draws its ticked option.
@@ -204,7 +209,7 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(view.busy, "the goddess page's draw button begins the paid draw");
         yield return StartCoroutine(Until(() => view.multiPage.activeSelf && Free(), 15f));
         int drawn = 0;
-        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+        foreach (RewardTierRow item in view.multiGrid.GetComponentsInChildren<RewardTierRow>())
             if (item.gameObject.activeSelf) drawn++;
         Check(view.multiPage.activeSelf && drawn == 1, "its one result fills the grid: " + drawn);
         Tap(view.multiPageButton);
