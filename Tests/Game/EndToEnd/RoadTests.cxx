@@ -657,16 +657,6 @@ protected:
         std::printf("the failed run is kept in %s (the player's output in player-output.txt)\n", kept.c_str());
     }
 
-    // Seeds an account into the run folder's store the way a registration
-    // leaves it.
-    void seedAccount(const std::string& name, const std::string& password)
-    {
-        HttpFixture::Server server;
-        LocalServices::ChannelStandIn channel(server);
-        ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
-        ASSERT_TRUE(channel.addAccount({name, password, name, "", "", "", ""}));
-    }
-
     // A returning member "roadie": the account store holds the account and
     // an open session; the home keeps the user name, automatic login, the
     // login token and the server entered last time; the game server keeps
@@ -697,12 +687,20 @@ protected:
 
     // Starts both servers: the services with `fault` ("" for none) and
     // their server list and server login answered `delayMs` late, the game
-    // server with `rules` before its own ("" for none).
-    void startServers(const std::string& fault = "", const std::string& rules = "", int delayMs = 0)
+    // server with `rules` before its own ("" for none) or, where one is
+    // given, playing `scenario`.
+    void startServers(const std::string& fault = "", const std::string& rules = "", int delayMs = 0, const std::string& scenario = "")
     {
         std::vector<std::string> serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", gameMode,
                                           NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "run").string()};
-        if (!rules.empty())
+        // A scenario the server plays, in place of serving.
+        if (!scenario.empty())
+        {
+            std::ofstream(root / "road.scenario") << scenario;
+            serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs",
+                     (root / "road.scenario").string()};
+        }
+        else if (!rules.empty())
         {
             std::ofstream(root / "rules.terms") << rules;
             serve.push_back((root / "rules.terms").string());
@@ -971,302 +969,6 @@ bool GameRoad::s_BundleBuilt = false;
 bool GameRoad::s_PlayerRan = false;
 } // namespace
 
-// A new member registers by user name on the channel screen over the game's
-// login window; the SDK reads the server list and the resource list, which
-// names only the bundle that changed since the game was shipped (a portrait
-// of the role window, one byte of its header other): that one is fetched, and the game opens it from
-// the update's folder. A tap on the window's server entry logs in
-// to the server, which hands the token over and answers the game server's
-// address; the game server, checking that token, offers the role window,
-// where the name is typed, and the new role reaches the main menu.
-TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
-{
-    const std::string changed = "card_picture/role_1.nuvra3d";
-    resources = root / "res";
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(RoadBundle() / "Data/Raw"))
-    {
-        if (!e.is_regular_file())
-            continue;
-        const fs::path name = e.path().lexically_relative(RoadBundle() / "Data/Raw");
-        fs::create_directories((resources / name).parent_path());
-        if (name != changed)
-            fs::create_symlink(e.path(), resources / name);
-    }
-    // Changed where the reader looks past it: the header's reserved word,
-    // its last four bytes (after the signature, the format version, two
-    // texts, a word, the header's size, the levels and the file's size).
-    std::string bytes = ReadText(RoadBundle() / "Data/Raw" / changed);
-    size_t field = bytes.find('\0') + 1 + 4;
-    field = bytes.find('\0', field) + 1;
-    field = bytes.find('\0', field) + 1 + 4;
-    ASSERT_LT(field + 4, bytes.size());
-    const size_t headerSize = (size_t(uint8_t(bytes[field])) << 24) | (size_t(uint8_t(bytes[field + 1])) << 16) |
-                              (size_t(uint8_t(bytes[field + 2])) << 8) | size_t(uint8_t(bytes[field + 3]));
-    ASSERT_LT(headerSize, bytes.size());
-    bytes[headerSize - 1] ^= 1;
-    std::ofstream(resources / changed, std::ios::binary) << bytes;
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    goldensAtEvents = true;
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers.settled") +
-                        CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea")),
-              0)
-        << output;
-    // A first run has no saved server: the tap entered it.
-    EXPECT_FALSE(said("login: back to the saved server")) << output;
-    EXPECT_TRUE(said("probe: mark GameLoginWindow.open")) << output;
-    EXPECT_TRUE(said("probe: server 1 本地服务器 open True")) << output;
-    EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
-    EXPECT_TRUE(said("login: no role, with names")) << output;
-    EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
-    // The keyboard's top stands 392 pixels down: the name row went up 496,
-    // Create's lower edge 16 over it, and back once the keyboard closed.
-    EXPECT_TRUE(said("role window: the name row lifted 496 over the keyboard")) << output;
-    EXPECT_TRUE(said("role window: the name row lifted 0 over the keyboard")) << output;
-    // The main menu shows the typed role with the player data's money and
-    // gems (10100 and 20), free and still connected.
-    // The player data's experience, 1000, is where level 5 begins.
-    EXPECT_TRUE(said("probe: main menu Rhea level 5 money 10100 gems 20")) << output;
-    ExpectTheLoadingWindowWithItsPicture();
-    // The main scene can be in before the loading window's picture: the game
-    // then closes the window first, and there is no frame of it to compare.
-    if (said("probe: loading window closed before its picture"))
-        ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "main-menu"});
-    else
-        ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "loading", "main-menu"});
-    // From the first frame to the main menu the game's bundle logs no error
-    // but the allowed ones.
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    // The game server: the channel login, the typed role, the login again
-    // and its sequences, the main menu's requests last.
-    EXPECT_NE(ReadText(root / "run/roles.terms").find("<<\"Rhea\">>"), std::string::npos);
-    const std::vector<std::string> commands = gameCommands();
-    ASSERT_GE(commands.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 2),
-              (std::vector<std::string>{"login", "role_create"}));
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "player_info"), commands.end());
-    EXPECT_EQ(commands.back(), "online_award");
-
-    // The changed bundle alone came, and the game opened it from there.
-    EXPECT_TRUE(said("copy 1")) << output;
-    EXPECT_TRUE(said("bundle card_picture/role_1 loaded, packaged 0")) << output;
-    EXPECT_TRUE(said("bundle card_picture/role_2 loaded, packaged 1")) << output;
-    EXPECT_TRUE(fs::exists(root / "home/Library/Caches/res" / changed));
-
-    // The services saw the road in order: the registration by POST, the server
-    // list, the resource list, the changed bundle, the server login.
-    const std::vector<std::string> requests = serviceRequests();
-    std::vector<std::string> road;
-    for (const std::string& r : requests)
-        if (r.rfind("GET /stats", 0) != 0)
-            road.push_back(r.substr(0, r.find(' ', r.find(' ') + 1)));
-    ASSERT_GE(road.size(), 4u);
-    EXPECT_EQ(road.front(), "POST /open/member/");
-    const auto at = [&](const std::string& what) { return std::find(road.begin(), road.end(), what) - road.begin(); };
-    EXPECT_LT(at("POST /open/member/"), at("GET /serverlist"));
-    EXPECT_LT(at("GET /serverlist"), at("GET /res/1/list.settings"));
-    EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/" + changed));
-    EXPECT_EQ(road.back(), "POST /center/1");
-    for (const std::string& r : road)
-        if (r.rfind("GET /res/1/", 0) == 0)
-            EXPECT_TRUE(r == "GET /res/1/list.settings" || r == "GET /res/1/" + changed) << r;
-    // No address carries a password or a token: each line is a request's
-    // path and its query's field names.
-    for (const std::string& r : requests)
-        ExpectNoSecretIn(r, {"password", "secret12", " token", " memberid"});
-
-    // The token went to the game server through an owner-only file, and it
-    // shows nowhere in the player's output.
-    const fs::path handOver = root / "run/channel-tokens";
-    struct stat info = {};
-    ASSERT_EQ(stat(handOver.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    const std::string line = ReadText(handOver);
-    const std::string token = line.substr(line.find(' ') + 1, line.find('\n') - line.find(' ') - 1);
-    ASSERT_GE(token.size(), 16u) << line;
-    EXPECT_FALSE(said(token));
-    EXPECT_FALSE(said("secret12"));
-    // The account store keeps a salted hash, never the password or a token.
-    const std::string store = ReadText(root / "run/channel-accounts.json");
-    EXPECT_NE(store.find("roadie"), std::string::npos);
-    EXPECT_EQ(store.find("secret12"), std::string::npos);
-    EXPECT_EQ(store.find(token), std::string::npos);
-    ASSERT_EQ(stat((root / "run/channel-accounts.json").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    // Every request of the road had its own reply, and the game read each.
-    const std::string server = game->stop();
-    EXPECT_EQ(server.find("FAIL"), std::string::npos) << server;
-    EXPECT_EQ(server.find("\nACK "), std::string::npos) << server;
-    EXPECT_FALSE(said("reply not read")) << output;
-}
-
-// A new member who taps the server entry as soon as the channel signed him
-// in, while the server list is still on its way (answered 5 s late): that
-// one tap enters the server the list brings, and the role window opens.
-TEST_F(GameRoad, ANewMembersFirstTapOnTheServerEntryEntersOnceTheServersCome)
-{
-    startServers("", "", 5000);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "RoleNameWindow.open", 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("signed")), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("login: the tapped entry's server 本地服务器")) << lines;
-    EXPECT_TRUE(said("probe: quit at end RoleNameWindow.open")) << lines;
-    // The tap came before the servers.
-    const size_t signedAt = lines.find("probe: mark signed"), serversAt = lines.find("probe: mark servers");
-    ASSERT_NE(signedAt, std::string::npos) << lines;
-    EXPECT_LT(signedAt, serversAt) << lines;
-}
-
-// A returning member: the home keeps the account, automatic login and its
-// login token, and the server entered last time; the services were
-// restarted in between (the session is in their store), and the game server
-// keeps the member's role. Nothing is typed or tapped: the login goes
-// straight to the saved server and the road reaches the main menu.
-TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
-{
-    seedReturningMember("Ann");
-    const std::string token = memberToken, mid = memberId;
-    // The hand-over file of the earlier run: this member's line, and one of
-    // a token the channel no longer signs in with. The sign-in keeps one
-    // line for each live token.
-    std::ofstream(root / "run/channel-tokens") << mid << " " << token << "\n" << mid << " 0123456789abcdef0123456789abcdef\n";
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
-    EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
-    // The kept role goes straight to the main menu: no role window.
-    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << output;
-    EXPECT_TRUE(said("probe: main menu Ann level 5 money 10100 gems 20")) << output;
-    ExpectTheLoadingWindowWithItsPicture();
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    EXPECT_FALSE(said(token));
-    EXPECT_FALSE(said("secret12"));
-    const std::vector<std::string> commands = gameCommands();
-    ASSERT_GE(commands.size(), 2u);
-    EXPECT_EQ(commands[0], "login");
-    EXPECT_EQ(commands[1], "client_info");
-    EXPECT_EQ(commands.back(), "online_award");
-    const std::string handOver = ReadText(root / "run/channel-tokens");
-    EXPECT_EQ(handOver, mid + " " + token + "\n");
-    for (const std::string& r : serviceRequests())
-        ExpectNoSecretIn(r, {"password", " token", " memberid"});
-}
-
-// The road without the channel: the development login to the game server,
-// whose kept role is found; the login and refresh sequences run and the main
-// menu opens with the screen unlocked.
-TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
-{
-    keepRole("Ann");
-    gameMode = "develop";
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    // Enter opened the loading window over the login.
-    ExpectTheLoadingWindowWithItsPicture();
-    // The main menu's first refresh frees the screen, still connected.
-    EXPECT_TRUE(said("probe: window MainMenuWindow locked ")) << output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    // The login and refresh sequences, then the main menu's own requests.
-    EXPECT_EQ(gameCommands(), TheRoadsRequests());
-}
-
-// The road waits on the game's own events, never on a time or frame count:
-// with the server list and the server login each answered 5 s late, as a
-// loaded machine may, a returning member still reaches the main menu, free
-// and connected, and no alert offered to give up.
-TEST_F(GameRoad, SlowServicesOnlyMakeTheRoadLonger)
-{
-    seedReturningMember("Ann");
-    startServers("", "", 5000);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: main menu Ann level 5 money 10100 gems 20")) << output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
-}
-
-// A server list that never comes: the road ends only at its overall limit
-// (here 15 s of wall time), waiting, with no server shown and no alert:
-// nothing on the way gave up on a shorter clock of its own.
-TEST_F(GameRoad, AServerListThatNeverComesEndsTheRoadOnlyAtItsLimit)
-{
-    seedReturningMember("Ann");
-    startServers("serverlist-silent");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    setenv("NUVRA_ROAD_SECONDS", "15", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: quit at time limit")) << output;
-    EXPECT_FALSE(said("probe: mark servers")) << output;
-    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
-    EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
-    // The server list was asked for, and is still held when the road ends.
-    const std::vector<std::string> requests = serviceRequests();
-    EXPECT_NE(std::find_if(requests.begin(), requests.end(),
-                           [](const std::string& r) { return r.rfind("GET /serverlist", 0) == 0; }),
-              requests.end())
-        << ::testing::PrintToString(requests);
-}
-
-// The scripted server answers a returning member's road by rules until the
-// menu's last request, prints the order, sees the client close and gives
-// its verdict.
-TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
-{
-    seedReturningMember("Ann");
-    // The channel's sign-in and the bundles' download come before the first
-    // connection, which takes long under the sanitizer on a busy machine.
-    std::ofstream(root / "road.scenario")
-        << "{accept_timeout, 300000}.\n{handshake, 97531, -86420}.\n"
-           "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
-           " 'OnlineAwardStateCommand'}.\nexpect_closed.\n";
-    game = std::make_unique<ServerProcess>(
-        std::vector<std::string>{"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript",
-                                 NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "road.scenario").string()},
-        root / "game-server.txt");
-    const std::string port = game->waitFor("PORT ").value_or("");
-    ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
-    services = std::make_unique<ServerProcess>(
-        std::vector<std::string>{NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
-                                 "--resources", (RoadBundle() / "Data/Raw").string(), "--shipped",
-                                 (RoadBundle() / "Data/Raw").string()},
-        root / "local-services.txt");
-    ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
-    // The verdict comes once the client has closed.
-    const auto verdict = game->waitFor("OK");
-    const std::string text = game->stop();
-    EXPECT_TRUE(verdict.has_value()) << text;
-    // The order of the road's requests; the connection's heartbeat, which
-    // comes whenever the clock says (a slow run meets it on the way), is
-    // left out.
-    const std::vector<std::string> order = LinesStartingWith(text, "ORDER ");
-    ASSERT_EQ(order.size(), 1u) << text;
-    std::vector<std::string> commands;
-    std::istringstream words(order.front());
-    for (std::string command; words >> command;)
-        if (command != "ping")
-            commands.push_back(command);
-    EXPECT_EQ(commands, TheRoadsRequests()) << text;
-}
-
 // No phone receives the channel's codes on this machine: the services print
 // each code they would have sent to their log in the run folder, and a
 // registration by number with that code signs the member in. The first
@@ -1304,51 +1006,6 @@ TEST_F(GameRoad, ThePhoneCodeIsPrintedToTheServicesLog)
     const std::string log = services->stop();
     EXPECT_EQ(LinesStartingWith(log, "CODE ").size(), 1u) << log;
     EXPECT_EQ(ReadText(root / "run/channel-accounts.json").find(code), std::string::npos);
-}
-
-// A returning member whose role the game server does not know gets the
-// random-name lists and the role window.
-TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
-{
-    seedReturningMember("");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "RoleNameWindow.open", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("login: no role, with names")) << output;
-    EXPECT_TRUE(said("probe: quit at end RoleNameWindow.open")) << output;
-    EXPECT_EQ(gameCommands(), std::vector<std::string>{"login"});
-}
-
-// A device suspended for more than two minutes at the main menu wakes up:
-// the game clock's step starts the disconnect handling within the frame,
-// and the game connects again, logs in again through the channel with this
-// run's member and token, refreshes the player and is in the game again,
-// free and connected.
-TEST_F(GameRoad, ASuspensionAboveTwoMinutesReconnectsAndLogsInAgainThroughTheChannel)
-{
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_SUSPEND", "1", 1);
-    setenv("NUVRA_ROAD_END", "back", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: mark suspended")) << output;
-    const std::vector<std::string> reconnecting = LinesStartingWith(LogLines(), "probe: reconnecting ");
-    ASSERT_EQ(reconnecting.size(), 1u) << output;
-    EXPECT_LE(std::atoi(reconnecting.front().c_str()), 3) << reconnecting.front();
-    EXPECT_TRUE(said("logged in again after a lost connection")) << output;
-    EXPECT_TRUE(said("probe: back in the game as Ann")) << output;
-    EXPECT_TRUE(said("probe: quit at end back")) << output;
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    EXPECT_FALSE(said(memberToken));
-    // Two channel logins, the second after the first session's requests.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << ::testing::PrintToString(commands);
-    const auto again = std::find(commands.begin() + 1, commands.end(), "login");
-    ASSERT_NE(again, commands.end());
-    EXPECT_NE(std::find(commands.begin(), again, "invite_code"), again) << ::testing::PrintToString(commands);
-    EXPECT_NE(std::find(again, commands.end(), "player_info"), commands.end()) << ::testing::PrintToString(commands);
 }
 
 // The figure of the client's share of the login chain, run by hand with
@@ -1401,218 +1058,7 @@ TEST_F(GameRoad, DISABLED_TheClientsShareOfTheLoginChain)
                 pings[pings.size() / 2], pings.size());
 }
 
-// The game server's side of a returning member's channel login and its
-// failures. Each row ends with no window locked and no connection open.
-struct GameServerRow
-{
-    const char* name;
-    const char* fault;     // the services' fault ("" for none)
-    const char* rules;     // the game server's rules before its own
-    const char* log;       // a line the player logs
-    const char* last;      // the game server's last request
-};
-
-void PrintTo(const GameServerRow& row, std::ostream* os) { *os << row.name; }
-
-class GameServerRoad : public GameRoad, public ::testing::WithParamInterface<GameServerRow>
-{
-};
-
-TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
-{
-    const GameServerRow& row = GetParam();
-    seedReturningMember("Ann");
-    startServers(row.fault, row.rules);
-    writeRunBundle();
-    // The refusal's box ends the road once it has settled with the screen
-    // free, not a count of frames.
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << output;
-    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
-    EXPECT_TRUE(said(row.log)) << output;
-    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
-    EXPECT_TRUE(said("locked False, connected False")) << output;
-    EXPECT_FALSE(said(memberToken));
-    const std::vector<std::string> commands = gameCommands();
-    ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands.back(), row.last);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GameServerRoad,
-    testing::Values(
-        // The services answer the server login but hand no token over.
-        GameServerRow{"TokenNotIssued", "no-hand-over", "", "login: refused 9", "login"},
-        GameServerRow{"Banned", "",
-                      "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n",
-                      "login: refused 8", "login"}),
-    [](const testing::TestParamInfo<GameServerRow>& info) { return std::string(info.param.name); });
-
-// A road whose tap opens nothing: the tap lands outside the window, so the
-// mail list (or the expedition's route) it was to open never comes. The road
-// ends as soon as the game has come to rest, well before its overall limit,
-// and says which mark it waited on, where its last tap went and which
-// windows stood open; whether the timeline still waits on a mark of its own
-// or has given all its events and waits on the road's end. A road that
-// keeps goldens comes to rest once no golden is still to be kept, one whose
-// clock steps once its game is back from the step, and one inside a fight
-// once the fight has played to its end and waits on the player.
-struct MissedTapRow
-{
-    const char* name;
-    const char* timeline;
-    const char* end;
-    const char* awaited;
-    // The missed tap's line in the timeline, and the first window open.
-    int tapLine;
-    const char* window;
-    // A setting of the probe's the road runs with, or none.
-    const char* setting;
-};
-
-void PrintTo(const MissedTapRow& row, std::ostream* os) { *os << row.name; }
-
-class MissedTapRoad : public GameRoad, public ::testing::WithParamInterface<MissedTapRow>
-{
-};
-
-TEST_P(MissedTapRoad, EndsAtRestNamingTheMarkItAwaited)
-{
-    const MissedTapRow& row = GetParam();
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", row.end, 1);
-    if (row.setting != nullptr)
-        setenv(row.setting, "1", 1);
-    // Only a road that never comes to rest reaches this.
-    setenv("NUVRA_ROAD_SECONDS", "300", 1);
-    restExpected = true;
-    ASSERT_EQ(runPlayer(row.timeline), 0) << output;
-    EXPECT_TRUE(said(std::string("probe: quit at rest without mark ") + row.awaited)) << output;
-    EXPECT_FALSE(said("probe: quit at time limit")) << output;
-    const std::vector<std::string> rest = LinesStartingWith(LogLines(), "probe: at rest without mark ");
-    ASSERT_EQ(rest.size(), 1u) << output;
-    EXPECT_EQ(rest[0].rfind(std::string(row.awaited) + ": last tap 4000,4000 (line " + std::to_string(row.tapLine) + ", frame ", 0), 0u)
-        << rest[0];
-    EXPECT_NE(rest[0].find(", last mark "), std::string::npos) << rest[0];
-    EXPECT_NE(rest[0].find(std::string("open windows [") + row.window), std::string::npos) << rest[0];
-    EXPECT_FALSE(said(std::string("probe: mark ") + row.awaited)) << output;
-}
-
 std::string TapAt(const std::string& mark, int offset, double x, double y);
-
-// The expedition's fight, lost, whose hints' Leave is missed.
-const std::string MissedFightLeave =
-    TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-    TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-    TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 4000, 4000);
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MissedTapRoad,
-    testing::Values(MissedTapRow{"WaitingOnItsEnd",
-                                 "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
-                                 "at mark MainMenuWindow.settled.1 +2 end touch 1\n",
-                                 "MailWindow.settled.1", "MailWindow.settled.1", 1, "MainMenuWindow", nullptr},
-                    MissedTapRow{"WaitingOnItsNextTap",
-                                 "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
-                                 "at mark MainMenuWindow.settled.1 +2 end touch 1\n"
-                                 "at mark MailWindow.open.1 +30 begin touch 1 at 100,100\n"
-                                 "at mark MailWindow.open.1 +31 end touch 1\n",
-                                 "MailWindow.settled.1", "MailWindow.open.1", 1, "MainMenuWindow", nullptr},
-                    MissedTapRow{"KeepingGoldens",
-                                 "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
-                                 "at mark MainMenuWindow.settled.1 +2 end touch 1\n",
-                                 "MailWindow.settled.1", "MailWindow.settled.1", 1, "MainMenuWindow", "NUVRA_ROAD_GOLDENS"},
-                    MissedTapRow{"AfterTheClocksStep",
-                                 "at mark back +1 begin touch 1 at 4000,4000\n"
-                                 "at mark back +2 end touch 1\n",
-                                 "MailWindow.settled.1", "MailWindow.settled.1", 1, "MainMenuWindow", "NUVRA_ROAD_SUSPEND"},
-                    MissedTapRow{"InsideAFight", MissedFightLeave.c_str(), "ExpeditionWindow.settled.2", "ExpeditionWindow.settled.2", 11,
-                                 "BattleWindow", nullptr}),
-    [](const testing::TestParamInfo<MissedTapRow>& info) { return std::string(info.param.name); });
-
-// The game server closes the connection in the middle of the refresh: the
-// game plays on. It connects again at once, logs in again through the
-// channel with this run's member and token, refreshes the player and shows
-// the main menu, free and connected.
-TEST_F(GameRoad, AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn)
-{
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'LadderInfoCommand', [], close}.\n");
-    writeRunBundle();
-    // The refresh opens the menu once it has run again on the new
-    // connection: the road ends on the menu, after it is back in the game.
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.1")) << output;
-    EXPECT_TRUE(said("probe: mark back")) << output;
-    EXPECT_TRUE(said("logged in again after a lost connection")) << output;
-    // The ladder's request went with the old connection: the refresh goes
-    // on past it to its end, which opens the menu.
-    EXPECT_TRUE(said(" lost with the connection, going on")) << output;
-    EXPECT_FALSE(said("re-login refused")) << output;
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    EXPECT_FALSE(said(memberToken));
-    // The lost request, then the channel login again on the new connection
-    // and the player's refresh.
-    std::string server;
-    std::istringstream lines(game->stop());
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("SERVED ", 0) != 0 && line.rfind("REQUEST ping", 0) != 0)
-            server += line + "\n";
-    EXPECT_NE(server.find("REQUEST ladder_info\nCLOSE ladder_info\nCONNECT\nREQUEST login channel_uid server "
-                          "channel_token\nLOGIN role\nREQUEST client_info os\nREQUEST player_info\n"),
-              std::string::npos)
-        << server;
-}
-
-// Faults of the services: the login screen is passed as on the road, and
-// the SDK answers with its alert; no resource is fetched and the download
-// page is never requested.
-struct ServiceFault
-{
-    const char* name;
-    const char* fault;
-    const char* button;
-};
-
-void PrintTo(const ServiceFault& row, std::ostream* os) { *os << row.name; }
-
-class ServiceFaultRoad : public GameRoad, public ::testing::WithParamInterface<ServiceFault>
-{
-};
-
-TEST_P(ServiceFaultRoad, EndsInTheSdksAlert)
-{
-    const ServiceFault& row = GetParam();
-    seedAccount("roadie", "secret12");
-    startServers(row.fault);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "never", 1);
-    // The run ends some frames after the alert shows: the server list's
-    // reply comes in wall time, which no frame count bounds.
-    ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12") + "at mark alert +60 quit\n"), 0)
-        << output;
-    EXPECT_TRUE(said("timeline mark alert")) << output;
-    EXPECT_FALSE(said("probe: quit at time limit")) << output;
-    EXPECT_FALSE(said("probe: mark servers")) << output;
-    bool alerted = false;
-    for (const std::string& a : alerts)
-        alerted = alerted || a.find(row.button) != std::string::npos;
-    EXPECT_TRUE(alerted) << ::testing::PrintToString(alerts);
-    for (const std::string& r : serviceRequests())
-    {
-        EXPECT_EQ(r.rfind("GET /res/", 0), std::string::npos) << r;
-        EXPECT_EQ(r.rfind("GET /download", 0), std::string::npos) << r;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ServiceFaultRoad,
-                         testing::Values(ServiceFault{"ServerListDown", "serverlist-down", "重试"},
-                                         ServiceFault{"NewerVersion", "newer-version", "更新"}),
-                         [](const testing::TestParamInfo<ServiceFault>& info) { return std::string(info.param.name); });
 
 // One step of the menu walk: the group button tapped first (none when the
 // control is on the bar, the header or the default group), the control, the
@@ -3430,36 +2876,6 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
     // marker over the slot) and the list's rows (icon below its quality
     // frame, name, level, attribute and the Wear button).
     ExpectTheGoldens({"book-slots", "equip-rows"});
-}
-
-// The game server answers a returning member's player record with a value
-// the client cannot read: the failure goes up to the dispatcher, and the
-// player is told in words that the connection failed; the box's own button
-// leads back to the login, which signs the member in again (with the saved
-// token, so whether the login window shows on the way depends on how fast
-// the services answer) and meets the same record: the box comes again.
-TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToTheLogin)
-{
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'PlayerInfoCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "SystemMessageWindow.settled.2", 1);
-    // The box's one button, in the middle of its row.
-    ASSERT_EQ(runPlayer("at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 160,267\n"
-                        "at mark SystemMessageWindow.settled.1 +21 end touch 1\n"),
-              0)
-        << output;
-    EXPECT_TRUE(said("probe: settled SystemMessageWindow.open.1 locked False open True")) << output;
-    EXPECT_TRUE(said("probe: label Text \"The connection to the server was lost.")) << output;
-    EXPECT_TRUE(said("probe: quit at end SystemMessageWindow.settled.2")) << output;
-    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
-    EXPECT_FALSE(said(memberToken));
-    const std::vector<std::string> commands = gameCommands();
-    ASSERT_GE(commands.size(), 6u) << ::testing::PrintToString(commands);
-    const std::vector<std::string> signIn{"login", "client_info", "player_info"};
-    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3), signIn);
-    // The way back signed the member in once more.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << ::testing::PrintToString(commands);
 }
 
 // ---- The play session: a new player's first session by taps, and his next
@@ -8389,45 +7805,6 @@ TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
     EXPECT_TRUE(said("probe: quit at end touch.rest.4")) << lines;
 }
 
-// A role named in Chinese at the role window reaches the main menu under that
-// name: the local server keeps it as typed and sends it back as the client
-// reads a text.
-TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
-{
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "张伟")),
-              0)
-        << output;
-    EXPECT_TRUE(said("probe: main menu 张伟 level 5 money 10100 gems 20")) << output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
-    EXPECT_FALSE(said("FAIL action")) << output;
-    // The server keeps the name as its UTF-8 bytes, as typed.
-    EXPECT_NE(ReadText(root / "run/roles.terms").find("<<229,188,160,228,188,159>>"), std::string::npos)
-        << ReadText(root / "run/roles.terms");
-}
-
-// A menu request the server never answers: the screen's wait for it runs out
-// (8 s of game time and of the clock), the game takes the connection for lost and logs in
-// again on a new one, and the player is back in the game with the screen
-// free, never left waiting.
-TEST_F(GameRoad, ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame)
-{
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MailListCommand', [], noreply}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "back", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("request wait: no reply within 8 s")) << output;
-    EXPECT_TRUE(said("probe: back in the game as Ann")) << output;
-    EXPECT_TRUE(said("probe: quit at end back")) << output;
-    EXPECT_TRUE(said("locked False, connected True")) << output;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << output;
-}
-
 // Ann leads the wardens, with Fin a plain member.
 void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
 {
@@ -8796,6 +8173,20 @@ TEST_F(GameRoad, TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatThey
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
+// What a road's run leaves, for a check computed from all of it.
+struct RoadRun
+{
+    const fs::path& root;
+    const std::string& output;
+    const std::string& lines;
+    const std::string& gamePort;
+    const std::string& memberToken;
+    const std::string& memberId;
+    ServerProcess& game;
+    ServerProcess& services;
+    bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
+};
+
 // A returning member's road by taps through windows that read what they
 // show: each row its timeline, the rules its server serves, the mark that
 // ends it, the lines the run shows and those it must not, and the frames it
@@ -8864,6 +8255,49 @@ struct WindowRoadRow
         std::vector<std::string> lacks;
     };
     std::vector<Record> records;
+    // Who starts the road: a returning member with this role ("" for a
+    // member without one); none where null, a player with nothing kept
+    // (the setup may keep an account for him).
+    const char* member = "Ann";
+    // The services' fault ("" for none), how late they answer the server
+    // list and the server login, and how the game server serves.
+    const char* fault = "";
+    int delayMs = 0;
+    const char* mode = "serve";
+    // A scenario the game server plays in place of serving by rules.
+    const char* scenario = nullptr;
+    // The resource tree the services serve, a folder of the run the setup
+    // writes (the shipped bundles where null).
+    const char* resources = nullptr;
+    // The line that says how the run ended, where it does not end at its
+    // mark; a road that says it may come to rest short of its mark.
+    const char* ended = nullptr;
+    bool rest = false;
+    // Goldens drawn only in the frames the road reads, and goldens kept
+    // unless a line is said.
+    bool goldensAtEvents = false;
+    std::vector<std::pair<const char*, const char*>> goldensUnless;
+    // The loading window showed one of its pictures, from its bundle.
+    bool loadingPicture = false;
+    // The game server's first requests, in order, and its last one.
+    std::vector<std::string> firstCommands;
+    const char* lastCommand = nullptr;
+    // Neither the returning member's token nor the password shows in the
+    // output.
+    bool secretsUnsaid = false;
+    // The services' requests: texts none of them holds; beginnings of
+    // which one comes at least once, and of which none comes.
+    std::vector<const char*> unsent;
+    std::vector<std::string> requested, notRequested;
+    // Alerts standing at the end: each text in one of them; none at all.
+    std::vector<std::string> alerted;
+    bool noAlert = false;
+    // A check computed from all the run leaves: its folder and both
+    // servers, which it may wait on and stop.
+    void (*checked)(const RoadRun&) = nullptr;
+    // What the run folder holds besides, written with the returning
+    // member's id and token before the servers start.
+    void (*seeded)(const fs::path&, const std::string& member, const std::string& token) = nullptr;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -8875,16 +8309,24 @@ class WindowRoad : public GameRoad, public ::testing::WithParamInterface<WindowR
 TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
 {
     const WindowRoadRow& row = GetParam();
-    seedReturningMember("Ann");
+    if (row.member != nullptr)
+        seedReturningMember(row.member);
     if (row.setup)
         row.setup(root);
-    startServers("", row.rules);
+    if (row.seeded)
+        row.seeded(root, memberId, memberToken);
+    if (row.resources != nullptr)
+        resources = root / row.resources;
+    gameMode = row.mode;
+    startServers(row.fault, row.rules, row.delayMs, row.scenario != nullptr ? row.scenario : "");
     writeRunBundle();
     const Walk chain = row.steps.empty() ? TapChain(row.taps, row.end) : WalkTheMenu(row.steps);
     const std::string end = *row.end ? row.end : chain.end;
     setenv("NUVRA_ROAD_END", end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    goldensAtEvents = row.goldensAtEvents;
+    restExpected = row.rest;
     for (const auto& [name, value] : row.switches)
         setenv(name, value, 1);
     const int ran = runPlayer(chain.timeline + row.timeline, row.frames);
@@ -8899,9 +8341,42 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.notShown)
         EXPECT_FALSE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
-    if (!row.goldens.empty())
-        ExpectTheGoldens(row.goldens);
+    EXPECT_TRUE(said(row.ended != nullptr ? std::string(row.ended) : "probe: quit at end " + end)) << lines;
+    std::vector<const char*> goldens = row.goldens;
+    for (const auto& [golden, unless] : row.goldensUnless)
+        if (!said(unless))
+            goldens.push_back(golden);
+    if (!goldens.empty())
+        ExpectTheGoldens(goldens);
+    if (row.loadingPicture)
+        ExpectTheLoadingWindowWithItsPicture();
+    if (row.secretsUnsaid)
+    {
+        // A new player's token is only in the hand-over file.
+        EXPECT_FALSE(!memberToken.empty() && said(memberToken)) << "the member's token in the output";
+        EXPECT_FALSE(said("secret12")) << "the member's password in the output";
+    }
+    for (const std::string& text : row.alerted)
+        EXPECT_TRUE(std::any_of(alerts.begin(), alerts.end(), [&](const std::string& a) { return a.find(text) != std::string::npos; }))
+            << text << " " << ::testing::PrintToString(alerts);
+    if (row.noAlert)
+        EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+    if (row.checked)
+        row.checked(RoadRun{root, output, lines, gamePort, memberToken, memberId, *game, *services});
+    if (!row.unsent.empty() || !row.requested.empty() || !row.notRequested.empty())
+    {
+        const std::vector<std::string> requests = serviceRequests();
+        for (const std::string& request : requests)
+        {
+            for (const char* text : row.unsent)
+                EXPECT_EQ(request.find(text), std::string::npos) << "\"" << text << "\" in " << request;
+            for (const std::string& start : row.notRequested)
+                EXPECT_NE(request.rfind(start, 0), 0u) << request;
+        }
+        for (const std::string& start : row.requested)
+            EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [&](const std::string& r) { return r.rfind(start, 0) == 0; }))
+                << start << " " << ::testing::PrintToString(requests);
+    }
     for (const auto& [start, expected] : row.listed)
         EXPECT_EQ(LinesStartingWith(lines, start), expected) << start << "\n" << lines;
     if (row.nothingUnexpected)
@@ -8922,9 +8397,14 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     if (row.computed)
         row.computed(output, lines);
     if (!row.commands.empty() || !row.commandsInOrder.empty() || !row.commandsListed.empty() || !row.served.empty() || !row.notServed.empty() ||
-        !row.servedCounts.empty() || !row.servedListed.empty())
+        !row.servedCounts.empty() || !row.servedListed.empty() || !row.firstCommands.empty() || row.lastCommand != nullptr)
     {
         const std::vector<std::string> commands = gameCommands();
+        EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + std::min(commands.size(), row.firstCommands.size())),
+                  row.firstCommands)
+            << ::testing::PrintToString(commands);
+        if (row.lastCommand != nullptr)
+            EXPECT_TRUE(!commands.empty() && commands.back() == row.lastCommand) << row.lastCommand << " " << ::testing::PrintToString(commands);
         for (const auto& [command, times] : row.commands)
             EXPECT_EQ(std::count(commands.begin(), commands.end(), command), times) << command << " " << ::testing::PrintToString(commands);
         for (const auto& [start, expected] : row.commandsListed)
@@ -8987,6 +8467,487 @@ std::string DragBetween(const std::string& mark, int offset, double fromX, doubl
 const std::vector<std::pair<const char*, const char*>> LegibilitySwitches = {
     {"NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content"},
     {"NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt"}};
+
+// ---- The start: registration, the login and its faults, the connection
+// lost and found again.
+
+// The services serve the shipped bundles but one, changed where the reader
+// looks past it: the role window's portrait's header's reserved word, its
+// last four bytes (after the signature, the format version, two texts, a
+// word, the header's size, the levels and the file's size).
+const char* const kChangedBundle = "card_picture/role_1.nuvra3d";
+
+void ServeOneBundleChanged(const fs::path& root)
+{
+    const fs::path shipped = fs::path(NUVRA_ROAD_BUNDLE) / "Data/Raw", resources = root / "res";
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(shipped))
+    {
+        if (!e.is_regular_file())
+            continue;
+        const fs::path name = e.path().lexically_relative(shipped);
+        fs::create_directories((resources / name).parent_path());
+        if (name != kChangedBundle)
+            fs::create_symlink(e.path(), resources / name);
+    }
+    std::string bytes = ReadText(shipped / kChangedBundle);
+    size_t field = bytes.find('\0') + 1 + 4;
+    field = bytes.find('\0', field) + 1;
+    field = bytes.find('\0', field) + 1 + 4;
+    ASSERT_LT(field + 4, bytes.size());
+    const size_t headerSize = (size_t(uint8_t(bytes[field])) << 24) | (size_t(uint8_t(bytes[field + 1])) << 16) |
+                              (size_t(uint8_t(bytes[field + 2])) << 8) | size_t(uint8_t(bytes[field + 3]));
+    ASSERT_LT(headerSize, bytes.size());
+    bytes[headerSize - 1] ^= 1;
+    std::ofstream(resources / kChangedBundle, std::ios::binary) << bytes;
+}
+
+// The account "roadie" as a registration leaves it, with nothing on the
+// device.
+void KeepRoadiesAccount(const fs::path& root)
+{
+    HttpFixture::Server server;
+    LocalServices::ChannelStandIn channel(server);
+    ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
+    ASSERT_TRUE(channel.addAccount({"roadie", "secret12", "roadie", "", "", "", ""}));
+}
+
+// The development account's role Ann, as a created one is kept.
+void KeepTheTestersRole(const fs::path& root)
+{
+    std::ofstream(root / "run/roles.terms") << "{role, {account, <<\"tester\">>}, <<\"Ann\">>}.\n";
+}
+
+// The hand-over file of an earlier run: the member's line, and one of a
+// token the channel no longer signs in with.
+void KeepAnEarlierHandOver(const fs::path& root, const std::string& member, const std::string& token)
+{
+    std::ofstream(root / "run/channel-tokens") << member << " " << token << "\n" << member << " 0123456789abcdef0123456789abcdef\n";
+}
+
+// The game server's requests in a log, by command, the keep-alive left out.
+std::vector<std::string> CommandsIn(const std::string& served)
+{
+    std::vector<std::string> out;
+    for (const std::string& r : LinesStartingWith(served, "REQUEST "))
+        if (r.substr(0, r.find(' ')) != "ping")
+            out.push_back(r.substr(0, r.find(' ')));
+    return out;
+}
+
+// The registration's road in the services, the hand-over of its token and
+// the stores it leaves.
+void ExpectTheRegistrationsRoadAndStores(const RoadRun& run)
+{
+    EXPECT_TRUE(run.said("probe: game server 127.0.0.1:" + run.gamePort)) << run.lines;
+    // The game server: the channel login, the typed role, the login again
+    // and its sequences, the main menu's requests last.
+    EXPECT_NE(ReadText(run.root / "run/roles.terms").find("<<\"Rhea\">>"), std::string::npos);
+    EXPECT_GE(CommandsIn(run.game.stop()).size(), 4u);
+    // The changed bundle alone came, and the game opened it from there.
+    EXPECT_TRUE(fs::exists(run.root / "home/Library/Caches/res" / kChangedBundle));
+    // The services saw the road in order: the registration by POST, the
+    // server list, the resource list, the changed bundle, the server login.
+    const std::vector<std::string> requests = LinesStartingWith(run.services.stop(), "REQUEST ");
+    std::vector<std::string> road;
+    for (const std::string& r : requests)
+        if (r.rfind("GET /stats", 0) != 0)
+            road.push_back(r.substr(0, r.find(' ', r.find(' ') + 1)));
+    ASSERT_GE(road.size(), 4u);
+    EXPECT_EQ(road.front(), "POST /open/member/");
+    const auto at = [&](const std::string& what) { return std::find(road.begin(), road.end(), what) - road.begin(); };
+    EXPECT_LT(at("POST /open/member/"), at("GET /serverlist"));
+    EXPECT_LT(at("GET /serverlist"), at("GET /res/1/list.settings"));
+    EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/" + std::string(kChangedBundle)));
+    EXPECT_EQ(road.back(), "POST /center/1");
+    for (const std::string& r : road)
+        if (r.rfind("GET /res/1/", 0) == 0)
+            EXPECT_TRUE(r == "GET /res/1/list.settings" || r == "GET /res/1/" + std::string(kChangedBundle)) << r;
+    // The token went to the game server through an owner-only file, and it
+    // shows nowhere in the player's output.
+    const fs::path handOver = run.root / "run/channel-tokens";
+    struct stat info = {};
+    ASSERT_EQ(stat(handOver.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string line = ReadText(handOver);
+    const std::string token = line.substr(line.find(' ') + 1, line.find('\n') - line.find(' ') - 1);
+    ASSERT_GE(token.size(), 16u) << line;
+    EXPECT_FALSE(run.said(token));
+    // The account store keeps a salted hash, never the password or a token.
+    const std::string store = ReadText(run.root / "run/channel-accounts.json");
+    EXPECT_NE(store.find("roadie"), std::string::npos);
+    EXPECT_EQ(store.find("secret12"), std::string::npos);
+    EXPECT_EQ(store.find(token), std::string::npos);
+    ASSERT_EQ(stat((run.root / "run/channel-accounts.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A road that came to rest short of `awaited`: one line says which mark it
+// waited on, where its last tap went (the timeline's line `tapLine`) and
+// which windows stood open, `window` first.
+void ExpectAtRest(const std::string& lines, const std::string& awaited, int tapLine, const std::string& window)
+{
+    const std::vector<std::string> rest = LinesStartingWith(lines, "probe: at rest without mark ");
+    ASSERT_EQ(rest.size(), 1u) << lines;
+    EXPECT_EQ(rest[0].rfind(awaited + ": last tap 4000,4000 (line " + std::to_string(tapLine) + ", frame ", 0), 0u) << rest[0];
+    EXPECT_NE(rest[0].find(", last mark "), std::string::npos) << rest[0];
+    EXPECT_NE(rest[0].find("open windows [" + window), std::string::npos) << rest[0];
+}
+
+// The expedition's fight, lost, whose hints' Leave is missed.
+const std::string MissedFightLeave =
+    TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+    TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+    TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 4000, 4000);
+
+// A missed tap on the menu, at the first frame it settles.
+const std::string kMissedMenuTap = "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
+                                   "at mark MainMenuWindow.settled.1 +2 end touch 1\n";
+
+std::vector<WindowRoadRow> StartRoads()
+{
+    // A road whose tap misses its mark comes to rest, well before its
+    // overall limit (a road that never comes to rest reaches it), and does
+    // not end at its mark.
+    const std::vector<std::pair<const char*, const char*>> atRest = {{"NUVRA_ROAD_SECONDS", "300"}};
+    return {
+        // A new member registers by user name on the channel screen over the
+        // game's login window; the SDK reads the server list and the
+        // resource list, which names only the bundle that changed since the
+        // game was shipped (a portrait of the role window, one byte of its
+        // header other): that one is fetched, and the game opens it from the
+        // update's folder. A tap on the window's server entry logs in to the
+        // server, which hands the token over and answers the game server's
+        // address; the game server, checking that token, offers the role
+        // window, where the name is typed, and the new role reaches the main
+        // menu, with the player data's money and gems (10100 and 20; its
+        // experience, 1000, is where level 5 begins), free and still
+        // connected. A first run has no saved server: the tap entered it.
+        // The keyboard's top stands 392 pixels down: the name row goes up
+        // 496, Create's lower edge 16 over it, and back once the keyboard
+        // closes. From the first frame to the main menu the game's bundle
+        // logs no error but the allowed ones; the main scene can be in
+        // before the loading window's picture, and then there is no frame of
+        // that window. No address carries a password or a token: each line
+        // is a request's path and its query's field names. Every request had
+        // its own reply, and the game read each.
+        {.name = "ANewMemberRegistersCreatesARoleAndReachesTheMainMenu",
+         .timeline = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers.settled") +
+             CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea"),
+         .end = "MainMenuWindow.open",
+         .shown = {"probe: mark GameLoginWindow.open", "probe: server 1 本地服务器 open True", "login: no role, with names",
+                   "probe: mark RoleNameWindow.open", "role window: the name row lifted 496 over the keyboard",
+                   "role window: the name row lifted 0 over the keyboard", "probe: main menu Rhea level 5 money 10100 gems 20",
+                   "locked False, connected True", "copy 1", "bundle card_picture/role_1 loaded, packaged 0",
+                   "bundle card_picture/role_2 loaded, packaged 1"},
+         .notShown = {"login: back to the saved server", "reply not read"},
+         .goldens = {"channel-login", "server-entry", "role-creation", "role-name-typed", "main-menu"},
+         .nothingUnexpected = true,
+         .notServed = {"FAIL", "\nACK "},
+         .setup = &ServeOneBundleChanged,
+         .commandsInOrder = {"player_info"},
+         .member = nullptr,
+         .resources = "res",
+         .goldensAtEvents = true,
+         .goldensUnless = {{"loading", "probe: loading window closed before its picture"}},
+         .loadingPicture = true,
+         .firstCommands = {"login", "role_create"},
+         .lastCommand = "online_award",
+         .secretsUnsaid = true,
+         .unsent = {"password", "secret12", " token", " memberid"},
+         .checked = &ExpectTheRegistrationsRoadAndStores},
+        // A new member who taps the server entry as soon as the channel
+        // signed him in, while the server list is still on its way (answered
+        // 5 s late): that one tap enters the server the list brings, and the
+        // role window opens. The tap came before the servers.
+        {.name = "ANewMembersFirstTapOnTheServerEntryEntersOnceTheServersCome",
+         .timeline = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("signed"),
+         .end = "RoleNameWindow.open",
+         .shown = {"login: the tapped entry's server 本地服务器"},
+         .computed = [](const std::string&, const std::string& lines) {
+             const size_t signedAt = lines.find("probe: mark signed"), serversAt = lines.find("probe: mark servers");
+             ASSERT_NE(signedAt, std::string::npos) << lines;
+             EXPECT_LT(signedAt, serversAt) << lines;
+         },
+         .member = nullptr,
+         .delayMs = 5000},
+        // A returning member: the home keeps the account, automatic login
+        // and its login token, and the server entered last time; the
+        // services were restarted in between (the session is in their
+        // store), and the game server keeps the member's role. Nothing is
+        // typed or tapped: the login goes straight to the saved server, and
+        // the kept role to the main menu, with no role window. The sign-in
+        // keeps one line of the hand-over file for each live token.
+        {.name = "AReturningMemberSignsInWithTheSavedToken",
+         .end = "MainMenuWindow.open",
+         .shown = {"login: back to the saved server 本地服务器", "probe: main menu Ann level 5 money 10100 gems 20",
+                   "locked False, connected True"},
+         .notShown = {"probe: mark RoleNameWindow.open"},
+         .loadingPicture = true,
+         .firstCommands = {"login", "client_info"},
+         .lastCommand = "online_award",
+         .secretsUnsaid = true,
+         .unsent = {"password", " token", " memberid"},
+         .checked = [](const RoadRun& run) {
+             EXPECT_TRUE(run.said("probe: game server 127.0.0.1:" + run.gamePort)) << run.lines;
+             EXPECT_EQ(ReadText(run.root / "run/channel-tokens"), run.memberId + " " + run.memberToken + "\n");
+         },
+         .seeded = &KeepAnEarlierHandOver},
+        // The road without the channel: the development login to the game
+        // server, whose kept role is found; Enter opens the loading window
+        // over the login, the login and refresh sequences run, then the main
+        // menu's own requests, and the menu's first refresh frees the
+        // screen, still connected.
+        {.name = "TheManualRoadReachesTheMainMenu",
+         .end = "MainMenuWindow.open",
+         .shown = {"probe: window MainMenuWindow locked ", "locked False, connected True"},
+         .setup = &KeepTheTestersRole,
+         .switches = {{"NUVRA_ROAD_STAND_INS", "manual"}},
+         .commandsListed = {{"", TheRoadsRequests()}},
+         .member = nullptr,
+         .mode = "develop",
+         .loadingPicture = true},
+        // The road waits on the game's own events, never on a time or frame
+        // count: with the server list and the server login each answered
+        // 5 s late, as a loaded machine may, a returning member still
+        // reaches the main menu, free and connected, and no alert offered to
+        // give up.
+        {.name = "SlowServicesOnlyMakeTheRoadLonger",
+         .end = "MainMenuWindow.open",
+         .shown = {"probe: main menu Ann level 5 money 10100 gems 20", "locked False, connected True"},
+         .delayMs = 5000,
+         .noAlert = true},
+        // A server list that never comes: the road ends only at its overall
+        // limit (here 15 s of wall time), waiting, with no server shown and
+        // no alert: nothing on the way gave up on a shorter clock of its
+        // own. The server list was asked for, and is still held when the
+        // road ends.
+        {.name = "AServerListThatNeverComesEndsTheRoadOnlyAtItsLimit",
+         .end = "MainMenuWindow.open",
+         .notShown = {"probe: mark servers", "probe: mark MainMenuWindow.open"},
+         .switches = {{"NUVRA_ROAD_SECONDS", "15"}},
+         .fault = "serverlist-silent",
+         .ended = "probe: quit at time limit",
+         .requested = {"GET /serverlist"},
+         .noAlert = true},
+        // The scripted server answers a returning member's road by rules
+        // until the menu's last request, prints the order, sees the client
+        // close and gives its verdict once it has closed. The channel's
+        // sign-in and the bundles' download come before the first
+        // connection, which takes long under the sanitizer on a busy
+        // machine. The order leaves out the connection's heartbeat, which
+        // comes whenever the clock says (a slow run meets it on the way).
+        {.name = "TheScriptedServeStepAnswersByRulesAndPrintsTheOrder",
+         .end = "MainMenuWindow.open",
+         .shown = {"login: back to the saved server 本地服务器"},
+         .scenario = "{accept_timeout, 300000}.\n{handshake, 97531, -86420}.\n"
+                     "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
+                     " 'OnlineAwardStateCommand'}.\nexpect_closed.\n",
+         .checked = [](const RoadRun& run) {
+             const auto verdict = run.game.waitFor("OK");
+             const std::string text = run.game.stop();
+             EXPECT_TRUE(verdict.has_value()) << text;
+             const std::vector<std::string> order = LinesStartingWith(text, "ORDER ");
+             ASSERT_EQ(order.size(), 1u) << text;
+             std::vector<std::string> commands;
+             std::istringstream words(order.front());
+             for (std::string command; words >> command;)
+                 if (command != "ping")
+                     commands.push_back(command);
+             EXPECT_EQ(commands, TheRoadsRequests()) << text;
+         }},
+        // A returning member whose role the game server does not know gets
+        // the random-name lists and the role window.
+        {.name = "ANewMemberIsOfferedTheRoleWindow",
+         .end = "RoleNameWindow.open",
+         .shown = {"login: no role, with names"},
+         .commandsListed = {{"", {"login"}}},
+         .member = ""},
+        // A role named in Chinese at the role window reaches the main menu
+        // under that name: the local server keeps it as typed, as its UTF-8
+        // bytes, and sends it back as the client reads a text.
+        {.name = "ARoleNamedInChineseReachesTheMainMenuUnderHisName",
+         .timeline = RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "张伟"),
+         .end = "MainMenuWindow.open",
+         .shown = {"probe: main menu 张伟 level 5 money 10100 gems 20"},
+         .notShown = {"FAIL action"},
+         .records = {{"run/roles.terms", {"<<229,188,160,228,188,159>>"}, {}}},
+         .member = nullptr},
+        // The game server's side of a returning member's channel login and
+        // its failures: the services answer the server login but hand no
+        // token over, or the server refuses a banned member. The refusal's
+        // box ends the road once it has settled with the screen free, not a
+        // count of frames, with no window locked and no connection open.
+        {.name = "ALoginWithoutTheTokenHandedOverEndsUnlockedAndDisconnected",
+         .end = "MessageWindow.settled.1",
+         .shown = {"login: back to the saved server 本地服务器", "login: refused 9", "locked False, connected False"},
+         .notShown = {"probe: mark MainMenuWindow.open"},
+         .fault = "no-hand-over",
+         .lastCommand = "login",
+         .secretsUnsaid = true},
+        {.name = "ABannedMembersLoginEndsUnlockedAndDisconnected",
+         .rules = "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"login: back to the saved server 本地服务器", "login: refused 8", "locked False, connected False"},
+         .notShown = {"probe: mark MainMenuWindow.open"},
+         .lastCommand = "login",
+         .secretsUnsaid = true},
+        // Faults of the services: the login screen is passed as on the road,
+        // and the SDK answers with its alert (try again; update); no
+        // resource is fetched and the download page is never requested. The
+        // run ends some frames after the alert shows: the server list's
+        // reply comes in wall time, which no frame count bounds.
+        {.name = "AServerListDownEndsInTheSdksAlert",
+         .timeline = TypeTheLogin("GameLoginWindow.open", "roadie", "secret12") + "at mark alert +60 quit\n",
+         .end = "never",
+         .notShown = {"probe: quit at time limit", "probe: mark servers"},
+         .setup = &KeepRoadiesAccount,
+         .member = nullptr,
+         .fault = "serverlist-down",
+         .ended = "timeline mark alert",
+         .notRequested = {"GET /res/", "GET /download"},
+         .alerted = {"重试"}},
+        {.name = "ANewerVersionEndsInTheSdksAlert",
+         .timeline = TypeTheLogin("GameLoginWindow.open", "roadie", "secret12") + "at mark alert +60 quit\n",
+         .end = "never",
+         .notShown = {"probe: quit at time limit", "probe: mark servers"},
+         .setup = &KeepRoadiesAccount,
+         .member = nullptr,
+         .fault = "newer-version",
+         .ended = "timeline mark alert",
+         .notRequested = {"GET /res/", "GET /download"},
+         .alerted = {"更新"}},
+        // A road whose tap opens nothing: the tap lands outside the window,
+        // so the mail list (or the expedition's route) it was to open never
+        // comes. The road ends as soon as the game has come to rest, and
+        // says which mark it waited on, where its last tap went and which
+        // windows stood open; whether the timeline still waits on a mark of
+        // its own or has given all its events and waits on the road's end.
+        // A road that keeps goldens comes to rest once no golden is still to
+        // be kept, one whose clock steps once its game is back from the
+        // step, and one inside a fight once the fight has played to its end
+        // and waits on the player.
+        {.name = "AMissedTapEndsAtRestWaitingOnItsEnd",
+         .timeline = kMissedMenuTap,
+         .end = "MailWindow.settled.1",
+         .notShown = {"probe: quit at time limit", "probe: mark MailWindow.settled.1"},
+         .switches = atRest,
+         .computed = [](const std::string&, const std::string& lines) { ExpectAtRest(lines, "MailWindow.settled.1", 1, "MainMenuWindow"); },
+         .ended = "probe: quit at rest without mark MailWindow.settled.1",
+         .rest = true},
+        {.name = "AMissedTapEndsAtRestWaitingOnItsNextTap",
+         .timeline = kMissedMenuTap + "at mark MailWindow.open.1 +30 begin touch 1 at 100,100\n"
+                                      "at mark MailWindow.open.1 +31 end touch 1\n",
+         .end = "MailWindow.settled.1",
+         .notShown = {"probe: quit at time limit", "probe: mark MailWindow.open.1"},
+         .switches = atRest,
+         .computed = [](const std::string&, const std::string& lines) { ExpectAtRest(lines, "MailWindow.open.1", 1, "MainMenuWindow"); },
+         .ended = "probe: quit at rest without mark MailWindow.open.1",
+         .rest = true},
+        {.name = "AMissedTapEndsAtRestKeepingGoldens",
+         .timeline = kMissedMenuTap,
+         .end = "MailWindow.settled.1",
+         .notShown = {"probe: quit at time limit", "probe: mark MailWindow.settled.1"},
+         .switches = {{"NUVRA_ROAD_SECONDS", "300"}, {"NUVRA_ROAD_GOLDENS", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectAtRest(lines, "MailWindow.settled.1", 1, "MainMenuWindow"); },
+         .ended = "probe: quit at rest without mark MailWindow.settled.1",
+         .rest = true},
+        {.name = "AMissedTapEndsAtRestAfterTheClocksStep",
+         .timeline = "at mark back +1 begin touch 1 at 4000,4000\n"
+                     "at mark back +2 end touch 1\n",
+         .end = "MailWindow.settled.1",
+         .notShown = {"probe: quit at time limit", "probe: mark MailWindow.settled.1"},
+         .switches = {{"NUVRA_ROAD_SECONDS", "300"}, {"NUVRA_ROAD_SUSPEND", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectAtRest(lines, "MailWindow.settled.1", 1, "MainMenuWindow"); },
+         .ended = "probe: quit at rest without mark MailWindow.settled.1",
+         .rest = true},
+        {.name = "AMissedTapEndsAtRestInsideAFight",
+         .timeline = MissedFightLeave,
+         .end = "ExpeditionWindow.settled.2",
+         .notShown = {"probe: quit at time limit", "probe: mark ExpeditionWindow.settled.2"},
+         .switches = atRest,
+         .computed = [](const std::string&, const std::string& lines) { ExpectAtRest(lines, "ExpeditionWindow.settled.2", 11, "BattleWindow"); },
+         .ended = "probe: quit at rest without mark ExpeditionWindow.settled.2",
+         .rest = true},
+        // A device suspended for more than two minutes at the main menu
+        // wakes up: the game clock's step starts the disconnect handling
+        // within the frame (the reconnection's line says in how many
+        // seconds: three at the most), and the game connects again, logs in
+        // again through the channel with this run's member and token,
+        // refreshes the player and is in the game again, free and connected:
+        // two channel logins, the second after the first session's
+        // requests.
+        {.name = "ASuspensionAboveTwoMinutesReconnectsAndLogsInAgainThroughTheChannel",
+         .end = "back",
+         .shown = {"probe: mark suspended", "logged in again after a lost connection", "probe: back in the game as Ann",
+                   "locked False, connected True"},
+         .commands = {{"login", 2}},
+         .commandsInOrder = {"login", "invite_code", "login", "player_info"},
+         .switches = {{"NUVRA_ROAD_SUSPEND", "1"}},
+         .computed = [](const std::string&, const std::string& lines) {
+             const std::vector<std::string> reconnecting = LinesStartingWith(lines, "probe: reconnecting ");
+             ASSERT_EQ(reconnecting.size(), 1u) << lines;
+             EXPECT_LE(std::atoi(reconnecting.front().c_str()), 3) << reconnecting.front();
+         },
+         .secretsUnsaid = true},
+        // The game server closes the connection in the middle of the
+        // refresh: the game plays on. It connects again at once, logs in
+        // again through the channel with this run's member and token,
+        // refreshes the player and shows the main menu, free and connected.
+        // The refresh opens the menu once it has run again on the new
+        // connection: the road ends on the menu, after it is back in the
+        // game. The ladder's request went with the old connection: the
+        // refresh goes on past it to its end, which opens the menu. The
+        // server saw the lost request, then the channel login again on the
+        // new connection and the player's refresh.
+        {.name = "AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn",
+         .rules = "{rule, 'LadderInfoCommand', [], close}.\n",
+         .end = "MainMenuWindow.settled.1",
+         .shown = {"probe: mark back", "logged in again after a lost connection", " lost with the connection, going on",
+                   "locked False, connected True"},
+         .notShown = {"re-login refused"},
+         .secretsUnsaid = true,
+         .checked = [](const RoadRun& run) {
+             std::string server;
+             std::istringstream lines(run.game.stop());
+             for (std::string line; std::getline(lines, line);)
+                 if (line.rfind("SERVED ", 0) != 0 && line.rfind("REQUEST ping", 0) != 0)
+                     server += line + "\n";
+             EXPECT_NE(server.find("REQUEST ladder_info\nCLOSE ladder_info\nCONNECT\nREQUEST login channel_uid server "
+                                   "channel_token\nLOGIN role\nREQUEST client_info os\nREQUEST player_info\n"),
+                       std::string::npos)
+                 << server;
+         }},
+        // A menu request the server never answers: the screen's wait for it
+        // runs out (8 s of game time and of the clock), the game takes the
+        // connection for lost and logs in again on a new one, and the player
+        // is back in the game with the screen free, never left waiting.
+        {.name = "ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame",
+         .rules = "{rule, 'MailListCommand', [], noreply}.\n",
+         .end = "back",
+         .shown = {"request wait: no reply within 8 s", "probe: back in the game as Ann", "locked False, connected True"},
+         .commands = {{"login", 2}}},
+        // The game server answers a returning member's player record with a
+        // value the client cannot read: the failure goes up to the
+        // dispatcher, and the player is told in words that the connection
+        // failed; the box's own button, in the middle of its row, leads back
+        // to the login, which signs the member in again (with the saved
+        // token, so whether the login window shows on the way depends on how
+        // fast the services answer) and meets the same record: the box comes
+        // again.
+        {.name = "AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToTheLogin",
+         .timeline = "at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 160,267\n"
+                     "at mark SystemMessageWindow.settled.1 +21 end touch 1\n",
+         .rules = "{rule, 'PlayerInfoCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n",
+         .end = "SystemMessageWindow.settled.2",
+         .shown = {Settled("SystemMessageWindow.open.1"), "probe: label Text \"The connection to the server was lost."},
+         .notShown = {"probe: mark MainMenuWindow.open"},
+         .commands = {{"login", 2}},
+         .commandsInOrder = {"login", "client_info", "player_info", "login", "client_info", "player_info"},
+         .firstCommands = {"login", "client_info", "player_info"},
+         .secretsUnsaid = true},
+    };
+}
 
 std::vector<WindowRoadRow> WindowRoads()
 {
@@ -11367,7 +11328,16 @@ std::vector<WindowRoadRow> WindowRoads()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(WindowRoads()),
+// Every road of the table, the start's first.
+std::vector<WindowRoadRow> AllWindowRoads()
+{
+    std::vector<WindowRoadRow> rows = StartRoads();
+    for (WindowRoadRow& row : WindowRoads())
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(AllWindowRoads()),
                          [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });
 
 // A member of VIP 10 and level 10 signs in: the login's notices list the
