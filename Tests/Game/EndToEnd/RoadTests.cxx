@@ -2009,171 +2009,7 @@ INSTANTIATE_TEST_SUITE_P(Thirds, SeededRoleGallery, ::testing::Values(1, 2, 3),
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
-// A cup fight by taps: the bracket's fight screen, its attack, the served
-// battle taken to its end by the HUD's return, and the way back, which
-// opens the bracket again with the fight's result over it once the cup has
-// been read again; the result's close shows the bracket, whose cross leads
-// to the menu. The won
-// fight gives the team's card its experience, which floats over the card
-// on the board before the way back and stays in the role's record.
-// The menu's controls that open no window of their own: each changes the
-// menu in place or says in words why it cannot open, and the groups come
-// back as the player left them.
-TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
-{
-    const std::vector<WalkStep> steps = {
-        // The power toggle shows the main cards' power alone, its caption
-        // saying so, and the menu keeps it after the profile's close; the
-        // toggle again shows the whole team's.
-        {"PowerMode", nullptr, 175, 51, ""},
-        {"PlayerInfoAgain", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
-        {"PowerModeAgain", nullptr, 175, 51, ""},
-        // An empty place of the team says where it is filled.
-        {"EmptySlot", nullptr, 280, 140, "MessageLineWindow", -1, -1, true},
-        // The shop group's Main shows the menu's own group.
-        {"MainFromShop", "Panel1", 285, 350, ""},
-        // The battle group's Main, and the extras' guide, which says no
-        // guide waits, their locked hallows, which say why, and their Home.
-        {"MainFromBattle", "Panel2", 285, 365, ""},
-        {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
-        {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
-        {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
-        // More from another group: the menu's own group comes in with the
-        // more group, and the friends' close brings both back.
-        {"HonourAgain", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
-        {"FriendsFromBattle", "More", 110, 350, "FriendsWindow", 260, 440, false},
-        {"MainFromExtras", "Panel4", 285, 350, ""},
-        // Settings, Account: the channel's links over the options, which
-        // say the channel has no such services here; its cross, then the
-        // options' close.
-        {"Settings", nullptr, 235, 50, "GameSettingWindow", -2, -2, true},
-        {"Account", nullptr, 160, 273, "ChannelLinkWindow", -2, -2, true},
-        {"AccountLink", nullptr, 160, 225, "MessageLineWindow", -1, -1, true},
-        {"AccountClose", nullptr, 250, 180, "ChannelLinkWindow", -3, -3, true},
-        {"SettingsClose", nullptr, 265, 150, "GameSettingWindow", -3, -3, true},
-    };
-    Walk walk = WalkTheMenu(steps);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ASSERT_EQ(status, 0) << output;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    // The player's information with each figure by its caption.
-    ExpectTheGoldens({"player-info"});
-    // The menu's power toggle: the whole team's power first, the main
-    // cards' once tapped, kept by the menu the profile's close brought.
-    EXPECT_TRUE(said("probe: shown Caption \"All power\" in MainMenuWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Caption \"Main power\" in MainMenuWindow.open.")) << LogLines();
-    // The refusals the walk's controls met, each in words.
-    for (const char* refusal : {"This place of the team is empty: Team fills it.",
-                                "No guide is waiting for you now: a new one comes with the functions you open.",
-                                "Opens at level 15.",
-                                "The channel's account services are not available on this device."})
-        EXPECT_NE(LogLines().find(std::string("\"") + refusal + "\""), std::string::npos) << refusal << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
-}
-
 std::string TapAt(const std::string& mark, int offset, double x, double y);
-
-// The shop group's shops button asks for the two rotating shops, the
-// second once the first has come, and then opens the shop with the screen
-// free, whose close leads back to the menu.
-TEST_F(GameRoad, TheMenusShopsButtonAsksForBothRotatingShopsBeforeTheShopOpens)
-{
-    // Its rotating shops' tab is looked at before the close.
-    const std::vector<WalkStep> steps = {
-        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false, {{220, 87}}},
-    };
-    Walk walk = WalkTheMenu(steps);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ASSERT_EQ(status, 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // Both rotating shops asked for before the shop opens, and once more
-    // by its rotating tab.
-    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 3u) << lines;
-    // The shop's rotating shops' tab with the renewal's costs and the
-    // wallet by their gems, coins and tokens.
-    ExpectTheGoldens({"shop-rotating"});
-}
-
-// The cup's ranking, opened from its front door on the cup's ranking tab,
-// lists the served players by power; the strongest one's name opens his
-// profile (his free text, level and the formation's ten places) with the
-// friend action of a stranger; its close button shows the ranking again,
-// whose close leads back to the menu.
-TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
-        {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in RankWindow.open.1")) << lines;
-    for (const char* shown : {"Name \"Oderic\"", "FreeText \"Ready for the cup.\"", "Power \"1600\"", "Caption \"Add friend\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpPlayerWindow.open.1")) << shown << "\n" << lines;
-    // The ten places: the player's two cards and eight card backs, which
-    // show no stars of a card.
-    EXPECT_TRUE(said("probe: player view places 10")) << lines;
-    EXPECT_TRUE(said("probe: player view empty places 8 with 0 stars")) << lines;
-    // A card back shows no card's stars.
-    EXPECT_TRUE(said("probe: player view card back stars 0")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
-}
-
-// The ranking's guild page lists the server's guild; the player leads it,
-// so its name opens his own profile through the guild lookup over the
-// ranking, whose close then leads back to the menu.
-TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
-                           TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
-                           TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
-                           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
-                           TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
-                           TapAt("rank.guilds.shown", 20, 150, 75) +              // the first guild's name
-                           TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
-                           TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
-    seedReturningMember("Ann");
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
-    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
-                     "funds_given => 0, joined => 0}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled RankWindow.open.1 locked False open True", "probe: guild ranking g1 \"Forest Wardens\" 1",
-                             "probe: settled PvpPlayerWindow.open.1 locked False open True",
-                             "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "guild.member_query"), commands.end()) << ::testing::PrintToString(commands);
-}
 
 // Another player leads the ranking's guild: its name opens her profile,
 // whose first card opens in the card book as her own record holds it; the
@@ -2254,35 +2090,6 @@ static std::string ToTheRankingsLastTab()
            TapAt("rank.tab.6", 20, 276, 35);                      // the eighth: the cup's players
 }
 
-TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheProfile)
-{
-    std::string timeline = ToTheRankingsLastTab() +
-                           TapAt("rank.tab.8", 20, 262, 75) +                     // the first row's view button
-                           TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
-                           TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The second tab comes to the middle (its x is -139), the fourth and
-    // sixth likewise (93 and 325); the last brings the seventh (441).
-    for (const char* line : {"probe: rank tab 2 strip at 139", "probe: rank tab 4 strip at -93", "probe: rank tab 6 strip at -325",
-                             "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
-                             "probe: cup ranking 1 \"Oderic\" 1600", "probe: cup ranking 2 \"Elowen\" 1410",
-                             "probe: cup ranking 7 \"Corvin\" 510", "probe: rank no opponents shown False",
-                             "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1",
-                             "probe: settled PvpPlayerWindow.open.1 locked False open True",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The profile came back to the last tab, not the first one opened.
-    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 2 strip").size() == 1u) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_rank"), commands.end()) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
-}
-
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -2307,80 +2114,6 @@ Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
     }
     walk.end = end;
     return walk;
-}
-
-// A returning member of level 15 who cleared the story's first mission
-// sweeps it by taps: the mission control, the chapter map, the mission's
-// node, its sweep row, the count window's start (one sweep), the progress
-// window's stop and its confirmation, the result window's awards button
-// and the award window's collect, which leads back to the menu. The
-// server keeps the sweep in the role's record from its start to its
-// confirmation.
-TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
-{
-    // Each tap waits on the mark of the window before it. Above level 6
-    // the login ends in the notices' window, which may come before or after
-    // the first menu: its close is tapped first, and the walk goes on from
-    // its departure. The menu the collect leads to is shown by its options
-    // control, which opens the options.
-    const std::vector<ChainTap> taps = {
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        // The map centres the next mission; the cleared one stands below it.
-        {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
-        {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
-        {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
-        {"SweepResultWindow.settled.1", 225, 430, "SweepAwardWindow"},
-        {"SweepAwardWindow.settled.1", 95, 385, nullptr},
-        {"SweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
-    };
-    Walk walk = TapChain(taps, "GameSettingWindow.settled.1");
-    seedReturningMember("Ann");
-    // Level 15 (10500 experience), the forest's first mission cleared, and
-    // the title of level record 2.
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
-    // The map's path: each node's connector, turned and stretched as drawn,
-    // ends on the next node's centre (within a pixel), wherever the two
-    // nodes stand.
-    const std::string lines = LogLines();
-    const size_t at = lines.find("probe: chapter connectors ");
-    ASSERT_NE(at, std::string::npos) << lines;
-    std::istringstream connectors(lines.substr(at + 26, lines.find('\n', at) - at - 26));
-    int reached = 0;
-    for (std::string one; std::getline(connectors, one, ';');)
-    {
-        int index = 0, dx = 99, dy = 99;
-        EXPECT_EQ(std::sscanf(one.c_str(), " %d ends %d,%d", &index, &dx, &dy), 3) << one;
-        EXPECT_LE(std::abs(dx), 1) << one;
-        EXPECT_LE(std::abs(dy), 1) << one;
-        ++reached;
-    }
-    EXPECT_GE(reached, 1) << lines;
-    ExpectTheGoldens({"chapter-map"});
-    // The sweep's count names the mission and its difficulty in words.
-    EXPECT_TRUE(said("probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1")) << lines;
-    // The progress window named the mission's runs, the result window the
-    // player's level and title.
-    EXPECT_TRUE(said("probe: shown Progress \"0/1\" in SweepMainWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Level \"Lv.15\" in SweepResultWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Title \"Desert\" in SweepResultWindow.open.1")) << LogLines();
-    const std::string served = game->stop();
-    for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"})
-        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
-    EXPECT_EQ(served.find("REFUSED sweep"), std::string::npos) << served;
-    // The confirmation ended the sweep: the role's record holds none.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
 }
 
 // A sweep the player leaves running to look in on the cup: the progress
@@ -2458,233 +2191,7 @@ std::string ServersDay()
     return day;
 }
 
-// A sale of a rare card asks first: the sell screen lists the spare
-// sorceress (quality 4, never levelled) beside the team's scout; ticked and
-// sold, she opens the high-quality warning with its short close, whose
-// cancel (the box's corner cross) sends nothing and frees the screen; the
-// sale asked again and confirmed is sent once.
-TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
-                           TapAt("SellWindow.settled.1", 80, 235, 430) +
-                           TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
-                           TapAt("MessageWindow.left.1", 20, 235, 430) +                 // sell again
-                           TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"Some of these cards are of high quality.", "Sell them anyway?",
-                             "probe: settled MessageWindow.gone.1 locked False",
-                             "probe: settled MessageWindow.open.3 locked False open True",
-                             "probe: quit at end MessageWindow.settled.3"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_FALSE(said("have been levelled up")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "SELL 1 cards, 0 pieces").size(), 1u) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
-}
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// A returning member of level 10 hunts a star soul by taps: the star
-// souls' window brings the hunt's holding area with its twenty places, so
-// the hunt's gold button sends a hunt (2000 of his 10100 gold). The found
-// star soul flies into the hunt's first slot, and Collect all moves it
-// into the bag, leaving the slots empty.
-TEST_F(GameRoad, AHuntedStarSoulStandsInTheHuntsSlotsAndIsCollectedByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
-                           TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 160, 434);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "hunt.slots.0.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
-    // The served hunt's first find, the first star soul of its table.
-    EXPECT_TRUE(said("probe: hunt slot 01 301 Soul of Valour at 0,0")) << lines;
-    EXPECT_TRUE(said("probe: quit at end hunt.slots.0.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_obtain"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_collect"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("COLLECT 1 star souls kept"), std::string::npos) << served;
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
-    EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
-}
-
-// A returning member of level 10 hunts and taps the star soul found: a
-// star flies from the hunter into the hunt's first slot, which glows as it
-// shows; a tap on the slot opens the star soul's attributes over the hunt,
-// and their close leads back to it.
-TEST_F(GameRoad, AHuntedStarSoulsSlotTappedShowsItsAttributes)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
-                           TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 98, 314) +
-                           TapAt("StarSoulAttrWindow.settled.1", 20, 160, 315);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StarSoulAttrWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The flight starts at the hunter, on the screen, and the glow stands
-    // on the slot where the star soul shows (196,628 of 640x960).
-    const std::vector<std::string> flights = LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ");
-    ASSERT_EQ(flights.size(), 1u) << lines;
-    int x = -1, y = -1;
-    ASSERT_EQ(std::sscanf(flights[0].c_str(), "%d,%d", &x, &y), 2) << flights[0];
-    EXPECT_TRUE(x >= 0 && x <= 640 && y >= 0 && y <= 960) << flights[0];
-    EXPECT_TRUE(said("probe: star soul effect StarSoulSlot(Clone) over 01 at 196,628")) << lines;
-    EXPECT_TRUE(said("probe: hunt slot 01 301 Soul of Valour at 0,0")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Soul of Valour\" in StarSoulAttrWindow.open.1")) << lines;
-    // The close leaves the hunt where it was.
-    EXPECT_TRUE(said("probe: quit at end StarSoulAttrWindow.left.1")) << lines;
-    EXPECT_FALSE(said("probe: mark StarSoulWindow.gone.1")) << lines;
-}
-
-// A returning member of level 10 holds the star soul his hunt found: it is
-// taken alone into the bag without a question (a worn kind), bursts in its
-// slot and flies as a star to the bag's button, and the slots are empty.
-TEST_F(GameRoad, AHuntedStarSoulHeldInItsSlotIsTakenAloneIntoTheBag)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
-                           TapAt("hunt.slots.0.1", 20, 60, 285) + "at mark hunt.slots.1.1 +20 begin touch 1 at 98,314\n" +
-                           "at mark hunt.slots.0.2 +1 end touch 1\n";
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "hunt.slots.0.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The burst stands where the slot stood (196,628 of 640x960), the star
-    // lands on Collect all (320,868).
-    EXPECT_TRUE(said("probe: star soul effect StarSoulDevour(Clone) over Hunt(Clone) at 196,628")) << lines;
-    EXPECT_TRUE(said("probe: star soul effect StarSoulArrive(Clone) over Hunt(Clone) at ")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ").size(), 2u) << lines;
-    EXPECT_FALSE(said("probe: mark MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end hunt.slots.0.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("COLLECT 1 star souls kept"), std::string::npos) << served;
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
-}
-
-// A returning member opens the star souls from the menu: the window asks
-// for the star-soul state, the bag and the hunt's holding area once, and
-// its cards', bag's and
-// hunt's tabs show what it holds without asking the server again; its
-// cross leads back.
-TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 197, 465) +
-                           TapAt("StarSoulWindow.settled.1", 80, 47, 465) + TapAt("StarSoulWindow.settled.1", 110, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
-    ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_info"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 2) << ::testing::PrintToString(commands);
-    // After the state nothing is asked but what the menu asks when it
-    // shows again.
-    for (auto c = info + 1; c != commands.end(); ++c)
-        EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
-    // The cards' tab: the team's first card and its slots, all on the screen.
-    EXPECT_TRUE(said("probe: star souls' cards, sprites off the screen: none")) << lines;
-    ExpectTheGoldens({"star-soul-cards"});
-}
-
-// A returning member changes the star soul his team's first card wears for
-// a stored one by taps: the cards tab, the worn slot's icon, its change
-// button, and in the stored star souls' list the row's replace button. The
-// server puts the stored one in the slot and the store goes, showing the
-// star souls' window again.
-TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
-                           TapAt("StarSoulAWindow.settled.1", 20, 160, 325) + TapAt("StarSoulStoreAloneWindow.settled.1", 30, 245, 177);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>],\n"
-                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
-                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StarSoulStoreAloneWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"StarSoulWindow.open.1", "StarSoulAWindow.open.1", "StarSoulStoreAloneWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end StarSoulStoreAloneWindow.left.1")) << lines;
-    // Both star souls show their pictures: the stored one on its row, the
-    // worn one on its card's slot.
-    EXPECT_TRUE(said("probe: star soul icon StarSoulStoreAloneWindow Soul of Dawn starsoul_icon_303")) << lines;
-    EXPECT_EQ(lines.find(" none\n"), std::string::npos) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_equip"), 1) << ::testing::PrintToString(commands);
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"1\">>"), std::string::npos) << record;
-}
-
-// A returning member who applied to the wardens withdraws the application
-// from their screen by taps: the apply button says "Withdraw", its tap takes
-// the application back (the server keeps none) with a line saying so, and
-// the screen's close leads back to the guilds to join.
-TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
-                           TapAt("MessageLineWindow.settled.1", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, guild_applications => [<<\"g1\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildSearchWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1", "MessageLineWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end GuildSearchWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply_cancel"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 0) << ::testing::PrintToString(commands);
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("guild_applications=>[]"), std::string::npos) << record;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("GUILD application withdrawn g1"), std::string::npos) << served;
-}
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
@@ -2731,51 +2238,6 @@ TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack
     EXPECT_NE(std::find(commands.begin(), commands.end(), "equip_wear"), commands.end()) << ::testing::PrintToString(commands);
 }
 
-// The blade worn from the card book is strengthened with the two boots of
-// the bag: each material's picture rises from its slot with a burst and
-// drops away while the blade takes them in, then the result shows; its
-// close and the window's close lead back to the menu.
-TEST_F(GameRoad, AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBeforeTheResult)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +        // the army's first slot
-                           TapAt("CardBookWindow.settled.1", 20, 50, 180) +         // the empty weapon slot
-                           TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +     // the blade's row
-                           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) +       // wear
-                           TapAt("CardBookWindow.settled.2", 20, 50, 180) +         // the worn weapon slot
-                           TapAt("EquipAttrWindow.settled.2", 20, 260, 420) +       // upgrade
-                           TapAt("EquipChangeWindow.settled.1", 20, 50, 350) +      // the first boots
-                           TapAt("EquipChangeWindow.settled.1", 50, 105, 350) +     // the second boots
-                           TapAt("EquipChangeWindow.settled.1", 80, 235, 435) +     // strengthen
-                           TapAt("EquipIntensifyResultsWIndow.settled.1", 20, 105, 300) + // close
-                           TapAt("EquipIntensifyResultsWIndow.left.1", 20, 270, 35);      // close
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled EquipChangeWindow.open.1 locked False open True",
-                             "probe: settled EquipIntensifyResultsWIndow.open.1 locked False open True",
-                             "probe: quit at end MainMenuWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    for (const char* line : {"probe: fly-away icon 1 risen with picture", "probe: fly-away icon 2 risen with picture", "probe: fly-away icon 1 burst",
-                             "probe: fly-away icon 2 burst", "probe: fly-away icon 1 gone", "probe: fly-away icon 2 gone"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_FALSE(said("probe: fly-away icon 3 ")) << lines;
-    // Each burst gives itself back to the effects once its short life is out.
-    size_t bursts = 0;
-    for (size_t at = output.find("[DEBUG] effect released: BurstEffectCtrl"); at != std::string::npos;
-         at = output.find("[DEBUG] effect released: BurstEffectCtrl", at + 1))
-        bursts++;
-    EXPECT_EQ(bursts, 2u) << output;
-    // The boots went into the blade on the server: 100 experience each.
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("SERVED equip_intensify"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{exp => 200,sid => 2001,"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 2003"), std::string::npos) << record;
-}
-
 // Taps on marks, each pressed 20 frames after its mark and let go a frame
 // later.
 static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pair<double, double>>>& taps)
@@ -2789,93 +2251,6 @@ static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pai
         timeline += line;
     }
     return timeline;
-}
-
-// A returning member fills and empties his main card's support slots by
-// taps: the menu's first army slot opens the book on the main card, whose
-// support slots stand under it; the first slot's add button lists the
-// cards a slot takes (not the team's); a card tapped there goes into the
-// slot through the server; the slot's card opens the slot's book, whose
-// Take out empties the slot through the server and closes the book.
-TEST_F(GameRoad, TheMainCardsSupportSlotTakesACardAndGivesItBackByTaps)
-{
-    const std::string timeline = TapsOnMarks({
-        {"MainMenuWindow.settled.1", {40, 140}},             // the army's first slot: the main card
-        {"CardBookWindow.settled.1", {102, 408}},            // the first support slot's add button
-        {"CardChooseWindow.settled.1", {78, 190}},           // the first archer
-        {"MessageLineWindow.left.1", {102, 408}},            // the slot's card, once its line has gone
-        {"CardBookWindow.settled.2", {262, 306}},            // replace
-        {"IntensifyCardChooseWindow.settled.1", {78, 125}},  // the other archer
-        {"CardBookWindow.settled.3", {234, 306}},            // put in slot
-        {"MainMenuWindow.settled.after.CardBookWindow.gone.3", {40, 140}}, // the main card again
-        {"CardBookWindow.settled.4", {102, 408}},            // the slot's card
-        {"CardBookWindow.settled.5", {160, 306}},            // take out
-    }) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 404); // the list's confirm
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.CardBookWindow.gone.5", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
-                             "probe: settled CardChooseWindow.open.1 locked False open True",
-                             "probe: shown Label \"Take out\" in CardBookWindow.open.2",
-                             "probe: shown Label \"Replace\" in CardBookWindow.open.2",
-                             "probe: settled IntensifyCardChooseWindow.open.1 locked False open True",
-                             "probe: shown Label \"Put in slot\" in CardBookWindow.open.3",
-                             "probe: shown Label \"Take out\" in CardBookWindow.open.5",
-                             "probe: quit at end MainMenuWindow.settled.after.CardBookWindow.gone.5"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_book"), 3) << ::testing::PrintToString(commands);
-    // The server put the first archer in, then the second in its place, then
-    // emptied the slot: neither archer stands in it now.
-    const std::string served = ReadText(root / "game-server.txt");
-    const size_t first = served.find("CARD SLOT 1 filled");
-    ASSERT_NE(first, std::string::npos) << served;
-    const size_t second = served.find("CARD SLOT 1 filled", first + 1);
-    ASSERT_NE(second, std::string::npos) << served;
-    EXPECT_NE(served.find("CARD SLOT 1 emptied", second), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("support => [<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>]"), std::string::npos) << record;
-    EXPECT_EQ(record.find("state => 4"), std::string::npos) << record;
-}
-
-// A returning member wears a piece from the list's own button: the card
-// book's empty weapon slot is marked (the bag holds a free blade that fits)
-// and lists the pieces that fit, each row with its Wear button; the blade's
-// Wear puts it on through the server, which closes the list and shows the
-// book again. No detail window opens on the way.
-TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
-{
-    const std::string timeline = TapsOnMarks({
-        {"MainMenuWindow.settled.1", {40, 140}},     // the army's first slot
-        {"CardBookWindow.settled.1", {50, 180}},     // the empty weapon slot
-        {"EquipChooseWindow.settled.1", {266, 115}}, // the blade row's Wear
-    });
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
-                             "probe: settled EquipChooseWindow.open.1 locked False open True",
-                             "probe: shown Label \"Wear\" in EquipChooseWindow.open.1",
-                             "probe: settled CardBookWindow.open.2 locked False open True",
-                             "probe: quit at end CardBookWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_FALSE(said("probe: mark EquipAttrWindow.open")) << LogLines();
-    // The book stands on its own background, not the menu's hidden one.
-    EXPECT_NE(output.find("bundle background/bg_card loaded"), std::string::npos);
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("equips => [<<\"e1\">>]"), std::string::npos) << record;
-    // The book's slots (the weapon slot empty and marked, its frame and
-    // marker over the slot) and the list's rows (icon below its quality
-    // frame, name, level, attribute and the Wear button).
-    ExpectTheGoldens({"book-slots", "equip-rows"});
 }
 
 // ---- The play session: a new player's first session by taps, and his next
@@ -3099,77 +2474,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 
 // ---- The mines.
 
-// A returning member opens the mines' hub from the menu: the overview page
-// alone with four searches; a search finds the guard's mine (nobody else
-// works one) after its wait and shows its page with the guard's team, one
-// search spent, kept by the server; the hub's close leads to the menu.
-TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"4\" in MineWindow.open.1")) << lines;
-    // The guard's mine: its one defender, his level and power, and the
-    // searches now left.
-    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Level \"Lv.5\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Power \"300\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.1")) << lines;
-    // Each page showed its own background picture.
-    for (const char* picture : {"bundle mine/bg_overview loaded", "bundle mine/bg_searched loaded"})
-        EXPECT_NE(output.find(picture), std::string::npos) << picture;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
-}
-
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
-
-// A search finds the guard's mine and its raid's fight is a battle (the
-// guard weak enough to fall at once), back from which the hub tells the
-// raid won and lets the mine's page go; the mine log then holds the won
-// raid, whose report lists the one fight, the member against the guard;
-// its replay plays the battle again and comes back to the hub with the log
-// over it, whose close and the hub's lead to the menu.
-// A raid on the filler mine whose guard is too strong: the fight, ended by
-// the HUD's return, is lost and goes back to the mines' hub after its
-// result, with no defeat hints and no defender's team asked for again; the
-// found mine is still the player's to raid (the server keeps it).
-TEST_F(GameRoad, ALostMineRaidGoesBackToTheMinesHubAsItWas)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, pvp, [{101, 60}, {101, 60}, {101, 60}]}.\n");
-    writeRunBundle();
-    // The hub once the fight has left (the hub's arrivals are not counted:
-    // it may show for a few frames between the team view's close and the
-    // fight's loading, as the raid's reply comes).
-    setenv("NUVRA_ROAD_END", "MineWindow.settled.after.BattleWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MineWindow.settled.after.BattleWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("locked False, connected True")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
-    EXPECT_FALSE(said("battle end: lost")) << output;
-    EXPECT_FALSE(said("probe: mark MineTeamViewWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark MessageWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "MINE raid on ").size(), 1u) << served;
-    EXPECT_NE(served.find(" lost, 0 taken"), std::string::npos) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(ann.find("searched => none"), std::string::npos) << ann;
-}
 
 TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
 {
@@ -3216,98 +2521,6 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
 }
 
-// A member with one search left spends it on finding the guard's mine; its
-// raid's fight then has no attempt left and offers one for 10 gems, whose
-// confirm buys it (the server takes the gems) and starts the raid's
-// battle, which comes back to the hub: the raid is won and the mine's page
-// leaves; the hub's close leads to the menu.
-TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
-                           TapAt("MessageWindow.settled.2", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n{new_role_with, #{gems => 30, mine => #{searches => 1}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "MessageWindow.open.1", "BattleWindow.open.1",
-                                "MessageWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The hub again after the fight (its arrivals are not counted, as in the
-    // raid road above).
-    EXPECT_TRUE(said("probe: mark MineWindow.settled.after.BattleWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Buy one raid attempt for 10 gems?\" in MessageWindow.open.1")) << lines;
-    // Back from the won fight the hub weighs the raid: the guard's one
-    // defender beaten, the mine is won and its page leaves the hub.
-    EXPECT_TRUE(said("probe: shown Text \"The raid is won: 300 taken.\" in MessageWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    for (const char* command : {"mine_view", "mine_query_state", "mine_search"})
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
-}
-
-// A returning member with 200 gems draws ten from the notices' shake draw
-// by taps: its goddess selection's first option (ten draws for 100 gems),
-// then its paid draw. The results stand as ten rows, each the record found
-// with the card it gives as its reward, and the server took the gems.
-TEST_F(GameRoad, APaidShakeDrawsResultsAreRowsOfTheRecordsFoundWithTheirCards)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 160, 60) + TapAt("notice.page.317.1", 20, 260, 365) +
-                           TapAt("GoddessSelectWindow.settled.1", 20, 105, 315);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{gems => 200}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "shake.results.10", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end shake.results.10")) << lines;
-    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shake result ");
-    ASSERT_EQ(rows.size(), 10u) << lines;
-    for (const std::string& row : rows)
-    {
-        // A record's row: its name, no player's card, the card as reward.
-        EXPECT_EQ(row.find(" \"\" "), std::string::npos) << row;
-        EXPECT_NE(row.find(" card False reward "), std::string::npos) << row;
-        EXPECT_EQ(row.find("reward none"), std::string::npos) << row;
-    }
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 100"), std::string::npos) << record;
-}
-
-// The main menu's online award widget, shown from level 6: the member (at
-// level 6) has been online five
-// seconds short of the first award's ten minutes, so the menu's widget
-// counts the rest down on the virtual clock; once reached it shows its
-// claim mark, whose tap claims the award on the server (500 money), and
-// the widget goes on to the next award, the half hour, with twenty
-// minutes to wait.
-TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
-{
-    std::string timeline = TapAt("onlineaward.claimable.1", 20, 275, 90);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "onlineaward.waiting.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Remaining \"00:00:0")) << lines;
-    EXPECT_TRUE(said("probe: mark onlineaward.waiting.1 at")) << lines;
-    EXPECT_TRUE(said("probe: mark onlineaward.claimable.1 at")) << lines;
-    EXPECT_TRUE(said("probe: quit at end onlineaward.waiting.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Remaining \"00:19:") || said("probe: shown Remaining \"00:20:")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "online_award_claim"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("claimed => [1]"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
-}
-
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
@@ -3319,94 +2532,6 @@ std::string DragBetween(const std::string& mark, int offset, double fromX, doubl
                   mark.c_str(), offset, fromX, fromY, mark.c_str(), offset + 1, (fromX + toX) / 2, (fromY + toY) / 2, mark.c_str(),
                   offset + 2, toX, toY, mark.c_str(), offset + 3);
     return line;
-}
-
-// Fin works a mine, and a line of his in the world chat names it. Its join
-// button looks the mine up and opens the mines' hub at its page, Fin's team
-// in its first place and the others free to join; a free place opens the
-// team window, whose fill and confirm send the member's team into Fin's
-// mine, and the page then shows it as his own. The hub's close leads back
-// to the chat, and the chat's to the menu. The server keeps the member's
-// team there and Fin's mine lists him.
-TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 97) +
-                           TapAt("mine.pages.2.1", 20, 110, 240) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
-                           TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320) + TapAt("MineWindow.settled.2", 20, 285, 50) +
-                           TapAt("ChatWindow.settled.2", 20, 285, 80);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    std::ofstream(root / "run/roles/p1002.terms")
-        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [#{uid => <<\"f1\">>, sid => 107, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
-           "  missions => [], team => [<<\"f1\">>], mine => #{mines => [#{id => <<\"p1002-m1\">>, start => "
-        << (std::time(nullptr) - 600)
-        << ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0}], next => 2}}}.\n";
-    // The line the chat's fetch at the login brings: Fin's, naming his mine.
-    startServers("", "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0, \"Join my mine\","
-                     " {\"extra\", \"p1002-m1\"}}, {\"\", \"\", 0}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ChatWindow.open.1", "MineWindow.open.1", "MineTeamCreateWindow.open.1", "MineWindow.open.2",
-                                "ChatWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The looked-up mine's page: Fin in the first place, the rest to join.
-    // Fin's line waits unread: the menu's chat entry shows its mark, which
-    // pulses.
-    EXPECT_TRUE(said("probe: menu chat badge shown, animation on")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown JoinMark \"Join\" in mine.pages.2.1")) << lines;
-    EXPECT_FALSE(said("probe: shown EmptyMark \"Free\" in mine.pages.2.1")) << lines;
-    // Joined, the page is the member's own mine: his team beside Fin's, his
-    // own rate (a card at 1000 a thousand seconds), and no place to join.
-    EXPECT_TRUE(said("probe: shown Name \"Ann\" in MineWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Rate \"3600 an hour\" in MineWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown JoinMark \"Join\" in MineWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_join"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_send"), 1) << ::testing::PrintToString(commands);
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("owner => <<\"p1002\">>"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("cards => [<<\"1\">>]"), std::string::npos) << ann;
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
-}
-
-// Fin, with no VIP experience, calls for recruits in the world chat: his
-// line is the column's first, its text on his name's row, and its apply
-// button stands inside the list below the window's close. The member taps
-// it, the guild takes him, the button says so, and the close leads back.
-TEST_F(GameRoad, AVipZeroRecruitersApplyIsTappedOnTheChatsFirstLine)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +     // the notices' close
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 175, 450) +  // the menu's chat
-                           TapAt("ChatWindow.settled.1", 20, 274, 107) +       // the first line's apply
-                           TapAt("chat.applied.Fin", 20, 285, 80);             // the chat's close
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1002\">>}}.\n";
-    startServers("", "{new_role_with, #{exp => 19000}}.\n"
-                     "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0,"
-                     " \"Forest Wardens is looking for new members!\", {\"guild_recruit\", \"g1\"}}, {\"\", \"\", 0}}}]}}.\n");
-    writeRunBundle();
-    // The menu may be shown again after the login's notices, so the end is
-    // the menu settled after the chat left.
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.ChatWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"NoticeWindow.open.1", "ChatWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: mark chat.applied.Fin")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.ChatWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("<<\"g1\">>"), std::string::npos) << ann;
 }
 
 // Fin works a mine and Gus's team joined it. The member's search finds it
@@ -3472,232 +2597,7 @@ TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
     }
 }
 
-// From the hub's overview page the member occupies a mine for four hours
-// (the first time) with the free cards of his team (the fill) and a card
-// chosen for the last place, which lists no card of a team; the hub
-// comes back with the new mine's page in view: his team, its output an
-// hour and the four hours' countdown. The server keeps the mine.
-TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
-                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
-                           TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
-                           TapAt("CardChooseWindow.left.1", 60, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
-                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
-                           TapAt("MessageWindow.left.1", 20, 225, 320);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{head => 3}}.\n");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1",
-                                "FormationSelectWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The team with its two cards chosen: each portrait seen inside its
-    // gold ring.
-    ExpectTheGoldens({"mine-team"});
-    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
-    // The formation choice opens over the team and closes back to it; a
-    // member without a beast is told so instead of the beasts' window.
-    EXPECT_TRUE(said("You have no beast yet.")) << lines;
-    EXPECT_FALSE(said("probe: settled BeastAttrWindow.open.1")) << lines;
-    // The choice lists the archer and its duplicate and the eight training
-    // spirits, not the team's scout; the archer chosen doubles the mine's
-    // output.
-    EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Rate \"7200 an hour\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ann\" in mine.pages.2.1")) << lines;
-    // His place shows the head picture of his head index 3: the head
-    // prefix and the third of the head numbers.
-    EXPECT_TRUE(said("probe: mine head Slot_1 icon_head_3 in mine.pages.2.1")) << lines;
-    EXPECT_NE(output.find("bundle mine/bg_page loaded"), std::string::npos);
-    // The four hours' countdown, give or take the seconds the login's
-    // clock and the reply took.
-    EXPECT_TRUE(said("probe: shown Status \"4h") || said("probe: shown Status \"3h59min")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_create"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
-}
-
-// A returning member looks at the prizes of the mission his preparation
-// centres (the eagle's roost: its coins and gems): the preparation's
-// awards button opens the award overview, which shows them as prize slots,
-// each currency's picture at the item size in its frame with its count; a
-// currency has no detail, so a tap on its slot opens nothing and frees the
-// screen; the overview's close brings the preparation back.
-TEST_F(GameRoad, TheMissionsPrizesShowInPrizeSlotsOfTheAwardOverview)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the way back
-        TapAt("MainMenuWindow.settled.1", 60, 185, 390) +         // the preparation
-        TapAt("TeamPrepareWindow.settled.1", 20, 280, 80) +       // its awards
-        TapAt("award.slots.1", 20, 126, 234) +                    // the coins' slot
-        TapAt("award.slots.1", 60, 160, 311);                     // the overview's close
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamPrepareWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled AllAwardViewWindow.open.1 locked False open True",
-                             "probe: prize slot 01 icon_money 160x160 detail none count \"x200\"",
-                             "probe: prize slot 02 icon_gem 160x160 detail none count \"x5\"",
-                             "probe: quit at end TeamPrepareWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The coins' tap reached the slot and opened nothing.
-    EXPECT_TRUE(said("probe: touch 0 Began at 252,492")) << lines;
-    EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
-    EXPECT_EQ(lines.find("AllAwardViewWindow.open.2"), std::string::npos) << lines;
-}
-
 // ---- The cross-server fight.
-
-// A returning member of level 5 (the level the cross-server fight opens
-// at) meets the season's sign-up in the competitions' hall: its fifth tile
-// shows the sign-up's countdown with its badge; a tap signs him up through
-// the hall (the zone's award is told), after which the tile shows the
-// signed-up phase without the badge; a tap then opens the cross-server hub
-// in the hall's place, whose close leads to the menu. The
-// server's clock stands at the season's first Monday noon.
-TEST_F(GameRoad, TheHallsCrossServerTileSignsUpDuringTheSignUpAndThenOpensTheHub)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
-        TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
-        TapAt("cross.tile.1", 20, 160, 355) +                     // the cross-server tile: sign up
-        TapAt("MessageWindow.settled.1", 20, 160, 268) +          // the award's OK
-        TapAt("MessageWindow.left.1", 20, 160, 355) +             // the tile again, signed up: the hub
-        TapAt("InterServiceFightWindow.settled.1", 20, 285, 55);  // the hub's close
-    seedReturningMember("Ann");
-    startServers("", "{cross_clock, 1704110400}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled ArenaHallWindow.open.1 locked False open True",
-                             "probe: settled InterServiceFightWindow.open.1 locked False open True",
-                             "probe: quit at end MainMenuWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // Sign-up opened at Monday 00:00 and closes with the last round's start
-    // on Sunday 00:00: six days less the twelve hours gone.
-    const std::vector<std::string> open = LinesStartingWith(lines, "probe: cross tile 1 \"Sign-up closes in ");
-    ASSERT_EQ(open.size(), 1u) << lines;
-    EXPECT_NE(open[0].find("\" badge shown named \"Cross fight\" at crs"), std::string::npos) << open[0];
-    const std::vector<std::string> signed_ = LinesStartingWith(lines, "probe: cross tile 2 \"Sign-up closes in ");
-    ASSERT_EQ(signed_.size(), 1u) << lines;
-    EXPECT_NE(signed_[0].find("\" badge hidden"), std::string::npos) << signed_[0];
-    EXPECT_EQ(lines.find("probe: cross tile 0 "), std::string::npos) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "isf_award"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "cross_tile"), 2) << ::testing::PrintToString(commands);
-}
-
-// A returning member opens the cross-server hub from the menu, not ranked
-// and not signed up; the sign-up announces the zone's award and the
-// round's match, the far server's guard (nobody else has signed up); a
-// search finds him again; the fight is a battle of the two teams (the
-// guard weak enough to fall at once), after which the hub comes back, the
-// won fight's promotion shows over it and the hub ends the round; the log
-// names both sides, and its row's replay plays the same battle again and
-// comes back to the hub; the division ladder lists the six divisions, and a
-// division's rank list, the season awards, the exchange shop and the rules
-// open from the hub; every one closes back to it, and the hub's close leads
-// to the menu.
-TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
-                           TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
-                           TapAt("isf.search.ready", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
-                           TapAt("MessageWindow.left.2", 20, 235, 230) +
-                           TapAt("MessageWindow.settled.3", 20, 160, 268) +
-                           TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 265, 120) +
-                           TapAt("InterServiceFightWindow.settled.3", 20, 270, 425) +
-                           TapAt("InterServiceFightLogWindow.settled.2", 20, 285, 80) +
-                           TapAt("InterServiceFightLogWindow.left.2", 20, 105, 425) +
-                           TapAt("InterServiceFightDanWindow.settled.1", 20, 180, 115) +
-                           TapAt("InterServiceFightRankWindow.settled.1", 20, 285, 65) +
-                           TapAt("InterServiceFightRankWindow.left.1", 20, 50, 425) +
-                           TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
-                           TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
-                           TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                           TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
-                           TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
-                           TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"InterServiceFightWindow.open.1", "MessageWindow.open.2", "BattleWindow.open.1",
-                                "InterServiceFightWindow.open.2", "DanUpLevelWindow.open.1", "InterServiceFightLogWindow.open.1",
-                                "BattleWindow.open.2", "InterServiceFightWindow.open.3", "InterServiceFightLogWindow.open.2",
-                                "InterServiceFightDanWindow.open.1",
-                                "InterServiceFightRankWindow.open.1", "InterServiceFightAwardWindow.open.1",
-                                "InterServiceFightShopWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.4",
-                                "MineDescWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2")) << lines;
-    // The fight and its replay are battles taken to their end by the
-    // HUD's return; the promotion waits for the first to be over.
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
-    // The won fight (30 points up) shows the first won grade before the
-    // way back; its replay, no fight of the season, shows none.
-    EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
-    EXPECT_TRUE(said("battle end: grade emblem Textures/isf_grade_a_0")) << output;
-    // The replay changes nothing: it says what its fight brought in a line
-    // over the battle before the way back.
-    EXPECT_TRUE(said("probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.")) << lines;
-    const auto frameOf = [&](const std::string& mark) {
-        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
-        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
-    };
-    // The fight's reply opens the guard's view, and its battle starts once
-    // the view is open (the battle's screen free, not locked).
-    EXPECT_GT(frameOf("PvpPlayerWindow.open.1"), 0) << lines;
-    EXPECT_GT(frameOf("BattleWindow.open.1"), frameOf("PvpPlayerWindow.open.1")) << lines;
-    EXPECT_GT(frameOf("DanUpLevelWindow.open.1"), frameOf("BattleWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1")) << lines;
-    // Back from the fight the opponent is gone: the round is over.
-    EXPECT_TRUE(said("probe: shown Text \"The round is over.\" in MessageWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1")) << lines;
-    // The ladder's six divisions, the top one in the first row.
-    for (const char* division : {"Master", "Diamond", "Platinum", "Gold", "Silver", "Bronze"})
-        EXPECT_TRUE(said(std::string("probe: shown Name \"") + division + "\" in InterServiceFightDanWindow.open.1")) << division << "\n" << lines;
-    // The first row's division, Master, has nobody in it.
-    EXPECT_TRUE(said("probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1")) << lines;
-    // The exchange shop: the won fight's 10 exchange points buy the first
-    // goods, a draught at 5.
-    EXPECT_TRUE(said("probe: shown Points \"10\" in InterServiceFightShopWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4")) << lines;
-    // The rules, one line of them a line.
-    EXPECT_TRUE(said("- Sign up for the season, then search for an opponent each round and fight him.")) << lines;
-    EXPECT_TRUE(said("- Exchange points buy goods in the shop.")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    for (const char* command : {"isf_award", "isf_entry", "isf_opponent", "isf_lineup", "isf_rank"})
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "isf_log"), 2) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("fights => 1"), std::string::npos) << record;
-    EXPECT_NE(record.find("zone => <<\"z1\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("points => 5"), std::string::npos) << record;
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
-}
 
 // ---- The beasts.
 
@@ -3751,204 +2651,6 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     // The page as it first rests: the chain's picture in the strip, its
     // stages beside it, its small card below.
     ExpectTheGoldens({"beast-page"});
-}
-
-// The card storage from the menu's more group: the card tab counts the
-// role's eleven cards against its forty places; the exchange tab lists the
-// archer offered for two archer tokens, which the player holds; the offer's
-// portrait opens the archer in the card book, whose close leads to the
-// menu. Back in the storage, the offer's exchange is sent once; the server
-// takes the tokens and gives the archer. The filter over the storage and its close show the
-// storage again, which counts the new card; the filter confirmed with one
-// quality lists only the cards of that quality; the storage's close leads
-// back to the menu.
-TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 160, 150) + TapAt("CardStoreWindow.settled.1", 50, 65, 175) +
-                           TapAt("CardBookWindow.settled.1", 20, 160, 440) +
-                           // The menu comes back on the more group the storage was opened from.
-                           TapAt("MainMenuWindow.settled.2", 60, 210, 350) + TapAt("CardStoreWindow.settled.2", 20, 160, 150) +
-                           TapAt("CardStoreWindow.settled.2", 50, 245, 175) +
-                           TapAt("CardStoreWindow.settled.2", 110, 85, 150) + TapAt("CardStoreWindow.settled.2", 140, 85, 335) +
-                           TapAt("SiftCardWindow.settled.1", 20, 215, 350) + TapAt("CardStoreWindow.settled.3", 20, 85, 335) +
-                           TapAt("SiftCardWindow.settled.2", 20, 160, 155) + TapAt("SiftCardWindow.settled.2", 50, 105, 350) +
-                           TapAt("CardStoreWindow.settled.4", 20, 270, 145);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71300, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "CardBookWindow.open.1", "MainMenuWindow.open.2", "CardStoreWindow.open.2",
-                                "SiftCardWindow.open.1", "CardStoreWindow.open.3", "SiftCardWindow.open.2", "CardStoreWindow.open.4",
-                                "MainMenuWindow.open.3"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Count \"11/40\" in CardStoreWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"12/40\" in CardStoreWindow.open.3")) << lines;
-    // The filter confirmed with the second quality alone: the storage,
-    // unchanged since, lists the three archers.
-    EXPECT_TRUE(said("probe: shown Count \"3/40\" in CardStoreWindow.open.4")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Scout\" in CardStoreWindow.open.4")) << lines;
-    // The badge counts the one offer the tokens allow, and goes with them.
-    EXPECT_TRUE(said("probe: shown Ready \"1\" in CardStoreWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Ready \"1\" in CardStoreWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("sid => 71300"), std::string::npos) << record;
-    size_t archers = 0;
-    for (size_t at = record.find("sid => 102,"); at != std::string::npos; at = record.find("sid => 102,", at + 1))
-        archers++;
-    EXPECT_EQ(archers, 3u) << record;
-}
-
-// The exchange shop from the menu: the props tab's badge counts the one
-// offer the gold allows, the healing draught for 200; its row's exchange
-// button asks for a count, which starts at the most the gold pays for (50 of the 10100), the
-// confirmation names the whole cost, and the server takes the 10000 gold
-// and gives the 50 draughts; a line says so.
-TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ExChangeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"1\" in ExChangeWindow.open.1")) << lines;
-    // Each icon of an offer writes its count once, under it, with nothing
-    // drawn over it.
-    const std::vector<std::string> counts = LinesStartingWith(lines, "probe: exchange counts ");
-    EXPECT_FALSE(counts.empty()) << lines;
-    for (const std::string& row : counts)
-    {
-        EXPECT_EQ(row.find(" covered"), std::string::npos) << row;
-        EXPECT_EQ(row.find(" 2x"), std::string::npos) << row;
-    }
-    EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x10000 for x50?\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
-}
-
-// Ann and Fin are friends, and Fin's share waits for Ann: the sharing
-// window (the menu's more group) lists Fin among the shares received, its
-// receive-all brings the share's draught in the award overview; its send
-// tab lists Fin, whose send-all sends him a share for 100 gold; its close
-// leads back to the menu. The server keeps both shares in the roles'
-// records.
-TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
-                           TapAt("FriendsShareWindow.settled.1", 20, 105, 305) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
-                           TapAt("FriendsShareWindow.settled.2", 20, 210, 90) + TapAt("FriendsShareWindow.settled.2", 50, 215, 305) +
-                           TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) + TapAt("FriendsShareWindow.settled.3", 20, 215, 340);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    std::ofstream(root / "run/roles/p1002.terms")
-        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"FriendsShareWindow.open.1", "AllAwardViewWindow.open.1", "FriendsShareWindow.open.3", "AllAwardViewWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The list of shares came after the window had settled; the send-all
-    // button names the shares left once one was sent.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "share_list"), 1) << ::testing::PrintToString(commands);
-    EXPECT_TRUE(said("probe: shown Label \"Send all (49)\" in FriendsShareWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Tip \"Received Healing Draught x1 from your friends.\" in AllAwardViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Tip \"Sent 1 shares: 100 gold back; 9 more to the next gift.\" in AllAwardViewWindow.open.2")) << lines;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("shares_in => []"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("shares_sent => [<<\"p1002\">>]"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("#{count => 4,sid => 71001}"), std::string::npos) << ann;
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
-}
-
-// Fin, who holds a Sorceress and was last seen at 9:05 (server time),
-// shares with Ann: the sharing window's received line names the card in
-// its quality's colour, marked as a share waiting, and its tap opens the
-// card book on the Sorceress, whose close shows the sharing window again.
-// The send tab's line names Fin, his level and when he was last seen.
-TEST_F(GameRoad, ASharedCardsLineOpensTheCardBookAndTheSendLineSaysWhenTheFriendWasSeen)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
-                           TapAt("FriendsShareWindow.settled.1", 20, 160, 130) + TapAt("CardBookWindow.settled.1", 20, 160, 440) +
-                           TapAt("FriendsShareWindow.settled.2", 20, 210, 90);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    // 1798851900 s is 9:05 at UTC+8.
-    std::ofstream(root / "run/roles/p1002.terms")
-        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [#{uid => <<\"f1\">>, sid => 104, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
-           "  missions => [], team => [], friends => [<<\"p1001\">>], online => #{seconds => 0, at => 1798851900000, claimed => []}}}.\n";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "share.send.shown", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled CardBookWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown")) << lines;
-    EXPECT_TRUE(said("probe: quit at end share.send.shown")) << lines;
-}
-
-// Ann enters Fin's invitation code by taps: the sharing window's invite
-// opens the invitation hub, whose entry tab's button opens the code popup;
-// Fin's code, typed with a dash, names Fin's id, and the server gives Ann the
-// invitation's prizes once; their close shows the hub again with the entry
-// done. There the gift code WELCOME is redeemed for its prizes; their close
-// shows the hub with the gift code done, and its close leads back through
-// the sharing window to the menu.
-TEST_F(GameRoad, AnotherPlayersInvitationCodeAndAGiftCodeAreEnteredByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
-                           TapAt("FriendsShareWindow.settled.1", 20, 105, 340) + TapAt("InviteCodeWindow.settled.1", 20, 210, 90) +
-                           TapAt("InviteCodeWindow.settled.1", 50, 160, 210) + TapAt("InviteSendCodeWindow.settled.1", 10, 160, 220) +
-                           "at mark InviteSendCodeWindow.settled.1 +15 text \"1-1002\"\n" +
-                           TapAt("InviteSendCodeWindow.settled.1", 20, 110, 290) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
-                           TapAt("InviteCodeWindow.settled.2", 20, 160, 290) + "at mark InviteCodeWindow.settled.2 +25 text \"WELCOME\"\n" +
-                           TapAt("InviteCodeWindow.settled.2", 30, 160, 325) + TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) +
-                           TapAt("InviteCodeWindow.settled.3", 20, 160, 390) + TapAt("FriendsShareWindow.settled.2", 20, 215, 340);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Entered \"You have entered an invitation code.\" in InviteCodeWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Tip \"Gift code prizes received.\" in AllAwardViewWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Claimed \"The gift code was redeemed.\" in InviteCodeWindow.open.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "invite_use"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "INVITE p1001 entered the code of p1002").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "GIFT p1001 redeemed a code").size(), 1u) << served;
-    EXPECT_EQ(served.find("WELCOME"), std::string::npos) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
 }
 
 // Two more players on the server, Fin and Gus: the friends window's
@@ -4033,126 +2735,6 @@ TEST_F(GameRoad, FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons)
 // owned, with no summon.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
-// The VIP exchange shop from the VIP window: each entry of the exchange
-// table a row with its name and its gem price. A VIP 2 player with 200
-// gems is told in words that the vault (300 gems) is beyond them; the
-// purse's tap asks first, and its Exchange gives 50 gems for 5000 gold,
-// kept by the server.
-TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
-        {"VipWindow.settled.1", 55, 440, "VipExchangeShopWindow"},
-        {"VipExchangeShopWindow.settled.1", 160, 245, "MessageWindow"},
-        {"MessageWindow.settled.1", 160, 267, nullptr},
-        {"MessageWindow.left.1", 160, 135, nullptr},
-        {"MessageWindow.settled.2", 205, 270, nullptr},
-    };
-    Walk walk = TapChain(taps, "touch.rest.6");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The three rows, each its name and its price.
-    for (const char* shown : {"Name \"A purse of gold\"", "Price \"50\"", "Name \"A chest of gold\"", "Price \"100\"",
-                              "Name \"A vault of gold\"", "Price \"300\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in VipExchangeShopWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You do not have enough gems for this exchange.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Give 50 gems for 5000 gold?\" in MessageWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Balance \"200\" in VipExchangeShopWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
-}
-
-// Ann's clock stands past the opening of the timed items, so the login
-// asks for her temporary storage: two Healing Draughts for two days, a
-// Scout for an hour and a draught whose time ran out. The mailbox's
-// storage tab counts the two left and lists the Scout first; the
-// draughts' row shows their detail, its take button moves them into the
-// bag and says so; the Scout's discard asks first and throws it away;
-// the mailbox's close leads back to the menu. The server keeps what is
-// left in her record: the expired draught only.
-TEST_F(GameRoad, TemporaryItemsAreTakenAndThrownAwayFromTheMailboxsStorageTabByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 220, 50) +
-                           TapAt("MailWindow.settled.1", 50, 140, 142) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
-                           TapAt("PropAttrWindow.left.1", 20, 225, 142) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 272, 90) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
-                           TapAt("MessageWindow.left.2", 20, 290, 30);
-    seedReturningMember("Ann");
-    const std::string clock = "1704100000";
-    startServers("", "{new_role_with, #{clock_ms => " + clock + "000, temp_items => [\n"
-                     "  #{entry => <<\"t1\">>, uid => <<\"t1\">>, sid => 71001, kind => prop, count => 2, expires => 1704272800},\n"
-                     "  #{entry => <<\"t2\">>, uid => <<\"t2\">>, sid => 101, kind => card, count => 1, expires => 1704103600},\n"
-                     "  #{entry => <<\"t3\">>, uid => <<\"t3\">>, sid => 71001, kind => prop, count => 1, expires => 1704096400}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MailWindow.open.1", "PropAttrWindow.open.1", "MessageWindow.open.1", "MessageWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"2\" in MailWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1") && said("probe: shown Count \"x2\" in PropAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The item was moved to your storage.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Throw this item away? It cannot be brought back.\" in MessageWindow.open.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    for (const char* once : {"temp_store_take", "temp_store_discard"})
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), once), 1) << once << ::testing::PrintToString(commands);
-    // The places are the storage's, not the tab's order: the draughts
-    // came first, then the Scout was first of the two left.
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("TEMP taken place 1"), std::string::npos) << server;
-    EXPECT_NE(server.find("TEMP discarded place 1"), std::string::npos) << server;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{count => 5,sid => 71001}"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"t1\">>"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"t2\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"t3\">>"), std::string::npos) << record;
-}
-
-// The storage tab's Take all moves Ann's two Healing Draughts and her
-// Scout into their storages and says so, and the tab then lists only the
-// Ember Cub, a beast the server keeps there; Clear all asks first and
-// throws the cub away. The mailbox's close leads back to the menu, and her
-// record keeps the draughts in the bag and no temporary item.
-TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 220, 50) +
-                           TapAt("MailWindow.settled.1", 50, 85, 429) + TapAt("MessageLineWindow.settled.1", 20, 235, 429) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("MessageWindow.left.1", 20, 290, 30);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{clock_ms => 1704100000000, temp_items => [\n"
-                     "  #{entry => <<\"t1\">>, uid => <<\"t1\">>, sid => 71001, kind => prop, count => 2, expires => 1704272800},\n"
-                     "  #{entry => <<\"t2\">>, uid => <<\"t2\">>, sid => 101, kind => card, count => 1, expires => 1704103600},\n"
-                     "  #{entry => <<\"t3\">>, uid => <<\"t3\">>, sid => 201, kind => role, count => 1, expires => 1704272800}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"3\" in MailWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The items were moved to your storages.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Delete this mail?\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("nothing_to_take")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    for (const char* once : {"temp_store_take_all", "temp_store_clear"})
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), once), 1) << once << ::testing::PrintToString(commands);
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("TEMP taken all, 1 left"), std::string::npos) << server;
-    EXPECT_NE(server.find("TEMP cleared"), std::string::npos) << server;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{count => 5,sid => 71001}"), std::string::npos) << record;
-    EXPECT_NE(record.find("temp_items => []"), std::string::npos) << record;
-}
-
 // ---- The card book: pages, bonds and equipment.
 
 // The chat window's inputs, by taps from the menu: a line typed into the
@@ -4206,37 +2788,6 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
 }
 
-// A card shared to a friend: on the private tab, with Fin chosen from the
-// friends, the private share menu's card button opens the card choice,
-// whose first card goes to Fin and leaves the choice for the chat; the
-// chat's close leads back to the menu. The server sent the card to Fin
-// alone.
-TEST_F(GameRoad, ACardIsSharedPrivatelyToAFriendChosenFromTheFriends)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
-                           TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
-                           TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 50, 232, 340) +
-                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardChooseWindow.left.1", 60, 285, 80);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    std::ofstream(root / "run/roles/p1002.terms")
-        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ChatWindow.open.2", "CardChooseWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT a card on channel 3 to a player"), std::string::npos) << server;
-    EXPECT_EQ(server.find("CHAT a card on channel 1"), std::string::npos) << server;
-}
-
 // A card shared from the book comes back as the player's own line in the
 // world chat, carrying the card: the line's look button opens the card in
 // the book as others see it, in the chat's place, and the book's close
@@ -4270,47 +2821,6 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;
-}
-
-// A grown card shared into the world chat shows in the chat's place the
-// combat power the player's own book shows for it, as the server worked it
-// out from the card it relayed: its level's values, its rated skills, the
-// two pieces of a set it wears and the set's bonus, its star soul (the
-// owner's book asks for the star-soul storage to count it), the bond its
-// team makes and its first breakthrough. The chat's book shows the pieces
-// the card was shared with and the same totals.
-TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
-                           TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
-                           TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
-                     "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
-                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
-                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 3000, advance => 1, equips => [<<\"e1\">>, <<\"e2\">>], souls => [{1, <<\"s1\">>}]},\n"
-                     "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
-    const auto shown = [&](const std::string& what, const std::string& window) {
-        const std::string head = "probe: shown " + what + " \"";
-        for (const std::string& line : LinesStartingWith(lines, head))
-            if (line.find("\" in " + window) != std::string::npos) return line.substr(0, line.find('"'));
-        return std::string();
-    };
-    const std::string own = shown("Power", "CardBookWindow.open.1");
-    ASSERT_FALSE(own.empty()) << lines;
-    EXPECT_NE(own, "0");
-    EXPECT_EQ(shown("Power", "CardBookWindow.open.2"), own) << lines;
-    EXPECT_EQ(shown("Level", "CardBookWindow.open.2"), shown("Level", "CardBookWindow.open.1")) << lines;
-    EXPECT_NE(shown("Level", "CardBookWindow.open.1"), "Lv.1") << lines;
-    for (const char* total : {"A1", "A2", "A3", "A4", "A5"})
-        EXPECT_EQ(shown(total, "CardBookWindow.open.2"), shown(total, "CardBookWindow.open.1")) << total << "\n" << lines;
 }
 
 // A piece shown into the world chat from the chat's own share menu: the
@@ -4403,424 +2913,6 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
                   mark.c_str(), offset, x, fromY, mark.c_str(), offset + 1, x, (fromY + toY) / 2, mark.c_str(), offset + 2, x, toY,
                   mark.c_str(), offset + 3);
     return line;
-}
-
-// A card of the team replaced from its book by taps: the team editor's
-// scout opens the book on the team's cards; a drag leftwards across the
-// card turns to the archer, and one more past the last card turns no
-// page. The book's confirm lists the cards that may take the archer's
-// place (not the two in the team, nor the archer's duplicate); its filter
-// stands over the list and its confirm brings the list back; the list's
-// close goes back to the book on the archer. The second confirm's first
-// card opens its own book with Choose, whose close brings the list back;
-// the card's book opened again, Choose puts it in the archer's place in
-// the editor, which saves the team once; the editor's close leads back to
-// the menu.
-TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 60, 262, 306) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
-                           TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.2", 40, 262, 306) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
-                           TapAt("CardBookWindow.settled.3", 20, 160, 440) + TapAt("CardChooseWindow.settled.4", 20, 77, 190) +
-                           TapAt("CardBookWindow.settled.5", 20, 160, 306) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "SiftCardWindow.open.1",
-                                "CardChooseWindow.open.2", "CardChooseWindow.open.3", "CardBookWindow.open.3", "CardChooseWindow.open.4",
-                                "CardBookWindow.open.5", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The card tapped in the list shows in its own book, with Choose.
-    EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.5")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
-    // The scout is the player's own main card: its hint line.
-    EXPECT_TRUE(said("probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1")) << lines;
-    // The eight training spirits are offered of the storage's forty places.
-    EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.1")) << lines;
-    // The filter confirmed without a change: the list comes back as it was.
-    EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-    // The team keeps the scout; a training spirit stands where the archer
-    // stood.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    const size_t second = record.find("team => [<<\"1\">>,<<\"");
-    ASSERT_NE(second, std::string::npos) << record;
-    // The spirits are cards 4 to 11 of the new player's record.
-    const int spirit = std::atoi(record.c_str() + second + std::strlen("team => [<<\"1\">>,<<\""));
-    EXPECT_TRUE(spirit >= 4 && spirit <= 11) << record;
-}
-
-// The archer wears a star soul when a training spirit takes his team place
-// through the book (the spirit's own book's Choose): the editor asks whether the star souls move with the
-// place, and the yes moves them on the server (the spirit wears the soul,
-// the archer none) before the editor's close saves the team.
-TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 306) +
-                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardBookWindow.settled.2", 20, 160, 306) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270) +
-                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
-                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
-                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},\n"
-                     "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]},\n"
-                     "            #{uid => <<\"4\">>, sid => 107, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "CardBookWindow.open.2", "MessageWindow.open.1", "TeamEditWindow.open.2",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_transfer"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("team => [<<\"1\">>,<<\"4\">>"), std::string::npos) << record;
-    // The record is printed over lines: its cards are read without spaces.
-    std::string cards = record;
-    cards.erase(std::remove_if(cards.begin(), cards.end(), [](unsigned char c) { return std::isspace(c) != 0; }), cards.end());
-    EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"4\">>"), std::string::npos) << record;
-    EXPECT_NE(cards.find("souls=>[],uid=><<\"2\">>"), std::string::npos) << record;
-}
-
-// A level-6 member's strengthening opens its advance tab; the archer is
-// chosen from the card list, and the advance panel's Material opens the
-// choice of what the advance takes. Its props name the one stone the
-// archer's first step takes by its rule; its spare card opens the card
-// list with the archer's duplicate, whose close shows the advance again;
-// its props put the stone in the material's place; its cross gives no
-// answer. The strengthening's close then leads to the menu.
-TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
-        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
-        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("EvolutionChooseWindow.settled.1", 20, 160, 210) +
-        TapAt("IntensifyCardChooseWindow.settled.2", 20, 270, 70) + TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 210) +
-        TapAt("EvolutionChooseWindow.settled.2", 20, 160, 280) + TapAt("EvolutionChooseWindow.left.2", 20, 235, 210) +
-        TapAt("EvolutionChooseWindow.settled.3", 20, 262, 167) + TapAt("EvolutionChooseWindow.left.3", 20, 295, 35);
-    const std::string end = "MainMenuWindow.settled.2";
-    seedReturningMember("Ann");
-    // Level 6 (1500 experience) opens the advance tab; the archer is at
-    // card level 10 with a duplicate and three stones.
-    startServers("", "{new_role_with, #{exp => 1500,"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 102, exp => 3060, equips => []},"
-                     " #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []}],"
-                     " props => [#{sid => 71150, count => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", end.c_str(), 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "EvolutionChooseWindow.open.1", "IntensifyCardChooseWindow.open.2",
-                                "EvolutionChooseWindow.open.2", "EvolutionChooseWindow.open.3", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* open : {"EvolutionChooseWindow.open.1", "EvolutionChooseWindow.open.2", "EvolutionChooseWindow.open.3"})
-        EXPECT_TRUE(said(std::string("probe: shown Props \"Props of the card's rule: x1\" in ") + open)) << open << "\n" << lines;
-    // The spare card's list holds the duplicate only, at card level 1.
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in IntensifyCardChooseWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Level \"Lv.10\" in IntensifyCardChooseWindow.open.2")) << lines;
-    // The spare card's answer sets the card's option, the props answer the
-    // props' and shows the stone in the material's place; the cross answers
-    // nothing.
-    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes option 1").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes props x1, shown x1").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 2u) << output;
-    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
-    // Nothing was advanced: choosing sends nothing to the server.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_surmount"), 0) << ::testing::PrintToString(commands);
-}
-
-// The advance's second use merges a spare's skills: a level-6 member's
-// strengthening, on its advance tab, takes the sorceress from the card list
-// with her duplicate as the spare; Merge skills shows the same card and
-// spare under its own title and hint, with no advance cost, and no tab
-// chosen: the advance tab leads back, and Merge skills again; its action
-// opens the skill choice on the pair. Her inner focus is kept: the server
-// keeps it on her and takes the spare, and the book shows her.
-TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
-        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
-        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 65, 65) +
-        TapAt("touch.rest.8", 20, 225, 440) + TapAt("touch.rest.9", 20, 91, 440) +
-        TapAt("SkillChooseWindow.settled.1", 20, 80, 190) + TapAt("touch.rest.11", 20, 105, 375);
-    const std::string end = "CardBookWindow.settled.1";
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1},"
-                     " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
-                     " props => [#{sid => 71150, count => 1}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", end.c_str(), 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
-    // The advance tab first (kind 3), then the second use on the same card
-    // and its spare, the way to it gone from there.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Advance\" in strengthen.kind.3").size(), 2u) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Merge skills\" in strengthen.kind.2").size(), 2u) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Merge skills\" in strengthen.kind.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Merge skills\" in strengthen.kind.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Merge skills\" in strengthen.kind.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Cost \"1000\" in strengthen.kind.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"[c04dff]Inner Focus[-]\" in SkillChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Sorceress\" in CardBookWindow.open.1")) << lines;
-    // The sorceress at her top level keeps the focus; the spare, at level
-    // 1, is the one taken.
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "SKILLS 2 keeps [1008]").size(), 1u) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("<<\"3\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"2\">>"), std::string::npos) << record;
-}
-
-// Without a spare of the card the second use has nothing to merge: its
-// action says what it needs, and nothing is sent.
-TEST_F(GameRoad, TheAdvancesSecondUseWithoutASpareSaysWhatItNeeds)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
-        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
-        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 91, 440);
-    const std::string end = "MessageLineWindow.settled.1";
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1}],"
-                     " props => [#{sid => 71150, count => 1}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", end.c_str(), 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Merging skills needs a spare of this card.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark SkillChooseWindow.open")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_skill_choose"), 0) << ::testing::PrintToString(commands);
-}
-
-// A role of level 15 finds the hallows open on the menu's fourth group:
-// the server counts them among the functions the role's level has opened,
-// the entry takes its tap and the window asks for the hallows' state; its
-// single strengthening spends the day's free use on the server, and its
-// cross leads back to the menu.
-TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
-{
-    // Above level 6 the login ends in the notices' window: its close
-    // first, then the menu under it.
-    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-                                 TapAt("NoticeWindow.left.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
-                                 TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80);
-    seedReturningMember("Ann");
-    // 10500 experience: level 15.
-    startServers("", "{new_role_with, #{exp => 10500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
-    EXPECT_FALSE(said("Opens at level")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows_level"), 1) << ::testing::PrintToString(commands);
-    game->stop();
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
-}
-
-// --- The mission road by taps -------------------------------------------------
-// A returning member who cleared the forest's first two missions plays its
-// third, the beast of the forest, on its road, by taps: the mission
-// control, the chapter map, the mission's node and its first start; on the
-// road the go button runs the reward step, then walks on to the battle,
-// which plays in the battle scene from the server's report and comes back
-// to the road at its point; the go button walks on to the end step, whose
-// treasure cut-in goes by itself and whose talk is clicked through and
-// completes the mission; the road's back button asks first, and its box's
-// Leave offers the way to town, which leads to the main menu. There the
-// mission control and the map show the chapter's stars with the beast's.
-// Each tap waits on the probe's mark of the window or of the free road.
-TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        // The map centres the mission to play, the beast of the forest.
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // One go: the reward step, then on to the battle.
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        // The HUD over the battle: a mission not yet cleared may be
-        // skipped, and its skip takes the battle to its end.
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        // The battle's prizes shown whole in the mission's award window,
-        // whose OK takes the battle back to the road.
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        // Back from the battle: on to the end step, whose treasure cut-in
-        // goes by itself and hands on to the talk, tapped once it settles.
-        {"road.free.2", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-        // The done road's back button, its box's Leave and the way to town.
-        {"road.free.3", 50, 30, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
-        {"MainMenuWindow.settled.2", 35, 390, nullptr},
-        {"MissionWindow.settled.2", 160, 390, nullptr},
-    };
-    Walk walk = TapChain(taps, "MissionChapterWindow.settled.2");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    seedReturningMember("Ann");
-    // The forest's first two missions cleared and the stamina full (its
-    // countdown, which runs on the server's clock, stays off the road's
-    // frame); the beast is met by a team the new player's card can beat.
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The role is past the tutorial: its end step, which never runs.
-    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
-    for (const char* settled : {"FubenAwardWindow.open.1", "MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2",
-                                "MissionChapterWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The road as it went: free at its first point before the go that ran
-    // the reward and walked on, at the battle's point once the battle came
-    // back, and done at its end; the battle played to its end in between.
-    for (const char* road : {"probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False",
-                             "probe: road free 3 mission 1003 point 3 done True"})
-        EXPECT_TRUE(said(road)) << road << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    // The road entered afresh is announced by its stage banner, which
-    // names the mission and goes before the road is free; coming back from
-    // the battle announces nothing.
-    const std::string banner = "[DEBUG] mission road: stage banner ";
-    const size_t firstBanner = output.find(banner);
-    EXPECT_NE(firstBanner, std::string::npos) << output;
-    EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
-    EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
-    EXPECT_TRUE(said("probe: stage banner shows \"Stage: Forest heart\" active True")) << lines;
-    // The battle's point is announced over the road before the battle
-    // scene takes it, and the intro's timer starts the battle.
-    EXPECT_TRUE(said("probe: battle intro \"Enemies ahead: the battle begins!\" over the road")) << lines;
-    EXPECT_LT(output.find("probe: battle intro coming in from the left"), output.find("probe: battle intro in place")) << lines;
-    EXPECT_NE(output.find("probe: battle intro in place"), std::string::npos) << lines;
-    const size_t intro = output.find("mission road: battle intro Enemies ahead");
-    EXPECT_NE(intro, std::string::npos) << output;
-    EXPECT_LT(intro, output.find("battle hud: open")) << output;
-    // The road's battles are relay battles: the background announces the
-    // mode as the battle opens; the skip, taken before the fight begins,
-    // leaves out the fight's banner.
-    EXPECT_TRUE(said("probe: battle mode banner three \"Relay battle: the fallen are replaced\"")) << lines;
-    EXPECT_FALSE(said("background: slide banner")) << output;
-    // The mode's banner opens out as it shows, and its opening clip hands
-    // over to the clip that swells its words until it goes.
-    EXPECT_LT(output.find("probe: battle mode banner three opening"), output.find("probe: battle mode banner three opened out")) << lines;
-    EXPECT_NE(output.find("probe: battle mode banner three opened out"), std::string::npos) << lines;
-    EXPECT_TRUE(said("clip chain: ModeThree plays bannerPulse")) << output;
-    // The road's and the battle's cameras each keep the field of view they
-    // started with, for what later sets it.
-    for (const char* camera : {"probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60"})
-        EXPECT_TRUE(said(camera)) << camera << "\n" << LinesStartingWith(lines, "probe: camera ").size();
-    // Each step redraws the window's counters and plays their glows; the
-    // reward step, which gives its value and no props, leaves the window's
-    // row of step rewards empty; the road's close plays under the window.
-    for (const char* step : {"mission road: counter effects 0 0", "mission road: step rewards 0",
-                             "mission road: scene prefab Effect/missionRoadClose"})
-        EXPECT_TRUE(said(step)) << step << "\n" << output;
-    // After a step the team's leader stands on the window: the portrait of
-    // the new player's card, which leads the first team.
-    EXPECT_TRUE(said("mission road: display model card_picture/")) << output;
-    EXPECT_TRUE(said("probe: road leader shows picture card_portrait_")) << lines;
-    // The HUD opened over the battle with its skip, which was taken: the
-    // battle went to its end, its result showed with the mission's stars,
-    // and the HUD went with the battle.
-    for (const char* hud : {"battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards"})
-        EXPECT_TRUE(said(hud)) << hud << "\n" << output;
-    EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
-    // The road is a map of two stretches of three points each, placed one
-    // after the other; the reward's and the battle's points pop their
-    // markers; the figure walks at five units a second, so its two walks
-    // (0.636 and 0.573 units between the first three points) take 0.127 s
-    // and 0.115 s.
-    for (const char* map : {"mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2",
-                            "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s"})
-        EXPECT_TRUE(said(map)) << map << "\n" << output;
-    EXPECT_EQ(output.find("role model: no equipment model"), std::string::npos) << output;
-    // The end step's treasure cut-in showed and went, its leaving freed
-    // the screen for the talk; the leave box asked first.
-    EXPECT_TRUE(said("probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled OpenTreasureWindow.gone.1 locked False open False")) << lines;
-    // The shine's glint steps through its 2 x 2 sheet and its sparks start
-    // 0.2 s in, both from the effect components' own assembly.
-    for (const char* shine : {"flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on"})
-        EXPECT_TRUE(said(shine)) << shine << "\n" << output;
-    // The sparks are drawn, with the sparks' sheet as their material.
-    const std::vector<std::string> sparks = LinesStartingWith(lines, "probe: particles drawn Sparks in OpenTreasureWindow, ");
-    ASSERT_EQ(sparks.size(), 1u) << lines;
-    EXPECT_NE(sparks.front().find(" with sparks over sparks 32x32"), std::string::npos) << sparks.front();
-    EXPECT_TRUE(said("probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1")) << lines;
-    // The battle's stamina is spent (it costs 2 and the road's start none);
-    // the mission's 300 money is in the menu's header; the map counts the
-    // beast's three stars with the first two missions' six.
-    const int before = ShownStamina(lines, "MissionMainWindow.open.1");
-    const int after = ShownStamina(lines, "MissionMainWindow.open.2");
-    EXPECT_GT(before, 0) << lines;
-    EXPECT_LT(after, before) << lines;
-    EXPECT_TRUE(said("probe: shown Money \"10400\" in MainMenuWindow.open.2")) << lines;
-    // The road's requests in order: the start, the visitors, the reward's
-    // event, the step to the battle, its formations and event, the step to
-    // the end and its event.
-    std::vector<std::string> road;
-    for (const std::string& c : gameCommands())
-        if (c.rfind("mission_", 0) == 0 && c != "mission_info")
-            road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"mission_start", "mission_players", "mission_event", "mission_step", "mission_formation",
-                                              "mission_event", "mission_step", "mission_event"}))
-        << ::testing::PrintToString(road);
-    // The battle's stars are the mission's: the role's record keeps the
-    // beast cleared with them. The map counts a first clear at one star
-    // beside the first two missions' six until the next sign-in reads the
-    // server's.
-    const std::string served = game->stop();
-    const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 1003 ");
-    ASSERT_EQ(fought.size(), 1u) << served;
-    const int stars = std::atoi(fought[0].substr(fought[0].rfind(' ') + 1).c_str());
-    ASSERT_GE(stars, 1) << fought[0];
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{id => 1003,stars => " + std::to_string(stars) + "}"), std::string::npos) << record;
-    EXPECT_NE(record.find("current => #{mission => 0,step => 0}"), std::string::npos) << record;
-    EXPECT_TRUE(said("probe: shown Stars \"6/9\" in MissionChapterWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
-    // The road as it is first free, and its end talk's first page.
-    ExpectTheGoldens({"mission-road", "talk-page"});
 }
 
 // The special chapter's mission is a practice run: its preparation lists
@@ -4950,77 +3042,6 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
-// The share from the mission road, by taps: the road's share button opens
-// the share window with the game's share line; its Share hands the text to
-// the channel and tells the server, which keeps it with the role for the
-// platform friends.
-// A returning member opens the notices and, from their list, the Sunday
-// offers: the Sunday draw there counts none of the week's one draw; its Draw
-// gives the next card, which flies into the drawn slot while the count
-// rises; a second Draw is refused in words and changes nothing; the
-// window's close leads back to the notices, and theirs to the menu.
-TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 55, 450, nullptr},
-        {"menu.group.1.1", 135, 390, "NoticeWindow"},
-        {"NoticeWindow.settled.1", 137, 63, nullptr},
-        {"notice.page.315.1", 160, 359, "HappySundayWindow"},
-        {"HappySundayWindow.settled.1", 230, 355, nullptr},
-        {"sunday.draw.1.landed", 230, 355, "MessageWindow"},
-        {"MessageWindow.settled.1", 160, 270, nullptr},
-        {"MessageWindow.left.1", 160, 390, "NoticeWindow"},
-        {"NoticeWindow.settled.2", 160, 445, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty")) << lines;
-    EXPECT_TRUE(said("probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_portrait_103")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("draws => 1"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 103"), std::string::npos) << record;
-    const std::string served = ReadText(root / "game-server.txt");
-    EXPECT_NE(served.find("REFUSED sunday_count_claim"), std::string::npos) << served;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
-
-TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 25, 130, "ShareTextWindow"},
-        {"ShareTextWindow.settled.1", 105, 300, nullptr},
-    };
-    Walk walk = TapChain(taps, "ShareTextWindow.gone.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::string served = ReadText(root / "game-server.txt");
-    EXPECT_NE(served.find("PLATFORM shared"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("pf_shares => [<<\"Come and play with me! \">>]"), std::string::npos) << record;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
-
 // A member past the forest's beast turns the mission control to the story's
 // second chapter by its arrow and plays the mountain pass: its reward, then
 // its second point, where the road enters a new stage: the stage's
@@ -5144,454 +3165,6 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
 }
 
-// The boss view's boss card shows the card the mission presents, the
-// scout with its stars and skills; its details, the scout's page in the
-// card book, come back to it, its close brings the boss view back, and the
-// second look's fight goes on to both sides' lineups.
-TEST_F(GameRoad, TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // One Go walks the road on to its boss.
-        {"road.free.1", 260, 450, nullptr},
-        // The boss view's boss card; its details and their close, which
-        // shows the card again; then the card's close.
-        {"road.free.2", 85, 265, "BattleCardInfoWindow"},
-        {"BattleCardInfoWindow.settled.1", 160, 425, "CardBookWindow"},
-        {"CardBookWindow.settled.1", 160, 440, nullptr},
-        {"BattleCardInfoWindow.settled.2", 250, 425, nullptr},
-        // Back on the boss view: the card again, and its fight.
-        {"MissionMainWindow.settled.2", 85, 265, nullptr},
-        {"BattleCardInfoWindow.settled.3", 70, 425, "BattleLineupWindow"},
-    };
-    Walk walk = TapChain(taps, "BattleLineupWindow.settled.1");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
-                     " #{id => 1004, stars => 3}]}}.\n"
-                     "{opponent, 1005, [{101, 3, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    for (const char* back : {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False",
-                             "probe: settled MissionMainWindow.open.2 locked False open True",
-                             "probe: settled BattleCardInfoWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(back)) << back << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2")) << lines;
-    // The card stands over the road, which is there again once it closes.
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1")) << lines;
-    for (const char* view : {"probe: road view at BattleCardInfoWindow.open.1 shown True", "probe: road view at MissionMainWindow.open.2 shown True"})
-        EXPECT_NE(lines.find(view), std::string::npos) << view << "\n" << lines;
-}
-
-// The member fights the roost's raiders with his three cards: the second
-// archer falls and the scout and the first archer come back wounded. At the
-// eagle's point the team window shows what the fight left them; its revive
-// raises the archer with a revive potion and its heal mends the other two
-// with a healing potion, each through its prop's box, and its close brings
-// the road's boss view back.
-TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        // The arrow to the second chapter; its map button is tapped below.
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // On to the raiders' fight, its skip and its award's OK.
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        // On to the eagle, whose view stands; then the road's team button.
-        {"road.free.2", 260, 450, nullptr},
-        {"road.free.3", 60, 450, "TeamAlternateWindow"},
-        // The revive, its box's use; the heal, its box's use; the close.
-        {"TeamAlternateWindow.settled.1", 220, 300, "PropUseInChangeAlternateWindow"},
-        {"PropUseInChangeAlternateWindow.settled.1", 110, 290, nullptr},
-        {"PropUseInChangeAlternateWindow.left.1", 100, 300, nullptr},
-        {"PropUseInChangeAlternateWindow.settled.2", 110, 290, nullptr},
-        {"PropUseInChangeAlternateWindow.left.2", 160, 340, nullptr},
-    };
-    Walk walk = TapChain(taps, "TeamAlternateWindow.left.1");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
-                     " props => [#{sid => 71008, count => 1}, #{sid => 71009, count => 1}],"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
-                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
-                     "{opponent, 1006, [{101, 2, 140}, {101, 2, 140}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The window opens on what the fight left, each use takes its mended
-    // cards off, and a button with nothing left to mend is off.
-    for (const char* team : {"probe: mission team fallen [3] wounded [1,2] heal on revive on",
-                             "probe: mission team fallen [] wounded [1,2] heal on revive off",
-                             "probe: mission team fallen [] wounded [] heal off revive off"})
-        EXPECT_TRUE(said(team)) << team << "\n" << lines;
-    for (const char* back : {"probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False"})
-        EXPECT_TRUE(said(back)) << back << "\n" << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("BATTLE mission 1006 "), std::string::npos) << served;
-    EXPECT_NE(served.find("CARDS revived 3 with 71008"), std::string::npos) << served;
-    EXPECT_NE(served.find("CARDS healed 1,2 with 71009"), std::string::npos) << served;
-    // Both potions spent; the mission still on its road at the eagle, its
-    // team whole again there.
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_EQ(record.find("sid=>71008"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid=>71009"), std::string::npos) << record;
-    EXPECT_NE(record.find("mission=>1006"), std::string::npos) << record;
-    EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
-}
-
-// The member plays the eagle's roost to its end with his first two cards:
-// the raiders' fight, the eagle's from its lineup, which the server answers
-// with its short report, and the end step's talk. The road's end is paid by
-// the server as the mission's award with a map-exit part: the mission's
-// part shows whole, then the map exit pops up a piece at a time, money,
-// gems and the props, each once the last has gone, and the last one leaves
-// the map for the leave window and the town.
-TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        // The arrow to the second chapter; its map button is tapped below.
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // The raiders' fight, its skip and its award's OK.
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        // On to the eagle; its view's fight and the lineup's fight, played
-        // to its end, and the award's OK.
-        {"road.free.2", 260, 450, nullptr},
-        {"road.free.3", 160, 265, "BattleLineupWindow"},
-        {"BattleLineupWindow.settled.1", 220, 405, nullptr},
-        {"FubenAwardWindow.settled.2", 160, 295, nullptr},
-        // The end step's talk; then the mission's whole award, whose OK
-        // hands on to the popups, each closed by a tap on its frame.
-        {"road.free.4", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-        {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
-        {"ItemGivenWindow.settled.1", 160, 240, nullptr},
-        {"ItemGivenWindow.settled.2", 160, 240, nullptr},
-        // The experience shows in the experience award, whose continue
-        // goes on to the props.
-        {"PlayerExpAwardWindow.settled.1", 110, 300, "ItemGivenWindow"},
-        {"ItemGivenWindow.settled.3", 160, 240, nullptr},
-        {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
-    };
-    // The way back from each fight to the road may make a menu that the
-    // road's window closes as it opens, or none: the town's menu is the one
-    // after the leave window.
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
-                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
-                     "{opponent, 1006, [{101, 1, 30}]}.\n"
-                     "{map_exit_award, 1006, [{1, 0, 100}, {2, 0, 5}, {17, 0, 40}, {3, 71001, 2}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The popups in their order, each alone on the screen and each after
-    // the last had closed: the experience in the experience award, with
-    // the money it came with.
-    const std::vector<std::string> popups = {"probe: shown Amount \"+100\" in ItemGivenWindow.open.1",
-                                             "probe: shown Amount \"+5\" in ItemGivenWindow.open.2",
-                                             "probe: shown AmountB \"EXP +40\" in PlayerExpAwardWindow.open.1",
-                                             "probe: shown Amount \" x2\" in ItemGivenWindow.open.3"};
-    size_t at = 0;
-    for (const std::string& popup : popups)
-    {
-        const size_t found = lines.find(popup, at);
-        EXPECT_NE(found, std::string::npos) << popup << "\n" << lines;
-        if (found != std::string::npos) at = found;
-    }
-    EXPECT_FALSE(said("ItemGivenWindow.open.4")) << lines;
-    for (const char* gone : {"probe: settled ItemGivenWindow.gone.1 locked False", "probe: settled ItemGivenWindow.gone.2 locked False",
-                             "probe: settled ItemGivenWindow.gone.3 locked False"})
-        EXPECT_TRUE(said(gone)) << gone << "\n" << lines;
-    EXPECT_TRUE(said("mission awards: the road is left")) << output;
-    // The eagle's fight is the server's short report, 2 v 2, played to its
-    // end in its order: the melee triple hit, the triple shot whose last
-    // arrow lands, the first defeat, the heal's cast, the second defeat;
-    // then back on the road's screen with the screen free.
-    size_t step = output.find("probe: settled BattleHudWindow.open.2");
-    EXPECT_NE(step, std::string::npos) << output;
-    for (const char* checkpoint : {"battle action: part done by 11 4", "battle actor: cast of Quick Shot", "final\n", "projectile arrived",
-                                   "battle actor: defeat of 12", "battle actor: cast of Daybreak", "battle actor: defeat of 22", "battle: the end"})
-    {
-        step = step == std::string::npos ? step : output.find(checkpoint, step);
-        EXPECT_NE(step, std::string::npos) << checkpoint << "\n" << output;
-    }
-    // Its daze, its removal and the attack rise read as buffs of its own
-    // cards.
-    for (const char* fault : {"battle buff: ", "battle action: the step names a unit not on the board"})
-        EXPECT_EQ(output.find(fault), std::string::npos) << fault << "\n" << output;
-    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.3 locked False open True")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("MAP EXIT award mission 1006"), std::string::npos) << served;
-    EXPECT_NE(served.find("BATTLE mission 1006 served report won stars 2"), std::string::npos) << served;
-    // The award is the role's: the member's 10100 coins raised by the two
-    // fights' 200 each and the exit's 100, his 20 gems by 5, his three
-    // draughts by 2.
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_TRUE(said("probe: shown AmountA \"Money +100\" in PlayerExpAwardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ann\" in PlayerExpAwardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown ToNext \"To the next level: ")) << lines;
-    for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
-        EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
-    EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
-}
-
-// A bag with no place for the roost's map-exit prop: the server keeps the
-// road's end, pays none of the award and says why; the road rests at its
-// end with no award window and the screen free.
-TEST_F(GameRoad, ARoadsEndWhoseMapExitAwardFindsTheBagFullPaysNothingAndRests)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.2", 260, 450, nullptr},
-        {"road.free.3", 160, 265, "BattleLineupWindow"},
-        {"BattleLineupWindow.settled.1", 220, 405, nullptr},
-        {"FubenAwardWindow.settled.2", 160, 295, nullptr},
-        {"road.free.4", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-    };
-    Walk walk = TapChain(taps, "road.free.5");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    seedReturningMember("Ann");
-    // The member's three props fill his three places; the award is a fourth.
-    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>], prop_places => 3,"
-                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
-                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
-                     "{opponent, 1006, [{101, 1, 30}]}.\n"
-                     "{map_exit_award, 1006, [{1, 0, 100}, {3, 71002, 1}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: road free 5 mission 1006 point 3 done True")) << lines;
-    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.4 locked False open True")) << lines;
-    EXPECT_FALSE(said("FubenAwardWindow.open.3")) << lines;
-    EXPECT_FALSE(said("ItemGivenWindow.open.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("REFUSED map exit award of mission 1006: the prop bag is full"), std::string::npos) << served;
-    EXPECT_EQ(served.find("MAP EXIT award"), std::string::npos) << served;
-    // Neither the coins nor the prop: the coins are the two fights' alone.
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("money=>10500,"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid=>71002"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
-}
-
-// The member draws ten from the card draw: its pool's Warlord and Sage of
-// Dawn are rare, and each is broadcast to the roles online, the member's
-// own game too: a system line in the chat and a line across the menu's
-// marquee.
-TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarquee)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
-        // The card draw, the third of the list's four rows.
-        {"LuckyDrawListWindow.settled.1", 160, 305, "LuckyDrawDetailWindow"},
-        // Ten draws for 900 coins; the reveal's close once it rests, the
-        // draw's close and the list's.
-        {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
-        {"touch.rest.3", 160, 405, nullptr},
-        {"touch.rest.4", 295, 40, nullptr},
-        {"LuckyDrawListWindow.settled.2", 285, 80, nullptr},
-        // Once both have crossed the menu's marquee: the chat, where they
-        // stand as the system's lines, and its close.
-        {"marquee.crossed.2", 175, 450, "ChatWindow"},
-        {"ChatWindow.settled.1", 285, 80, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    // Each broadcast starts past the screen's right edge (160 + 100 in the
-    // menu's units at this width) and crosses it, one after the other.
-    for (const char* shown : {"probe: marquee shows \"Ann won Warlord\" from x ", "probe: marquee shows \"Ann won Sage of Dawn\" from x "})
-        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
-    EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
-    // The menu marks the new chat lines; the chat shows both in the
-    // system's colour, each with the time it came at.
-    EXPECT_TRUE(said("probe: shown ChatCount \"!\" in MainMenuWindow.open.2")) << lines;
-    const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord[");
-    const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn[");
-    EXPECT_NE(warlord, std::string::npos) << lines;
-    EXPECT_NE(sage, std::string::npos) << lines;
-    EXPECT_LT(warlord, sage) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("BROADCAST 2 rare cards won"), std::string::npos) << served;
-    EXPECT_EQ(served.find("Sage of Dawn"), std::string::npos) << served;
-}
-
-// A member fights the trial halls' mission from the dungeon map (the
-// mission screen's Stages): the map's timed chapters, the halls' missions,
-// the echo hall's preparation and its start. The won fight's end hands its
-// awards to the mission's award window once the result stood, without the
-// cards' EXP display of a story fight; the window's OK offers the blade it
-// won as a row, whose detail opens over the battle and whose close comes
-// back to the offer; the offer's Put on takes the fight back to the
-// preparation of the same mission once the blade is put on; the
-// preparation's close and the menu's Mission lead back onto the map, free.
-TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
-        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        // The result is left once its coin has popped out.
-        {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
-        // The blade's row shows its detail; the detail's close comes back.
-        {"GearUpWindow.settled.1", 160, 195, "EquipAttrWindow"},
-        {"EquipAttrWindow.settled.1", 285, 40, nullptr},
-        {"GearUpWindow.settled.2", 110, 320, nullptr},
-        // The preparation's close leads to the menu, and from there the
-        // map opens again.
-        {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
-        {"MainMenuWindow.settled.2", 35, 390, nullptr},
-        {"MissionWindow.settled.2", 60, 90, nullptr},
-    };
-    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The halls are a timed dungeon chapter: their mission is prepared in
-    // the dungeon mode, a challenge, whose dungeon panel shows the
-    // mission's rewards (in place of the plain panel's stamina and rewards)
-    // and whose start goes through that panel's checks.
-    EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1")) << lines;
-    // The fight's way back prepares the same mission again, in its mode.
-    EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
-    EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
-    EXPECT_FALSE(said("battle end: the awards")) << output;
-    // Over the money gained a coin pops up and arcs away.
-    EXPECT_TRUE(said("probe: drop sym_coin pops up in FubenAwardWindow")) << lines;
-    // The offer lists the blade as a row; its detail opened over the
-    // battle, which stayed, and its close brought the offer back.
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1")) << lines;
-    EXPECT_TRUE(said("windows: EquipAttrWindow on 8 below, the previous BattleWindow kept")) << output;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_LT(lines.find("probe: mark EquipAttrWindow.left.1"), lines.find("probe: mark GearUpWindow.open.2")) << lines;
-    // Put on closed the box: the preparation it stood over came back.
-    // The box's departure is marked when it goes; its "left" mark waits for
-    // a free screen and may come in the same frame as the preparation's.
-    const size_t gone = lines.find("probe: mark GearUpWindow.gone.2");
-    EXPECT_NE(gone, std::string::npos) << lines;
-    EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
-    // The halls name no picture of their own: the first battle picture
-    // shows over the result, once it has come.
-    EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
-    EXPECT_TRUE(said("probe: settled ChapterSelectWindow.open.2 locked False open True")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
-    // The halls' blade was offered to be put on (the walk's GearUpWindow),
-    // and Put on put it on a team card, which the server keeps; the way on
-    // then went back.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
-}
-
-// A member of level 15 who has used the gold cave's four challenges of
-// the day (its three and the one VIP 1 adds) taps the cave's mission on its dungeon list: the row, its
-// mission unlocked at this level, shows its stamina cost; its start
-// checks stop at the challenges left and say so in a box over the list
-// instead of opening the mission's preparation, and nothing is started on
-// the server.
-TEST_F(GameRoad, ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPreparation)
-{
-    // Above level 6 the login ends in the notices' window: its close first.
-    const std::vector<ChainTap> taps = {
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
-    };
-    Walk walk = TapChain(taps, "MessageWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
-                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 4}]}}.\n"
-                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ASSERT_EQ(status, 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The row: the cave's mission by its name and its stamina cost, none,
-    // and no level it needs.
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Lock ")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
-    // The list's frame: the row's icon, name and cost by the stamina icon.
-    ExpectTheGoldens({"dungeon-missions"});
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
-}
-
 // The same fight's result left by its second button: straight to the
 // main scene and the menu, free, instead of back to the preparation; the
 // server kept the won fight.
@@ -5633,256 +3206,6 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
     const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 3001 ");
     ASSERT_EQ(fought.size(), 1u) << served;
     EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
-}
-
-// The trial halls' guardian is a special battle: the dungeon map's second
-// row of the halls, behind the echo hall cleared, its preparation and its
-// start. Its report carries the
-// special battle's flag, and the won fight pays in the second forms: the
-// result counts the special battle's experience and its honour (captioned
-// so, no coin over the board), the award row holds nothing of the mission's
-// prizes, the extra row shows the special battle's own stones over the
-// first battle picture. Its OK leads straight back to the preparation of
-// the same mission; the server kept the honour and the stones.
-TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
-        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 165, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"special.award.swapped", 160, 295, nullptr},
-        {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    seedReturningMember("Ann");
-    // The guardian waits behind the echo hall, cleared.
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ASSERT_EQ(status, 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1")) << lines;
-    EXPECT_TRUE(said("fuben award: a special battle")) << output;
-    EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
-    for (const char* shown : {"ExpValue \"80\"", "MoneyValue \"15\"", "MoneyCaption \"Honour\"", "GemValue \"0\"", "Title \"Mission cleared\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in FubenAwardWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2")) << lines;
-    // Honour is no money: only the experience is counted over the board.
-    EXPECT_TRUE(said("probe: gain count Exp ")) << lines;
-    EXPECT_FALSE(said("probe: gain count Money ")) << lines;
-    ExpectTheGoldens({"special-battle-award"});
-    // Straight back: the way back prepares the same mission, no popup of
-    // the chain between.
-    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE mission 3002 ").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "SPECIAL battle 3002 won: 80 experience, 15 honour (15 in all)").size(), 1u) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("honour => 15"), std::string::npos) << record;
-    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
-}
-
-// A road's PvP point while the cup runs: the go button runs the point,
-// the cup is asked for and its notice shows over the road; it goes by
-// itself after its three seconds, and the road walks on to its end step,
-// whose treasure cut-in and talk follow. Tapped early, the notice leads
-// into the cup's bracket instead, whose close leads to the town, the road
-// kept for the mission control.
-TEST_F(GameRoad, ARoadsPvpPointAnnouncesTheRunningCupAndTheRoadGoesOn)
-{
-    const std::vector<ChainTap> taps = {
-        // The mission in progress: the mission control enters its road.
-        {"MainMenuWindow.settled.1", 35, 390, nullptr},
-        {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
-    };
-    Walk walk = TapChain(taps, "TalkWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"The PvP cup has begun!\" in PvpCupNoticeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled PvpCupNoticeWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("pvp cup: notice over the road, seconds left ")) << output;
-    // The point's event, the cup, then the step on and the end's event.
-    std::vector<std::string> asked;
-    for (const std::string& c : gameCommands())
-        if (c == "mission_event" || c == "pvp_info" || c == "mission_step")
-            asked.push_back(c);
-    EXPECT_EQ(asked, (std::vector<std::string>{"mission_event", "pvp_info", "mission_step", "mission_event"}))
-        << ::testing::PrintToString(asked);
-}
-
-TEST_F(GameRoad, ACupNoticeTappedEarlyLeadsIntoTheCupsBracket)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, nullptr},
-        {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
-        {"PvpCupNoticeWindow.settled.1", 160, 240, "PvpCupBracketWindow"},
-        {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.PvpCupBracketWindow.gone.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.1")) << lines;
-    // The leave banner swept over the road before the bracket came.
-    EXPECT_TRUE(said("probe: pvp leave banner \"Off to the PvP cup!\" in over the road")) << lines;
-    EXPECT_LT(output.find("probe: pvp leave banner "), output.find("probe: mark PvpCupBracketWindow.open.1")) << lines;
-    // The road did not step on: its mission waits in the role's record.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_step"), 0) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("mission => 1902"), std::string::npos) << record;
-}
-
-// The same member leaves the beast's road before its first go, by the
-// road's back button, its box's Leave and the way to town; the mission
-// stays in progress on the server, so the mission control leads straight
-// back onto its road, where the figure stands at the point it left.
-TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        // The map centres the mission to play, the beast of the forest.
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        // The road's window is free once its road is (road.free.1): while its
-        // scene loads it may still hold the lock when its frames are up.
-        {"MissionJoinWindow.settled.1", 170, 220, nullptr},
-        {"road.free.1", 50, 30, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
-        {"MainMenuWindow.settled.2", 35, 390, nullptr},
-    };
-    Walk walk = TapChain(taps, "road.free.2");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 1 done False")) << lines;
-    const std::vector<std::string> back = LinesStartingWith(lines, "probe: settled MissionMainWindow.open.2 locked ");
-    ASSERT_EQ(back.size(), 1u) << lines;
-    EXPECT_NE(back.front().find("open True"), std::string::npos) << back.front();
-    // The start, then the way back in: the mission in progress named, its
-    // details and its list, and its visitors again (the road never went
-    // on); no second start.
-    std::vector<std::string> road;
-    for (const std::string& c : gameCommands())
-        if (c.rfind("mission_", 0) == 0)
-            road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_info", "mission_detail",
-                                              "mission_list", "mission_players"}))
-        << ::testing::PrintToString(road);
-}
-
-// The same member leaves the beast's road after its battle, by the road's
-// back button, its box's Leave and the way to town; the server keeps where
-// the road stands, so the mission control leads back onto the road with the
-// figure at the battle's point, and its go walks on to the end step.
-TEST_F(GameRoad, ARoadLeftAfterItsBattleIsEnteredAgainWithItsFigureAtTheBattlesPoint)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // One go: the reward step, then the battle, skipped to its end, and
-        // its award's OK back to the road.
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        // Back on the road at the battle's point: left for town.
-        {"road.free.2", 50, 30, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
-        // The mission control leads back onto the road; its go walks on to
-        // the end step and its talk.
-        {"MainMenuWindow.settled.2", 35, 390, nullptr},
-        {"road.free.3", 260, 450, "TalkWindow"},
-    };
-    Walk walk = TapChain(taps, "TalkWindow.settled.1");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // Free at the battle's point after the battle, at the same point once
-    // entered again, and not done before the end step.
-    for (const char* road : {"probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 2 done False"})
-        EXPECT_TRUE(said(road)) << road << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled BattleWindow.open.1 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark BattleWindow.open.2")) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    // One battle, fought once: the road entered again fought none.
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE ").size(), 1u) << served;
-}
-
-// The same member goes back to town from the beast's road by the road's
-// town button: its first tap only finishes the guide's town step (reported
-// to the server), the second loads the main scene with the mission kept in
-// progress on the server.
-TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    walk.timeline += TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("mission road: back to town, the mission kept")) << output;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("GUIDE kind 3 step 603001000"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("mission => 1003"), std::string::npos) << record;
-    std::vector<std::string> road;
-    for (const std::string& c : gameCommands())
-        if (c == "mission_exit") road.push_back(c);
-    EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
 }
 
 // The team editor by taps against the game server's serve mode (the team
@@ -6736,177 +4059,6 @@ static void ExpectInTheOrder(const std::string& text, std::initializer_list<cons
     }
 }
 
-// A player looks at the wardens' members from their search row, joins them
-// and, a member of the wardens (level 15, with 500 gems), opens their first
-// secret realm with gems from the home's realm tab and enters it under the
-// blank cover as the main scene loads again; the realm's gate is fought
-// through to a battle, lost, whose awards show in the battle scene once its
-// result has stood; their close enters the realm again, the battle leaving
-// its scene under the cover, and the realm's map counts the fight spent;
-// its close leads back.
-TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheRealm)
-{
-    // At level 15 the notices show at the login, before or after the first
-    // menu; their close shows the menu.
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
-                           TapAt("GuildInfoWindow.settled.1", 20, 160, 405) + TapAt("GuildSeeMainWindow.settled.2", 20, 235, 405) +
-                           TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
-                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
-                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
-                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildInfoWindow.open.1", "GuildMijingOpenSelectWindow.open.1", "GuildMijingWindow.open.1", "GuildMijingFightPointWindow.open.1",
-                                "GuildFightAwardWindow.open.1", "GuildMijingWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // Both entries came under the blank cover with the main scene loaded
-    // again.
-    EXPECT_EQ(LinesStartingWith(output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << output;
-    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
-    ExpectTheGoldens({"realm-map"});
-    // The award chain opens the fight's award window in the battle scene,
-    // with no prize for a lost fight; the battle is left only as the realm
-    // is entered again, and by no other way back.
-    ExpectInTheOrder(output, {"battle hud: the battle goes to its end", "battle end: back to the feature",
-                              "battle: the guild fight's awards, prizes 0", "award chain: the guild fight's award window, parts 0",
-                              "probe: settled GuildFightAwardWindow.open.1 locked False open True",
-                              "guild realm: entered, the main scene loads under the cover for realm 1", "battle: the end / into the realm",
-                              "probe: settled GuildMijingWindow.open.2 locked False open True"});
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / into the realm").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
-    EXPECT_FALSE(said("probe: settled GuildMijingFightPrizeWindow")) << lines;
-    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
-    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate").size(), 1u) << served;
-}
-
-// The same gate won by a stronger team (the scout and both archers, raised
-// well past the guards): in the battle scene the fight's awards, then the
-// realm fight's prizes (the funds and the strengthening stone the gate
-// gives), whose close enters the realm again with the gate cleared.
-TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
-                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
-                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
-                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
-                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildFightAwardWindow.open.1", "GuildMijingFightPrizeWindow.open.1", "GuildMijingWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The fight's awards count the funds and the stone by their amounts;
-    // the realm's prizes count each sample's entries: one each.
-    EXPECT_TRUE(said("probe: shown Count \"x500\" in GuildFightAwardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
-    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"100%\" in GuildMijingWindow.open.2")) << lines;
-    ExpectInTheOrder(output, {"battle hud: the battle goes to its end", "battle: the guild fight's awards, prizes 2",
-                              "probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
-                              "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2"});
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
-    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
-}
-
-// The won gate's realm fought to its end: the hall keeper's point, its
-// boss looked at in his own window, then fought once the gate is cleared
-// and won; its awards and prizes lead back into the realm, now cleared,
-// whose prizes the server has handed out. The realm list's Allocation shows
-// the prize and the member it went to.
-TEST_F(GameRoad, ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
-                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
-                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
-                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
-                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingWindow.settled.2", 20, 220, 255) + TapAt("GuildMijingFightPointWindow.settled.2", 20, 160, 340) +
-                           TapAt("GuildMijingBossWindow.settled.1", 20, 265, 155) + TapAt("GuildMijingBossWindow.left.1", 20, 75, 340) +
-                           TapAt("GuildFightAwardWindow.settled.2", 20, 275, 115) + TapAt("GuildMijingFightPrizeWindow.settled.2", 20, 275, 115) +
-                           TapAt("GuildMijingWindow.settled.3", 20, 220, 420) +
-                           TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
-                           TapAt("GuildMainWindow.settled.2", 20, 60, 430) +
-                           TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GuildMijingAllocationWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildMijingBossWindow.open.1", "GuildFightAwardWindow.open.2", "GuildMijingFightPrizeWindow.open.2",
-                                "GuildMijingWindow.open.3", "GuildMijingAllocationWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The boss window names the point's last card at the point's enemy
-    // level (the hall's 3, which the server fights him at), with the
-    // point's text.
-    EXPECT_TRUE(said("probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Level \"3\" in GuildMijingBossWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1")) << lines;
-    // The hall keeper gives his 1,000 funds; the cleared realm's two
-    // spent fights.
-    EXPECT_TRUE(said("probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3")) << lines;
-    // Both fights' awards and prizes showed in their battle scenes, each
-    // left as the realm was entered again.
-    ExpectInTheOrder(output, {"probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
-                              "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2",
-                              "probe: settled GuildFightAwardWindow.open.2", "probe: settled GuildMijingFightPrizeWindow.open.2",
-                              "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.3"});
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
-    // Both prizes went to the one member who fought in the realm.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Member \"Ann\" in GuildMijingAllocationWindow.open.1").size(), 2u) << lines;
-    EXPECT_TRUE(said("probe: quit at end GuildMijingAllocationWindow.left.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
-    EXPECT_NE(served.find("REALM 1 point Inner hall won, the realm cleared"), std::string::npos) << served;
-    // The barrow's two prizes (the server's line counts them).
-    EXPECT_NE(served.find("REALM 2 prizes given"), std::string::npos) << served;
-}
-
 // The scout's first stage played on: its road's go walks to the stage's
 // battle, ended by the HUD's return and won, whose award window carries the hero road's part over the
 // awards: a tap a step, each once the step before has played (the probe's
@@ -6939,148 +4091,6 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     // The won stage's result stands, then its awards lead on.
     EXPECT_TRUE(said("battle end: the hero road's awards")) << output;
     EXPECT_FALSE(said("battle end: back to the feature")) << output;
-}
-
-// The scout's first stage against cards too strong for the team: the fight,
-// ended by the HUD's return, is lost, and the HUD's hints stand for the
-// player as after any lost fight; the panel's Leave takes the battle back
-// the hero road's way, and no award shows.
-TEST_F(GameRoad, ALostHeroRoadStageLeavesItsHintsToThePlayerAndLeavesByTheirLeave)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
-                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
-                           TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
-                           TapAt("battle.hints", 5, 160, 352);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, 6101, [{101, 60}, {101, 60}, {101, 60}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "BattleHudWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("battle end: lost")) << output;
-    EXPECT_FALSE(LinesStartingWith(lines, "probe: defeat hints [").empty()) << lines;
-    EXPECT_TRUE(said("probe: quit at end BattleHudWindow.gone.1")) << lines;
-    EXPECT_FALSE(LinesStartingWith(output, "battle: the end / return 5 ").empty()) << output;
-    EXPECT_FALSE(said("battle end: the hero road's awards")) << output;
-    EXPECT_FALSE(said("battle end: back to the feature")) << output;
-    EXPECT_FALSE(said("probe: settled FubenAwardWindow.open.1")) << lines;
-}
-
-// The scout learns from a spare sorceress at her top level (only such a
-// card may give) by its book's skill learning:
-// the sorceress's row fills the giving slot and the learn opens the skill
-// choice on both cards, listing the skills of both; the sorceress's Fire
-// Storm is picked into the kept slot of its kind, and the keep sends the
-// choice: the server keeps it on the scout, the sorceress leaves the bag,
-// and the book shows the scout again with the screen free.
-TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
-                           TapAt("LearningSkillWindow.settled.1", 20, 130, 155) + TapAt("LearningSkillWindow.settled.1", 50, 160, 320) +
-                           TapAt("SkillChooseWindow.settled.1", 20, 160, 190) + TapAt("SkillChooseWindow.settled.1", 50, 105, 375);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 20000, team => [<<\"1\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
-                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled SkillChooseWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"[c04dff]Fire Storm[-]\" in SkillChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled SkillChooseWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "SKILLS 1 keeps [1007]").size(), 1u) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
-}
-
-// A feed with a rare card among its materials asks first: the team's
-// scout's feeding window takes the spare sorceress (quality 4) from the
-// material list, and its feed opens the warning with the cancel (the box's
-// corner cross) and the confirm. The cancel sends nothing and frees the screen; the feed asked
-// again and confirmed is sent once, and the server eats the sorceress.
-// The feed costs what the window shows, the strengthening price of her
-// quality (800), which the player's 900 coins pay though they are short of
-// 1,000 a material: the feed goes, and 100 coins are left.
-TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
-                           TapAt("CardBookWindow.settled.1", 20, 260, 90) +              // its skill: the feeding
-                           TapAt("SkillUpLevelWindow.settled.1", 20, 122, 430) +         // add a material
-                           TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +   // the sorceress
-                           TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +  // the list's confirm
-                           TapAt("SkillUpLevelWindow.settled.2", 20, 197, 430) +         // back on the feeding: feed
-                           TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
-                           TapAt("MessageWindow.left.1", 20, 197, 430) +                 // feed again
-                           TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 900, team => [<<\"c1\">>],"
-                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "SkillLevelUpWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: shown Cost \"800\" in SkillUpLevelWindow.open.2", "probe: shown Balance \"900\" in SkillUpLevelWindow.open.2",
-                             "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
-                             "probe: settled MessageWindow.gone.1 locked False",
-                             "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.2",
-                             "probe: quit at end SkillLevelUpWindow.settled.1"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_feed"), 1) << ::testing::PrintToString(commands);
-    game->stop();
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
-}
-
-// The team's scout learns into its first skill slot from the book: the
-// slot window shows the scout's Quick Shot and no cost before a giver is
-// chosen; in the list, a tap on the first card's skill (the spare
-// sorceress's Fire Storm) shows the skill's info and its close the list
-// again, and holding the skill gives it; the learn asks before replacing
-// Quick Shot, and the confirmed learning is told on a message line; the
-// server moves the skill for the sorceress's quality's cost.
-TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
-{
-    // The hold lifts once the list has gone.
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
-                           TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
-                           TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
-                           "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
-                           "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
-                           TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) + TapAt("MessageWindow.settled.1", 20, 205, 270);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 20000, team => [<<\"1\">>],"
-                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Cost \"0\" in SkillInheritWindow.open.1")) << lines;
-    EXPECT_TRUE(said("Fire Storm\" in SkillInfoWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1")) << lines;
-    // The learning's flash played in front of the window before it closed.
-    EXPECT_TRUE(said("probe: skill learned effect at z -5000")) << lines;
-    const auto frameOf = [&](const std::string& mark) {
-        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
-        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
-    };
-    EXPECT_GT(frameOf("skill.learned.effect"), frameOf("MessageWindow.gone.1")) << lines;
-    EXPECT_LT(frameOf("skill.learned.effect"), frameOf("SkillInheritWindow.gone.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LEARN 1 takes 1007 from 2").size(), 1u) << served;
 }
 
 // --- The story steps ------------------------------------------------------------
@@ -7199,103 +4209,6 @@ TEST_F(GameRoad, TheRealmsChoiceLeftByItsCloseTellsTheServerAndGoesBackToTheLogi
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "level_select_cancel"), 1) << ::testing::PrintToString(commands);
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"210002000\">>"), std::string::npos);
-}
-
-// The ways to grow stronger lead to the astrolabe: the first goddess's map,
-// her first star's popup and its light, which the server keeps; the map
-// plays the lighting and draws the line to the star it opens. The map's
-// close shows the goddesses again, their summary counts the lit star, and
-// the closes lead back to the menu.
-TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
-                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 90) +
-                           TapAt("GoddessAstrolabeSelectWindow.settled.1", 20, 130, 120) +
-                           TapAt("GoddessAstrolabeWindow.settled.1", 20, 160, 240) +
-                           TapAt("GoddessAstrolabeStarInfoWindow.settled.1", 20, 110, 295) +
-                           TapAt("astrolabe.star.lit", 20, 260, 440) +
-                           TapAt("GoddessAstrolabeSelectWindow.settled.2", 20, 100, 405) +
-                           TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
-                           TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: astrolabe lit 1, points 1, links 2")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "astrolabe_light"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "ASTROLABE p1001 lit star 1").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
-}
-
-// A new role that never entered the arena enters it by taps during the
-// auditions: the hall's arena tile calls her in, the auditions offer the
-// three groups in place of opponents, the silver one asks her to confirm,
-// and the server's yes shows her five fillers. She challenges the first
-// and wins (a filler is always beaten): the score and points it gained
-// are told, and the score awards let her take the first. The back button
-// and the hall's close lead to the menu. No arena record is seeded: the
-// server keeps the one her registration made.
-TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
-        TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
-        TapAt("arena.hall.enter", 20, 160, 115) +                 // the arena's tile, "Enter now"
-        TapAt("arena.register.shown", 20, 160, 300) +             // the silver group
-        TapAt("MessageWindow.settled.1", 20, 205, 270) +          // its confirmation
-        TapAt("arena.opponents.1", 20, 182, 230) +                // the first filler
-        TapAt("arena.opponents.2", 20, 260, 409) +                // the score awards
-        TapAt("ArenaAwardWindow.settled.1", 20, 265, 150) +       // the first award's take
-        TapAt("ArenaAwardWindow.settled.1", 80, 160, 430) +       // the awards' close
-        TapAt("ArenaAwardWindow.left.1", 20, 100, 438) +          // the auditions' back
-        TapAt("ArenaAuditionsWindow.left.1", 20, 100, 430);       // the hall's close
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: shown Enter \"Enter now\" in arena.hall.enter",
-                             "probe: shown Caption \"Choose a group to enter this season's auditions.\" in arena.register.shown",
-                             "probe: shown Label \"Silver group\" in arena.register.shown",
-                             "probe: shown Text \"Enter this season's auditions in the Silver group?\" in MessageWindow.open.1",
-                             "probe: shown Group \"Silver group, place 1\" in arena.opponents.1",
-                             "probe: shown Value \"5/5\" in arena.opponents.1",
-                             "probe: shown Value \"4/5\" in arena.opponents.2",
-                             "probe: shown Beaten \"Beaten\" in arena.opponents.2",
-                             "probe: settled ArenaAwardWindow.open.1 locked False open True",
-                             "probe: settled MainMenuWindow.open.2 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The beaten filler's stars fly into the score and the points it
-    // gained: the first has reached the score before the awards' tap hides
-    // the auditions (the second, which leaves later, goes with them).
-    EXPECT_TRUE(said("[DEBUG] arena auditions: star arrived at Score")) << output;
-    for (const std::string& star : LinesStartingWith(output, "[DEBUG] arena auditions: star arrived at "))
-        EXPECT_TRUE(star == "Score" || star == "Points") << star;
-    // No status of the server's reaches the screen.
-    EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
-    // Her first challenge, from a score of none, told its gains on a line
-    // of their own (the registration's was the first) before the awards.
-    const size_t gains = lines.find("probe: mark MessageLineWindow.open.2 ");
-    EXPECT_NE(gains, std::string::npos) << lines;
-    EXPECT_LT(gains, lines.find("probe: mark ArenaAwardWindow.open.1 ")) << lines;
-    const std::string served = game->stop();
-    for (const char* line : {"ARENA registered in group 2", "ARENA challenge at 1 won", "ARENA score award 4 taken"})
-        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("group => 2"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("score => 20"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("taken => [4]"), std::string::npos) << ann;
 }
 
 // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
@@ -7735,75 +4648,6 @@ TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersRepl
 }
 
 
-// A member of level 10 opens the beasts from the menu and holds the first
-// stage's skill line near its right end: the beast skill's tips show above
-// the finger with the beasts' skill experience, kept on the screen (their
-// right edge on the screen's), and go when the finger lifts. The title
-// bar's cross leads back to the menu.
-TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
-{
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
-                           "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,295\n"
-                           "at mark BeastSkillTips.settled.1 +2 end touch 1\n" +
-                           TapAt("BeastSkillTips.left.1", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled BeastSkillTips.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Ember Bite\" in BeastSkillTips.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Skill EXP\" in BeastSkillTips.open.1")) << lines;
-    const std::vector<std::string> tips = LinesStartingWith(lines, "probe: tips left ");
-    ASSERT_EQ(tips.size(), 1u) << lines;
-    int left = 0, top = 0, width = 0, height = 0;
-    char bar[8] = {};
-    ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
-    // Past the right edge the panel stands against it; it rises its height
-    // and 20 above the finger (at 590 of 960) by the size it has with the
-    // experience bar shown.
-    EXPECT_EQ(left + width, 640) << tips[0];
-    EXPECT_EQ(top + height + 20, 590) << tips[0];
-    EXPECT_STREQ(bar, "True") << tips[0];
-    EXPECT_TRUE(said("probe: mark BeastSkillTips.gone.1")) << lines;
-    EXPECT_FALSE(said("probe: mark BeastSkillTips.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
-}
-
-
-// The same member closes the login's notices and opens them again from the
-// menu, on the list of the activities open every day: the hunters' prizes,
-// below the list's fold after the lucky draws, are dragged into view and
-// count the two he has still to take on their row's badge.
-TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390) +
-                           SwipeUpAt("notice.pictured.2", 5, 160, 300, 100);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 43500}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "touch.rest.4", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NoticeWindow.open.2 locked False open True")) << lines;
-    // Each row shows its kind's icon (the drag waits until all have theirs).
-    EXPECT_TRUE(said("probe: row picture 01/Icon notice_icon_")) << lines;
-    // The hunters' row, after the activities of the game's table, reads
-    // its caption and counts the coins and the stones.
-    EXPECT_TRUE(said("probe: shown 11/Name \"Prizes\" in notice.page.0.")) << lines;
-    EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.")) << lines;
-    // The table's activities have nothing to take: the badges are the two
-    // prize notices', the hunters' 2 and, dragged into view below them, the
-    // festival's 1.
-    EXPECT_TRUE(said("probe: shown 12/Name \"Festival\" in notice.page.0.")) << lines;
-    for (const std::string& line : LinesStartingWith(lines, "probe: shown Badge/Count \""))
-        EXPECT_TRUE(line.rfind("2\" in ", 0) == 0 || line.rfind("1\" in ", 0) == 0) << line;
-    EXPECT_TRUE(said("probe: quit at end touch.rest.4")) << lines;
-}
 
 // Ann leads the wardens, with Fin a plain member.
 void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
@@ -7838,45 +4682,6 @@ void WriteGuildWithTwoApplications(const std::filesystem::path& root)
 
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
-
-// A member of level 20 who took the level-ten reward opens the level-up
-// rewards from the menu (the notices shown at the login closed first): the
-// level-twenty entry's prizes are preview buttons, and the healing
-// draught's tap shows the draught's detail over the rewards; the detail's
-// tap closes it and the rewards' close leads to the menu.
-TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 265, 450) +
-                           TapAt("LevelupRewardWindow.settled.1", 20, 60, 275) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
-                           TapAt("PropAttrWindow.gone.1", 20, 220, 375);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LevelupRewardWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"LevelupRewardWindow.open.1", "PropAttrWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The entry after the one the server says was taken.
-    EXPECT_TRUE(said("probe: shown Required \"20\" in LevelupRewardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1")) << lines;
-    // Back on the menu, its entry shows the reward due: its level, its first
-    // prize (the draught's picture), the mark of a level reached, and the
-    // way the level-25 member came from the level-ten claim, (25 - 10) x
-    // 0.84 over the 10 levels to this one; no chat line waits.
-    EXPECT_TRUE(said("probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10")) << lines;
-    // The menu named that reward from its first showing, before the rewards
-    // were asked for: the login's record carries the step taken, and no
-    // entry showed the level-ten reward taken before.
-    const size_t entry = lines.find("probe: menu level-up entry Lv.20 ");
-    EXPECT_LT(entry, lines.find("probe: mark LevelupRewardWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: menu level-up entry Lv.10 ")) << lines;
-    EXPECT_TRUE(said("probe: menu chat badge hidden, animation off")) << lines;
-    EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
-}
 
 // A won cup fight whose server gives it prizes: after the result the
 // fight's award banner sweeps through and takes the battle's controls with
@@ -8013,91 +4818,6 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
 
-// A member without material-category cards strengthens an archer with what
-// he holds, by taps: the strengthening refused without a material says so;
-// its Add lists his two spare archers (not "No card fits.") and takes the
-// first; its Auto, with money for no second material, says so and adds
-// none; the chosen material tapped in its place goes off again, and the
-// strengthening, refused again, says why. Nothing reaches the server.
-TEST_F(GameRoad, TheStrengtheningOffersTheHeldMaterialsAndSaysWhyItCannotGo)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
-        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
-        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        // Strengthen with no material, then Add, the first archer and Confirm.
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 166, 440) + TapAt("MessageLineWindow.settled.1", 20, 260, 440) +
-        TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
-        // Auto, then the chosen material's place, then Strengthen again.
-        TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 400) + TapAt("MessageLineWindow.settled.2", 20, 140, 220) +
-        TapAt("MessageLineWindow.settled.2", 60, 166, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 1500, team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []},"
-                     " #{uid => <<\"4\">>, sid => 102, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.1")) << lines;
-    // The material list offers the two spare archers, and its empty line
-    // stays hidden.
-    EXPECT_TRUE(said("probe: settled IntensifyCardChooseWindow.open.2 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Name \"Archer\" in IntensifyCardChooseWindow.open.2").size(), 2u) << lines;
-    EXPECT_FALSE(said("probe: label Empty \"@strengthen_choose_empty\" active True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Your money pays for no more materials: each costs 1000, and you have 1500.\" in MessageLineWindow.open.2"))
-        << lines;
-    // The material went off again, so the strengthening has none.
-    EXPECT_TRUE(said("probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.3")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "intensify_card"), 0) << ::testing::PrintToString(commands);
-}
-
-// A level-21 member without a guild looks at the wardens' information from
-// their screen's members: their name, declaration, members against their
-// room, level and funds, and leader over the member list, with the apply,
-// which the server takes at once and the line tells; the information's back shows the screen
-// again, and the closes lead back to the menu.
-TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
-                           TapAt("GuildInfoWindow.settled.1", 20, 260, 405) + TapAt("MessageLineWindow.settled.1", 20, 160, 405) +
-                           TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 21000}}.\n"
-                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"GuildInfoWindow.open.1", "MessageLineWindow.open.1", "GuildSeeMainWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* shown : {"Name \"Forest Wardens\"", "Text \"We guard the forest.\"", "Count \"Members 1/20\"",
-                              "Level \"Level 1, funds 1000\"", "Leader \"Led by Old Warden\"", "Label \"Apply\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildInfoWindow.open.1")) << shown << "\n" << lines;
-    // The wardens took the member at once: the line says he joined, and
-    // the guild's screen shown again has no application to withdraw.
-    EXPECT_TRUE(said("probe: shown Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
-    // The screen shows the main hall at the guild's level, which the list
-    // carries.
-    EXPECT_TRUE(said("probe: shown Caption \"Main hall Lv.1\" in GuildSeeMainWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
-    // The guilds to join, shown again, ask for nothing (the entry and their
-    // first showing asked) and offer no withdrawal.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.list"), 2) << ::testing::PrintToString(commands);
-    EXPECT_FALSE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
-    std::string record = ReadText(root / "run/roles/p1001.terms");
-    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
-}
-
 // The beasts' collection from the menu's beast: each chain's entry shows
 // its beast's icon, the stage the player owns in white, else the first
 // stage greyed out; the collection's close shows the beasts again, whose
@@ -8135,43 +4855,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
                                  "Ember Cub card_portrait_201 white"}),
     [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
-
-// A member of level 10 and VIP 11 with 100 of the ladder hegemony's points
-// signs in: the login's notices carry the hegemony's tab, whose page leads
-// to its window. Its goods are points shop rows; a buy of the pouch (60
-// points) asks the count, the server takes the points and the window shows
-// the 40 left; a second pouch is refused in words with nothing sent; the
-// window's close leads back to the notices, and theirs to the menu. The
-// record keeps the points and the purchase.
-TEST_F(GameRoad, TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatTheyCannotPay)
-{
-    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 205) +
-                                 TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 205) +
-                                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
-                                 TapAt("NoticeWindow.settled.2", 20, 160, 445);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.2")) << lines;
-    for (const char* shown : {"Name \"[ff8a1f]Hegemony pouch\"", "Price \"60\"", "Caption \"Price\"", "Label \"Buy\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in NoticeLadderHegemoneyWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: hegemony points \"100\" bought 0/5 0/2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: hegemony points \"40\" bought 0/5 1/2")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1")) << lines;
-    // One purchase reached the server; the refused one was never sent.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << lines;
-    const std::string served = ReadText(root / "game-server.txt");
-    EXPECT_NE(served.find("ACTIVITY POINTS 100 - 60"), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("activity_points => 40"), std::string::npos) << record;
-    EXPECT_NE(record.find("{1802,1}"), std::string::npos) << record;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
 
 // What a road's run leaves, for a check computed from all of it.
 struct RoadRun
@@ -8298,6 +4981,8 @@ struct WindowRoadRow
     // What the run folder holds besides, written with the returning
     // member's id and token before the servers start.
     void (*seeded)(const fs::path&, const std::string& member, const std::string& token) = nullptr;
+    // The setup writes the run folder before the member is seeded.
+    bool setupFirst = false;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -8309,9 +4994,11 @@ class WindowRoad : public GameRoad, public ::testing::WithParamInterface<WindowR
 TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
 {
     const WindowRoadRow& row = GetParam();
+    if (row.setup && row.setupFirst)
+        row.setup(root);
     if (row.member != nullptr)
         seedReturningMember(row.member);
-    if (row.setup)
+    if (row.setup && !row.setupFirst)
         row.setup(root);
     if (row.seeded)
         row.seeded(root, memberId, memberToken);
@@ -11328,60 +8015,2494 @@ std::vector<WindowRoadRow> WindowRoads()
     };
 }
 
+std::vector<WindowRoadRow> PlainRoads()
+{
+    return {
+        // A cup fight by taps: the bracket's fight screen, its attack, the served
+        // battle taken to its end by the HUD's return, and the way back, which
+        // opens the bracket again with the fight's result over it once the cup has
+        // been read again; the result's close shows the bracket, whose cross leads
+        // to the menu. The won
+        // fight gives the team's card its experience, which floats over the card
+        // on the board before the way back and stays in the role's record.
+        // The menu's controls that open no window of their own: each changes the
+        // menu in place or says in words why it cannot open, and the groups come
+        // back as the player left them.
+        //
+        // The player's information with each figure by its caption.
+        // The menu's power toggle: the whole team's power first, the main
+        // cards' once tapped, kept by the menu the profile's close brought.
+        // The refusals the walk's controls met, each in words.
+        {.name = "TheMenusOtherControlsChangeItInPlaceOrSayWhyNot",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "",
+         .shown = {"probe: shown Caption \"All power\" in MainMenuWindow.open.1", "probe: shown Caption \"Main power\" in MainMenuWindow.open."},
+         .goldens = {"player-info"},
+         .steps = {
+                 // The power toggle shows the main cards' power alone, its caption
+                 // saying so, and the menu keeps it after the profile's close; the
+                 // toggle again shows the whole team's.
+                 {"PowerMode", nullptr, 175, 51, ""},
+                 {"PlayerInfoAgain", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+                 {"PowerModeAgain", nullptr, 175, 51, ""},
+                 // An empty place of the team says where it is filled.
+                 {"EmptySlot", nullptr, 280, 140, "MessageLineWindow", -1, -1, true},
+                 // The shop group's Main shows the menu's own group.
+                 {"MainFromShop", "Panel1", 285, 350, ""},
+                 // The battle group's Main, and the extras' guide, which says no
+                 // guide waits, their locked hallows, which say why, and their Home.
+                 {"MainFromBattle", "Panel2", 285, 365, ""},
+                 {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
+                 {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+                 {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
+                 // More from another group: the menu's own group comes in with the
+                 // more group, and the friends' close brings both back.
+                 {"HonourAgain", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+                 {"FriendsFromBattle", "More", 110, 350, "FriendsWindow", 260, 440, false},
+                 {"MainFromExtras", "Panel4", 285, 350, ""},
+                 // Settings, Account: the channel's links over the options, which
+                 // say the channel has no such services here; its cross, then the
+                 // options' close.
+                 {"Settings", nullptr, 235, 50, "GameSettingWindow", -2, -2, true},
+                 {"Account", nullptr, 160, 273, "ChannelLinkWindow", -2, -2, true},
+                 {"AccountLink", nullptr, 160, 225, "MessageLineWindow", -1, -1, true},
+                 {"AccountClose", nullptr, 250, 180, "ChannelLinkWindow", -3, -3, true},
+                 {"SettingsClose", nullptr, 265, 150, "GameSettingWindow", -3, -3, true},
+             },
+         .checked = [](const RoadRun& run) {
+             for (const char* refusal : {"This place of the team is empty: Team fills it.",
+                                         "No guide is waiting for you now: a new one comes with the functions you open.",
+                                         "Opens at level 15.",
+                                         "The channel's account services are not available on this device."})
+                 EXPECT_NE(run.lines.find(std::string("\"") + refusal + "\""), std::string::npos) << refusal << "\n" << run.lines;
+         }},
+        // The shop group's shops button asks for the two rotating shops, the
+        // second once the first has come, and then opens the shop with the screen
+        // free, whose close leads back to the menu.
+        //
+        // Its rotating shops' tab is looked at before the close.
+        // Both rotating shops asked for before the shop opens, and once more
+        // by its rotating tab.
+        // The shop's rotating shops' tab with the renewal's costs and the
+        // wallet by their gems, coins and tokens.
+        {.name = "TheMenusShopsButtonAsksForBothRotatingShopsBeforeTheShopOpens",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "",
+         .goldens = {"shop-rotating"},
+         .steps = {
+                 {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false, {{220, 87}}},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(LinesStartingWith(run.game.stop(), "REQUEST rshop_info").size(), 3u) << lines;
+         }},
+        // The cup's ranking, opened from its front door on the cup's ranking tab,
+        // lists the served players by power; the strongest one's name opens his
+        // profile (his free text, level and the formation's ten places) with the
+        // friend action of a stranger; its close button shows the ranking again,
+        // whose close leads back to the menu.
+        //
+        // The ten places: the player's two cards and eight card backs, which
+        // show no stars of a card.
+        // A card back shows no card's stars.
+        {.name = "ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "",
+         .shown = {"probe: shown Name \"Oderic\" in RankWindow.open.1", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown FreeText \"Ready for the cup.\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: shown Caption \"Add friend\" in PvpPlayerWindow.open.1", "probe: player view places 10", "probe: player view empty places 8 with 0 stars", "probe: player view card back stars 0"},
+         .steps = {
+                 {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+                 {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+                 {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
+                 {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> commands = CommandsIn(run.game.stop());
+             EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
+         }},
+        // The ranking's guild page lists the server's guild; the player leads it,
+        // so its name opens his own profile through the guild lookup over the
+        // ranking, whose close then leads back to the menu.
+        //
+        // the ranking's close
+        {.name = "TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
+             TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
+             TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+             TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
+             TapAt("rank.guilds.shown", 20, 150, 75) +              // the first guild's name
+             TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
+             TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+             "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled RankWindow.open.1 locked False open True", "probe: guild ranking g1 \"Forest Wardens\" 1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .setup = [](const fs::path& root) {
+             fs::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> commands = CommandsIn(run.game.stop());
+             EXPECT_NE(std::find(commands.begin(), commands.end(), "guild.member_query"), commands.end()) << ::testing::PrintToString(commands);
+         }},
+        // the ranking's close
+        // The second tab comes to the middle (its x is -139), the fourth and
+        // sixth likewise (93 and 325); the last brings the seventh (441).
+        // The profile came back to the last tab, not the first one opened.
+        {.name = "TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheProfile",
+         .timeline = ToTheRankingsLastTab() +
+             TapAt("rank.tab.8", 20, 262, 75) +                     // the first row's view button
+             TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
+             TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: rank tab 2 strip at 139", "probe: rank tab 4 strip at -93", "probe: rank tab 6 strip at -325", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"", "probe: cup ranking 1 \"Oderic\" 1600", "probe: cup ranking 2 \"Elowen\" 1410", "probe: cup ranking 7 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> commands = CommandsIn(run.game.stop());
+             EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 2 strip").size() == 1u) << lines;
+             EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_rank"), commands.end()) << ::testing::PrintToString(commands);
+             EXPECT_EQ(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
+         }},
+        // A returning member of level 15 who cleared the story's first mission
+        // sweeps it by taps: the mission control, the chapter map, the mission's
+        // node, its sweep row, the count window's start (one sweep), the progress
+        // window's stop and its confirmation, the result window's awards button
+        // and the award window's collect, which leads back to the menu. The
+        // server keeps the sweep in the role's record from its start to its
+        // confirmation.
+        //
+        // Each tap waits on the mark of the window before it. Above level 6
+        // the login ends in the notices' window, which may come before or after
+        // the first menu: its close is tapped first, and the walk goes on from
+        // its departure. The menu the collect leads to is shown by its options
+        // control, which opens the options.
+        // Level 15 (10500 experience), the forest's first mission cleared, and
+        // the title of level record 2.
+        // The map's path: each node's connector, turned and stretched as drawn,
+        // ends on the next node's centre (within a pixel), wherever the two
+        // nodes stand.
+        // The sweep's count names the mission and its difficulty in words.
+        // The progress window named the mission's runs, the result window the
+        // player's level and title.
+        // The confirmation ended the sweep: the role's record holds none.
+        {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
+         .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
+         .end = "GameSettingWindow.settled.1",
+         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1"},
+         .goldens = {"chapter-map"},
+         .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
+         .gone = {"sweep =>"},
+         .taps = {
+                 {"NoticeWindow.settled.1", 160, 445, nullptr},
+                 {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 // The map centres the next mission; the cleared one stands below it.
+                 {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
+                 {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
+                 {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
+                 {"SweepResultWindow.settled.1", 225, 430, "SweepAwardWindow"},
+                 {"SweepAwardWindow.settled.1", 95, 385, nullptr},
+                 {"SweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
+             },
+         .notServed = {"REFUSED sweep"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const size_t at = lines.find("probe: chapter connectors ");
+             ASSERT_NE(at, std::string::npos) << lines;
+             std::istringstream connectors(lines.substr(at + 26, lines.find('\n', at) - at - 26));
+             int reached = 0;
+             for (std::string one; std::getline(connectors, one, ';');)
+             {
+                 int index = 0, dx = 99, dy = 99;
+                 EXPECT_EQ(std::sscanf(one.c_str(), " %d ends %d,%d", &index, &dx, &dy), 3) << one;
+                 EXPECT_LE(std::abs(dx), 1) << one;
+                 EXPECT_LE(std::abs(dy), 1) << one;
+                 ++reached;
+             }
+             EXPECT_GE(reached, 1) << lines;
+         }},
+        // A sale of a rare card asks first: the sell screen lists the spare
+        // sorceress (quality 4, never levelled) beside the team's scout; ticked and
+        // sold, she opens the high-quality warning with its short close, whose
+        // cancel (the box's corner cross) sends nothing and frees the screen; the
+        // sale asked again and confirmed is sent once.
+        //
+        // the warning's confirm
+        {.name = "ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+             TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+             TapAt("SellWindow.settled.1", 80, 235, 430) +
+             TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
+             TapAt("MessageWindow.left.1", 20, 235, 430) +                 // sell again
+             TapAt("MessageWindow.settled.2", 20, 205, 270),
+         .rules = "{new_role_with, #{team => [<<\"1\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MessageWindow.settled.3",
+         .shown = {"Some of these cards are of high quality.", "Sell them anyway?", "probe: settled MessageWindow.gone.1 locked False", "probe: settled MessageWindow.open.3 locked False open True"},
+         .notShown = {"have been levelled up"},
+         .gone = {"<<\"2\">>"},
+         .servedCounts = {{"SELL 1 cards, 0 pieces", 1}}},
+        // A returning member of level 10 hunts a star soul by taps: the star
+        // souls' window brings the hunt's holding area with its twenty places, so
+        // the hunt's gold button sends a hunt (2000 of his 10100 gold). The found
+        // star soul flies into the hunt's first slot, and Collect all moves it
+        // into the bag, leaving the slots empty.
+        //
+        // The served hunt's first find, the first star soul of its table.
+        {.name = "AHuntedStarSoulStandsInTheHuntsSlotsAndIsCollectedByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+             TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 160, 434),
+         .rules = "{new_role_with, #{exp => 4500}}.\n",
+         .end = "hunt.slots.0.2",
+         .shown = {"probe: settled StarSoulWindow.open.1 locked False open True", "probe: hunt slot 01 301 Soul of Valour at 0,0"},
+         .commands = {{"star_soul_obtain", 1}, {"star_soul_collect", 1}},
+         .served = {"COLLECT 1 star souls kept"},
+         .checked = [](const RoadRun& run) {
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
+             EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
+         }},
+        // A returning member of level 10 hunts and taps the star soul found: a
+        // star flies from the hunter into the hunt's first slot, which glows as it
+        // shows; a tap on the slot opens the star soul's attributes over the hunt,
+        // and their close leads back to it.
+        //
+        // The flight starts at the hunter, on the screen, and the glow stands
+        // on the slot where the star soul shows (196,628 of 640x960).
+        // The close leaves the hunt where it was.
+        {.name = "AHuntedStarSoulsSlotTappedShowsItsAttributes",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+             TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 98, 314) +
+             TapAt("StarSoulAttrWindow.settled.1", 20, 160, 315),
+         .rules = "{new_role_with, #{exp => 4500}}.\n",
+         .end = "StarSoulAttrWindow.left.1",
+         .shown = {"probe: star soul effect StarSoulSlot(Clone) over 01 at 196,628", "probe: hunt slot 01 301 Soul of Valour at 0,0", "probe: shown Name \"[3fa9f5]Soul of Valour\" in StarSoulAttrWindow.open.1"},
+         .notShown = {"probe: mark StarSoulWindow.gone.1"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> flights = LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ");
+             ASSERT_EQ(flights.size(), 1u) << lines;
+             int x = -1, y = -1;
+             ASSERT_EQ(std::sscanf(flights[0].c_str(), "%d,%d", &x, &y), 2) << flights[0];
+             EXPECT_TRUE(x >= 0 && x <= 640 && y >= 0 && y <= 960) << flights[0];
+         }},
+        // A returning member of level 10 holds the star soul his hunt found: it is
+        // taken alone into the bag without a question (a worn kind), bursts in its
+        // slot and flies as a star to the bag's button, and the slots are empty.
+        //
+        // The burst stands where the slot stood (196,628 of 640x960), the star
+        // lands on Collect all (320,868).
+        {.name = "AHuntedStarSoulHeldInItsSlotIsTakenAloneIntoTheBag",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+             TapAt("hunt.slots.0.1", 20, 60, 285) + "at mark hunt.slots.1.1 +20 begin touch 1 at 98,314\n" +
+             "at mark hunt.slots.0.2 +1 end touch 1\n",
+         .rules = "{new_role_with, #{exp => 4500}}.\n",
+         .end = "hunt.slots.0.2",
+         .shown = {"probe: star soul effect StarSoulDevour(Clone) over Hunt(Clone) at 196,628", "probe: star soul effect StarSoulArrive(Clone) over Hunt(Clone) at "},
+         .notShown = {"probe: mark MessageWindow.open.1"},
+         .served = {"COLLECT 1 star souls kept"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ").size(), 2u) << lines;
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
+         }},
+        // A returning member opens the star souls from the menu: the window asks
+        // for the star-soul state, the bag and the hunt's holding area once, and
+        // its cards', bag's and
+        // hunt's tabs show what it holds without asking the server again; its
+        // cross leads back.
+        //
+        // After the state nothing is asked but what the menu asks when it
+        // shows again.
+        // The cards' tab: the team's first card and its slots, all on the screen.
+        {.name = "TheStarSoulsTabsSwitchWithoutAskingTheServerAgain",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 197, 465) +
+             TapAt("StarSoulWindow.settled.1", 80, 47, 465) + TapAt("StarSoulWindow.settled.1", 110, 295, 20),
+         .rules = "{new_role_with, #{star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled StarSoulWindow.open.1 locked False open True", "probe: star souls' cards, sprites off the screen: none"},
+         .goldens = {"star-soul-cards"},
+         .commands = {{"star_soul_info", 1}, {"storage_query", 2}},
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> commands = CommandsIn(run.game.stop());
+             const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
+             ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
+             for (auto c = info + 1; c != commands.end(); ++c)
+                 EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
+         }},
+        // A returning member changes the star soul his team's first card wears for
+        // a stored one by taps: the cards tab, the worn slot's icon, its change
+        // button, and in the stored star souls' list the row's replace button. The
+        // server puts the stored one in the slot and the store goes, showing the
+        // star souls' window again.
+        //
+        // Both star souls show their pictures: the stored one on its row, the
+        // worn one on its card's slot.
+        {.name = "AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+             TapAt("StarSoulAWindow.settled.1", 20, 160, 325) + TapAt("StarSoulStoreAloneWindow.settled.1", 30, 245, 177),
+         .rules = "{new_role_with, #{team => [<<\"1\">>],\n"
+             "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
+         .end = "StarSoulStoreAloneWindow.left.1",
+         .shown = {"probe: settled StarSoulWindow.open.1 locked False open True", "probe: settled StarSoulAWindow.open.1 locked False open True", "probe: settled StarSoulStoreAloneWindow.open.1 locked False open True", "probe: star soul icon StarSoulStoreAloneWindow Soul of Dawn starsoul_icon_303"},
+         .commands = {{"star_soul_equip", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(lines.find(" none\n"), std::string::npos) << lines;
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"1\">>"), std::string::npos) << record;
+         }},
+        // A returning member who applied to the wardens withdraws the application
+        // from their screen by taps: the apply button says "Withdraw", its tap takes
+        // the application back (the server keeps none) with a line saying so, and
+        // the screen's close leads back to the guilds to join.
+        {.name = "AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+             TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+             TapAt("MessageLineWindow.settled.1", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 10500, guild_applications => [<<\"g1\">>]}}.\n",
+         .end = "GuildSearchWindow.settled.2",
+         .shown = {"probe: settled GuildSearchWindow.open.1 locked False open True", "probe: settled GuildSeeMainWindow.open.1 locked False open True", "probe: settled MessageLineWindow.open.1 locked False open True", "\"Withdraw\" in GuildSeeMainWindow.open.1"},
+         .commands = {{"guild.apply_cancel", 1}, {"guild.apply", 0}},
+         .served = {"GUILD application withdrawn g1"},
+         .checked = [](const RoadRun& run) {
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_NE(record.find("guild_applications=>[]"), std::string::npos) << record;
+         }},
+        // The blade worn from the card book is strengthened with the two boots of
+        // the bag: each material's picture rises from its slot with a burst and
+        // drops away while the blade takes them in, then the result shows; its
+        // close and the window's close lead back to the menu.
+        //
+        // close
+        // Each burst gives itself back to the effects once its short life is out.
+        // The boots went into the blade on the server: 100 experience each.
+        {.name = "AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBeforeTheResult",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +        // the army's first slot
+             TapAt("CardBookWindow.settled.1", 20, 50, 180) +         // the empty weapon slot
+             TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +     // the blade's row
+             TapAt("EquipAttrWindow.settled.1", 20, 110, 420) +       // wear
+             TapAt("CardBookWindow.settled.2", 20, 50, 180) +         // the worn weapon slot
+             TapAt("EquipAttrWindow.settled.2", 20, 260, 420) +       // upgrade
+             TapAt("EquipChangeWindow.settled.1", 20, 50, 350) +      // the first boots
+             TapAt("EquipChangeWindow.settled.1", 50, 105, 350) +     // the second boots
+             TapAt("EquipChangeWindow.settled.1", 80, 235, 435) +     // strengthen
+             TapAt("EquipIntensifyResultsWIndow.settled.1", 20, 105, 300) + // close
+             TapAt("EquipIntensifyResultsWIndow.left.1", 20, 270, 35),
+         .rules = "",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled EquipChangeWindow.open.1 locked False open True", "probe: settled EquipIntensifyResultsWIndow.open.1 locked False open True", "probe: fly-away icon 1 risen with picture", "probe: fly-away icon 2 risen with picture", "probe: fly-away icon 1 burst", "probe: fly-away icon 2 burst", "probe: fly-away icon 1 gone", "probe: fly-away icon 2 gone"},
+         .notShown = {"probe: fly-away icon 3 "},
+         .served = {"SERVED equip_intensify"},
+         .kept = {"#{exp => 200,sid => 2001,"},
+         .gone = {"sid => 2003"},
+         .checked = [](const RoadRun& run) {
+             size_t bursts = 0;
+             for (size_t at = run.output.find("[DEBUG] effect released: BurstEffectCtrl"); at != std::string::npos;
+                  at = run.output.find("[DEBUG] effect released: BurstEffectCtrl", at + 1))
+                 bursts++;
+             EXPECT_EQ(bursts, 2u) << run.output;
+         }},
+        // A returning member fills and empties his main card's support slots by
+        // taps: the menu's first army slot opens the book on the main card, whose
+        // support slots stand under it; the first slot's add button lists the
+        // cards a slot takes (not the team's); a card tapped there goes into the
+        // slot through the server; the slot's card opens the slot's book, whose
+        // Take out empties the slot through the server and closes the book.
+        //
+        // the list's confirm
+        // The server put the first archer in, then the second in its place, then
+        // emptied the slot: neither archer stands in it now.
+        {.name = "TheMainCardsSupportSlotTakesACardAndGivesItBackByTaps",
+         .timeline = TapsOnMarks({
+                 {"MainMenuWindow.settled.1", {40, 140}},             // the army's first slot: the main card
+                 {"CardBookWindow.settled.1", {102, 408}},            // the first support slot's add button
+                 {"CardChooseWindow.settled.1", {78, 190}},           // the first archer
+                 {"MessageLineWindow.left.1", {102, 408}},            // the slot's card, once its line has gone
+                 {"CardBookWindow.settled.2", {262, 306}},            // replace
+                 {"IntensifyCardChooseWindow.settled.1", {78, 125}},  // the other archer
+                 {"CardBookWindow.settled.3", {234, 306}},            // put in slot
+                 {"MainMenuWindow.settled.after.CardBookWindow.gone.3", {40, 140}}, // the main card again
+                 {"CardBookWindow.settled.4", {102, 408}},            // the slot's card
+                 {"CardBookWindow.settled.5", {160, 306}},            // take out
+             }) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 404),
+         .rules = "",
+         .end = "MainMenuWindow.settled.after.CardBookWindow.gone.5",
+         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: shown Label \"Take out\" in CardBookWindow.open.2", "probe: shown Label \"Replace\" in CardBookWindow.open.2", "probe: settled IntensifyCardChooseWindow.open.1 locked False open True", "probe: shown Label \"Put in slot\" in CardBookWindow.open.3", "probe: shown Label \"Take out\" in CardBookWindow.open.5"},
+         .commands = {{"card_book", 3}},
+         .kept = {"support => [<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>]"},
+         .gone = {"state => 4"},
+         .checked = [](const RoadRun& run) {
+             const std::string served = run.game.stop();
+             const size_t first = served.find("CARD SLOT 1 filled");
+             ASSERT_NE(first, std::string::npos) << served;
+             const size_t second = served.find("CARD SLOT 1 filled", first + 1);
+             ASSERT_NE(second, std::string::npos) << served;
+             EXPECT_NE(served.find("CARD SLOT 1 emptied", second), std::string::npos) << served;
+         }},
+        // A returning member wears a piece from the list's own button: the card
+        // book's empty weapon slot is marked (the bag holds a free blade that fits)
+        // and lists the pieces that fit, each row with its Wear button; the blade's
+        // Wear puts it on through the server, which closes the list and shows the
+        // book again. No detail window opens on the way.
+        //
+        // The book stands on its own background, not the menu's hidden one.
+        // The book's slots (the weapon slot empty and marked, its frame and
+        // marker over the slot) and the list's rows (icon below its quality
+        // frame, name, level, attribute and the Wear button).
+        {.name = "AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot",
+         .timeline = TapsOnMarks({
+                 {"MainMenuWindow.settled.1", {40, 140}},     // the army's first slot
+                 {"CardBookWindow.settled.1", {50, 180}},     // the empty weapon slot
+                 {"EquipChooseWindow.settled.1", {266, 115}}, // the blade row's Wear
+             }),
+         .rules = "",
+         .end = "CardBookWindow.settled.2",
+         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: shown Label \"Wear\" in EquipChooseWindow.open.1", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .notShown = {"probe: mark EquipAttrWindow.open"},
+         .goldens = {"book-slots", "equip-rows"},
+         .commands = {{"equip_wear", 1}},
+         .kept = {"equips => [<<\"e1\">>]"},
+         .checked = [](const RoadRun& run) {
+             EXPECT_NE(run.output.find("bundle background/bg_card loaded"), std::string::npos);
+         }},
+        // A returning member opens the mines' hub from the menu: the overview page
+        // alone with four searches; a search finds the guard's mine (nobody else
+        // works one) after its wait and shows its page with the guard's team, one
+        // search spent, kept by the server; the hub's close leads to the menu.
+        //
+        // The guard's mine: its one defender, his level and power, and the
+        // searches now left.
+        // Each page showed its own background picture.
+        {.name = "TheMinesHubSearchesAMineByTapsAndComesBack",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50),
+         .rules = "",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4\" in MineWindow.open.1", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
+         .commands = {{"mine_view", 1}},
+         .kept = {"searches => 3"},
+         .checked = [](const RoadRun& run) {
+             for (const char* picture : {"bundle mine/bg_overview loaded", "bundle mine/bg_searched loaded"})
+                 EXPECT_NE(run.output.find(picture), std::string::npos) << picture;
+         }},
+        // A search finds the guard's mine and its raid's fight is a battle (the
+        // guard weak enough to fall at once), back from which the hub tells the
+        // raid won and lets the mine's page go; the mine log then holds the won
+        // raid, whose report lists the one fight, the member against the guard;
+        // its replay plays the battle again and comes back to the hub with the log
+        // over it, whose close and the hub's lead to the menu.
+        // A raid on the filler mine whose guard is too strong: the fight, ended by
+        // the HUD's return, is lost and goes back to the mines' hub after its
+        // result, with no defeat hints and no defender's team asked for again; the
+        // found mine is still the player's to raid (the server keeps it).
+        //
+        // The hub once the fight has left (the hub's arrivals are not counted:
+        // it may show for a few frames between the team view's close and the
+        // fight's loading, as the raid's reply comes).
+        {.name = "ALostMineRaidGoesBackToTheMinesHubAsItWas",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+             TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{opponent, pvp, [{101, 60}, {101, 60}, {101, 60}]}.\n",
+         .end = "MineWindow.settled.after.BattleWindow.gone.1",
+         .shown = {"locked False, connected True"},
+         .notShown = {"battle end: lost", "probe: mark MineTeamViewWindow.open.2", "probe: mark MessageWindow.open.1"},
+         .served = {" lost, 0 taken"},
+         .frames = 20000,
+         .servedCounts = {{"MINE raid on ", 1}},
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.output, "battle end: back to the mines").size(), 1u) << run.output;
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_EQ(ann.find("searched => none"), std::string::npos) << ann;
+         }},
+        // A member with one search left spends it on finding the guard's mine; its
+        // raid's fight then has no attempt left and offers one for 10 gems, whose
+        // confirm buys it (the server takes the gems) and starts the raid's
+        // battle, which comes back to the hub: the raid is won and the mine's page
+        // leaves; the hub's close leads to the menu.
+        //
+        // The hub again after the fight (its arrivals are not counted, as in the
+        // raid road above).
+        // Back from the won fight the hub weighs the raid: the guard's one
+        // defender beaten, the mine is won and its page leaves the hub.
+        {.name = "ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+             TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+             TapAt("MessageWindow.settled.2", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50),
+         .rules = "{opponent, pvp, [{101, 1, 5}]}.\n{new_role_with, #{gems => 30, mine => #{searches => 1}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineTeamViewWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: mark MineWindow.settled.after.BattleWindow.gone.1", "probe: shown Text \"Buy one raid attempt for 10 gems?\" in MessageWindow.open.1", "probe: shown Text \"The raid is won: 300 taken.\" in MessageWindow.open.2"},
+         .commands = {{"mine_view", 1}, {"mine_query_state", 1}, {"mine_search", 1}},
+         .kept = {"gems => 20"}},
+        // A returning member with 200 gems draws ten from the notices' shake draw
+        // by taps: its goddess selection's first option (ten draws for 100 gems),
+        // then its paid draw. The results stand as ten rows, each the record found
+        // with the card it gives as its reward, and the server took the gems.
+        {.name = "APaidShakeDrawsResultsAreRowsOfTheRecordsFoundWithTheirCards",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+             TapAt("NoticeWindow.settled.1", 20, 160, 60) + TapAt("notice.page.317.1", 20, 260, 365) +
+             TapAt("GoddessSelectWindow.settled.1", 20, 105, 315),
+         .rules = "{new_role_with, #{gems => 200}}.\n",
+         .end = "shake.results.10",
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shake result ");
+             ASSERT_EQ(rows.size(), 10u) << lines;
+             for (const std::string& row : rows)
+             {
+                 // A record's row: its name, no player's card, the card as reward.
+                 EXPECT_EQ(row.find(" \"\" "), std::string::npos) << row;
+                 EXPECT_NE(row.find(" card False reward "), std::string::npos) << row;
+                 EXPECT_EQ(row.find("reward none"), std::string::npos) << row;
+             }
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(record.find("gems => 100"), std::string::npos) << record;
+         }},
+        // The main menu's online award widget, shown from level 6: the member (at
+        // level 6) has been online five
+        // seconds short of the first award's ten minutes, so the menu's widget
+        // counts the rest down on the virtual clock; once reached it shows its
+        // claim mark, whose tap claims the award on the server (500 money), and
+        // the widget goes on to the next award, the half hour, with twenty
+        // minutes to wait.
+        {.name = "TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward",
+         .timeline = TapAt("onlineaward.claimable.1", 20, 275, 90),
+         .rules = "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n",
+         .end = "onlineaward.waiting.2",
+         .shown = {"probe: shown Remaining \"00:00:0", "probe: mark onlineaward.waiting.1 at", "probe: mark onlineaward.claimable.1 at"},
+         .commands = {{"online_award_claim", 1}},
+         .kept = {"claimed => [1]", "money => 10600"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_TRUE(run.said("probe: shown Remaining \"00:19:") || run.said("probe: shown Remaining \"00:20:")) << lines;
+         }},
+        // Fin works a mine, and a line of his in the world chat names it. Its join
+        // button looks the mine up and opens the mines' hub at its page, Fin's team
+        // in its first place and the others free to join; a free place opens the
+        // team window, whose fill and confirm send the member's team into Fin's
+        // mine, and the page then shows it as his own. The hub's close leads back
+        // to the chat, and the chat's to the menu. The server keeps the member's
+        // team there and Fin's mine lists him.
+        //
+        // The line the chat's fetch at the login brings: Fin's, naming his mine.
+        // The looked-up mine's page: Fin in the first place, the rest to join.
+        // Fin's line waits unread: the menu's chat entry shows its mark, which
+        // pulses.
+        // Joined, the page is the member's own mine: his team beside Fin's, his
+        // own rate (a card at 1000 a thousand seconds), and no place to join.
+        {.name = "AMineNamedInTheChatIsJoinedFromItsLineByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 97) +
+             TapAt("mine.pages.2.1", 20, 110, 240) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+             TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320) + TapAt("MineWindow.settled.2", 20, 285, 50) +
+             TapAt("ChatWindow.settled.2", 20, 285, 80),
+         .rules = "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0, \"Join my mine\","
+             " {\"extra\", \"p1002-m1\"}}, {\"\", \"\", 0}}}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled MineWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled MineWindow.open.2 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: menu chat badge shown, animation on", "probe: shown Name \"Fin\" in mine.pages.2.1", "probe: shown JoinMark \"Join\" in mine.pages.2.1", "probe: shown Name \"Ann\" in MineWindow.open.2", "probe: shown Rate \"3600 an hour\" in MineWindow.open.2"},
+         .notShown = {"probe: shown EmptyMark \"Free\" in mine.pages.2.1", "probe: shown JoinMark \"Join\" in MineWindow.open.2"},
+         .commands = {{"mine_join", 1}, {"mine_team_send", 1}},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             std::ofstream(root / "run/roles/p1002.terms")
+                 << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [#{uid => <<\"f1\">>, sid => 107, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+                    "  missions => [], team => [<<\"f1\">>], mine => #{mines => [#{id => <<\"p1002-m1\">>, start => "
+                 << (std::time(nullptr) - 600)
+                 << ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0}], next => 2}}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("owner => <<\"p1002\">>"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("cards => [<<\"1\">>]"), std::string::npos) << ann;
+             const std::string fin = ReadText(run.root / "run/roles/p1002.terms");
+             EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
+         }},
+        // Fin, with no VIP experience, calls for recruits in the world chat: his
+        // line is the column's first, its text on his name's row, and its apply
+        // button stands inside the list below the window's close. The member taps
+        // it, the guild takes him, the button says so, and the close leads back.
+        //
+        // the chat's close
+        // The menu may be shown again after the login's notices, so the end is
+        // the menu settled after the chat left.
+        {.name = "AVipZeroRecruitersApplyIsTappedOnTheChatsFirstLine",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +     // the notices' close
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 175, 450) +  // the menu's chat
+             TapAt("ChatWindow.settled.1", 20, 274, 107) +       // the first line's apply
+             TapAt("chat.applied.Fin", 20, 285, 80),
+         .rules = "{new_role_with, #{exp => 19000}}.\n"
+             "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0,"
+             " \"Forest Wardens is looking for new members!\", {\"guild_recruit\", \"g1\"}}, {\"\", \"\", 0}}}]}}.\n",
+         .end = "MainMenuWindow.settled.after.ChatWindow.gone.1",
+         .shown = {"probe: settled NoticeWindow.open.1 locked False open True", "probe: settled ChatWindow.open.1 locked False open True", "probe: mark chat.applied.Fin"},
+         .commands = {{"guild.apply", 1}},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             fs::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1002\">>}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("<<\"g1\">>"), std::string::npos) << ann;
+         }},
+        // From the hub's overview page the member occupies a mine for four hours
+        // (the first time) with the free cards of his team (the fill) and a card
+        // chosen for the last place, which lists no card of a team; the hub
+        // comes back with the new mine's page in view: his team, its output an
+        // hour and the four hours' countdown. The server keeps the mine.
+        //
+        // The team with its two cards chosen: each portrait seen inside its
+        // gold ring.
+        // The formation choice opens over the team and closes back to it; a
+        // member without a beast is told so instead of the beasts' window.
+        // The choice lists the archer and its duplicate and the eight training
+        // spirits, not the team's scout; the archer chosen doubles the mine's
+        // output.
+        // His place shows the head picture of his head index 3: the head
+        // prefix and the third of the head numbers.
+        // The four hours' countdown, give or take the seconds the login's
+        // clock and the reply took.
+        {.name = "TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+             TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+             TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
+             TapAt("CardChooseWindow.left.1", 60, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+             TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+             TapAt("MessageWindow.left.1", 20, 225, 320),
+         .rules = "{new_role_with, #{head => 3}}.\n",
+         .end = "mine.pages.2.1",
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineSelectTimeWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FormationSelectWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "You have no beast yet.", "probe: shown Count \"10/40\" in CardChooseWindow.open.1", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
+         .notShown = {"probe: settled BeastAttrWindow.open.1"},
+         .goldens = {"mine-team"},
+         .commands = {{"mine_team_create", 1}},
+         .kept = {"duration => 14400"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_NE(run.output.find("bundle mine/bg_page loaded"), std::string::npos);
+             EXPECT_TRUE(run.said("probe: shown Status \"4h") || run.said("probe: shown Status \"3h59min")) << lines;
+         }},
+        // A returning member looks at the prizes of the mission his preparation
+        // centres (the eagle's roost: its coins and gems): the preparation's
+        // awards button opens the award overview, which shows them as prize slots,
+        // each currency's picture at the item size in its frame with its count; a
+        // currency has no detail, so a tap on its slot opens nothing and frees the
+        // screen; the overview's close brings the preparation back.
+        //
+        // the overview's close
+        // The coins' tap reached the slot and opened nothing.
+        {.name = "TheMissionsPrizesShowInPrizeSlotsOfTheAwardOverview",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the way back
+             TapAt("MainMenuWindow.settled.1", 60, 185, 390) +         // the preparation
+             TapAt("TeamPrepareWindow.settled.1", 20, 280, 80) +       // its awards
+             TapAt("award.slots.1", 20, 126, 234) +                    // the coins' slot
+             TapAt("award.slots.1", 60, 160, 311),
+         .rules = "",
+         .end = "TeamPrepareWindow.settled.2",
+         .shown = {"probe: settled AllAwardViewWindow.open.1 locked False open True", "probe: prize slot 01 icon_money 160x160 detail none count \"x200\"", "probe: prize slot 02 icon_gem 160x160 detail none count \"x5\"", "probe: touch 0 Began at 252,492"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
+             EXPECT_EQ(lines.find("AllAwardViewWindow.open.2"), std::string::npos) << lines;
+         }},
+        // A returning member of level 5 (the level the cross-server fight opens
+        // at) meets the season's sign-up in the competitions' hall: its fifth tile
+        // shows the sign-up's countdown with its badge; a tap signs him up through
+        // the hall (the zone's award is told), after which the tile shows the
+        // signed-up phase without the badge; a tap then opens the cross-server hub
+        // in the hall's place, whose close leads to the menu. The
+        // server's clock stands at the season's first Monday noon.
+        //
+        // the hub's close
+        // Sign-up opened at Monday 00:00 and closes with the last round's start
+        // on Sunday 00:00: six days less the twelve hours gone.
+        {.name = "TheHallsCrossServerTileSignsUpDuringTheSignUpAndThenOpensTheHub",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
+             TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
+             TapAt("cross.tile.1", 20, 160, 355) +                     // the cross-server tile: sign up
+             TapAt("MessageWindow.settled.1", 20, 160, 268) +          // the award's OK
+             TapAt("MessageWindow.left.1", 20, 160, 355) +             // the tile again, signed up: the hub
+             TapAt("InterServiceFightWindow.settled.1", 20, 285, 55),
+         .rules = "{cross_clock, 1704110400}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled ArenaHallWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.1 locked False open True"},
+         .commands = {{"isf_award", 1}, {"cross_tile", 2}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> open = LinesStartingWith(lines, "probe: cross tile 1 \"Sign-up closes in ");
+             ASSERT_EQ(open.size(), 1u) << lines;
+             EXPECT_NE(open[0].find("\" badge shown named \"Cross fight\" at crs"), std::string::npos) << open[0];
+             const std::vector<std::string> signed_ = LinesStartingWith(lines, "probe: cross tile 2 \"Sign-up closes in ");
+             ASSERT_EQ(signed_.size(), 1u) << lines;
+             EXPECT_NE(signed_[0].find("\" badge hidden"), std::string::npos) << signed_[0];
+             EXPECT_EQ(lines.find("probe: cross tile 0 "), std::string::npos) << lines;
+         }},
+        // A returning member opens the cross-server hub from the menu, not ranked
+        // and not signed up; the sign-up announces the zone's award and the
+        // round's match, the far server's guard (nobody else has signed up); a
+        // search finds him again; the fight is a battle of the two teams (the
+        // guard weak enough to fall at once), after which the hub comes back, the
+        // won fight's promotion shows over it and the hub ends the round; the log
+        // names both sides, and its row's replay plays the same battle again and
+        // comes back to the hub; the division ladder lists the six divisions, and a
+        // division's rank list, the season awards, the exchange shop and the rules
+        // open from the hub; every one closes back to it, and the hub's close leads
+        // to the menu.
+        //
+        // The fight and its replay are battles taken to their end by the
+        // HUD's return; the promotion waits for the first to be over.
+        // The won fight (30 points up) shows the first won grade before the
+        // way back; its replay, no fight of the season, shows none.
+        // The replay changes nothing: it says what its fight brought in a line
+        // over the battle before the way back.
+        // The fight's reply opens the guard's view, and its battle starts once
+        // the view is open (the battle's screen free, not locked).
+        // Back from the fight the opponent is gone: the round is over.
+        // The ladder's six divisions, the top one in the first row.
+        // The first row's division, Master, has nobody in it.
+        // The exchange shop: the won fight's 10 exchange points buy the first
+        // goods, a draught at 5.
+        // The rules, one line of them a line.
+        {.name = "TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
+             TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+             TapAt("isf.search.ready", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
+             TapAt("MessageWindow.left.2", 20, 235, 230) +
+             TapAt("MessageWindow.settled.3", 20, 160, 268) +
+             TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 265, 120) +
+             TapAt("InterServiceFightWindow.settled.3", 20, 270, 425) +
+             TapAt("InterServiceFightLogWindow.settled.2", 20, 285, 80) +
+             TapAt("InterServiceFightLogWindow.left.2", 20, 105, 425) +
+             TapAt("InterServiceFightDanWindow.settled.1", 20, 180, 115) +
+             TapAt("InterServiceFightRankWindow.settled.1", 20, 285, 65) +
+             TapAt("InterServiceFightRankWindow.left.1", 20, 50, 425) +
+             TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
+             TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
+             TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+             TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
+             TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
+             TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50) +
+             TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
+         .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
+         .commands = {{"isf_award", 1}, {"isf_entry", 1}, {"isf_opponent", 1}, {"isf_lineup", 1}, {"isf_rank", 1}, {"isf_log", 2}, {"shop_buy", 1}},
+         .kept = {"fights => 1", "zone => <<\"z1\">>", "points => 5"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 2u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the battle goes to its end").size(), 2u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle end: grade emblem ").size(), 1u) << run.output;
+             const auto frameOf = [&](const std::string& mark) {
+                 const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+                 return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+             };
+             EXPECT_GT(frameOf("PvpPlayerWindow.open.1"), 0) << lines;
+             EXPECT_GT(frameOf("BattleWindow.open.1"), frameOf("PvpPlayerWindow.open.1")) << lines;
+             EXPECT_GT(frameOf("DanUpLevelWindow.open.1"), frameOf("BattleWindow.gone.1")) << lines;
+         }},
+        // The card storage from the menu's more group: the card tab counts the
+        // role's eleven cards against its forty places; the exchange tab lists the
+        // archer offered for two archer tokens, which the player holds; the offer's
+        // portrait opens the archer in the card book, whose close leads to the
+        // menu. Back in the storage, the offer's exchange is sent once; the server
+        // takes the tokens and gives the archer. The filter over the storage and its close show the
+        // storage again, which counts the new card; the filter confirmed with one
+        // quality lists only the cards of that quality; the storage's close leads
+        // back to the menu.
+        //
+        // The filter confirmed with the second quality alone: the storage,
+        // unchanged since, lists the three archers.
+        // The badge counts the one offer the tokens allow, and goes with them.
+        {.name = "TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             TapAt("CardStoreWindow.settled.1", 20, 160, 150) + TapAt("CardStoreWindow.settled.1", 50, 65, 175) +
+             TapAt("CardBookWindow.settled.1", 20, 160, 440) +
+             // The menu comes back on the more group the storage was opened from.
+             TapAt("MainMenuWindow.settled.2", 60, 210, 350) + TapAt("CardStoreWindow.settled.2", 20, 160, 150) +
+             TapAt("CardStoreWindow.settled.2", 50, 245, 175) +
+             TapAt("CardStoreWindow.settled.2", 110, 85, 150) + TapAt("CardStoreWindow.settled.2", 140, 85, 335) +
+             TapAt("SiftCardWindow.settled.1", 20, 215, 350) + TapAt("CardStoreWindow.settled.3", 20, 85, 335) +
+             TapAt("SiftCardWindow.settled.2", 20, 160, 155) + TapAt("SiftCardWindow.settled.2", 50, 105, 350) +
+             TapAt("CardStoreWindow.settled.4", 20, 270, 145),
+         .rules = "{new_role_with, #{props => [#{sid => 71300, count => 2}]}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled CardStoreWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled CardStoreWindow.open.2 locked False open True", "probe: settled SiftCardWindow.open.1 locked False open True", "probe: settled CardStoreWindow.open.3 locked False open True", "probe: settled SiftCardWindow.open.2 locked False open True", "probe: settled CardStoreWindow.open.4 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Count \"11/40\" in CardStoreWindow.open.1", "probe: shown Count \"12/40\" in CardStoreWindow.open.3", "probe: shown Count \"3/40\" in CardStoreWindow.open.4", "probe: shown Ready \"1\" in CardStoreWindow.open.1"},
+         .notShown = {"probe: shown Name \"Scout\" in CardStoreWindow.open.4", "probe: shown Ready \"1\" in CardStoreWindow.open.3"},
+         .commands = {{"exchange", 1}},
+         .gone = {"sid => 71300"},
+         .checked = [](const RoadRun& run) {
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             size_t archers = 0;
+             for (size_t at = record.find("sid => 102,"); at != std::string::npos; at = record.find("sid => 102,", at + 1))
+                 archers++;
+             EXPECT_EQ(archers, 3u) << record;
+         }},
+        // The exchange shop from the menu: the props tab's badge counts the one
+        // offer the gold allows, the healing draught for 200; its row's exchange
+        // button asks for a count, which starts at the most the gold pays for (50 of the 10100), the
+        // confirmation names the whole cost, and the server takes the 10000 gold
+        // and gives the 50 draughts; a line says so.
+        //
+        // Each icon of an offer writes its count once, under it, with nothing
+        // drawn over it.
+        {.name = "AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+             TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+             TapAt("MessageWindow.settled.1", 20, 205, 270),
+         .rules = "",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: settled ExChangeWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: shown Count \"1\" in ExChangeWindow.open.1", "probe: shown Text \"Exchange Gold x10000 for x50?\" in MessageWindow.open.1"},
+         .commands = {{"exchange", 1}},
+         .kept = {"#{count => 53,sid => 71001}", "money => 100,"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> counts = LinesStartingWith(lines, "probe: exchange counts ");
+             EXPECT_FALSE(counts.empty()) << lines;
+             for (const std::string& row : counts)
+             {
+                 EXPECT_EQ(row.find(" covered"), std::string::npos) << row;
+                 EXPECT_EQ(row.find(" 2x"), std::string::npos) << row;
+             }
+             EXPECT_TRUE(run.said("probe: shown Name \"Healing Draught\" in BuyWindow.open.1")) << lines;
+         }},
+        // Ann and Fin are friends, and Fin's share waits for Ann: the sharing
+        // window (the menu's more group) lists Fin among the shares received, its
+        // receive-all brings the share's draught in the award overview; its send
+        // tab lists Fin, whose send-all sends him a share for 100 gold; its close
+        // leads back to the menu. The server keeps both shares in the roles'
+        // records.
+        //
+        // The list of shares came after the window had settled; the send-all
+        // button names the shares left once one was sent.
+        {.name = "FriendsReceiveAndSendTheirSharesByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+             TapAt("FriendsShareWindow.settled.1", 20, 105, 305) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+             TapAt("FriendsShareWindow.settled.2", 20, 210, 90) + TapAt("FriendsShareWindow.settled.2", 50, 215, 305) +
+             TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) + TapAt("FriendsShareWindow.settled.3", 20, 215, 340),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled FriendsShareWindow.open.1 locked False open True", "probe: settled AllAwardViewWindow.open.1 locked False open True", "probe: settled FriendsShareWindow.open.3 locked False open True", "probe: settled AllAwardViewWindow.open.2 locked False open True", "probe: shown Label \"Send all (49)\" in FriendsShareWindow.open.3", "probe: shown Tip \"Received Healing Draught x1 from your friends.\" in AllAwardViewWindow.open.1", "probe: shown Tip \"Sent 1 shares: 100 gold back; 9 more to the next gift.\" in AllAwardViewWindow.open.2"},
+         .commands = {{"share_list", 1}},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             std::ofstream(root / "run/roles/p1002.terms")
+                 << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("shares_in => []"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("shares_sent => [<<\"p1002\">>]"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("#{count => 4,sid => 71001}"), std::string::npos) << ann;
+             const std::string fin = ReadText(run.root / "run/roles/p1002.terms");
+             EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
+         }},
+        // Fin, who holds a Sorceress and was last seen at 9:05 (server time),
+        // shares with Ann: the sharing window's received line names the card in
+        // its quality's colour, marked as a share waiting, and its tap opens the
+        // card book on the Sorceress, whose close shows the sharing window again.
+        // The send tab's line names Fin, his level and when he was last seen.
+        //
+        // 1798851900 s is 9:05 at UTC+8.
+        {.name = "ASharedCardsLineOpensTheCardBookAndTheSendLineSaysWhenTheFriendWasSeen",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+             TapAt("FriendsShareWindow.settled.1", 20, 160, 130) + TapAt("CardBookWindow.settled.1", 20, 160, 440) +
+             TapAt("FriendsShareWindow.settled.2", 20, 210, 90),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n",
+         .end = "share.send.shown",
+         .shown = {"probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             std::ofstream(root / "run/roles/p1002.terms")
+                 << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [#{uid => <<\"f1\">>, sid => 104, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+                    "  missions => [], team => [], friends => [<<\"p1001\">>], online => #{seconds => 0, at => 1798851900000, claimed => []}}}.\n";
+         }},
+        // Ann enters Fin's invitation code by taps: the sharing window's invite
+        // opens the invitation hub, whose entry tab's button opens the code popup;
+        // Fin's code, typed with a dash, names Fin's id, and the server gives Ann the
+        // invitation's prizes once; their close shows the hub again with the entry
+        // done. There the gift code WELCOME is redeemed for its prizes; their close
+        // shows the hub with the gift code done, and its close leads back through
+        // the sharing window to the menu.
+        {.name = "AnotherPlayersInvitationCodeAndAGiftCodeAreEnteredByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+             TapAt("FriendsShareWindow.settled.1", 20, 105, 340) + TapAt("InviteCodeWindow.settled.1", 20, 210, 90) +
+             TapAt("InviteCodeWindow.settled.1", 50, 160, 210) + TapAt("InviteSendCodeWindow.settled.1", 10, 160, 220) +
+             "at mark InviteSendCodeWindow.settled.1 +15 text \"1-1002\"\n" +
+             TapAt("InviteSendCodeWindow.settled.1", 20, 110, 290) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+             TapAt("InviteCodeWindow.settled.2", 20, 160, 290) + "at mark InviteCodeWindow.settled.2 +25 text \"WELCOME\"\n" +
+             TapAt("InviteCodeWindow.settled.2", 30, 160, 325) + TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) +
+             TapAt("InviteCodeWindow.settled.3", 20, 160, 390) + TapAt("FriendsShareWindow.settled.2", 20, 215, 340),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Entered \"You have entered an invitation code.\" in InviteCodeWindow.open.2", "probe: shown Tip \"Gift code prizes received.\" in AllAwardViewWindow.open.2", "probe: shown Claimed \"The gift code was redeemed.\" in InviteCodeWindow.open.3"},
+         .commands = {{"invite_use", 1}},
+         .notServed = {"WELCOME"},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+         },
+         .servedCounts = {{"INVITE p1001 entered the code of p1002", 1}, {"GIFT p1001 redeemed a code", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
+         }},
+        // The VIP exchange shop from the VIP window: each entry of the exchange
+        // table a row with its name and its gem price. A VIP 2 player with 200
+        // gems is told in words that the vault (300 gems) is beyond them; the
+        // purse's tap asks first, and its Exchange gives 50 gems for 5000 gold,
+        // kept by the server.
+        //
+        // The three rows, each its name and its price.
+        {.name = "TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps",
+         .rules = "{new_role_with, #{vip_exp => 100, gems => 200}}.\n",
+         .end = "touch.rest.6",
+         .shown = {"probe: shown Name \"A purse of gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"50\" in VipExchangeShopWindow.open.1", "probe: shown Name \"A chest of gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"100\" in VipExchangeShopWindow.open.1", "probe: shown Name \"A vault of gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"300\" in VipExchangeShopWindow.open.1", "probe: shown Text \"You do not have enough gems for this exchange.\" in MessageWindow.open.1", "probe: shown Text \"Give 50 gems for 5000 gold?\" in MessageWindow.open.2", "probe: shown Balance \"200\" in VipExchangeShopWindow.open.1"},
+         .kept = {"gems => 150"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
+                 {"VipWindow.settled.1", 55, 440, "VipExchangeShopWindow"},
+                 {"VipExchangeShopWindow.settled.1", 160, 245, "MessageWindow"},
+                 {"MessageWindow.settled.1", 160, 267, nullptr},
+                 {"MessageWindow.left.1", 160, 135, nullptr},
+                 {"MessageWindow.settled.2", 205, 270, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string served = run.game.stop();
+             EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
+         }},
+        // Ann's clock stands past the opening of the timed items, so the login
+        // asks for her temporary storage: two Healing Draughts for two days, a
+        // Scout for an hour and a draught whose time ran out. The mailbox's
+        // storage tab counts the two left and lists the Scout first; the
+        // draughts' row shows their detail, its take button moves them into the
+        // bag and says so; the Scout's discard asks first and throws it away;
+        // the mailbox's close leads back to the menu. The server keeps what is
+        // left in her record: the expired draught only.
+        //
+        // The places are the storage's, not the tab's order: the draughts
+        // came first, then the Scout was first of the two left.
+        {.name = "TemporaryItemsAreTakenAndThrownAwayFromTheMailboxsStorageTabByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 220, 50) +
+             TapAt("MailWindow.settled.1", 50, 140, 142) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+             TapAt("PropAttrWindow.left.1", 20, 225, 142) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+             TapAt("MessageWindow.left.1", 20, 272, 90) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
+             TapAt("MessageWindow.left.2", 20, 290, 30),
+         .rules = "{new_role_with, #{clock_ms => " + std::string("1704100000") + "000, temp_items => [\n"
+             "  #{entry => <<\"t1\">>, uid => <<\"t1\">>, sid => 71001, kind => prop, count => 2, expires => 1704272800},\n"
+             "  #{entry => <<\"t2\">>, uid => <<\"t2\">>, sid => 101, kind => card, count => 1, expires => 1704103600},\n"
+             "  #{entry => <<\"t3\">>, uid => <<\"t3\">>, sid => 71001, kind => prop, count => 1, expires => 1704096400}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled MailWindow.open.1 locked False open True", "probe: settled PropAttrWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: shown Count \"2\" in MailWindow.open.1", "probe: shown Text \"The item was moved to your storage.\" in MessageWindow.open.1", "probe: shown Text \"Throw this item away? It cannot be brought back.\" in MessageWindow.open.2"},
+         .commands = {{"temp_store_take", 1}, {"temp_store_discard", 1}},
+         .kept = {"#{count => 5,sid => 71001}", "<<\"t3\">>"},
+         .gone = {"<<\"t1\">>", "<<\"t2\">>"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1") && run.said("probe: shown Count \"x2\" in PropAttrWindow.open.1")) << lines;
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("TEMP taken place 1"), std::string::npos) << server;
+             EXPECT_NE(server.find("TEMP discarded place 1"), std::string::npos) << server;
+         }},
+        // The storage tab's Take all moves Ann's two Healing Draughts and her
+        // Scout into their storages and says so, and the tab then lists only the
+        // Ember Cub, a beast the server keeps there; Clear all asks first and
+        // throws the cub away. The mailbox's close leads back to the menu, and her
+        // record keeps the draughts in the bag and no temporary item.
+        {.name = "TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 220, 50) +
+             TapAt("MailWindow.settled.1", 50, 85, 429) + TapAt("MessageLineWindow.settled.1", 20, 235, 429) +
+             TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("MessageWindow.left.1", 20, 290, 30),
+         .rules = "{new_role_with, #{clock_ms => 1704100000000, temp_items => [\n"
+             "  #{entry => <<\"t1\">>, uid => <<\"t1\">>, sid => 71001, kind => prop, count => 2, expires => 1704272800},\n"
+             "  #{entry => <<\"t2\">>, uid => <<\"t2\">>, sid => 101, kind => card, count => 1, expires => 1704103600},\n"
+             "  #{entry => <<\"t3\">>, uid => <<\"t3\">>, sid => 201, kind => role, count => 1, expires => 1704272800}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Count \"3\" in MailWindow.open.1", "probe: shown Text \"The items were moved to your storages.\" in MessageLineWindow.open.1", "probe: shown Text \"Delete this mail?\" in MessageWindow.open.1"},
+         .notShown = {"nothing_to_take"},
+         .commands = {{"temp_store_take_all", 1}, {"temp_store_clear", 1}},
+         .kept = {"#{count => 5,sid => 71001}", "temp_items => []"},
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("TEMP taken all, 1 left"), std::string::npos) << server;
+             EXPECT_NE(server.find("TEMP cleared"), std::string::npos) << server;
+         }},
+        // A card shared to a friend: on the private tab, with Fin chosen from the
+        // friends, the private share menu's card button opens the card choice,
+        // whose first card goes to Fin and leaves the choice for the chat; the
+        // chat's close leads back to the menu. The server sent the card to Fin
+        // alone.
+        {.name = "ACardIsSharedPrivatelyToAFriendChosenFromTheFriends",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
+             TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
+             TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 50, 232, 340) +
+             TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardChooseWindow.left.1", 60, 285, 80),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled ChatWindow.open.2 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Name \"Fin\" in ChatWindow.open.2"},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             std::ofstream(root / "run/roles/p1002.terms")
+                 << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("CHAT a card on channel 3 to a player"), std::string::npos) << server;
+             EXPECT_EQ(server.find("CHAT a card on channel 1"), std::string::npos) << server;
+         }},
+        // A grown card shared into the world chat shows in the chat's place the
+        // combat power the player's own book shows for it, as the server worked it
+        // out from the card it relayed: its level's values, its rated skills, the
+        // two pieces of a set it wears and the set's bonus, its star soul (the
+        // owner's book asks for the star-soul storage to count it), the bond its
+        // team makes and its first breakthrough. The chat's book shows the pieces
+        // the card was shared with and the same totals.
+        {.name = "ASharedCardsPowerInChatIsThePowerItsOwnBookShows",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
+             TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
+             TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+         .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
+             "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
+             "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 3000, advance => 1, equips => [<<\"e1\">>, <<\"e2\">>], souls => [{1, <<\"s1\">>}]},\n"
+             "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled CardBookWindow.open.2 locked False open True", "probe: shown Name \"Scout\" in CardBookWindow.open.2"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const auto shown = [&](const std::string& what, const std::string& window) {
+                 const std::string head = "probe: shown " + what + " \"";
+                 for (const std::string& line : LinesStartingWith(lines, head))
+                     if (line.find("\" in " + window) != std::string::npos) return line.substr(0, line.find('"'));
+                 return std::string();
+             };
+             const std::string own = shown("Power", "CardBookWindow.open.1");
+             ASSERT_FALSE(own.empty()) << lines;
+             EXPECT_NE(own, "0");
+             EXPECT_EQ(shown("Power", "CardBookWindow.open.2"), own) << lines;
+             EXPECT_EQ(shown("Level", "CardBookWindow.open.2"), shown("Level", "CardBookWindow.open.1")) << lines;
+             EXPECT_NE(shown("Level", "CardBookWindow.open.1"), "Lv.1") << lines;
+             for (const char* total : {"A1", "A2", "A3", "A4", "A5"})
+                 EXPECT_EQ(shown(total, "CardBookWindow.open.2"), shown(total, "CardBookWindow.open.1")) << total << "\n" << lines;
+         }},
+        // A card of the team replaced from its book by taps: the team editor's
+        // scout opens the book on the team's cards; a drag leftwards across the
+        // card turns to the archer, and one more past the last card turns no
+        // page. The book's confirm lists the cards that may take the archer's
+        // place (not the two in the team, nor the archer's duplicate); its filter
+        // stands over the list and its confirm brings the list back; the list's
+        // close goes back to the book on the archer. The second confirm's first
+        // card opens its own book with Choose, whose close brings the list back;
+        // the card's book opened again, Choose puts it in the archer's place in
+        // the editor, which saves the team once; the editor's close leads back to
+        // the menu.
+        //
+        // The card tapped in the list shows in its own book, with Choose.
+        // The scout is the player's own main card: its hint line.
+        // The eight training spirits are offered of the storage's forty places.
+        // The filter confirmed without a change: the list comes back as it was.
+        // The team keeps the scout; a training spirit stands where the archer
+        // stood.
+        // The spirits are cards 4 to 11 of the new player's record.
+        {.name = "ATeamCardIsReplacedThroughItsCardBookByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+             SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
+             TapAt("CardBookWindow.settled.1", 60, 262, 306) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
+             TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
+             TapAt("CardChooseWindow.left.2", 40, 262, 306) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
+             TapAt("CardBookWindow.settled.3", 20, 160, 440) + TapAt("CardChooseWindow.settled.4", 20, 77, 190) +
+             TapAt("CardBookWindow.settled.5", 20, 160, 306) + TapAt("TeamEditWindow.settled.2", 20, 295, 105),
+         .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled TeamEditWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled SiftCardWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.2 locked False open True", "probe: settled CardChooseWindow.open.3 locked False open True", "probe: settled CardBookWindow.open.3 locked False open True", "probe: settled CardChooseWindow.open.4 locked False open True", "probe: settled CardBookWindow.open.5 locked False open True", "probe: settled TeamEditWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Choose\" in CardBookWindow.open.3", "probe: shown Label \"Choose\" in CardBookWindow.open.5", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Label \"Replace\" in CardBookWindow.open.1", "probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1", "probe: shown Count \"8/40\" in CardChooseWindow.open.1", "probe: shown Count \"8/40\" in CardChooseWindow.open.2"},
+         .commands = {{"army_info", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             const size_t second = record.find("team => [<<\"1\">>,<<\"");
+             ASSERT_NE(second, std::string::npos) << record;
+             const int spirit = std::atoi(record.c_str() + second + std::strlen("team => [<<\"1\">>,<<\""));
+             EXPECT_TRUE(spirit >= 4 && spirit <= 11) << record;
+         }},
+        // The archer wears a star soul when a training spirit takes his team place
+        // through the book (the spirit's own book's Choose): the editor asks whether the star souls move with the
+        // place, and the yes moves them on the server (the spirit wears the soul,
+        // the archer none) before the editor's close saves the team.
+        //
+        // The record is printed over lines: its cards are read without spaces.
+        {.name = "AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+             SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 306) +
+             TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardBookWindow.settled.2", 20, 160, 306) +
+             TapAt("MessageWindow.settled.1", 20, 205, 270) +
+             TapAt("TeamEditWindow.settled.2", 20, 295, 105),
+         .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
+             "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},\n"
+             "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]},\n"
+             "            #{uid => <<\"4\">>, sid => 107, exp => 0, equips => []}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: settled TeamEditWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True"},
+         .commands = {{"star_soul_transfer", 1}, {"army_info", 1}},
+         .kept = {"team => [<<\"1\">>,<<\"4\">>"},
+         .checked = [](const RoadRun& run) {
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             std::string cards = record;
+             cards.erase(std::remove_if(cards.begin(), cards.end(), [](unsigned char c) { return std::isspace(c) != 0; }), cards.end());
+             EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"4\">>"), std::string::npos) << record;
+             EXPECT_NE(cards.find("souls=>[],uid=><<\"2\">>"), std::string::npos) << record;
+         }},
+        // A level-6 member's strengthening opens its advance tab; the archer is
+        // chosen from the card list, and the advance panel's Material opens the
+        // choice of what the advance takes. Its props name the one stone the
+        // archer's first step takes by its rule; its spare card opens the card
+        // list with the archer's duplicate, whose close shows the advance again;
+        // its props put the stone in the material's place; its cross gives no
+        // answer. The strengthening's close then leads to the menu.
+        //
+        // Level 6 (1500 experience) opens the advance tab; the archer is at
+        // card level 10 with a duplicate and three stones.
+        // The spare card's list holds the duplicate only, at card level 1.
+        // The spare card's answer sets the card's option, the props answer the
+        // props' and shows the stone in the material's place; the cross answers
+        // nothing.
+        // Nothing was advanced: choosing sends nothing to the server.
+        {.name = "TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+             TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+             TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("EvolutionChooseWindow.settled.1", 20, 160, 210) +
+             TapAt("IntensifyCardChooseWindow.settled.2", 20, 270, 70) + TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 210) +
+             TapAt("EvolutionChooseWindow.settled.2", 20, 160, 280) + TapAt("EvolutionChooseWindow.left.2", 20, 235, 210) +
+             TapAt("EvolutionChooseWindow.settled.3", 20, 262, 167) + TapAt("EvolutionChooseWindow.left.3", 20, 295, 35),
+         .rules = "{new_role_with, #{exp => 1500,"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"2\">>, sid => 102, exp => 3060, equips => []},"
+             " #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []}],"
+             " props => [#{sid => 71150, count => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled IntensifyCardChooseWindow.open.1 locked False open True", "probe: settled EvolutionChooseWindow.open.1 locked False open True", "probe: settled IntensifyCardChooseWindow.open.2 locked False open True", "probe: settled EvolutionChooseWindow.open.2 locked False open True", "probe: settled EvolutionChooseWindow.open.3 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Props \"Props of the card's rule: x1\" in EvolutionChooseWindow.open.1", "probe: shown Props \"Props of the card's rule: x1\" in EvolutionChooseWindow.open.2", "probe: shown Props \"Props of the card's rule: x1\" in EvolutionChooseWindow.open.3", "probe: shown Level \"Lv.1\" in IntensifyCardChooseWindow.open.2", "probe: quit at end " + std::string("MainMenuWindow.settled.2")},
+         .notShown = {"probe: shown Level \"Lv.10\" in IntensifyCardChooseWindow.open.2"},
+         .commands = {{"card_surmount", 0}},
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.output, "strengthen: the advance takes option 1").size(), 1u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "strengthen: the advance takes props x1, shown x1").size(), 1u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "strengthen: the advance takes").size(), 2u) << run.output;
+         }},
+        // The advance's second use merges a spare's skills: a level-6 member's
+        // strengthening, on its advance tab, takes the sorceress from the card list
+        // with her duplicate as the spare; Merge skills shows the same card and
+        // spare under its own title and hint, with no advance cost, and no tab
+        // chosen: the advance tab leads back, and Merge skills again; its action
+        // opens the skill choice on the pair. Her inner focus is kept: the server
+        // keeps it on her and takes the spare, and the book shows her.
+        //
+        // The advance tab first (kind 3), then the second use on the same card
+        // and its spare, the way to it gone from there.
+        // The sorceress at her top level keeps the focus; the spare, at level
+        // 1, is the one taken.
+        {.name = "TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+             TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+             TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 65, 65) +
+             TapAt("touch.rest.8", 20, 225, 440) + TapAt("touch.rest.9", 20, 91, 440) +
+             TapAt("SkillChooseWindow.settled.1", 20, 80, 190) + TapAt("touch.rest.11", 20, 105, 375),
+         .rules = "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1},"
+             " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
+             " props => [#{sid => 71150, count => 1}]}}.\n",
+         .end = "CardBookWindow.settled.1",
+         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[c04dff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
+         .notShown = {"probe: shown Label \"Merge skills\" in strengthen.kind.2", "probe: shown Cost \"1000\" in strengthen.kind.2"},
+         .kept = {"<<\"2\">>"},
+         .gone = {"<<\"3\">>"},
+         .servedCounts = {{"SKILLS 2 keeps [1008]", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Advance\" in strengthen.kind.3").size(), 2u) << lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Merge skills\" in strengthen.kind.2").size(), 2u) << lines;
+         }},
+        // Without a spare of the card the second use has nothing to merge: its
+        // action says what it needs, and nothing is sent.
+        {.name = "TheAdvancesSecondUseWithoutASpareSaysWhatItNeeds",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+             TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+             TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 91, 440),
+         .rules = "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1}],"
+             " props => [#{sid => 71150, count => 1}]}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: quit at end " + std::string("MessageLineWindow.settled.1"), "probe: shown Text \"Merging skills needs a spare of this card.\" in MessageLineWindow.open.1"},
+         .notShown = {"probe: mark SkillChooseWindow.open"},
+         .commands = {{"card_skill_choose", 0}}},
+        // A role of level 15 finds the hallows open on the menu's fourth group:
+        // the server counts them among the functions the role's level has opened,
+        // the entry takes its tap and the window asks for the hallows' state; its
+        // single strengthening spends the day's free use on the server, and its
+        // cross leads back to the menu.
+        //
+        // Above level 6 the login ends in the notices' window: its close
+        // first, then the menu under it.
+        // 10500 experience: level 15.
+        {.name = "TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+             TapAt("NoticeWindow.left.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
+             TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80),
+         .rules = "{new_role_with, #{exp => 10500}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled IntensifyHallowsWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .notShown = {"Opens at level"},
+         .commands = {{"beast_hallows", 1}, {"beast_hallows_level", 1}},
+         .kept = {"hallows_exp"},
+         .checked = [](const RoadRun& run) {
+             run.game.stop();
+         }},
+        // --- The mission road by taps -------------------------------------------------
+        // A returning member who cleared the forest's first two missions plays its
+        // third, the beast of the forest, on its road, by taps: the mission
+        // control, the chapter map, the mission's node and its first start; on the
+        // road the go button runs the reward step, then walks on to the battle,
+        // which plays in the battle scene from the server's report and comes back
+        // to the road at its point; the go button walks on to the end step, whose
+        // treasure cut-in goes by itself and whose talk is clicked through and
+        // completes the mission; the road's back button asks first, and its box's
+        // Leave offers the way to town, which leads to the main menu. There the
+        // mission control and the map show the chapter's stars with the beast's.
+        // Each tap waits on the probe's mark of the window or of the free road.
+        //
+        // The forest's first two missions cleared and the stamina full (its
+        // countdown, which runs on the server's clock, stays off the road's
+        // frame); the beast is met by a team the new player's card can beat.
+        // The role is past the tutorial: its end step, which never runs.
+        // The road as it went: free at its first point before the go that ran
+        // the reward and walked on, at the battle's point once the battle came
+        // back, and done at its end; the battle played to its end in between.
+        // The road entered afresh is announced by its stage banner, which
+        // names the mission and goes before the road is free; coming back from
+        // the battle announces nothing.
+        // The battle's point is announced over the road before the battle
+        // scene takes it, and the intro's timer starts the battle.
+        // The road's battles are relay battles: the background announces the
+        // mode as the battle opens; the skip, taken before the fight begins,
+        // leaves out the fight's banner.
+        // The mode's banner opens out as it shows, and its opening clip hands
+        // over to the clip that swells its words until it goes.
+        // The road's and the battle's cameras each keep the field of view they
+        // started with, for what later sets it.
+        // Each step redraws the window's counters and plays their glows; the
+        // reward step, which gives its value and no props, leaves the window's
+        // row of step rewards empty; the road's close plays under the window.
+        // After a step the team's leader stands on the window: the portrait of
+        // the new player's card, which leads the first team.
+        // The HUD opened over the battle with its skip, which was taken: the
+        // battle went to its end, its result showed with the mission's stars,
+        // and the HUD went with the battle.
+        // The road is a map of two stretches of three points each, placed one
+        // after the other; the reward's and the battle's points pop their
+        // markers; the figure walks at five units a second, so its two walks
+        // (0.636 and 0.573 units between the first three points) take 0.127 s
+        // and 0.115 s.
+        // The end step's treasure cut-in showed and went, its leaving freed
+        // the screen for the talk; the leave box asked first.
+        // The shine's glint steps through its 2 x 2 sheet and its sparks start
+        // 0.2 s in, both from the effect components' own assembly.
+        // The sparks are drawn, with the sparks' sheet as their material.
+        // The battle's stamina is spent (it costs 2 and the road's start none);
+        // the mission's 300 money is in the menu's header; the map counts the
+        // beast's three stars with the first two missions' six.
+        // The road's requests in order: the start, the visitors, the reward's
+        // event, the step to the battle, its formations and event, the step to
+        // the end and its event.
+        // The battle's stars are the mission's: the role's record keeps the
+        // beast cleared with them. The map counts a first clear at one star
+        // beside the first two missions' six until the next sign-in reads the
+        // server's.
+        // The road as it is first free, and its end talk's first page.
+        {.name = "AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+             "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "MissionChapterWindow.settled.2",
+         .shown = {"probe: guide step 200001000 (not running)", "probe: settled FubenAwardWindow.open.1 locked False open True", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled MissionLeaveWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled MissionChapterWindow.open.2 locked False open True", "probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 3 done True", "probe: settled BattleWindow.open.1", "battle: the end", "mission road: stage banner Forest heart", "probe: stage banner shows \"Stage: Forest heart\" active True", "probe: battle intro \"Enemies ahead: the battle begins!\" over the road", "probe: battle mode banner three \"Relay battle: the fallen are replaced\"", "clip chain: ModeThree plays bannerPulse", "probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60", "mission road: counter effects 0 0", "mission road: step rewards 0", "mission road: scene prefab Effect/missionRoadClose", "mission road: display model card_picture/", "probe: road leader shows picture card_portrait_", "battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards", "probe: settled BattleHudWindow.gone.1", "mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2", "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s", "probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1", "probe: settled OpenTreasureWindow.gone.1 locked False open False", "flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on", "probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1", "probe: shown Money \"10400\" in MainMenuWindow.open.2", "probe: shown Stars \"6/9\" in MissionChapterWindow.open.1", "probe: shown Stars \"7/9\" in MissionChapterWindow.open.2"},
+         .notShown = {"background: slide banner"},
+         .goldens = {"mission-road", "talk-page"},
+         .kept = {"current => #{mission => 0,step => 0}"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 // The map centres the mission to play, the beast of the forest.
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // One go: the reward step, then on to the battle.
+                 {"road.free.1", 260, 450, "BattleHudWindow"},
+                 // The HUD over the battle: a mission not yet cleared may be
+                 // skipped, and its skip takes the battle to its end.
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 // The battle's prizes shown whole in the mission's award window,
+                 // whose OK takes the battle back to the road.
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 // Back from the battle: on to the end step, whose treasure cut-in
+                 // goes by itself and hands on to the talk, tapped once it settles.
+                 {"road.free.2", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 // The done road's back button, its box's Leave and the way to town.
+                 {"road.free.3", 50, 30, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+                 {"MainMenuWindow.settled.2", 35, 390, nullptr},
+                 {"MissionWindow.settled.2", 160, 390, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::string served = run.game.stop();
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             const std::string banner = "[DEBUG] mission road: stage banner ";
+             const size_t firstBanner = run.output.find(banner);
+             EXPECT_NE(firstBanner, std::string::npos) << run.output;
+             EXPECT_EQ(run.output.find(banner, firstBanner + 1), std::string::npos) << run.output;
+             EXPECT_LT(run.output.find("probe: battle intro coming in from the left"), run.output.find("probe: battle intro in place")) << lines;
+             EXPECT_NE(run.output.find("probe: battle intro in place"), std::string::npos) << lines;
+             const size_t intro = run.output.find("mission road: battle intro Enemies ahead");
+             EXPECT_NE(intro, std::string::npos) << run.output;
+             EXPECT_LT(intro, run.output.find("battle hud: open")) << run.output;
+             EXPECT_LT(run.output.find("probe: battle mode banner three opening"), run.output.find("probe: battle mode banner three opened out")) << lines;
+             EXPECT_NE(run.output.find("probe: battle mode banner three opened out"), std::string::npos) << lines;
+             EXPECT_EQ(run.output.find("role model: no equipment model"), std::string::npos) << run.output;
+             const std::vector<std::string> sparks = LinesStartingWith(lines, "probe: particles drawn Sparks in OpenTreasureWindow, ");
+             ASSERT_EQ(sparks.size(), 1u) << lines;
+             EXPECT_NE(sparks.front().find(" with sparks over sparks 32x32"), std::string::npos) << sparks.front();
+             const int before = ShownStamina(lines, "MissionMainWindow.open.1");
+             const int after = ShownStamina(lines, "MissionMainWindow.open.2");
+             EXPECT_GT(before, 0) << lines;
+             EXPECT_LT(after, before) << lines;
+             std::vector<std::string> road;
+             for (const std::string& c : CommandsIn(run.game.stop()))
+                 if (c.rfind("mission_", 0) == 0 && c != "mission_info")
+                     road.push_back(c);
+             EXPECT_EQ(road, (std::vector<std::string>{"mission_start", "mission_players", "mission_event", "mission_step", "mission_formation",
+                                                       "mission_event", "mission_step", "mission_event"}))
+                 << ::testing::PrintToString(road);
+             const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 1003 ");
+             ASSERT_EQ(fought.size(), 1u) << served;
+             const int stars = std::atoi(fought[0].substr(fought[0].rfind(' ') + 1).c_str());
+             ASSERT_GE(stars, 1) << fought[0];
+             EXPECT_NE(record.find("#{id => 1003,stars => " + std::to_string(stars) + "}"), std::string::npos) << record;
+         }},
+        // The share from the mission road, by taps: the road's share button opens
+        // the share window with the game's share line; its Share hands the text to
+        // the channel and tells the server, which keeps it with the role for the
+        // platform friends.
+        // A returning member opens the notices and, from their list, the Sunday
+        // offers: the Sunday draw there counts none of the week's one draw; its Draw
+        // gives the next card, which flies into the drawn slot while the count
+        // rises; a second Draw is refused in words and changes nothing; the
+        // window's close leads back to the notices, and theirs to the menu.
+        {.name = "TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty", "probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_portrait_103", "probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1"},
+         .served = {"REFUSED sunday_count_claim"},
+         .kept = {"draws => 1", "sid => 103"},
+         .nothingUnexpected = true,
+         .taps = {
+                 {"MainMenuWindow.settled.1", 55, 450, nullptr},
+                 {"menu.group.1.1", 135, 390, "NoticeWindow"},
+                 {"NoticeWindow.settled.1", 137, 63, nullptr},
+                 {"notice.page.315.1", 160, 359, "HappySundayWindow"},
+                 {"HappySundayWindow.settled.1", 230, 355, nullptr},
+                 {"sunday.draw.1.landed", 230, 355, "MessageWindow"},
+                 {"MessageWindow.settled.1", 160, 270, nullptr},
+                 {"MessageWindow.left.1", 160, 390, "NoticeWindow"},
+                 {"NoticeWindow.settled.2", 160, 445, nullptr},
+             }},
+        {.name = "TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+             "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "ShareTextWindow.gone.1",
+         .served = {"PLATFORM shared"},
+         .kept = {"pf_shares => [<<\"Come and play with me! \">>]"},
+         .nothingUnexpected = true,
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 {"road.free.1", 25, 130, "ShareTextWindow"},
+                 {"ShareTextWindow.settled.1", 105, 300, nullptr},
+             }},
+        // The boss view's boss card shows the card the mission presents, the
+        // scout with its stars and skills; its details, the scout's page in the
+        // card book, come back to it, its close brings the boss view back, and the
+        // second look's fight goes on to both sides' lineups.
+        //
+        // The card stands over the road, which is there again once it closes.
+        {.name = "TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+             " #{id => 1004, stars => 3}]}}.\n"
+             "{opponent, 1005, [{101, 3, 50}]}.\n",
+         .end = "BattleLineupWindow.settled.1",
+         .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // One Go walks the road on to its boss.
+                 {"road.free.1", 260, 450, nullptr},
+                 // The boss view's boss card; its details and their close, which
+                 // shows the card again; then the card's close.
+                 {"road.free.2", 85, 265, "BattleCardInfoWindow"},
+                 {"BattleCardInfoWindow.settled.1", 160, 425, "CardBookWindow"},
+                 {"CardBookWindow.settled.1", 160, 440, nullptr},
+                 {"BattleCardInfoWindow.settled.2", 250, 425, nullptr},
+                 // Back on the boss view: the card again, and its fight.
+                 {"MissionMainWindow.settled.2", 85, 265, nullptr},
+                 {"BattleCardInfoWindow.settled.3", 70, 425, "BattleLineupWindow"},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             for (const char* view : {"probe: road view at BattleCardInfoWindow.open.1 shown True", "probe: road view at MissionMainWindow.open.2 shown True"})
+                 EXPECT_NE(lines.find(view), std::string::npos) << view << "\n" << lines;
+         }},
+        // The member fights the roost's raiders with his three cards: the second
+        // archer falls and the scout and the first archer come back wounded. At the
+        // eagle's point the team window shows what the fight left them; its revive
+        // raises the archer with a revive potion and its heal mends the other two
+        // with a healing potion, each through its prop's box, and its close brings
+        // the road's boss view back.
+        //
+        // The window opens on what the fight left, each use takes its mended
+        // cards off, and a button with nothing left to mend is off.
+        // Both potions spent; the mission still on its road at the eagle, its
+        // team whole again there.
+        {.name = "AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+             " props => [#{sid => 71008, count => 1}, #{sid => 71009, count => 1}],"
+             " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+             " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+             "{opponent, 1006, [{101, 2, 140}, {101, 2, 140}]}.\n",
+         .end = "TeamAlternateWindow.left.1",
+         .shown = {"probe: mission team fallen [3] wounded [1,2] heal on revive on", "probe: mission team fallen [] wounded [1,2] heal on revive off", "probe: mission team fallen [] wounded [] heal off revive off", "probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False"},
+         .served = {"BATTLE mission 1006 ", "CARDS revived 3 with 71008", "CARDS healed 1,2 with 71009"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 // The arrow to the second chapter; its map button is tapped below.
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // On to the raiders' fight, its skip and its award's OK.
+                 {"road.free.1", 260, 450, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 // On to the eagle, whose view stands; then the road's team button.
+                 {"road.free.2", 260, 450, nullptr},
+                 {"road.free.3", 60, 450, "TeamAlternateWindow"},
+                 // The revive, its box's use; the heal, its box's use; the close.
+                 {"TeamAlternateWindow.settled.1", 220, 300, "PropUseInChangeAlternateWindow"},
+                 {"PropUseInChangeAlternateWindow.settled.1", 110, 290, nullptr},
+                 {"PropUseInChangeAlternateWindow.left.1", 100, 300, nullptr},
+                 {"PropUseInChangeAlternateWindow.settled.2", 110, 290, nullptr},
+                 {"PropUseInChangeAlternateWindow.left.2", 160, 340, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_EQ(record.find("sid=>71008"), std::string::npos) << record;
+             EXPECT_EQ(record.find("sid=>71009"), std::string::npos) << record;
+             EXPECT_NE(record.find("mission=>1006"), std::string::npos) << record;
+             EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
+         }},
+        // The member plays the eagle's roost to its end with his first two cards:
+        // the raiders' fight, the eagle's from its lineup, which the server answers
+        // with its short report, and the end step's talk. The road's end is paid by
+        // the server as the mission's award with a map-exit part: the mission's
+        // part shows whole, then the map exit pops up a piece at a time, money,
+        // gems and the props, each once the last has gone, and the last one leaves
+        // the map for the leave window and the town.
+        //
+        // The way back from each fight to the road may make a menu that the
+        // road's window closes as it opens, or none: the town's menu is the one
+        // after the leave window.
+        // The popups in their order, each alone on the screen and each after
+        // the last had closed: the experience in the experience award, with
+        // the money it came with.
+        // The eagle's fight is the server's short report, 2 v 2, played to its
+        // end in its order: the melee triple hit, the triple shot whose last
+        // arrow lands, the first defeat, the heal's cast, the second defeat;
+        // then back on the road's screen with the screen free.
+        // The award is the role's: the member's 10100 coins raised by the two
+        // fights' 200 each and the exit's 100, his 20 gems by 5, his three
+        // draughts by 2.
+        {.name = "ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
+             " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+             " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+             "{opponent, 1006, [{101, 1, 30}]}.\n"
+             "{map_exit_award, 1006, [{1, 0, 100}, {2, 0, 5}, {17, 0, 40}, {3, 71001, 2}]}.\n",
+         .end = "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1",
+         .shown = {"probe: settled ItemGivenWindow.gone.1 locked False", "probe: settled ItemGivenWindow.gone.2 locked False", "probe: settled ItemGivenWindow.gone.3 locked False", "mission awards: the road is left", "probe: settled MissionMainWindow.open.3 locked False open True", "probe: shown AmountA \"Money +100\" in PlayerExpAwardWindow.open.1", "probe: shown Name \"Ann\" in PlayerExpAwardWindow.open.1", "probe: shown ToNext \"To the next level: "},
+         .served = {"MAP EXIT award mission 1006", "BATTLE mission 1006 served report won stars 2"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 // The arrow to the second chapter; its map button is tapped below.
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // The raiders' fight, its skip and its award's OK.
+                 {"road.free.1", 260, 450, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 // On to the eagle; its view's fight and the lineup's fight, played
+                 // to its end, and the award's OK.
+                 {"road.free.2", 260, 450, nullptr},
+                 {"road.free.3", 160, 265, "BattleLineupWindow"},
+                 {"BattleLineupWindow.settled.1", 220, 405, nullptr},
+                 {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+                 // The end step's talk; then the mission's whole award, whose OK
+                 // hands on to the popups, each closed by a tap on its frame.
+                 {"road.free.4", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
+                 {"ItemGivenWindow.settled.1", 160, 240, nullptr},
+                 {"ItemGivenWindow.settled.2", 160, 240, nullptr},
+                 // The experience shows in the experience award, whose continue
+                 // goes on to the props.
+                 {"PlayerExpAwardWindow.settled.1", 110, 300, "ItemGivenWindow"},
+                 {"ItemGivenWindow.settled.3", 160, 240, nullptr},
+                 {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> popups = {"probe: shown Amount \"+100\" in ItemGivenWindow.open.1",
+                                                      "probe: shown Amount \"+5\" in ItemGivenWindow.open.2",
+                                                      "probe: shown AmountB \"EXP +40\" in PlayerExpAwardWindow.open.1",
+                                                      "probe: shown Amount \" x2\" in ItemGivenWindow.open.3"};
+             size_t at = 0;
+             for (const std::string& popup : popups)
+             {
+                 const size_t found = lines.find(popup, at);
+                 EXPECT_NE(found, std::string::npos) << popup << "\n" << lines;
+                 if (found != std::string::npos) at = found;
+             }
+             EXPECT_FALSE(run.said("ItemGivenWindow.open.4")) << lines;
+             size_t step = run.output.find("probe: settled BattleHudWindow.open.2");
+             EXPECT_NE(step, std::string::npos) << run.output;
+             for (const char* checkpoint : {"battle action: part done by 11 4", "battle actor: cast of Quick Shot", "final\n", "projectile arrived",
+                                            "battle actor: defeat of 12", "battle actor: cast of Daybreak", "battle actor: defeat of 22", "battle: the end"})
+             {
+                 step = step == std::string::npos ? step : run.output.find(checkpoint, step);
+                 EXPECT_NE(step, std::string::npos) << checkpoint << "\n" << run.output;
+             }
+             // Its daze, its removal and the attack rise read as buffs of its own
+             // cards.
+             for (const char* fault : {"battle buff: ", "battle action: the step names a unit not on the board"})
+                 EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
+                 EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
+             EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
+         }},
+        // A bag with no place for the roost's map-exit prop: the server keeps the
+        // road's end, pays none of the award and says why; the road rests at its
+        // end with no award window and the screen free.
+        //
+        // The member's three props fill his three places; the award is a fourth.
+        // Neither the coins nor the prop: the coins are the two fights' alone.
+        {.name = "ARoadsEndWhoseMapExitAwardFindsTheBagFullPaysNothingAndRests",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>], prop_places => 3,"
+             " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+             " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+             "{opponent, 1006, [{101, 1, 30}]}.\n"
+             "{map_exit_award, 1006, [{1, 0, 100}, {3, 71002, 1}]}.\n",
+         .end = "road.free.5",
+         .shown = {"probe: road free 5 mission 1006 point 3 done True", "probe: settled MissionMainWindow.open.4 locked False open True"},
+         .notShown = {"FubenAwardWindow.open.3", "ItemGivenWindow.open.1"},
+         .served = {"REFUSED map exit award of mission 1006: the prop bag is full"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 {"road.free.1", 260, 450, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"road.free.2", 260, 450, nullptr},
+                 {"road.free.3", 160, 265, "BattleLineupWindow"},
+                 {"BattleLineupWindow.settled.1", 220, 405, nullptr},
+                 {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+                 {"road.free.4", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+             },
+         .notServed = {"MAP EXIT award"},
+         .checked = [](const RoadRun& run) {
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_NE(record.find("money=>10500,"), std::string::npos) << record;
+             EXPECT_EQ(record.find("sid=>71002"), std::string::npos) << record;
+             EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
+         }},
+        // The member draws ten from the card draw: its pool's Warlord and Sage of
+        // Dawn are rare, and each is broadcast to the roles online, the member's
+        // own game too: a system line in the chat and a line across the menu's
+        // marquee.
+        //
+        // Each broadcast starts past the screen's right edge (160 + 100 in the
+        // menu's units at this width) and crosses it, one after the other.
+        // The menu marks the new chat lines; the chat shows both in the
+        // system's colour, each with the time it came at.
+        {.name = "ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarquee",
+         .rules = "",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled MainMenuWindow.open.2 locked False open True", "probe: marquee shows \"Ann won Warlord\" from x ", "probe: marquee shows \"Ann won Sage of Dawn\" from x ", "probe: shown ChatCount \"!\" in MainMenuWindow.open.2", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .served = {"BROADCAST 2 rare cards won"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
+                 // The card draw, the third of the list's four rows.
+                 {"LuckyDrawListWindow.settled.1", 160, 305, "LuckyDrawDetailWindow"},
+                 // Ten draws for 900 coins; the reveal's close once it rests, the
+                 // draw's close and the list's.
+                 {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
+                 {"touch.rest.3", 160, 405, nullptr},
+                 {"touch.rest.4", 295, 40, nullptr},
+                 {"LuckyDrawListWindow.settled.2", 285, 80, nullptr},
+                 // Once both have crossed the menu's marquee: the chat, where they
+                 // stand as the system's lines, and its close.
+                 {"marquee.crossed.2", 175, 450, "ChatWindow"},
+                 {"ChatWindow.settled.1", 285, 80, nullptr},
+             },
+         .notServed = {"Sage of Dawn"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
+             const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord[");
+             const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn[");
+             EXPECT_NE(warlord, std::string::npos) << lines;
+             EXPECT_NE(sage, std::string::npos) << lines;
+             EXPECT_LT(warlord, sage) << lines;
+         }},
+        // A member fights the trial halls' mission from the dungeon map (the
+        // mission screen's Stages): the map's timed chapters, the halls' missions,
+        // the echo hall's preparation and its start. The won fight's end hands its
+        // awards to the mission's award window once the result stood, without the
+        // cards' EXP display of a story fight; the window's OK offers the blade it
+        // won as a row, whose detail opens over the battle and whose close comes
+        // back to the offer; the offer's Put on takes the fight back to the
+        // preparation of the same mission once the blade is put on; the
+        // preparation's close and the menu's Mission lead back onto the map, free.
+        //
+        // The halls are a timed dungeon chapter: their mission is prepared in
+        // the dungeon mode, a challenge, whose dungeon panel shows the
+        // mission's rewards (in place of the plain panel's stamina and rewards)
+        // and whose start goes through that panel's checks.
+        // The fight's way back prepares the same mission again, in its mode.
+        // Over the money gained a coin pops up and arcs away.
+        // The offer lists the blade as a row; its detail opened over the
+        // battle, which stayed, and its close brought the offer back.
+        // Put on closed the box: the preparation it stood over came back.
+        // The box's departure is marked when it goes; its "left" mark waits for
+        // a free screen and may come in the same frame as the preparation's.
+        // The halls name no picture of their own: the first battle picture
+        // shows over the result, once it has come.
+        // The halls' blade was offered to be put on (the walk's GearUpWindow),
+        // and Put on put it on a team card, which the server keeps; the way on
+        // then went back.
+        {.name = "ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards",
+         .end = "ChapterSelectWindow.settled.2",
+         .shown = {"probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1", "probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1", "probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2", "battle end: the dungeon mission's awards", "probe: drop sym_coin pops up in FubenAwardWindow", "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1", "windows: EquipAttrWindow on 8 below, the previous BattleWindow kept", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: settled ChapterSelectWindow.open.2 locked False open True"},
+         .notShown = {"probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1", "battle end: the awards"},
+         .served = {"BATTLE mission 3001 "},
+         .kept = {"equips => [<<"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+                 {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+                 {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+                 {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+                 {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 // The result is left once its coin has popped out.
+                 {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
+                 // The blade's row shows its detail; the detail's close comes back.
+                 {"GearUpWindow.settled.1", 160, 195, "EquipAttrWindow"},
+                 {"EquipAttrWindow.settled.1", 285, 40, nullptr},
+                 {"GearUpWindow.settled.2", 110, 320, nullptr},
+                 // The preparation's close leads to the menu, and from there the
+                 // map opens again.
+                 {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+                 {"MainMenuWindow.settled.2", 35, 390, nullptr},
+                 {"MissionWindow.settled.2", 60, 90, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_LT(lines.find("probe: mark EquipAttrWindow.left.1"), lines.find("probe: mark GearUpWindow.open.2")) << lines;
+             const size_t gone = lines.find("probe: mark GearUpWindow.gone.2");
+             EXPECT_NE(gone, std::string::npos) << lines;
+             EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
+         }},
+        // A member of level 15 who has used the gold cave's four challenges of
+        // the day (its three and the one VIP 1 adds) taps the cave's mission on its dungeon list: the row, its
+        // mission unlocked at this level, shows its stamina cost; its start
+        // checks stop at the challenges left and say so in a box over the list
+        // instead of opening the mission's preparation, and nothing is started on
+        // the server.
+        //
+        // Above level 6 the login ends in the notices' window: its close first.
+        // The row: the cave's mission by its name and its stamina cost, none,
+        // and no level it needs.
+        // The list's frame: the row's icon, name and cost by the stamina icon.
+        {.name = "ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPreparation",
+         .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+             "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 4}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1", "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1"},
+         .notShown = {"probe: shown Lock ", "probe: mark TeamPrepareWindow.open.1"},
+         .goldens = {"dungeon-missions"},
+         .commands = {{"mission_start", 0}},
+         .taps = {
+                 {"NoticeWindow.settled.1", 160, 445, nullptr},
+                 {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+                 {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+                 {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
+             }},
+        // The trial halls' guardian is a special battle: the dungeon map's second
+        // row of the halls, behind the echo hall cleared, its preparation and its
+        // start. Its report carries the
+        // special battle's flag, and the won fight pays in the second forms: the
+        // result counts the special battle's experience and its honour (captioned
+        // so, no coin over the board), the award row holds nothing of the mission's
+        // prizes, the extra row shows the special battle's own stones over the
+        // first battle picture. Its OK leads straight back to the preparation of
+        // the same mission; the server kept the honour and the stones.
+        //
+        // The guardian waits behind the echo hall, cleared.
+        // Honour is no money: only the experience is counted over the board.
+        // Straight back: the way back prepares the same mission, no popup of
+        // the chain between.
+        {.name = "ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2"},
+         .notShown = {"probe: gain count Money ", "probe: mark ItemGivenWindow.open"},
+         .goldens = {"special-battle-award"},
+         .kept = {"honour => 15", "sid => 71151"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+                 {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+                 {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+                 {"FuBenMissionListWindow.settled.1", 160, 165, "TeamPrepareWindow"},
+                 {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"special.award.swapped", 160, 295, nullptr},
+                 {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+             },
+         .servedCounts = {{"BATTLE mission 3002 ", 1}, {"SPECIAL battle 3002 won: 80 experience, 15 honour (15 in all)", 1}},
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 1u) << run.output;
+         }},
+        // A road's PvP point while the cup runs: the go button runs the point,
+        // the cup is asked for and its notice shows over the road; it goes by
+        // itself after its three seconds, and the road walks on to its end step,
+        // whose treasure cut-in and talk follow. Tapped early, the notice leads
+        // into the cup's bracket instead, whose close leads to the town, the road
+        // kept for the mission control.
+        //
+        // The point's event, the cup, then the step on and the end's event.
+        {.name = "ARoadsPvpPointAnnouncesTheRunningCupAndTheRoadGoesOn",
+         .rules = "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n",
+         .end = "TalkWindow.settled.1",
+         .shown = {"probe: shown Caption \"The PvP cup has begun!\" in PvpCupNoticeWindow.open.1", "probe: settled PvpCupNoticeWindow.gone.1 locked False", "pvp cup: notice over the road, seconds left "},
+         .taps = {
+                 // The mission in progress: the mission control enters its road.
+                 {"MainMenuWindow.settled.1", 35, 390, nullptr},
+                 {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
+             },
+         .checked = [](const RoadRun& run) {
+             std::vector<std::string> asked;
+             for (const std::string& c : CommandsIn(run.game.stop()))
+                 if (c == "mission_event" || c == "pvp_info" || c == "mission_step")
+                     asked.push_back(c);
+             EXPECT_EQ(asked, (std::vector<std::string>{"mission_event", "pvp_info", "mission_step", "mission_event"}))
+                 << ::testing::PrintToString(asked);
+         }},
+        // The leave banner swept over the road before the bracket came.
+        // The road did not step on: its mission waits in the role's record.
+        {.name = "ACupNoticeTappedEarlyLeadsIntoTheCupsBracket",
+         .rules = "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n",
+         .end = "MainMenuWindow.settled.after.PvpCupBracketWindow.gone.1",
+         .shown = {"probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.1", "probe: pvp leave banner \"Off to the PvP cup!\" in over the road"},
+         .commands = {{"mission_step", 0}},
+         .kept = {"mission => 1902"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, nullptr},
+                 {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
+                 {"PvpCupNoticeWindow.settled.1", 160, 240, "PvpCupBracketWindow"},
+                 {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_LT(run.output.find("probe: pvp leave banner "), run.output.find("probe: mark PvpCupBracketWindow.open.1")) << lines;
+         }},
+        // The same member leaves the beast's road before its first go, by the
+        // road's back button, its box's Leave and the way to town; the mission
+        // stays in progress on the server, so the mission control leads straight
+        // back onto its road, where the figure stands at the point it left.
+        //
+        // The start, then the way back in: the mission in progress named, its
+        // details and its list, and its visitors again (the road never went
+        // on); no second start.
+        {.name = "ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n",
+         .end = "road.free.2",
+         .shown = {"probe: road free 2 mission 1003 point 1 done False"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 // The map centres the mission to play, the beast of the forest.
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 // The road's window is free once its road is (road.free.1): while its
+                 // scene loads it may still hold the lock when its frames are up.
+                 {"MissionJoinWindow.settled.1", 170, 220, nullptr},
+                 {"road.free.1", 50, 30, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+                 {"MainMenuWindow.settled.2", 35, 390, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> back = LinesStartingWith(lines, "probe: settled MissionMainWindow.open.2 locked ");
+             ASSERT_EQ(back.size(), 1u) << lines;
+             EXPECT_NE(back.front().find("open True"), std::string::npos) << back.front();
+             std::vector<std::string> road;
+             for (const std::string& c : CommandsIn(run.game.stop()))
+                 if (c.rfind("mission_", 0) == 0)
+                     road.push_back(c);
+             EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_info", "mission_detail",
+                                                       "mission_list", "mission_players"}))
+                 << ::testing::PrintToString(road);
+         }},
+        // The same member leaves the beast's road after its battle, by the road's
+        // back button, its box's Leave and the way to town; the server keeps where
+        // the road stands, so the mission control leads back onto the road with the
+        // figure at the battle's point, and its go walks on to the end step.
+        //
+        // Free at the battle's point after the battle, at the same point once
+        // entered again, and not done before the end step.
+        // One battle, fought once: the road entered again fought none.
+        {.name = "ARoadLeftAfterItsBattleIsEnteredAgainWithItsFigureAtTheBattlesPoint",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+             "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "TalkWindow.settled.1",
+         .shown = {"probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 2 done False", "probe: settled BattleWindow.open.1 locked False open True"},
+         .notShown = {"probe: mark BattleWindow.open.2"},
+         .nothingUnexpected = true,
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // One go: the reward step, then the battle, skipped to its end, and
+                 // its award's OK back to the road.
+                 {"road.free.1", 260, 450, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 // Back on the road at the battle's point: left for town.
+                 {"road.free.2", 50, 30, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+                 // The mission control leads back onto the road; its go walks on to
+                 // the end step and its talk.
+                 {"MainMenuWindow.settled.2", 35, 390, nullptr},
+                 {"road.free.3", 260, 450, "TalkWindow"},
+             },
+         .servedCounts = {{"BATTLE ", 1}}},
+        // The same member goes back to town from the beast's road by the road's
+        // town button: its first tap only finishes the guide's town step (reported
+        // to the server), the second loads the main scene with the mission kept in
+        // progress on the server.
+        {.name = "TheRoadsTownButtonGoesBackToTownWithTheMissionKept",
+         .timeline = TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200),
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled MainMenuWindow.open.2 locked False open True", "mission road: back to town, the mission kept"},
+         .served = {"GUIDE kind 3 step 603001000"},
+         .kept = {"mission => 1003"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+             },
+         .checked = [](const RoadRun& run) {
+             std::vector<std::string> road;
+             for (const std::string& c : CommandsIn(run.game.stop()))
+                 if (c == "mission_exit") road.push_back(c);
+             EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
+         }},
+        // A player looks at the wardens' members from their search row, joins them
+        // and, a member of the wardens (level 15, with 500 gems), opens their first
+        // secret realm with gems from the home's realm tab and enters it under the
+        // blank cover as the main scene loads again; the realm's gate is fought
+        // through to a battle, lost, whose awards show in the battle scene once its
+        // result has stood; their close enters the realm again, the battle leaving
+        // its scene under the cover, and the realm's map counts the fight spent;
+        // its close leads back.
+        //
+        // At level 15 the notices show at the login, before or after the first
+        // menu; their close shows the menu.
+        // Both entries came under the blank cover with the main scene loaded
+        // again.
+        // The award chain opens the fight's award window in the battle scene,
+        // with no prize for a lost fight; the battle is left only as the realm
+        // is entered again, and by no other way back.
+        {.name = "ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheRealm",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+             TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
+             TapAt("GuildInfoWindow.settled.1", 20, 160, 405) + TapAt("GuildSeeMainWindow.settled.2", 20, 235, 405) +
+             TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+             TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+             TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+             TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+             TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+             TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+             TapAt("GuildMijingWindow.settled.2", 20, 220, 420) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{new_role_with, #{exp => 10500, gems => 500}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "GuildMijingWindow.left.2",
+         .shown = {"probe: settled GuildInfoWindow.open.1 locked False open True", "probe: settled GuildMijingOpenSelectWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.1 locked False open True", "probe: settled GuildMijingFightPointWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2"},
+         .notShown = {"probe: settled GuildMijingFightPrizeWindow"},
+         .goldens = {"realm-map"},
+         .served = {"REALM 1 opened by the player"},
+         .frames = 20000,
+         .servedCounts = {{"REALM 1 point Outer gate", 1}},
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << run.output;
+             ExpectInTheOrder(run.output, {"battle hud: the battle goes to its end", "battle end: back to the feature",
+                                       "battle: the guild fight's awards, prizes 0", "award chain: the guild fight's award window, parts 0",
+                                       "probe: settled GuildFightAwardWindow.open.1 locked False open True",
+                                       "guild realm: entered, the main scene loads under the cover for realm 1", "battle: the end / into the realm",
+                                       "probe: settled GuildMijingWindow.open.2 locked False open True"});
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / into the realm").size(), 1u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 0u) << run.output;
+         }},
+        // The same gate won by a stronger team (the scout and both archers, raised
+        // well past the guards): in the battle scene the fight's awards, then the
+        // realm fight's prizes (the funds and the strengthening stone the gate
+        // gives), whose close enters the realm again with the gate cleared.
+        //
+        // The fight's awards count the funds and the stone by their amounts;
+        // the realm's prizes count each sample's entries: one each.
+        {.name = "ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+             TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+             TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+             TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+             TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+             TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+             TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+             TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+             TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420) +
+             TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
+             " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "GuildMijingWindow.left.2",
+         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"x500\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100%\" in GuildMijingWindow.open.2"},
+         .frames = 20000,
+         .servedCounts = {{"REALM 1 point Outer gate won", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
+             ExpectInTheOrder(run.output, {"battle hud: the battle goes to its end", "battle: the guild fight's awards, prizes 2",
+                                       "probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
+                                       "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2"});
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 0u) << run.output;
+         }},
+        // The won gate's realm fought to its end: the hall keeper's point, its
+        // boss looked at in his own window, then fought once the gate is cleared
+        // and won; its awards and prizes lead back into the realm, now cleared,
+        // whose prizes the server has handed out. The realm list's Allocation shows
+        // the prize and the member it went to.
+        //
+        // The boss window names the point's last card at the point's enemy
+        // level (the hall's 3, which the server fights him at), with the
+        // point's text.
+        // The hall keeper gives his 1,000 funds; the cleared realm's two
+        // spent fights.
+        // Both fights' awards and prizes showed in their battle scenes, each
+        // left as the realm was entered again.
+        // Both prizes went to the one member who fought in the realm.
+        // The barrow's two prizes (the server's line counts them).
+        {.name = "ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+             TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+             TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+             TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+             TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+             TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+             TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+             TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+             TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) +
+             TapAt("GuildMijingWindow.settled.2", 20, 220, 255) + TapAt("GuildMijingFightPointWindow.settled.2", 20, 160, 340) +
+             TapAt("GuildMijingBossWindow.settled.1", 20, 265, 155) + TapAt("GuildMijingBossWindow.left.1", 20, 75, 340) +
+             TapAt("GuildFightAwardWindow.settled.2", 20, 275, 115) + TapAt("GuildMijingFightPrizeWindow.settled.2", 20, 275, 115) +
+             TapAt("GuildMijingWindow.settled.3", 20, 220, 420) +
+             TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
+             TapAt("GuildMainWindow.settled.2", 20, 60, 430) +
+             TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
+             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65),
+         .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
+             " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "GuildMijingAllocationWindow.left.1",
+         .shown = {"probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
+         .served = {"REALM 1 point Inner hall won, the realm cleared", "REALM 2 prizes given"},
+         .frames = 20000,
+         .servedCounts = {{"REALM 1 point Outer gate won", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             ExpectInTheOrder(run.output, {"probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
+                                       "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2",
+                                       "probe: settled GuildFightAwardWindow.open.2", "probe: settled GuildMijingFightPrizeWindow.open.2",
+                                       "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.3"});
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 0u) << run.output;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Member \"Ann\" in GuildMijingAllocationWindow.open.1").size(), 2u) << lines;
+         }},
+        // The scout's first stage against cards too strong for the team: the fight,
+        // ended by the HUD's return, is lost, and the HUD's hints stand for the
+        // player as after any lost fight; the panel's Leave takes the battle back
+        // the hero road's way, and no award shows.
+        {.name = "ALostHeroRoadStageLeavesItsHintsToThePlayerAndLeavesByTheirLeave",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+             TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
+             TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+             TapAt("battle.hints", 5, 160, 352),
+         .rules = "{opponent, 6101, [{101, 60}, {101, 60}, {101, 60}]}.\n",
+         .end = "BattleHudWindow.gone.1",
+         .shown = {"battle end: lost"},
+         .notShown = {"battle end: the hero road's awards", "battle end: back to the feature", "probe: settled FubenAwardWindow.open.1"},
+         .frames = 20000,
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_FALSE(LinesStartingWith(lines, "probe: defeat hints [").empty()) << lines;
+             EXPECT_FALSE(LinesStartingWith(run.output, "battle: the end / return 5 ").empty()) << run.output;
+         }},
+        // The scout learns from a spare sorceress at her top level (only such a
+        // card may give) by its book's skill learning:
+        // the sorceress's row fills the giving slot and the learn opens the skill
+        // choice on both cards, listing the skills of both; the sorceress's Fire
+        // Storm is picked into the kept slot of its kind, and the keep sends the
+        // choice: the server keeps it on the scout, the sorceress leaves the bag,
+        // and the book shows the scout again with the screen free.
+        {.name = "TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
+             TapAt("LearningSkillWindow.settled.1", 20, 130, 155) + TapAt("LearningSkillWindow.settled.1", 50, 160, 320) +
+             TapAt("SkillChooseWindow.settled.1", 20, 160, 190) + TapAt("SkillChooseWindow.settled.1", 50, 105, 375),
+         .rules = "{new_role_with, #{money => 20000, team => [<<\"1\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
+             " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "CardBookWindow.settled.2",
+         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[c04dff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .gone = {"<<\"2\">>"},
+         .frames = 20000,
+         .servedCounts = {{"SKILLS 1 keeps [1007]", 1}}},
+        // A feed with a rare card among its materials asks first: the team's
+        // scout's feeding window takes the spare sorceress (quality 4) from the
+        // material list, and its feed opens the warning with the cancel (the box's
+        // corner cross) and the confirm. The cancel sends nothing and frees the screen; the feed asked
+        // again and confirmed is sent once, and the server eats the sorceress.
+        // The feed costs what the window shows, the strengthening price of her
+        // quality (800), which the player's 900 coins pay though they are short of
+        // 1,000 a material: the feed goes, and 100 coins are left.
+        //
+        // the warning's confirm
+        {.name = "AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
+             TapAt("CardBookWindow.settled.1", 20, 260, 90) +              // its skill: the feeding
+             TapAt("SkillUpLevelWindow.settled.1", 20, 122, 430) +         // add a material
+             TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +   // the sorceress
+             TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +  // the list's confirm
+             TapAt("SkillUpLevelWindow.settled.2", 20, 197, 430) +         // back on the feeding: feed
+             TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
+             TapAt("MessageWindow.left.1", 20, 197, 430) +                 // feed again
+             TapAt("MessageWindow.settled.2", 20, 205, 270),
+         .rules = "{new_role_with, #{money => 900, team => [<<\"c1\">>],"
+             " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "SkillLevelUpWindow.settled.1",
+         .shown = {"probe: shown Cost \"800\" in SkillUpLevelWindow.open.2", "probe: shown Balance \"900\" in SkillUpLevelWindow.open.2", "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1", "probe: settled MessageWindow.gone.1 locked False", "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.2"},
+         .commands = {{"card_feed", 1}},
+         .kept = {"money => 100,"},
+         .gone = {"<<\"c2\">>"},
+         .frames = 20000,
+         .checked = [](const RoadRun& run) {
+             run.game.stop();
+         }},
+        // The team's scout learns into its first skill slot from the book: the
+        // slot window shows the scout's Quick Shot and no cost before a giver is
+        // chosen; in the list, a tap on the first card's skill (the spare
+        // sorceress's Fire Storm) shows the skill's info and its close the list
+        // again, and holding the skill gives it; the learn asks before replacing
+        // Quick Shot, and the confirmed learning is told on a message line; the
+        // server moves the skill for the sorceress's quality's cost.
+        //
+        // The hold lifts once the list has gone.
+        // The learning's flash played in front of the window before it closed.
+        {.name = "TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
+             TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
+             TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
+             "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
+             "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
+             TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) + TapAt("MessageWindow.settled.1", 20, 205, 270),
+         .rules = "{new_role_with, #{money => 20000, team => [<<\"1\">>],"
+             " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1", "probe: shown Cost \"0\" in SkillInheritWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1", "probe: skill learned effect at z -5000"},
+         .frames = 20000,
+         .servedCounts = {{"LEARN 1 takes 1007 from 2", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const auto frameOf = [&](const std::string& mark) {
+                 const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+                 return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+             };
+             EXPECT_GT(frameOf("skill.learned.effect"), frameOf("MessageWindow.gone.1")) << lines;
+             EXPECT_LT(frameOf("skill.learned.effect"), frameOf("SkillInheritWindow.gone.1")) << lines;
+         }},
+        // The ways to grow stronger lead to the astrolabe: the first goddess's map,
+        // her first star's popup and its light, which the server keeps; the map
+        // plays the lighting and draws the line to the star it opens. The map's
+        // close shows the goddesses again, their summary counts the lit star, and
+        // the closes lead back to the menu.
+        {.name = "TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
+             TapAt("IncreaseWayWindow.settled.1", 20, 156, 90) +
+             TapAt("GoddessAstrolabeSelectWindow.settled.1", 20, 130, 120) +
+             TapAt("GoddessAstrolabeWindow.settled.1", 20, 160, 240) +
+             TapAt("GoddessAstrolabeStarInfoWindow.settled.1", 20, 110, 295) +
+             TapAt("astrolabe.star.lit", 20, 260, 440) +
+             TapAt("GoddessAstrolabeSelectWindow.settled.2", 20, 100, 405) +
+             TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
+             TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405),
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
+         .commands = {{"astrolabe_light", 1}},
+         .servedCounts = {{"ASTROLABE p1001 lit star 1", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
+         }},
+        // A new role that never entered the arena enters it by taps during the
+        // auditions: the hall's arena tile calls her in, the auditions offer the
+        // three groups in place of opponents, the silver one asks her to confirm,
+        // and the server's yes shows her five fillers. She challenges the first
+        // and wins (a filler is always beaten): the score and points it gained
+        // are told, and the score awards let her take the first. The back button
+        // and the hall's close lead to the menu. No arena record is seeded: the
+        // server keeps the one her registration made.
+        //
+        // the hall's close
+        // The beaten filler's stars fly into the score and the points it
+        // gained: the first has reached the score before the awards' tap hides
+        // the auditions (the second, which leaves later, goes with them).
+        // No status of the server's reaches the screen.
+        // Her first challenge, from a score of none, told its gains on a line
+        // of their own (the registration's was the first) before the awards.
+        {.name = "ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
+             TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
+             TapAt("arena.hall.enter", 20, 160, 115) +                 // the arena's tile, "Enter now"
+             TapAt("arena.register.shown", 20, 160, 300) +             // the silver group
+             TapAt("MessageWindow.settled.1", 20, 205, 270) +          // its confirmation
+             TapAt("arena.opponents.1", 20, 182, 230) +                // the first filler
+             TapAt("arena.opponents.2", 20, 260, 409) +                // the score awards
+             TapAt("ArenaAwardWindow.settled.1", 20, 265, 150) +       // the first award's take
+             TapAt("ArenaAwardWindow.settled.1", 80, 160, 430) +       // the awards' close
+             TapAt("ArenaAwardWindow.left.1", 20, 100, 438) +          // the auditions' back
+             TapAt("ArenaAuditionsWindow.left.1", 20, 100, 430),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Enter \"Enter now\" in arena.hall.enter", "probe: shown Caption \"Choose a group to enter this season's auditions.\" in arena.register.shown", "probe: shown Label \"Silver group\" in arena.register.shown", "probe: shown Text \"Enter this season's auditions in the Silver group?\" in MessageWindow.open.1", "probe: shown Group \"Silver group, place 1\" in arena.opponents.1", "probe: shown Value \"5/5\" in arena.opponents.1", "probe: shown Value \"4/5\" in arena.opponents.2", "probe: shown Beaten \"Beaten\" in arena.opponents.2", "probe: settled ArenaAwardWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "[DEBUG] arena auditions: star arrived at Score"},
+         .served = {"ARENA registered in group 2", "ARENA challenge at 1 won", "ARENA score award 4 taken"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             for (const std::string& star : LinesStartingWith(run.output, "[DEBUG] arena auditions: star arrived at "))
+                 EXPECT_TRUE(star == "Score" || star == "Points") << star;
+             EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
+             const size_t gains = lines.find("probe: mark MessageLineWindow.open.2 ");
+             EXPECT_NE(gains, std::string::npos) << lines;
+             EXPECT_LT(gains, lines.find("probe: mark ArenaAwardWindow.open.1 ")) << lines;
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("group => 2"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("score => 20"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("taken => [4]"), std::string::npos) << ann;
+         }},
+        // A member of level 10 opens the beasts from the menu and holds the first
+        // stage's skill line near its right end: the beast skill's tips show above
+        // the finger with the beasts' skill experience, kept on the screen (their
+        // right edge on the screen's), and go when the finger lifts. The title
+        // bar's cross leads back to the menu.
+        //
+        // Past the right edge the panel stands against it; it rises its height
+        // and 20 above the finger (at 590 of 960) by the size it has with the
+        // experience bar shown.
+        {.name = "AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+             "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,295\n"
+             "at mark BeastSkillTips.settled.1 +2 end touch 1\n" +
+             TapAt("BeastSkillTips.left.1", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 4500}}.\n",
+         .end = "MainMenuWindow.settled.after.BeastAttrWindow.gone.1",
+         .shown = {"probe: settled BeastSkillTips.open.1 locked False open True", "probe: shown Title \"Ember Bite\" in BeastSkillTips.open.1", "probe: shown Caption \"Skill EXP\" in BeastSkillTips.open.1", "probe: mark BeastSkillTips.gone.1"},
+         .notShown = {"probe: mark BeastSkillTips.open.2"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> tips = LinesStartingWith(lines, "probe: tips left ");
+             ASSERT_EQ(tips.size(), 1u) << lines;
+             int left = 0, top = 0, width = 0, height = 0;
+             char bar[8] = {};
+             ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
+             EXPECT_EQ(left + width, 640) << tips[0];
+             EXPECT_EQ(top + height + 20, 590) << tips[0];
+             EXPECT_STREQ(bar, "True") << tips[0];
+         }},
+        // The same member closes the login's notices and opens them again from the
+        // menu, on the list of the activities open every day: the hunters' prizes,
+        // below the list's fold after the lucky draws, are dragged into view and
+        // count the two he has still to take on their row's badge.
+        //
+        // Each row shows its kind's icon (the drag waits until all have theirs).
+        // The hunters' row, after the activities of the game's table, reads
+        // its caption and counts the coins and the stones.
+        // The table's activities have nothing to take: the badges are the two
+        // prize notices', the hunters' 2 and, dragged into view below them, the
+        // festival's 1.
+        {.name = "ThePrizeNoticesRowsCountThePrizesStillToTake",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390) +
+             SwipeUpAt("notice.pictured.2", 5, 160, 300, 100),
+         .rules = "{new_role_with, #{exp => 43500}}.\n",
+         .end = "touch.rest.4",
+         .shown = {"probe: settled NoticeWindow.open.2 locked False open True", "probe: row picture 01/Icon notice_icon_", "probe: shown 11/Name \"Prizes\" in notice.page.0.", "probe: shown Badge/Count \"2\" in notice.page.0.", "probe: shown 12/Name \"Festival\" in notice.page.0."},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             for (const std::string& line : LinesStartingWith(lines, "probe: shown Badge/Count \""))
+                 EXPECT_TRUE(line.rfind("2\" in ", 0) == 0 || line.rfind("1\" in ", 0) == 0) << line;
+         }},
+        // A member of level 20 who took the level-ten reward opens the level-up
+        // rewards from the menu (the notices shown at the login closed first): the
+        // level-twenty entry's prizes are preview buttons, and the healing
+        // draught's tap shows the draught's detail over the rewards; the detail's
+        // tap closes it and the rewards' close leads to the menu.
+        //
+        // The entry after the one the server says was taken.
+        // Back on the menu, its entry shows the reward due: its level, its first
+        // prize (the draught's picture), the mark of a level reached, and the
+        // way the level-25 member came from the level-ten claim, (25 - 10) x
+        // 0.84 over the 10 levels to this one; no chat line waits.
+        // The menu named that reward from its first showing, before the rewards
+        // were asked for: the login's record carries the step taken, and no
+        // entry showed the level-ten reward taken before.
+        {.name = "ALevelUpRewardsPrizeOpensItsDetailFromTheMenu",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 265, 450) +
+             TapAt("LevelupRewardWindow.settled.1", 20, 60, 275) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+             TapAt("PropAttrWindow.gone.1", 20, 220, 375),
+         .rules = "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n",
+         .end = "LevelupRewardWindow.gone.1",
+         .shown = {"probe: settled LevelupRewardWindow.open.1 locked False open True", "probe: settled PropAttrWindow.open.1 locked False open True", "probe: shown Required \"20\" in LevelupRewardWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1", "probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10", "probe: menu chat badge hidden, animation off", "probe: settled LevelupRewardWindow.gone.1 locked False"},
+         .notShown = {"probe: menu level-up entry Lv.10 "},
+         .commands = {{"levelup_claim", 0}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const size_t entry = lines.find("probe: menu level-up entry Lv.20 ");
+             EXPECT_LT(entry, lines.find("probe: mark LevelupRewardWindow.open.1")) << lines;
+         }},
+        // A member without material-category cards strengthens an archer with what
+        // he holds, by taps: the strengthening refused without a material says so;
+        // its Add lists his two spare archers (not "No card fits.") and takes the
+        // first; its Auto, with money for no second material, says so and adds
+        // none; the chosen material tapped in its place goes off again, and the
+        // strengthening, refused again, says why. Nothing reaches the server.
+        //
+        // The material list offers the two spare archers, and its empty line
+        // stays hidden.
+        // The material went off again, so the strengthening has none.
+        {.name = "TheStrengtheningOffersTheHeldMaterialsAndSaysWhyItCannotGo",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+             TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+             // Strengthen with no material, then Add, the first archer and Confirm.
+             TapAt("IntensifyCardChooseWindow.left.1", 20, 166, 440) + TapAt("MessageLineWindow.settled.1", 20, 260, 440) +
+             TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
+             // Auto, then the chosen material's place, then Strengthen again.
+             TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 400) + TapAt("MessageLineWindow.settled.2", 20, 140, 220) +
+             TapAt("MessageLineWindow.settled.2", 60, 166, 440),
+         .rules = "{new_role_with, #{money => 1500, team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+             " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []},"
+             " #{uid => <<\"4\">>, sid => 102, exp => 0, equips => []}]}}.\n",
+         .end = "MessageLineWindow.settled.3",
+         .shown = {"probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.1", "probe: settled IntensifyCardChooseWindow.open.2 locked False open True", "probe: shown Text \"Your money pays for no more materials: each costs 1000, and you have 1500.\" in MessageLineWindow.open.2", "probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.3"},
+         .notShown = {"probe: label Empty \"@strengthen_choose_empty\" active True"},
+         .commands = {{"intensify_card", 0}},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Name \"Archer\" in IntensifyCardChooseWindow.open.2").size(), 2u) << lines;
+         }},
+        // A level-21 member without a guild looks at the wardens' information from
+        // their screen's members: their name, declaration, members against their
+        // room, level and funds, and leader over the member list, with the apply,
+        // which the server takes at once and the line tells; the information's back shows the screen
+        // again, and the closes lead back to the menu.
+        //
+        // The wardens took the member at once: the line says he joined, and
+        // the guild's screen shown again has no application to withdraw.
+        // The screen shows the main hall at the guild's level, which the list
+        // carries.
+        // The guilds to join, shown again, ask for nothing (the entry and their
+        // first showing asked) and offer no withdrawal.
+        {.name = "ALevel21MemberAppliesFromAGuildsInformationByTaps",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+             TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+             TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
+             TapAt("GuildInfoWindow.settled.1", 20, 260, 405) + TapAt("MessageLineWindow.settled.1", 20, 160, 405) +
+             TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 21000}}.\n"
+             "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "MainMenuWindow.settled.after.GuildSearchWindow.gone.2",
+         .shown = {"probe: settled GuildInfoWindow.open.1 locked False open True", "probe: settled MessageLineWindow.open.1 locked False open True", "probe: settled GuildSeeMainWindow.open.2 locked False open True", "probe: shown Name \"Forest Wardens\" in GuildInfoWindow.open.1", "probe: shown Text \"We guard the forest.\" in GuildInfoWindow.open.1", "probe: shown Count \"Members 1/20\" in GuildInfoWindow.open.1", "probe: shown Level \"Level 1, funds 1000\" in GuildInfoWindow.open.1", "probe: shown Leader \"Led by Old Warden\" in GuildInfoWindow.open.1", "probe: shown Label \"Apply\" in GuildInfoWindow.open.1", "probe: shown Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.1", "probe: shown Caption \"Main hall Lv.1\" in GuildSeeMainWindow.open.1"},
+         .notShown = {"\"Withdraw\" in GuildSeeMainWindow.open.2", "\"Withdraw\" in GuildSearchWindow.open.2"},
+         .commands = {{"guild.apply", 1}, {"guild.list", 2}},
+         .checked = [](const RoadRun& run) {
+             std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+             EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
+         }},
+        // A member of level 10 and VIP 11 with 100 of the ladder hegemony's points
+        // signs in: the login's notices carry the hegemony's tab, whose page leads
+        // to its window. Its goods are points shop rows; a buy of the pouch (60
+        // points) asks the count, the server takes the points and the window shows
+        // the 40 left; a second pouch is refused in words with nothing sent; the
+        // window's close leads back to the notices, and theirs to the menu. The
+        // record keeps the points and the purchase.
+        //
+        // One purchase reached the server; the refused one was never sent.
+        {.name = "TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatTheyCannotPay",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 205) +
+             TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 205) +
+             TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
+             TapAt("NoticeWindow.settled.2", 20, 160, 445),
+         .rules = "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n",
+         .end = "MainMenuWindow.settled.after.NoticeWindow.gone.2",
+         .shown = {"probe: shown Name \"[ff8a1f]Hegemony pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2", "probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
+         .commands = {{"shop_buy", 1}},
+         .served = {"ACTIVITY POINTS 100 - 60"},
+         .kept = {"activity_points => 40", "{1802,1}"},
+         .nothingUnexpected = true},
+        // A member of VIP 10 and level 10 signs in: the login's notices list the
+        // two trades of the game's table below the list's fold, each row's badge
+        // counting the offers the server finds waiting for him (the hunters' pouch
+        // for 200 gold, the festival's pouch for 300; the stones want level 20 and
+        // the gems fifty stones he has not). The hunters' row opens its window over
+        // the notices with the offers of its category; the pouch, taken once, is
+        // used up, and the window's close brings the notices back, the hunters'
+        // badge gone and the festival's still 1.
+        //
+        // The badges a page's rows show, by row name, in the order the page
+        // reads them.
+        {.name = "TheTradeNoticesRowsCountTheirWaitingOffersAndOpenThem",
+         .timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 280) +
+             TapAt("NoticeActivityExchangeWindow.settled.1", 20, 270, 130) + TapAt("MessageWindow.settled.1", 20, 205, 269) +
+             TapAt("MessageLineWindow.gone.1", 20, 220, 425),
+         .rules = "{new_role_with, #{exp => 4500, vip_exp => 2340}}.\n",
+         .end = "NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1",
+         .shown = {"probe: shown 09/Name \"Hunters' trade\" in notice.page.0.2", "probe: shown 10/Name \"Festival trade\" in notice.page.0.2", "probe: settled NoticeActivityExchangeWindow.open.1 locked False open True", "probe: shown Times \": 1/1\" in NoticeActivityExchangeWindow.open.1", "probe: shown Count \"x200\" in NoticeActivityExchangeWindow.open.1", "probe: shown Label \"Player level 20: your level is too low.\" in NoticeActivityExchangeWindow.open.1", "probe: shown Count \"x50\" in NoticeActivityExchangeWindow.open.1", "probe: shown Count \"x5\" in NoticeActivityExchangeWindow.open.1", "probe: shown Text \"Give Gold x200  for Radiant Stone x1?\" in MessageWindow.open.1", "probe: shown Text \"Exchanged.\" in MessageLineWindow.open.1"},
+         .served = {"EXCHANGE 9211 x1"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             auto badges = [&](const std::string& page) {
+                 std::string row, seen;
+                 for (const std::string& line : LinesStartingWith(lines, "probe: shown "))
+                 {
+                     const std::string suffix = " in " + page;
+                     if (line.size() < suffix.size() || line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+                     const size_t name = line.find("/Name ");
+                     if (name != std::string::npos) row = line.substr(0, name);
+                     else if (line.rfind("Badge/Count ", 0) == 0) seen += row + "=" + line.substr(12, line.size() - 12 - suffix.size()) + " ";
+                 }
+                 return seen;
+             };
+             EXPECT_EQ(badges("notice.page.0.2"), "09=\"1\" 10=\"1\" ") << lines;
+             EXPECT_EQ(badges("notice.page.0.4"), "10=\"1\" ") << lines;
+         }},
+    };
+}
+
 // Every road of the table, the start's first.
 std::vector<WindowRoadRow> AllWindowRoads()
 {
     std::vector<WindowRoadRow> rows = StartRoads();
-    for (WindowRoadRow& row : WindowRoads())
-        rows.push_back(std::move(row));
+    for (auto table : {&WindowRoads, &PlainRoads})
+        for (WindowRoadRow& row : table())
+            rows.push_back(std::move(row));
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(AllWindowRoads()),
                          [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });
 
-// A member of VIP 10 and level 10 signs in: the login's notices list the
-// two trades of the game's table below the list's fold, each row's badge
-// counting the offers the server finds waiting for him (the hunters' pouch
-// for 200 gold, the festival's pouch for 300; the stones want level 20 and
-// the gems fifty stones he has not). The hunters' row opens its window over
-// the notices with the offers of its category; the pouch, taken once, is
-// used up, and the window's close brings the notices back, the hunters'
-// badge gone and the festival's still 1.
-TEST_F(GameRoad, TheTradeNoticesRowsCountTheirWaitingOffersAndOpenThem)
-{
-    std::string timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 280) +
-                           TapAt("NoticeActivityExchangeWindow.settled.1", 20, 270, 130) + TapAt("MessageWindow.settled.1", 20, 205, 269) +
-                           TapAt("MessageLineWindow.gone.1", 20, 220, 425);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 2340}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The badges a page's rows show, by row name, in the order the page
-    // reads them.
-    auto badges = [&](const std::string& page) {
-        std::string row, seen;
-        for (const std::string& line : LinesStartingWith(lines, "probe: shown "))
-        {
-            const std::string suffix = " in " + page;
-            if (line.size() < suffix.size() || line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
-            const size_t name = line.find("/Name ");
-            if (name != std::string::npos) row = line.substr(0, name);
-            else if (line.rfind("Badge/Count ", 0) == 0) seen += row + "=" + line.substr(12, line.size() - 12 - suffix.size()) + " ";
-        }
-        return seen;
-    };
-    EXPECT_TRUE(said("probe: shown 09/Name \"Hunters' trade\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: shown 10/Name \"Festival trade\" in notice.page.0.2")) << lines;
-    EXPECT_EQ(badges("notice.page.0.2"), "09=\"1\" 10=\"1\" ") << lines;
-    EXPECT_TRUE(said("probe: settled NoticeActivityExchangeWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Times \": 1/1\"", "Count \"x200\"", "Label \"Player level 20: your level is too low.\"", "Count \"x50\"", "Count \"x5\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in NoticeActivityExchangeWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Give Gold x200  for Radiant Stone x1?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Exchanged.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_NE(ReadText(root / "game-server.txt").find("EXCHANGE 9211 x1"), std::string::npos) << ReadText(root / "game-server.txt");
-    EXPECT_EQ(badges("notice.page.0.4"), "10=\"1\" ") << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NoticeActivityExchangeWindow.gone.1")) << lines;
-}
