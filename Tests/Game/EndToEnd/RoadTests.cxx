@@ -2476,51 +2476,6 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
-TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
-    timeline += TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
-                TapAt("MineLogWindow.settled.1", 20, 257, 130) +
-                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
-                TapAt("MineLogWindow.settled.2", 20, 275, 95) +
-                TapAt("MineLogWindow.left.2", 20, 285, 50) +
-                TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MessageWindow.open.1",
-                                "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
-                                "MainMenuWindow.open.3"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The hub again once the raid's fight has left. Whether the hub also
-    // shows between the team view's close and the fight's loading follows
-    // when the raid's reply comes, so its arrivals are not counted.
-    EXPECT_TRUE(said("probe: mark MineWindow.settled.after.BattleWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown NameA \"Ann\" in MineFightLogWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
-    // Both the raid's fight and its replay end by the HUD's return; the
-    // raid's goes back to the hub once its result stood, the won defender
-    // marked, with no gains shown.
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
-    // The replay tells who won in a window of its own before the log again.
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark BattleResultWindow.left.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
-}
-
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
@@ -2600,58 +2555,6 @@ TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
 // ---- The cross-server fight.
 
 // ---- The beasts.
-
-// A member of level 10 with five beast stones opens the beasts from the
-// menu: the one chain's first stage shown as not yet owned, with its
-// summon; the summon window asks for the stones and the summon is sent
-// once; the server keeps the beast and takes the stones, and two seconds
-// later the beasts' window comes back on the beast now owned: no summon,
-// and at level 10 no evolution either. Its title bar's cross leads back to
-// the menu.
-TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
-{
-    // At level 10 the notices show at the login, before or after the first
-    // menu; their close shows the menu.
-    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
-                           TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonWindow.settled.1", 20, 105, 340) +
-                           TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const int ran = runPlayer(timeline);
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ASSERT_EQ(ran, 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonWindow.open.1", "BeastAttrWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
-    // The page's column names the chain's three stages, each in its
-    // quality's colour.
-    const std::pair<const char*, const char*> stages[] = {{"Stage1", "Ember Cub"}, {"Stage2", "Ember Beast"}, {"Stage3", "Ember Lord"}};
-    for (const auto& stage : stages)
-    {
-        bool shown = false;
-        for (const std::string& line : LinesStartingWith(lines, std::string("probe: shown ") + stage.first + " \""))
-            shown = shown || line.find(std::string(stage.second) + "\" in BeastAttrWindow.open.1") != std::string::npos;
-        EXPECT_TRUE(shown) << stage.first << " " << stage.second << "\n" << lines;
-    }
-    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_summon"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
-    // The page as it first rests: the chain's picture in the strip, its
-    // stages beside it, its small card below.
-    ExpectTheGoldens({"beast-page"});
-}
 
 // Two more players on the server, Fin and Gus: the friends window's
 // players tab takes a typed name, its search asks how to look it up, by
@@ -3040,129 +2943,6 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: settled NewChatWindow.gone.2 locked False")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
-
-// A member past the forest's beast turns the mission control to the story's
-// second chapter by its arrow and plays the mountain pass: its reward, then
-// its second point, where the road enters a new stage: the stage's
-// announcement stands over the road's window (which draws nothing under
-// it), frees the screen by itself, and its OK reloads the road's scene,
-// which goes on from the point after it to the road's end.
-TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // One go runs the reward and walks on to the new stage, whose
-        // announcement holds the screen for its run; its OK is tapped once
-        // it has settled.
-        {"road.free.1", 260, 450, nullptr},
-        {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
-        {"road.free.2", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-    };
-    Walk walk = TapChain(taps, "road.free.3");
-    // The arrow shows the second chapter on the control; its map button
-    // then opens that chapter's map.
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1")) << lines;
-    // The change of stage moved the road on: the reloaded road stands at
-    // its last point, whose end the next Go plays.
-    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False",
-                             "probe: road free 3 mission 1004 point 3 done True"})
-        EXPECT_TRUE(said(road)) << road << "\n" << lines;
-    // The announcement freed the screen before its OK was tapped, and its
-    // leaving left the screen free for the reloaded road.
-    EXPECT_TRUE(said("probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MissionStageTipWindow.gone.1 locked False open False")) << lines;
-    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.2 locked False open True")) << lines;
-    game->stop();
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
-}
-
-// A member who cleared the pass plays the eagle's nest over it: the eagle
-// bars the road after its reward step, and the boss view's fight shows
-// both sides' lineups first. A tap on the team's card opens its exchange
-// with the alternate, whose swap waits for level 13 and whose close comes
-// back to the lineup; the lineup's close brings the boss view back, and
-// the second fight goes through the lineup's fight into the battle and on
-// to the road's end.
-TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBack)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        // The arrow to the second chapter; its map button is tapped below.
-        {"MissionWindow.settled.1", 270, 125, nullptr},
-        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // One go runs the reward and walks on to the eagle.
-        {"road.free.1", 260, 450, nullptr},
-        // The boss view's fight.
-        {"road.free.2", 160, 265, "BattleLineupWindow"},
-        // The leader's place on the player's side, then the swap, refused
-        // below level 13, and its box's OK.
-        {"BattleLineupWindow.settled.1", 85, 120, "ChangeAlternateWindow"},
-        {"ChangeAlternateWindow.settled.1", 220, 345, "MessageWindow"},
-        {"MessageWindow.settled.1", 160, 267, nullptr},
-        // The exchange's close shows the lineup again, whose close shows the
-        // road's boss view again; its fight opens the lineup once more.
-        {"MessageWindow.left.1", 100, 345, nullptr},
-        {"BattleLineupWindow.settled.2", 100, 405, nullptr},
-        {"MissionMainWindow.settled.2", 160, 265, nullptr},
-        // The lineup's fight, the battle's skip and its award's OK.
-        {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.3", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, nullptr},
-    };
-    Walk walk = TapChain(taps, "road.free.4");
-    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
-    walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
-                     " #{id => 1004, stars => 3}]}}.\n"
-                     "{opponent, 1005, [{101, 3, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    for (const char* shown : {"probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2",
-                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1",
-                              // The boss at the level the server fights it at.
-                              "probe: shown Level \"Lv.3\" in BattleLineupWindow.open.1", "probe: shown Name \"Scout\" in ChangeAlternateWindow.open.1",
-                              "probe: shown Text \"Cards can be swapped from level 13.\" in MessageWindow.open.1",
-                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.3"})
-        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
-    // Each way back came to its window with the screen free.
-    for (const char* back : {"probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True",
-                             "probe: settled BattleLineupWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True"})
-        EXPECT_TRUE(said(back)) << back << "\n" << lines;
-    // The lineup stands on the common background in the road view's place;
-    // left for the road, the road's view is back and the background gone.
-    EXPECT_TRUE(said("probe: road view at BattleLineupWindow.open.1 shown False, background bg_common hidden False shown True")) << lines;
-    EXPECT_TRUE(said("probe: road view at MissionMainWindow.open.2 shown True, background bg_common hidden True")) << lines;
-    EXPECT_TRUE(said("probe: road free 4 mission 1005 point 3 done True")) << lines;
-    const std::string served = game->stop();
-    EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
 }
 
 // The same fight's result left by its second button: straight to the
@@ -4003,37 +3783,6 @@ TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLea
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"113002000\">>"), std::string::npos);
 }
 
-// A returning player whose role stopped after the first road (the guide
-// at the road's word, the first mission cleared) signs in by the saved
-// token: the login leads to the mission window again with the guide still
-// at that step, reported to nobody again, and the window's close leads to
-// the main menu.
-TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
-{
-    const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, nullptr},
-    };
-    // The menu after the mission window, not the login's own behind it.
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.MissionWindow.gone.1");
-    seedReturningMember("Rhea");
-    startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;
-    EXPECT_TRUE(said("probe: settled MissionWindow.open.1 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark TalkWindow.open")) << lines;
-    EXPECT_TRUE(said("probe: guide step 6004000 (running)")) << lines;
-    EXPECT_TRUE(said("locked False, connected True")) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
-}
-
 // Fin, one of the member's friends, kept in his own record with a team of
 // one untrained knight.
 void WriteLadderFriend(const std::filesystem::path& root)
@@ -4093,62 +3842,6 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     EXPECT_FALSE(said("battle end: back to the feature")) << output;
 }
 
-// --- The story steps ------------------------------------------------------------
-// A role the server keeps on the prologue's story step signs in: the
-// prologue shows its five lines over the screen the login leads to, its
-// skip hands over to the prologue's talk at once, tapped through page by
-// page; the talk's end slides up the road's first words over the story,
-// whose close takes the story away; the story's title then fades in and
-// goes by itself, and the main menu follows with the guide over, which the
-// server keeps.
-TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideOver)
-{
-    const std::vector<ChainTap> taps = {
-        {"StoryPrologueWindow.settled.1", 275, 450, "TalkWindow"},
-        {"talk.typed.1", 160, 430, nullptr},
-        {"talk.typed.2", 160, 430, nullptr},
-        {"talk.typed.3", 160, 430, nullptr},
-        {"tweenpopup.in.1", 160, 280, "FadeSplashWindow"},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.FadeSplashWindow.gone.1");
-    seedReturningMember("Rhea");
-    startServers("", "{new_role_with, #{guide => <<\"210001000\">>}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // Every line ends with its line break, the last one too.
-    EXPECT_TRUE(said("probe: shown Text \"Long ago the realm was one road under one sky.\nThen the beasts came out of the old forest.\n"
-                     "The towns closed their gates and the roads grew dark.\nOnly the wardens still walked them, one by one.\n"
-                     "Now a new warden sets out.\n\" in StoryPrologueWindow.open.1"))
-        << lines;
-    EXPECT_TRUE(said("probe: talk 15001 page typed: So the old tale ends, and yours begins.")) << lines;
-    EXPECT_TRUE(said("probe: talk 15001 page typed: Then I will walk them.")) << lines;
-    EXPECT_FALSE(said("probe: mark TalkWindow.open.2")) << lines;
-    // The story stands again under the panel, told once: its lines are not
-    // shown a second time.
-    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Text \"Long ago").size(), 1u) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Your road begins here.\" in tweenpopup.in.1")) << lines;
-    // The panel's close took the story with it; the title faded in and
-    // went by itself before the menu came.
-    const auto frameOf = [&](const std::string& mark) {
-        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
-        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
-    };
-    EXPECT_GT(frameOf("StoryPrologueWindow.gone.2"), frameOf("tweenpopup.in.1")) << lines;
-    EXPECT_GT(frameOf("FadeSplashWindow.gone.1"), frameOf("FadeSplashWindow.open.1")) << lines;
-    EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("FadeSplashWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("bundle Textures/story_title loaded")) << output;
-    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
-    EXPECT_TRUE(said("locked False, connected True")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
-}
-
 // A role of level 7 on the new realm's story step (where the server puts a
 // role whose experience took it to the desert's level after its tutorial)
 // signs in: the choice of the realm opens on its row (on the run's seeded
@@ -4188,27 +3881,6 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
-}
-
-// The realm's choice left by its close: the server is told and the game
-// goes back to its login screen; the role stays on the story step, so the
-// next login brings the choice again.
-TEST_F(GameRoad, TheRealmsChoiceLeftByItsCloseTellsTheServerAndGoesBackToTheLogin)
-{
-    const std::string timeline = TapAt("LevelInfoSelectWindow.settled.1", 20, 215, 385);
-    seedReturningMember("Rhea");
-    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GameLoginWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << LogLines() << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("level choice: left")) << output;
-    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settled.2")) << lines;
-    EXPECT_FALSE(said("LevelAnnounceWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "level_select_cancel"), 1) << ::testing::PrintToString(commands);
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"210002000\">>"), std::string::npos);
 }
 
 // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
@@ -4397,43 +4069,6 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     ExpectTheGoldens({"arena-auditions"});
 }
 
-// The auditions' figures idle on their stage: 6 to 12 whole seconds after
-// the stage is built one of them plays its idle variation, whose clip's own
-// end event has it stand again; the auditions' back then leads to the menu.
-TEST_F(GameRoad, TheAuditionsFiguresVaryTheirIdlingAndStandAgain)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("ArenaRoleStage.stoodAgain", 20, 100, 438);
-    walk.end = "MainMenuWindow.settled.2";
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
-                     " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
-                     " beaten => [2]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::vector<std::string> varied = LinesStartingWith(lines, "probe: arena figure ");
-    ASSERT_EQ(varied.size(), 2u) << lines;
-    EXPECT_NE(varied[0].find(" plays stand_ex after "), std::string::npos) << varied[0];
-    EXPECT_NE(varied[1].find(" stands again (stand) after "), std::string::npos) << varied[1];
-    // The first variation came 6 to 12 whole seconds after the stage was
-    // built (within a frame); the variation's clip runs 1.2 s and its end
-    // event comes 0.2 s before its end.
-    const double first = std::atof(varied[0].substr(varied[0].rfind(" after ") + 7).c_str());
-    const double again = std::atof(varied[1].substr(varied[1].rfind(" after ") + 7).c_str());
-    EXPECT_GE(first, 5.95) << varied[0];
-    EXPECT_LE(first, 12.05) << varied[0];
-    EXPECT_NEAR(again - first, 1.0, 0.05) << varied[1];
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-}
-
 // A member whose opponents were drawn 4,000 seconds ago asks for the free
 // redraw, which the client's hour allows, but the server's rules wait two
 // hours: the refusal is told in the box's own words, not the server's
@@ -4469,43 +4104,6 @@ TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
     EXPECT_FALSE(said("arena_refresh_wait\" in MessageWindow")) << lines;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("beaten => [1]"), std::string::npos) << ann;
-}
-
-// A member two stages into the expedition's route, its two boxes reached
-// and closed, resets it: the route's reset button asks first, since the
-// reset closes the boxes again; its Reset sends the reset, which the server
-// takes (the route back at its first stage, the day's one reset used), and
-// the route is read again and told to have started over. Its close leads
-// to the menu.
-TEST_F(GameRoad, TheExpeditionsRouteIsResetByTapsAfterItAsksAboutTheClosedBoxes)
-{
-    const std::vector<WalkStep> steps = {
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionReset", "Panel2", 260, 390, "MessageWindow", -1, -1, true, {{205, 270}}},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
-                     "at mark MessageWindow.left.2 +20 begin touch 1 at 285,50\nat mark MessageWindow.left.2 +21 end touch 1\n";
-    walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
-    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
-    walk.end = "MainMenuWindow.settled.2";
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{stage => 2, supply => 40, states => [{<<\"1\">>, 20, 100}]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Value \"1\" in ExpeditionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"A reached box is still closed. The reset closes it again. Reset the route?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The route starts again from its first stage.\" in MessageWindow.open.2")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION reset").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("stage => 0"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("supply => 100"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("resets => {"), std::string::npos) << ann;
 }
 
 // A member with one of the day's five challenges left taps a filler of his
@@ -4682,72 +4280,6 @@ void WriteGuildWithTwoApplications(const std::filesystem::path& root)
 
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
-
-// A won cup fight whose server gives it prizes: after the result the
-// fight's award banner sweeps through and takes the battle's controls with
-// it, then the fight's PvP part pops up piece by piece, the money and then
-// the item. The
-// first popup is tapped well before its time and the chain moves on once;
-// the second is left to close by itself; then the battle goes back to the
-// result over the bracket, and the menu follows with the screen free.
-TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose)
-{
-    const std::vector<WalkStep> steps = {
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
-        // Both sides' lineups first; their fight attacks.
-        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    walk.timeline += TapAt("ItemGivenWindow.settled.1", 20, 160, 240);
-    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
-                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
-    walk.expected.push_back("probe: settled MainMenuWindow.open.3 locked False open True");
-    walk.end = "MainMenuWindow.settled.3";
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{pvp_win_prizes, [{1, 0, 50}, {3, 71003, 1}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::string served = game->stop();
-    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
-    // The banner stood in view; its end closed the controls before the
-    // first popup was asked for, and they went.
-    EXPECT_TRUE(said("probe: pvp award banner \"Cup fight won: your prizes!\" in")) << lines;
-    const size_t bannerIn = output.find("probe: pvp award banner ");
-    const size_t bannerDone = output.find("pvp award banner: through, its window closes");
-    const size_t firstPopup = output.find("award chain: popup 1");
-    ASSERT_NE(bannerDone, std::string::npos) << output;
-    EXPECT_LT(bannerIn, bannerDone) << lines;
-    EXPECT_LT(bannerDone, firstPopup) << output;
-    EXPECT_TRUE(said("probe: mark BattleHudWindow.left.1")) << lines;
-    // The money, then the item, each in its own popup; no third one.
-    EXPECT_TRUE(said("probe: shown Amount \"+50\" in ItemGivenWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Duel Token\" in ItemGivenWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Amount \" x1\" in ItemGivenWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open.3")) << lines;
-    EXPECT_FALSE(said("award chain: popup 3")) << lines;
-    // The second popup went by its timer: no touch came after it opened
-    // until the result's close.
-    const size_t second = output.find("probe: mark ItemGivenWindow.open.2");
-    const size_t secondLeft = output.find("probe: mark ItemGivenWindow.left.2");
-    const size_t result = output.find("probe: mark PvpResultWindow.settled.1");
-    ASSERT_NE(second, std::string::npos) << lines;
-    ASSERT_NE(secondLeft, std::string::npos) << lines;
-    EXPECT_LT(second, secondLeft) << lines;
-    EXPECT_LT(secondLeft, result) << lines;
-    EXPECT_TRUE(said("award chain: finished pvp")) << output;
-    // The prizes are the role's: the server keeps the token.
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
-}
 
 // The strengthening from the menu's strengthen row, as a player does it:
 // the card list picks an archer, the auto-fill puts the eight other spare
@@ -8015,16 +7547,12 @@ std::vector<WindowRoadRow> WindowRoads()
     };
 }
 
+// The roads through the windows, each from the start it names (a returning
+// member's menu where it names none), with what each reads of its records
+// and logs.
 std::vector<WindowRoadRow> PlainRoads()
 {
     return {
-        // A cup fight by taps: the bracket's fight screen, its attack, the served
-        // battle taken to its end by the HUD's return, and the way back, which
-        // opens the bracket again with the fight's result over it once the cup has
-        // been read again; the result's close shows the bracket, whose cross leads
-        // to the menu. The won
-        // fight gives the team's card its experience, which floats over the card
-        // on the board before the way back and stays in the role's record.
         // The menu's controls that open no window of their own: each changes the
         // menu in place or says in words why it cannot open, and the groups come
         // back as the player left them.
@@ -10489,6 +10017,329 @@ std::vector<WindowRoadRow> PlainRoads()
              };
              EXPECT_EQ(badges("notice.page.0.2"), "09=\"1\" 10=\"1\" ") << lines;
              EXPECT_EQ(badges("notice.page.0.4"), "10=\"1\" ") << lines;
+         }},
+        // The hub again once the raid's fight has left. Whether the hub also
+        // shows between the team view's close and the fight's loading follows
+        // when the raid's reply comes, so its arrivals are not counted.
+        // Both the raid's fight and its replay end by the HUD's return; the
+        // raid's goes back to the hub once its result stood, the won defender
+        // marked, with no gains shown.
+        // The replay tells who won in a window of its own before the log again.
+        {.name = "AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+             TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
+             TapAt("MineLogWindow.settled.1", 20, 257, 130) +
+             TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
+             TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+             TapAt("MineLogWindow.left.2", 20, 285, 50) +
+             TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
+         .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineTeamViewWindow.open.1 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: settled MineLogWindow.open.1 locked False open True", "probe: settled MineFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled MineLogWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: mark MineWindow.settled.after.BattleWindow.gone.1", "probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1", "probe: shown NameA \"Ann\" in MineFightLogWindow.open.1", "probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1", "probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1", "probe: settled BattleResultWindow.open.1 locked False open True", "probe: mark BattleResultWindow.left.1"},
+         .commands = {{"mine_search", 1}, {"mine_search_list", 1}, {"mine_search_text", 1}},
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 2u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the battle goes to its end").size(), 2u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle end: back to the mines").size(), 1u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the result, then back").size(), 1u) << run.output;
+         }},
+        // A member of level 10 with five beast stones opens the beasts from the
+        // menu: the one chain's first stage shown as not yet owned, with its
+        // summon; the summon window asks for the stones and the summon is sent
+        // once; the server keeps the beast and takes the stones, and two seconds
+        // later the beasts' window comes back on the beast now owned: no summon,
+        // and at level 10 no evolution either. Its title bar's cross leads back to
+        // the menu.
+        //
+        // At level 10 the notices show at the login, before or after the first
+        // menu; their close shows the menu.
+        // The page's column names the chain's three stages, each in its
+        // quality's colour.
+        // The page as it first rests: the chain's picture in the strip, its
+        // stages beside it, its small card below.
+        {.name = "ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+             TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonWindow.settled.1", 20, 105, 340) +
+             TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
+         .rules = "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n",
+         .end = "MainMenuWindow.settled.after.BeastAttrWindow.gone.2",
+         .shown = {"probe: settled BeastAttrWindow.open.1 locked False open True", "probe: settled BeastSummonWindow.open.1 locked False open True", "probe: settled BeastAttrWindow.open.2 locked False open True", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1", "probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1", "probe: shown Label \"Summon\" in BeastAttrWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2"},
+         .goldens = {"beast-page"},
+         .commands = {{"beast_summon", 1}},
+         .kept = {"sid => 201,"},
+         .gone = {"sid => 71150"},
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::pair<const char*, const char*> stages[] = {{"Stage1", "Ember Cub"}, {"Stage2", "Ember Beast"}, {"Stage3", "Ember Lord"}};
+             for (const auto& stage : stages)
+             {
+                 bool shown = false;
+                 for (const std::string& line : LinesStartingWith(lines, std::string("probe: shown ") + stage.first + " \""))
+                     shown = shown || line.find(std::string(stage.second) + "\" in BeastAttrWindow.open.1") != std::string::npos;
+                 EXPECT_TRUE(shown) << stage.first << " " << stage.second << "\n" << lines;
+             }
+             EXPECT_FALSE(run.said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
+         }},
+        // A member past the forest's beast turns the mission control to the story's
+        // second chapter by its arrow and plays the mountain pass: its reward, then
+        // its second point, where the road enters a new stage: the stage's
+        // announcement stands over the road's window (which draws nothing under
+        // it), frees the screen by itself, and its OK reloads the road's scene,
+        // which goes on from the point after it to the road's end.
+        //
+        // The arrow shows the second chapter on the control; its map button
+        // then opens that chapter's map.
+        // The change of stage moved the road on: the reloaded road stands at
+        // its last point, whose end the next Go plays.
+        // The announcement freed the screen before its OK was tapped, and its
+        // leaving left the screen free for the reloaded road.
+        {.name = "ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "road.free.3",
+         .shown = {"probe: settled MissionChapterWindow.open.1 locked False open True", "probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1", "probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False", "probe: road free 3 mission 1004 point 3 done True", "probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1", "probe: settled MissionStageTipWindow.gone.1 locked False open False", "probe: settled MissionMainWindow.open.2 locked False open True"},
+         .kept = {"#{id => 1004,stars => "},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // One go runs the reward and walks on to the new stage, whose
+                 // announcement holds the screen for its run; its OK is tapped once
+                 // it has settled.
+                 {"road.free.1", 260, 450, nullptr},
+                 {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
+                 {"road.free.2", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             run.game.stop();
+         }},
+        // A member who cleared the pass plays the eagle's nest over it: the eagle
+        // bars the road after its reward step, and the boss view's fight shows
+        // both sides' lineups first. A tap on the team's card opens its exchange
+        // with the alternate, whose swap waits for level 13 and whose close comes
+        // back to the lineup; the lineup's close brings the boss view back, and
+        // the second fight goes through the lineup's fight into the battle and on
+        // to the road's end.
+        //
+        // Each way back came to its window with the screen free.
+        // The lineup stands on the common background in the road view's place;
+        // left for the road, the road's view is back and the background gone.
+        {.name = "ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBack",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+             " #{id => 1004, stars => 3}]}}.\n"
+             "{opponent, 1005, [{101, 3, 50}]}.\n",
+         .end = "road.free.4",
+         .shown = {"probe: settled MissionChapterWindow.open.1 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1", "probe: shown Level \"Lv.3\" in BattleLineupWindow.open.1", "probe: shown Name \"Scout\" in ChangeAlternateWindow.open.1", "probe: shown Text \"Cards can be swapped from level 13.\" in MessageWindow.open.1", "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.3", "probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True", "probe: settled BattleLineupWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: road view at BattleLineupWindow.open.1 shown False, background bg_common hidden False shown True", "probe: road view at MissionMainWindow.open.2 shown True, background bg_common hidden True", "probe: road free 4 mission 1005 point 3 done True"},
+         .served = {"BATTLE mission 1005 "},
+         .kept = {"#{id => 1005,stars => "},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 // The arrow to the second chapter; its map button is tapped below.
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 // One go runs the reward and walks on to the eagle.
+                 {"road.free.1", 260, 450, nullptr},
+                 // The boss view's fight.
+                 {"road.free.2", 160, 265, "BattleLineupWindow"},
+                 // The leader's place on the player's side, then the swap, refused
+                 // below level 13, and its box's OK.
+                 {"BattleLineupWindow.settled.1", 85, 120, "ChangeAlternateWindow"},
+                 {"ChangeAlternateWindow.settled.1", 220, 345, "MessageWindow"},
+                 {"MessageWindow.settled.1", 160, 267, nullptr},
+                 // The exchange's close shows the lineup again, whose close shows the
+                 // road's boss view again; its fight opens the lineup once more.
+                 {"MessageWindow.left.1", 100, 345, nullptr},
+                 {"BattleLineupWindow.settled.2", 100, 405, nullptr},
+                 {"MissionMainWindow.settled.2", 160, 265, nullptr},
+                 // The lineup's fight, the battle's skip and its award's OK.
+                 {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"road.free.3", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+             }},
+        // A returning player whose role stopped after the first road (the guide
+        // at the road's word, the first mission cleared) signs in by the saved
+        // token: the login leads to the mission window again with the guide still
+        // at that step, reported to nobody again, and the window's close leads to
+        // the main menu.
+        //
+        // The menu after the mission window, not the login's own behind it.
+        {.name = "AReturningPlayerResumesTheTutorialAtItsStoredStep",
+         .rules = "{new_roles, tutorial}.\n"
+             "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.after.MissionWindow.gone.1",
+         .shown = {"probe: guide at 6004000 (running)", "probe: settled MissionWindow.open.1 locked False open True", "probe: guide step 6004000 (running)", "locked False, connected True"},
+         .notShown = {"probe: mark TalkWindow.open"},
+         .kept = {"guide => <<\"6004000\">>"},
+         .nothingUnexpected = true,
+         .taps = {
+                 {"MissionWindow.settled.1", 285, 90, nullptr},
+             },
+         .member = "Rhea",
+         .checked = [](const RoadRun& run) {
+             const std::string served = run.game.stop();
+             EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
+         }},
+        // --- The story steps ------------------------------------------------------------
+        // A role the server keeps on the prologue's story step signs in: the
+        // prologue shows its five lines over the screen the login leads to, its
+        // skip hands over to the prologue's talk at once, tapped through page by
+        // page; the talk's end slides up the road's first words over the story,
+        // whose close takes the story away; the story's title then fades in and
+        // goes by itself, and the main menu follows with the guide over, which the
+        // server keeps.
+        //
+        // Every line ends with its line break, the last one too.
+        // The story stands again under the panel, told once: its lines are not
+        // shown a second time.
+        // The panel's close took the story with it; the title faded in and
+        // went by itself before the menu came.
+        {.name = "TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideOver",
+         .rules = "{new_role_with, #{guide => <<\"210001000\">>}}.\n",
+         .end = "MainMenuWindow.settled.after.FadeSplashWindow.gone.1",
+         .shown = {"probe: shown Text \"Long ago the realm was one road under one sky.\nThen the beasts came out of the old forest.\n" "The towns closed their gates and the roads grew dark.\nOnly the wardens still walked them, one by one.\n" "Now a new warden sets out.\n\" in StoryPrologueWindow.open.1", "probe: talk 15001 page typed: So the old tale ends, and yours begins.", "probe: talk 15001 page typed: Then I will walk them.", "probe: shown Text \"Your road begins here.\" in tweenpopup.in.1", "bundle Textures/story_title loaded", "probe: guide step 200001000 (not running)", "locked False, connected True"},
+         .notShown = {"probe: mark TalkWindow.open.2"},
+         .kept = {"guide => <<\"200001000\">>"},
+         .taps = {
+                 {"StoryPrologueWindow.settled.1", 275, 450, "TalkWindow"},
+                 {"talk.typed.1", 160, 430, nullptr},
+                 {"talk.typed.2", 160, 430, nullptr},
+                 {"talk.typed.3", 160, 430, nullptr},
+                 {"tweenpopup.in.1", 160, 280, "FadeSplashWindow"},
+             },
+         .member = "Rhea",
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::string served = run.game.stop();
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Text \"Long ago").size(), 1u) << lines;
+             const auto frameOf = [&](const std::string& mark) {
+                 const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+                 return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+             };
+             EXPECT_GT(frameOf("StoryPrologueWindow.gone.2"), frameOf("tweenpopup.in.1")) << lines;
+             EXPECT_GT(frameOf("FadeSplashWindow.gone.1"), frameOf("FadeSplashWindow.open.1")) << lines;
+             EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("FadeSplashWindow.gone.1")) << lines;
+             EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+         }},
+        // The realm's choice left by its close: the server is told and the game
+        // goes back to its login screen; the role stays on the story step, so the
+        // next login brings the choice again.
+        {.name = "TheRealmsChoiceLeftByItsCloseTellsTheServerAndGoesBackToTheLogin",
+         .timeline = TapAt("LevelInfoSelectWindow.settled.1", 20, 215, 385),
+         .rules = "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n",
+         .end = "GameLoginWindow.settled.2",
+         .shown = {"probe: settled LevelInfoSelectWindow.open.1 locked False open True", "level choice: left"},
+         .notShown = {"LevelAnnounceWindow.open.1"},
+         .commands = {{"level_select_cancel", 1}},
+         .kept = {"guide => <<\"210002000\">>"},
+         .member = "Rhea"},
+        // The auditions' figures idle on their stage: 6 to 12 whole seconds after
+        // the stage is built one of them plays its idle variation, whose clip's own
+        // end event has it stand again; the auditions' back then leads to the menu.
+        //
+        // The first variation came 6 to 12 whole seconds after the stage was
+        // built (within a frame); the variation's clip runs 1.2 s and its end
+        // event comes 0.2 s before its end.
+        {.name = "TheAuditionsFiguresVaryTheirIdlingAndStandAgain",
+         .timeline = TapAt("ArenaRoleStage.stoodAgain", 20, 100, 438),
+         .rules = "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+             " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+             " beaten => [2]}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled MainMenuWindow.open.2 locked False open True"},
+         .steps = {
+                 {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+                 {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::vector<std::string> varied = LinesStartingWith(lines, "probe: arena figure ");
+             ASSERT_EQ(varied.size(), 2u) << lines;
+             EXPECT_NE(varied[0].find(" plays stand_ex after "), std::string::npos) << varied[0];
+             EXPECT_NE(varied[1].find(" stands again (stand) after "), std::string::npos) << varied[1];
+             const double first = std::atof(varied[0].substr(varied[0].rfind(" after ") + 7).c_str());
+             const double again = std::atof(varied[1].substr(varied[1].rfind(" after ") + 7).c_str());
+             EXPECT_GE(first, 5.95) << varied[0];
+             EXPECT_LE(first, 12.05) << varied[0];
+             EXPECT_NEAR(again - first, 1.0, 0.05) << varied[1];
+         }},
+        // A member two stages into the expedition's route, its two boxes reached
+        // and closed, resets it: the route's reset button asks first, since the
+        // reset closes the boxes again; its Reset sends the reset, which the server
+        // takes (the route back at its first stage, the day's one reset used), and
+        // the route is read again and told to have started over. Its close leads
+        // to the menu.
+        {.name = "TheExpeditionsRouteIsResetByTapsAfterItAsksAboutTheClosedBoxes",
+         .timeline = "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
+             "at mark MessageWindow.left.2 +20 begin touch 1 at 285,50\nat mark MessageWindow.left.2 +21 end touch 1\n",
+         .rules = "{new_role_with, #{expedition => #{stage => 2, supply => 40, states => [{<<\"1\">>, 20, 100}]}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled MessageWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"1\" in ExpeditionWindow.open.1", "probe: shown Text \"A reached box is still closed. The reset closes it again. Reset the route?\" in MessageWindow.open.1", "probe: shown Text \"The route starts again from its first stage.\" in MessageWindow.open.2"},
+         .steps = {
+                 {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+                 {"ExpeditionReset", "Panel2", 260, 390, "MessageWindow", -1, -1, true, {{205, 270}}},
+             },
+         .servedCounts = {{"EXPEDITION reset", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("stage => 0"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("supply => 100"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("resets => {"), std::string::npos) << ann;
+         }},
+        // A won cup fight whose server gives it prizes: after the result the
+        // fight's award banner sweeps through and takes the battle's controls with
+        // it, then the fight's PvP part pops up piece by piece, the money and then
+        // the item. The
+        // first popup is tapped well before its time and the chain moves on once;
+        // the second is left to close by itself; then the battle goes back to the
+        // result over the bracket, and the menu follows with the screen free.
+        //
+        // The banner stood in view; its end closed the controls before the
+        // first popup was asked for, and they went.
+        // The money, then the item, each in its own popup; no third one.
+        // The second popup went by its timer: no touch came after it opened
+        // until the result's close.
+        // The prizes are the role's: the server keeps the token.
+        {.name = "ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("ItemGivenWindow.settled.1", 20, 160, 240) + TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+             TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+             "{pvp_win_prizes, [{1, 0, 50}, {3, 71003, 1}]}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled MainMenuWindow.open.3 locked False open True", "probe: pvp award banner \"Cup fight won: your prizes!\" in", "probe: mark BattleHudWindow.left.1", "probe: shown Amount \"+50\" in ItemGivenWindow.open.1", "probe: shown Name \"Duel Token\" in ItemGivenWindow.open.2", "probe: shown Amount \" x1\" in ItemGivenWindow.open.2", "award chain: finished pvp"},
+         .notShown = {"probe: mark ItemGivenWindow.open.3", "award chain: popup 3"},
+         .kept = {"sid => 71003"},
+         .steps = {
+                 {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+                 {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+                 {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+                 {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+                 // Both sides' lineups first; their fight attacks.
+                 {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const std::string served = run.game.stop();
+             ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+             const size_t bannerIn = run.output.find("probe: pvp award banner ");
+             const size_t bannerDone = run.output.find("pvp award banner: through, its window closes");
+             const size_t firstPopup = run.output.find("award chain: popup 1");
+             ASSERT_NE(bannerDone, std::string::npos) << run.output;
+             EXPECT_LT(bannerIn, bannerDone) << lines;
+             EXPECT_LT(bannerDone, firstPopup) << run.output;
+             const size_t second = run.output.find("probe: mark ItemGivenWindow.open.2");
+             const size_t secondLeft = run.output.find("probe: mark ItemGivenWindow.left.2");
+             const size_t result = run.output.find("probe: mark PvpResultWindow.settled.1");
+             ASSERT_NE(second, std::string::npos) << lines;
+             ASSERT_NE(secondLeft, std::string::npos) << lines;
+             EXPECT_LT(second, secondLeft) << lines;
+             EXPECT_LT(secondLeft, result) << lines;
          }},
     };
 }
