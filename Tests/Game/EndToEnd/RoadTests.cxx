@@ -3369,147 +3369,6 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                       "tutorial-guide-over", "tutorial-over"});
 }
 
-// The menu walk as a player starts it: a new member registers, creates
-// the role and plays the tutorial through by the guide's pointers; then
-// every control of every group of the menu is tapped in turn, each opening
-// what its caption names, whose own close leads back to the menu, or
-// saying in words why it cannot open yet.
-TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryControl)
-{
-    const std::vector<WalkStep> steps = {
-        // The header: the player's information, the power's level ranges,
-        // the options and the VIP window.
-        {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
-        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
-        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true},
-        {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
-        // The bar's mail and chat (a new player has no holiday and no
-        // level-up rewards on the bar).
-        {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
-        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
-        // The menu's own group: the missions, the team, the exchange, the
-        // lucky draws, the stamina, the tasks and the army's first card.
-        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
-        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
-        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
-        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", 285, 80, false},
-        {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
-        {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false},
-        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
-        // The team's fourth place, empty, says where it is filled; the
-        // power toggle shows the main cards' power and again the team's.
-        {"EmptySlot", nullptr, 220, 140, "MessageLineWindow", -1, -1, true},
-        {"PowerMode", nullptr, 175, 51, ""},
-        {"PowerModeAgain", nullptr, 175, 51, ""},
-        // The more group: friends, sharing, the card storage, the equipment.
-        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
-        {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
-        {"CardStore", "More", 210, 350, "CardStoreWindow", 270, 145, false},
-        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
-        // The shop group (its switch-four entry shows only while its timed
-        // feature is on, which a new player's server has not).
-        {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
-        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
-        {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
-        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
-        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
-        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
-        {"MainFromShop", "Panel1", 285, 350, ""},
-        // The battle group.
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", 295, 20, false},
-        {"Ladder", "Panel2", 85, 390, "LaddersWindow", 280, 455, false},
-        {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
-        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
-        {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
-        {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
-        // The expedition opens at level 5: a box says so.
-        {"Expedition", "Panel2", 35, 365, "MessageWindow", 160, 267, true},
-        {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
-        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
-        {"MainFromBattle", "Panel2", 285, 365, ""},
-        // The extras.
-        {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
-        {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
-        {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
-        {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
-        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
-        {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
-        {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
-        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
-        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
-        {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
-        // The bar's guild, last: the window of a player without a guild.
-        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
-        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
-    };
-    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
-    // The windows the tutorial opened and closed, which the walk counts on
-    // from.
-    const std::map<std::string, int> before = {
-        {"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
-        {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}};
-    Walk walk = WalkTheMenu(steps, tutorial.end, before);
-    startServers("", "{new_roles, tutorial}.\n");
-    writeRunBundle();
-    const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    // Every window the tutorial and the walk settle on is read by the
-    // legibility check.
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    const int status = runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                                 CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline);
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    ASSERT_EQ(status, 0) << LogLines();
-    const std::string lines = LogLines();
-    // A new player can read every window he meets: a fault of legibility
-    // off the known list fails.
-    EXPECT_TRUE(said("probe: legibility reads ")) << lines;
-    for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
-        ADD_FAILURE() << "legibility " << fault;
-    for (const std::string& line : tutorial.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // Each step of the tutorial that waits for a tap was reached by its
-    // pointer on what it names, and the tutorial was over before the walk.
-    for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
-                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
-                                "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
-                                "at TeamEdit in MainMenuWindow step 8001000", "at Mission in MainMenuWindow step 8009000",
-                                "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
-                                "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
-                                "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
-                                "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
-                                "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
-        EXPECT_TRUE(said(std::string("probe: guide pointer ") + pointer)) << pointer << "\n" << lines;
-    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
-    // What the new player's menu cannot open yet says why, in words.
-    for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
-                                "\"This function is not open yet.\" in MessageLineWindow.open.4",
-                                "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
-                                "\"The expedition opens at level 5.\" in MessageWindow.open.4",
-                                "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.5",
-                                "\"Opens at level 15.\" in MessageLineWindow.open.6"})
-        EXPECT_TRUE(said(std::string("probe: shown Text ") + refusal)) << refusal << "\n" << lines;
-    // A fault of legibility on a window the new player reaches fails (the
-    // team editor's bond marks among them, which the tutorial's team
-    // editing puts up).
-    EXPECT_NE(lines.find("probe: legibility reads "), std::string::npos) << lines;
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
-        ADD_FAILURE() << "legibility new " << line;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    ExpectNoSecretIn(output, {"secret12"});
-    // The windows the walk reached, in order, for the record.
-    for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
-        if (line.find(".open.") != std::string::npos)
-            std::printf("walk from registration: %s\n", line.c_str());
-}
-
 // The play session as a player starts it, with the tutorial on: a new
 // member registers, creates the role and plays the tutorial through (its
 // three missions, the first draw and the beast) by the guide's pointers;
@@ -4515,6 +4374,12 @@ struct WindowRoadRow
     void (*seeded)(const fs::path&, const std::string& member, const std::string& token) = nullptr;
     // The setup writes the run folder before the member is seeded.
     bool setupFirst = false;
+    // A timeline ahead of the taps or the walk (a registration, the
+    // tutorial), and where the walk then starts: its mark, and the windows
+    // that came (and, but for the menu, went) before it.
+    std::string before;
+    const char* walkFrom = nullptr;
+    std::map<std::string, int> walkBefore;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -4539,16 +4404,20 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     gameMode = row.mode;
     startServers(row.fault, row.rules, row.delayMs, row.scenario != nullptr ? row.scenario : "");
     writeRunBundle();
-    const Walk chain = row.steps.empty() ? TapChain(row.taps, row.end) : WalkTheMenu(row.steps);
+    const Walk chain = row.steps.empty() ? TapChain(row.taps, row.end)
+                       : row.walkFrom != nullptr ? WalkTheMenu(row.steps, row.walkFrom, row.walkBefore)
+                                                 : WalkTheMenu(row.steps);
     const std::string end = *row.end ? row.end : chain.end;
-    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    // NUVRA_WALK_END ends a walk at that mark, to look at its run so far.
+    const char* walkEnd = row.steps.empty() ? nullptr : getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", walkEnd != nullptr ? walkEnd : end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     goldensAtEvents = row.goldensAtEvents;
     restExpected = row.rest;
     for (const auto& [name, value] : row.switches)
         setenv(name, value, 1);
-    const int ran = runPlayer(chain.timeline + row.timeline, row.frames);
+    const int ran = runPlayer(row.before + chain.timeline + row.timeline, row.frames);
     for (const auto& [name, value] : row.switches)
         unsetenv(name);
     unsetenv("NUVRA_ROAD_GOLDENS");
@@ -10344,11 +10213,141 @@ std::vector<WindowRoadRow> PlainRoads()
     };
 }
 
+// The walks of the menu: each control of every group tapped in turn.
+std::vector<WindowRoadRow> WalkRoads()
+{
+    const Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
+    // Each step of the tutorial that waits for a tap was reached by its
+    // pointer on what it names, and the tutorial was over before the walk;
+    // what the new player's menu cannot open yet says why, in words; every
+    // window is read by the legibility check.
+    std::vector<std::string> fromRegistration = tutorial.expected;
+    for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
+                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
+                                "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
+                                "at TeamEdit in MainMenuWindow step 8001000", "at Mission in MainMenuWindow step 8009000",
+                                "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
+                                "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
+                                "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
+                                "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
+                                "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
+        fromRegistration.push_back(std::string("probe: guide pointer ") + pointer);
+    fromRegistration.push_back("probe: guide at 113001000 (not running)");
+    for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
+                                "\"This function is not open yet.\" in MessageLineWindow.open.4",
+                                "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
+                                "\"The expedition opens at level 5.\" in MessageWindow.open.4",
+                                "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.5",
+                                "\"Opens at level 15.\" in MessageLineWindow.open.6"})
+        fromRegistration.push_back(std::string("probe: shown Text ") + refusal);
+    fromRegistration.push_back("probe: legibility reads ");
+    return {
+        // The menu walk as a player starts it: a new member registers,
+        // creates the role and plays the tutorial through by the guide's
+        // pointers; then every control of every group of the menu is tapped
+        // in turn, each opening what its caption names, whose own close
+        // leads back to the menu, or saying in words why it cannot open yet.
+        // The walk counts on from the windows the tutorial opened and
+        // closed. A new player can read every window he meets: a fault of
+        // legibility off the known list fails (the team editor's bond marks
+        // among them, which the tutorial's team editing puts up). The
+        // windows the walk reached are printed, in order, for the record.
+        {.name = "TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryControl",
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "",
+         .shown = fromRegistration,
+         .nothingUnexpected = true,
+         .steps = {
+             // The header: the player's information, the power's level ranges,
+             // the options and the VIP window.
+             {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+             {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
+             {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true},
+             {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
+             // The bar's mail and chat (a new player has no holiday and no
+             // level-up rewards on the bar).
+             {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
+             {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
+             // The menu's own group: the missions, the team, the exchange, the
+             // lucky draws, the stamina, the tasks and the army's first card.
+             {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
+             {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+             {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+             {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", 285, 80, false},
+             {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
+             {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false},
+             {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
+             // The team's fourth place, empty, says where it is filled; the
+             // power toggle shows the main cards' power and again the team's.
+             {"EmptySlot", nullptr, 220, 140, "MessageLineWindow", -1, -1, true},
+             {"PowerMode", nullptr, 175, 51, ""},
+             {"PowerModeAgain", nullptr, 175, 51, ""},
+             // The more group: friends, sharing, the card storage, the equipment.
+             {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
+             {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+             {"CardStore", "More", 210, 350, "CardStoreWindow", 270, 145, false},
+             {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
+             // The shop group (its switch-four entry shows only while its timed
+             // feature is on, which a new player's server has not).
+             {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
+             {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
+             {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
+             {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
+             {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+             {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
+             {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+             {"MainFromShop", "Panel1", 285, 350, ""},
+             // The battle group.
+             {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", 295, 20, false},
+             {"Ladder", "Panel2", 85, 390, "LaddersWindow", 280, 455, false},
+             {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+             {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+             {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
+             {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
+             // The expedition opens at level 5: a box says so.
+             {"Expedition", "Panel2", 35, 365, "MessageWindow", 160, 267, true},
+             {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+             {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+             {"MainFromBattle", "Panel2", 285, 365, ""},
+             // The extras.
+             {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
+             {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
+             {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
+             {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+             {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
+             {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+             {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
+             {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+             {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
+             {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
+             // The bar's guild, last: the window of a player without a guild.
+             {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
+             {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
+         },
+         .switches = LegibilitySwitches,
+         .computed = [](const std::string&, const std::string& lines) {
+             for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
+                 ADD_FAILURE() << "legibility " << fault;
+             for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
+                 if (line.find(".open.") != std::string::npos)
+                     std::printf("walk from registration: %s\n", line.c_str());
+         },
+         .member = nullptr,
+         .secretsUnsaid = true,
+         .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline,
+         .walkFrom = "MainMenuWindow.settled.10",
+         .walkBefore = {{"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
+                        {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}}},
+    };
+}
+
 // Every road of the table, the start's first.
 std::vector<WindowRoadRow> AllWindowRoads()
 {
     std::vector<WindowRoadRow> rows = StartRoads();
-    for (auto table : {&WindowRoads, &PlainRoads})
+    for (auto table : {&WindowRoads, &PlainRoads, &WalkRoads})
         for (WindowRoadRow& row : table())
             rows.push_back(std::move(row));
     return rows;
