@@ -3369,144 +3369,6 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                       "tutorial-guide-over", "tutorial-over"});
 }
 
-// The play session as a player starts it, with the tutorial on: a new
-// member registers, creates the role and plays the tutorial through (its
-// three missions, the first draw and the beast) by the guide's pointers;
-// then takes a first clear's mail, says a line in the world chat, joins the
-// server's guild, buys the coin pouch in the store, strengthens a card,
-// enters the arena's auditions, wins a ladder fight, and quits. Started
-// again he signs in with his password and finds the role as he left it.
-TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas)
-{
-    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
-    std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") + TapTheServerEntry("servers") +
-                           CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline;
-    // The mail, its first mail and its take, the mail window's close.
-    timeline += TapAt("MainMenuWindow.settled.10", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
-                TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
-    // The chat: a line typed into the world's input and sent, the close.
-    timeline += TapAt("MainMenuWindow.settled.11", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
-                "at mark ChatWindow.settled.1 +30 text \"Hello, forest\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
-                TapAt("ChatWindow.settled.1", 100, 285, 80);
-    // The guild: the window of a player without one, its join, the
-    // server's guild's row, its apply (a member at once), its close and the
-    // list's.
-    timeline += TapAt("MainMenuWindow.settled.12", 20, 205, 450) + TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
-                TapAt("GuildSeeMainWindow.settled.1", 80, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
-    // The store from the shop group (the join went through a menu, the
-    // twelfth, that gave way to the list at once): the coin pouch's buy,
-    // the buy box's buy, the OK of the box that tells it, the store's close.
-    timeline += TapAt("MainMenuWindow.settled.14", 20, 55, 450) + TapAt("MainMenuWindow.settled.14", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                TapAt("MessageWindow.settled.3", 20, 160, 267) + TapAt("MessageWindow.left.3", 20, 160, 350);
-    // The strengthening from the shop group the store was opened from: the
-    // card choice, the first card and its confirm, Auto, Strengthen, the
-    // success box's close and the strengthening's.
-    timeline += TapAt("MainMenuWindow.settled.15", 20, 85, 350) + TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) +
-                TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-                TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) + TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) +
-                TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) + TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
-    // The battle group: the hall's arena tile, "Enter now", the silver
-    // group and its confirmation, and the auditions' back to the menu.
-    timeline += TapAt("MainMenuWindow.settled.16", 20, 85, 450) + TapAt("MainMenuWindow.settled.16", 60, 185, 365) +
-                TapAt("arena.hall.enter", 20, 160, 115) + TapAt("arena.register.shown", 20, 160, 300) +
-                TapAt("MessageWindow.settled.4", 20, 205, 270) + TapAt("arena.opponents.1", 20, 100, 438);
-    // The ladder from the battle group the hall was opened from: its first
-    // seat fought, the battle skipped by its HUD, the result's close over
-    // the ladder (the battle came back through a menu, the seventeenth,
-    // that gave way to the ladder at once), the ladder's close.
-    timeline += TapAt("MainMenuWindow.settled.17", 20, 85, 390) + TapAt("LaddersWindow.settled.1", 20, 70, 190) +
-                TapAt("BattleHudWindow.settled.2", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
-                TapAt("LadderAwardWindow.left.1", 20, 280, 455);
-    startServers("", "{new_roles, tutorial}.\n");
-    writeRunBundle();
-    const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.19", 1);
-    // Both starts' windows are read by the legibility check.
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
-    const std::string first = LogLines();
-    const std::string firstOutput = output;
-    EXPECT_TRUE(said("probe: legibility reads ")) << first;
-    for (const std::string& fault : LinesStartingWith(first, "probe: legibility new "))
-        ADD_FAILURE() << "legibility " << fault;
-    for (const std::string& line : tutorial.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << first;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.19")) << first;
-    for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
-                                "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
-                                "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
-                                "MainMenuWindow.open.15", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
-                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.16", "ArenaHallWindow.open.1",
-                                "ArenaAuditionsWindow.open.1", "MainMenuWindow.open.17", "LaddersWindow.open.1", "BattleWindow.open.2",
-                                "LadderAwardWindow.open.1", "MainMenuWindow.open.19"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
-    // The tutorial over; the first clear's mail taken, its 5 gems in the
-    // header; the guild joined; the pouch bought for 20 of the 25 gems; the
-    // first card strengthened with the one spare card Auto chose, for 1000
-    // of the 1100 money.
-    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << first;
-    for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.11",
-                              "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
-                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
-                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.16",
-                              // The one spare card gave each attribute its first training level.
-                              "Level \"Lv.1/31\" in AttributeUpSuccessWindow.open.1", "Gain \"+300\" in AttributeUpSuccessWindow.open.1",
-                              "Gain \"+100\" in AttributeUpSuccessWindow.open.1",
-                              // The arena entered as a new player, in the group he chose; a ladder guard
-                              // beaten, the rank up from 500 to 490.
-                              "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",
-                              "Group \"Silver group, place 1\" in arena.opponents.1", "Title \"Victory\" in LadderAwardWindow.open.1",
-                              "Rank \"Rank: 490\" in LaddersWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << first;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << firstOutput;
-    // The world's chat keeps the line said.
-    EXPECT_NE(ReadText(root / "run/shared/chat-world.terms").find("Hello, forest"), std::string::npos)
-        << ReadText(root / "run/shared/chat-world.terms");
-
-    // The second start on the same device: the password, the saved server
-    // entered at once, the menu as the first start left it, and the bar's
-    // guild opening the member's guild screen.
-    std::ofstream(root / "second-start.timeline")
-        << TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 205, 450);
-    setenv("NUVRA_ROAD_END", "GuildMainWindow.settled.1", 1);
-    setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
-    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
-                                "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"
-                                " > '" + (root / "second-start.gtest").string() + "' 2>&1";
-    const int secondStatus = std::system(command.c_str());
-    unsetenv("NUVRA_PLAY_SESSION_ROOT");
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    output = ReadText(root / "second-start.output");
-    ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
-    const std::string again = LogLines();
-    EXPECT_TRUE(said("probe: legibility reads ")) << again;
-    for (const std::string& fault : LinesStartingWith(again, "probe: legibility new "))
-        ADD_FAILURE() << "legibility " << fault;
-    EXPECT_TRUE(said("login: back to the saved server")) << again;
-    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
-    EXPECT_TRUE(said("probe: quit at end GuildMainWindow.settled.1")) << again;
-    for (const char* shown : {"Name \"Rhea\" in MainMenuWindow.open.1", "Gems \"5\" in MainMenuWindow.open.1",
-                              "Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << again;
-    // The tutorial stays over: no talk or pointer of it on the way back.
-    EXPECT_FALSE(said("probe: mark TalkWindow.open")) << again;
-    EXPECT_FALSE(said("probe: guide pointer")) << again;
-    // The game server saw the session in order.
-    std::vector<std::string> road;
-    for (const std::string& c : gameCommands())
-        if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||
-            c == "intensify_card" || c == "ladder_fight")
-            road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy",
-                                              "intensify_card", "ladder_fight", "login"}))
-        << ::testing::PrintToString(road);
-    for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
-        EXPECT_EQ(text->find("secret12"), std::string::npos);
-}
 
 // A returning player whose role stopped in the first draw's list (the
 // ticket still held) starts again at the first road's word: the login's
@@ -4380,6 +4242,13 @@ struct WindowRoadRow
     std::string before;
     const char* walkFrom = nullptr;
     std::map<std::string, int> walkBefore;
+    // A second start on the same device, with the servers still running:
+    // its timeline, the mark that ends it, the lines it shows and those it
+    // must not. The switches, the legibility's computed check and the
+    // secrets' hold for it too.
+    std::string again;
+    const char* againEnd = nullptr;
+    std::vector<std::string> againShown, againNotShown;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
@@ -4449,6 +4318,37 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
             << text << " " << ::testing::PrintToString(alerts);
     if (row.noAlert)
         EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+    if (!row.again.empty())
+    {
+        // In a process of its own (the runtime starts once a process), on
+        // this run's folder and home; its output comes back in a file.
+        const std::string first = output;
+        std::ofstream(root / "second-start.timeline") << row.again;
+        setenv("NUVRA_ROAD_END", row.againEnd, 1);
+        setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
+        for (const auto& [name, value] : row.switches)
+            setenv(name, value, 1);
+        const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"
+                                    " > '" + (root / "second-start.gtest").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        for (const auto& [name, value] : row.switches)
+            unsetenv(name);
+        unsetenv("NUVRA_PLAY_SESSION_ROOT");
+        output = ReadText(root / "second-start.output");
+        const std::string again = LogLines();
+        EXPECT_EQ(status, 0) << ReadText(root / "second-start.gtest");
+        EXPECT_TRUE(said(std::string("probe: quit at end ") + row.againEnd)) << again;
+        for (const std::string& line : row.againShown)
+            EXPECT_TRUE(said(line)) << line << "\n" << again;
+        for (const std::string& line : row.againNotShown)
+            EXPECT_FALSE(said(line)) << line << "\n" << again;
+        if (row.computed)
+            row.computed(output, again);
+        if (row.secretsUnsaid)
+            EXPECT_FALSE(said("secret12")) << "the member's password in the second start's output";
+        output = first;
+    }
     if (row.checked)
         row.checked(RoadRun{root, output, lines, gamePort, memberToken, memberId, *game, *services});
     if (!row.unsent.empty() || !row.requested.empty() || !row.notRequested.empty())
@@ -10213,7 +10113,8 @@ std::vector<WindowRoadRow> PlainRoads()
     };
 }
 
-// The walks of the menu: each control of every group tapped in turn.
+// The walks of the menu, each control of every group tapped in turn, and
+// the play sessions.
 std::vector<WindowRoadRow> WalkRoads()
 {
     const Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
@@ -10241,6 +10142,35 @@ std::vector<WindowRoadRow> WalkRoads()
                                 "\"Opens at level 15.\" in MessageLineWindow.open.6"})
         fromRegistration.push_back(std::string("probe: shown Text ") + refusal);
     fromRegistration.push_back("probe: legibility reads ");
+
+    std::vector<std::string> sessionFromRegistration = tutorial.expected;
+    for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
+                                "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
+                                "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
+                                "MainMenuWindow.open.15", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
+                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.16", "ArenaHallWindow.open.1",
+                                "ArenaAuditionsWindow.open.1", "MainMenuWindow.open.17", "LaddersWindow.open.1", "BattleWindow.open.2",
+                                "LadderAwardWindow.open.1", "MainMenuWindow.open.19"})
+        sessionFromRegistration.push_back(Settled(settled));
+    // The tutorial over; the first clear's mail taken, its 5 gems in the
+    // header; the guild joined; the pouch bought for 20 of the 25 gems; the
+    // first card strengthened with the one spare card Auto chose, for 1000
+    // of the 1100 money.
+    sessionFromRegistration.push_back("probe: guide at 113001000 (not running)");
+    for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.11",
+                              "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
+                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
+                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.16",
+                              // The one spare card gave each attribute its first training level.
+                              "Level \"Lv.1/31\" in AttributeUpSuccessWindow.open.1", "Gain \"+300\" in AttributeUpSuccessWindow.open.1",
+                              "Gain \"+100\" in AttributeUpSuccessWindow.open.1",
+                              // The arena entered as a new player, in the group he chose; a ladder guard
+                              // beaten, the rank up from 500 to 490.
+                              "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",
+                              "Group \"Silver group, place 1\" in arena.opponents.1", "Title \"Victory\" in LadderAwardWindow.open.1",
+                              "Rank \"Rank: 490\" in LaddersWindow.open.2"})
+        sessionFromRegistration.push_back(std::string("probe: shown ") + shown);
+    sessionFromRegistration.push_back("probe: legibility reads ");
     return {
         // The menu walk as a player starts it: a new member registers,
         // creates the role and plays the tutorial through by the guide's
@@ -10340,6 +10270,89 @@ std::vector<WindowRoadRow> WalkRoads()
          .walkFrom = "MainMenuWindow.settled.10",
          .walkBefore = {{"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
                         {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}}},
+        // The play session as a player starts it, with the tutorial on: a
+        // new member registers, creates the role and plays the tutorial
+        // through (its three missions, the first draw and the beast) by the
+        // guide's pointers; then takes a first clear's mail, says a line in
+        // the world chat (the world's chat keeps it), joins the server's
+        // guild, buys the coin pouch in the store, strengthens a card,
+        // enters the arena's auditions, wins a ladder fight, and quits.
+        // Started again on the same device he signs in with his password,
+        // the saved server is entered at once, the menu shows the role as the
+        // first start left it, and the bar's guild opens the member's guild
+        // screen; the tutorial stays over: no talk or pointer of it on the
+        // way back. Both starts' windows are read by the legibility check,
+        // and the game server saw the session in order.
+        {.name = "ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas",
+         .timeline =
+             // The mail, its first mail and its take, the mail window's close.
+             TapAt("MainMenuWindow.settled.10", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
+                 TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30)
+             // The chat: a line typed into the world's input and sent, the close.
+             + TapAt("MainMenuWindow.settled.11", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+                 "at mark ChatWindow.settled.1 +30 text \"Hello, forest\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
+                 TapAt("ChatWindow.settled.1", 100, 285, 80)
+             // The guild: the window of a player without one, its join, the
+             // server's guild's row, its apply (a member at once), its close and the
+             // list's.
+             + TapAt("MainMenuWindow.settled.12", 20, 205, 450) + TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                 TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                 TapAt("GuildSeeMainWindow.settled.1", 80, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20)
+             // The store from the shop group (the join went through a menu, the
+             // twelfth, that gave way to the list at once): the coin pouch's buy,
+             // the buy box's buy, the OK of the box that tells it, the store's close.
+             + TapAt("MainMenuWindow.settled.14", 20, 55, 450) + TapAt("MainMenuWindow.settled.14", 60, 35, 390) +
+                 TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                 TapAt("MessageWindow.settled.3", 20, 160, 267) + TapAt("MessageWindow.left.3", 20, 160, 350)
+             // The strengthening from the shop group the store was opened from: the
+             // card choice, the first card and its confirm, Auto, Strengthen, the
+             // success box's close and the strengthening's.
+             + TapAt("MainMenuWindow.settled.15", 20, 85, 350) + TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) +
+                 TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+                 TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) + TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) +
+                 TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) + TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35)
+             // The battle group: the hall's arena tile, "Enter now", the silver
+             // group and its confirmation, and the auditions' back to the menu.
+             + TapAt("MainMenuWindow.settled.16", 20, 85, 450) + TapAt("MainMenuWindow.settled.16", 60, 185, 365) +
+                 TapAt("arena.hall.enter", 20, 160, 115) + TapAt("arena.register.shown", 20, 160, 300) +
+                 TapAt("MessageWindow.settled.4", 20, 205, 270) + TapAt("arena.opponents.1", 20, 100, 438)
+             // The ladder from the battle group the hall was opened from: its first
+             // seat fought, the battle skipped by its HUD, the result's close over
+             // the ladder (the battle came back through a menu, the seventeenth,
+             // that gave way to the ladder at once), the ladder's close.
+             + TapAt("MainMenuWindow.settled.17", 20, 85, 390) + TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+                 TapAt("BattleHudWindow.settled.2", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                 TapAt("LadderAwardWindow.left.1", 20, 280, 455),
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "MainMenuWindow.settled.19",
+         .shown = sessionFromRegistration,
+         .nothingUnexpected = true,
+         .switches = LegibilitySwitches,
+         .computed = [](const std::string&, const std::string& lines) {
+             for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
+                 ADD_FAILURE() << "legibility " << fault;
+         },
+         .records = {{"run/shared/chat-world.terms", {"Hello, forest"}, {}}},
+         .member = nullptr,
+         .secretsUnsaid = true,
+         .checked = [](const RoadRun& run) {
+             std::vector<std::string> road;
+             for (const std::string& c : CommandsIn(run.game.stop()))
+                 if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||
+                     c == "intensify_card" || c == "ladder_fight")
+                     road.push_back(c);
+             EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy",
+                                                       "intensify_card", "ladder_fight", "login"}))
+                 << ::testing::PrintToString(road);
+         },
+         .before = RegisterByName("GameLoginWindow.open", "player1", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline,
+         .again = TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 205, 450),
+         .againEnd = "GuildMainWindow.settled.1",
+         .againShown = {"probe: legibility reads ", "login: back to the saved server", "probe: shown Name \"Rhea\" in MainMenuWindow.open.1",
+                        "probe: shown Gems \"5\" in MainMenuWindow.open.1",
+                        "probe: shown Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1"},
+         .againNotShown = {"probe: mark RoleNameWindow.open", "probe: mark TalkWindow.open", "probe: guide pointer"}},
     };
 }
 
