@@ -2640,158 +2640,6 @@ std::string SwipeAt(const std::string& mark, int offset, double fromX, double to
 
 // ---- The card book: pages, bonds and equipment.
 
-// The chat window's inputs, by taps from the menu: a line typed into the
-// world's input is posted by its send; the share menu's card button opens
-// the card choice over the chat, whose close leaves the chat; on the private
-// tab, with no recent contact yet, the friends button lists the friends with
-// a chat button each, and Fin's brings the chat back on the private tab with
-// Fin chosen, whose contacts fold out with Fin's item, and to whom the
-// private input's line is sent. The close leads back to the menu. The
-// server posted both lines, the private one to Fin.
-TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFriends)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
-                           "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
-                           TapAt("ChatWindow.settled.1", 60, 215, 390) + TapAt("ChatWindow.settled.1", 80, 215, 340) +
-                           TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.1", 20, 235, 90) + TapAt("CardChooseWindow.left.1", 50, 235, 370) +
-                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 47, 390) +
-                           TapAt("ChatWindow.settled.2", 50, 145, 390) + "at mark ChatWindow.settled.2 +60 text \"Hi Fin\"\n" +
-                           TapAt("ChatWindow.settled.2", 70, 267, 390) + TapAt("ChatWindow.settled.2", 100, 285, 80);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    std::ofstream(root / "run/roles/p1002.terms")
-        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"ChatWindow.open.1", "CardChooseWindow.open.1", "FriendsWindow.open.1", "ChatWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Chat\" in FriendsWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
-    // The contacts button folds out the recent contacts: Fin's item.
-    EXPECT_TRUE(said("probe: place contactItem at")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT a line on channel 1\n"), std::string::npos) << server;
-    EXPECT_NE(server.find("CHAT a line on channel 3 to a player"), std::string::npos) << server;
-    // The log holds no chat text and no player's id.
-    EXPECT_EQ(server.find("Hello, realm"), std::string::npos) << server;
-    EXPECT_EQ(server.find("Hi Fin"), std::string::npos) << server;
-    EXPECT_EQ(server.find("p1002"), std::string::npos) << server;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
-}
-
-// A card shared from the book comes back as the player's own line in the
-// world chat, carrying the card: the line's look button opens the card in
-// the book as others see it, in the chat's place, and the book's close
-// leads back to the menu. The server relayed the card's line.
-TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
-                           TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
-                           TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"ChatWindow.open.1", "CardBookWindow.open.2", "MainMenuWindow.open.3"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
-    // The player's own scout can grow and the storage holds spare cheap cards
-    // to feed it: the mark stands by its level; the same card in chat, as
-    // others see it, carries none.
-    EXPECT_TRUE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.2")) << lines;
-    // The shared scout's hero road stages, as the group's road starts.
-    for (const char* row : {"Title \"Road stage 1 (rule level 1)\"", "Body \"Breakthrough I\"", "Title \"Road stage 2 (rule level 2)\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + row + " in CardBookWindow.open.2")) << row << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;
-}
-
-// A piece shown into the world chat from the chat's own share menu: the
-// list of the player's pieces offers Show on each row, whose tap sends the
-// piece and closes the list; the line comes back carrying the piece, whose
-// look button opens its detail in the chat's place, whose close leads back
-// to the menu. The server relayed the piece's line.
-TEST_F(GameRoad, APieceShownIntoTheWorldChatIsOpenedFromItsLine)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 215, 390) +
-                           TapAt("ChatWindow.settled.1", 40, 215, 365) + TapAt("EquipChooseWindow.settled.1", 20, 266, 115) +
-                           TapAt("ChatWindow.settled.2", 20, 274, 97) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"EquipChooseWindow.open.1", "ChatWindow.open.2", "EquipAttrWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT a piece on channel 1"), std::string::npos) << server;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
-}
-
-// On the chat's private tab, with Fin picked from the friends, the private
-// share menu's equipment button lists the pieces; a row's Show sends the
-// piece to Fin alone and closes the list, and the line comes back to the
-// private tab carrying the piece. The chat's close leads back to the menu.
-TEST_F(GameRoad, APieceShownOnThePrivateTabGoesToTheChosenFriend)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
-                           TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
-                           TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 40, 232, 365) +
-                           TapAt("EquipChooseWindow.settled.1", 20, 266, 115) + TapAt("ChatWindow.settled.3", 20, 285, 80);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    std::ofstream(root / "run/roles/p1002.terms")
-        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
-    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"ChatWindow.open.2", "EquipChooseWindow.open.1", "ChatWindow.open.3", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipChooseWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT a piece on channel 3 to a player"), std::string::npos) << server;
-}
-
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
@@ -3921,51 +3769,6 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     EXPECT_NE(ann.find("beaten => []"), std::string::npos) << ann;
 }
 
-// The chat's composer from the chat view, by taps: over the mission road
-// the chat's close leaves the floating chat button, which opens the chat's
-// entry panel, whose fold shows its shortcuts; the first shows the newest
-// world lines, whose write button opens the composer on the world channel.
-// A message typed and sent closes it once the server has taken it, and the
-// view's close shows the road again. The server was asked to post the text
-// once.
-TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersReply)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 275, 410, "ChatWindow"},
-        {"ChatWindow.settled.1", 285, 80, nullptr},
-        {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
-        {"NewChatWindow.settled.1", 210, 240, nullptr},
-        {"ChatViewWindow.settled.1", 60, 355, "ChatSendMsgWindow"},
-        {"ChatSendMsgWindow.settled.1", 160, 220, nullptr},
-    };
-    Walk walk = TapChain(taps, "ChatViewWindow.left.1");
-    // The shortcut once the fold has opened.
-    walk.timeline += TapAt("NewChatWindow.settled.1", 60, 110, 295);
-    walk.expected.push_back("probe: settled ChatViewWindow.open.1 locked False open True");
-    walk.timeline += "at mark ChatSendMsgWindow.settled.1 +30 text \"Hello, realm\"\n" +
-                     TapAt("ChatSendMsgWindow.settled.1", 40, 70, 270) + TapAt("ChatSendMsgWindow.left.1", 20, 160, 355);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    // NUVRA_WALK_FRAMES stops a run early, to look at.
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    ASSERT_EQ(runPlayer(walk.timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    const std::string lines = LogLines();
-    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled ChatSendMsgWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
-}
-
 
 
 // Ann leads the wardens, with Fin a plain member.
@@ -4286,12 +4089,17 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     restExpected = row.rest;
     for (const auto& [name, value] : row.switches)
         setenv(name, value, 1);
-    const int ran = runPlayer(row.before + chain.timeline + row.timeline, row.frames);
+    // NUVRA_WALK_FRAMES stops a run after that many frames and prints its
+    // output, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    const int ran = runPlayer(row.before + chain.timeline + row.timeline, frames != nullptr ? std::atoi(frames) : row.frames);
     for (const auto& [name, value] : row.switches)
         unsetenv(name);
     unsetenv("NUVRA_ROAD_GOLDENS");
     ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
+    if (frames != nullptr)
+        std::printf("%s\n%s\n", output.c_str(), lines.c_str());
     for (const std::string& line : chain.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.shown)
@@ -10110,6 +9918,142 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_LT(second, secondLeft) << lines;
              EXPECT_LT(secondLeft, result) << lines;
          }},
+        // The chat window's inputs, by taps from the menu: a line typed into the
+        // world's input is posted by its send; the share menu's card button opens
+        // the card choice over the chat, whose close leaves the chat; on the private
+        // tab, with no recent contact yet, the friends button lists the friends with
+        // a chat button each, and Fin's brings the chat back on the private tab with
+        // Fin chosen, whose contacts fold out with Fin's item, and to whom the
+        // private input's line is sent. The close leads back to the menu. The
+        // server posted both lines, the private one to Fin.
+        //
+        // NUVRA_WALK_FRAMES stops a run early, to look at.
+        // The contacts button folds out the recent contacts: Fin's item.
+        // The log holds no chat text and no player's id.
+        {.name = "TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFriends",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+             "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
+             TapAt("ChatWindow.settled.1", 60, 215, 390) + TapAt("ChatWindow.settled.1", 80, 215, 340) +
+             TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
+             TapAt("CardChooseWindow.left.1", 20, 235, 90) + TapAt("CardChooseWindow.left.1", 50, 235, 370) +
+             TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 47, 390) +
+             TapAt("ChatWindow.settled.2", 50, 145, 390) + "at mark ChatWindow.settled.2 +60 text \"Hi Fin\"\n" +
+             TapAt("ChatWindow.settled.2", 70, 267, 390) + TapAt("ChatWindow.settled.2", 100, 285, 80),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FriendsWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled CardChooseWindow.gone.1 locked False", "probe: shown Label \"Chat\" in FriendsWindow.open.1", "probe: shown Name \"Fin\" in ChatWindow.open.2", "probe: place contactItem at"},
+         .commands = {{"chat_send", 2}},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             std::ofstream(root / "run/roles/p1002.terms")
+                 << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("CHAT a line on channel 1\n"), std::string::npos) << server;
+             EXPECT_NE(server.find("CHAT a line on channel 3 to a player"), std::string::npos) << server;
+             EXPECT_EQ(server.find("Hello, realm"), std::string::npos) << server;
+             EXPECT_EQ(server.find("Hi Fin"), std::string::npos) << server;
+             EXPECT_EQ(server.find("p1002"), std::string::npos) << server;
+         }},
+        // A card shared from the book comes back as the player's own line in the
+        // world chat, carrying the card: the line's look button opens the card in
+        // the book as others see it, in the chat's place, and the book's close
+        // leads back to the menu. The server relayed the card's line.
+        //
+        // NUVRA_WALK_FRAMES stops a run early, to look at.
+        // The player's own scout can grow and the storage holds spare cheap cards
+        // to feed it: the mark stands by its level; the same card in chat, as
+        // others see it, carries none.
+        // The shared scout's hero road stages, as the group's road starts.
+        {.name = "ACardSharedIntoTheWorldChatIsOpenedFromItsLine",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
+             TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
+             TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+         .rules = "",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"!\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
+         .notShown = {"probe: shown Upgrade \"!\" in CardBookWindow.open.2"},
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;
+         }},
+        // A piece shown into the world chat from the chat's own share menu: the
+        // list of the player's pieces offers Show on each row, whose tap sends the
+        // piece and closes the list; the line comes back carrying the piece, whose
+        // look button opens its detail in the chat's place, whose close leads back
+        // to the menu. The server relayed the piece's line.
+        //
+        // NUVRA_WALK_FRAMES stops a run early, to look at.
+        {.name = "APieceShownIntoTheWorldChatIsOpenedFromItsLine",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 215, 390) +
+             TapAt("ChatWindow.settled.1", 40, 215, 365) + TapAt("EquipChooseWindow.settled.1", 20, 266, 115) +
+             TapAt("ChatWindow.settled.2", 20, 274, 97) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40),
+         .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.2", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Value \"40\" in EquipAttrWindow.open.1"},
+         .commands = {{"chat_send", 1}},
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("CHAT a piece on channel 1"), std::string::npos) << server;
+         }},
+        // On the chat's private tab, with Fin picked from the friends, the private
+        // share menu's equipment button lists the pieces; a row's Show sends the
+        // piece to Fin alone and closes the list, and the line comes back to the
+        // private tab carrying the piece. The chat's close leads back to the menu.
+        //
+        // NUVRA_WALK_FRAMES stops a run early, to look at.
+        {.name = "APieceShownOnThePrivateTabGoesToTheChosenFriend",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
+             TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
+             TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 40, 232, 365) +
+             TapAt("EquipChooseWindow.settled.1", 20, 266, 115) + TapAt("ChatWindow.settled.3", 20, 285, 80),
+         .rules = "{new_role_with, #{friends => [<<\"p1002\">>], equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.3 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Name \"Fin\" in ChatWindow.open.2", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.3"},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             std::ofstream(root / "run/roles/p1002.terms")
+                 << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                    "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("CHAT a piece on channel 3 to a player"), std::string::npos) << server;
+         }},
+        // The chat's composer from the chat view, by taps: over the mission road
+        // the chat's close leaves the floating chat button, which opens the chat's
+        // entry panel, whose fold shows its shortcuts; the first shows the newest
+        // world lines, whose write button opens the composer on the world channel.
+        // A message typed and sent closes it once the server has taken it, and the
+        // view's close shows the road again. The server was asked to post the text
+        // once.
+        //
+        // The shortcut once the fold has opened.
+        // NUVRA_WALK_FRAMES stops a run early, to look at.
+        {.name = "TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersReply",
+         .timeline = TapAt("NewChatWindow.settled.1", 60, 110, 295) + "at mark ChatSendMsgWindow.settled.1 +30 text \"Hello, realm\"\n" +
+             TapAt("ChatSendMsgWindow.settled.1", 40, 70, 270) + TapAt("ChatSendMsgWindow.left.1", 20, 160, 355),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+             "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "ChatViewWindow.left.1",
+         .shown = {"probe: settled ChatViewWindow.open.1 locked False open True", "probe: settled ChatSendMsgWindow.gone.1 locked False"},
+         .commands = {{"chat_send", 1}},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 {"road.free.1", 275, 410, "ChatWindow"},
+                 {"ChatWindow.settled.1", 285, 80, nullptr},
+                 {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
+                 {"NewChatWindow.settled.1", 210, 240, nullptr},
+                 {"ChatViewWindow.settled.1", 60, 355, "ChatSendMsgWindow"},
+                 {"ChatSendMsgWindow.settled.1", 160, 220, nullptr},
+             }},
     };
 }
 
