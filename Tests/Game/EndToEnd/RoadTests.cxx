@@ -1223,706 +1223,6 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
     return walk;
 }
 
-// A returning member walks the main menu: from the free menu each control
-// is tapped in turn, the window it leads to opens with the screen free, and
-// that window's own close or back control leads back to the free menu.
-TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
-{
-    const std::vector<WalkStep> steps = {
-        // The team's first card, served with the login, in the first of the
-        // army's slots: the card book on it, before any window asked for
-        // the team; its first equipment slot's choice of equipment, whose
-        // close goes back to the book, and the book's close to the menu.
-        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
-        // The book's skill button: the feeding window on the book's card,
-        // whose back shows the book again.
-        {"Skill", nullptr, 260, 90, "SkillUpLevelWindow", -2, -2, false},
-        // The feeding's auto button asks the one-key box first; its close
-        // leaves the feeding as it was.
-        {"FeedAuto", nullptr, 48, 430, "OneKeyWindow", 105, 290, true},
-        {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
-        {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
-        {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
-        // The main card's advance from its book, and its close back to the
-        // book.
-        {"BookAdvance", nullptr, 260, 340, "MainCardAdvanceWindow", -2, -2, false},
-        {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
-        // The book's training on the main card: the main card's
-        // strengthening, whose close leads back to the menu; the book
-        // again from the army's slot.
-        {"Training", nullptr, 80, 306, "MaincardStrengWindow", -2, -2, false},
-        {"TrainingClose", nullptr, 295, 35, "MainMenuWindow", -2, -2, false},
-        {"ArmySlotAgain", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
-        // The book's skill learning on its card, and its close back.
-        {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
-        // The learning into one slot of the card, and its close back to the
-        // learning.
-        {"LearnSkillSlot", nullptr, 245, 320, "SkillInheritWindow", -2, -2, false},
-        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false, {{75, 320}}},
-        // The learning's sort orders its list once and then stands for the
-        // filter, whose confirm shows the learning again.
-        {"LearnSkillFilter", nullptr, 75, 320, "SiftCardWindow", -2, -2, false},
-        {"LearnSkillFilterConfirm", nullptr, 105, 350, "LearningSkillWindow", -2, -2, false},
-        {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
-        // The book's hero road: the scout's road in the road list, its
-        // challenge to the stage's preparation, its stages in the team
-        // preparation and back, the preparation's close showing the list
-        // again, and the list's close back to the book.
-        {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
-        // The road's talent stages over the list, closed by their close.
-        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
-        {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
-        {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
-        {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
-        {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
-        {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
-        // The book's evolution: the card's stages, whose close leads back
-        // to the book.
-        {"Evolution", nullptr, 160, 340, "CardEvolutionShowWindow", -2, -2, false},
-        {"EvolutionClose", nullptr, 285, 80, "CardBookWindow", -2, -2, false},
-        {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
-        // The options: music and sound effects switched off.
-        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
-        // The mark beside the power lists the level ranges of the
-        // player's level.
-        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
-        // The VIP window, its exchange shop and the way back through it.
-        {"Vip", nullptr, 295, 50, "VipWindow", -2, -2, false},
-        {"VipExchange", nullptr, 55, 440, "VipExchangeShopWindow", -2, -2, false},
-        {"VipExchangeClose", nullptr, 160, 440, "VipWindow", -2, -2, false},
-        {"VipClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
-        {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
-        {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
-        // The chat, through its guild and private tabs.
-        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false, {{160, 90}, {235, 90}}},
-        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 45, false},
-        // The team editor's formation button: the formation choice over the
-        // hidden editor, whose close shows the editor again, whose close
-        // leads to the menu.
-        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
-        {"Formation", nullptr, 160, 350, "FormationSelectWindow", -2, -2, false},
-        {"FormationClose", nullptr, 160, 346, "TeamEditWindow", 295, 105, false},
-        // The draw list, a draw's own window, the prize wheel from the
-        // list's third row, and the way back through the list to the menu.
-        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
-        {"DrawRow", nullptr, 160, 159, "LuckyDrawDetailWindow", -2, -2, false},
-        {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
-        {"WheelRow", nullptr, 160, 372, "LuckyWheelWindow", -2, -2, false},
-        {"WheelClose", nullptr, 295, 35, "LuckyDrawListWindow", -2, -2, false},
-        {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
-        {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
-        // The sharing window, its invitation hub over it (the entry tab
-        // shown) and the hub's close back to it, whose close leads back.
-        {"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
-        {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{210, 90}}},
-        {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false},
-        // The card storage: its resolve, its pictures and its sell, each
-        // closed back to the storage, whose close leads to the menu.
-        {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
-        {"Resolve", "More", 160, 335, "ResolveWindow", -2, -2, false},
-        {"ResolveClose", "More", 85, 425, "CardStoreWindow", -2, -2, false},
-        {"Pictures", "More", 85, 170, "CardPictureWindow", -2, -2, false},
-        {"PicturesClose", "More", 300, 40, "CardStoreWindow", -2, -2, false},
-        {"Sell", "More", 235, 335, "SellWindow", -2, -2, false},
-        {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
-        // The equipment bag to browse, closed back to the menu.
-        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
-        // The shops' own button: the shop once both rotating shops have
-        // come, closed back to the menu.
-        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
-        // The store, the shop from its button, the rotating shops from the
-        // shop's, and back through the store.
-        {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
-        // The shop's rotating tab, its page made on demand, and its goods
-        // tab again.
-        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false, {{220, 87}, {100, 87}}},
-        // The shop's first goods row, the stamina potion: the row shows the
-        // potion's detail, closed by a tap on it; the row's buy button opens
-        // the buy box, closed by its close.
-        {"GoodsRow", "Panel1", 125, 165, "PropAttrWindow", 160, 240, true},
-        {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
-        // The rotating shops over the shop; their goods row opens its buy
-        // window, closed by its close; the shops' cross closes them.
-        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
-        {"TavrekGoods", "Panel1", 160, 150, "TavrekBuyWindow", 220, 340, true},
-        {"TavrekClose", "Panel1", 285, 68, "TavrekShopWindow", -3, -3, true},
-        {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
-        // The bag's bronze chest, its first row (the bag lists the better
-        // qualities first): its use button opens the key-box window
-        // with the key held, whose Max (one chest, one key: one) leaves it
-        // standing, whose open shows what the chest held, whose close shows
-        // the store again.
-        {"ChestUse", "Panel1", 282, 225, "TwoUsePropWindow", -2, -2, false, {{255, 251}}},
-        {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
-        // The store's equipment tab (its sell and resolve buttons show).
-        {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
-        // The store's sell screen on its equipment tab; its card tab, and
-        // its close shows the store again.
-        {"Sell", "Panel1", 260, 324, "SellWindow", -2, -2, false, {{100, 75}}},
-        {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
-        // The equipment's resolve screen, whose close shows the store again
-        // on its equipment tab; its props tab for the filter.
-        {"EquipResolve", "Panel1", 60, 324, "EquipResolveWindow", -2, -2, false},
-        {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
-        // The prop list's filter: the order by quality, highest first,
-        // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
-        {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
-        // The locked function's line goes by itself.
-        {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
-        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
-        // The same box answered by Return: its OK, not the control under it.
-        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", -1, -1, true, {}, 13},
-        // Escape asks whether to leave the game; Stay, or Return, keeps the
-        // player on the menu.
-        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
-        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
-        // The notices open on the announcements' tab (the first of thirteen),
-        // the list of activities; the growth-fund tab (the second) shows the
-        // fund's page, the announcements' tab the list again, then the close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{49, 60}, {22, 60}}},
-        // Again, the market stall's tab (the eighth of thirteen) shows its
-        // offers; the heading's right arrow steps on to the scholar's quiz's
-        // tab (the ninth): its page asks for the quiz's state, and its start
-        // shows the first question; the VIP
-        // prizes' tab (the eleventh) asks for their claim's state; the star
-        // draw's tab (the twelfth) opens the lucky-draw window over the
-        // notices, whose close shows them again. The Sunday offers' tab (the
-        // sixth) shows their page, whose goods come from the server, and the
-        // notices' close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
-        {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
-        // Its Awards button: the draw's places with their prizes as icons,
-        // whose close brings the draw window back.
-        {"StarDrawAwards", "Panel1", 160, 160, "LucklyActivityAwardWindow", -2, -2, false},
-        {"StarDrawAwardsClose", "Panel1", 160, 350, "LuckyActivtyDrawWindow", -2, -2, false},
-        // The shake draw's tab (the seventh): its goddess selection, whose
-        // awards button shows the cards the draw gives over the notices;
-        // their close brings the notices and the selection back, and the
-        // selection's close leaves the notices.
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{160, 60}}},
-        {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
-        {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
-        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {138, 60}}, 0, 0, "notice.page.315.1"},
-        // The card strengthening, on its strengthen tab; its card list,
-        // closed by its own close; then the strengthening's close.
-        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
-        {"ChooseCard", "Panel1", 85, 399, "IntensifyCardChooseWindow", 270, 70, true},
-        {"IntensifyClose", "Panel1", 295, 35, "MainMenuWindow", -2, -2, false},
-        {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
-        {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
-        // The expedition's route on the served state; its rules page, closed
-        // back to the route, and the route's close.
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
-        {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
-        // The route's shop, closed back to the route.
-        {"ExpeditionShop", "Panel2", 160, 390, "ExpeditionShopWindow", -2, -2, false},
-        {"ExpeditionShopClose", "Panel2", 285, 50, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
-        // The route's current stage opens its opponent (the route gives way
-        // to it), whose close leads to the menu; again, its Prepare leads
-        // to the supply window, whose close leads to the menu.
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
-        {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
-        {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
-        // The mines' hub on the served snapshot, and its close.
-        {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
-        // The competitions' hall, closed by its close; again, its mines'
-        // tile opens the mines' hub, whose close leads to the menu.
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
-        // Its ranking button: the arena's rankings on the player's group,
-        // closed by their close.
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallRanking", "Panel2", 220, 430, "ArenaRankWindow", 100, 440, false},
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
-        // The arena's tile during the auditions: the player's entry in
-        // them; its awards by score, the first taken from its row, whose
-        // close shows the auditions again; then the auditions' back. (Its
-        // opponents are fillers, which a tap challenges without a look: a
-        // road of its own challenges one, and the hosted arena run looks at
-        // a player.)
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaScoreAwards", "Panel2", 260, 409, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
-        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 438, false},
-        // The honour: its level, bonuses, points and the rise's cost, and
-        // its close.
-        {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
-        // The divine draw over the menu, closed by its cross; again, its
-        // prayer brings the award over it, whose close closes both.
-        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
-        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", -2, -2, true},
-        {"DivinePray", "Panel2", 220, 360, "DivineAwardWindow", 160, 340, true, {}, 0, 0, nullptr, false, true},
-        // The exchange, the star souls, the arena, the ladder and the beast,
-        // each closed by its title bar's cross.
-        // The exchange's props tab, then its close.
-        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false, {{160, 75}}},
-        // The friends open on their friends tab; the requests tab asks for
-        // the requests and the friends tab shows the friends again.
-        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
-        // The task awards on their level-up rewards, then the main and the
-        // daily tasks' tabs, closed by the title bar's cross.
-        {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
-        // The star souls: the cards', bag's and shop's tabs and the hunt's
-        // again; the hunt's collection setting over it, closed.
-        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false, {{122, 465}, {197, 465}, {272, 465}, {47, 465}}},
-        {"SoulChoose", "Panel1", 260, 285, "StarSoulGetChooseWindow", 105, 350, true},
-        {"StarSoulClose", "Panel1", 295, 20, "MainMenuWindow", -2, -2, false},
-        // The cup's front door on the served cup: its enter leads into the
-        // running cup, its other two buttons to the ranking and to the
-        // cup's rules, each closed back to the menu. The ranking's first
-        // name opens that player's profile, whose first card opens in the
-        // card book; the book's close shows the profile again, whose close
-        // shows the ranking again.
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", 295, 20, false, {}, 0, 0, nullptr, true},
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
-        {"ProfileCard", "Panel2", 60, 165, "CardBookWindow", -2, -2, false},
-        {"BookClose", "Panel2", 160, 440, "PvpPlayerWindow", -2, -2, false},
-        {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {}, 0, 0, nullptr, true},
-        // The cup's fight: the bracket's fight button leads to the first
-        // round's opponent; a full attack without a full bar of points opens
-        // the points window, whose close shows the fight screen again, whose
-        // close shows the bracket again, whose cross leads to the menu.
-        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        // The opponent's card at the formation's first place: the server's
-        // view of it in the card book, whose close shows the fight again.
-        {"CupOpponentCard", "Panel2", 60, 120, "CardBookWindow", -2, -2, false},
-        {"CupOpponentCardClose", "Panel2", 160, 440, "PvpCupFightWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
-        {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
-        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
-        // The ladder's hub on the served seats; over it the standing, the
-        // rank reward, the friends, the rank rewards' list, the titles and
-        // the grades, each closed back to it, and the hub's close.
-        {"Ladder", "Panel2", 85, 390, "LaddersWindow", -2, -2, false},
-        {"LadderStanding", "Panel2", 35, 100, "LadderStatusWindow", 245, 405, true},
-        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 405, true},
-        {"LadderFriends", "Panel2", 135, 100, "LadderFriendsWindow", 160, 405, true},
-        {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
-        {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
-        {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
-        // The hegemony's rules over the ladder, and their close back to it.
-        {"LadderRules", "Panel2", 285, 25, "LadderRuleWindow", -2, -2, false},
-        {"LadderRulesClose", "Panel2", 260, 178, "LaddersWindow", -2, -2, false},
-        {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
-        // The three ways back to a dungeon screen: the squad preparation,
-        // the activity chapters and the timed chapters. The preparation
-        // opens on its chapter strip, whose buy-times button says the
-        // story's times are full; its box's OK, then the close.
-        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", -2, -2, false},
-        // Its awards button shows every award of the centred mission; the
-        // overview's close brings the preparation back.
-        {"PrepareAwards", nullptr, 280, 80, "AllAwardViewWindow", -2, -2, false},
-        {"PrepareAwardsClose", nullptr, 160, 315, "TeamPrepareWindow", -2, -2, false},
-        {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
-        {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
-        // The activity chapters' list: its gold cave's row, open with its
-        // times left, lists its missions, whose close shows the list again,
-        // whose cross leads to the menu.
-        {"Back2", "Panel2", 235, 390, "ChapterWindow", -2, -2, false},
-        {"ActivityChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
-        {"ActivityMissionsClose", nullptr, 220, 405, "ChapterWindow", 295, 20, false},
-        // The timed chapters' list: its trial halls, before their hours,
-        // say they are not open; the box's OK, then the list's cross.
-        {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
-        {"TimedChapter", nullptr, 160, 115, "MessageWindow", 160, 267, true},
-        {"TimedChaptersClose", nullptr, 295, 20, "MainMenuWindow", -2, -2, false},
-        // The beasts (the small card under the picture shows its page),
-        // their collection of every chain and its close back to the beasts,
-        // whose title bar's cross leads to the menu.
-        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
-        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
-        // A chain's entry shows its beast in place of the collection; the
-        // collection again, and its close.
-        {"BeastChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
-        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
-        {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
-        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
-        // The login awards: the week's sign-ins and the ladder they open,
-        // closed by the window's cross.
-        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
-        // The ways to grow stronger, from the grow entry, with their close.
-        {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
-        // The ways' spare-cards row (the new player's eight training spirits)
-        // leads to the strengthening window, whose close leads back.
-        {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
-        {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false, {}, 0, 0, nullptr, true},
-        // The ways' astrolabe row leads to the goddess choice: the first
-        // goddess's map, her first star's popup closed by its own close, the
-        // map's close back to the choice, the summary whose close comes back
-        // there too, and the choice's close to the menu.
-        {"IncreaseAstrolabe", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
-        {"WayAstrolabe", nullptr, 156, 90, "GoddessAstrolabeSelectWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        {"Goddess1", nullptr, 130, 120, "GoddessAstrolabeWindow", -2, -2, false},
-        {"AstrolabeStar", nullptr, 160, 240, "GoddessAstrolabeStarInfoWindow", 210, 295, true},
-        {"AstrolabeMapClose", nullptr, 260, 440, "GoddessAstrolabeSelectWindow", -2, -2, false},
-        {"AstrolabeSummary", nullptr, 100, 405, "GoddessAstrolabeInfoWindow", -2, -2, false},
-        {"AstrolabeSummaryClose", nullptr, 160, 405, "GoddessAstrolabeSelectWindow", 220, 405, false},
-        // The cross-server fight: the served state opens its window, whose
-        // cross leads back to the menu.
-        {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
-        // A player without a guild: the window of one who has none, whose
-        // join leads to the guilds to join; a row's view shows that guild's
-        // own screen, whose close shows the list again, whose close leads
-        // back.
-        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
-        {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false, {}, 0, 0, nullptr, true},
-        // Its apply makes the player a member at once.
-        {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
-        // Its rules over it, closed by their cross.
-        {"GuildSeeRules", nullptr, 85, 405, "MineDescWindow", 285, 95, true},
-        {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
-        // A member: the guild row opens the guild's main screen, whose home
-        // opens the tabbed home; each tab is tapped, the shop's last, whose
-        // goods' arrows step a page on and back and the activity is entered
-        // once.
-        {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
-        // Its members, a row each, whose back shows the main screen again.
-        {"GuildMembers", nullptr, 35, 75, "GuildMemberWindow", -2, -2, false},
-        {"GuildMembersBack", nullptr, 160, 405, "GuildMainWindow", -2, -2, false},
-        // The declaration's dialog over the main screen, read only for a
-        // plain member, closed by its cross.
-        {"GuildDeclaration", nullptr, 285, 75, "GuildMasterInterfaceWindow", 285, 165, true},
-        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
-        // The shop's goods list over the home, its rows the guild's goods,
-        // and its close.
-        {"GuildGoods", nullptr, 60, 300, "GuildPrizePanelWindow", 285, 65, true},
-        // The shop's filter: the price rising, confirmed, shows the home
-        // again, whose first tab's prizes open over it and close; the home's
-        // close leads back.
-        {"GuildShopSift", nullptr, 260, 300, "GuildShopSiftWindow", -2, -2, false, {{95, 240}}},
-        {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
-        {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
-        // The guild's buildings, a row each, whose back shows the home
-        // again on its first tab; there the skills show their panel (a tap
-        // on its points' label waits for its rows) and its back the first
-        // tab again.
-        {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
-        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false, {{265, 360}, {85, 345}, {235, 345}}},
-        // The invitation over the home's first tab (the name search and the
-        // player's friends), closed by its cross.
-        {"GuildInvite", nullptr, 190, 300, "GuildInviteMinWindow", 275, 150, true},
-        // The applications over the home (none waits for the served guild),
-        // whose close shows the home again.
-        {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},
-        // The home's realm tab: its realms button opens the realm list over
-        // the home, whose back shows the home again.
-        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false, {{285, 45}}},
-        {"GuildRealms", nullptr, 220, 300, "GuildMijingListWindow", -2, -2, false},
-        {"GuildRealmsBack", nullptr, 160, 445, "GuildMainJoinWindow", -2, -2, false},
-        {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
-        // Into the dungeon: the story's chapter with its missions.
-        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
-        // Home: the way back's requests, and the menu shown again in place.
-        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
-        // The chapter's map from the dungeon's mission screen: the path and
-        // its star bar, a star box's award window over it and closed again,
-        // and the map's close back to the menu.
-        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
-        {"ChapterMap", nullptr, 160, 390, "MissionChapterWindow", -2, -2, false},
-        {"StarBox", nullptr, 150, 88, "MissionAwardWindow", 160, 250, true},
-        {"ChapterClose", nullptr, 300, 30, "MainMenuWindow", -2, -2, false},
-        // The dungeon map from the mission screen's Stages: the first stage's
-        // node opens its award window, closed again, and the map's close
-        // leads back to the menu.
-        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
-        {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
-        {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
-        // The map's entries, each over the map and closed back to it: the
-        // gold cave's missions (the team editor over them and back; its
-        // mission needs level 10, so its row's tap opens nothing), the
-        // timed chapters with the trial halls' missions and its mission's
-        // preparation, the summit's preparation and the hero roads.
-        {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
-        {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
-        {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
-        {"EliteMissionLocked", nullptr, 160, 115, ""},
-        // The gold cave's challenges over its missions: the same locked
-        // mission's row, and the list's close.
-        {"EliteChallenges", nullptr, 160, 405, "ChapterChallengeWindow", -2, -2, false},
-        {"ChallengeMissionLocked", nullptr, 160, 115, ""},
-        {"ChallengesClose", nullptr, 220, 415, "FuBenMissionListWindow", -2, -2, false},
-        {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
-        {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
-        {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
-        {"TrialsMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
-        {"TrialsPrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
-        {"TrialsMissionsClose", nullptr, 220, 405, "FuBenChapterListWindow", -2, -2, false},
-        {"TrialsClose", nullptr, 160, 405, "ChapterSelectWindow", -2, -2, false},
-        {"StagesSummit", nullptr, 196, 410, "TeamPrepareWindow", -2, -2, false},
-        {"SummitClose", nullptr, 215, 370, "ChapterSelectWindow", -2, -2, false},
-        {"StagesRoads", nullptr, 268, 410, "HeroRoadWindow", -2, -2, false},
-        {"RoadsClose", nullptr, 160, 445, "ChapterSelectWindow", -2, -2, false},
-        {"StagesClose", nullptr, 285, 75, "MainMenuWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // Last, the options' account switch: the channel logs the member out and
-    // the login window shows again.
-    walk.timeline += "at mark " + walk.end + " +20 begin touch 1 at 235,50\nat mark " + walk.end + " +21 end touch 1\n"
-                     "at mark GameSettingWindow.settled.2 +20 begin touch 1 at 160,313\n"
-                     "at mark GameSettingWindow.settled.2 +21 end touch 1\n";
-    walk.end = "GameLoginWindow.settledInGame.1";
-    seedReturningMember("Ann");
-    // The way into the dungeon and back asks for the mission in progress:
-    // none. The member entered the season's auditions in the silver group,
-    // where no one else has, so he meets five fillers; he beat the second.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
-                     " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
-                     " beaten => [2]}}}.\n");
-    writeRunBundle();
-    // Every window the walk settles on is read by the legibility check.
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    const char* explore = getenv("NUVRA_WALK_TIMELINE");
-    ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline), 0) << output;
-    if (explore)
-    {
-        std::printf("%s\n", output.c_str());
-        return;
-    }
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    // The exchange's card tab, which has no offers for the member, says so.
-    EXPECT_TRUE(said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
-        << LogLines();
-    // The draw list's four rows (the table's three and the served counted
-    // draw, its notice open) stand below its gem balance and inside its
-    // frame; the skill learning's hint beside its one listed card is clear.
-    EXPECT_TRUE(said("probe: draw column 4 rows inside")) << LogLines();
-    EXPECT_TRUE(said("probe: learn hint clear")) << LogLines();
-    for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
-        EXPECT_EQ(LogLines().find(fault), std::string::npos) << fault;
-    // A player can read every window the walk settles on: a fault of
-    // legibility off the known list fails.
-    for (const std::string& line : LinesStartingWith(LogLines(), "probe: legibility "))
-    {
-        std::printf("menu walk: legibility %s\n", line.c_str());
-        EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
-    }
-    // The windows the walk reached, each drawn with the member's data: full,
-    // or empty with what it shows.
-    const std::vector<std::string> reached = LinesStartingWith(LogLines(), "probe: reached ");
-    size_t full = 0;
-    for (const std::string& line : reached)
-    {
-        std::printf("menu walk: reached %s\n", line.c_str());
-        if (line.find(" drew full") != std::string::npos)
-            ++full;
-    }
-    std::printf("menu walk: %zu windows reached, drawn full %zu, empty %zu\n", reached.size(), full, reached.size() - full);
-    EXPECT_FALSE(reached.empty()) << LogLines();
-    // A plain member's declaration dialog shows the guild's declaration
-    // without its edit control.
-    EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
-    EXPECT_FALSE(said("probe: shown Label \"Edit\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
-    // Another guild's screen shows the guild's rules in the rules box.
-    EXPECT_TRUE(said("probe: shown Text \"- Guild members donate to raise the guild's buildings. The main hall's level bounds the others'."))
-        << LogLines();
-    // The bronze chest opened with its key: the key held, the two field
-    // bandages it held shown with the chest named in the tip, and the role's
-    // bag without the chest and the key but with the bandages.
-    // The auditions as the server keeps the member's entry: his group and
-    // place among its one entrant, his score and points, the day's five
-    // challenges, and the opponent he beat.
-    for (const char* shown : {"probe: shown Group \"Silver group, place 1\" in ArenaAuditionsWindow.open.1",
-                              "probe: shown Qualified \"Qualified\" in ArenaAuditionsWindow.open.1",
-                              "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
-                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Beaten \"Beaten\" in ArenaAuditionsWindow.open.1",
-                              // Both score awards are still to take: his score and the second.
-                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
-                              // With the first taken, the second is still to take: the score
-                              // awards' button keeps its red dot.
-                              "probe: shown Mark \"!\" in ArenaAuditionsWindow.open.2"})
-        EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
-    // The learning's sort has become its filter; no card of the member's
-    // may give, so the list's hint names a giver.
-    EXPECT_TRUE(said("probe: shown Label \"Filter\" in LearningSkillWindow.open.3")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Empty \"No giver yet: quality 4 or 5, at its top level, in no team.\" in LearningSkillWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in TwoUsePropWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
-    const std::string bag = ReadText(root / "run/roles/p1001.terms");
-    // The first score award, taken from its row, is kept as taken.
-    EXPECT_NE(bag.find("taken => [4]"), std::string::npos) << bag;
-    EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
-    EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
-    EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
-    // The windows the walk reached, in order, for the record.
-    for (const std::string& line : LinesStartingWith(LogLines(), "probe: settled "))
-        if (line.find(".open.") != std::string::npos)
-            std::printf("menu walk: %s\n", line.c_str());
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
-    EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
-    EXPECT_FALSE(said(memberToken));
-    // A player who has not signed up for the season is not ranked.
-    EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << LogLines();
-    // The shop's two tabs: the rotating shops' page made when its tab was
-    // first tapped, the goods page shown again.
-    EXPECT_TRUE(said("shop tab 2 on")) << output;
-    EXPECT_TRUE(said("shop tab 1 on")) << output;
-    // The notice window's first two tabs, the announcements' and the
-    // growth fund's.
-    EXPECT_TRUE(said("probe: shown Label \"News\" in NoticeWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
-    // The market stall's two offers: each cost and product with its count,
-    // the times left (an offer without a limit says so) and its button.
-    for (const char* shown : {"01/Times \"Left: no limit\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.321.")) << shown << "\n" << LogLines();
-    // The Sunday offers' goods as the server counts them for the role: the
-    // chest at no points, both of its two left, the crown at five points
-    // the player lacks.
-    for (const char* shown : {"01/Title \"At 0 points\"", "01/Price \"60\"", "01/Stock \"10\"", "01/Limit \"2/2\"",
-                              "02/Title \"At 5 points\"", "02/Progress \"0/5\"", "02/Needed \"5\"", "02/Limit \"1/1\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.315.")) << shown << "\n" << LogLines();
-    // The player's sheet from what the client holds; the task awards'
-    // level-up tab with its rewards.
-    EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
-    // The leader's surmount line, no VIP bonus (the member has no VIP
-    // experience: VIP 0), and no guild's bonuses at nothing.
-    // Each figure says what it counts.
-    EXPECT_TRUE(said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << LogLines();
-    for (const char* bonus : {"GuildBonus1 \"Guild 1: 0%", "GuildBonus2 \"Guild 2: 0%", "GuildBonus3 \"Guild 3: 0%"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
-    // The quiz's tab asked the server for the role's quizzes, the VIP
-    // prizes' tab for their claim's state, the star draw for its counters.
-    for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
-        EXPECT_NE(ReadText(root / "game-server.txt").find(asked), std::string::npos) << asked << "\n" << ReadText(root / "game-server.txt");
-    // The friends window's three tabs.
-    for (const char* tab : {"Friends", "Requests", "Players"})
-        EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << LogLines();
-    // The expedition's rules, a line each.
-    EXPECT_TRUE(said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Picture \"240x120\" in expedition.rules.picture.1")) << LogLines();
-    // A level-5 player's one range; the beasts' one chain, not owned.
-    EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Times \"Times 3/3\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.3")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in ChapterWindow.open.3")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Closed \"Not open now\" in ChapterWindow.open.3")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"This chapter is not open now.\" in MessageWindow.open.")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Gold cave\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
-    // The unowned chain's entry opened its first stage's page; its close
-    // showed the collection again.
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.2")) << LogLines();
-    // The cup's bracket names its players, the fight screen the first
-    // round's opponent with his power, and the points window the single
-    // points a full attack lacks.
-    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << LogLines();
-    // The sell screen opens on the equipment tab with the coins and a sale
-    // of nothing.
-    EXPECT_TRUE(said("probe: shown Coins \"10100 + 0\" in SellWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Equipment\" in SellWindow.open.1")) << LogLines();
-    // The prop filter names its toggles.
-    EXPECT_TRUE(said("probe: shown Label \"Quality down\" in SiftPropWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << LogLines();
-    // The ranking opened from the cup's door on its second tab, with the
-    // player's own place under it.
-    EXPECT_TRUE(said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << LogLines();
-    // Return on the box pressed its OK: no box beyond the walk's four came
-    // of the menu's control under it.
-    EXPECT_FALSE(said("probe: mark MessageWindow.open.5 ")) << LogLines();
-    // The team's card in the menu's first slot, and the book opened on it.
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
-    // The options' switches: music and sound effects were on, and off once
-    // tapped.
-    EXPECT_TRUE(said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << LogLines();
-    EXPECT_TRUE(said("probe: sound at GameSettingWindow.gone.1: music False, effects False")) << LogLines();
-    // The story's first chapter shows its first mission, the only one a new
-    // player reaches.
-    EXPECT_TRUE(said("probe: shown Label \"Wolves at the forest's edge")) << LogLines();
-    // The guilds to join list the server's guild, and its own screen shows
-    // its declaration.
-    EXPECT_TRUE(said("probe: shown Name \"Forest Wardens\" in GuildSearchWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown FirstText \"We guard the forest.\" in GuildSeeMainWindow.open.1")) << LogLines();
-    // The member's main screen shows the guild's notice, and the served
-    // commands include each tab's request.
-    EXPECT_TRUE(said("probe: shown Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1")) << LogLines();
-    // The chapter map names its chapter.
-    EXPECT_TRUE(said("probe: shown Name \"Forest road")) << LogLines();
-    // The dungeon map's entries: the gold cave's one mission, the timed
-    // chapters' trial halls with both their times left and its mission,
-    // and the summit's mission prepared.
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << LogLines();
-    // Each mission's row: the hall's stamina cost (none) by the stamina
-    // icon; the cave's mission, above the member's level, the level it
-    // needs instead.
-    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.5")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.2")) << LogLines();
-    EXPECT_FALSE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.2")) << LogLines();
-    // The trial hall's times are its own row's, not a kind's: its missions
-    // offer no challenge list, the gold cave's do.
-    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
-    // The gold cave's challenges: none of its one mission won yet, and that
-    // mission as the list's row, locked to the member's level.
-    EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
-    // The cave's three a day and the one that VIP 1 adds, none used.
-    EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in ChapterChallengeWindow.open.1")) << LogLines();
-    // The summit's mission is prepared on its chapter's strip, as its card,
-    // with the special chapter's challenges.
-    EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
-    // The trial hall's preparation shows its chapter with both times left
-    // and the team's card.
-    EXPECT_TRUE(said("probe: shown Times \"2/2\" in TeamPrepareWindow")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in TeamPrepareWindow")) << LogLines();
-    // The Mission control and Home each went into the dungeon: the dungeon's
-    // state, then the mission in progress.
-    const std::vector<std::string> commands = gameCommands();
-    // The chapter map's way in is a third, the dungeon map's a fourth, and
-    // the three ways back to a dungeon screen ask the same before they
-    // choose theirs; so do the book's hero road and the road's challenge.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 9) << ::testing::PrintToString(commands);
-    // The road list asks for the roads once each time it is made, from the
-    // book and from the dungeon map, and the scout's road stood in it with
-    // its first stage open.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 2) << ::testing::PrintToString(commands);
-    EXPECT_TRUE(said("probe: settled HeroRoadWindow.open.2 locked False open True")) << LogLines();
-    // The holiday window asks its holiday's state right after the activity
-    // list; the dungeon's way in asks it alone.
-    auto mission = commands.begin();
-    for (; mission != commands.end(); ++mission)
-        if (*mission == "time_activity_state" && (mission == commands.begin() || *(mission - 1) != "time_activity_list")) break;
-    ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
-    // The chapters' data are held since the login: the port answers them
-    // without asking again.
-    EXPECT_EQ(std::vector<std::string>(mission, mission + 2),
-              (std::vector<std::string>{"time_activity_state", "mission_info"}));
-}
 
 // The window gallery on a returning member's role that holds something of
 // everything (Tests/Game/Gallery/seeded-role.terms), logged in to the local
@@ -4092,14 +3392,20 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     // NUVRA_WALK_FRAMES stops a run after that many frames and prints its
     // output, to look at.
     const char* frames = getenv("NUVRA_WALK_FRAMES");
-    const int ran = runPlayer(row.before + chain.timeline + row.timeline, frames != nullptr ? std::atoi(frames) : row.frames);
+    // NUVRA_WALK_TIMELINE plays that file's timeline in place of the row's
+    // and prints the output, to explore from the row's start.
+    const char* explore = getenv("NUVRA_WALK_TIMELINE");
+    const int ran = runPlayer(explore != nullptr ? ReadText(explore) : row.before + chain.timeline + row.timeline,
+                              frames != nullptr ? std::atoi(frames) : row.frames);
     for (const auto& [name, value] : row.switches)
         unsetenv(name);
     unsetenv("NUVRA_ROAD_GOLDENS");
     ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
-    if (frames != nullptr)
+    if (frames != nullptr || explore != nullptr)
         std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    if (explore != nullptr)
+        return;
     for (const std::string& line : chain.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.shown)
@@ -10087,6 +9393,448 @@ std::vector<WindowRoadRow> WalkRoads()
         fromRegistration.push_back(std::string("probe: shown Text ") + refusal);
     fromRegistration.push_back("probe: legibility reads ");
 
+    // The returning member's walk of the menu, from the first menu.
+    const std::vector<WalkStep> menuSteps = {
+        // The team's first card, served with the login, in the first of the
+        // army's slots: the card book on it, before any window asked for
+        // the team; its first equipment slot's choice of equipment, whose
+        // close goes back to the book, and the book's close to the menu.
+        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
+        // The book's skill button: the feeding window on the book's card,
+        // whose back shows the book again.
+        {"Skill", nullptr, 260, 90, "SkillUpLevelWindow", -2, -2, false},
+        // The feeding's auto button asks the one-key box first; its close
+        // leaves the feeding as it was.
+        {"FeedAuto", nullptr, 48, 430, "OneKeyWindow", 105, 290, true},
+        {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
+        {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
+        {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
+        // The main card's advance from its book, and its close back to the
+        // book.
+        {"BookAdvance", nullptr, 260, 340, "MainCardAdvanceWindow", -2, -2, false},
+        {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
+        // The book's training on the main card: the main card's
+        // strengthening, whose close leads back to the menu; the book
+        // again from the army's slot.
+        {"Training", nullptr, 80, 306, "MaincardStrengWindow", -2, -2, false},
+        {"TrainingClose", nullptr, 295, 35, "MainMenuWindow", -2, -2, false},
+        {"ArmySlotAgain", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
+        // The book's skill learning on its card, and its close back.
+        {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
+        // The learning into one slot of the card, and its close back to the
+        // learning.
+        {"LearnSkillSlot", nullptr, 245, 320, "SkillInheritWindow", -2, -2, false},
+        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false, {{75, 320}}},
+        // The learning's sort orders its list once and then stands for the
+        // filter, whose confirm shows the learning again.
+        {"LearnSkillFilter", nullptr, 75, 320, "SiftCardWindow", -2, -2, false},
+        {"LearnSkillFilterConfirm", nullptr, 105, 350, "LearningSkillWindow", -2, -2, false},
+        {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
+        // The book's hero road: the scout's road in the road list, its
+        // challenge to the stage's preparation, its stages in the team
+        // preparation and back, the preparation's close showing the list
+        // again, and the list's close back to the book.
+        {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
+        // The road's talent stages over the list, closed by their close.
+        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
+        {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
+        {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
+        {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
+        {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
+        {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
+        // The book's evolution: the card's stages, whose close leads back
+        // to the book.
+        {"Evolution", nullptr, 160, 340, "CardEvolutionShowWindow", -2, -2, false},
+        {"EvolutionClose", nullptr, 285, 80, "CardBookWindow", -2, -2, false},
+        {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
+        // The options: music and sound effects switched off.
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
+        // The mark beside the power lists the level ranges of the
+        // player's level.
+        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
+        // The VIP window, its exchange shop and the way back through it.
+        {"Vip", nullptr, 295, 50, "VipWindow", -2, -2, false},
+        {"VipExchange", nullptr, 55, 440, "VipExchangeShopWindow", -2, -2, false},
+        {"VipExchangeClose", nullptr, 160, 440, "VipWindow", -2, -2, false},
+        {"VipClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
+        {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+        {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
+        // The chat, through its guild and private tabs.
+        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false, {{160, 90}, {235, 90}}},
+        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 45, false},
+        // The team editor's formation button: the formation choice over the
+        // hidden editor, whose close shows the editor again, whose close
+        // leads to the menu.
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
+        {"Formation", nullptr, 160, 350, "FormationSelectWindow", -2, -2, false},
+        {"FormationClose", nullptr, 160, 346, "TeamEditWindow", 295, 105, false},
+        // The draw list, a draw's own window, the prize wheel from the
+        // list's third row, and the way back through the list to the menu.
+        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
+        {"DrawRow", nullptr, 160, 159, "LuckyDrawDetailWindow", -2, -2, false},
+        {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
+        {"WheelRow", nullptr, 160, 372, "LuckyWheelWindow", -2, -2, false},
+        {"WheelClose", nullptr, 295, 35, "LuckyDrawListWindow", -2, -2, false},
+        {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
+        {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
+        // The sharing window, its invitation hub over it (the entry tab
+        // shown) and the hub's close back to it, whose close leads back.
+        {"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
+        {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{210, 90}}},
+        {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false},
+        // The card storage: its resolve, its pictures and its sell, each
+        // closed back to the storage, whose close leads to the menu.
+        {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
+        {"Resolve", "More", 160, 335, "ResolveWindow", -2, -2, false},
+        {"ResolveClose", "More", 85, 425, "CardStoreWindow", -2, -2, false},
+        {"Pictures", "More", 85, 170, "CardPictureWindow", -2, -2, false},
+        {"PicturesClose", "More", 300, 40, "CardStoreWindow", -2, -2, false},
+        {"Sell", "More", 235, 335, "SellWindow", -2, -2, false},
+        {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
+        // The equipment bag to browse, closed back to the menu.
+        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
+        // The shops' own button: the shop once both rotating shops have
+        // come, closed back to the menu.
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+        // The store, the shop from its button, the rotating shops from the
+        // shop's, and back through the store.
+        {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
+        // The shop's rotating tab, its page made on demand, and its goods
+        // tab again.
+        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false, {{220, 87}, {100, 87}}},
+        // The shop's first goods row, the stamina potion: the row shows the
+        // potion's detail, closed by a tap on it; the row's buy button opens
+        // the buy box, closed by its close.
+        {"GoodsRow", "Panel1", 125, 165, "PropAttrWindow", 160, 240, true},
+        {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
+        // The rotating shops over the shop; their goods row opens its buy
+        // window, closed by its close; the shops' cross closes them.
+        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
+        {"TavrekGoods", "Panel1", 160, 150, "TavrekBuyWindow", 220, 340, true},
+        {"TavrekClose", "Panel1", 285, 68, "TavrekShopWindow", -3, -3, true},
+        {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
+        // The bag's bronze chest, its first row (the bag lists the better
+        // qualities first): its use button opens the key-box window
+        // with the key held, whose Max (one chest, one key: one) leaves it
+        // standing, whose open shows what the chest held, whose close shows
+        // the store again.
+        {"ChestUse", "Panel1", 282, 225, "TwoUsePropWindow", -2, -2, false, {{255, 251}}},
+        {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
+        // The store's equipment tab (its sell and resolve buttons show).
+        {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
+        // The store's sell screen on its equipment tab; its card tab, and
+        // its close shows the store again.
+        {"Sell", "Panel1", 260, 324, "SellWindow", -2, -2, false, {{100, 75}}},
+        {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
+        // The equipment's resolve screen, whose close shows the store again
+        // on its equipment tab; its props tab for the filter.
+        {"EquipResolve", "Panel1", 60, 324, "EquipResolveWindow", -2, -2, false},
+        {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
+        // The prop list's filter: the order by quality, highest first,
+        // confirmed; the store shows its lists again.
+        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
+        // The locked function's line goes by itself.
+        {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        // The same box answered by Return: its OK, not the control under it.
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", -1, -1, true, {}, 13},
+        // Escape asks whether to leave the game; Stay, or Return, keeps the
+        // player on the menu.
+        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
+        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
+        // The notices open on the announcements' tab (the first of thirteen),
+        // the list of activities; the growth-fund tab (the second) shows the
+        // fund's page, the announcements' tab the list again, then the close.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{49, 60}, {22, 60}}},
+        // Again, the market stall's tab (the eighth of thirteen) shows its
+        // offers; the heading's right arrow steps on to the scholar's quiz's
+        // tab (the ninth): its page asks for the quiz's state, and its start
+        // shows the first question; the VIP
+        // prizes' tab (the eleventh) asks for their claim's state; the star
+        // draw's tab (the twelfth) opens the lucky-draw window over the
+        // notices, whose close shows them again. The Sunday offers' tab (the
+        // sixth) shows their page, whose goods come from the server, and the
+        // notices' close leads back to the menu.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
+        {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        // Its Awards button: the draw's places with their prizes as icons,
+        // whose close brings the draw window back.
+        {"StarDrawAwards", "Panel1", 160, 160, "LucklyActivityAwardWindow", -2, -2, false},
+        {"StarDrawAwardsClose", "Panel1", 160, 350, "LuckyActivtyDrawWindow", -2, -2, false},
+        // The shake draw's tab (the seventh): its goddess selection, whose
+        // awards button shows the cards the draw gives over the notices;
+        // their close brings the notices and the selection back, and the
+        // selection's close leaves the notices.
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{160, 60}}},
+        {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
+        {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {138, 60}}, 0, 0, "notice.page.315.1"},
+        // The card strengthening, on its strengthen tab; its card list,
+        // closed by its own close; then the strengthening's close.
+        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
+        {"ChooseCard", "Panel1", 85, 399, "IntensifyCardChooseWindow", 270, 70, true},
+        {"IntensifyClose", "Panel1", 295, 35, "MainMenuWindow", -2, -2, false},
+        {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
+        {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+        // The expedition's route on the served state; its rules page, closed
+        // back to the route, and the route's close.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
+        {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
+        // The route's shop, closed back to the route.
+        {"ExpeditionShop", "Panel2", 160, 390, "ExpeditionShopWindow", -2, -2, false},
+        {"ExpeditionShopClose", "Panel2", 285, 50, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        // The route's current stage opens its opponent (the route gives way
+        // to it), whose close leads to the menu; again, its Prepare leads
+        // to the supply window, whose close leads to the menu.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        // The mines' hub on the served snapshot, and its close.
+        {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+        // The competitions' hall, closed by its close; again, its mines'
+        // tile opens the mines' hub, whose close leads to the menu.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+        // Its ranking button: the arena's rankings on the player's group,
+        // closed by their close.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallRanking", "Panel2", 220, 430, "ArenaRankWindow", 100, 440, false},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
+        // The arena's tile during the auditions: the player's entry in
+        // them; its awards by score, the first taken from its row, whose
+        // close shows the auditions again; then the auditions' back. (Its
+        // opponents are fillers, which a tap challenges without a look: a
+        // road of its own challenges one, and the hosted arena run looks at
+        // a player.)
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaScoreAwards", "Panel2", 260, 409, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 438, false},
+        // The honour: its level, bonuses, points and the rise's cost, and
+        // its close.
+        {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+        // The divine draw over the menu, closed by its cross; again, its
+        // prayer brings the award over it, whose close closes both.
+        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
+        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", -2, -2, true},
+        {"DivinePray", "Panel2", 220, 360, "DivineAwardWindow", 160, 340, true, {}, 0, 0, nullptr, false, true},
+        // The exchange, the star souls, the arena, the ladder and the beast,
+        // each closed by its title bar's cross.
+        // The exchange's props tab, then its close.
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false, {{160, 75}}},
+        // The friends open on their friends tab; the requests tab asks for
+        // the requests and the friends tab shows the friends again.
+        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
+        // The task awards on their level-up rewards, then the main and the
+        // daily tasks' tabs, closed by the title bar's cross.
+        {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
+        // The star souls: the cards', bag's and shop's tabs and the hunt's
+        // again; the hunt's collection setting over it, closed.
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false, {{122, 465}, {197, 465}, {272, 465}, {47, 465}}},
+        {"SoulChoose", "Panel1", 260, 285, "StarSoulGetChooseWindow", 105, 350, true},
+        {"StarSoulClose", "Panel1", 295, 20, "MainMenuWindow", -2, -2, false},
+        // The cup's front door on the served cup: its enter leads into the
+        // running cup, its other two buttons to the ranking and to the
+        // cup's rules, each closed back to the menu. The ranking's first
+        // name opens that player's profile, whose first card opens in the
+        // card book; the book's close shows the profile again, whose close
+        // shows the ranking again.
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", 295, 20, false, {}, 0, 0, nullptr, true},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileCard", "Panel2", 60, 165, "CardBookWindow", -2, -2, false},
+        {"BookClose", "Panel2", 160, 440, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {}, 0, 0, nullptr, true},
+        // The cup's fight: the bracket's fight button leads to the first
+        // round's opponent; a full attack without a full bar of points opens
+        // the points window, whose close shows the fight screen again, whose
+        // close shows the bracket again, whose cross leads to the menu.
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        // The opponent's card at the formation's first place: the server's
+        // view of it in the card book, whose close shows the fight again.
+        {"CupOpponentCard", "Panel2", 60, 120, "CardBookWindow", -2, -2, false},
+        {"CupOpponentCardClose", "Panel2", 160, 440, "PvpCupFightWindow", -2, -2, false},
+        {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
+        {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
+        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
+        // The ladder's hub on the served seats; over it the standing, the
+        // rank reward, the friends, the rank rewards' list, the titles and
+        // the grades, each closed back to it, and the hub's close.
+        {"Ladder", "Panel2", 85, 390, "LaddersWindow", -2, -2, false},
+        {"LadderStanding", "Panel2", 35, 100, "LadderStatusWindow", 245, 405, true},
+        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 405, true},
+        {"LadderFriends", "Panel2", 135, 100, "LadderFriendsWindow", 160, 405, true},
+        {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
+        {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
+        {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
+        // The hegemony's rules over the ladder, and their close back to it.
+        {"LadderRules", "Panel2", 285, 25, "LadderRuleWindow", -2, -2, false},
+        {"LadderRulesClose", "Panel2", 260, 178, "LaddersWindow", -2, -2, false},
+        {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
+        // The three ways back to a dungeon screen: the squad preparation,
+        // the activity chapters and the timed chapters. The preparation
+        // opens on its chapter strip, whose buy-times button says the
+        // story's times are full; its box's OK, then the close.
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", -2, -2, false},
+        // Its awards button shows every award of the centred mission; the
+        // overview's close brings the preparation back.
+        {"PrepareAwards", nullptr, 280, 80, "AllAwardViewWindow", -2, -2, false},
+        {"PrepareAwardsClose", nullptr, 160, 315, "TeamPrepareWindow", -2, -2, false},
+        {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
+        {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
+        // The activity chapters' list: its gold cave's row, open with its
+        // times left, lists its missions, whose close shows the list again,
+        // whose cross leads to the menu.
+        {"Back2", "Panel2", 235, 390, "ChapterWindow", -2, -2, false},
+        {"ActivityChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"ActivityMissionsClose", nullptr, 220, 405, "ChapterWindow", 295, 20, false},
+        // The timed chapters' list: its trial halls, before their hours,
+        // say they are not open; the box's OK, then the list's cross.
+        {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
+        {"TimedChapter", nullptr, 160, 115, "MessageWindow", 160, 267, true},
+        {"TimedChaptersClose", nullptr, 295, 20, "MainMenuWindow", -2, -2, false},
+        // The beasts (the small card under the picture shows its page),
+        // their collection of every chain and its close back to the beasts,
+        // whose title bar's cross leads to the menu.
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
+        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
+        // A chain's entry shows its beast in place of the collection; the
+        // collection again, and its close.
+        {"BeastChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
+        {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
+        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        // The login awards: the week's sign-ins and the ladder they open,
+        // closed by the window's cross.
+        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
+        // The ways to grow stronger, from the grow entry, with their close.
+        {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
+        // The ways' spare-cards row (the new player's eight training spirits)
+        // leads to the strengthening window, whose close leads back.
+        {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
+        {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false, {}, 0, 0, nullptr, true},
+        // The ways' astrolabe row leads to the goddess choice: the first
+        // goddess's map, her first star's popup closed by its own close, the
+        // map's close back to the choice, the summary whose close comes back
+        // there too, and the choice's close to the menu.
+        {"IncreaseAstrolabe", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
+        {"WayAstrolabe", nullptr, 156, 90, "GoddessAstrolabeSelectWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        {"Goddess1", nullptr, 130, 120, "GoddessAstrolabeWindow", -2, -2, false},
+        {"AstrolabeStar", nullptr, 160, 240, "GoddessAstrolabeStarInfoWindow", 210, 295, true},
+        {"AstrolabeMapClose", nullptr, 260, 440, "GoddessAstrolabeSelectWindow", -2, -2, false},
+        {"AstrolabeSummary", nullptr, 100, 405, "GoddessAstrolabeInfoWindow", -2, -2, false},
+        {"AstrolabeSummaryClose", nullptr, 160, 405, "GoddessAstrolabeSelectWindow", 220, 405, false},
+        // The cross-server fight: the served state opens its window, whose
+        // cross leads back to the menu.
+        {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
+        // A player without a guild: the window of one who has none, whose
+        // join leads to the guilds to join; a row's view shows that guild's
+        // own screen, whose close shows the list again, whose close leads
+        // back.
+        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
+        {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        // Its apply makes the player a member at once.
+        {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
+        // Its rules over it, closed by their cross.
+        {"GuildSeeRules", nullptr, 85, 405, "MineDescWindow", 285, 95, true},
+        {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
+        // A member: the guild row opens the guild's main screen, whose home
+        // opens the tabbed home; each tab is tapped, the shop's last, whose
+        // goods' arrows step a page on and back and the activity is entered
+        // once.
+        {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
+        // Its members, a row each, whose back shows the main screen again.
+        {"GuildMembers", nullptr, 35, 75, "GuildMemberWindow", -2, -2, false},
+        {"GuildMembersBack", nullptr, 160, 405, "GuildMainWindow", -2, -2, false},
+        // The declaration's dialog over the main screen, read only for a
+        // plain member, closed by its cross.
+        {"GuildDeclaration", nullptr, 285, 75, "GuildMasterInterfaceWindow", 285, 165, true},
+        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
+        // The shop's goods list over the home, its rows the guild's goods,
+        // and its close.
+        {"GuildGoods", nullptr, 60, 300, "GuildPrizePanelWindow", 285, 65, true},
+        // The shop's filter: the price rising, confirmed, shows the home
+        // again, whose first tab's prizes open over it and close; the home's
+        // close leads back.
+        {"GuildShopSift", nullptr, 260, 300, "GuildShopSiftWindow", -2, -2, false, {{95, 240}}},
+        {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
+        {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
+        // The guild's buildings, a row each, whose back shows the home
+        // again on its first tab; there the skills show their panel (a tap
+        // on its points' label waits for its rows) and its back the first
+        // tab again.
+        {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
+        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false, {{265, 360}, {85, 345}, {235, 345}}},
+        // The invitation over the home's first tab (the name search and the
+        // player's friends), closed by its cross.
+        {"GuildInvite", nullptr, 190, 300, "GuildInviteMinWindow", 275, 150, true},
+        // The applications over the home (none waits for the served guild),
+        // whose close shows the home again.
+        {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},
+        // The home's realm tab: its realms button opens the realm list over
+        // the home, whose back shows the home again.
+        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false, {{285, 45}}},
+        {"GuildRealms", nullptr, 220, 300, "GuildMijingListWindow", -2, -2, false},
+        {"GuildRealmsBack", nullptr, 160, 445, "GuildMainJoinWindow", -2, -2, false},
+        {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
+        // Into the dungeon: the story's chapter with its missions.
+        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
+        // Home: the way back's requests, and the menu shown again in place.
+        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
+        // The chapter's map from the dungeon's mission screen: the path and
+        // its star bar, a star box's award window over it and closed again,
+        // and the map's close back to the menu.
+        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
+        {"ChapterMap", nullptr, 160, 390, "MissionChapterWindow", -2, -2, false},
+        {"StarBox", nullptr, 150, 88, "MissionAwardWindow", 160, 250, true},
+        {"ChapterClose", nullptr, 300, 30, "MainMenuWindow", -2, -2, false},
+        // The dungeon map from the mission screen's Stages: the first stage's
+        // node opens its award window, closed again, and the map's close
+        // leads back to the menu.
+        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
+        {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
+        {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
+        // The map's entries, each over the map and closed back to it: the
+        // gold cave's missions (the team editor over them and back; its
+        // mission needs level 10, so its row's tap opens nothing), the
+        // timed chapters with the trial halls' missions and its mission's
+        // preparation, the summit's preparation and the hero roads.
+        {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
+        {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteMissionLocked", nullptr, 160, 115, ""},
+        // The gold cave's challenges over its missions: the same locked
+        // mission's row, and the list's close.
+        {"EliteChallenges", nullptr, 160, 405, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengeMissionLocked", nullptr, 160, 115, ""},
+        {"ChallengesClose", nullptr, 220, 415, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
+        {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
+        {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"TrialsMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"TrialsPrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
+        {"TrialsMissionsClose", nullptr, 220, 405, "FuBenChapterListWindow", -2, -2, false},
+        {"TrialsClose", nullptr, 160, 405, "ChapterSelectWindow", -2, -2, false},
+        {"StagesSummit", nullptr, 196, 410, "TeamPrepareWindow", -2, -2, false},
+        {"SummitClose", nullptr, 215, 370, "ChapterSelectWindow", -2, -2, false},
+        {"StagesRoads", nullptr, 268, 410, "HeroRoadWindow", -2, -2, false},
+        {"RoadsClose", nullptr, 160, 445, "ChapterSelectWindow", -2, -2, false},
+        {"StagesClose", nullptr, 285, 75, "MainMenuWindow", -2, -2, false},
+    };
+    const Walk menuWalk = WalkTheMenu(menuSteps);
     std::vector<std::string> sessionFromRegistration = tutorial.expected;
     for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
                                 "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
@@ -10116,6 +9864,251 @@ std::vector<WindowRoadRow> WalkRoads()
         sessionFromRegistration.push_back(std::string("probe: shown ") + shown);
     sessionFromRegistration.push_back("probe: legibility reads ");
     return {
+        // A returning member walks the main menu: from the free menu each control
+        // is tapped in turn, the window it leads to opens with the screen free, and
+        // that window's own close or back control leads back to the free menu.
+        //
+        // Last, the options' account switch: the channel logs the member out
+        // and the login window shows again. The way into the dungeon and
+        // back asks for the mission in progress: none. The member entered
+        // the season's auditions in the silver group, where no one else has,
+        // so he meets five fillers; he beat the second. Every window the walk
+        // settles on is read by the legibility check.
+        {.name = "TheMenuWalkReachesEveryControlsWindowAndComesBack",
+         .timeline = "at mark " + menuWalk.end + " +20 begin touch 1 at 235,50\nat mark " + menuWalk.end + " +21 end touch 1\n"
+             "at mark GameSettingWindow.settled.2 +20 begin touch 1 at 160,313\n"
+             "at mark GameSettingWindow.settled.2 +21 end touch 1\n",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+             "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+             " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+             " beaten => [2]}}}.\n",
+         .end = "GameLoginWindow.settledInGame.1",
+         .steps = menuSteps,
+         .switches = LegibilitySwitches,
+         .secretsUnsaid = true,
+         .checked = [](const RoadRun& run) {
+             // The exchange's card tab, which has no offers for the member, says so.
+             EXPECT_TRUE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
+                 << run.lines;
+             // The draw list's four rows (the table's three and the served counted
+             // draw, its notice open) stand below its gem balance and inside its
+             // frame; the skill learning's hint beside its one listed card is clear.
+             EXPECT_TRUE(run.said("probe: draw column 4 rows inside")) << run.lines;
+             EXPECT_TRUE(run.said("probe: learn hint clear")) << run.lines;
+             for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
+                 EXPECT_EQ(run.lines.find(fault), std::string::npos) << fault;
+             // A player can read every window the walk settles on: a fault of
+             // legibility off the known list fails.
+             for (const std::string& line : LinesStartingWith(run.lines, "probe: legibility "))
+             {
+                 std::printf("menu walk: legibility %s\n", line.c_str());
+                 EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
+             }
+             // The windows the walk reached, each drawn with the member's data: full,
+             // or empty with what it shows.
+             const std::vector<std::string> reached = LinesStartingWith(run.lines, "probe: reached ");
+             size_t full = 0;
+             for (const std::string& line : reached)
+             {
+                 std::printf("menu walk: reached %s\n", line.c_str());
+                 if (line.find(" drew full") != std::string::npos)
+                     ++full;
+             }
+             std::printf("menu walk: %zu windows reached, drawn full %zu, empty %zu\n", reached.size(), full, reached.size() - full);
+             EXPECT_FALSE(reached.empty()) << run.lines;
+             // A plain member's declaration dialog shows the guild's declaration
+             // without its edit control.
+             EXPECT_TRUE(run.said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << run.lines;
+             EXPECT_FALSE(run.said("probe: shown Label \"Edit\" in GuildMasterInterfaceWindow.open.1")) << run.lines;
+             // Another guild's screen shows the guild's rules in the rules box.
+             EXPECT_TRUE(run.said("probe: shown Text \"- Guild members donate to raise the guild's buildings. The main hall's level bounds the others'."))
+                 << run.lines;
+             // The bronze chest opened with its key: the key held, the two field
+             // bandages it held shown with the chest named in the tip, and the role's
+             // bag without the chest and the key but with the bandages.
+             // The auditions as the server keeps the member's entry: his group and
+             // place among its one entrant, his score and points, the day's five
+             // challenges, and the opponent he beat.
+             for (const char* shown : {"probe: shown Group \"Silver group, place 1\" in ArenaAuditionsWindow.open.1",
+                                       "probe: shown Qualified \"Qualified\" in ArenaAuditionsWindow.open.1",
+                                       "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
+                                       "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Beaten \"Beaten\" in ArenaAuditionsWindow.open.1",
+                                       // Both score awards are still to take: his score and the second.
+                                       "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
+                                       // With the first taken, the second is still to take: the score
+                                       // awards' button keeps its red dot.
+                                       "probe: shown Mark \"!\" in ArenaAuditionsWindow.open.2"})
+                 EXPECT_TRUE(run.said(shown)) << shown << "\n" << run.lines;
+             // The learning's sort has become its filter; no card of the member's
+             // may give, so the list's hint names a giver.
+             EXPECT_TRUE(run.said("probe: shown Label \"Filter\" in LearningSkillWindow.open.3")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Empty \"No giver yet: quality 4 or 5, at its top level, in no team.\" in LearningSkillWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in TwoUsePropWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << run.lines;
+             const std::string bag = ReadText(run.root / "run/roles/p1001.terms");
+             // The first score award, taken from its row, is kept as taken.
+             EXPECT_NE(bag.find("taken => [4]"), std::string::npos) << bag;
+             EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
+             EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
+             EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
+             // The windows the walk reached, in order, for the record.
+             for (const std::string& line : LinesStartingWith(run.lines, "probe: settled "))
+                 if (line.find(".open.") != std::string::npos)
+                     std::printf("menu walk: %s\n", line.c_str());
+             EXPECT_TRUE(run.said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << run.lines;
+             EXPECT_FALSE(run.said(run.memberToken));
+             // A player who has not signed up for the season is not ranked.
+             EXPECT_TRUE(run.said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << run.lines;
+             // The shop's two tabs: the rotating shops' page made when its tab was
+             // first tapped, the goods page shown again.
+             EXPECT_TRUE(run.said("shop tab 2 on")) << run.output;
+             EXPECT_TRUE(run.said("shop tab 1 on")) << run.output;
+             // The notice window's first two tabs, the announcements' and the
+             // growth fund's.
+             EXPECT_TRUE(run.said("probe: shown Label \"News\" in NoticeWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << run.lines;
+             // The market stall's two offers: each cost and product with its count,
+             // the times left (an offer without a limit says so) and its button.
+             for (const char* shown : {"01/Times \"Left: no limit\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
+                 EXPECT_TRUE(run.said(std::string("probe: shown ") + shown + " in notice.page.321.")) << shown << "\n" << run.lines;
+             // The Sunday offers' goods as the server counts them for the role: the
+             // chest at no points, both of its two left, the crown at five points
+             // the player lacks.
+             for (const char* shown : {"01/Title \"At 0 points\"", "01/Price \"60\"", "01/Stock \"10\"", "01/Limit \"2/2\"",
+                                       "02/Title \"At 5 points\"", "02/Progress \"0/5\"", "02/Needed \"5\"", "02/Limit \"1/1\""})
+                 EXPECT_TRUE(run.said(std::string("probe: shown ") + shown + " in notice.page.315.")) << shown << "\n" << run.lines;
+             // The player's sheet from what the client holds; the task awards'
+             // level-up tab with its rewards.
+             EXPECT_TRUE(run.said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << run.lines;
+             // The leader's surmount line, no VIP bonus (the member has no VIP
+             // experience: VIP 0), and no guild's bonuses at nothing.
+             // Each figure says what it counts.
+             EXPECT_TRUE(run.said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << run.lines;
+             for (const char* bonus : {"GuildBonus1 \"Guild 1: 0%", "GuildBonus2 \"Guild 2: 0%", "GuildBonus3 \"Guild 3: 0%"})
+                 EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << run.lines;
+             // The quiz's tab asked the server for the role's quizzes, the VIP
+             // prizes' tab for their claim's state, the star draw for its counters.
+             for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
+                 EXPECT_NE(ReadText(run.root / "game-server.txt").find(asked), std::string::npos) << asked << "\n" << ReadText(run.root / "game-server.txt");
+             // The friends window's three tabs.
+             for (const char* tab : {"Friends", "Requests", "Players"})
+                 EXPECT_TRUE(run.said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << run.lines;
+             // The expedition's rules, a line each.
+             EXPECT_TRUE(run.said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Picture \"240x120\" in expedition.rules.picture.1")) << run.lines;
+             // A level-5 player's one range; the beasts' one chain, not owned.
+             EXPECT_TRUE(run.said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Times \"Times 3/3\" in ChapterWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.3")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Trial halls\" in ChapterWindow.open.3")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Closed \"Not open now\" in ChapterWindow.open.3")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Text \"This chapter is not open now.\" in MessageWindow.open.")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Gold cave\" in ChapterWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << run.lines;
+             // The unowned chain's entry opened its first stage's page; its close
+             // showed the collection again.
+             EXPECT_TRUE(run.said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.2")) << run.lines;
+             // The cup's bracket names its players, the fight screen the first
+             // round's opponent with his power, and the points window the single
+             // points a full attack lacks.
+             EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
+             // The sell screen opens on the equipment tab with the coins and a sale
+             // of nothing.
+             EXPECT_TRUE(run.said("probe: shown Coins \"10100 + 0\" in SellWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Label \"Equipment\" in SellWindow.open.1")) << run.lines;
+             // The prop filter names its toggles.
+             EXPECT_TRUE(run.said("probe: shown Label \"Quality down\" in SiftPropWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << run.lines;
+             // The ranking opened from the cup's door on its second tab, with the
+             // player's own place under it.
+             EXPECT_TRUE(run.said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << run.lines;
+             // Return on the box pressed its OK: no box beyond the walk's four came
+             // of the menu's control under it.
+             EXPECT_FALSE(run.said("probe: mark MessageWindow.open.5 ")) << run.lines;
+             // The team's card in the menu's first slot, and the book opened on it.
+             EXPECT_TRUE(run.said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << run.lines;
+             // The options' switches: music and sound effects were on, and off once
+             // tapped.
+             EXPECT_TRUE(run.said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << run.lines;
+             EXPECT_TRUE(run.said("probe: sound at GameSettingWindow.gone.1: music False, effects False")) << run.lines;
+             // The story's first chapter shows its first mission, the only one a new
+             // player reaches.
+             EXPECT_TRUE(run.said("probe: shown Label \"Wolves at the forest's edge")) << run.lines;
+             // The guilds to join list the server's guild, and its own screen shows
+             // its declaration.
+             EXPECT_TRUE(run.said("probe: shown Name \"Forest Wardens\" in GuildSearchWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown FirstText \"We guard the forest.\" in GuildSeeMainWindow.open.1")) << run.lines;
+             // The member's main screen shows the guild's notice, and the served
+             // commands include each tab's request.
+             EXPECT_TRUE(run.said("probe: shown Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1")) << run.lines;
+             // The chapter map names its chapter.
+             EXPECT_TRUE(run.said("probe: shown Name \"Forest road")) << run.lines;
+             // The dungeon map's entries: the gold cave's one mission, the timed
+             // chapters' trial halls with both their times left and its mission,
+             // and the summit's mission prepared.
+             EXPECT_TRUE(run.said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << run.lines;
+             // Each mission's row: the hall's stamina cost (none) by the stamina
+             // icon; the cave's mission, above the member's level, the level it
+             // needs instead.
+             EXPECT_TRUE(run.said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.5")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.2")) << run.lines;
+             EXPECT_FALSE(run.said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.2")) << run.lines;
+             // The trial hall's times are its own row's, not a kind's: its missions
+             // offer no challenge list, the gold cave's do.
+             EXPECT_FALSE(run.said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << run.lines;
+             // The gold cave's challenges: none of its one mission won yet, and that
+             // mission as the list's row, locked to the member's level.
+             EXPECT_TRUE(run.said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << run.lines;
+             // The cave's three a day and the one that VIP 1 adds, none used.
+             EXPECT_TRUE(run.said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Lock \"Lv.10 required\" in ChapterChallengeWindow.open.1")) << run.lines;
+             // The summit's mission is prepared on its chapter's strip, as its card,
+             // with the special chapter's challenges.
+             EXPECT_TRUE(run.said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << run.lines;
+             // The trial hall's preparation shows its chapter with both times left
+             // and the team's card.
+             EXPECT_TRUE(run.said("probe: shown Times \"2/2\" in TeamPrepareWindow")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Trial halls\" in TeamPrepareWindow")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Scout\" in TeamPrepareWindow")) << run.lines;
+             // The Mission control and Home each went into the dungeon: the dungeon's
+             // state, then the mission in progress.
+             const std::vector<std::string> commands = CommandsIn(run.game.stop());
+             // The chapter map's way in is a third, the dungeon map's a fourth, and
+             // the three ways back to a dungeon screen ask the same before they
+             // choose theirs; so do the book's hero road and the road's challenge.
+             EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 9) << ::testing::PrintToString(commands);
+             // The road list asks for the roads once each time it is made, from the
+             // book and from the dungeon map, and the scout's road stood in it with
+             // its first stage open.
+             EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 2) << ::testing::PrintToString(commands);
+             EXPECT_TRUE(run.said("probe: settled HeroRoadWindow.open.2 locked False open True")) << run.lines;
+             // The holiday window asks its holiday's state right after the activity
+             // list; the dungeon's way in asks it alone.
+             auto mission = commands.begin();
+             for (; mission != commands.end(); ++mission)
+                 if (*mission == "time_activity_state" && (mission == commands.begin() || *(mission - 1) != "time_activity_list")) break;
+             ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
+             // The chapters' data are held since the login: the port answers them
+             // without asking again.
+             EXPECT_EQ(std::vector<std::string>(mission, mission + 2),
+                       (std::vector<std::string>{"time_activity_state", "mission_info"}));
+         }},
         // The menu walk as a player starts it: a new member registers,
         // creates the role and plays the tutorial through by the guide's
         // pointers; then every control of every group of the menu is tapped
