@@ -1587,188 +1587,6 @@ TEST_F(GameRoad, DISABLED_ThePlaySessionsSecondStart)
     ASSERT_EQ(status, 0) << output;
 }
 
-// A new member registers on the channel screen, creates a role and reaches
-// the main menu; plays the story's first mission from the menu through its
-// fight and back; reads the first-clear mail and takes its attachment; buys
-// a coin pouch in the store and finds its radiant stone in the store's bag;
-// quits. Started again he signs in as a returning member and finds his
-// level, money, gems, bag and cleared mission as they were. Every window on the way settles with the screen free; no password or
-// token shows in a request line, a log line or the output.
-TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
-{
-    startServers();
-    writeRunBundle();
-    // The first start, by taps only: the mission control, the chapter's
-    // first mission, the squad preparation's start; the fight plays, the
-    // mission's award window shows its prizes whole and its OK takes the
-    // fight back to the squad preparation again, whose close leads to
-    // the menu; the mission control again (the cleared mission opens the
-    // next), the chapter's close; the mail control, the mail, its take,
-    // the mail window's close.
-    std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") +
-                           TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea");
-    timeline += TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
-                TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("FubenAwardWindow.settled.1", 20, 160, 295) +
-                TapAt("TeamPrepareWindow.settled.2", 20, 215, 370);
-    timeline += TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90);
-    timeline += TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
-                TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
-    // The store: the first group and its store; the bag's bronze chest
-    // opened with its key (the chest's use, the key-box window's open, the
-    // award overview's close back to the store); the purchase: the coin
-    // pouch's row's buy button, the buy box's buy, the OK of the box that
-    // tells the purchase, the store's close once that box has gone;
-    // the store again, whose bag lists the radiant stone bought, and its
-    // close.
-    timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
-                TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
-                TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
-    // The menu comes back on the shop group the store was opened from.
-    timeline += TapAt("MainMenuWindow.settled.5", 20, 35, 390) + TapAt("StoreWindow.settled.3", 20, 160, 350);
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string first = LogLines();
-    const std::string firstOutput = output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.6")) << first;
-    for (const char* settled :
-         {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
-          "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
-          "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
-          "StoreWindow.open.1", "TwoUsePropWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
-          "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
-    // The story's mission, fought from its preparation, ends as a story
-    // fight: its stars and its cards' EXP before the awards.
-    EXPECT_TRUE(said("battle end: the awards")) << firstOutput;
-    EXPECT_FALSE(said("battle end: the dungeon mission's awards")) << firstOutput;
-    // The new role's menu: level 5, 10100 money, 20 gems.
-    EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Money \"10100\" in MainMenuWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << first;
-    // Its team, the card it starts with, in the army's first slot.
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << first;
-    // The mission: fought to its end; the stamina it cost is spent, its
-    // award of 100 money is in the header, and the chapter reaches the next
-    // mission now that the first is cleared.
-    EXPECT_TRUE(said("battle: the end")) << firstOutput;
-    const int before = ShownStamina(first, "MainMenuWindow.open.1");
-    const int after = ShownStamina(first, "MainMenuWindow.open.2");
-    EXPECT_GT(before, 0) << first;
-    EXPECT_LT(after, before) << first;
-    EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.2")) << first;
-    // The award window counts the mission's money up over the board, the
-    // whole amount at once for a player of no VIP level and no guild.
-    EXPECT_TRUE(said("probe: gain count Money +100 | ")) << first;
-    EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
-    // The first-clear mail, read and taken: its 5 gems are in the header.
-    EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
-    EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << first;
-    // The store's bag: the new player's three healing draughts and the
-    // bronze chest with its key; the chest opened shows the two field
-    // bandages it held, which the bag lists instead of the chest and key.
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in StoreWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Name \"[13e23a]Bronze Chest\" in StoreWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Name \"[13e23a]Field Bandage\" in StoreWindow.open.2")) << first;
-    EXPECT_FALSE(said("Bronze Chest\" in StoreWindow.open.2")) << first;
-    // The purchase: the coin pouch at one for 20 of the 25 gems held; the
-    // menu shows the 5 left, and the store's bag the radiant stone beside
-    // the draughts.
-    EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Value \"25\" in BuyWindow.open.1")) << first;
-    // The store's goods row: the pouch's price and its purchases against
-    // its limit before, the box that tells the purchase after.
-    EXPECT_TRUE(said("probe: shown Price \"20\" in StoreWindow.open.2")) << first;
-    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << first;
-    EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << first;
-    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.3")) << first;
-    EXPECT_FALSE(said("Radiant Stone\" in StoreWindow.open.2")) << first;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    const size_t gems = record.find("gems => 5");
-    EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
-    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
-    // The store's bag after the purchase, the stone beside the draughts.
-    ExpectTheGoldens({"store-bag", "battle-award"});
-
-    // The second start, a returning member on the same device: the channel
-    // screen asks for the password (a registration does not sign in by
-    // itself next time), the saved server is entered again at once, and the
-    // menu, the store's bag and the mission control's chapter show what the
-    // first start left.
-    const std::string second = TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 55, 450) +
-                               TapAt("MainMenuWindow.settled.1", 60, 35, 390) + TapAt("StoreWindow.settled.1", 20, 160, 350) +
-                               // The menu comes back on the shop group: its button again for the menu's own.
-                               TapAt("MainMenuWindow.settled.2", 20, 55, 450) + TapAt("MainMenuWindow.settled.2", 60, 35, 390);
-    std::ofstream(root / "second-start.timeline") << second;
-    setenv("NUVRA_ROAD_END", "MissionWindow.settled.1", 1);
-    setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
-    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
-                                "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"
-                                " > '" + (root / "second-start.gtest").string() + "' 2>&1";
-    const int secondStatus = std::system(command.c_str());
-    unsetenv("NUVRA_PLAY_SESSION_ROOT");
-    output = ReadText(root / "second-start.output");
-    ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
-    const std::string again = LogLines();
-    EXPECT_TRUE(said("login: back to the saved server")) << again;
-    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
-    EXPECT_TRUE(said("probe: quit at end MissionWindow.settled.1")) << again;
-    for (const char* settled : {"MainMenuWindow.open.1", "StoreWindow.open.1", "MainMenuWindow.open.2", "MissionWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << again;
-    EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Level \"5\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge")) << again;
-    // The mail taken stays taken: the menu shows no mail waiting.
-    EXPECT_FALSE(said("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << again;
-    std::printf("play session, second start: %s\n",
-                LinesStartingWith(ReadText(root / "second-start.gtest"), "road figure: ").empty()
-                    ? "no figure"
-                    : LinesStartingWith(ReadText(root / "second-start.gtest"), "road figure: ").front().c_str());
-
-    // The game server saw the session in order: the sign-in and the role,
-    // the mission's start, the mail read and taken, the purchase, and the
-    // second start's sign-in.
-    const std::vector<std::string> commands = gameCommands();
-    std::vector<std::string> road;
-    for (const std::string& c : commands)
-        if (c == "login" || c == "role_create" || c == "mission_start" || c == "mail_read" || c == "mail_take" || c == "shop_buy")
-            road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mission_start", "mail_read", "mail_take", "shop_buy", "login"}))
-        << ::testing::PrintToString(commands);
-    // The services: the registration and the server login, then the second
-    // start's channel login and server login; no request line names a
-    // password or a token.
-    std::vector<std::string> logins;
-    for (const std::string& r : serviceRequests())
-    {
-        ExpectNoSecretIn(r, {"password", "secret12", " token", " memberid"});
-        if (r.rfind("POST /open/member/", 0) == 0 || r.rfind("POST /center/1", 0) == 0)
-            logins.push_back(r.substr(0, r.find(' ', r.find(' ') + 1)));
-    }
-    EXPECT_EQ(logins, (std::vector<std::string>{"POST /open/member/", "POST /center/1", "POST /open/member/", "POST /center/1"}))
-        << ::testing::PrintToString(logins);
-    // Neither start's output shows the password or the token handed over.
-    const std::string handOver = ReadText(root / "run/channel-tokens");
-    const std::string token = handOver.substr(handOver.find(' ') + 1, handOver.find('\n') - handOver.find(' ') - 1);
-    ASSERT_GE(token.size(), 16u) << handOver;
-    for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
-    {
-        EXPECT_EQ(text->find("secret12"), std::string::npos);
-        EXPECT_EQ(text->find(token), std::string::npos);
-    }
-}
 
 // ---- The count-and-price buy box.
 
@@ -3223,6 +3041,8 @@ struct RoadRun
     const std::string& memberId;
     ServerProcess& game;
     ServerProcess& services;
+    // The second start's output, where the row has one.
+    const std::string& again;
     bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
 };
 
@@ -3432,6 +3252,7 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
             << text << " " << ::testing::PrintToString(alerts);
     if (row.noAlert)
         EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+    std::string againOutput;
     if (!row.again.empty())
     {
         // In a process of its own (the runtime starts once a process), on
@@ -3461,10 +3282,11 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
             row.computed(output, again);
         if (row.secretsUnsaid)
             EXPECT_FALSE(said("secret12")) << "the member's password in the second start's output";
+        againOutput = output;
         output = first;
     }
     if (row.checked)
-        row.checked(RoadRun{root, output, lines, gamePort, memberToken, memberId, *game, *services});
+        row.checked(RoadRun{root, output, lines, gamePort, memberToken, memberId, *game, *services, againOutput});
     if (!row.unsent.empty() || !row.requested.empty() || !row.notRequested.empty())
     {
         const std::vector<std::string> requests = serviceRequests();
@@ -10109,6 +9931,173 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_EQ(std::vector<std::string>(mission, mission + 2),
                        (std::vector<std::string>{"time_activity_state", "mission_info"}));
          }},
+        // A new member registers on the channel screen, creates a role and reaches
+        // the main menu; plays the story's first mission from the menu through its
+        // fight and back; reads the first-clear mail and takes its attachment; buys
+        // a coin pouch in the store and finds its radiant stone in the store's bag;
+        // quits. Started again he signs in as a returning member and finds his
+        // level, money, gems, bag and cleared mission as they were. Every window on the way settles with the screen free; no password or
+        // token shows in a request line, a log line or the output.
+        //
+        // The second start, a returning member on the same device: the
+        // channel screen asks for the password (a registration does not sign
+        // in by itself next time), the saved server is entered again at once,
+        // and the menu, the store's bag and the mission control's chapter
+        // show what the first start left.
+        {.name = "ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas",
+         .timeline =
+             // The first start, by taps only: the mission control, the chapter's
+             // first mission, the squad preparation's start; the fight plays, the
+             // mission's award window shows its prizes whole and its OK takes the
+             // fight back to the squad preparation again, whose close leads to
+             // the menu; the mission control again (the cleared mission opens the
+             // next), the chapter's close; the mail control, the mail, its take,
+             // the mail window's close.
+             RegisterByName("GameLoginWindow.open", "player1", "secret12") +
+                 TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea")
+             + TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
+                 TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("FubenAwardWindow.settled.1", 20, 160, 295) +
+                 TapAt("TeamPrepareWindow.settled.2", 20, 215, 370)
+             + TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90)
+             + TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
+                 TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30)
+             // The store: the first group and its store; the bag's bronze chest
+             // opened with its key (the chest's use, the key-box window's open, the
+             // award overview's close back to the store); the purchase: the coin
+             // pouch's row's buy button, the buy box's buy, the OK of the box that
+             // tells the purchase, the store's close once that box has gone;
+             // the store again, whose bag lists the radiant stone bought, and its
+             // close.
+             + TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
+                 TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
+                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+                 TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350)
+             // The menu comes back on the shop group the store was opened from.
+             + TapAt("MainMenuWindow.settled.5", 20, 35, 390) + TapAt("StoreWindow.settled.3", 20, 160, 350),
+         .end = "MainMenuWindow.settled.6",
+         .goldens = {"store-bag", "battle-award"},
+         .member = nullptr,
+         .checked = [](const RoadRun& run) {
+             for (const char* settled :
+                  {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
+                   "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
+                   "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
+                   "StoreWindow.open.1", "TwoUsePropWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
+                   "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
+                 EXPECT_TRUE(run.said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << run.lines;
+             // The story's mission, fought from its preparation, ends as a story
+             // fight: its stars and its cards' EXP before the awards.
+             EXPECT_TRUE(run.said("battle end: the awards")) << run.output;
+             EXPECT_FALSE(run.said("battle end: the dungeon mission's awards")) << run.output;
+             // The new role's menu: level 5, 10100 money, 20 gems.
+             EXPECT_TRUE(run.said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Money \"10100\" in MainMenuWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << run.lines;
+             // Its team, the card it starts with, in the army's first slot.
+             EXPECT_TRUE(run.said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << run.lines;
+             // The mission: fought to its end; the stamina it cost is spent, its
+             // award of 100 money is in the header, and the chapter reaches the next
+             // mission now that the first is cleared.
+             EXPECT_TRUE(run.said("battle: the end")) << run.output;
+             const int before = ShownStamina(run.lines, "MainMenuWindow.open.1");
+             const int after = ShownStamina(run.lines, "MainMenuWindow.open.2");
+             EXPECT_GT(before, 0) << run.lines;
+             EXPECT_LT(after, before) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Money \"10200\" in MainMenuWindow.open.2")) << run.lines;
+             // The award window counts the mission's money up over the board, the
+             // whole amount at once for a player of no VIP level and no guild.
+             EXPECT_TRUE(run.said("probe: gain count Money +100 | ")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << run.lines;
+             // The first-clear mail, read and taken: its 5 gems are in the header.
+             EXPECT_TRUE(run.said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Text \"The attachments were taken.\"")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << run.lines;
+             // The store's bag: the new player's three healing draughts and the
+             // bronze chest with its key; the chest opened shows the two field
+             // bandages it held, which the bag lists instead of the chest and key.
+             EXPECT_TRUE(run.said("probe: shown Name \"[ffffff]Healing Draught\" in StoreWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[13e23a]Bronze Chest\" in StoreWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[13e23a]Field Bandage\" in StoreWindow.open.2")) << run.lines;
+             EXPECT_FALSE(run.said("Bronze Chest\" in StoreWindow.open.2")) << run.lines;
+             // The purchase: the coin pouch at one for 20 of the 25 gems held; the
+             // menu shows the 5 left, and the store's bag the radiant stone beside
+             // the draughts.
+             EXPECT_TRUE(run.said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Price \"20\" in BuyWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Value \"25\" in BuyWindow.open.1")) << run.lines;
+             // The store's goods row: the pouch's price and its purchases against
+             // its limit before, the box that tells the purchase after.
+             EXPECT_TRUE(run.said("probe: shown Price \"20\" in StoreWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"x3\" in StoreWindow.open.3")) << run.lines;
+             EXPECT_FALSE(run.said("Radiant Stone\" in StoreWindow.open.2")) << run.lines;
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             const size_t gems = record.find("gems => 5");
+             EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
+             EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+             // The store's bag after the purchase, the stone beside the draughts.
+             // The second start.
+             const auto saidAgain = [&](const std::string& text) { return run.again.find(text) != std::string::npos; };
+             EXPECT_TRUE(saidAgain("login: back to the saved server")) << run.again;
+             EXPECT_FALSE(saidAgain("probe: mark RoleNameWindow.open")) << run.again;
+             for (const char* settled : {"MainMenuWindow.open.1", "StoreWindow.open.1", "MainMenuWindow.open.2", "MissionWindow.open.1"})
+                 EXPECT_TRUE(saidAgain(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Level \"5\" in MainMenuWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Label \"Bandits hold the bridge")) << run.again;
+             // The mail taken stays taken: the menu shows no mail waiting.
+             EXPECT_FALSE(saidAgain("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << run.again;
+             std::printf("play session, second start: %s\n",
+                         LinesStartingWith(ReadText(run.root / "second-start.gtest"), "road figure: ").empty()
+                             ? "no figure"
+                             : LinesStartingWith(ReadText(run.root / "second-start.gtest"), "road figure: ").front().c_str());
+
+             // The game server saw the session in order: the sign-in and the role,
+             // the mission's start, the mail read and taken, the purchase, and the
+             // second start's sign-in.
+             const std::vector<std::string> commands = CommandsIn(run.game.stop());
+             std::vector<std::string> road;
+             for (const std::string& c : commands)
+                 if (c == "login" || c == "role_create" || c == "mission_start" || c == "mail_read" || c == "mail_take" || c == "shop_buy")
+                     road.push_back(c);
+             EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mission_start", "mail_read", "mail_take", "shop_buy", "login"}))
+                 << ::testing::PrintToString(commands);
+             // The services: the registration and the server login, then the second
+             // start's channel login and server login; no request line names a
+             // password or a token.
+             std::vector<std::string> logins;
+             for (const std::string& r : LinesStartingWith(run.services.stop(), "REQUEST "))
+             {
+                 ExpectNoSecretIn(r, {"password", "secret12", " token", " memberid"});
+                 if (r.rfind("POST /open/member/", 0) == 0 || r.rfind("POST /center/1", 0) == 0)
+                     logins.push_back(r.substr(0, r.find(' ', r.find(' ') + 1)));
+             }
+             EXPECT_EQ(logins, (std::vector<std::string>{"POST /open/member/", "POST /center/1", "POST /open/member/", "POST /center/1"}))
+                 << ::testing::PrintToString(logins);
+             // Neither start's output shows the password or the token handed over.
+             const std::string handOver = ReadText(run.root / "run/channel-tokens");
+             const std::string token = handOver.substr(handOver.find(' ') + 1, handOver.find('\n') - handOver.find(' ') - 1);
+             ASSERT_GE(token.size(), 16u) << handOver;
+             for (const std::string* text : std::vector<const std::string*>{&run.output, &run.again})
+             {
+                 EXPECT_EQ(text->find("secret12"), std::string::npos);
+                 EXPECT_EQ(text->find(token), std::string::npos);
+             }
+         },
+         .again = TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 55, 450) +
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) + TapAt("StoreWindow.settled.1", 20, 160, 350) +
+             // The menu comes back on the shop group: its button again for the menu's own.
+             TapAt("MainMenuWindow.settled.2", 20, 55, 450) + TapAt("MainMenuWindow.settled.2", 60, 35, 390),
+         .againEnd = "MissionWindow.settled.1"},
         // The menu walk as a player starts it: a new member registers,
         // creates the role and plays the tutorial through by the guide's
         // pointers; then every control of every group of the menu is tapped
