@@ -3157,8 +3157,6 @@ struct WindowRoadRow
     // What the run folder holds besides, written with the returning
     // member's id and token before the servers start.
     void (*seeded)(const fs::path&, const std::string& member, const std::string& token) = nullptr;
-    // The setup writes the run folder before the member is seeded.
-    bool setupFirst = false;
     // A timeline ahead of the taps or the walk (a registration, the
     // tutorial), and where the walk then starts: its mark, and the windows
     // that came (and, but for the menu, went) before it.
@@ -3183,11 +3181,9 @@ class WindowRoad : public GameRoad, public ::testing::WithParamInterface<WindowR
 TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
 {
     const WindowRoadRow& row = GetParam();
-    if (row.setup && row.setupFirst)
-        row.setup(root);
     if (row.member != nullptr)
         seedReturningMember(row.member);
-    if (row.setup && !row.setupFirst)
+    if (row.setup)
         row.setup(root);
     if (row.seeded)
         row.seeded(root, memberId, memberToken);
