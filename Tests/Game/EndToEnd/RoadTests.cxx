@@ -1674,83 +1674,6 @@ TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
 
 // ---- The beasts.
 
-// Two more players on the server, Fin and Gus: the friends window's
-// players tab takes a typed name, its search asks how to look it up, by
-// name finds Gus alone, and his row's add-friend button asks him; the
-// server keeps the request in Gus's record.
-TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
-                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 115, 412) +
-                           "at mark friends.search.ready +15 text \"Gus\"\n" + TapAt("friends.search.ready", 20, 245, 412) +
-                           TapAt("FriendFindWindow.settled.1", 20, 215, 260) + TapAt("FriendFindWindow.left.1", 20, 275, 90) +
-                           TapAt("FriendFindWindow.left.1", 50, 260, 440);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
-                                                           << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    for (const char* role : {"p1002 Fin", "p1003 Gus"})
-        std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
-            << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
-            << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-               "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"FriendsWindow.open.1", "FriendFindWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 1) << ::testing::PrintToString(commands);
-    // The header: no friend yet, and Ann's own number for others to find.
-    EXPECT_TRUE(said("probe: shown Count \"0/")) << lines;
-    EXPECT_TRUE(said("probe: shown MyNumber \"My number: 1001\" in FriendsWindow.open.1")) << lines;
-    const std::string gus = ReadText(root / "run/roles/p1003.terms");
-    EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
-}
-
-// Fin and Gus asked Ann to be friends: the friends window's requests tab
-// lists both, each row with its accept and refuse buttons. Fin's accept
-// makes them friends and shows the friends; back on the requests, Gus's
-// refuse deletes his request and leaves none. The server keeps Fin among
-// Ann's friends and neither request.
-TEST_F(GameRoad, FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
-                           TapAt("FriendsWindow.settled.1", 20, 160, 50) + TapAt("friends.shown.1.2", 10, 225, 90) +
-                           TapAt("friends.shown.0.1", 10, 160, 50) + TapAt("friends.shown.1.1", 10, 275, 90) +
-                           TapAt("friends.requests.none", 10, 260, 440);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
-                                                           << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    for (const char* role : {"p1002 Fin", "p1003 Gus"})
-        std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
-            << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
-            << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
-               "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
-    startServers("", "{new_role_with, #{friend_requests => [<<\"p1002\">>, <<\"p1003\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"FriendsWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: friend request Fin FriendAcceptButton FriendRejectButton")) << lines;
-    EXPECT_TRUE(said("probe: friend request Gus FriendAcceptButton FriendRejectButton")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("FRIEND accepted"), std::string::npos) << server;
-    EXPECT_NE(server.find("FRIEND request deleted"), std::string::npos) << server;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("friends => [<<\"p1002\">>]"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("friend_requests => []"), std::string::npos) << ann;
-}
-
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
@@ -9178,6 +9101,69 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"ChatViewWindow.settled.1", 60, 355, "ChatSendMsgWindow"},
                  {"ChatSendMsgWindow.settled.1", 160, 220, nullptr},
              }},
+        // Two more players on the server, Fin and Gus: the friends window's
+        // players tab takes a typed name, its search asks how to look it up, by
+        // name finds Gus alone, and his row's add-friend button asks him; the
+        // server keeps the request in Gus's record.
+        //
+        // The header: no friend yet, and Ann's own number for others to find.
+        {.name = "APlayerFoundByNameIsAskedToBeAFriendByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+             TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 115, 412) +
+             "at mark friends.search.ready +15 text \"Gus\"\n" + TapAt("friends.search.ready", 20, 245, 412) +
+             TapAt("FriendFindWindow.settled.1", 20, 215, 260) + TapAt("FriendFindWindow.left.1", 20, 275, 90) +
+             TapAt("FriendFindWindow.left.1", 50, 260, 440),
+         .rules = "",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled FriendsWindow.open.1 locked False open True", "probe: settled FriendFindWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Count \"0/", "probe: shown MyNumber \"My number: 1001\" in FriendsWindow.open.1"},
+         .commands = {{"friend_search", 1}},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                                    << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             for (const char* role : {"p1002 Fin", "p1003 Gus"})
+                 std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
+                     << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
+                     << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                        "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string gus = ReadText(run.root / "run/roles/p1003.terms");
+             EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
+             const std::string fin = ReadText(run.root / "run/roles/p1002.terms");
+             EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
+         }},
+        // Fin and Gus asked Ann to be friends: the friends window's requests tab
+        // lists both, each row with its accept and refuse buttons. Fin's accept
+        // makes them friends and shows the friends; back on the requests, Gus's
+        // refuse deletes his request and leaves none. The server keeps Fin among
+        // Ann's friends and neither request.
+        {.name = "FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+             TapAt("FriendsWindow.settled.1", 20, 160, 50) + TapAt("friends.shown.1.2", 10, 225, 90) +
+             TapAt("friends.shown.0.1", 10, 160, 50) + TapAt("friends.shown.1.1", 10, 275, 90) +
+             TapAt("friends.requests.none", 10, 260, 440),
+         .rules = "{new_role_with, #{friend_requests => [<<\"p1002\">>, <<\"p1003\">>]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled FriendsWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: friend request Fin FriendAcceptButton FriendRejectButton", "probe: friend request Gus FriendAcceptButton FriendRejectButton"},
+         .setup = [](const fs::path& root) {
+             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                                    << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+             std::filesystem::create_directories(root / "run/roles");
+             for (const char* role : {"p1002 Fin", "p1003 Gus"})
+                 std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
+                     << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
+                     << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                        "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             EXPECT_NE(server.find("FRIEND accepted"), std::string::npos) << server;
+             EXPECT_NE(server.find("FRIEND request deleted"), std::string::npos) << server;
+             const std::string ann = ReadText(run.root / "run/roles/p1001.terms");
+             EXPECT_NE(ann.find("friends => [<<\"p1002\">>]"), std::string::npos) << ann;
+             EXPECT_NE(ann.find("friend_requests => []"), std::string::npos) << ann;
+         }},
     };
 }
 
