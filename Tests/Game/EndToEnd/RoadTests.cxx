@@ -2439,9 +2439,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // offer no challenge list, the gold cave's do.
     EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
-    // The gold cave's challenges: none of its one mission won yet, and that
-    // mission as the list's row, locked to the member's level.
-    EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
+    // The gold cave's challenges: none of its two missions won yet, and
+    // those missions as the list's rows, locked to the member's level.
+    EXPECT_TRUE(said("probe: shown Count \"0/2\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The cave's three a day and the one that VIP 1 adds, none used.
     EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
@@ -6168,9 +6168,17 @@ TEST_F(GameRoad, ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPrepar
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: shown Lock ")) << lines;
+    // The vault's row shows, where a cost would stand, its place in the
+    // chapter and its first award (two Breakthrough Stones, without their
+    // count), and no cost.
+    EXPECT_TRUE(said("probe: shown Name \"Coin vault\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Number \"2\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Stamina "), (std::vector<std::string>{"\"0\" in FuBenMissionListWindow.open.1"})) << lines;
     EXPECT_TRUE(said("probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
-    // The list's frame: the row's icon, name and cost by the stamina icon.
+    // The list's frame: the rows' icons and names, the hall's cost by the
+    // stamina icon, the vault's number and award.
     ExpectTheGoldens({"dungeon-missions"});
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
@@ -10415,7 +10423,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("ChapterChallengeWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("FuBenMissionListWindow.open.2"), Settled("ChapterSelectWindow.open.2"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1",
           "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
          .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
