@@ -10428,6 +10428,23 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
          .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
          .notServed = {"REFUSED challenge_buy"}},
+        // A member of level 10 who won the gold cave's hall opens its challenge
+        // list by taps from the dungeon map: the hall is counted won and the
+        // vault, the next, shows its place in the chapter and its first award
+        // where the hall shows its cost.
+        {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
+         .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 1}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "ChapterChallengeWindow.settled.1",
+         .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
+          "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
+          "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
+         .notShown = {"probe: shown Lock "},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+          {"FuBenMissionListWindow.settled.1", 160, 405, "ChapterChallengeWindow"}}},
         // An activity chapter's mission shut to the member (the gold cave's first
         // opens at level 10, the member is at 5): its row on the chapter's list says
         // so in place of its cost, by taps from the menu, and its tap opens no
