@@ -2439,9 +2439,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // offer no challenge list, the gold cave's do.
     EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
-    // The gold cave's challenges: none of its one mission won yet, and that
-    // mission as the list's row, locked to the member's level.
-    EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
+    // The gold cave's challenges: none of its two missions won yet, and
+    // those missions as the list's rows, locked to the member's level.
+    EXPECT_TRUE(said("probe: shown Count \"0/2\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The cave's three a day and the one that VIP 1 adds, none used.
     EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
@@ -6168,9 +6168,17 @@ TEST_F(GameRoad, ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPrepar
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: shown Lock ")) << lines;
+    // The vault's row shows, where a cost would stand, its place in the
+    // chapter and its first award (two Breakthrough Stones, without their
+    // count), and no cost.
+    EXPECT_TRUE(said("probe: shown Name \"Coin vault\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Number \"2\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Stamina "), (std::vector<std::string>{"\"0\" in FuBenMissionListWindow.open.1"})) << lines;
     EXPECT_TRUE(said("probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
-    // The list's frame: the row's icon, name and cost by the stamina icon.
+    // The list's frame: the rows' icons and names, the hall's cost by the
+    // stamina icon, the vault's number and award.
     ExpectTheGoldens({"dungeon-missions"});
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
@@ -10415,11 +10423,28 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("ChapterChallengeWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("FuBenMissionListWindow.open.2"), Settled("ChapterSelectWindow.open.2"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1",
           "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
          .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
          .notServed = {"REFUSED challenge_buy"}},
+        // A member of level 10 who won the gold cave's hall opens its challenge
+        // list by taps from the dungeon map: the hall is counted won and the
+        // vault, the next, shows its place in the chapter and its first award
+        // where the hall shows its cost.
+        {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
+         .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 1}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "ChapterChallengeWindow.settled.1",
+         .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
+          "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
+          "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
+         .notShown = {"probe: shown Lock "},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+          {"FuBenMissionListWindow.settled.1", 160, 405, "ChapterChallengeWindow"}}},
         // An activity chapter's mission shut to the member (the gold cave's first
         // opens at level 10, the member is at 5): its row on the chapter's list says
         // so in place of its cost, by taps from the menu, and its tap opens no
