@@ -5577,6 +5577,43 @@ TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
+// A returning member who bought the growth fund opens its award table from
+// the fund's tab of the notices: a level reward row per award step, its
+// claim on where the member's level has reached the step; a claim, asked
+// first, closes the table and the server pays the step's share of the fund.
+TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached)
+{
+    const std::vector<ChainTap> taps = {
+        // The notices open at login, before the menu has asked for the
+        // fund: the tab asks, and shows the fund bought, not its purchase.
+        {"NoticeWindow.settled.1", 49, 60, nullptr},
+        {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
+        // The first row's claim (level 10; the member is at 15), then yes.
+        {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "GrowUpGoldAwardWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_FALSE(said("probe: shown buy/Label \"Buy\" in notice.page.0.3")) << lines;
+    EXPECT_TRUE(said("probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3")) << lines;
+    // One level reward row per award step, levels 10 to 50.
+    for (const char* level : {"10", "20", "30", "40", "50"})
+        EXPECT_TRUE(said(std::string("probe: label Level \"") + level + "\" active True")) << level << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("claimed => [<<\"10\">>]"), std::string::npos) << record;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
 {
     const std::vector<ChainTap> taps = {
