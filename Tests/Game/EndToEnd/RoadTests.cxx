@@ -5614,6 +5614,38 @@ TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReache
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
+// The star draw's second awards button, from the notices' star draw tab,
+// opens its award list on the ranked page: each entry's prizes as icons in
+// its award row, with the count the entry needs, under the number of
+// entries beside its caption; the list's own close closes it.
+TEST_F(GameRoad, TheStarDrawsRankedAwardsListEachEntrysPrizesWithTheCountItNeeds)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 55, 450, nullptr},
+        {"menu.group.1.1", 135, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.1", 271, 60, "LuckyActivtyDrawWindow"},
+        {"LuckyActivtyDrawWindow.settled.1", 250, 160, "LucklyActivityAwardWindow"},
+        {"LucklyActivityAwardWindow.settled.1", 160, 350, nullptr},
+    };
+    Walk walk = TapChain(taps, "LucklyActivityAwardWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The page's three entries under their captioned count, each with the
+    // place it needs (1, 3, 10) and its prizes' counts.
+    for (const char* shown : {"CountCaption \"Awards:\"", "Count \"3\"", "Text \"First place\"", "Text \"Second and third\"",
+                              "Text \"Fourth to tenth\"", "Needs \"Needs\"", "Count \"1\"", "Count \"10\"", "Count \"x5000\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LucklyActivityAwardWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
 {
     const std::vector<ChainTap> taps = {
