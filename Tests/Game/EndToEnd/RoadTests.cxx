@@ -5592,7 +5592,8 @@ TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReache
         {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, nullptr},
     };
-    Walk walk = TapChain(taps, "GrowUpGoldAwardWindow.gone.1");
+    // The end: the notices' fund page filled anew after the claim.
+    Walk walk = TapChain(taps, "notice.page.0.4");
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n");
     writeRunBundle();
@@ -5609,6 +5610,8 @@ TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReache
         EXPECT_TRUE(said(std::string("probe: label Level \"") + level + "\" active True")) << level << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1")) << lines;
+    // The claim's reply fills the notices' fund page anew, from the next step.
+    EXPECT_TRUE(said("probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4")) << lines;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("claimed => [<<\"10\">>]"), std::string::npos) << record;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
