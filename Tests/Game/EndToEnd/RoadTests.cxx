@@ -5579,8 +5579,10 @@ TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
 
 // A returning member who bought the growth fund opens its award table from
 // the fund's tab of the notices: a level reward row per award step, its
-// claim on where the member's level has reached the step; a claim, asked
-// first, closes the table and the server pays the step's share of the fund.
+// claim on where the member's level has reached the step; a claim is asked
+// first: its question dismissed sends nothing, its yes closes the table,
+// the server pays the step's share of the fund and the fund's page lists
+// the steps left.
 TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached)
 {
     const std::vector<ChainTap> taps = {
@@ -5588,9 +5590,13 @@ TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReache
         // fund: the tab asks, and shows the fund bought, not its purchase.
         {"NoticeWindow.settled.1", 49, 60, nullptr},
         {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
-        // The first row's claim (level 10; the member is at 15), then yes.
+        // The first row's claim (level 10; the member is at 15): its
+        // question dismissed by its corner's cross leaves the table open
+        // and asks nothing; asked again, yes.
         {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, nullptr},
+        {"MessageWindow.settled.1", 266, 202, nullptr},
+        {"MessageWindow.left.1", 235, 180, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
     };
     // The end: the notices' fund page filled anew after the claim.
     Walk walk = TapChain(taps, "notice.page.0.4");
@@ -5609,11 +5615,18 @@ TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReache
     for (const char* level : {"10", "20", "30", "40", "50"})
         EXPECT_TRUE(said(std::string("probe: label Level \"") + level + "\" active True")) << level << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageWindow.open.2 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1")) << lines;
     // The claim's reply fills the notices' fund page anew, from the next step.
     EXPECT_TRUE(said("probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4")) << lines;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("claimed => [<<\"10\">>]"), std::string::npos) << record;
+    // One claim reached the server: the dismissed question sent nothing.
+    const std::string served = ReadText(root / "game-server.txt");
+    size_t claims = 0;
+    for (size_t at = served.find("REQUEST growup_claim"); at != std::string::npos; at = served.find("REQUEST growup_claim", at + 1))
+        claims++;
+    EXPECT_EQ(claims, 1u) << served;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
