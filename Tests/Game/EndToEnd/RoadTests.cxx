@@ -5577,6 +5577,91 @@ TEST_F(GameRoad, TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime)
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
+// A returning member who bought the growth fund opens its award table from
+// the fund's tab of the notices: a level reward row per award step, its
+// claim on where the member's level has reached the step; a claim is asked
+// first: its question dismissed sends nothing, its yes closes the table,
+// the server pays the step's share of the fund and the fund's page lists
+// the steps left.
+TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached)
+{
+    const std::vector<ChainTap> taps = {
+        // The notices open at login, before the menu has asked for the
+        // fund: the tab asks, and shows the fund bought, not its purchase.
+        {"NoticeWindow.settled.1", 49, 60, nullptr},
+        {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
+        // The first row's claim (level 10; the member is at 15): its
+        // question dismissed by its corner's cross leaves the table open
+        // and asks nothing; asked again, yes.
+        {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
+        {"MessageWindow.settled.1", 266, 202, nullptr},
+        {"MessageWindow.left.1", 235, 180, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+    };
+    // The end: the notices' fund page filled anew after the claim.
+    Walk walk = TapChain(taps, "notice.page.0.4");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_FALSE(said("probe: shown buy/Label \"Buy\" in notice.page.0.3")) << lines;
+    EXPECT_TRUE(said("probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3")) << lines;
+    // One level reward row per award step, levels 10 to 50.
+    for (const char* level : {"10", "20", "30", "40", "50"})
+        EXPECT_TRUE(said(std::string("probe: label Level \"") + level + "\" active True")) << level << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1")) << lines;
+    // The claim's reply fills the notices' fund page anew, from the next step.
+    EXPECT_TRUE(said("probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("claimed => [<<\"10\">>]"), std::string::npos) << record;
+    // One claim reached the server: the dismissed question sent nothing.
+    const std::string served = ReadText(root / "game-server.txt");
+    size_t claims = 0;
+    for (size_t at = served.find("REQUEST growup_claim"); at != std::string::npos; at = served.find("REQUEST growup_claim", at + 1))
+        claims++;
+    EXPECT_EQ(claims, 1u) << served;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
+// The star draw's second awards button, from the notices' star draw tab,
+// opens its award list on the ranked page: each entry's prizes as icons in
+// its award row, with the count the entry needs, under the number of
+// entries beside its caption; the list's own close closes it.
+TEST_F(GameRoad, TheStarDrawsRankedAwardsListEachEntrysPrizesWithTheCountItNeeds)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 55, 450, nullptr},
+        {"menu.group.1.1", 135, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.1", 271, 60, "LuckyActivtyDrawWindow"},
+        {"LuckyActivtyDrawWindow.settled.1", 250, 160, "LucklyActivityAwardWindow"},
+        {"LucklyActivityAwardWindow.settled.1", 160, 350, nullptr},
+    };
+    Walk walk = TapChain(taps, "LucklyActivityAwardWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The page's three entries under their captioned count, each with the
+    // place it needs (1, 3, 10) and its prizes' counts.
+    for (const char* shown : {"CountCaption \"Awards:\"", "Count \"3\"", "Text \"First place\"", "Text \"Second and third\"",
+                              "Text \"Fourth to tenth\"", "Needs \"Needs\"", "Count \"1\"", "Count \"10\"", "Count \"x5000\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LucklyActivityAwardWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
 {
     const std::vector<ChainTap> taps = {

@@ -282,26 +282,50 @@ public class HostlessPiecesDriver : MonoBehaviour
         yield return null;
     }
 
+    // Two strips, the first under its header and the second plain, each
+    // icon with its prize's name beside it.
     private IEnumerator PrizeStrip(GameObject page)
     {
-        GameObject stripObject = Child(page, "Strip", 0, 100);
-        PrizeStripView strip = stripObject.AddComponent<PrizeStripView>();
-        strip.textLabel = Label(stripObject, "", 0, 0, 560);
-        GameObject grid = Child(stripObject, "Grid", -200, 0);
-        UIChildLayout layout = grid.AddComponent<UIChildLayout>();
-        layout.cellWidth = 130;
-        layout.cellHeight = 130;
-        strip.grid = grid;
-        strip.iconPrefab = GoodsIconPrefab();
-        GameObject nameTemplate = LabelObject(stripObject, "NameTemplate", "", 0, 0, 120);
-        nameTemplate.SetActive(false);
-        strip.nameLabelPrefab = nameTemplate;
-        strip.Init("The week's prizes", new List<PrizeSample>
+        PrizeStripView headed = Strip(page, "Headed", 160);
+        headed.Init("The week's prizes", new List<PrizeSample>
         {
             PrizeSample.ConstructFromValues(1, 0, 500), PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 101, 1),
             PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3),
         }, null, true);
+        PrizeStripView plain = Strip(page, "Plain", -140);
+        plain.Init("Next week", new List<PrizeSample> { PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 1) }, null, false);
         yield return null;
+        foreach (PrizeStripView strip in new[] { headed, plain })
+            foreach (Transform icon in strip.grid.transform)
+            {
+                UITextLabel name = null;
+                foreach (Transform part in icon) if (part.name.StartsWith("PrizeName")) name = part.GetComponent<UITextLabel>();
+                if (name == null || string.IsNullOrEmpty(name.text)) errors.Add("a prize of the strip " + strip.name + " stands without its name");
+            }
+    }
+
+    private PrizeStripView Strip(GameObject page, string name, float y)
+    {
+        GameObject stripObject = Child(page, name, 0, y);
+        PrizeStripView strip = stripObject.AddComponent<PrizeStripView>();
+        strip.textLabel = Label(stripObject, "", 0, 0, 560);
+        GameObject grid = Child(stripObject, "Grid", -200, 0);
+        UIChildLayout layout = grid.AddComponent<UIChildLayout>();
+        layout.cellWidth = 170;
+        layout.cellHeight = 130;
+        strip.grid = grid;
+        strip.iconPrefab = GoodsIconPrefab();
+        // The name stands where the icon's hidden count would, its right
+        // edge on the icon's.
+        GameObject nameTemplate = LabelObject(stripObject, "PrizeName", "", 0, 0, 140);
+        UITextLabel nameLabel = nameTemplate.GetComponent<UITextLabel>();
+        nameLabel.pivot = UIWidget.Pivot.Right;
+        nameLabel.depth = 40;
+        nameLabel.effect = UITextLabel.Effect.Outline;
+        nameLabel.effectColor = Color.black;
+        nameTemplate.SetActive(false);
+        strip.nameLabelPrefab = nameTemplate;
+        return strip;
     }
 
     private IEnumerator PagedRows(GameObject page)
