@@ -157,6 +157,13 @@ public class LoginWindowsDriver : MonoBehaviour
             Check(pictures, "each page shows its character's picture");
             Check(arrows, "the last page shows only the backward arrow, the pages between both");
             Check(grey, "the pages beside the one shown are tinted grey and stay opaque");
+            // A drag that settles on the next page turns to it: the view
+            // glides there as a drag's end centres it.
+            Transform second = view.transform.Find(PagedItemView.PageName(2));
+            if (second != null) view.centring.CenterOn(second);
+            yield return StartCoroutine(Until(() => view.currentPageNumber == 2, 5f));
+            Check(view.currentPageNumber == 2 && role.selectedSampleId == RoleNameWindow.CharacterIds[1],
+                "a drag settled on the second page picks its character: " + role.selectedSampleId);
             role.CloseWindow();
             yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() == null && login.IsOpen, 3f));
         }
