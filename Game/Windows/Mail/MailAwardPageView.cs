@@ -1,5 +1,5 @@
 // A mail's attachments four to a page, each on a list item button that
-// shows the attachment's first prize. A tap shows the prize's detail; an
+// shows the attachment's first prize and its count. A tap shows the prize's detail; an
 // equipment's detail takes the screen, and its close brings the mail's
 // reading window back on the same mail. The slots of the last page after
 // its last attachment are always hidden, so a recycled page never keeps an
@@ -52,6 +52,8 @@ public class MailAwardPageView : PagedItemView
         {
             Action reopen = OnAwardClicked;
             button.Setup(awards[index], reopen, mailWindow);
+            // The count reads as the mail's icons always wrote it, "x5".
+            if (button.countLabel != null) button.countLabel.text = GoodsIconButton.CountText(awards[index].num);
         }
         if (index == awards.Count - 1) HideSlotsFrom(page, FirstHiddenSlot(index));
     }

@@ -3586,7 +3586,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // The first-clear mail, read and taken: its 5 gems are in the header.
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
     // Its attachment, the 5 gems, on the first slot of the paged awards.
-    EXPECT_TRUE(said("probe: shown Count \"5\" in MailInfoWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Count \"x5\" in MailInfoWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << first;
     // The store's bag: the new player's three healing draughts and the

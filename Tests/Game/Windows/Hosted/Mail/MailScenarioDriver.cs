@@ -131,8 +131,8 @@ public class MailScenarioDriver : ActivityPageDriver
         // the page's other slots hidden.
         Transform firstPage = reading.attachmentView.transform.Find("001");
         ListItemButton slot = firstPage == null ? null : firstPage.GetChild(0).GetComponent<ListItemButton>();
-        Check(slot != null && slot.gameObject.activeInHierarchy && slot.prize != null && slot.prize.num == 300,
-            "the attachment's prize stands on the first page's first slot");
+        Check(slot != null && slot.gameObject.activeInHierarchy && slot.prize != null && slot.prize.num == 300 && slot.countLabel.text == "x300",
+            "the attachment's prize stands on the first page's first slot, its count captioned: " + (slot == null ? "" : slot.countLabel.text));
         for (int i = 1; firstPage != null && i < firstPage.childCount; i++)
             Check(!firstPage.GetChild(i).gameObject.activeSelf, "the first page's slot " + (i + 1) + " after the only attachment is hidden");
         Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
