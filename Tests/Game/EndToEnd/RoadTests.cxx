@@ -534,6 +534,14 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
            "281 end touch 7\n";
 }
 
+// The role window's backward arrow, left of the character shown, tapped
+// once the window is still.
+std::string TurnToThePreviousCharacter(const std::string& mark)
+{
+    const std::string at = "at mark " + mark + " +";
+    return at + "250 begin touch 9 at 92,180\n" + at + "251 end touch 9\n";
+}
+
 // The same, first typing a name in Chinese and closing the keyboard (the
 // road's golden keeps the window then, at +290), then typing again for the
 // name the role takes, and tapping Create with the keyboard still up: the
@@ -1021,6 +1029,8 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     EXPECT_TRUE(said("login: no role, with names")) << output;
     EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
+    // The character the window opened on is the one sent.
+    EXPECT_TRUE(said("role window: the role of character 6 (icon 6) is sent")) << output;
     // The keyboard's top stands 392 pixels down: the name row went up 496,
     // Create's lower edge 16 over it, and back once the keyboard closed.
     EXPECT_TRUE(said("role window: the name row lifted 496 over the keyboard")) << output;
@@ -3575,6 +3585,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
     // The first-clear mail, read and taken: its 5 gems are in the header.
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
+    // Its attachment, the 5 gems, on the first slot of the paged awards.
+    EXPECT_TRUE(said("probe: shown Count \"x5\" in MailInfoWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << first;
     // The store's bag: the new player's three healing draughts and the
@@ -8491,9 +8503,13 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "张伟")),
+                        TurnToThePreviousCharacter("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟")),
               0)
         << output;
+    // The window opened on the fourth character (the run is seeded); the
+    // arrow turned back to the third, and its character is the one sent.
+    EXPECT_TRUE(said("probe: shown Name \"Dara\" in RoleNameWindow.open.1")) << output;
+    EXPECT_TRUE(said("role window: the role of character 3 (icon 3) is sent")) << output;
     EXPECT_TRUE(said("probe: main menu 张伟 level 5 money 10100 gems 20")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_FALSE(said("FAIL action")) << output;

@@ -148,6 +148,9 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
         list.Add(new Piece { name = "StageListView", build = StageList });
+        list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
+        list.Add(new Piece { name = "PlainBehaviour", build = PlainPiece });
+        list.Add(new Piece { name = "InertBehaviour", build = InertPiece });
         return list;
     }
 
@@ -392,6 +395,47 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.cellHeight = 180;
         list.visibleRows = 1;
         return list;
+    }
+
+    // Two mark buttons: one keeps its mark, the other's mark is hidden by
+    // its HideMark.
+    private IEnumerator MarkButtons(GameObject page)
+    {
+        HideMarkButton kept = MarkButton(page, "With its mark", 150);
+        HideMarkButton hidden = MarkButton(page, "Its mark hidden", 0);
+        yield return null;
+        hidden.HideMark();
+        if (!kept.mark.activeSelf || hidden.mark.activeSelf) errors.Add("HideMark hid the wrong mark");
+    }
+
+    private HideMarkButton MarkButton(GameObject page, string text, float y)
+    {
+        GameObject made = LabelObject(page, "Button", text, -60, y, 300);
+        made.AddComponent<BoxCollider>();
+        HideMarkButton button = made.AddComponent<HideMarkButton>();
+        button.mark = LabelObject(made, "Mark", "[ff4040]New[-]", 200, 0, 80);
+        return button;
+    }
+
+    // A component with no behaviour of its own, on the label it sits on.
+    private IEnumerator PlainPiece(GameObject page)
+    {
+        GameObject made = LabelObject(page, "Plain", "A label that carries a plain behaviour", 0, 100, 560);
+        if (made.AddComponent<PlainBehaviour>() == null) errors.Add("no plain behaviour added");
+        yield return null;
+    }
+
+    // A component that only keeps five references, each shown.
+    private IEnumerator InertPiece(GameObject page)
+    {
+        GameObject holder = Child(page, "Inert", 0, 200);
+        InertBehaviour inert = holder.AddComponent<InertBehaviour>();
+        inert.first = LabelObject(holder, "First", "Kept object 1", 0, 0, 400);
+        inert.second = LabelObject(holder, "Second", "Kept object 2", 0, -60, 400);
+        inert.third = LabelObject(holder, "Third", "Kept object 3", 0, -120, 400);
+        inert.fourth = Label(holder, "Kept component 4", 0, -180, 400);
+        inert.fifth = Label(holder, "Kept component 5", 0, -240, 400);
+        yield return null;
     }
 
     // A window of the list: opened from its prefab as the game would open
