@@ -375,8 +375,10 @@ public partial class BattleSceneController
         ReturnWhenNothingToShow();
     }
 
-    // A fight replayed from a feature's log shows who won before the way
-    // back; any other battle with nothing left to show goes back at once.
+    // A fight of the kind that goes back once its result stood (a fight
+    // played again from the mines' log) whose result the HUD never showed
+    // tells who won in a window of its own before the way back; any other
+    // battle with nothing left to show goes back at once.
     public static void ReturnWhenNothingToShow()
     {
         BattleSceneController board = get_Instance();
@@ -390,19 +392,17 @@ public partial class BattleSceneController
         ReturnToMainScene();
     }
 
-    // A live raid's fight, started from the mines' team view, whose way
-    // back is the hub's (a fight played again from a log is a replay).
+    // A raid's fight: the mines' own kind of battle, whose way back is the
+    // hub's.
     public static bool IsMineRaid()
     {
-        if (ChooseReturn(ReturnMarkers.Read(report)) != ReturnBranch.Window) return false;
-        BattleContext context = WindowManager.get_Instance().battleContext;
-        return context != null && context.returnTarget == GameController.MineRaidTarget;
+        return report != null && report.typeFlagB;
     }
 
+    // A fight of the kind that goes back once its result stood.
     public static bool IsReplay(ReturnMarkers m)
     {
-        ReturnBranch b = ChooseReturn(m);
-        return b == ReturnBranch.MineLog || b == ReturnBranch.MineView;
+        return m.typeFlagF;
     }
 
     // Whether the way back may be taken now: a board whose result panel is

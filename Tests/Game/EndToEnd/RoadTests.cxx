@@ -3762,8 +3762,7 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
                            TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
     timeline += TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
                 TapAt("MineLogWindow.settled.1", 20, 257, 130) +
-                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
-                TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
                 TapAt("MineLogWindow.left.2", 20, 285, 50) +
                 TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
@@ -3791,10 +3790,15 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     // marked, with no gains shown.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
-    // The replay tells who won in a window of its own before the log again.
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark BattleResultWindow.left.1")) << lines;
+    // The replay, watched and not fought, comes as the kind of battle that
+    // goes back once its result stood: the won fight's result stands 4 s,
+    // then the log is over the hub again, with no result window of its own.
+    EXPECT_TRUE(said("battle battle_4 / mode_1")) << output;
+    EXPECT_TRUE(said("battle battle_2 / mode_1")) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4.5").size(), 0u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 0u) << output;
+    EXPECT_FALSE(said("probe: mark BattleResultWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
