@@ -7921,7 +7921,11 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     std::filesystem::create_directories(root / "run/roles");
+    // Each fields one card of level 1, so the three weigh the same and the
+    // bracket takes them in their order: Fin's training spirit falls to
+    // Ann's scout, Gus's scout beats Hal's spirit.
     const char* others[] = {"Fin", "Gus", "Hal"};
+    const char* cards[] = {"107", "101", "107"};
     for (int i = 0; i < 3; i++)
     {
         const std::string uid = "p100" + std::to_string(i + 2);
@@ -7929,7 +7933,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
             << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
         std::ofstream(root / ("run/roles/" + uid + ".terms"))
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+               " stamina => 60, cards => [#{uid => <<\"1\">>, sid => " << cards[i] << ", exp => 0, equips => []}], equips => [],"
+               " props => [], mails => [], missions => [], team => [<<\"1\">>], friends => []}}.\n";
     }
     // The run's rules start the season two minutes into the finals' second
     // round: no one entered its auditions, so its bracket took the four
@@ -7971,6 +7976,10 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("battle battle_8 / 1")) << output;
+    // The fight played again has both teams on the board: it ends on the
+    // HUD, whose result stands the watched fight's long wait, 4.5 s.
+    EXPECT_TRUE(said("battle hud: open")) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4.5").size(), 1u) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
     // The bracket of Ann's group on its stage, its clocks hidden.
