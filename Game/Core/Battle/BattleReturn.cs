@@ -321,7 +321,7 @@ public partial class BattleSceneController
     }
 
     // The mission of the preparation the battle was started from, or none.
-    private static Mission PreparedMission()
+    public static Mission PreparedMission()
     {
         BattleContext context = WindowManager.get_Instance().battleContext;
         TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;

@@ -6247,8 +6247,9 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
     seedReturningMember("Ann");
-    // The guardian waits behind the echo hall, cleared.
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n");
+    // The timed halls' missions are open in any order: the guardian is
+    // fought before the echo hall is cleared.
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
@@ -6272,6 +6273,9 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
     // Straight back: the way back prepares the same mission, no popup of
     // the chain between.
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
+    // The fight used one of the halls' two challenges of the day.
+    EXPECT_TRUE(said("probe: shown Times \"2/2\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Times \"1/2\" in TeamPrepareWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     const std::string served = game->stop();
