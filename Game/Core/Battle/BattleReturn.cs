@@ -118,10 +118,14 @@ public partial class BattleSceneController
         }
         if (r.battleKind == 2)
         {
+            // A lost PvP fight clears the cup's state and waits for its
+            // awards like a won one: the result follows only when they
+            // bring something to show, else the battle goes back at once.
             if (r.typeFlagA)
             {
                 PvpInfoManager.GetInstance().Clear();
                 AttachAwards(AwardKeySecond);
+                return;
             }
             StartResultSequence();
             return;
@@ -237,11 +241,12 @@ public partial class BattleSceneController
     }
 
     // The kind of award part this battle shows: a guild fight's, a PvP
-    // fight's, a mission's (a hero road stage's too) or a plain battle's.
+    // fight's (the cup's, by its kind), a mission's (a hero road stage's
+    // too) or a plain battle's.
     public static string AwardKind()
     {
         if (IsGuildFight()) return AwardPopupChain.GuildFightKind;
-        if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
+        if (report != null && report.typeFlagA) return AwardPopupChain.PvpKind;
         // A hero road stage is a mission's battle: its awards show whole in
         // the mission's award window, which carries the road's own part.
         if (IsMissionBattle() || HeroRoadManager.GetInstance().IsActive()) return AwardPopupChain.MissionKind;

@@ -10658,6 +10658,23 @@ std::vector<WindowRoadRow> WindowRoads()
           {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
          .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+        // A lost cup fight (its opponent far too strong), a PvP fight with
+        // nothing to show, leaves no defeat hints: it goes back to the
+        // bracket at once, under the result that says the player is out.
+        {.name = "ALostCupFightComesBackToItsResultOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{opponent, pvp, [{105, 60}, {105, 60}, {105, 60}]}.\n",
+         .end = "PvpResultWindow.settled.1",
+         .shown = {"battle battle_3 / mode_1", "battle: the end", "probe: shown Headline \"Defeat\" in PvpResultWindow.open.1",
+          "probe: shown Info \"You are out of the cup.\" in PvpResultWindow.open.1"},
+         .notShown = {"battle end: lost"},
+         .served = {"\nBATTLE pvp lost"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}}},
         // A cup fight whose experience raises the card's level: the level it
         // reaches pops up over the card on the board as the battle ends, and goes.
         // The two lineups come before the attack: their Fight starts it.
