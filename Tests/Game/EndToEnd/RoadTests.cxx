@@ -7928,17 +7928,19 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     // Each fields one card of level 1, so the three weigh the same and the
     // bracket takes them in their order: Fin's training spirit falls to
     // Ann's scout, Gus's scout beats Hal's spirit.
-    const char* others[] = {"Fin", "Gus", "Hal"};
-    const char* cards[] = {"107", "101", "107"};
-    for (int i = 0; i < 3; i++)
+    // Ivy fields no card: with no team to fight with she does not enter.
+    const char* others[] = {"Fin", "Gus", "Hal", "Ivy"};
+    const char* cards[] = {"107", "101", "107", nullptr};
+    for (int i = 0; i < 4; i++)
     {
         const std::string uid = "p100" + std::to_string(i + 2);
         std::ofstream(root / "run/roles.terms", std::ios::app)
             << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
         std::ofstream(root / ("run/roles/" + uid + ".terms"))
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [#{uid => <<\"1\">>, sid => " << cards[i] << ", exp => 0, equips => []}], equips => [],"
-               " props => [], mails => [], missions => [], team => [<<\"1\">>], friends => []}}.\n";
+               " stamina => 60, cards => ["
+            << (cards[i] ? std::string("#{uid => <<\"1\">>, sid => ") + cards[i] + ", exp => 0, equips => []}" : "") << "], equips => [],"
+               " props => [], mails => [], missions => [], team => [" << (cards[i] ? "<<\"1\">>" : "") << "], friends => []}}.\n";
     }
     // The run's rules start the season two minutes into the finals' second
     // round: no one entered its auditions, so its bracket took the four
@@ -7978,6 +7980,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
     EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
+    EXPECT_NE(server.find("ARENA finals of 4 players"), std::string::npos) << server;
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("battle battle_8 / 1")) << output;
     // The fight played again has both teams on the board: it ends on the
