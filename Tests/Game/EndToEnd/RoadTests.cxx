@@ -3774,8 +3774,7 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
                            TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
     timeline += TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
                 TapAt("MineLogWindow.settled.1", 20, 257, 130) +
-                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
-                TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
                 TapAt("MineLogWindow.left.2", 20, 285, 50) +
                 TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
@@ -3803,10 +3802,15 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     // marked, with no gains shown.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
-    // The replay tells who won in a window of its own before the log again.
-    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: mark BattleResultWindow.left.1")) << lines;
+    // The replay, watched and not fought, comes as the kind of battle that
+    // goes back once its result stood: the won fight's result stands 4 s,
+    // then the log is over the hub again, with no result window of its own.
+    EXPECT_TRUE(said("battle battle_4 / mode_1")) << output;
+    EXPECT_TRUE(said("battle battle_2 / mode_1")) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4.5").size(), 0u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 0u) << output;
+    EXPECT_FALSE(said("probe: mark BattleResultWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
@@ -6348,8 +6352,9 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
     seedReturningMember("Ann");
-    // The guardian waits behind the echo hall, cleared.
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n");
+    // The timed halls' missions are open in any order: the guardian is
+    // fought before the echo hall is cleared.
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
@@ -6373,6 +6378,9 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
     // Straight back: the way back prepares the same mission, no popup of
     // the chain between.
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
+    // The fight used one of the halls' two challenges of the day.
+    EXPECT_TRUE(said("probe: shown Times \"2/2\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Times \"1/2\" in TeamPrepareWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     const std::string served = game->stop();
@@ -8022,15 +8030,22 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     std::filesystem::create_directories(root / "run/roles");
-    const char* others[] = {"Fin", "Gus", "Hal"};
-    for (int i = 0; i < 3; i++)
+    // Each fields one card of level 1, so the three weigh the same and the
+    // bracket takes them in their order: Fin's training spirit falls to
+    // Ann's scout, Gus's scout beats Hal's spirit.
+    // Ivy fields no card: with no team to fight with she does not enter.
+    const char* others[] = {"Fin", "Gus", "Hal", "Ivy"};
+    const char* cards[] = {"107", "101", "107", nullptr};
+    for (int i = 0; i < 4; i++)
     {
         const std::string uid = "p100" + std::to_string(i + 2);
         std::ofstream(root / "run/roles.terms", std::ios::app)
             << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
         std::ofstream(root / ("run/roles/" + uid + ".terms"))
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+               " stamina => 60, cards => ["
+            << (cards[i] ? std::string("#{uid => <<\"1\">>, sid => ") + cards[i] + ", exp => 0, equips => []}" : "") << "], equips => [],"
+               " props => [], mails => [], missions => [], team => [" << (cards[i] ? "<<\"1\">>" : "") << "], friends => []}}.\n";
     }
     // The run's rules start the season two minutes into the finals' second
     // round: no one entered its auditions, so its bracket took the four
@@ -8070,8 +8085,13 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
     EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
+    EXPECT_NE(server.find("ARENA finals of 4 players"), std::string::npos) << server;
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("battle battle_8 / 1")) << output;
+    // The fight played again has both teams on the board: it ends on the
+    // HUD, whose result stands the watched fight's long wait, 4.5 s.
+    EXPECT_TRUE(said("battle hud: open")) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4.5").size(), 1u) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
     // The bracket of Ann's group on its stage, its clocks hidden.
@@ -10767,6 +10787,23 @@ std::vector<WindowRoadRow> WindowRoads()
           {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
          .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+        // A lost cup fight (its opponent far too strong), a PvP fight with
+        // nothing to show, leaves no defeat hints: it goes back to the
+        // bracket at once, under the result that says the player is out.
+        {.name = "ALostCupFightComesBackToItsResultOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{opponent, pvp, [{105, 60}, {105, 60}, {105, 60}]}.\n",
+         .end = "PvpResultWindow.settled.1",
+         .shown = {"battle battle_3 / mode_1", "battle: the end", "probe: shown Headline \"Defeat\" in PvpResultWindow.open.1",
+          "probe: shown Info \"You are out of the cup.\" in PvpResultWindow.open.1"},
+         .notShown = {"battle end: lost"},
+         .served = {"\nBATTLE pvp lost"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}}},
         // A cup fight whose experience raises the card's level: the level it
         // reaches pops up over the card on the board as the battle ends, and goes.
         // The two lineups come before the attack: their Fight starts it.
