@@ -11364,6 +11364,18 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {"probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1", Settled("CardTrainingWindow.open.1"),
           "probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1"},
          .outputCounts = {{"probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1", 2}}},
+        // The activity centre on the role's Wednesday lists the day's award:
+        // what it asks (missions started today) with its target, the count
+        // against it, its prize's picture, and a claim shut until the target
+        // is reached. It is read by the legibility check.
+        {.name = "TheActivityCentreListsTheDaysAwardWithItsTargetAndPrize",
+         .end = "",
+         .shown = {"probe: shown Title \"Start 3 missions today\" in ActivityCentreWindow.open.1",
+          "probe: shown Progress \"0/3\" in ActivityCentreWindow.open.1"},
+         .notShown = {"probe: shown Progress \"0/0\""}, .goldens = {"activity-centre"},
+         .listed = {{"probe: legibility new ActivityCentreWindow", {}}},
+         .steps = {{"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false}},
+         .switches = LegibilitySwitches},
     };
 }
 

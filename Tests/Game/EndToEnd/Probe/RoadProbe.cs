@@ -1626,6 +1626,9 @@ public partial class RoadProbe : MonoBehaviour
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
+        // The activity centre's award rows at rest, their prizes' pictures in
+        // (the close is tapped at +20).
+        if (FramesSince("ActivityCentreWindow.settled.1") == SupplyFrames) Keep("activity-centre");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
