@@ -11376,6 +11376,27 @@ std::vector<WindowRoadRow> WindowRoads()
          .listed = {{"probe: legibility new ActivityCentreWindow", {}}},
          .steps = {{"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false}},
          .switches = LegibilitySwitches},
+        // Another player's profile, here the guild leader's from the guilds'
+        // ranking, says his power by its sword, with the sum of his team's
+        // cards' powers as the server reckons each (not 0), shows his VIP
+        // badge, and its frame stays on the screen with its lower row. It is
+        // read by the legibility check.
+        {.name = "AProfileSaysThePlayersPowerByItsSymbolAndFitsTheScreen",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) + TapAt("rank.tab.2", 20, 276, 35) + TapAt("rank.tab.4", 20, 218, 35) +
+          TapAt("rank.guilds.shown", 20, 150, 75) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +
+          TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
+         .rules = "{new_role_with, #{vip_exp => 100, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {Settled("PvpPlayerWindow.open.1"), "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1"},
+         .notShown = {"probe: shown Power \"0\" in PvpPlayerWindow.open.1"}, .goldens = {"player-profile"},
+         .listed = {{"probe: legibility new PvpPlayerWindow", {}}},
+         .setup = [](const std::filesystem::path& root) {
+             std::filesystem::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .switches = LegibilitySwitches},
     };
 }
 

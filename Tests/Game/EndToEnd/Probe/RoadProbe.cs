@@ -1628,7 +1628,10 @@ public partial class RoadProbe : MonoBehaviour
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
         // The activity centre's award rows at rest, their prizes' pictures in
         // (the close is tapped at +20).
-        if (FramesSince("ActivityCentreWindow.settled.1") == SupplyFrames) Keep("activity-centre");
+        if (goldens && FramesSince("ActivityCentreWindow.settled.1") == SupplyFrames) Keep("activity-centre");
+        // Another player's profile, its head's picture in and its experience
+        // bar at its value (its close is tapped at +20).
+        if (goldens && FramesSince("PvpPlayerWindow.settled.1") == SupplyFrames) KeepAtRest("player-profile", () => null, ShowBarsAtTheirValues);
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
