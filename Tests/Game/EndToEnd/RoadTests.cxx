@@ -9186,7 +9186,8 @@ std::vector<WindowRoadRow> WindowRoads()
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
           "probe: pack page 1 [2,1,1,1] prev False next True at GiftPackContentWindow.open.1",
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
-          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"}},
+          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"},
+         {}, {"gift-chest"}},
         // A star box of the forest road holds more prizes than its row shows: the
         // row's All opens the award slots over the chapter's awards with each of
         // them, and their close leaves the awards as they were.

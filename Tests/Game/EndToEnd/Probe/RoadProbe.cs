@@ -1632,6 +1632,9 @@ public partial class RoadProbe : MonoBehaviour
         // Another player's profile, its head's picture in and its experience
         // bar at its value (its close is tapped at +20).
         if (goldens && FramesSince("PvpPlayerWindow.settled.1") == SupplyFrames) KeepAtRest("player-profile", () => null, ShowBarsAtTheirValues);
+        // A gift chest's first page with its prizes' pictures in, a card's
+        // among them (its first prize is tapped at +20).
+        if (goldens && FramesSince("GiftPackContentWindow.settled.1") == SupplyFrames) Keep("gift-chest");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
