@@ -11398,6 +11398,18 @@ std::vector<WindowRoadRow> WindowRoads()
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
          },
          .switches = LegibilitySwitches},
+        // The invitation window's reward rows, none reached by a player who
+        // has invited nobody: each shows its prize's picture with its count and
+        // caption, the invited players against the row's need, and a shut
+        // claim, whose tap sends nothing. It is read by the legibility check.
+        {.name = "TheInvitationsRewardRowsShowTheirPrizesAndShutTheClaimUntilReached",
+         .end = "", .shown = {Settled("InviteCodeWindow.open.1"), "probe: shown Progress \"0/1\" in InviteCodeWindow.open.1",
+          "probe: shown Caption \"Coins for 1 invited\" in InviteCodeWindow.open.1"},
+         .goldens = {"invite-rewards"}, .commands = {{"invite_claim", 0}}, .listed = {{"probe: legibility new InviteCodeWindow", {}}},
+         .steps = {{"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
+          {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{250, 201}}},
+          {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false}},
+         .switches = LegibilitySwitches},
     };
 }
 

@@ -1635,6 +1635,9 @@ public partial class RoadProbe : MonoBehaviour
         // A gift chest's first page with its prizes' pictures in, a card's
         // among them (its first prize is tapped at +20).
         if (goldens && FramesSince("GiftPackContentWindow.settled.1") == SupplyFrames) Keep("gift-chest");
+        // The invitation window's own page with its reward rows (its close is
+        // tapped at +20).
+        if (goldens && FramesSince("InviteCodeWindow.settled.1") == SupplyFrames) Keep("invite-rewards");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
