@@ -40,6 +40,8 @@ public class NoticeItemContainer : ScrollItemContainer
 public class NoticeListPanel : BehaviourBase
 {
     public const string PanelName = "noticeList";
+    // The caption the number of entries is said in.
+    public const string CountTextKey = "notice_award_list_count";
 
     public NoticeItemContainer container;
     public UITextLabel countLabel;
@@ -69,7 +71,8 @@ public class NoticeListPanel : BehaviourBase
     {
         answered = true;
         List<ActivityAwardEntry> found = ok ? new List<ActivityAwardEntry>(FunctionOpenNoticeView.EntriesOf(noticeId)) : new List<ActivityAwardEntry>();
-        if (countLabel != null) countLabel.text = GameUtil.FormatNumber(found.Count);
+        if (countLabel != null)
+            countLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CountTextKey, found.Count.ToString(System.Globalization.CultureInfo.InvariantCulture));
         if (container != null)
         {
             container.ownerWindow = target;
