@@ -11410,6 +11410,23 @@ std::vector<WindowRoadRow> WindowRoads()
           {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{250, 201}}},
           {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false}},
          .switches = LegibilitySwitches},
+        // The guild's members: each row says his post, level and when he was
+        // seen, and his contribution given and left to spend, each by its
+        // caption. It is read by the legibility check.
+        {.name = "TheGuildsMembersSayTheirContributionsByTheirCaptions",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 160, 405),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 120, contribution_total => 300, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "GuildMainWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), "probe: shown GivenCaption \"Given\" in GuildMemberWindow.open.1",
+          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1"},
+         .goldens = {"guild-member-rows"}, .listed = {{"probe: legibility new GuildMemberWindow", {}}},
+         .setup = [](const std::filesystem::path& root) {
+             std::filesystem::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .switches = LegibilitySwitches},
     };
 }
 

@@ -1638,6 +1638,9 @@ public partial class RoadProbe : MonoBehaviour
         // The invitation window's own page with its reward rows (its close is
         // tapped at +20).
         if (goldens && FramesSince("InviteCodeWindow.settled.1") == SupplyFrames) Keep("invite-rewards");
+        // The guild's members with their heads' pictures in (the back is
+        // tapped at +20).
+        if (goldens && FramesSince("GuildMemberWindow.settled.1") == SupplyFrames) Keep("guild-member-rows");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
