@@ -177,7 +177,7 @@ public class ListItemButton : ButtonBase
     }
 
     // A card's quality back lies over its picture: it is drawn as its
-    // clear-centre frame, from the sheet of the goods' frames when the
+    // clear-centre frame, from the common sheet's continuation when the
     // frame's own sheet has none, so that the picture shows through it.
     private void ShowOverPictureFrame(string back, Vector2 size)
     {
