@@ -313,14 +313,19 @@ cup_player({Uid, Name, Exp, Power, Cards}) ->
 
 %% Another role of the server (a guild's member or applicant) with his
 %% team's cards at their places, each by its own uid so that the card view
-%% finds it in his record; an unknown uid is refused.
+%% finds it in his record, his VIP level, and as his power the sum of his
+%% team's cards' powers as the card view gives each; an unknown uid is
+%% refused.
 role_profile(Uid, St) ->
     V = game_server_guilds:view(),
     case lists:member(Uid, V(uids)) of
         true ->
             R = V({role, Uid}),
-            Profile = own_cup_player(R, St),
-            {ok, #{profile => setelement(3, Profile, "A player of this server."), team => viewed_team(R, St)}, [], St};
+            Team = viewed_team(R, St),
+            Power = lists:sum([element(4, C) || C <- Team, is_tuple(C)]),
+            Vip = case St of #{tables := T} -> level(R, {vip, T}); _ -> 0 end,
+            Profile = setelement(9, setelement(8, own_cup_player(R, St), Power), Vip),
+            {ok, #{profile => setelement(3, Profile, "A player of this server."), team => Team}, [], St};
         false -> throw({refuse, status(St, player_unknown), "no such player"})
     end.
 

@@ -9315,7 +9315,8 @@ std::vector<WindowRoadRow> WindowRoads()
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
           "probe: pack page 1 [2,1,1,1] prev False next True at GiftPackContentWindow.open.1",
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
-          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"}},
+          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"},
+         {}, {"gift-chest"}},
         // A star box of the forest road holds more prizes than its row shows: the
         // row's All opens the award slots over the chapter's awards with each of
         // them, and their close leaves the awards as they were.
@@ -11527,6 +11528,68 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {"probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1", Settled("CardTrainingWindow.open.1"),
           "probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1"},
          .outputCounts = {{"probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1", 2}}},
+        // The activity centre on the role's Wednesday lists the day's award:
+        // what it asks (missions started today) with its target, the count
+        // against it, its prize's picture, and a claim shut until the target
+        // is reached. It is read by the legibility check.
+        {.name = "TheActivityCentreListsTheDaysAwardWithItsTargetAndPrize",
+         .end = "",
+         .shown = {"probe: shown Title \"Start 3 missions today\" in ActivityCentreWindow.open.1",
+          "probe: shown Progress \"0/3\" in ActivityCentreWindow.open.1"},
+         .notShown = {"probe: shown Progress \"0/0\""}, .goldens = {"activity-centre"},
+         .listed = {{"probe: legibility new ActivityCentreWindow", {}}},
+         .steps = {{"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false}},
+         .switches = LegibilitySwitches},
+        // Another player's profile, here the guild leader's from the guilds'
+        // ranking, says his power by its sword, with the sum of his team's
+        // cards' powers as the server reckons each (not 0), shows his VIP
+        // badge, and its frame stays on the screen with its lower row. It is
+        // read by the legibility check.
+        {.name = "AProfileSaysThePlayersPowerByItsSymbolAndFitsTheScreen",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) + TapAt("rank.tab.2", 20, 276, 35) + TapAt("rank.tab.4", 20, 218, 35) +
+          TapAt("rank.guilds.shown", 20, 150, 75) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +
+          TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
+         .rules = "{new_role_with, #{vip_exp => 100, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {Settled("PvpPlayerWindow.open.1"), "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1"},
+         .notShown = {"probe: shown Power \"0\" in PvpPlayerWindow.open.1"}, .goldens = {"player-profile"},
+         .listed = {{"probe: legibility new PvpPlayerWindow", {}}},
+         .setup = [](const std::filesystem::path& root) {
+             std::filesystem::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .switches = LegibilitySwitches},
+        // The invitation window's reward rows, none reached by a player who
+        // has invited nobody: each shows its prize's picture with its count and
+        // caption, the invited players against the row's need, and a shut
+        // claim, whose tap sends nothing. It is read by the legibility check.
+        {.name = "TheInvitationsRewardRowsShowTheirPrizesAndShutTheClaimUntilReached",
+         .end = "", .shown = {Settled("InviteCodeWindow.open.1"), "probe: shown Progress \"0/1\" in InviteCodeWindow.open.1",
+          "probe: shown Caption \"Coins for 1 invited\" in InviteCodeWindow.open.1"},
+         .goldens = {"invite-rewards"}, .commands = {{"invite_claim", 0}}, .listed = {{"probe: legibility new InviteCodeWindow", {}}},
+         .steps = {{"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
+          {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{250, 201}}},
+          {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false}},
+         .switches = LegibilitySwitches},
+        // The guild's members: each row says his post, level and when he was
+        // seen, and his contribution given and left to spend, each by its
+        // caption. It is read by the legibility check.
+        {.name = "TheGuildsMembersSayTheirContributionsByTheirCaptions",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 160, 405),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 120, contribution_total => 300, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "GuildMainWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), "probe: shown GivenCaption \"Given\" in GuildMemberWindow.open.1",
+          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1"},
+         .goldens = {"guild-member-rows"}, .listed = {{"probe: legibility new GuildMemberWindow", {}}},
+         .setup = [](const std::filesystem::path& root) {
+             std::filesystem::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .switches = LegibilitySwitches},
     };
 }
 

@@ -1626,6 +1626,21 @@ public partial class RoadProbe : MonoBehaviour
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
+        // The activity centre's award rows at rest, their prizes' pictures in
+        // (the close is tapped at +20).
+        if (goldens && FramesSince("ActivityCentreWindow.settled.1") == SupplyFrames) Keep("activity-centre");
+        // Another player's profile, its head's picture in and its experience
+        // bar at its value (its close is tapped at +20).
+        if (goldens && FramesSince("PvpPlayerWindow.settled.1") == SupplyFrames) KeepAtRest("player-profile", () => null, ShowBarsAtTheirValues);
+        // A gift chest's first page with its prizes' pictures in, a card's
+        // among them (its first prize is tapped at +20).
+        if (goldens && FramesSince("GiftPackContentWindow.settled.1") == SupplyFrames) Keep("gift-chest");
+        // The invitation window's own page with its reward rows (its close is
+        // tapped at +20).
+        if (goldens && FramesSince("InviteCodeWindow.settled.1") == SupplyFrames) Keep("invite-rewards");
+        // The guild's members with their heads' pictures in (the back is
+        // tapped at +20).
+        if (goldens && FramesSince("GuildMemberWindow.settled.1") == SupplyFrames) Keep("guild-member-rows");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
