@@ -544,25 +544,37 @@ public class WindowGalleryDriver : MonoBehaviour
             {
                 Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
             }
-            WindowBase found = null;
+            WindowBase found = null, popup = null;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
             {
                 yield return null;
                 foreach (WindowBase w in OpenWindows(windows))
-                    if (found == null && !before.Contains(w) && !(w is MainMenuWindow) && Begun(w)) found = w;
+                    if (found == null && w != popup && !before.Contains(w) && !(w is MainMenuWindow) && Begun(w)) found = w;
+                // A popup first may be a push that came with the control's
+                // reply before the control's own window: pictured as it
+                // came (it may close by itself), and the control waited on
+                // until nothing more comes.
+                if (found != null && found.isPopup && popup == null)
+                {
+                    popup = found;
+                    IEnumerator picturing = PictureFirstReach(popup);
+                    while (picturing.MoveNext()) yield return picturing.Current;
+                    found = null;
+                    foreach (WindowBase w in OpenWindows(windows))
+                        if (found == null && !before.Contains(w) && !w.isPopup && !(w is MainMenuWindow) && Begun(w)) found = w;
+                }
                 if (found != null && !Awaiting()) break;
                 quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
             }
             // Of the windows that came, the control's is the one under the
-            // others (a push's popup may have begun before it).
-            if (found != null)
-                foreach (WindowBase w in OpenWindows(windows))
-                    if (!before.Contains(w) && !(w is MainMenuWindow) && Begun(w))
-                    {
-                        found = w;
-                        break;
-                    }
+            // others; a popup alone is the control's own.
+            if (popup != null && found == null) found = popup;
+            else if (popup != null && found != popup && !menuOpeners.ContainsKey(popup.GetType()) && !cameWith.ContainsKey(popup.GetType()))
+            {
+                cameWith[popup.GetType()] = "the menu's " + control;
+                Debug.Log(tag + popup.GetType().Name + " came with the menu's " + control);
+            }
             if (found != null && !menuOpeners.ContainsKey(found.GetType()))
             {
                 menuOpeners[found.GetType()] = control;
@@ -698,7 +710,7 @@ public class WindowGalleryDriver : MonoBehaviour
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
         "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
-        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start",
+        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay",
     };
 
     private static bool NotPressed(Type host, string path)
