@@ -9005,6 +9005,25 @@ std::vector<WindowRoadRow> WindowRoads()
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
              TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20),
          "", "MainMenuWindow.settled.2", {}, {}, {"star-soul-shop"}},
+        // The star souls' shop sells its goods for star points, each row
+        // priced with the star's mark: of the role's 100 points a stone
+        // takes 40, bought through the buy box, and the server keeps 60; the
+        // radiance (900) is refused in words with nothing sent, and the
+        // window's close leads back to the menu.
+        {.name = "TheStarSoulShopSellsForStarPointsAndRefusesInWordsWhatTheyCannotPay",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("shop.rows.StarSoulWindow.2", 20, 267, 89) +
+          TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.gone.1", 30, 267, 127) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+          TapAt("MessageWindow.gone.2", 30, 295, 20),
+         .rules = "{new_role_with, #{star_soul_hunt => #{level => 1, exp => 0, points => 100}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Starlit stone\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Starlit stone x1.\" in MessageWindow.open.1",
+          "probe: shown Text \"You have too few star soul points for that.\" in MessageWindow.open.2"},
+         .commands = {{"shop_buy", 1}}, .served = {"STAR POINTS 100 - 40"}, .kept = {"points => 60", "{503,1}"},
+         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Starlit stone | x1 | Price 40 | - | Buy on",
+           "02 [ff8a1f]Starlit radiance | x1 | Price 900 | - | Buy on"}}}},
         // A worn star soul of no experience opens its strengthening from its
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
