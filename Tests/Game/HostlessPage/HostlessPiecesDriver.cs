@@ -148,7 +148,21 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
         list.Add(new Piece { name = "StageListView", build = StageList });
+        list.Add(new Piece { name = "HideMarkButton", build = HideMark });
         return list;
+    }
+
+    // A button with its mark: the mark hidden by the button's own call, the
+    // caption left standing.
+    private IEnumerator HideMark(GameObject page)
+    {
+        GameObject buttonObject = Child(page, "Button", 0, 100);
+        HideMarkButton button = buttonObject.AddComponent<HideMarkButton>();
+        Label(buttonObject, "A button whose mark is hidden", 0, 0, 560);
+        button.mark = LabelObject(buttonObject, "Mark", "The mark", 0, 60, 300);
+        yield return null;
+        button.HideMark();
+        if (button.mark.activeSelf) errors.Add("the mark still shows after HideMark");
     }
 
     private IEnumerator TimeLabels(GameObject page)
