@@ -11620,6 +11620,17 @@ std::vector<WindowRoadRow> WindowRoads()
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
          },
          .switches = LegibilitySwitches},
+        // The menu's stamina box says what its next purchase costs by its gem,
+        // twice, and the potions held and to be used under their captions. It
+        // is read by the legibility check.
+        {.name = "TheStaminaBoxSaysItsPricesByTheirGemsAndItsPotionsByTheirCaptions",
+         .end = "",
+         .shown = {"probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
+          "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
+          "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
+         .goldens = {"stamina-box"}, .listed = {{"probe: legibility new TiliMessageWindow", {}}},
+         .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
+         .switches = LegibilitySwitches},
     };
 }
 

@@ -1641,6 +1641,9 @@ public partial class RoadProbe : MonoBehaviour
         // The guild's members with their heads' pictures in (the back is
         // tapped at +20).
         if (goldens && FramesSince("GuildMemberWindow.settled.1") == SupplyFrames) Keep("guild-member-rows");
+        // The stamina box with its prices and potions (its close is tapped at
+        // +20).
+        if (goldens && FramesSince("TiliMessageWindow.settled.1") == SupplyFrames) Keep("stamina-box");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
