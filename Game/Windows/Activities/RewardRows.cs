@@ -201,7 +201,8 @@ public class PrizeStripView : BehaviourBase
             icon.SetPrize(prize);
             icon.SetCountVisible(false);
             icon.SetOwnerWindow(owner);
-            if (nameLabelPrefab == null) continue;
+            // A card's plate carries its name: no label repeats it.
+            if (nameLabelPrefab == null || prize == null || prize.type == PrizeSample.TypeCard) continue;
             GameObject label = UIToolkitUtil.AddChild(made, nameLabelPrefab);
             label.transform.localPosition = new Vector3(41f, -43f, 0f);
             UITextLabel shown = label.GetComponent<UITextLabel>();
@@ -226,6 +227,6 @@ public class PrizeStripView : BehaviourBase
     {
         string own = icon == null || icon.nameLabel == null ? null : icon.nameLabel.text;
         if (!string.IsNullOrEmpty(own)) return own;
-        return prize == null ? "" : prize.GetName() ?? "";
+        return GoodsIconButton.LabelNameOf(prize);
     }
 }

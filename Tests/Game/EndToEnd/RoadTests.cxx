@@ -4671,6 +4671,37 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
     EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
 }
 
+// The VIP window's Gifts button opens the gift list over it: a VIP 2
+// player claims the first pack; a line says the gift is hers, with no
+// award window over the list, and the server keeps the claim. The list's
+// close shows the VIP window again, whose close leads to the menu.
+TEST_F(GameRoad, AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
+        {"VipWindow.settled.1", 265, 440, "VipGiftListWindow"},
+        {"VipGiftListWindow.settled.1", 255, 140, "MessageLineWindow"},
+        {"MessageLineWindow.settled.1", 160, 440, nullptr},
+        {"VipGiftListWindow.left.1", 160, 440, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("AllAwardViewWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "vip_gift"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("vip_claimed => [1]"), std::string::npos) << record;
+}
+
 // Ann's clock stands past the opening of the timed items, so the login
 // asks for her temporary storage: two Healing Draughts for two days, a
 // Scout for an hour and a draught whose time ran out. The mailbox's

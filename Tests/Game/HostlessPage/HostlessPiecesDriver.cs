@@ -286,7 +286,8 @@ public class HostlessPiecesDriver : MonoBehaviour
     }
 
     // Two strips, the first under its header and the second plain, each
-    // icon with its prize's name beside it.
+    // icon with its prize's name beside it but the card (the second icon of
+    // the first), whose plate names it.
     private IEnumerator PrizeStrip(GameObject page)
     {
         PrizeStripView headed = Strip(page, "Headed", 160);
@@ -303,7 +304,11 @@ public class HostlessPiecesDriver : MonoBehaviour
             {
                 UITextLabel name = null;
                 foreach (Transform part in icon) if (part.name.StartsWith("PrizeName")) name = part.GetComponent<UITextLabel>();
-                if (name == null || string.IsNullOrEmpty(name.text)) errors.Add("a prize of the strip " + strip.name + " stands without its name");
+                // The card's plate carries its name; every other prize has
+                // its name beside it, and none is named twice.
+                bool card = strip == headed && icon.GetSiblingIndex() == 1;
+                if (card && name != null && !string.IsNullOrEmpty(name.text)) errors.Add("the card of the strip " + strip.name + " is named twice");
+                if (!card && (name == null || string.IsNullOrEmpty(name.text))) errors.Add("a prize of the strip " + strip.name + " stands without its name");
             }
     }
 
