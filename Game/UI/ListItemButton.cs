@@ -23,6 +23,9 @@ public class ListItemButton : ButtonBase
     public Vector2 propFrameSize = new Vector2(160, 160);
     public Vector2 frameSize = new Vector2(160, 160);
     public Vector2 cardFrameSize = new Vector2(192, 192);
+    // The sheet of the clear-centre quality frames a card's picture shows
+    // through.
+    public UISpriteSheet overPictureSheet;
 
     [NonSerialized] public Action tapAction;
 
@@ -36,6 +39,7 @@ public class ListItemButton : ButtonBase
     public void Refresh(PrizeSample value)
     {
         SetStars(0);
+        PlaceStars(float.NaN);
         if (value == null) return;
         prize = value;
         Show(frame, false);
@@ -72,8 +76,11 @@ public class ListItemButton : ButtonBase
             {
                 Card card = CardManager.GetInstance().CreateCardBySid(value.sid);
                 ShowIcon(IconPrefix + card.GetPictureId(), cardIconSize);
-                ShowFrame(QualityManager.GetQualityBackSprite(card.GetQuality()), cardFrameSize);
+                ShowOverPictureFrame(QualityManager.GetQualityBackSprite(card.GetQuality()), cardFrameSize);
                 SetStars(card.GetStarCount());
+                // The portrait's name stands along its foot: the stars go
+                // along its head.
+                PlaceStars(cardFrameSize.y / 2f - StarInset);
                 break;
             }
             case PrizeSample.TypeCard2:
@@ -105,6 +112,26 @@ public class ListItemButton : ButtonBase
         }
         context = null;
         SetOwnerWindow(null);
+    }
+
+    // How far inside the card's top edge its stars stand.
+    public const float StarInset = 16f;
+    [NonSerialized] private bool starsPlaceKept;
+    [NonSerialized] private Vector3 starsPlace;
+
+    // The stars' row at a height over the cell's centre, or where the
+    // prefab put it (NaN).
+    private void PlaceStars(float height)
+    {
+        if (stars == null || stars.Length == 0 || stars[0] == null) return;
+        Transform row = stars[0].transform.parent;
+        if (row == null || row == transform) return;
+        if (!starsPlaceKept)
+        {
+            starsPlace = row.localPosition;
+            starsPlaceKept = true;
+        }
+        row.localPosition = float.IsNaN(height) ? starsPlace : new Vector3(starsPlace.x, height, starsPlace.z);
     }
 
     public void SetStars(int count)
@@ -149,9 +176,38 @@ public class ListItemButton : ButtonBase
         Show(icon, true);
     }
 
-    private void ShowFrame(string sprite, Vector2 size)
+    // A card's quality back lies over its picture: it is drawn as its
+    // clear-centre frame, from the common sheet's continuation when the
+    // frame's own sheet has none, so that the picture shows through it.
+    private void ShowOverPictureFrame(string back, Vector2 size)
+    {
+        string over = GoodsIconButton.OverPictureFrame(back);
+        UISpriteSheet own = FrameSheet();
+        if (own != null && own.GetSprite(over) != null) ShowFrame(over, size);
+        else if (overPictureSheet != null && overPictureSheet.GetSprite(over) != null) ShowFrame(over, size, overPictureSheet);
+        else ShowFrame(back, size);
+    }
+
+    // The sheet the prefab gave the frame, kept before a card's frame is
+    // drawn from another.
+    [NonSerialized] private UISpriteSheet frameSheet;
+    [NonSerialized] private bool frameSheetKept;
+
+    private UISpriteSheet FrameSheet()
+    {
+        if (!frameSheetKept && frame != null)
+        {
+            frameSheet = frame.sheet;
+            frameSheetKept = true;
+        }
+        return frameSheet;
+    }
+
+    private void ShowFrame(string sprite, Vector2 size, UISpriteSheet from = null)
     {
         if (frame == null) return;
+        UISpriteSheet sheet = from ?? FrameSheet();
+        if (frame.sheet != sheet) frame.sheet = sheet;
         frame.spriteName = sprite;
         frame.SetDimensions((int)size.x, (int)size.y);
         Show(frame, true);

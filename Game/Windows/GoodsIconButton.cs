@@ -173,6 +173,14 @@ public class GoodsIconButton : ButtonBase
         Refresh();
     }
 
+    // The name a label beside the icon gives its prize: none for a card,
+    // whose portrait's plate already carries its name.
+    public static string LabelNameOf(PrizeSample prize)
+    {
+        if (prize == null || prize.type == PrizeCardType) return "";
+        return prize.GetName() ?? "";
+    }
+
     public void SetCardDefault(Card value) { SetCard(value, 1); }
 
     public void SetCard(Card value, int amount)

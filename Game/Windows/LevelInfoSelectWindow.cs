@@ -123,12 +123,23 @@ public class LevelInfoSelectWindow : WindowBase
     public const string PickFirstKey = "level_select_pick_first";
 
     // Nothing is chosen until an entry is tapped: confirm waits for one,
-    // and says so.
+    // and says so, as it does for a realm not yet open.
     private void Confirm()
     {
         if (selectedId <= 0)
         {
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(PickFirstKey));
+            MaskWindow.Unlock();
+            return;
+        }
+        // A realm above the player's level is shown in the row but not
+        // announced: confirm says the level it opens at.
+        int opensAt = LevelInfoManager.GetInstance().CreateLevelInfo(selectedId).GetValue();
+        Player player = PlayerManager.GetInstance().player;
+        if (player != null && player.level < opensAt)
+        {
+            Log.Info("level choice: entry " + selectedId + " opens at level " + opensAt);
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(FeatureUnlockGate.LevelTextKey, opensAt));
             MaskWindow.Unlock();
             return;
         }

@@ -547,8 +547,32 @@ public class NoticeWindow : WindowBase
     }
 
     // The growth fund's purchase panel as the page; a fund bought already
-    // shows its award list instead.
+    // shows its award list instead. Before the fund's state has come (the
+    // notices may open at login before the menu asks for it) it is asked
+    // first, so that a fund bought is never offered for sale; the page
+    // comes with the reply, when the same tab is still chosen.
     public void ShowGrowthFundPanel()
+    {
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        if (fund.loaded)
+        {
+            ShowGrowthFundPage();
+            return;
+        }
+        NoticeWindow self = this;
+        int asked = selectedId;
+        fund.RefreshAwards(delegate
+        {
+            if (self == null || self.isDestroyed || self.selectedId != asked)
+            {
+                MaskWindow.Unlock();
+                return;
+            }
+            self.ShowGrowthFundPage();
+        });
+    }
+
+    private void ShowGrowthFundPage()
     {
         if (GrowUpAwardManager.GetInstance().fundAmount != 0)
         {

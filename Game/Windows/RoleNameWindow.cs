@@ -1,30 +1,13 @@
-// Where a new player creates the role: the four main characters on an
-// endless carousel, the centred one described (name, job, description, first
-// skill, four star ratings), a random name that fits the character, and the
-// create-role request with the typed or proposed name. Names are checked
-// before anything is sent.
+// Where a new player creates the role: the four main characters one to a
+// page of the role card view, the one in view described (name, job,
+// description, first skill, four star ratings), a random name that fits the
+// character, and the create-role request with the typed or proposed name.
+// Turning a page, by its arrows or a drag, picks that page's character; the
+// view opens on a random one. Names are checked before anything is sent.
 using System;
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
-
-// One character of the carousel: its display card, its item and its place.
-public class RoleCharacterEntry
-{
-    public Card card;
-    public GameObject item;
-    public int position;
-    // The item's x in the carousel's own space (kept here so the carousel
-    // works the same with or without engine objects).
-    public float x;
-
-    public RoleCharacterEntry(Card card, GameObject item, int position)
-    {
-        this.card = card;
-        this.item = item;
-        this.position = position;
-    }
-}
 
 public class RoleNameWindow : WindowBase
 {
@@ -35,7 +18,6 @@ public class RoleNameWindow : WindowBase
     public static readonly int[] CharacterIds = { 1, 2, 3, 6 };
     public static readonly bool[] NameListFlags = { true, false, false, false, false, true };
     public const string DefaultRatingText = "1,3,1,2,2|2,1,3,2,2|3,2,2,3,1|6,2,2,1,3";
-    public const string PicturePrefix = "card_picture/role_";
     public const string JobSpritePrefix = "job_";
     public const string DescriptionKeyPrefix = "role_desc_";
 
@@ -48,21 +30,12 @@ public class RoleNameWindow : WindowBase
     // The channels told of a new role.
     public static readonly string[] RoleReportChannels = { "c1", "c2" };
 
-    public const float Spacing = 270f;
-    public const float WrapEdge = 400f;
-    public const float FadeDistance = 600f;
-    public const float SmallestScale = 0.5f;
-    public const float CentredAbove = 0.98f;
-
     public string ratingText = DefaultRatingText;
-    public GameObject[] items = new GameObject[0];
     public GameObject[] effectGroups = new GameObject[0];
     public GameObject[] ratingRow0 = new GameObject[0];
     public GameObject[] ratingRow1 = new GameObject[0];
     public GameObject[] ratingRow2 = new GameObject[0];
     public GameObject[] ratingRow3 = new GameObject[0];
-    public List<UIWidget> infoWidgets = new List<UIWidget>();
-    public GameObject centreMark;
     public GameObject hintObject;
     public WindowTextField nameInput;
     public UITextLabel nameLabel;
@@ -70,31 +43,40 @@ public class RoleNameWindow : WindowBase
     public UITextLabel descriptionLabel;
     public UITextLabel skillLabel;
     public UITextLabel secondSkillLabel;
-    public UIPanel carouselPanel;
-    public UICenterOnItem centring;
+    // The characters, one to a page, and the arrows beside the pages that
+    // turn them.
+    public RoleCardPageView cardView;
+    public GameObject prevArrow;
+    public GameObject nextArrow;
 
     [NonSerialized] public readonly Dictionary<string, int[]> ratingTable = new Dictionary<string, int[]>();
-    [NonSerialized] public readonly LinkedList<RoleCharacterEntry> carousel = new LinkedList<RoleCharacterEntry>();
-    [NonSerialized] public LinkedListNode<RoleCharacterEntry> selected;
+    // The characters' display cards, in page order.
+    [NonSerialized] public Card[] cards = new Card[0];
+    [NonSerialized] public Card selectedCard;
     [NonSerialized] public int selectedIconId;
     [NonSerialized] public int selectedSampleId;
     [NonSerialized] public int extraValue;
     [NonSerialized] public int nameSource;
     [NonSerialized] public bool filling;
     [NonSerialized] public bool nameListFlag;
-    [NonSerialized] public bool centreShown;
-    [NonSerialized] public float infoAlpha;
-    // The view centre when there is no clipping panel (a window built in code).
-    [NonSerialized] public float viewCentre;
 
     public override void OnInit()
     {
         ParseRatingTable();
-        BuildCarousel();
-        if (carouselPanel != null) carouselPanel.onClipRegionMoved = delegate { UpdateCarousel(); };
-        UpdateCarousel();
-        if (selected != null) SelectCharacter(selected.Value.card);
-        if (HasObject) StartCoroutine(CentreOnRandomCharacter());
+        cards = BuildCards();
+        if (cardView == null)
+        {
+            if (cards.Length > 0) SelectCharacter(cards[0]);
+            return;
+        }
+        cardView.ownerWindow = this;
+        if (prevArrow != null) cardView.prevArrow = prevArrow;
+        if (nextArrow != null) cardView.nextArrow = nextArrow;
+        cardView.SetCards(cards);
+        cardView.Init(cards.Length);
+        // The first page's character and arrows, as a turn to it sets them.
+        cardView.RefreshCurrentPage();
+        if (HasObject) StartCoroutine(ShowRandomCharacter());
     }
 
     public void ParseRatingTable()
@@ -109,115 +91,29 @@ public class RoleNameWindow : WindowBase
         }
     }
 
-    public void BuildCarousel()
+    // The display card of each character; one the table lacks is left out
+    // and the others still show.
+    public static Card[] BuildCards()
     {
-        carousel.Clear();
-        for (int i = 0; i < CharacterIds.Length; i++)
+        List<Card> made = new List<Card>();
+        foreach (int id in CharacterIds)
         {
-            Card card;
-            try { card = CardManager.GetInstance().CreateCardBySid(CharacterIds[i]); }
-            catch (ConfigException e)
+            try
             {
-                // A table without the character: the others still show.
-                EngineLog.LogError("role window: character " + CharacterIds[i] + ": " + e.Message);
-                continue;
+                Card card = CardManager.GetInstance().CreateCardBySid(id);
+                if (card != null) made.Add(card);
             }
-            GameObject item = i < items.Length ? items[i] : null;
-            RoleCharacterEntry entry = new RoleCharacterEntry(card, item, i);
-            if (item != null && item.GetInstanceID() != 0 && card != null)
-            {
-                ResourcesManager resources = ResourcesManager.get_Instance();
-                // The portrait goes to the item's picture widget when it has one.
-                UITextureImage[] pictures = item.GetComponentsInChildren<UITextureImage>(true);
-                UITextureImage portrait = pictures.Length > 0 ? pictures[0] : null;
-                NuvraEngine.Object target = portrait != null ? (NuvraEngine.Object)portrait : item;
-                if (resources != null) resources.LoadBundle(PicturePrefix + card.GetIconId(), target);
-            }
-            SetX(entry, Spacing * i - 540f);
-            carousel.AddLast(entry);
+            catch (ConfigException e) { EngineLog.LogError("role window: character " + id + ": " + e.Message); }
         }
-        selected = carousel.First;
+        return made.ToArray();
     }
 
-    private static void SetX(RoleCharacterEntry e, float x)
-    {
-        e.x = x;
-        if (e.item != null && e.item.GetInstanceID() != 0)
-        {
-            Vector3 p = e.item.transform.localPosition;
-            e.item.transform.localPosition = new Vector3(x, p.y, p.z);
-        }
-    }
-
-    private float ClipCentre()
-    {
-        return carouselPanel != null ? carouselPanel.clipOffset.x : viewCentre;
-    }
-
-    private IEnumerator CentreOnRandomCharacter()
+    // One frame on, the view turns to a random character's page.
+    private IEnumerator ShowRandomCharacter()
     {
         yield return null;
-        int index = RandomIndex(CharacterIds.Length);
-        if (centring != null && index < items.Length && items[index] != null) centring.CenterOn(items[index].transform);
-    }
-
-    private static int RandomIndex(int count) { return NuvraEngine.Random.Range(0, count); }
-
-    // Wraps the ring, scales and shades each item by its distance from the
-    // centre and follows the nearest one.
-    public void UpdateCarousel()
-    {
-        if (carousel.Count == 0) return;
-        float c = ClipCentre();
-        RoleCharacterEntry first = carousel.First.Value;
-        RoleCharacterEntry last = carousel.Last.Value;
-        if (first.x - c > -WrapEdge)
-        {
-            carousel.RemoveLast();
-            SetX(last, first.x - Spacing);
-            carousel.AddFirst(last);
-        }
-        else if (last.x - c < WrapEdge)
-        {
-            carousel.RemoveFirst();
-            SetX(first, last.x + Spacing);
-            carousel.AddLast(first);
-        }
-        float best = 0f;
-        LinkedListNode<RoleCharacterEntry> nearest = selected;
-        for (LinkedListNode<RoleCharacterEntry> n = carousel.First; n != null; n = n.Next)
-        {
-            float t = Math.Max((FadeDistance - Math.Abs(n.Value.x - c)) / FadeDistance, SmallestScale);
-            GameObject item = n.Value.item;
-            if (item != null && item.GetInstanceID() != 0)
-            {
-                item.transform.localScale = new Vector3(t, t, 1f);
-                GreyTintWidget tint = item.GetComponent<GreyTintWidget>();
-                UIWidget w = item.GetComponent<UIWidget>();
-                if (tint != null) tint.SetLevel(t);
-                else if (w != null) w.color = new Color(t, t, t, w.color.a);
-            }
-            if (t > best)
-            {
-                best = t;
-                nearest = n;
-            }
-        }
-        centreShown = best > CentredAbove;
-        WindowParts.Show(centreMark, centreShown);
-        SetInfoAlpha((best - 0.75f) * 4f);
-        if (nearest != selected)
-        {
-            selected = nearest;
-            SelectCharacter(selected.Value.card);
-        }
-    }
-
-    public void SetInfoAlpha(float alpha)
-    {
-        infoAlpha = Mathf.Clamp01(alpha);
-        foreach (UIWidget w in infoWidgets)
-            if (w != null) w.alpha = infoAlpha;
+        if (isDestroyed || cardView == null || cards.Length < 2) yield break;
+        cardView.ShowPage(NuvraEngine.Random.Range(0, cards.Length) + 1);
     }
 
     public void SelectCharacter(Card card)
@@ -235,6 +131,7 @@ public class RoleNameWindow : WindowBase
         }
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(OpenSoundId);
+        selectedCard = card;
         selectedIconId = card.GetIconId();
         ShowRatings(selectedIconId.ToString());
         selectedSampleId = card.sid;
@@ -310,14 +207,23 @@ public class RoleNameWindow : WindowBase
         lift = wanted;
         for (int i = 0; i < liftedParts.Length; i++)
             if (liftedParts[i] != null) liftedParts[i].localPosition = restPlaces[i] + new Vector3(0f, lift, 0f);
-        // The lifted row stands over the characters: their taps wait until
-        // it is down again.
-        foreach (GameObject item in items)
-        {
-            Collider c = item == null ? null : item.GetComponent<Collider>();
-            if (c != null) c.enabled = lift <= 0f;
-        }
+        // The lifted row stands over the characters: their drags and
+        // arrows wait until it is down again.
+        foreach (Collider c in CardColliders())
+            c.enabled = lift <= 0f;
         Log.Debug("role window: the name row lifted " + (int)lift + " over the keyboard");
+    }
+
+    private IEnumerable<Collider> CardColliders()
+    {
+        List<Collider> found = new List<Collider>();
+        if (cardView != null) found.AddRange(cardView.GetComponentsInChildren<Collider>(true));
+        foreach (GameObject arrow in new[] { prevArrow, nextArrow })
+        {
+            Collider c = arrow == null ? null : arrow.GetComponent<Collider>();
+            if (c != null) found.Add(c);
+        }
+        return found;
     }
 
     private void FindLiftedParts()
@@ -388,6 +294,7 @@ public class RoleNameWindow : WindowBase
         }
         RoleCreatePort port = PortRegistry.get_Instance().GetPort<RoleCreatePort>();
         if (port == null) return;
+        Log.Debug("role window: the role of character " + selectedSampleId + " (icon " + selectedIconId + ") is sent");
         port.Access(name, selectedIconId, extraValue, selectedSampleId, OnRoleCreated);
     }
 

@@ -398,7 +398,11 @@ public class WindowBase : BehaviourBase
             EngineLog.LogError(Name + ": its begin step failed: " + e.Message);
             MaskWindow.Unlock();
         }
-        finally { shownAgain = false; }
+        finally
+        {
+            shownAgain = false;
+            beginsRun++;
+        }
     }
 
     // The close of a window whose opener asked to hear of it: the opener's
@@ -536,6 +540,10 @@ public class WindowBase : BehaviourBase
     public bool IsDestroyed() { return isDestroyed; }
     public bool IsOpenPending() { return openPending; }
     public bool IsOpen { get { return state == (int)WindowState.Open; } }
+
+    // How often the window's begin step ran, the frame after each open: what
+    // it builds (tabs, rows) stands once this is above zero.
+    [NonSerialized] public int beginsRun;
 
     public void SetTitle(string text)
     {

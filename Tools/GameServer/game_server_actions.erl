@@ -313,14 +313,19 @@ cup_player({Uid, Name, Exp, Power, Cards}) ->
 
 %% Another role of the server (a guild's member or applicant) with his
 %% team's cards at their places, each by its own uid so that the card view
-%% finds it in his record; an unknown uid is refused.
+%% finds it in his record, his VIP level, and as his power the sum of his
+%% team's cards' powers as the card view gives each; an unknown uid is
+%% refused.
 role_profile(Uid, St) ->
     V = game_server_guilds:view(),
     case lists:member(Uid, V(uids)) of
         true ->
             R = V({role, Uid}),
-            Profile = own_cup_player(R, St),
-            {ok, #{profile => setelement(3, Profile, "A player of this server."), team => viewed_team(R, St)}, [], St};
+            Team = viewed_team(R, St),
+            Power = lists:sum([element(4, C) || C <- Team, is_tuple(C)]),
+            Vip = case St of #{tables := T} -> level(R, {vip, T}); _ -> 0 end,
+            Profile = setelement(9, setelement(8, own_cup_player(R, St), Power), Vip),
+            {ok, #{profile => setelement(3, Profile, "A player of this server."), team => Team}, [], St};
         false -> throw({refuse, status(St, player_unknown), "no such player"})
     end.
 
@@ -613,6 +618,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(20, Amount, R, St) -> game_server_points_shop:spend_points(Amount, R, St);
+spend(14, Amount, R, St) -> game_server_star_soul_shop:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
 spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
 %% Merit, which the cup's fights earn and the merit shop takes.

@@ -545,9 +545,12 @@ advance(S, V, St) ->
             S#{finals => decide(F0, State - 1, S, V, St)}
     end.
 
-draw_bracket(S, V, #{tables := T}) ->
+draw_bracket(S, V, St = #{tables := T}) ->
+    %% Of the roles the server holds, one that fields no card has no team
+    %% to fight with and does not enter.
     Entrants = case S of
-                   #{from_roles := true} -> [U || {_, U} <- lists:sort([{-power(V({role, U}), T), U} || U <- V(uids)])];
+                   #{from_roles := true} -> [U || {_, U} <- lists:sort([{-power(V({role, U}), T), U} || U <- V(uids),
+                                                                        game_server_actions:side_team(V({role, U}), 1, St) =/= []])];
                    _ -> [U || {U, _, _} <- ranked(0, S, V)]
                end,
     Qualified = lists:sublist(Entrants, ?QUALIFIED),

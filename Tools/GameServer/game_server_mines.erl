@@ -279,13 +279,14 @@ action(mine_search_list, Pairs, St) ->
     #{row := {A, LA, HA, B, LB, HB, Code, Replay}} = kept_fight(Report, St),
     {ok, #{fights => [{client_text(A), LA, HA, client_text(B), LB, HB, atom_to_list(Code), client_text(Replay)}]}, [], St};
 
-%% A fight of a report played again from its teams and seed: its report
-%% comes as any battle's.
+%% A fight of a report played again from its teams and seed: watched, not
+%% fought, it comes as a battle of the kind that goes back once its result
+%% stood (where the mines' log opens again).
 action(mine_search_text, Pairs, St) ->
     Replay = need_text(Pairs, 'MineSearchWordKey', St),
     #{own := Own, enemy := Enemy, seed := Seed} = kept_fight(Replay, St),
     io:format("MINE replay of ~s~n", [Replay]),
-    {ok, #{}, [game_server_actions:report_push(game_server_battle:fight(Own, Enemy, Seed), St)], St};
+    {ok, #{}, [game_server_actions:report_push(game_server_battle:fight(Own, Enemy, Seed), kind('BattleKind4', St), St)], St};
 
 %% The searches left (the query: nothing is bought).
 action(mine_query, _, St) ->
@@ -383,7 +384,12 @@ raid(Id, St = #{uid := Uid}) ->
                  0 -> [];
                  _ -> game_server_actions:currency_pushes([money], game_server_actions:record(St))
              end,
-    {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St}.
+    {ok, #{}, [game_server_actions:report_push(Fight, kind('BattleKind2', St), St) | Pushes], St}.
+
+%% A battle's kind tuple in the first mode: the raid's fight is the mines'
+%% own kind, whose way back is the mines' hub.
+kind(Kind, #{lit := L}) ->
+    {binary_to_list(lit(L, Kind)), binary_to_list(lit(L, 'BattleMode1'))}.
 
 %% --- the records ---------------------------------------------------------------------------
 

@@ -198,9 +198,13 @@ start_mission(Pairs, How, St = #{tables := T, config := C}) ->
     R2 = update(St, fun(R0) ->
         R = regen(R0, Now),
         level(R, {player, T}) >= maps:get(level, M) orelse throw({refuse, status(St, mission_locked), "below the mission's level"}),
+        %% A chapter's missions open one after another, but a timed
+        %% chapter's (the trial halls, the hero roads) are all open.
         case game_server_tables:stage_of(T, Id) of
-            {_, Before} when Before =/= none ->
-                cleared(R, Before) orelse throw({refuse, status(St, mission_locked), "the mission before it is not cleared"});
+            {Stage, Before} when Before =/= none ->
+                game_server_tables:timed_kind(T, maps:get(kind, maps:get(Stage, game_server_tables:stages(T))))
+                    orelse cleared(R, Before)
+                    orelse throw({refuse, status(St, mission_locked), "the mission before it is not cleared"});
             _ -> ok
         end,
         Starts = maps:get(starts, R, []),

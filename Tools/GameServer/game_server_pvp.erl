@@ -83,7 +83,12 @@ action(pvp_battle, Pairs, St) ->
         {{G, prize_entries(W, RecW, St), Rec2}, Rec2}
     end),
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
-    Report = report_push(Fight, St),
+    %% A fight of the cup comes as a PvP fight; any other is a common one.
+    Report = case Cost > 0 of
+                 true -> game_server_actions:report_push(Fight, {binary_to_list(lit(maps:get(lit, St), 'BattleKind3')),
+                                                                 binary_to_list(lit(maps:get(lit, St), 'BattleMode1'))}, St);
+                 false -> report_push(Fight, St)
+             end,
     case Gain > 0 of
         true ->
             {push, Push, ReportPairs} = Report,

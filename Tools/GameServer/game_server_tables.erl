@@ -20,7 +20,7 @@
 -export([level_info_levels/1]).
 -export([slot_levels/1]).
 -export([records/2, lines/2]).
--export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
+-export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2, timed_kind/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
 
@@ -44,6 +44,7 @@ load(Dir) ->
       vips => vip_records(Dir),
       sub_events => rows(Dir, "mission_event.rec", fun sub_event_row/1),
       stages => rows(Dir, "stage.rec", fun stage_row/1),
+      timed_kinds => lists:append([ints(L) || L <- lines(Dir, "sid_list.rec")]),
       star_souls => [int(Id) || {Id, _} <- records(Dir, "star_soul.rec")],
       star_soul_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))}
                                              || {Id, F} <- records(Dir, "star_soul.rec")]),
@@ -289,6 +290,10 @@ card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 
 %% The chapter a mission is in and the mission before it there, or none for
 %% a mission no chapter lists.
+%% Whether a chapter kind is one of the timed kinds, whose missions are
+%% open in any order.
+timed_kind(Tables, Kind) -> lists:member(Kind, maps:get(timed_kinds, Tables, [])).
+
 stage_of(Tables, Mission) ->
     case [{K, Ids} || {K, #{missions := Ids}} <- maps:to_list(maps:get(stages, Tables)), lists:member(Mission, Ids)] of
         [{Kind, Ids} | _] ->

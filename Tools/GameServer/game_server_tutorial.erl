@@ -7,7 +7,8 @@
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_int/3, update/2]).
 
-%% A reached main step (kind 2) becomes the role's guide step, a finished
+%% A reached main step (kind 2) becomes the role's guide step (the
+%% tutorial's end may put it on a realm's story it owes), a finished
 %% side step (kind 3) joins its finished steps; the next login's extra data
 %% carries both. The report wants no answer, so a bad one is only logged.
 action(guide_step, Pairs, St) ->
@@ -17,7 +18,7 @@ action(guide_step, Pairs, St) ->
         Step > 0 orelse throw({bad, 'GuideStepKey'}),
         update(St, fun(R) ->
             case Kind of
-                2 -> {ok, R#{guide => integer_to_binary(Step)}};
+                2 -> {ok, game_server_realm_story:guide_reached(R, integer_to_binary(Step))};
                 3 -> {ok, R#{guide_done => lists:usort([Step | maps:get(guide_done, R, [])])}};
                 _ -> throw({bad, 'KindKey'})
             end

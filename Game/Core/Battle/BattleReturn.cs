@@ -118,10 +118,14 @@ public partial class BattleSceneController
         }
         if (r.battleKind == 2)
         {
+            // A lost PvP fight clears the cup's state and waits for its
+            // awards like a won one: the result follows only when they
+            // bring something to show, else the battle goes back at once.
             if (r.typeFlagA)
             {
                 PvpInfoManager.GetInstance().Clear();
                 AttachAwards(AwardKeySecond);
+                return;
             }
             StartResultSequence();
             return;
@@ -237,11 +241,12 @@ public partial class BattleSceneController
     }
 
     // The kind of award part this battle shows: a guild fight's, a PvP
-    // fight's, a mission's (a hero road stage's too) or a plain battle's.
+    // fight's (the cup's, by its kind), a mission's (a hero road stage's
+    // too) or a plain battle's.
     public static string AwardKind()
     {
         if (IsGuildFight()) return AwardPopupChain.GuildFightKind;
-        if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
+        if (report != null && report.typeFlagA) return AwardPopupChain.PvpKind;
         // A hero road stage is a mission's battle: its awards show whole in
         // the mission's award window, which carries the road's own part.
         if (IsMissionBattle() || HeroRoadManager.GetInstance().IsActive()) return AwardPopupChain.MissionKind;
@@ -321,7 +326,7 @@ public partial class BattleSceneController
     }
 
     // The mission of the preparation the battle was started from, or none.
-    private static Mission PreparedMission()
+    public static Mission PreparedMission()
     {
         BattleContext context = WindowManager.get_Instance().battleContext;
         TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
@@ -375,8 +380,10 @@ public partial class BattleSceneController
         ReturnWhenNothingToShow();
     }
 
-    // A fight replayed from a feature's log shows who won before the way
-    // back; any other battle with nothing left to show goes back at once.
+    // A fight of the kind that goes back once its result stood (a fight
+    // played again from the mines' log) whose result the HUD never showed
+    // tells who won in a window of its own before the way back; any other
+    // battle with nothing left to show goes back at once.
     public static void ReturnWhenNothingToShow()
     {
         BattleSceneController board = get_Instance();
@@ -390,19 +397,17 @@ public partial class BattleSceneController
         ReturnToMainScene();
     }
 
-    // A live raid's fight, started from the mines' team view, whose way
-    // back is the hub's (a fight played again from a log is a replay).
+    // A raid's fight: the mines' own kind of battle, whose way back is the
+    // hub's.
     public static bool IsMineRaid()
     {
-        if (ChooseReturn(ReturnMarkers.Read(report)) != ReturnBranch.Window) return false;
-        BattleContext context = WindowManager.get_Instance().battleContext;
-        return context != null && context.returnTarget == GameController.MineRaidTarget;
+        return report != null && report.typeFlagB;
     }
 
+    // A fight of the kind that goes back once its result stood.
     public static bool IsReplay(ReturnMarkers m)
     {
-        ReturnBranch b = ChooseReturn(m);
-        return b == ReturnBranch.MineLog || b == ReturnBranch.MineView;
+        return m.typeFlagF;
     }
 
     // Whether the way back may be taken now: a board whose result panel is

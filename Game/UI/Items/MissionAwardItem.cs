@@ -1,13 +1,79 @@
-// One mission of a mission award list.
+// A mission's number (its place in its chapter) and its first award as an
+// icon, in a row of a mission list. The icon takes no taps.
 using System;
+using System.Globalization;
+using NuvraEngine;
 
-public class MissionAwardItem : ItemControl
+public class MissionAwardItem : MonoBehaviour
 {
+    public UITextLabel numberLabel;
+    public GameObject iconParent;
+    // An instance of the goods icon the award is shown in.
+    public GameObject iconPrefab;
+    [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public Mission mission;
+    // The icon of the award shown now, replaced when the row shows another
+    // mission.
+    [NonSerialized] public GameObject icon;
 
-    public void Set(Mission value)
+    public void SetOwnerWindow(WindowBase owner) { ownerWindow = owner; }
+
+    public void Set(Mission value) { Show(value); }
+
+    public void Show(Mission value)
     {
         mission = value;
-        ShowName(value == null ? "" : value.GetName());
+        if (numberLabel != null)
+        {
+            int n = NumberOf(value);
+            numberLabel.text = n > 0 ? n.ToString(CultureInfo.InvariantCulture) : "";
+        }
+        if (icon != null)
+        {
+            Destroy(icon);
+            icon = null;
+        }
+        PrizeSample first = FirstAward(value);
+        if (first == null) return;
+        icon = CreateAwardIcon(first);
+        if (icon == null) return;
+        icon.transform.localPosition = Vector3.zero;
+        icon.transform.localScale = Vector3.one;
+    }
+
+    // The mission's place in its chapter's missions, from 1; 0 for a mission
+    // its chapter does not list.
+    public static int NumberOf(Mission m)
+    {
+        StageSample stage = m == null ? null : StageSampleManager.GetInstance().FindSample(m.GetStageId());
+        int i = stage == null ? -1 : Array.IndexOf(stage.missionIds, m.sid);
+        return i + 1;
+    }
+
+    public static PrizeSample FirstAward(Mission m)
+    {
+        PrizeSample[] awards = m == null ? null : m.GetSampleAmount();
+        return awards == null || awards.Length == 0 ? null : awards[0];
+    }
+
+    // The award in a goods icon of its kind: a card, a piece of equipment or
+    // else a prop, without its count and deaf to taps.
+    public GameObject CreateAwardIcon(PrizeSample award)
+    {
+        if (iconPrefab == null || award == null) return null;
+        GameObject made = iconParent != null ? UIToolkitUtil.AddChild(iconParent, iconPrefab) : (GameObject)Instantiate(iconPrefab);
+        made.SetActive(true);
+        GoodsIconButton button = made.GetComponent<GoodsIconButton>();
+        if (button != null)
+        {
+            button.SetOwnerWindow(ownerWindow);
+            if (award.type == PrizeSample.TypeCard) button.SetCardDefault(CardManager.GetInstance().CreateCardBySid(award.sid));
+            else if (award.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(award.sid));
+            else button.SetProp(PropManager.GetInstance().CreatePropBySid(award.sid));
+            if (button.countLabel != null) button.countLabel.gameObject.SetActive(false);
+        }
+        Collider hit = made.GetComponent<Collider>();
+        if (hit != null) hit.enabled = false;
+        return made;
     }
 }

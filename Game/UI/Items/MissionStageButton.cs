@@ -163,7 +163,10 @@ public class MissionStageButton : ButtonBase
         if (icon != null) Load(IconPrefix + IconName(value), icon);
         // A locked row names the level it needs where its cost would stand.
         bool locked = IsLevelLocked(value);
-        if (costView != null) costView.gameObject.SetActive(!locked);
+        int shown = DisplayKind(value);
+        if (costView != null) costView.gameObject.SetActive(!locked && shown != AwardDisplay);
+        // The award stands where the cost would, on a row that shows it.
+        if (awardItem != null) awardItem.gameObject.SetActive(!locked && shown == AwardDisplay);
         if (lockLabel != null && !locked) lockLabel.gameObject.SetActive(false);
         if (locked)
         {

@@ -201,11 +201,12 @@ public class PrizeStripView : BehaviourBase
             icon.SetPrize(prize);
             icon.SetCountVisible(false);
             icon.SetOwnerWindow(owner);
-            if (nameLabelPrefab == null) continue;
+            // A card's plate carries its name: no label repeats it.
+            if (nameLabelPrefab == null || prize == null || prize.type == PrizeSample.TypeCard) continue;
             GameObject label = UIToolkitUtil.AddChild(made, nameLabelPrefab);
             label.transform.localPosition = new Vector3(41f, -43f, 0f);
             UITextLabel shown = label.GetComponent<UITextLabel>();
-            if (shown != null && icon.nameLabel != null) shown.text = icon.nameLabel.text;
+            if (shown != null) shown.text = NameOf(icon, prize);
             label.SetActive(true);
         }
         string line = string.IsNullOrEmpty(text) ? "" : text;
@@ -217,5 +218,15 @@ public class PrizeStripView : BehaviourBase
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);
+    }
+
+    // The icon's own name line, or the prize's name where the icon leaves
+    // that line empty (it shows a count or nothing there), so that no icon
+    // of the strip stands without its name.
+    public static string NameOf(GoodsIconButton icon, PrizeSample prize)
+    {
+        string own = icon == null || icon.nameLabel == null ? null : icon.nameLabel.text;
+        if (!string.IsNullOrEmpty(own)) return own;
+        return GoodsIconButton.LabelNameOf(prize);
     }
 }

@@ -69,7 +69,7 @@ public class NoticeListPanel : BehaviourBase
     {
         answered = true;
         List<ActivityAwardEntry> found = ok ? new List<ActivityAwardEntry>(FunctionOpenNoticeView.EntriesOf(noticeId)) : new List<ActivityAwardEntry>();
-        if (countLabel != null) countLabel.text = GameUtil.FormatNumber(found.Count);
+        if (countLabel != null) countLabel.text = found.Count.ToString();
         if (container != null)
         {
             container.ownerWindow = target;

@@ -151,7 +151,7 @@ public class AwardListRow : BehaviourBase
                     name.SetActive(true);
                     name.transform.localPosition = NamePlace;
                     UITextLabel l = name.GetComponent<UITextLabel>();
-                    if (l != null) l.text = prizes[i].GetName();
+                    if (l != null) l.text = GoodsIconButton.LabelNameOf(prizes[i]);
                 }
                 if (decorationPrefab != null)
                 {

@@ -12,6 +12,7 @@ public class VipGiftPackageList : ScrollItemContainer
     public const string HighLevelNamePrefix = "vip_level_name_";
     public const string LowVipTextKey = "vip_gift_low_level";
     public const int NamedLevelsAbove = 12;
+    public const string HeroRoadTextKey = "vip_gift_hero_road";
 
     public GameObject rowPrefab;
     // The goods icon each row's packages are made from; it stays outside
@@ -86,14 +87,18 @@ public class VipGiftPackageList : ScrollItemContainer
     // The claim callback the rows call.
     public void ClaimFromRow(object sample, int argument) { OnClaimPackage(sample); }
 
-    // The claim is recorded by the port: the claimed gift is shown in the
-    // award window, and the list reopens on the next package.
+    // The claim is recorded by the port: a line says the gift is the
+    // player's, a second one when its cards open a hero road, and the gift
+    // list window holding the list fills again (the list opens on the next
+    // package). The hero road counts the claimed package's own cards.
     private void OnClaimed(PrizeSample[] gift)
     {
-        WindowManager.get_Instance().OpenWindowWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
-        {
-            w.Init(gift ?? new PrizeSample[0], 0, 0);
-        });
-        SetPackages(packages);
+        WindowManager manager = WindowManager.get_Instance();
+        manager.ShowMessageLine(TextTableManager.GetInstance().GetText(VipWindow.GiftClaimedKey));
+        if (HeroRoadManager.GetInstance().AddCardAwards(gift))
+            manager.ShowMessageLine(TextTableManager.GetInstance().GetText(HeroRoadTextKey));
+        VipGiftListWindow owner = ownerWindow as VipGiftListWindow;
+        if (owner != null && !owner.isDestroyed) owner.Refresh();
+        else SetPackages(packages);
     }
 }

@@ -1,7 +1,8 @@
 // Three small paged views: links home (four to a page, each tap back to the
-// main window), the role cards of the role window (one to a page, the page
-// in view picks its card) and the guide pages (the first page's object, the
-// later pages' object and a hint for new players).
+// main window), the characters of the role window (one to a page, the page
+// in view picks its character; the arrows and a drag turn the pages) and the
+// guide pages (the first page's object, the later pages' object and a hint
+// for new players).
 using System;
 using NuvraEngine;
 
@@ -64,13 +65,36 @@ public class HomeLinkPageView : PagedItemView
 
 public class RoleCardPageView : PagedItemView
 {
-    public const string CardIconPrefix = "icon/";
+    // The character's portrait, as large as its page.
+    public const string CardIconPrefix = "card_picture/role_";
+    // The grey and the size of the pages beside the one shown, which stand
+    // whole inside the clip at half their size.
+    public const float SideShade = 0.5f;
+    public const float SideScale = 0.5f;
 
     [NonSerialized] public Card[] cards = new Card[0];
     public GameObject prevArrow;
     public GameObject nextArrow;
 
-    public void SetCards(Card[] values) { cards = values ?? new Card[0]; }
+    public void SetCards(Card[] values)
+    {
+        cards = values ?? new Card[0];
+        BindArrow(prevArrow, delegate { PreviousPage(); });
+        BindArrow(nextArrow, delegate { NextPage(); });
+        // A drag that settles on a page turns to it as an arrow would.
+        if (centring != null)
+        {
+            RoleCardPageView self = this;
+            centring.onCentered = delegate { if (self.centring.centredChild != null) self.OnPageCentred(self.centring.centredChild); };
+        }
+    }
+
+    // An arrow that is a button turns the page its way.
+    private static void BindArrow(GameObject arrow, Action turn)
+    {
+        ButtonBase button = arrow == null ? null : arrow.GetComponent<ButtonBase>();
+        if (button != null) button.clickCallback = delegate { turn(); };
+    }
 
     public override void FillItem(int index, GameObject page, int childIndex)
     {
@@ -96,6 +120,17 @@ public class RoleCardPageView : PagedItemView
         base.OnPageShown(page, pageNumber);
         RoleNameWindow window = ownerWindow as RoleNameWindow;
         if (window != null && pageNumber >= 1 && pageNumber <= cards.Length) window.SelectCharacter(cards[pageNumber - 1]);
+        if (pages != null)
+            foreach (GameObject p in pages)
+            {
+                // A spare page, lifted out of view, keeps its size.
+                if (p == null || PageNumber(p) == 0) continue;
+                bool shown = p == page;
+                GreyTintWidget tint = p.GetComponent<GreyTintWidget>();
+                if (tint != null) tint.SetLevel(shown ? 1f : SideShade);
+                float size = shown ? 1f : SideScale;
+                p.transform.localScale = new Vector3(size, size, 1f);
+            }
         bool prev, next;
         Arrows(cards.Length, pageNumber, out prev, out next);
         if (prevArrow != null) prevArrow.SetActive(prev);

@@ -16,6 +16,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public const string EndsInTextKey = "lucky_panel_ends_in";
     public const string Placeholder = "%t";
     public const string NotRankedTextKey = "lucky_panel_not_ranked";
+    // The player's score and place in the draw's ranking, captioned.
+    public const string ScoreTextKey = "lucky_panel_score";
+    public const string RankTextKey = "lucky_panel_rank";
     public const string UnrankedLiteral = "-";
     public const string BonusNextTextKey = "lucky_panel_bonus_next";
     public const string BonusInTextKey = "lucky_panel_bonus_in";
@@ -384,7 +387,8 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     public void ShowRankAndCard()
     {
-        SetLabel(scoreLabel, score.ToString());
+        TextTableManager texts = TextTableManager.GetInstance();
+        SetLabel(scoreLabel, texts.GetTextWithOneArg(ScoreTextKey, score));
         if (rankLabel != null)
         {
             bool ranked = score != 0;
@@ -393,7 +397,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
                 rankLabel.gameObject.SetActive(ranked);
                 if (rankOther != null) rankOther.SetActive(!ranked);
             }
-            rankLabel.text = !ranked ? GetText(NotRankedTextKey) : rank < 0 ? UnrankedLiteral : rank.ToString();
+            rankLabel.text = !ranked ? GetText(NotRankedTextKey) : texts.GetTextWithOneArg(RankTextKey, rank < 0 ? UnrankedLiteral : rank.ToString());
         }
         if (card != null) SetLabel(cardNameLabel, QualityManager.GetQualityColorTag(card.GetQuality()) + card.GetName());
         if (card != null && Alt) ShowQualityName();

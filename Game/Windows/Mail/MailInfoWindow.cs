@@ -1,7 +1,7 @@
 // The reading window of one mail: its heading and text in a scrolling area,
-// one icon per attachment, and the take and delete buttons. It watches the
-// mail's expiry every second, and resends a take or delete that a lost
-// connection left without its reply.
+// its attachments four to a page, and the take and delete buttons. It
+// watches the mail's expiry every second, and resends a take or delete that
+// a lost connection left without its reply.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -41,10 +41,9 @@ public class MailInfoWindow : WindowBase
     public UITextLabel bodyLabel;
     public UIPanel textPanel;
     public GameObject dragArea;
-    public UIChildLayout attachmentGrid;
+    public MailAwardPageView attachmentView;
     public ButtonBase deleteButton;
     public ButtonBase takeButton;
-    public GameObject awardIconPrefab;
     [NonSerialized] public Mail mail;
     [NonSerialized] public Timer expiryTimer;
     [NonSerialized] public MailListItem listItem;
@@ -99,26 +98,21 @@ public class MailInfoWindow : WindowBase
         shownPrizes.Clear();
         if (mail.state == Mail.Done)
         {
-            if (attachmentGrid != null) attachmentGrid.gameObject.SetActive(false);
+            if (attachmentView != null) attachmentView.gameObject.SetActive(false);
             return;
         }
         if (mail.attachments == null) return;
-        for (int i = 0; i < mail.attachments.Length; i++) AddAwardIcon(GetFirstPrize(mail.attachments[i]), i);
-        if (attachmentGrid != null) attachmentGrid.RequestReposition(true);
-    }
-
-    public void AddAwardIcon(PrizeSample prize, int index)
-    {
-        if (prize == null) return;
-        shownPrizes.Add(prize);
-        if (attachmentGrid == null || awardIconPrefab == null) return;
-        GameObject icon = UIToolkitUtil.AddChild(attachmentGrid.gameObject, awardIconPrefab);
-        icon.name = GameUtil.FormatNumber(index + 1);
-        icon.SetActive(true);
-        GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
-        if (button == null) return;
-        button.SetOwnerWindow(this);
-        button.SetPrize(prize, prize.num);
+        foreach (PortRecordA bundle in mail.attachments)
+        {
+            PrizeSample prize = GetFirstPrize(bundle);
+            if (prize != null) shownPrizes.Add(prize);
+        }
+        if (attachmentView == null) return;
+        attachmentView.gameObject.SetActive(true);
+        attachmentView.Setup(this, mail, expireTime);
+        // A window shown again for another mail lays its pages out anew.
+        if (attachmentView.initialised) attachmentView.Reset(attachmentView.awards.Count);
+        else attachmentView.Init(attachmentView.awards.Count);
     }
 
     public static PrizeSample GetFirstPrize(PortRecordA bundle)

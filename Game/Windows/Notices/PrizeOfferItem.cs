@@ -44,7 +44,7 @@ public class PrizeOfferItem : BehaviourBase
             icon.SetOwnerWindow(OwnerWindow());
             icon.SetPrize(prize);
         }
-        if (nameLabel != null) nameLabel.text = prize == null ? "" : prize.GetName();
+        if (nameLabel != null) nameLabel.text = icon != null ? GoodsIconButton.LabelNameOf(prize) : prize == null ? "" : prize.GetName();
         PrizeEntry e = prize as PrizeEntry;
         bool open = e != null && !e.taken;
         if (takeButton != null)

@@ -26,6 +26,8 @@ public class SweepNumberWindow : WindowBase
     public const string ActivityCostKey = "sweep_number_activity_cost";
     public const string NoteKey = "sweep_number_note";
     public const string VipKey = "sweep_number_vip";
+    // The slider's count, captioned.
+    public const string CountKey = "sweep_number_count";
     public const string FewTimesKey = "sweep_number_few_times";
     public const string StaminaLimitKey = "sweep_number_stamina_limit";
     public const string NoBuyKey = "sweep_number_no_buy";
@@ -180,7 +182,7 @@ public class SweepNumberWindow : WindowBase
     public void SetCount(int n)
     {
         count = n;
-        if (countLabel != null) countLabel.text = n.ToString();
+        if (countLabel != null) countLabel.text = Texts.GetTextWithOneArg(CountKey, n);
         if (startButton != null) startButton.SetDisabled(!CanStart(n, maximum, missionType, Dungeons.GetMissionRemainingTimes(missionSid)));
     }
 

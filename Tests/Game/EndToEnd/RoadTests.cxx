@@ -534,6 +534,14 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
            "281 end touch 7\n";
 }
 
+// The role window's backward arrow, left of the character shown, tapped
+// once the window is still.
+std::string TurnToThePreviousCharacter(const std::string& mark)
+{
+    const std::string at = "at mark " + mark + " +";
+    return at + "250 begin touch 9 at 92,180\n" + at + "251 end touch 9\n";
+}
+
 // The same, first typing a name in Chinese and closing the keyboard (the
 // road's golden keeps the window then, at +290), then typing again for the
 // name the role takes, and tapping Create with the keyboard still up: the
@@ -1679,6 +1687,38 @@ TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
 // owned, with no summon.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
+
+// The VIP window's Gifts button opens the gift list over it: a VIP 2
+// player claims the first pack; a line says the gift is hers, with no
+// award window over the list, and the server keeps the claim. The list's
+// close shows the VIP window again, whose close leads to the menu.
+TEST_F(GameRoad, AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
+        {"VipWindow.settled.1", 265, 440, "VipGiftListWindow"},
+        {"VipGiftListWindow.settled.1", 255, 140, "MessageLineWindow"},
+        {"MessageLineWindow.settled.1", 160, 440, nullptr},
+        {"VipGiftListWindow.left.1", 160, 440, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("AllAwardViewWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "vip_gift"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("vip_claimed => [1]"), std::string::npos) << record;
+}
+
 // ---- The card book: pages, bonds and equipment.
 
 // A drag from one point to another over three frames from the mark's
@@ -1831,6 +1871,93 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
     for (const char* settled : {"ChatWindow.open.2", "NewChatWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: settled NewChatWindow.gone.2 locked False")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
+
+// A returning member who bought the growth fund opens its award table from
+// the fund's tab of the notices: a level reward row per award step, its
+// claim on where the member's level has reached the step; a claim is asked
+// first: its question dismissed sends nothing, its yes closes the table,
+// the server pays the step's share of the fund and the fund's page lists
+// the steps left.
+TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached)
+{
+    const std::vector<ChainTap> taps = {
+        // The notices open at login, before the menu has asked for the
+        // fund: the tab asks, and shows the fund bought, not its purchase.
+        {"NoticeWindow.settled.1", 49, 60, nullptr},
+        {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
+        // The first row's claim (level 10; the member is at 15): its
+        // question dismissed by its corner's cross leaves the table open
+        // and asks nothing; asked again, yes.
+        {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
+        {"MessageWindow.settled.1", 266, 202, nullptr},
+        {"MessageWindow.left.1", 235, 180, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+    };
+    // The end: the notices' fund page filled anew after the claim.
+    Walk walk = TapChain(taps, "notice.page.0.4");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_FALSE(said("probe: shown buy/Label \"Buy\" in notice.page.0.3")) << lines;
+    EXPECT_TRUE(said("probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3")) << lines;
+    // One level reward row per award step, levels 10 to 50.
+    for (const char* level : {"10", "20", "30", "40", "50"})
+        EXPECT_TRUE(said(std::string("probe: label Level \"") + level + "\" active True")) << level << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1")) << lines;
+    // The claim's reply fills the notices' fund page anew, from the next step.
+    EXPECT_TRUE(said("probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("claimed => [<<\"10\">>]"), std::string::npos) << record;
+    // One claim reached the server: the dismissed question sent nothing.
+    const std::string served = ReadText(root / "game-server.txt");
+    size_t claims = 0;
+    for (size_t at = served.find("REQUEST growup_claim"); at != std::string::npos; at = served.find("REQUEST growup_claim", at + 1))
+        claims++;
+    EXPECT_EQ(claims, 1u) << served;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
+
+// The star draw's second awards button, from the notices' star draw tab,
+// opens its award list on the ranked page: each entry's prizes as icons in
+// its award row, with the count the entry needs, under the number of
+// entries beside its caption; the list's own close closes it.
+TEST_F(GameRoad, TheStarDrawsRankedAwardsListEachEntrysPrizesWithTheCountItNeeds)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 55, 450, nullptr},
+        {"menu.group.1.1", 135, 390, "NoticeWindow"},
+        {"NoticeWindow.settled.1", 271, 60, "LuckyActivtyDrawWindow"},
+        {"LuckyActivtyDrawWindow.settled.1", 250, 160, "LucklyActivityAwardWindow"},
+        {"LucklyActivityAwardWindow.settled.1", 160, 350, nullptr},
+    };
+    Walk walk = TapChain(taps, "LucklyActivityAwardWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The page's three entries under their captioned count, each with the
+    // place it needs (1, 3, 10) and its prizes' counts.
+    for (const char* shown : {"CountCaption \"Awards:\"", "Count \"3\"", "Text \"First place\"", "Text \"Second and third\"",
+                              "Text \"Fourth to tenth\"", "Needs \"Needs\"", "Count \"1\"", "Count \"10\"", "Count \"x5000\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LucklyActivityAwardWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
@@ -2528,15 +2655,22 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     std::filesystem::create_directories(root / "run/roles");
-    const char* others[] = {"Fin", "Gus", "Hal"};
-    for (int i = 0; i < 3; i++)
+    // Each fields one card of level 1, so the three weigh the same and the
+    // bracket takes them in their order: Fin's training spirit falls to
+    // Ann's scout, Gus's scout beats Hal's spirit.
+    // Ivy fields no card: with no team to fight with she does not enter.
+    const char* others[] = {"Fin", "Gus", "Hal", "Ivy"};
+    const char* cards[] = {"107", "101", "107", nullptr};
+    for (int i = 0; i < 4; i++)
     {
         const std::string uid = "p100" + std::to_string(i + 2);
         std::ofstream(root / "run/roles.terms", std::ios::app)
             << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
         std::ofstream(root / ("run/roles/" + uid + ".terms"))
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+               " stamina => 60, cards => ["
+            << (cards[i] ? std::string("#{uid => <<\"1\">>, sid => ") + cards[i] + ", exp => 0, equips => []}" : "") << "], equips => [],"
+               " props => [], mails => [], missions => [], team => [" << (cards[i] ? "<<\"1\">>" : "") << "], friends => []}}.\n";
     }
     // The run's rules start the season two minutes into the finals' second
     // round: no one entered its auditions, so its bracket took the four
@@ -2576,8 +2710,13 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
     EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
+    EXPECT_NE(server.find("ARENA finals of 4 players"), std::string::npos) << server;
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("battle battle_8 / 1")) << output;
+    // The fight played again has both teams on the board: it ends on the
+    // HUD, whose result stands the watched fight's long wait, 4.5 s.
+    EXPECT_TRUE(said("battle hud: open")) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4.5").size(), 1u) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
     // The bracket of Ann's group on its stage, its clocks hidden.
@@ -3478,7 +3617,8 @@ std::vector<WindowRoadRow> StartRoads()
              CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea"),
          .end = "MainMenuWindow.open",
          .shown = {"probe: mark GameLoginWindow.open", "probe: server 1 本地服务器 open True", "login: no role, with names",
-                   "probe: mark RoleNameWindow.open", "role window: the name row lifted 496 over the keyboard",
+                   "probe: mark RoleNameWindow.open", "role window: the role of character 6 (icon 6) is sent",
+                   "role window: the name row lifted 496 over the keyboard",
                    "role window: the name row lifted 0 over the keyboard", "probe: main menu Rhea level 5 money 10100 gems 20",
                    "locked False, connected True", "copy 1", "bundle card_picture/role_1 loaded, packaged 0",
                    "bundle card_picture/role_2 loaded, packaged 1"},
@@ -3607,12 +3747,15 @@ std::vector<WindowRoadRow> StartRoads()
          .member = ""},
         // A role named in Chinese at the role window reaches the main menu
         // under that name: the local server keeps it as typed, as its UTF-8
-        // bytes, and sends it back as the client reads a text.
+        // bytes, and sends it back as the client reads a text. The window
+        // opened on the fourth character (the run is seeded); the arrow
+        // turned back to the third, and its character is the one sent.
         {.name = "ARoleNamedInChineseReachesTheMainMenuUnderHisName",
          .timeline = RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
-             CreateTheRole("RoleNameWindow.open", "张伟"),
+             TurnToThePreviousCharacter("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟"),
          .end = "MainMenuWindow.open",
-         .shown = {"probe: main menu 张伟 level 5 money 10100 gems 20"},
+         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the role of character 3 (icon 3) is sent",
+                   "probe: main menu 张伟 level 5 money 10100 gems 20"},
          .notShown = {"FAIL action"},
          .records = {{"run/roles.terms", {"<<229,188,160,228,188,159>>"}, {}}},
          .member = nullptr},
@@ -3801,6 +3944,25 @@ std::vector<WindowRoadRow> WindowRoads()
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
              TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20),
          "", "MainMenuWindow.settled.2", {}, {}, {"star-soul-shop"}},
+        // The star souls' shop sells its goods for star points, each row
+        // priced with the star's mark: of the role's 100 points a stone
+        // takes 40, bought through the buy box, and the server keeps 60; the
+        // radiance (900) is refused in words with nothing sent, and the
+        // window's close leads back to the menu.
+        {.name = "TheStarSoulShopSellsForStarPointsAndRefusesInWordsWhatTheyCannotPay",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("shop.rows.StarSoulWindow.2", 20, 267, 89) +
+          TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.gone.1", 30, 267, 127) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+          TapAt("MessageWindow.gone.2", 30, 295, 20),
+         .rules = "{new_role_with, #{star_soul_hunt => #{level => 1, exp => 0, points => 100}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Starlit stone\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Starlit stone x1.\" in MessageWindow.open.1",
+          "probe: shown Text \"You have too few star soul points for that.\" in MessageWindow.open.2"},
+         .commands = {{"shop_buy", 1}}, .served = {"STAR POINTS 100 - 40"}, .kept = {"points => 60", "{503,1}"},
+         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Starlit stone | x1 | Price 40 | - | Buy on",
+           "02 [ff8a1f]Starlit radiance | x1 | Price 900 | - | Buy on"}}}},
         // A worn star soul of no experience opens its strengthening from its
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
@@ -3990,7 +4152,8 @@ std::vector<WindowRoadRow> WindowRoads()
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
           "probe: pack page 1 [2,1,1,1] prev False next True at GiftPackContentWindow.open.1",
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
-          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"}},
+          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"},
+         {}, {"gift-chest"}},
         // A star box of the forest road holds more prizes than its row shows: the
         // row's All opens the award slots over the chapter's awards with each of
         // them, and their close leaves the awards as they were.
@@ -5219,11 +5382,28 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("ChapterChallengeWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("FuBenMissionListWindow.open.2"), Settled("ChapterSelectWindow.open.2"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1",
           "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
          .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
          .notServed = {"REFUSED challenge_buy"}},
+        // A member of level 10 who won the gold cave's hall opens its challenge
+        // list by taps from the dungeon map: the hall is counted won and the
+        // vault, the next, shows its place in the chapter and its first award
+        // where the hall shows its cost.
+        {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
+         .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 1}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "ChapterChallengeWindow.settled.1",
+         .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
+          "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
+          "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
+         .notShown = {"probe: shown Lock "},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+          {"FuBenMissionListWindow.settled.1", 160, 405, "ChapterChallengeWindow"}}},
         // An activity chapter's mission shut to the member (the gold cave's first
         // opens at level 10, the member is at 5): its row on the chapter's list says
         // so in place of its cost, by taps from the menu, and its tap opens no
@@ -5445,6 +5625,23 @@ std::vector<WindowRoadRow> WindowRoads()
           {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
          .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+        // A lost cup fight (its opponent far too strong), a PvP fight with
+        // nothing to show, leaves no defeat hints: it goes back to the
+        // bracket at once, under the result that says the player is out.
+        {.name = "ALostCupFightComesBackToItsResultOverTheBracket",
+         .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{opponent, pvp, [{105, 60}, {105, 60}, {105, 60}]}.\n",
+         .end = "PvpResultWindow.settled.1",
+         .shown = {"battle battle_3 / mode_1", "battle: the end", "probe: shown Headline \"Defeat\" in PvpResultWindow.open.1",
+          "probe: shown Info \"You are out of the cup.\" in PvpResultWindow.open.1"},
+         .notShown = {"battle end: lost"},
+         .served = {"\nBATTLE pvp lost"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+          {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}}},
         // A cup fight whose experience raises the card's level: the level it
         // reaches pops up over the card on the board as the battle ends, and goes.
         // The two lineups come before the attack: their Fight starts it.
@@ -5848,13 +6045,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // prices in contribution: a row's tap shows the tonic's detail, its buy
         // opens the buy box at what the leader's 250 contribution pays for, and the
         // purchase the server makes takes 100 of it; the row then shows one of its
-        // five bought and the home the contribution left.
+        // five bought and the home the contribution left. The list holds the
+        // guild's ten goods, two rows in view: dragged up, it brings the
+        // ninth and tenth into its rows.
         {.name = "TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-          TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.7", 20, 100, 105) +
           TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
           TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-          TapAt("MessageWindow.gone.1", 30, 160, 435),
+          DragBetween("MessageWindow.gone.1", 30, 100, 140, 100, 40) + DragBetween("MessageWindow.gone.1", 60, 100, 140, 100, 40) +
+          DragBetween("MessageWindow.gone.1", 90, 100, 140, 100, 40) + TapAt("MessageWindow.gone.1", 180, 160, 435),
          .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
                   "funds_given => 0, joined => 0}}}.\n",
          .end = "MainMenuWindow.settled.2",
@@ -5862,7 +6062,11 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
          .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}}},
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Price 20 | - | Buy on",
+           "04 [3fa9f5]Guild stone | x2 | Price 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Price 90 | - | Buy on",
+           "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
+           "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on",
+           "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember},
         // The guild's shop building, built to level 1, opens the guild shop, whose
         // list shows the same goods rows for contribution as the home's shop tab;
@@ -5870,12 +6074,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // The member's contribution stands by its caption.
         {.name = "TheGuildShopBuildingListsItsGoodsAsShopRows",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
-          TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
+          TapAt("shop.rows.GuildShopWindow.10", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
          .goldens = {"shop-rows.GuildShopWindow"},
          .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}}},
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Price 20 | - | Buy on",
+           "04 [3fa9f5]Guild stone | x2 | Price 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Price 90 | - | Buy on",
+           "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
+           "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on", "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on",
+           "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -6168,6 +6376,79 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {"probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1", Settled("CardTrainingWindow.open.1"),
           "probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1"},
          .outputCounts = {{"probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1", 2}}},
+        // The activity centre on the role's Wednesday lists the day's award:
+        // what it asks (missions started today) with its target, the count
+        // against it, its prize's picture, and a claim shut until the target
+        // is reached. It is read by the legibility check.
+        {.name = "TheActivityCentreListsTheDaysAwardWithItsTargetAndPrize",
+         .end = "",
+         .shown = {"probe: shown Title \"Start 3 missions today\" in ActivityCentreWindow.open.1",
+          "probe: shown Progress \"0/3\" in ActivityCentreWindow.open.1"},
+         .notShown = {"probe: shown Progress \"0/0\""}, .goldens = {"activity-centre"},
+         .listed = {{"probe: legibility new ActivityCentreWindow", {}}},
+         .steps = {{"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false}},
+         .switches = LegibilitySwitches},
+        // Another player's profile, here the guild leader's from the guilds'
+        // ranking, says his power by its sword, with the sum of his team's
+        // cards' powers as the server reckons each (not 0), shows his VIP
+        // badge, and its frame stays on the screen with its lower row. It is
+        // read by the legibility check.
+        {.name = "AProfileSaysThePlayersPowerByItsSymbolAndFitsTheScreen",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) + TapAt("rank.tab.2", 20, 276, 35) + TapAt("rank.tab.4", 20, 218, 35) +
+          TapAt("rank.guilds.shown", 20, 150, 75) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +
+          TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
+         .rules = "{new_role_with, #{vip_exp => 100, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {Settled("PvpPlayerWindow.open.1"), "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1"},
+         .notShown = {"probe: shown Power \"0\" in PvpPlayerWindow.open.1"}, .goldens = {"player-profile"},
+         .listed = {{"probe: legibility new PvpPlayerWindow", {}}},
+         .setup = [](const std::filesystem::path& root) {
+             std::filesystem::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .switches = LegibilitySwitches},
+        // The invitation window's reward rows, none reached by a player who
+        // has invited nobody: each shows its prize's picture with its count and
+        // caption, the invited players against the row's need, and a shut
+        // claim, whose tap sends nothing. It is read by the legibility check.
+        {.name = "TheInvitationsRewardRowsShowTheirPrizesAndShutTheClaimUntilReached",
+         .end = "", .shown = {Settled("InviteCodeWindow.open.1"), "probe: shown Progress \"0/1\" in InviteCodeWindow.open.1",
+          "probe: shown Caption \"Coins for 1 invited\" in InviteCodeWindow.open.1"},
+         .goldens = {"invite-rewards"}, .commands = {{"invite_claim", 0}}, .listed = {{"probe: legibility new InviteCodeWindow", {}}},
+         .steps = {{"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
+          {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{250, 201}}},
+          {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false}},
+         .switches = LegibilitySwitches},
+        // The guild's members: each row says his post, level and when he was
+        // seen, and his contribution given and left to spend, each by its
+        // caption. It is read by the legibility check.
+        {.name = "TheGuildsMembersSayTheirContributionsByTheirCaptions",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 160, 405),
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 120, contribution_total => 300, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "GuildMainWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), "probe: shown GivenCaption \"Given\" in GuildMemberWindow.open.1",
+          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1"},
+         .goldens = {"guild-member-rows"}, .listed = {{"probe: legibility new GuildMemberWindow", {}}},
+         .setup = [](const std::filesystem::path& root) {
+             std::filesystem::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .switches = LegibilitySwitches},
+        // The menu's stamina box says what its next purchase costs by its gem,
+        // twice, and the potions held and to be used under their captions. It
+        // is read by the legibility check.
+        {.name = "TheStaminaBoxSaysItsPricesByTheirGemsAndItsPotionsByTheirCaptions",
+         .end = "",
+         .shown = {"probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
+          "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
+          "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
+         .goldens = {"stamina-box"}, .listed = {{"probe: legibility new TiliMessageWindow", {}}},
+         .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
+         .switches = LegibilitySwitches},
     };
 }
 
@@ -7936,17 +8217,25 @@ std::vector<WindowRoadRow> PlainRoads()
         //
         // Above level 6 the login ends in the notices' window: its close first.
         // The row: the cave's mission by its name and its stamina cost, none,
-        // and no level it needs.
-        // The list's frame: the row's icon, name and cost by the stamina icon.
+        // and no level it needs. The vault's row shows, where a cost would
+        // stand, its place in the chapter and its first award (two
+        // Breakthrough Stones, without their count), and no cost.
+        // The list's frame: the rows' icons and names, the hall's cost by the
+        // stamina icon, the vault's number and award.
         {.name = "ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPreparation",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
              "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 4}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MessageWindow.settled.1",
-         .shown = {"probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1", "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1"},
+         .shown = {"probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1", "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1",
+                   "probe: shown Name \"Coin vault\" in FuBenMissionListWindow.open.1",
+                   "probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1",
+                   "probe: shown Number \"2\" in FuBenMissionListWindow.open.1",
+                   "probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1"},
          .notShown = {"probe: shown Lock ", "probe: mark TeamPrepareWindow.open.1"},
          .goldens = {"dungeon-missions"},
          .commands = {{"mission_start", 0}},
+         .listed = {{"probe: shown Stamina ", {"\"0\" in FuBenMissionListWindow.open.1"}}},
          .taps = {
                  {"NoticeWindow.settled.1", 160, 445, nullptr},
                  {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
@@ -7964,14 +8253,17 @@ std::vector<WindowRoadRow> PlainRoads()
         // first battle picture. Its OK leads straight back to the preparation of
         // the same mission; the server kept the honour and the stones.
         //
-        // The guardian waits behind the echo hall, cleared.
+        // The timed halls' missions are open in any order: the guardian is
+        // fought before the echo hall is cleared. The fight used one of the
+        // halls' two challenges of the day.
         // Honour is no money: only the experience is counted over the board.
         // Straight back: the way back prepares the same mission, no popup of
         // the chain between.
         {.name = "ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack",
-         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 3001, stars => 3}]}}.\n",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2"},
+         .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
+                   "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
          .notShown = {"probe: gain count Money ", "probe: mark ItemGivenWindow.open"},
          .goldens = {"special-battle-award"},
          .kept = {"honour => 15", "sid => 71151"},
@@ -8648,25 +8940,29 @@ std::vector<WindowRoadRow> PlainRoads()
         // Both the raid's fight and its replay end by the HUD's return; the
         // raid's goes back to the hub once its result stood, the won defender
         // marked, with no gains shown.
-        // The replay tells who won in a window of its own before the log again.
+        // The replay, watched and not fought, comes as the kind of battle that
+        // goes back once its result stood: the won fight's result stands 4 s,
+        // then the log is over the hub again, with no result window of its own.
         {.name = "AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
              TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
              TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
              TapAt("MineLogWindow.settled.1", 20, 257, 130) +
-             TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
-             TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+             TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
              TapAt("MineLogWindow.left.2", 20, 285, 50) +
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineTeamViewWindow.open.1 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: settled MineLogWindow.open.1 locked False open True", "probe: settled MineFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled MineLogWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: mark MineWindow.settled.after.BattleWindow.gone.1", "probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1", "probe: shown NameA \"Ann\" in MineFightLogWindow.open.1", "probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1", "probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1", "probe: settled BattleResultWindow.open.1 locked False open True", "probe: mark BattleResultWindow.left.1"},
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineTeamViewWindow.open.1 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "probe: settled MineLogWindow.open.1 locked False open True", "probe: settled MineFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled MineLogWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: mark MineWindow.settled.after.BattleWindow.gone.1", "probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1", "probe: shown NameA \"Ann\" in MineFightLogWindow.open.1", "probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1", "probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1", "battle battle_4 / mode_1", "battle battle_2 / mode_1"},
+         .notShown = {"probe: mark BattleResultWindow.open.1"},
          .commands = {{"mine_search", 1}, {"mine_search_list", 1}, {"mine_search_text", 1}},
          .checked = [](const RoadRun& run) {
              EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 2u) << run.output;
              EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the battle goes to its end").size(), 2u) << run.output;
              EXPECT_EQ(LinesStartingWith(run.output, "battle end: back to the mines").size(), 1u) << run.output;
-             EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the result, then back").size(), 1u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle end: back after the result, waiting 4").size(), 1u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle end: back after the result, waiting 4.5").size(), 0u) << run.output;
+             EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the result, then back").size(), 0u) << run.output;
          }},
         // A member of level 10 with five beast stones opens the beasts from the
         // menu: the one chain's first stage shown as not yet owned, with its
@@ -9875,9 +10171,9 @@ std::vector<WindowRoadRow> WalkRoads()
              // offer no challenge list, the gold cave's do.
              EXPECT_FALSE(run.said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << run.lines;
-             // The gold cave's challenges: none of its one mission won yet, and that
-             // mission as the list's row, locked to the member's level.
-             EXPECT_TRUE(run.said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << run.lines;
+             // The gold cave's challenges: none of its two missions won yet, and
+             // those missions as the list's rows, locked to the member's level.
+             EXPECT_TRUE(run.said("probe: shown Count \"0/2\" in ChapterChallengeWindow.open.1")) << run.lines;
              // The cave's three a day and the one that VIP 1 adds, none used.
              EXPECT_TRUE(run.said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << run.lines;
@@ -9993,6 +10289,8 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << run.lines;
              // The first-clear mail, read and taken: its 5 gems are in the header.
              EXPECT_TRUE(run.said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << run.lines;
+             // Its attachment, the 5 gems, on the first slot of the paged awards.
+             EXPECT_TRUE(run.said("probe: shown Count \"x5\" in MailInfoWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Text \"The attachments were taken.\"")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << run.lines;
              // The store's bag: the new player's three healing draughts and the

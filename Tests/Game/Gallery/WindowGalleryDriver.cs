@@ -181,7 +181,9 @@ public class WindowGalleryDriver : MonoBehaviour
             IEnumerator inner = FindInnerOpeners(windows);
             while (inner.MoveNext()) yield return inner.Current;
             home = Home(windows) ?? home;
-            if (shares > 1)
+            if (TraceNames != null)
+                classes.RemoveAll(t => !Traced(t.Name));
+            else if (shares > 1)
             {
                 // This share's windows: the menu's windows it pressed, those
                 // their controls opened, and every n-th of the others. A
@@ -191,7 +193,9 @@ public class WindowGalleryDriver : MonoBehaviour
                 for (int i = 0; i < classes.Count; i++)
                 {
                     Type t = classes[i];
+                    string came;
                     bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
+                                (cameWith.TryGetValue(t, out came) && !came.StartsWith("the menu's ", StringComparison.Ordinal)) ||
                                 (!menuOpeners.ContainsKey(t) && i % shares == share);
                     if (ours) mine.Add(t);
                 }
@@ -205,7 +209,7 @@ public class WindowGalleryDriver : MonoBehaviour
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
         int notOpened = 0;
         Tally tally = new Tally();
-        int underButton = 0, underButtonWindows = 0;
+
         List<string> names = new List<string>();
         // The screen with no window but the standing background on it: a
         // window whose picture is this shows nothing of its own (its form
@@ -252,15 +256,7 @@ public class WindowGalleryDriver : MonoBehaviour
                     // As it stood when the gallery first reached it.
                     listening = false;
                     Debug.Log(tag + type.Name + ": " + inner + " did not open it again; shown as its first reach pictured it");
-                    File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), reach.png);
-                    PlaceTile(sheet, sheetWidth, reach.tile, n % Columns, rows - 1 - n / Columns);
-                    bool backdropOnly = ScreenShots.SamePixels(reach.tile, backdropTile);
-                    bool shown = reach.varied || backdropOnly;
-                    names.Add(type.Name);
-                    ReadFaults(tally, reach.faults);
-                    errors.Clear();
-                    errors.AddRange(reach.errors);
-                    CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup);
+                    ShowFirstReach(reach, type, n, popup, folder, sheet, sheetWidth, rows, backdropTile, names, tally);
                     IEnumerator home1 = Restore(windows, home);
                     while (home1.MoveNext()) yield return home1.Current;
                     home = Home(windows) ?? home;
@@ -283,6 +279,18 @@ public class WindowGalleryDriver : MonoBehaviour
                     }
                 }
             }
+            else if (onRole && !menuOpeners.ContainsKey(type) && cameWith.TryGetValue(type, out control) && firstReaches.ContainsKey(type))
+            {
+                // A window the server's push (or its opener's own step)
+                // brought beside the one a control opened: as it came.
+                listening = false;
+                Debug.Log(tag + type.Name + " came with " + control + "; shown as it first came");
+                ShowFirstReach(firstReaches[type], type, n, popup, folder, sheet, sheetWidth, rows, backdropTile, names, tally);
+                IEnumerator home1 = Restore(windows, home);
+                while (home1.MoveNext()) yield return home1.Current;
+                home = Home(windows) ?? home;
+                continue;
+            }
             else if (onRole && menuOpeners.TryGetValue(type, out control))
             {
                 // The menu's own control, as a player's tap: the window comes
@@ -302,7 +310,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 {
                     yield return null;
                     foreach (WindowBase w in OpenWindows(windows))
-                        if (!before.Contains(w) && w.GetType() == type && w.IsOpen) opened = w;
+                        if (!before.Contains(w) && w.GetType() == type && Begun(w)) opened = w;
                 }
             }
             else
@@ -317,7 +325,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 }
             }
             // Made, then open: its opening animation has run.
-            for (int f = 0; StillWaiting(f, wall) && (opened == null || !opened.IsOpen); f++) yield return null;
+            for (int f = 0; StillWaiting(f, wall) && (opened == null || !Begun(opened)); f++) yield return null;
             if (opened == null || !opened.IsOpen)
             {
                 notOpened++;
@@ -369,15 +377,9 @@ public class WindowGalleryDriver : MonoBehaviour
             DestroyEngineObject(shot);
             names.Add(type.Name);
             ReadFaults(tally, LegibilityCheck.Check(opened.gameObject, type.Name));
-            if (onRole)
-            {
-                // Signed in through the channel, its button floats over the
-                // window at its starting place.
-                List<string> under = LegibilityCheck.UnderChannelButton(opened.gameObject);
-                foreach (string path in under) Debug.Log(tag + "under the channel's button: " + type.Name + ": " + path);
-                underButton += under.Count;
-                if (under.Count > 0) underButtonWindows++;
-            }
+            // Signed in through the channel, its button floats over the
+            // window at its starting place.
+            if (onRole) CountUnder(tally, type.Name, UnderAt(opened.gameObject));
             string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
@@ -404,10 +406,34 @@ public class WindowGalleryDriver : MonoBehaviour
         Debug.Log(tag + "legibility: " + tally.faultCount + " faults in " + tally.faultWindows + " windows, " + (tally.faultCount - tally.newFaults) +
                   " known, " + tally.newFaults + " new");
         if (onRole)
-            Debug.Log(tag + "the channel's button at its starting place stands over " + underButton + " labels in " + underButtonWindows + " windows");
+        {
+            Debug.Log(tag + "the channel's button at its starting place stands over " + tally.underLabels[0] + " labels in " +
+                      tally.underWindows[0] + " windows");
+            List<string> places = new List<string>();
+            for (int place = 1; place < tally.underLabels.Length; place++)
+                places.Add(place + ": " + tally.underLabels[place] + " labels in " + tally.underWindows[place] + " windows");
+            Debug.Log(tag + "the channel's button would stand over, by its starting place: " + string.Join("; ", places.ToArray()));
+        }
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
         else Application.Quit();
+    }
+
+    // A window's picture and reading as the gallery first reached it, in
+    // its place on the sheet and in the sums.
+    private void ShowFirstReach(FirstReach reach, Type type, int n, bool popup, string folder, Color32[] sheet, int sheetWidth, int rows,
+                                Color32[] backdropTile, List<string> names, Tally tally)
+    {
+        File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), reach.png);
+        PlaceTile(sheet, sheetWidth, reach.tile, n % Columns, rows - 1 - n / Columns);
+        bool backdropOnly = ScreenShots.SamePixels(reach.tile, backdropTile);
+        bool shown = reach.varied || backdropOnly;
+        names.Add(type.Name);
+        ReadFaults(tally, reach.faults);
+        if (onRole) CountUnder(tally, type.Name, reach.under);
+        errors.Clear();
+        errors.AddRange(reach.errors);
+        CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup);
     }
 
     // What the gallery's windows showed, summed for its last lines.
@@ -416,6 +442,30 @@ public class WindowGalleryDriver : MonoBehaviour
         public int drawn, blank, erred, full, faultCount, faultWindows, newFaults;
         public readonly List<string> emptyNames = new List<string>();
         public readonly List<string> bareNames = new List<string>();
+        // Labels under the channel's button, and windows with any: at its
+        // starting place (0), and at each place of its table (1 to 8).
+        public readonly int[] underLabels = new int[9], underWindows = new int[9];
+    }
+
+    // The labels the channel's button stands over: at its starting place
+    // first, then at each place of its table.
+    private static List<string>[] UnderAt(GameObject root)
+    {
+        List<string>[] under = new List<string>[9];
+        under[0] = LegibilityCheck.UnderChannelButton(root);
+        for (int place = 1; place < under.Length; place++) under[place] = LegibilityCheck.UnderChannelButton(root, place);
+        return under;
+    }
+
+    private void CountUnder(Tally tally, string name, List<string>[] under)
+    {
+        if (under == null) return;
+        foreach (string path in under[0]) Debug.Log(tag + "under the channel's button: " + name + ": " + path);
+        for (int place = 0; place < under.Length; place++)
+        {
+            tally.underLabels[place] += under[place].Count;
+            if (under[place].Count > 0) tally.underWindows[place]++;
+        }
     }
 
     // Names each fault of legibility a window showed, known or new.
@@ -444,6 +494,12 @@ public class WindowGalleryDriver : MonoBehaviour
         else if (drew) tally.emptyNames.Add(name + " (" + empty + ")");
         Debug.Log(tag + name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") +
                   (popup ? " (popup)" : "") + Reasons());
+    }
+
+    // Open, and its begin step (which builds its tabs and rows) has run.
+    private static bool Begun(WindowBase w)
+    {
+        return w.IsOpen && w.beginsRun > 0;
     }
 
     // The windows on the stack and the popups, live.
@@ -488,20 +544,46 @@ public class WindowGalleryDriver : MonoBehaviour
             {
                 Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
             }
-            WindowBase found = null;
+            WindowBase found = null, popup = null;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
             {
                 yield return null;
                 foreach (WindowBase w in OpenWindows(windows))
-                    if (found == null && !before.Contains(w) && !(w is MainMenuWindow) && w.IsOpen) found = w;
+                    if (found == null && w != popup && !before.Contains(w) && !(w is MainMenuWindow) && Begun(w)) found = w;
+                // A popup first may be a push that came with the control's
+                // reply before the control's own window: pictured as it
+                // came (it may close by itself), and the control waited on
+                // until nothing more comes.
+                if (found != null && found.isPopup && popup == null)
+                {
+                    popup = found;
+                    IEnumerator picturing = PictureFirstReach(popup);
+                    while (picturing.MoveNext()) yield return picturing.Current;
+                    found = null;
+                    foreach (WindowBase w in OpenWindows(windows))
+                        if (found == null && !before.Contains(w) && !w.isPopup && !(w is MainMenuWindow) && Begun(w)) found = w;
+                }
                 if (found != null && !Awaiting()) break;
                 quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+            }
+            // Of the windows that came, the control's is the one under the
+            // others; a popup alone is the control's own.
+            if (popup != null && found == null) found = popup;
+            else if (popup != null && found != popup && !menuOpeners.ContainsKey(popup.GetType()) && !cameWith.ContainsKey(popup.GetType()))
+            {
+                cameWith[popup.GetType()] = "the menu's " + control;
+                Debug.Log(tag + popup.GetType().Name + " came with the menu's " + control);
             }
             if (found != null && !menuOpeners.ContainsKey(found.GetType()))
             {
                 menuOpeners[found.GetType()] = control;
                 Debug.Log(tag + "the menu's " + control + " opens " + found.GetType().Name);
+            }
+            if (found != null)
+            {
+                IEnumerator arrivals = PictureArrivals(windows, before, found, "the menu's " + control);
+                while (arrivals.MoveNext()) yield return arrivals.Current;
             }
             IEnumerator back = Restore(windows, null);
             while (back.MoveNext()) yield return back.Current;
@@ -511,18 +593,36 @@ public class WindowGalleryDriver : MonoBehaviour
     // The way to a window no menu control opens: the menu's control, then
     // the controls tapped on each window it leads through, the last one on
     // the window that opens it.
+    // A tap that keeps its window and changes what it shows (a tab, a
+    // page's arrow) stays: the next tap is on the same window.
     private sealed class InnerOpener
     {
         public string menuControl;
         public Type first;
         public List<KeyValuePair<Type, string>> taps = new List<KeyValuePair<Type, string>>();
+        public List<bool> stays = new List<bool>();
 
         public InnerOpener Then(Type window, string path)
         {
+            return Then(window, path, false);
+        }
+
+        public InnerOpener Then(Type window, string path, bool stay)
+        {
             InnerOpener longer = new InnerOpener { menuControl = menuControl, first = first };
             longer.taps.AddRange(taps);
+            longer.stays.AddRange(stays);
             longer.taps.Add(new KeyValuePair<Type, string>(window, path));
+            longer.stays.Add(stay);
             return longer;
+        }
+
+        // The same way with the window's own taps before the last one.
+        public InnerOpener Then(Type window, List<string> within, string path)
+        {
+            InnerOpener longer = this;
+            foreach (string step in within) longer = longer.Then(window, step, true);
+            return longer.Then(window, path);
         }
 
         public override string ToString()
@@ -547,9 +647,35 @@ public class WindowGalleryDriver : MonoBehaviour
         public string empty;
         public List<string> faults;
         public List<string> errors;
+        public List<string>[] under;
     }
 
     private readonly Dictionary<Type, FirstReach> firstReaches = new Dictionary<Type, FirstReach>();
+
+    // Windows that came beside the one a control opened (a push the
+    // server sends with its reply), by the control.
+    private readonly Dictionary<Type, string> cameWith = new Dictionary<Type, string>();
+
+    // Pictures each window not known yet that came beside `found` once the
+    // replies are in, as it first came.
+    private IEnumerator PictureArrivals(WindowManager windows, HashSet<WindowBase> before, WindowBase found, string way)
+    {
+        IEnumerator settling = Settle(found);
+        while (settling.MoveNext()) yield return settling.Current;
+        foreach (WindowBase w in OpenWindows(windows))
+        {
+            Type type = w.GetType();
+            if (before.Contains(w) || w == found || w is MainMenuWindow || !Begun(w)) continue;
+            if (menuOpeners.ContainsKey(type) || innerOpeners.ContainsKey(type) || cameWith.ContainsKey(type)) continue;
+            cameWith[type] = way;
+            Debug.Log(tag + type.Name + " came with " + way);
+            errors.Clear();
+            listening = true;
+            IEnumerator picturing = PictureFirstReach(w);
+            while (picturing.MoveNext()) yield return picturing.Current;
+            listening = false;
+        }
+    }
 
     // Pictures a window just reached once the pictures it asked for have
     // come, and reads it as the gallery reads every window.
@@ -568,6 +694,7 @@ public class WindowGalleryDriver : MonoBehaviour
         GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
         kept.empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
         kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
+        kept.under = UnderAt(w.gameObject);
         kept.errors = new List<string>(errors);
         string bar = CloseOutsideFrame(w);
         if (bar != null) kept.errors.Add(bar);
@@ -583,7 +710,7 @@ public class WindowGalleryDriver : MonoBehaviour
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
         "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
-        "ExpeditionSupplyWindow/boost",
+        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -626,10 +753,15 @@ public class WindowGalleryDriver : MonoBehaviour
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ButtonBase), false))
         {
             ButtonBase b = (ButtonBase)c;
-            if (!b.gameObject.activeInHierarchy || !b.TakesTap()) continue;
             Collider hit = b.GetComponent<Collider>();
-            if (hit == null || !hit.enabled) continue;
             string path = PathBelow(b.transform, w.transform);
+            if (!b.gameObject.activeInHierarchy || !b.TakesTap() || hit == null || !hit.enabled)
+            {
+                if (TraceNames != null)
+                    Debug.Log("gallery role: trace: " + w.GetType().Name + "'s " + path + " left: active " + b.gameObject.activeInHierarchy +
+                              ", takes taps " + b.TakesTap() + ", collider " + (hit != null && hit.enabled));
+                continue;
+            }
             if (oneOfEachRow && !rows.Add(System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#"))) continue;
             if (!paths.Contains(path)) paths.Add(path);
         }
@@ -663,13 +795,36 @@ public class WindowGalleryDriver : MonoBehaviour
             yield return null;
             if (found == null)
                 foreach (WindowBase w in OpenWindows(windows))
-                    if (!before.Contains(w) && w.GetType() == type && w.IsOpen) found = w;
+                    if (!before.Contains(w) && w.GetType() == type && Begun(w)) found = w;
         }
         done(found);
     }
 
-    // Taps a control as the toolkit's click does; false when it is gone or
-    // takes no tap now.
+    // Controls whose panel stands while the finger holds them: the
+    // gallery's tap holds them down.
+    private static bool Held(ButtonBase b)
+    {
+        return b is HeldTipsButton || b is PressTipsButton || b is BeastSkillTipsButton || b is HoldTipsButton;
+    }
+
+    private static bool SameSteps(List<string> a, List<string> b)
+    {
+        if (a.Count != b.Count) return false;
+        for (int i = 0; i < a.Count; i++)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    // Lifts the finger from a held control whose panel did not come.
+    private static void Release(WindowBase w, string path)
+    {
+        Transform t = w == null || w.isDestroyed ? null : w.transform.Find(path);
+        ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
+        if (b != null && Held(b)) b.OnPress(false);
+    }
+
+    // Taps a control as the toolkit's click does (a held one as the finger
+    // holds it); false when it is gone or takes no tap now.
     private bool Tap(WindowBase w, string path)
     {
         Transform t = w == null || w.isDestroyed ? null : w.transform.Find(path);
@@ -677,7 +832,8 @@ public class WindowGalleryDriver : MonoBehaviour
         if (b == null || !b.gameObject.activeInHierarchy || !b.TakesTap()) return false;
         try
         {
-            b.OnClick();
+            if (Held(b)) b.OnPress(true);
+            else b.OnClick();
         }
         catch (Exception e)
         {
@@ -698,7 +854,7 @@ public class WindowGalleryDriver : MonoBehaviour
             yield return null;
             if (found == null)
                 foreach (WindowBase w in OpenWindows(windows))
-                    if (found == null && !before.Contains(w) && (type == null ? !(w is MainMenuWindow) : w.GetType() == type) && w.IsOpen) found = w;
+                    if (found == null && !before.Contains(w) && (type == null ? !(w is MainMenuWindow) : w.GetType() == type) && Begun(w)) found = w;
             if (found != null && !Awaiting() && AllInPanels(found)) break;
             quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
@@ -722,11 +878,27 @@ public class WindowGalleryDriver : MonoBehaviour
                 at = null;
                 break;
             }
+            if (way.stays[i])
+            {
+                // The window shows what the tap chose once its replies came.
+                IEnumerator settling = Settle(at);
+                while (settling.MoveNext()) yield return settling.Current;
+                if (at.isDestroyed || !at.IsOpen) at = null;
+                continue;
+            }
             Type next = i + 1 < way.taps.Count ? way.taps[i + 1].Key : type;
             IEnumerator waiting = NewWindow(windows, before, next, w => at = w);
             while (waiting.MoveNext()) yield return waiting.Current;
         }
         done(at);
+    }
+
+    // A window after a tap that kept it: no reply awaited, no picture on
+    // its way, what the tap made in its panels.
+    private IEnumerator Settle(WindowBase w)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || !AllInPanels(w)); f++) yield return null;
     }
 
     // The windows whose controls are pressed: the menu's, those their
@@ -750,7 +922,7 @@ public class WindowGalleryDriver : MonoBehaviour
         // windows, and of the windows those open.
         List<KeyValuePair<Type, InnerOpener>> shared = new List<KeyValuePair<Type, InnerOpener>>();
         for (int i = 0; i < hosts.Count; i++)
-            if (i % shares == share) shared.Add(hosts[i]);
+            if (TraceNames != null ? Traced(hosts[i].Key.Name) : i % shares == share) shared.Add(hosts[i]);
         hosts = shared;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
         int pressed = 0;
@@ -764,8 +936,15 @@ public class WindowGalleryDriver : MonoBehaviour
                 if (depth == PressedDepth) Debug.Log(tag + "pressing the controls of " + hostType.Name + " at " + (int)Time.realtimeSinceStartup + " s");
                 WindowBase host = null;
                 List<string> paths = null;
+                // The taps on the window each control needs first (a tab
+                // that shows it), and those the window stands after now.
+                Dictionary<string, List<string>> within = new Dictionary<string, List<string>>();
+                List<string> standing = new List<string>();
+                List<string> none = new List<string>();
                 for (int i = 0; paths == null || i < paths.Count; i++)
                 {
+                    List<string> needed = paths == null || i >= paths.Count || !within.ContainsKey(paths[i]) ? none : within[paths[i]];
+                    if (host != null && !SameSteps(standing, needed)) host = null;
                     if (host == null || host.isDestroyed || !host.IsOpen)
                     {
                         IEnumerator back = Restore(windows, null);
@@ -774,6 +953,21 @@ public class WindowGalleryDriver : MonoBehaviour
                         while (reaching.MoveNext()) yield return reaching.Current;
                         if (host == null) break;
                         if (paths == null) paths = Controls(host, depth == PressedDepth);
+                        standing = new List<string>();
+                        needed = i < paths.Count && within.ContainsKey(paths[i]) ? within[paths[i]] : none;
+                        foreach (string step in needed)
+                        {
+                            if (!Tap(host, step)) break;
+                            IEnumerator settling = Settle(host);
+                            while (settling.MoveNext()) yield return settling.Current;
+                            if (host.isDestroyed || !host.IsOpen) break;
+                            standing.Add(step);
+                        }
+                        if (host.isDestroyed || !host.IsOpen || !SameSteps(standing, needed))
+                        {
+                            host = null;
+                            continue;
+                        }
                     }
                     if (i >= paths.Count) break;
                     string path = paths[i];
@@ -787,11 +981,34 @@ public class WindowGalleryDriver : MonoBehaviour
                     WindowBase opened = null;
                     IEnumerator waiting = NewWindow(windows, before, null, w => opened = w);
                     while (waiting.MoveNext()) yield return waiting.Current;
-                    if (opened == null) continue;
+                    if (opened == null)
+                    {
+                        if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + "'s " + path + " opened no window");
+                        Release(host, path);
+                        if (host.isDestroyed || !host.IsOpen)
+                        {
+                            host = null;
+                            continue;
+                        }
+                        standing = new List<string>(standing);
+                        standing.Add(path);
+                        // Controls the tap brought onto the window (a tab's
+                        // page): pressed after the window's own, each after
+                        // the taps that showed it, one of each row. Only the
+                        // window's own controls bring more.
+                        if (needed.Count == 0)
+                            foreach (string shown in Controls(host, true))
+                                if (!paths.Contains(shown))
+                                {
+                                    paths.Add(shown);
+                                    within[shown] = new List<string>(standing);
+                                }
+                        continue;
+                    }
                     Type type = opened.GetType();
                     if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
                     {
-                        InnerOpener way = entry.Value.Then(hostType, path);
+                        InnerOpener way = entry.Value.Then(hostType, needed, path);
                         innerOpeners[type] = way;
                         found.Add(new KeyValuePair<Type, InnerOpener>(type, way));
                         Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
@@ -801,6 +1018,8 @@ public class WindowGalleryDriver : MonoBehaviour
                         while (picturing.MoveNext()) yield return picturing.Current;
                         listening = false;
                     }
+                    IEnumerator arrivals = PictureArrivals(windows, before, opened, hostType.Name + "'s " + path);
+                    while (arrivals.MoveNext()) yield return arrivals.Current;
                     // Back to the window by its way for the next press.
                     host = null;
                 }
@@ -811,6 +1030,22 @@ public class WindowGalleryDriver : MonoBehaviour
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
         Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows and theirs: " + innerOpeners.Count + " more windows by their openers");
+    }
+
+    // A developer's look at a few windows: NUVRA_GALLERY_TRACE names the
+    // menu's windows whose controls are pressed (in place of the share's)
+    // and the windows drawn, and the presses that opened nothing are told.
+    private static readonly string[] TraceNames = ReadTraceNames();
+
+    private static string[] ReadTraceNames()
+    {
+        string names = Environment.GetEnvironmentVariable("NUVRA_GALLERY_TRACE");
+        return string.IsNullOrEmpty(names) ? null : names.Split(',');
+    }
+
+    private static bool Traced(string name)
+    {
+        return TraceNames != null && Array.IndexOf(TraceNames, name) >= 0;
     }
 
     // A request whose reply has not come yet, or the screen's wait for one.

@@ -148,6 +148,9 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
         list.Add(new Piece { name = "StageListView", build = StageList });
+        list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
+        list.Add(new Piece { name = "PlainBehaviour", build = PlainPiece });
+        list.Add(new Piece { name = "InertBehaviour", build = InertPiece });
         return list;
     }
 
@@ -282,26 +285,55 @@ public class HostlessPiecesDriver : MonoBehaviour
         yield return null;
     }
 
+    // Two strips, the first under its header and the second plain, each
+    // icon with its prize's name beside it but the card (the second icon of
+    // the first), whose plate names it.
     private IEnumerator PrizeStrip(GameObject page)
     {
-        GameObject stripObject = Child(page, "Strip", 0, 100);
-        PrizeStripView strip = stripObject.AddComponent<PrizeStripView>();
-        strip.textLabel = Label(stripObject, "", 0, 0, 560);
-        GameObject grid = Child(stripObject, "Grid", -200, 0);
-        UIChildLayout layout = grid.AddComponent<UIChildLayout>();
-        layout.cellWidth = 130;
-        layout.cellHeight = 130;
-        strip.grid = grid;
-        strip.iconPrefab = GoodsIconPrefab();
-        GameObject nameTemplate = LabelObject(stripObject, "NameTemplate", "", 0, 0, 120);
-        nameTemplate.SetActive(false);
-        strip.nameLabelPrefab = nameTemplate;
-        strip.Init("The week's prizes", new List<PrizeSample>
+        PrizeStripView headed = Strip(page, "Headed", 160);
+        headed.Init("The week's prizes", new List<PrizeSample>
         {
             PrizeSample.ConstructFromValues(1, 0, 500), PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 101, 1),
             PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3),
         }, null, true);
+        PrizeStripView plain = Strip(page, "Plain", -140);
+        plain.Init("Next week", new List<PrizeSample> { PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 1) }, null, false);
         yield return null;
+        foreach (PrizeStripView strip in new[] { headed, plain })
+            foreach (Transform icon in strip.grid.transform)
+            {
+                UITextLabel name = null;
+                foreach (Transform part in icon) if (part.name.StartsWith("PrizeName")) name = part.GetComponent<UITextLabel>();
+                // The card's plate carries its name; every other prize has
+                // its name beside it, and none is named twice.
+                bool card = strip == headed && icon.GetSiblingIndex() == 1;
+                if (card && name != null && !string.IsNullOrEmpty(name.text)) errors.Add("the card of the strip " + strip.name + " is named twice");
+                if (!card && (name == null || string.IsNullOrEmpty(name.text))) errors.Add("a prize of the strip " + strip.name + " stands without its name");
+            }
+    }
+
+    private PrizeStripView Strip(GameObject page, string name, float y)
+    {
+        GameObject stripObject = Child(page, name, 0, y);
+        PrizeStripView strip = stripObject.AddComponent<PrizeStripView>();
+        strip.textLabel = Label(stripObject, "", 0, 0, 560);
+        GameObject grid = Child(stripObject, "Grid", -200, 0);
+        UIChildLayout layout = grid.AddComponent<UIChildLayout>();
+        layout.cellWidth = 170;
+        layout.cellHeight = 130;
+        strip.grid = grid;
+        strip.iconPrefab = GoodsIconPrefab();
+        // The name stands where the icon's hidden count would, its right
+        // edge on the icon's.
+        GameObject nameTemplate = LabelObject(stripObject, "PrizeName", "", 0, 0, 140);
+        UITextLabel nameLabel = nameTemplate.GetComponent<UITextLabel>();
+        nameLabel.pivot = UIWidget.Pivot.Right;
+        nameLabel.depth = 40;
+        nameLabel.effect = UITextLabel.Effect.Outline;
+        nameLabel.effectColor = Color.black;
+        nameTemplate.SetActive(false);
+        strip.nameLabelPrefab = nameTemplate;
+        return strip;
     }
 
     private IEnumerator PagedRows(GameObject page)
@@ -368,6 +400,47 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.cellHeight = 180;
         list.visibleRows = 1;
         return list;
+    }
+
+    // Two mark buttons: one keeps its mark, the other's mark is hidden by
+    // its HideMark.
+    private IEnumerator MarkButtons(GameObject page)
+    {
+        HideMarkButton kept = MarkButton(page, "With its mark", 150);
+        HideMarkButton hidden = MarkButton(page, "Its mark hidden", 0);
+        yield return null;
+        hidden.HideMark();
+        if (!kept.mark.activeSelf || hidden.mark.activeSelf) errors.Add("HideMark hid the wrong mark");
+    }
+
+    private HideMarkButton MarkButton(GameObject page, string text, float y)
+    {
+        GameObject made = LabelObject(page, "Button", text, -60, y, 300);
+        made.AddComponent<BoxCollider>();
+        HideMarkButton button = made.AddComponent<HideMarkButton>();
+        button.mark = LabelObject(made, "Mark", "[ff4040]New[-]", 200, 0, 80);
+        return button;
+    }
+
+    // A component with no behaviour of its own, on the label it sits on.
+    private IEnumerator PlainPiece(GameObject page)
+    {
+        GameObject made = LabelObject(page, "Plain", "A label that carries a plain behaviour", 0, 100, 560);
+        if (made.AddComponent<PlainBehaviour>() == null) errors.Add("no plain behaviour added");
+        yield return null;
+    }
+
+    // A component that only keeps five references, each shown.
+    private IEnumerator InertPiece(GameObject page)
+    {
+        GameObject holder = Child(page, "Inert", 0, 200);
+        InertBehaviour inert = holder.AddComponent<InertBehaviour>();
+        inert.first = LabelObject(holder, "First", "Kept object 1", 0, 0, 400);
+        inert.second = LabelObject(holder, "Second", "Kept object 2", 0, -60, 400);
+        inert.third = LabelObject(holder, "Third", "Kept object 3", 0, -120, 400);
+        inert.fourth = Label(holder, "Kept component 4", 0, -180, 400);
+        inert.fifth = Label(holder, "Kept component 5", 0, -240, 400);
+        yield return null;
     }
 
     // A window of the list: opened from its prefab as the game would open

@@ -95,12 +95,13 @@ public class ServeStateTests
 
     // A won mission's 50 experience: from 2080 it reaches level 7, where
     // the desert opens, and a role whose tutorial is over is put on the new
-    // realm's story step for its next login; a gain that opens no realm,
-    // or one made while the tutorial runs, leaves the guide where it was.
-    [TestCase("exp => 2080", "210002000", TestName = "AGainThatOpensARealmOwesItsStory")]
-    [TestCase("exp => 1000", "200001000", TestName = "AGainThatOpensNoRealmOwesNothing")]
-    [TestCase("exp => 2080, guide => <<\"8001000\">>", "8001000", TestName = "AGainDuringTheTutorialOwesNothing")]
-    public void ANewRealmsStory(string role, string guide)
+    // realm's story step for its next login; a gain that opens no realm
+    // leaves the guide where it was; one made while the tutorial runs owes
+    // the story, and the tutorial's end puts the role on its step.
+    [TestCase("exp => 2080", "210002000", "", TestName = "AGainThatOpensARealmOwesItsStory")]
+    [TestCase("exp => 1000", "200001000", "", TestName = "AGainThatOpensNoRealmOwesNothing")]
+    [TestCase("exp => 2080, guide => <<\"8001000\">>", "8001000", "210002000", TestName = "AGainDuringTheTutorialOwesItsStoryTillTheTutorialEnds")]
+    public void ANewRealmsStory(string role, string guide, string afterTheTutorial)
     {
         using (ServeServer server = ServeServer.WithNewRole(role))
         using (ServeSession s = Enter(server))
@@ -111,8 +112,17 @@ public class ServeStateTests
             int gained = int.Parse(Regex.Match(role, @"exp => (\d+)").Groups[1].Value) + 50;
             Assert.IsTrue(Regex.IsMatch(Compact(server), @"[{,]exp=>" + gained + "[,}]"), "the record's experience: " + Compact(server));
             StringAssert.Contains("guide=><<\"" + guide + "\">>", Compact(server));
-            Assert.AreEqual(guide == "210002000" ? 1 : 0, Regex.Matches(server.Output, "REALM story owed for the realm opening at level 7").Count,
+            Assert.AreEqual(guide == "210002000" ? 1 : 0, Regex.Matches(server.Output, "REALM story owed for the realm opening at level 7\n").Count,
                             server.Output);
+            if (afterTheTutorial == "") return;
+            StringAssert.Contains("realm_story=>owed", Compact(server));
+            ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 200001000);
+            s.Pump(delegate { return Compact(server).Contains("guide=><<\"" + afterTheTutorial + "\">>"); }, "the tutorial's end");
+            StringAssert.DoesNotContain("realm_story", Compact(server));
+            // The story's own end reports the tutorial over again, which
+            // owes nothing more.
+            ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 200001000);
+            s.Pump(delegate { return Compact(server).Contains("guide=><<\"200001000\">>"); }, "the story's end");
         }
     }
 

@@ -147,7 +147,7 @@ public static class GrowthFundIcons
             name.transform.localPosition = new Vector3(nameX, NameY, 0f);
             name.SetActive(true);
             UITextLabel label = name.GetComponent<UITextLabel>();
-            if (label != null && prizes[i] != null) label.text = prizes[i].GetName();
+            if (label != null && prizes[i] != null) label.text = GoodsIconButton.LabelNameOf(prizes[i]);
         }
     }
 }

@@ -44,7 +44,12 @@ public class InviteAwardItem : MonoBehaviour
     {
         awardDisplay = record.prizes != null && record.prizes.Length > 0 ? record.prizes[0] : null;
         awardName = awardDisplay == null ? "" : awardDisplay.GetName();
-        if (awardIcon != null && awardDisplay != null) awardIcon.Setup(awardDisplay, null, owner);
+        if (awardIcon != null && awardDisplay != null)
+        {
+            awardIcon.Setup(awardDisplay, null, owner);
+            // The row's own count says the amount, larger, beside the icon.
+            if (awardIcon.countLabel != null) awardIcon.countLabel.gameObject.SetActive(false);
+        }
         if (countLabel != null) countLabel.text = awardDisplay == null ? "" : CountPrefix + GameUtil.FormatNumber(awardDisplay.num);
         if (captionLabel != null)
             captionLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(CaptionTextKey, record.requirement, awardName);

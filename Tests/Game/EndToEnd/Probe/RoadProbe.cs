@@ -1626,6 +1626,24 @@ public partial class RoadProbe : MonoBehaviour
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
+        // The activity centre's award rows at rest, their prizes' pictures in
+        // (the close is tapped at +20).
+        if (goldens && FramesSince("ActivityCentreWindow.settled.1") == SupplyFrames) Keep("activity-centre");
+        // Another player's profile, its head's picture in and its experience
+        // bar at its value (its close is tapped at +20).
+        if (goldens && FramesSince("PvpPlayerWindow.settled.1") == SupplyFrames) KeepAtRest("player-profile", () => null, ShowBarsAtTheirValues);
+        // A gift chest's first page with its prizes' pictures in, a card's
+        // among them (its first prize is tapped at +20).
+        if (goldens && FramesSince("GiftPackContentWindow.settled.1") == SupplyFrames) Keep("gift-chest");
+        // The invitation window's own page with its reward rows (its close is
+        // tapped at +20).
+        if (goldens && FramesSince("InviteCodeWindow.settled.1") == SupplyFrames) Keep("invite-rewards");
+        // The guild's members with their heads' pictures in (the back is
+        // tapped at +20).
+        if (goldens && FramesSince("GuildMemberWindow.settled.1") == SupplyFrames) Keep("guild-member-rows");
+        // The stamina box with its prices and potions (its close is tapped at
+        // +20).
+        if (goldens && FramesSince("TiliMessageWindow.settled.1") == SupplyFrames) Keep("stamina-box");
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
@@ -1889,7 +1907,7 @@ public partial class RoadProbe : MonoBehaviour
         if (windows == null || Locked() || RepliesAwaited()) return;
         NoticeLadderHegemoneyWindow hegemony = windows.FindWindow<NoticeLadderHegemoneyWindow>();
         if (hegemony == null || !hegemony.IsOpen || hegemony.pointsLabel == null || string.IsNullOrEmpty(hegemony.pointsLabel.text)
-            || hegemony.goodsList == null || hegemony.goodsList.entries.Count == 0)
+            || hegemony.goodsList == null || hegemony.entries.Count == 0)
             return;
         if (hegemony.pointsLabel.text == hegemonyPointsSeen) return;
         hegemonyPointsSeen = hegemony.pointsLabel.text;

@@ -244,17 +244,48 @@ public static class LegibilityCheck
     // drag, so these are told, not failed.
     public static Rect ChannelButton()
     {
+        return ChannelButton(ChannelButtonStart);
+    }
+
+    // The starting place the game's SDK gives the channel: a code of the
+    // channel's table (1 to 8: the corners and the middles of the edges,
+    // anything else the middle of the left edge).
+    public const int ChannelButtonStart = 0;
+
+    // The button at a starting place's code, in the screen's pixels with
+    // y upwards.
+    public static Rect ChannelButton(int position)
+    {
         float scale = Screen.width / 320f;
-        return new Rect(0f, (480f - 60f) / 2f * scale, 60f * scale, 60f * scale);
+        const float s = 60f, w = 320f, h = 480f;
+        float x, top;
+        switch (position)
+        {
+            case 1: x = 0; top = 0; break;
+            case 2: x = (w - s) / 2; top = 0; break;
+            case 3: x = w - s; top = 0; break;
+            case 4: x = 0; top = (h - s) / 2; break;
+            case 5: x = w - s; top = (h - s) / 2; break;
+            case 6: x = 0; top = h - s; break;
+            case 7: x = (w - s) / 2; top = h - s; break;
+            case 8: x = w - s; top = h - s; break;
+            default: x = 0; top = (h - s) / 2; break;
+        }
+        return new Rect(x * scale, (h - top - s) * scale, s * scale, s * scale);
     }
 
     public static List<string> UnderChannelButton(GameObject root)
+    {
+        return UnderChannelButton(root, ChannelButtonStart);
+    }
+
+    public static List<string> UnderChannelButton(GameObject root, int position)
     {
         List<string> under = new List<string>();
         UICamera ui = UICamera.FindCameraForLayer(5);
         Camera camera = ui == null ? null : ui.ownCamera;
         if (root == null || camera == null) return under;
-        Rect button = ChannelButton();
+        Rect button = ChannelButton(position);
         foreach (Component c in root.GetComponentsInChildren(typeof(UITextLabel), false))
         {
             UITextLabel label = (UITextLabel)c;

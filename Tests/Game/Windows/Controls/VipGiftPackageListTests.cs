@@ -63,7 +63,7 @@ public class VipGiftPackageListTests
     }
 
     [Test]
-    public void AClaimOverTheServerMovesTheListToTheNextPackage()
+    public void AClaimOverTheServerSaysSoAndFillsItsGiftListWindowAgain()
     {
         string steps =
             "{expect, 'VipGiftCommand', [{'LevelKey', 101}]}.\n" +
@@ -72,6 +72,9 @@ public class VipGiftPackageListTests
         {
             PlayerManager.GetInstance().player.vipLevel = 3;
             VipGiftPackageList list = new VipGiftPackageList();
+            VipGiftListWindow window = new VipGiftListWindow();
+            window.giftList = list;
+            list.ownerWindow = window;
             list.SetPackages(Packages());
             Assert.AreEqual(1, VipGiftPackageList.StartIndex(list.packages, 3));
             // The row's claim button, pressed under the screen lock.
@@ -84,10 +87,9 @@ public class VipGiftPackageListTests
             Assert.IsFalse(mask.locked, "the lock is free");
             Assert.IsTrue(net.PumpUntil(delegate { return VipManager.GetInstance().IsGiftClaimed(1); }), "claim reply");
             Assert.AreEqual(2, VipGiftPackageList.StartIndex(list.packages, 3), "the list now opens past the claimed package");
-            AllAwardViewWindow shown = TestWorld.Loader.made.Find(w => w is AllAwardViewWindow) as AllAwardViewWindow;
-            Assert.IsNotNull(shown, "the claim's reply opens the award window");
-            Assert.AreEqual(1, shown.awards.Length, "with the claimed package's gift");
-            Assert.AreEqual(new[] { 1, 100 }, new[] { shown.awards[0].type, shown.awards[0].num });
+            Assert.AreEqual(new[] { TextTableManager.GetInstance().GetText(VipWindow.GiftClaimedKey) }, TestWorld.Lines().ToArray(), "one line: the gift is money, no hero road");
+            Assert.IsNull(TestWorld.Loader.made.Find(w => w is AllAwardViewWindow), "no award window over the list");
+            Assert.AreEqual(1, window.fills, "the gift list window fills again");
         });
     }
 }

@@ -117,6 +117,28 @@ public class MailWindowTests
         Assert.AreEqual(shown, first == null ? -1 : first.sid);
     }
 
+    // The paged awards of a mail: a bundle without a prize takes no slot, and
+    // a detail that took the screen brings the reading window back on the
+    // same mail, with the expiry it was opened with.
+    [Test]
+    public void TheMailsAwardPagesSkipEmptyBundlesAndTheirDetailReturnsToTheMail()
+    {
+        Mail open = new Mail("p", 0, 0, 1, 100, "pack", "b",
+            new[] { Bundle(2, 1, 0, 10), new PortRecordA(), Bundle(5, 5, 3005, 1), Bundle(0, 3, 1, 2), Bundle(4, 2, 0, 7), Bundle(1, 1, 0, 1) },
+            Mail.Unread);
+        MailManager.GetInstance().mails.Add(open);
+        MailAwardPageView view = new MailAwardPageView();
+        view.Setup(null, open, 4242);
+        Assert.AreEqual(new[] { 1, 5, 3, 2, 1 }, view.awards.ConvertAll(a => a.type).ToArray());
+        Assert.AreEqual(1, MailAwardPageView.FirstHiddenSlot(view.awards.Count - 1), "the fifth award, alone on page 2, hides slots 1 to 3");
+
+        view.OnAwardClicked();
+        MailInfoWindow reading = TestWorld.Loader.Last<MailInfoWindow>();
+        Assert.IsNotNull(reading, "the reading window opens again");
+        Assert.AreSame(open, reading.mail);
+        Assert.AreEqual(4242, reading.expireTime);
+    }
+
     [Test]
     public void ATakenMailOpensWithTheLargeAreaNoIconsAndRefusesASecondTake()
     {

@@ -127,7 +127,14 @@ public class MailScenarioDriver : ActivityPageDriver
         BoxCollider area = reading.dragArea.GetComponent<BoxCollider>();
         Check(reading.textPanel.clipRegion == MailInfoWindow.AttachmentClip && area.size == MailInfoWindow.AttachmentAreaSize
             && area.center == MailInfoWindow.AttachmentAreaCentre, "the scroll area leaves room for the attachments: " + reading.textPanel.clipRegion);
-        Check(reading.attachmentGrid.transform.Find("01") != null, "one icon per attachment, named by its place");
+        // One attachment: its prize on the first slot of the first page,
+        // the page's other slots hidden.
+        Transform firstPage = reading.attachmentView.transform.Find("001");
+        ListItemButton slot = firstPage == null ? null : firstPage.GetChild(0).GetComponent<ListItemButton>();
+        Check(slot != null && slot.gameObject.activeInHierarchy && slot.prize != null && slot.prize.num == 300 && slot.countLabel.text == "x300",
+            "the attachment's prize stands on the first page's first slot, its count captioned: " + (slot == null ? "" : slot.countLabel.text));
+        for (int i = 1; firstPage != null && i < firstPage.childCount; i++)
+            Check(!firstPage.GetChild(i).gameObject.activeSelf, "the first page's slot " + (i + 1) + " after the only attachment is hidden");
         Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
         Check(Free(), "the lock is free while the mail is read");
         // The reading window at rest, its text clipped above the attachments.

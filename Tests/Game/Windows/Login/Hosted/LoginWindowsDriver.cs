@@ -1,7 +1,8 @@
 // Works the login screen's windows in the running game on their own
 // prefabs: the remembered accounts in the drop-down rows, the server list
-// with eight and nine servers and a tap on one, the role carousel swiped
-// both ways past its ends, and the settings switches pressed twice. It logs
+// with eight and nine servers and a tap on one, the role window's
+// characters turned page by page both ways to their ends, and the settings
+// switches pressed twice. It logs
 // one line per check and a summary.
 using System;
 using System.Collections;
@@ -105,62 +106,64 @@ public class LoginWindowsDriver : MonoBehaviour
             }
         }
 
-        // The role carousel, swiped left past the last character and right
-        // past the first.
+        // The role window's characters, one to a page, turned by the arrows
+        // to each end and back.
         RoleNameManager.GetInstance().nameList1 = new[] { "FirstA", "FirstB" };
         RoleNameManager.GetInstance().nameList2 = new[] { "SecondA", "SecondB" };
         windows.OpenWindowHidePrevious<RoleNameWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() != null && windows.FindWindow<RoleNameWindow>().IsOpen, 5f));
         RoleNameWindow role = windows.FindWindow<RoleNameWindow>();
-        Check(role != null && role.IsOpen && role.carousel.Count == 4, "the role window opens with four characters");
-        if (role != null)
+        Check(role != null && role.IsOpen && role.cards.Length == 4 && role.cardView != null, "the role window opens with four characters");
+        if (role != null && role.cardView != null)
         {
-            // Let the opening glide to a random character settle.
-            for (float t0 = Time.time; Time.time - t0 < 1.5f; ) yield return null;
-            UIPanel panel = role.carouselPanel;
-            float c = Mathf.Round(panel.clipOffset.x / RoleNameWindow.Spacing) * RoleNameWindow.Spacing;
-            panel.clipOffset = new Vector2(c, panel.clipOffset.y);
-            List<int> ring = new List<int>(RoleNameWindow.CharacterIds);
-            int at = ring.IndexOf(role.selectedSampleId);
-            bool follows = at >= 0, edges = true, names = true;
+            RoleCardPageView view = role.cardView;
+            // The turn to a random character comes a frame after the opening.
+            yield return null;
+            yield return null;
+            int start = view.currentPageNumber;
+            Check(start >= 1 && start <= 4 && role.selectedSampleId == RoleNameWindow.CharacterIds[start - 1],
+                "the view opens on page " + start + ", whose character is the one chosen: " + role.selectedSampleId);
+            ButtonBase prev = role.prevArrow.GetComponent<ButtonBase>();
+            ButtonBase next = role.nextArrow.GetComponent<ButtonBase>();
+            for (int i = 0; i < 4 && view.currentPageNumber > 1; i++) prev.DoClickCallback();
+            Check(view.currentPageNumber == 1 && role.selectedSampleId == RoleNameWindow.CharacterIds[0], "the backward arrow turns back to the first character");
+            Check(!role.prevArrow.activeSelf && role.nextArrow.activeSelf, "the first page shows only the forward arrow");
+            bool follows = true, names = true, pictures = true, arrows = true, grey = true;
             string seen = role.selectedSampleId.ToString();
-            for (int step = 0; step < 10; step++)
+            for (int step = 0; step < 7; step++)
             {
-                // Six steps to the left, then nine back to the right.
-                int dir = step < 6 ? 1 : -1;
-                c += dir * RoleNameWindow.Spacing;
-                panel.clipOffset = new Vector2(c, panel.clipOffset.y);
-                at = (at + dir + ring.Count) % ring.Count;
-                follows &= role.selectedSampleId == ring[at];
+                // Three pages forward, a turn past the last that stays, then
+                // three back.
+                if (step < 4) next.DoClickCallback();
+                else prev.DoClickCallback();
+                int want = step < 4 ? Math.Min(step + 2, 4) : 7 - step;
+                follows &= view.currentPageNumber == want && role.selectedSampleId == RoleNameWindow.CharacterIds[want - 1];
                 seen += "," + role.selectedSampleId;
-                edges &= role.carousel.First.Value.x - c <= -RoleNameWindow.Spacing
-                      && role.carousel.Last.Value.x - c >= RoleNameWindow.Spacing;
-                Card card = role.selected.Value.card;
+                Card card = role.selectedCard;
                 bool firstList = role.selectedSampleId == 1 || role.selectedSampleId == 6;
-                names &= role.nameLabel.text == card.GetName()
+                names &= card != null && role.nameLabel.text == card.GetName()
                       && role.nameInput.text.StartsWith(firstList ? "First" : "Second");
+                RoleCardIcon icon = view.currentPage == null ? null : view.currentPage.GetComponent<RoleCardIcon>();
+                pictures &= icon != null && icon.iconTexture.gameObject.activeSelf;
+                arrows &= role.prevArrow.activeSelf == (want > 1) && role.nextArrow.activeSelf == (want < 4);
+                foreach (GameObject page in view.pages)
+                {
+                    UIWidget w = page.GetComponent<UIWidget>();
+                    grey &= w.color.a == 1f && (page == view.currentPage ? w.color.r == 1f : w.color.r < 1f && w.color.r == w.color.b);
+                }
             }
-            for (int step = 0; step < 5; step++)
-            {
-                c -= RoleNameWindow.Spacing;
-                panel.clipOffset = new Vector2(c, panel.clipOffset.y);
-                at = (at - 1 + ring.Count) % ring.Count;
-                follows &= role.selectedSampleId == ring[at];
-                seen += "," + role.selectedSampleId;
-            }
-            Check(follows, "the selection walks the ring both ways past its ends: " + seen);
-            Check(edges, "an item always waits beyond each edge");
+            Check(follows, "each page turned picks its character, and none is past the last: " + seen);
             Check(names, "the name and the random name follow the character");
-            // The items beside the centre are tinted grey, fully opaque.
-            bool grey = false, opaque = true;
-            foreach (RoleCharacterEntry e in role.carousel)
-            {
-                UIWidget w = e.item.GetComponent<UIWidget>();
-                if (e != role.selected.Value && w.color.r < 1f && w.color.r == w.color.b) grey = true;
-                opaque &= w.color.a == 1f;
-            }
-            Check(grey && opaque, "the items beside the centre are tinted grey and stay opaque");
-            Check(role.centreShown && role.centreMark.activeSelf, "a centred character shows the centre mark");
+            Check(pictures, "each page shows its character's picture");
+            Check(arrows, "the last page shows only the backward arrow, the pages between both");
+            Check(grey, "the pages beside the one shown are tinted grey and stay opaque");
+            // A drag that settles on the next page turns to it: the view
+            // glides there as a drag's end centres it.
+            Transform second = view.transform.Find(PagedItemView.PageName(2));
+            if (second != null) view.centring.CenterOn(second);
+            yield return StartCoroutine(Until(() => view.currentPageNumber == 2, 5f));
+            Check(view.currentPageNumber == 2 && role.selectedSampleId == RoleNameWindow.CharacterIds[1],
+                "a drag settled on the second page picks its character: " + role.selectedSampleId);
             role.CloseWindow();
             yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() == null && login.IsOpen, 3f));
         }

@@ -14,8 +14,8 @@ using NuvraEngine;
 
 public class AstrolabeStarScenarioDriver : ServedMenuDriver
 {
-    // The popup frame's own height, kept while a star has no conditions.
-    public const int PrefabFrameHeight = 360;
+    // The conditions' panel's own height, kept while a star has none.
+    public const int PrefabFrameHeight = 64;
 
     private static GoddessAstrolabeManager Astrolabe { get { return GoddessAstrolabeManager.GetInstance(); } }
 
@@ -173,13 +173,13 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
     {
         GoddessAstrolabeStarInfoWindow w = null;
 
-        // No conditions: no line, the frame's own height, and the light
+        // No conditions: no line, the panel's own height, and the light
         // button keeps the state it had.
         yield return StartCoroutine(OpenPopup(map, Star("91|1|0|-|0|0|0,0|0|1|Plain|-"), p => p.lightButton.SetDisabled(true), p => w = p));
         if (w == null) { Check(false, "the popup opened over the map"); yield break; }
         Check(ShownLines(w) == 0 && w.background.height == PrefabFrameHeight && w.lightButton.disabled && w.lightButton.gameObject.activeSelf
               && !w.lockMark.activeSelf && w.rewardText.gameObject.activeSelf && w.rewardText.text == "Plain",
-            "a star without conditions shows no line, keeps the frame's height and the button's state, and names what it gives: "
+            "a star without conditions shows no line, keeps its panel's height and the button's state, and names what it gives: "
             + ShownLines(w) + " " + w.background.height + " " + w.lightButton.disabled);
         yield return StartCoroutine(ClosePopup(w));
 
@@ -188,7 +188,7 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         GoddessAstrolabeSample three = Star("92|1|0|level*1*Player level 1#vip*9*VIP level 9#astrolabe*3*Three stars lit|0|0|0,0|0|2|Three|-");
         yield return StartCoroutine(OpenPopup(map, three, null, p => w = p));
         if (w == null) yield break;
-        Check(w.background.height == 139 && ShownLines(w) == 3, "three conditions make the frame 139 high: " + w.background.height);
+        Check(w.background.height == 139 && ShownLines(w) == 3, "three conditions make the conditions' panel 139 high: " + w.background.height);
         Check(w.conditionLabels[0].text == "[3fd33f]Player level 1" && w.conditionLabels[1].text == "[ff4040]VIP level 9" && w.conditionLabels[2].text == "[ff4040]0/3",
             "the met line is green, the unmet red, the points line counts 0 of 3: " + w.conditionLabels[0].text + " " + w.conditionLabels[1].text + " " + w.conditionLabels[2].text);
         Vector3 at = w.conditionLabels[2].transform.localPosition, icon = w.conditionIcon.transform.localPosition;

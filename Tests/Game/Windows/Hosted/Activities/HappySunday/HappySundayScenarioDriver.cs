@@ -49,7 +49,7 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         if (first == null || far == null || taken == null) { Finish(); yield break; }
         Check(first.progressLabel.text == "10/10" && Math.Abs(first.progressBar.value - 1f) < 1e-6 && !first.claimButton.disabled,
             "progress beyond the target shows target/target, full, and the claim open: " + first.progressLabel.text);
-        Check(first.titleLabel.text == "Reach 10 today" && first.iconGrid.transform.childCount == 3, "its title and its two prize icons beside the template");
+        Check(first.titleLabel.text == "Start 10 missions today" && first.iconGrid.transform.childCount == 3, "its title and its two prize icons beside the template");
         Check(far.progressLabel.text == "20/30" && far.claimButton.disabled, "a target not reached is shut: " + far.progressLabel.text);
         Check(taken.claimButton.disabled && taken.claimLabel.text == "Claimed", "a claimed award shows it and stays shut");
         Check(Free(), "the lock is free once the list is built");

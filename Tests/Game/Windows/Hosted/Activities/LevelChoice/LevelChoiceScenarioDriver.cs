@@ -2,7 +2,8 @@
 // page from 1 to 11 of its row; a tapped level fades in from nothing with
 // its texts, picture and icon, a second tap on it changes nothing, and
 // another level starts the fade again. Confirm before a pick says to pick
-// one; after it, it announces the level picked
+// one, on a realm above the player's level the level it opens at; on a
+// realm open to him it announces the level picked
 // in the choice's place. Close tells the server (whose serve step ends on that
 // request) and the controller takes the session down to the login screen.
 using System.Collections;
@@ -57,6 +58,19 @@ public class LevelChoiceScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(Free, Patience)) yield return step;
         Check(choice.GetSelectedId() == 2 && choice.nameLabel.alpha == 1f && choice.icon.alpha == 1f,
               "tapping the level shown changes nothing");
+
+        // The tower opens above the player's level 5 (its row in the level
+        // table): he sees it, but its confirm says so and announces nothing.
+        TapPath(choice, "Content/Row/3");
+        foreach (object step in UntilInPlace(() => Free() && choice.GetSelectedId() == 3, Patience)) yield return step;
+        TapPath(choice, "Content/confirm");
+        string towerLine = "Opens at level " + LevelInfoManager.GetInstance().CreateLevelInfo(3).GetValue() + ".";
+        System.Predicate<System.Collections.Generic.KeyValuePair<string, int>> opensAt = l => l.Key == towerLine;
+        foreach (object step in UntilInPlace(() => Free() && (line = Windows.FindPopup<MessageLineWindow>()) != null
+                                                   && line.shownLines.Exists(opensAt), Patience))
+            yield return step;
+        Check(line != null && line.shownLines.Exists(opensAt), "confirm on a realm above the player's level says the level it opens at");
+        Check(Windows.FindWindow<LevelAnnounceWindow>() == null && Settled(choice), "a realm not yet open is not announced");
 
         TapPath(choice, "Content/Row/1");
         foreach (object step in UntilInPlace(() => Free() && choice.GetSelectedId() == 1, Patience)) yield return step;

@@ -58,7 +58,7 @@ public class NoticeListScenarioDriver : ActivityPageDriver
         NoticeListPanel panel = w == null ? null : w.noticeList;
         Check(panel != null && panel.answered && NoticeListPanel.IsPanel(panel.gameObject), "the second page is the notice's award list: " + (w == null ? "no window " + (windows.FindWindow<LucklyActivityAwardWindow>() != null) : (panel == null ? "no panel" : "not answered")));
         if (panel == null) { Finish(); yield break; }
-        Check(panel.countLabel.text == "04" && panel.container.entries.Count == 4, "it counts and lists the notice's four entries: " + panel.countLabel.text);
+        Check(panel.countLabel.text == "4" && panel.container.entries.Count == 4, "it counts and lists the notice's four entries: " + panel.countLabel.text);
         yield return StartCoroutine(Until(() => panel.container.items != null && panel.container.items.Count == 4 && panel.container.items[3] != null, 3f));
         FunctionOpenItemView first = panel.container.items != null && panel.container.items.Count > 0 ? panel.container.items[0].GetComponent<FunctionOpenItemView>() : null;
         Check(first != null && first.textLabel.text == "Ten wins" && first.gameObject.activeSelf, "the first entry shows its text: " + (first == null ? "none" : first.textLabel.text));
@@ -90,7 +90,7 @@ public class NoticeListScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Open(102));
         w = windows.FindPopup<LucklyActivityAwardWindow>();
         panel = w == null ? null : w.noticeList;
-        Check(panel != null && panel.answered && panel.countLabel.text == "00" && panel.container.entries.Count == 0, "an ordinary notice asks with the other request and lists none");
+        Check(panel != null && panel.answered && panel.countLabel.text == "0" && panel.container.entries.Count == 0, "an ordinary notice asks with the other request and lists none");
         yield return StartCoroutine(Close());
 
         // A refused reply lists nothing and frees the lock.
