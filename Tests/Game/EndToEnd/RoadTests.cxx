@@ -8147,7 +8147,10 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     std::filesystem::create_directories(root / "run/roles");
+    // Each fields one card of level 1 (the bracket takes them in their
+    // order): Fin's training spirit falls to Ann, Gus's scout beats Hal's.
     const char* others[] = {"Fin", "Gus", "Hal"};
+    const char* cards[] = {"107", "101", "107"};
     for (int i = 0; i < 3; i++)
     {
         const std::string uid = "p100" + std::to_string(i + 2);
@@ -8155,7 +8158,8 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
             << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
         std::ofstream(root / ("run/roles/" + uid + ".terms"))
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+               " stamina => 60, cards => [#{uid => <<\"1\">>, sid => " << cards[i] << ", exp => 0, equips => []}], equips => [],"
+               " props => [], mails => [], missions => [], team => [<<\"1\">>], friends => []}}.\n";
     }
     // The run's rules start the season a second into the finals' second
     // round, its bracket drawn from the four roles: the match stays to come
