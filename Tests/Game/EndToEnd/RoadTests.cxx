@@ -534,12 +534,16 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
            "281 end touch 7\n";
 }
 
-// The role window's backward arrow, left of the character shown, tapped
-// once the window is still.
-std::string TurnToThePreviousCharacter(const std::string& mark)
+// The role window's character shown, dragged to the right once the window
+// is still, which turns back a page; then its backward arrow, left of the
+// character, tapped while the drag's page may still be gliding in.
+std::string TurnBackTwoCharacters(const std::string& mark)
 {
     const std::string at = "at mark " + mark + " +";
-    return at + "250 begin touch 9 at 92,180\n" + at + "251 end touch 9\n";
+    std::string out = at + "195 begin touch 9 at 112,180\n";
+    for (int i = 1; i <= 5; ++i)
+        out += at + std::to_string(195 + i) + " move touch 9 to " + std::to_string(112 + 40 * i) + ",180\n";
+    return out + at + "201 end touch 9\n" + at + "250 begin touch 10 at 92,180\n" + at + "251 end touch 10\n";
 }
 
 // The same, first typing a name in Chinese and closing the keyboard (the
@@ -8410,13 +8414,14 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
-                        TurnToThePreviousCharacter("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟")),
+                        TurnBackTwoCharacters("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟")),
               0)
         << output;
     // The window opened on the fourth character (the run is seeded); the
-    // arrow turned back to the third, and its character is the one sent.
+    // drag turned back to the third, the arrow to the second, and its
+    // character is the one sent.
     EXPECT_TRUE(said("probe: shown Name \"Dara\" in RoleNameWindow.open.1")) << output;
-    EXPECT_TRUE(said("role window: the role of character 3 (icon 3) is sent")) << output;
+    EXPECT_TRUE(said("role window: the role of character 2 (icon 2) is sent")) << output;
     EXPECT_TRUE(said("probe: main menu 张伟 level 5 money 10100 gems 20")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_FALSE(said("FAIL action")) << output;
