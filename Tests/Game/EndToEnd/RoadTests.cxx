@@ -4671,6 +4671,32 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
     EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
 }
 
+// A VIP 2 player's VIP window opens on the second level's privileges; a
+// short drag to the left steps one page on, to the third level's, and one
+// to the right steps back; the window's close leads back to the menu.
+TEST_F(GameRoad, TheVipWindowsPrivilegePagesStepAPageOnAShortDrag)
+{
+    // Each drag is 50 of the screen's points over the page's lines; the
+    // claim beside the heading asks for the gift of the page shown.
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 50) + SwipeAt("VipWindow.settled.1", 20, 200, 150, 84) +
+                           TapAt("VipWindow.settled.1", 120, 255, 72) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
+                           TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.VipWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Subtitle \"VIP 2 privileges\" in VipWindow.open.1")) << lines;
+    // The third level's page is beyond a VIP 2 player: said in words, and
+    // nothing is asked of the server; back on the second, its gift is his.
+    EXPECT_TRUE(said("probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.VipWindow.gone.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REQUEST vip_gift"), std::vector<std::string>{" level"}) << served;
+}
+
 // Ann's clock stands past the opening of the timed items, so the login
 // asks for her temporary storage: two Healing Draughts for two days, a
 // Scout for an hour and a draught whose time ran out. The mailbox's
