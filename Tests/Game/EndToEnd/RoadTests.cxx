@@ -534,12 +534,16 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
            "281 end touch 7\n";
 }
 
-// The role window's backward arrow, left of the character shown, tapped
-// once the window is still.
-std::string TurnToThePreviousCharacter(const std::string& mark)
+// The role window's character shown, dragged to the right once the window
+// is still, which turns back a page; then its backward arrow, left of the
+// character, tapped while the drag's page may still be gliding in.
+std::string TurnBackTwoCharacters(const std::string& mark)
 {
     const std::string at = "at mark " + mark + " +";
-    return at + "250 begin touch 9 at 92,180\n" + at + "251 end touch 9\n";
+    std::string out = at + "195 begin touch 9 at 112,180\n";
+    for (int i = 1; i <= 5; ++i)
+        out += at + std::to_string(195 + i) + " move touch 9 to " + std::to_string(112 + 40 * i) + ",180\n";
+    return out + at + "201 end touch 9\n" + at + "250 begin touch 10 at 92,180\n" + at + "251 end touch 10\n";
 }
 
 // The same, first typing a name in Chinese and closing the keyboard (the
@@ -4702,6 +4706,32 @@ TEST_F(GameRoad, AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine)
     EXPECT_NE(record.find("vip_claimed => [1]"), std::string::npos) << record;
 }
 
+// A VIP 2 player's VIP window opens on the second level's privileges; a
+// short drag to the left steps one page on, to the third level's, and one
+// to the right steps back; the window's close leads back to the menu.
+TEST_F(GameRoad, TheVipWindowsPrivilegePagesStepAPageOnAShortDrag)
+{
+    // Each drag is 50 of the screen's points over the page's lines; the
+    // claim beside the heading asks for the gift of the page shown.
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 50) + SwipeAt("VipWindow.settled.1", 20, 200, 150, 84) +
+                           TapAt("VipWindow.settled.1", 120, 255, 72) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
+                           TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.VipWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Subtitle \"VIP 2 privileges\" in VipWindow.open.1")) << lines;
+    // The third level's page is beyond a VIP 2 player: said in words, and
+    // nothing is asked of the server; back on the second, its gift is his.
+    EXPECT_TRUE(said("probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.VipWindow.gone.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REQUEST vip_gift"), std::vector<std::string>{" level"}) << served;
+}
+
 // Ann's clock stands past the opening of the timed items, so the login
 // asks for her temporary storage: two Healing Draughts for two days, a
 // Scout for an hour and a draught whose time ran out. The mailbox's
@@ -8558,13 +8588,14 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
-                        TurnToThePreviousCharacter("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟")),
+                        TurnBackTwoCharacters("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟")),
               0)
         << output;
     // The window opened on the fourth character (the run is seeded); the
-    // arrow turned back to the third, and its character is the one sent.
+    // drag turned back to the third, the arrow to the second, and its
+    // character is the one sent.
     EXPECT_TRUE(said("probe: shown Name \"Dara\" in RoleNameWindow.open.1")) << output;
-    EXPECT_TRUE(said("role window: the role of character 3 (icon 3) is sent")) << output;
+    EXPECT_TRUE(said("role window: the role of character 2 (icon 2) is sent")) << output;
     EXPECT_TRUE(said("probe: main menu 张伟 level 5 money 10100 gems 20")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_FALSE(said("FAIL action")) << output;
