@@ -1934,7 +1934,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 290}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
