@@ -164,6 +164,7 @@ public class MissionStageButton : ButtonBase
         // A locked row names the level it needs where its cost would stand.
         bool locked = IsLevelLocked(value);
         if (costView != null) costView.gameObject.SetActive(!locked);
+        if (awardItem != null && locked) awardItem.gameObject.SetActive(false);
         if (lockLabel != null && !locked) lockLabel.gameObject.SetActive(false);
         if (locked)
         {
@@ -178,17 +179,21 @@ public class MissionStageButton : ButtonBase
             if (extraButton != null) extraButton.SetDisabled(true);
             return;
         }
+        // A row shows what the mission costs or what it awards, one in the
+        // other's place.
         int display = DisplayKind(value);
+        if (awardItem != null) awardItem.gameObject.SetActive(display == AwardDisplay);
         if (display == CostDisplay)
         {
             if (costView != null) costView.Show(value);
         }
         else if (display == AwardDisplay)
         {
+            if (costView != null) costView.gameObject.SetActive(false);
             if (awardItem != null)
             {
                 awardItem.SetOwnerWindow(ownerWindow);
-                awardItem.Set(value);
+                awardItem.Show(value);
             }
         }
         else return;

@@ -5457,7 +5457,7 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // The chapter's one mission under the attempts left of its three.
     EXPECT_TRUE(said("probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in PracticeMissionWindow")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow")) << lines;
     EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
     // The road was the summit's; its end answered the times, and the
     // result shows them, the stamp down.
@@ -5478,6 +5478,46 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
         for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
             EXPECT_NE(line.rfind(std::string(window) + ":", 0), 0u) << line;
+}
+
+// The practice list's row prepares its mission: the special chapter's
+// preparation opens the practice list (its button holds its caption), whose
+// row, a mission entry, closes the list and prepares the summit's mission
+// set up by its id alone, the free mode: its panel pages through the
+// story's open chapters by their names. A tap on the chapter's name is the
+// preparation's alone and opens nothing; the preparation's close leads
+// back to the chapters.
+TEST_F(GameRoad, APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameTheStorysChapters)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
+        {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
+    };
+    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
+    walk.timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390) + walk.timeline +
+                    TapAt("TeamPrepareWindow.settled.2", 20, 160, 140) +  // the chapter's name
+                    TapAt("TeamPrepareWindow.settled.2", 60, 215, 370);   // close
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 5000, stamina => 60}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The row's mission, by its name on the entry; the list went with the
+    // row's tap.
+    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
+    // The free mode's title and its page of the story's first chapter.
+    EXPECT_TRUE(said("probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: stage name TeamPrepareWindow 001 1 \"Forest road\"")) << lines;
+    // The name's tap opened nothing and left the screen free.
+    EXPECT_EQ(lines.find("probe: settled TeamPrepareWindow.open.3"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("probe: settled PracticeMissionWindow.open.2"), std::string::npos) << lines;
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the
@@ -6256,6 +6296,13 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1")) << lines;
+    // The guardian's row shows its award where the echo hall's shows its
+    // stamina: the stones' icon, which takes no tap and leaves its count
+    // to the row's "x 2".
+    EXPECT_TRUE(said("probe: mission award 3002 2 Radiant Stone count label hidden taps off")) << lines;
+    EXPECT_TRUE(said("probe: shown Times \"x\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: mission award 3001 ").size(), 0u) << lines;
     EXPECT_TRUE(said("fuben award: a special battle")) << output;
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
     for (const char* shown : {"ExpValue \"80\"", "MoneyValue \"15\"", "MoneyCaption \"Honour\"", "GemValue \"0\"", "Title \"Mission cleared\""})
