@@ -5019,7 +5019,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
                                 "CardChooseWindow.open.2", "CardChooseWindow.open.3", "CardBookWindow.open.3", "CardChooseWindow.open.4",
                                 "CardBookWindow.open.5", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The card tapped in the list shows in its own book, with Choose.
+    // The list's cells are team card slots in the chooser's mode; the
+    // card tapped in the list shows in its own book, with Choose.
+    EXPECT_FALSE(LinesStartingWith(lines, "probe: chooser cell 01 slot mode 0 Training Spirit").empty()) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.3")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.5")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;

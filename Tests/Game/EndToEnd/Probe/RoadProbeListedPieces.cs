@@ -22,6 +22,7 @@ public partial class RoadProbe
             WatchBeastIcons(w);
             WatchMissionRowAwards(w);
             WatchStageNames(w);
+            WatchChooserCells(w as CardChooseWindow);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
@@ -118,6 +119,18 @@ public partial class RoadProbe
             SayPiece("mission award " + item.mission.sid + " " + TextOf(item.numberLabel) + " " + shown + " count label "
                      + (icon != null && icon.countLabel != null && icon.countLabel.gameObject.activeSelf ? "shown" : "hidden")
                      + " taps " + (box != null && box.enabled ? "on" : "off"));
+        }
+    }
+
+    // The card chooser's cells that are team card slots: "chooser cell
+    // <cell> slot mode <mode> <card>".
+    private void WatchChooserCells(CardChooseWindow w)
+    {
+        if (w == null) return;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(TeamCardSlotButton), false))
+        {
+            TeamCardSlotButton cell = (TeamCardSlotButton)c;
+            if (cell.card != null) SayPiece("chooser cell " + cell.name + " slot mode " + cell.mode + " " + cell.card.GetName());
         }
     }
 
