@@ -6306,6 +6306,18 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
     EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(lines, "probe: mission award 3001 ").size(), 0u) << lines;
     EXPECT_TRUE(said("fuben award: a special battle")) << output;
+    // Each hit's number hops over its card and stays inside the screen,
+    // the opponents' row at the board's top too.
+    const std::vector<std::string> changes = LinesStartingWith(lines, "probe: attribute change ");
+    EXPECT_FALSE(changes.empty()) << lines;
+    bool topRow = false;
+    for (const std::string& change : changes)
+    {
+        EXPECT_NE(change.find(" inside True"), std::string::npos) << change;
+        const size_t at = change.find(" top ");
+        if (at != std::string::npos && std::atoi(change.c_str() + at + 5) > 480) topRow = true;
+    }
+    EXPECT_TRUE(topRow) << lines;
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
     for (const char* shown : {"ExpValue \"80\"", "MoneyValue \"15\"", "MoneyCaption \"Honour\"", "GemValue \"0\"", "Title \"Mission cleared\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in FubenAwardWindow.open.1")) << shown << "\n" << lines;
