@@ -5505,7 +5505,10 @@ TEST_F(GameRoad, APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameT
     startServers("", "{new_role_with, #{exp => 5000, stamina => 60}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
@@ -5520,6 +5523,7 @@ TEST_F(GameRoad, APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameT
     // The name's tap opened nothing and left the screen free.
     EXPECT_EQ(lines.find("probe: settled TeamPrepareWindow.open.3"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("probe: settled PracticeMissionWindow.open.2"), std::string::npos) << lines;
+    ExpectTheGoldens({"free-preparation"});
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the
