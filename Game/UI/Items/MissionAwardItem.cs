@@ -27,7 +27,14 @@ public class MissionAwardItem : ItemControl
         PrizeSample[] awards = value == null ? null : value.GetSampleAmount();
         PrizeSample first = awards == null || awards.Length == 0 ? null : awards[0];
         if (numberLabel != null) numberLabel.text = first == null ? "" : first.num.ToString(System.Globalization.CultureInfo.InvariantCulture);
-        if (shownIcon != null) Destroy(shownIcon);
+        // The icon shown before leaves the row at once; it is destroyed at
+        // the frame's end.
+        if (shownIcon != null)
+        {
+            shownIcon.SetActive(false);
+            shownIcon.transform.parent = null;
+            Destroy(shownIcon);
+        }
         shownIcon = null;
         if (first == null) return;
         GameObject icon = CreateAwardIcon(first);
