@@ -147,9 +147,9 @@ public class CardChooseWindow : CardPortraitListWindow
             cards = MineCandidates(sorted, armies.IsCardInTeam, mines.IsCardBusy, excludedCards);
         }
         else cards = SplitOut(sorted, armies.IsCardInTeam, inTraining, excludedCards);
-        // The team editor's choice lists team card slots, which take their
-        // own taps.
-        if (mode == TeamEditMode) ShowPortraits(cards, null, null, ChooserSlotPrefab);
+        // The team editor's choice and a card to share list team card
+        // slots, which take their own taps.
+        if (mode == TeamEditMode || mode == ChatMode) ShowPortraits(cards, null, null, ChooserSlotPrefab);
         else ShowPortraits(cards, OnPortraitChosen, null);
         listShown = true;
         if (countLabel != null) countLabel.text = CountText(cards.Count, storage.GetCardCapacity());
@@ -178,7 +178,7 @@ public class CardChooseWindow : CardPortraitListWindow
     // The chosen card goes into the chat channel the opener named; into
     // private chat it goes to the contact the chat has chosen, and with none
     // chosen nothing is sent.
-    private void ShareChosen(RoleView view)
+    public void ShareChosen(RoleView view)
     {
         FriendInfo to = ChatManager.GetInstance().selectedContact;
         bool toNobody = chatChannel == CardBookWindow.PrivateChannel && to == null;

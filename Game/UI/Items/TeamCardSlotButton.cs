@@ -180,12 +180,19 @@ public class TeamCardSlotButton : RoleView
         MaskWindow.Unlock();
     }
 
-    // A cell of the card chooser: the chooser steps aside and keeps this
-    // card as its choice; for the team editor the card shows in its own
-    // book, whose Choose puts it in the team and whose close brings the
-    // chooser back on its first page.
+    // A cell of the card chooser: the chooser keeps this card as its
+    // choice. A card to share goes to the chat the chooser was opened for;
+    // for the team editor the chooser steps aside and the card shows in its
+    // own book, whose Choose puts it in the team and whose close brings the
+    // chooser back.
     private void ChooseFor(CardChooseWindow chooser)
     {
+        if (card != null && chooser.mode == CardChooseWindow.ChatMode)
+        {
+            chooser.chosenCard = card;
+            chooser.ShareChosen(this);
+            return;
+        }
         if (chooser.placed || card == null || chooser.mode != CardChooseWindow.TeamEditMode)
         {
             MaskWindow.Unlock();

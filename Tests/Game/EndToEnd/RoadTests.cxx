@@ -4816,6 +4816,8 @@ TEST_F(GameRoad, ACardIsSharedPrivatelyToAFriendChosenFromTheFriends)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The choice's cells are team card slots in the chooser's mode.
+    EXPECT_FALSE(LinesStartingWith(lines, "probe: chooser cell 01 slot mode 0 ").empty()) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT a card on channel 3 to a player"), std::string::npos) << server;
     EXPECT_EQ(server.find("CHAT a card on channel 1"), std::string::npos) << server;
