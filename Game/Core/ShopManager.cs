@@ -74,6 +74,18 @@ public class ShopManager
         return otherLists.TryGetValue(kind, out other) ? other : null;
     }
 
+    // The goods of a list that the given cost kind pays for, in their order:
+    // the star-soul shop and the merit shop share a shop kind, each selling
+    // for its own currency.
+    public static List<Goods> PaidIn(IEnumerable<Goods> goods, int costKind)
+    {
+        List<Goods> paid = new List<Goods>();
+        if (goods == null) return paid;
+        foreach (Goods g in goods)
+            if (g != null && g.GetCostType() == costKind) paid.Add(g);
+        return paid;
+    }
+
     private GoodsList ListOf(int kind)
     {
         switch (kind)

@@ -9,7 +9,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class StarSoulWindow : WindowBase
+public class StarSoulWindow : WindowBase, IItemListOwner
 {
     public const int HuntTab = 0;
     public const int CardTab = 1;
@@ -24,10 +24,14 @@ public class StarSoulWindow : WindowBase
     public GameObject[] panelPrefabs = new GameObject[TabCount];
     public GameObject[] panelHolders = new GameObject[TabCount];
     public TabBar tabBar;
+    // The shop page's goods row, a shop goods row priced in star points.
+    public GameObject goodsItemPrefab;
     public GameObject noticeMarker;
     [NonSerialized] public int currentTab;
     // Set by the first tab shown: a window shown again keeps its page.
     [NonSerialized] public bool tabShown;
+
+    public GameObject ItemPrefab { get { return goodsItemPrefab; } }
 
     // The pages that have been made, none for a tab not shown yet.
     public StarSoulHuntView huntView { get { return Made<StarSoulHuntView>(HuntTab); } }

@@ -732,7 +732,7 @@ send_frame(S, Frame) ->
                         "game_server_tasks", "game_server_sweeps", "game_server_mission_progress", "game_server_practice",
                         "game_server_share_lines", "game_server_card_slots",
                         "game_server_realm_story", "game_server_special_battle", "game_server_cross_tile",
-                        "game_server_sunday", "game_server_points_shop"]).
+                        "game_server_sunday", "game_server_points_shop", "game_server_star_soul_shop"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).

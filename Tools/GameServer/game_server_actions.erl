@@ -613,6 +613,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(20, Amount, R, St) -> game_server_points_shop:spend_points(Amount, R, St);
+spend(14, Amount, R, St) -> game_server_star_soul_shop:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
 spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
 %% Merit, which the cup's fights earn and the merit shop takes.

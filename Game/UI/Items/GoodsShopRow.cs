@@ -36,6 +36,7 @@ public class GoodsShopRow : ItemControl
     public const string MonthlyCaptionKey = "shop_goods_monthly";
     public const string NotSentTextKey = "shop_goods_not_sold_here";
     public const string PointsShortTextKey = "shop_goods_points_short";
+    public const string StarPointsShortTextKey = "star_soul_shop_points_short";
     public const int PointsShopNumber = 18;
     public const string GemSprite = "currency_gem";
     public const string MoneySprite = "currency_money";
@@ -274,6 +275,8 @@ public class GoodsShopRow : ItemControl
         currencyIcon.spriteName = goods != null && goods.GetCostType() == BuyWindow.FirstCurrency ? MoneySprite : GemSprite;
         // Goods paid in exchange points show the points' own mark.
         if (goods != null && goods.GetCostType() == BuyWindow.CrossFightCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.CrossFightCurrency)[2];
+        // Goods paid in star points show the star's mark.
+        if (goods != null && goods.GetCostType() == BuyWindow.StarSoulPoints) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.StarSoulPoints)[2];
         // Goods paid in merit show the merit's mark.
         if (goods != null && goods.GetCostType() == BuyWindow.MeritCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.MeritCurrency)[2];
         // Goods paid in the activity's points show the points' mark.
@@ -427,6 +430,13 @@ public class GoodsShopRow : ItemControl
                 port.Access(bought.sid, count, delegate(int id, int n) { self.OnBought(bought, n); });
                 break;
             case StarSoulShop:
+                // Star points the purchase would take below zero: told, and
+                // nothing is sent.
+                if (!CanPayPoints(StarSoulManager.GetInstance().GetPoints(), count, bought.GetUnitPrice()))
+                {
+                    MessageWindow.ShowWithCallback(Texts.GetText(StarPointsShortTextKey), PointsShortClosed);
+                    return;
+                }
                 port.Access(bought.sid, count, BuyCountPort.StarSoulShop, delegate(int id, int n) { self.OnBought(bought, n); });
                 break;
             case GuildShop:

@@ -1,32 +1,34 @@
-// A mission's number and its first award as an icon: the award view of a
-// dungeon list's mission row, and the row of a mission award list. The
-// number is the first award's count, which the icon does not repeat; the
-// icon takes no taps.
+// A mission's number (its place in its chapter) and its first award as an
+// icon, in a row of a mission list. The icon hides its count and takes no
+// taps.
 using System;
+using System.Globalization;
 using NuvraEngine;
 
-public class MissionAwardItem : ItemControl
+public class MissionAwardItem : MonoBehaviour
 {
     public UITextLabel numberLabel;
     public GameObject iconParent;
-    // An instance of the goods icon button, copied for each award shown.
+    // An instance of the goods icon the award is shown in.
     public GameObject iconPrefab;
+    [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public Mission mission;
+    // The icon of the award shown now, replaced when the row shows another
+    // mission.
     [NonSerialized] public GameObject shownIcon;
 
-    // A mission award list's row: the mission's name.
-    public void Set(Mission value)
-    {
-        mission = value;
-        ShowName(value == null ? "" : value.GetName());
-    }
+    public void SetOwnerWindow(WindowBase owner) { ownerWindow = owner; }
+
+    public void Set(Mission value) { Show(value); }
 
     public void Show(Mission value)
     {
         mission = value;
-        PrizeSample[] awards = value == null ? null : value.GetSampleAmount();
-        PrizeSample first = awards == null || awards.Length == 0 ? null : awards[0];
-        if (numberLabel != null) numberLabel.text = first == null ? "" : first.num.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (numberLabel != null)
+        {
+            int n = NumberOf(value);
+            numberLabel.text = n > 0 ? n.ToString(CultureInfo.InvariantCulture) : "";
+        }
         // The icon shown before leaves the row at once; it is destroyed at
         // the frame's end.
         if (shownIcon != null)
@@ -36,35 +38,51 @@ public class MissionAwardItem : ItemControl
             Destroy(shownIcon);
         }
         shownIcon = null;
+        PrizeSample first = FirstAward(value);
         if (first == null) return;
         GameObject icon = CreateAwardIcon(first);
         if (icon == null) return;
-        if (iconParent != null) icon.transform.parent = iconParent.transform;
         icon.transform.localPosition = Vector3.zero;
         icon.transform.localScale = Vector3.one;
-        icon.SetActive(true);
         shownIcon = icon;
     }
 
-    // The award's icon from the template: a card, an equipment or a prop,
-    // its count hidden and its collider off. An award named by its kind
-    // alone (money, gems) has no prop row and shows as the award it is.
+    // The mission's place in its chapter's missions, from 1; 0 for a mission
+    // its chapter does not list.
+    public static int NumberOf(Mission m)
+    {
+        StageSample stage = m == null ? null : StageSampleManager.GetInstance().FindSample(m.GetStageId());
+        int i = stage == null || stage.missionIds == null ? -1 : Array.IndexOf(stage.missionIds, m.sid);
+        return i + 1;
+    }
+
+    public static PrizeSample FirstAward(Mission m)
+    {
+        PrizeSample[] awards = m == null ? null : m.GetSampleAmount();
+        return awards == null || awards.Length == 0 ? null : awards[0];
+    }
+
+    // The award in a goods icon of its kind: a card, a piece of equipment or
+    // else a prop, without its count and deaf to taps. An award named by its
+    // kind alone (money, gems) has no prop row and shows as the award it is.
     public GameObject CreateAwardIcon(PrizeSample award)
     {
         if (iconPrefab == null || award == null) return null;
-        GameObject icon = (GameObject)NuvraEngine.Object.Instantiate(iconPrefab);
-        GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
+        GameObject made = iconParent != null ? UIToolkitUtil.AddChild(iconParent, iconPrefab) : (GameObject)Instantiate(iconPrefab);
+        made.SetActive(true);
+        GoodsIconButton button = made.GetComponent<GoodsIconButton>();
         if (button != null)
         {
             button.SetOwnerWindow(ownerWindow);
-            if (award.type == PrizeSample.TypeCard) button.SetCard(CardManager.GetInstance().CreateCardBySid(award.sid), 1);
+            PropSampleManager props = PropSampleManager.GetInstance();
+            if (award.type == PrizeSample.TypeCard) button.SetCardDefault(CardManager.GetInstance().CreateCardBySid(award.sid));
             else if (award.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(award.sid));
-            else if (PropSampleManager.GetInstance().IsRowMissing(award.sid) && !PropSampleManager.GetInstance().IsSampleCreated(award.sid)) button.SetPrize(award);
+            else if (props.IsRowMissing(award.sid) && !props.IsSampleCreated(award.sid)) button.SetPrize(award);
             else button.SetProp(PropManager.GetInstance().CreatePropBySid(award.sid));
             if (button.countLabel != null) button.countLabel.gameObject.SetActive(false);
         }
-        Collider c = icon.GetComponent<Collider>();
-        if (c != null) c.enabled = false;
-        return icon;
+        Collider hit = made.GetComponent<Collider>();
+        if (hit != null) hit.enabled = false;
+        return made;
     }
 }

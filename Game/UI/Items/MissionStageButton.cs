@@ -163,8 +163,10 @@ public class MissionStageButton : ButtonBase
         if (icon != null) Load(IconPrefix + IconName(value), icon);
         // A locked row names the level it needs where its cost would stand.
         bool locked = IsLevelLocked(value);
-        if (costView != null) costView.gameObject.SetActive(!locked);
-        if (awardItem != null && locked) awardItem.gameObject.SetActive(false);
+        int shown = DisplayKind(value);
+        if (costView != null) costView.gameObject.SetActive(!locked && shown != AwardDisplay);
+        // The award stands where the cost would, on a row that shows it.
+        if (awardItem != null) awardItem.gameObject.SetActive(!locked && shown == AwardDisplay);
         if (lockLabel != null && !locked) lockLabel.gameObject.SetActive(false);
         if (locked)
         {
@@ -182,14 +184,12 @@ public class MissionStageButton : ButtonBase
         // A row shows what the mission costs or what it awards, one in the
         // other's place.
         int display = DisplayKind(value);
-        if (awardItem != null) awardItem.gameObject.SetActive(display == AwardDisplay);
         if (display == CostDisplay)
         {
             if (costView != null) costView.Show(value);
         }
         else if (display == AwardDisplay)
         {
-            if (costView != null) costView.gameObject.SetActive(false);
             if (awardItem != null)
             {
                 awardItem.SetOwnerWindow(ownerWindow);

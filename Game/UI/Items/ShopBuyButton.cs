@@ -91,13 +91,14 @@ public class ShopBuyButton : ButtonBase
     public const int BuyWindowMaximum = 100;
     public const string ContributionShortTextKey = "guild_goods_short";
 
-    // How many purchases a guild contribution pays for, at most the
-    // purchases left (-1: no limit, then at most the buy box's hundred).
-    public static int GuildAffordable(long contribution, int unitPrice, int left)
+    // How many purchases an amount (a guild contribution, star points) pays
+    // for, at most the purchases left (-1: no limit, then at most the buy
+    // box's hundred).
+    public static int Affordable(long amount, int unitPrice, int left)
     {
         int most = left < 0 ? BuyWindowMaximum : left;
         if (unitPrice <= 0) return Math.Max(0, most);
-        return (int)Math.Max(0, Math.Min(most, Math.Max(0, contribution) / unitPrice));
+        return (int)Math.Max(0, Math.Min(most, Math.Max(0, amount) / unitPrice));
     }
 
     // ---- the tap ----
@@ -135,11 +136,25 @@ public class ShopBuyButton : ButtonBase
             // contribution pays for, and a contribution short of one
             // purchase is told, with nothing opened.
             Guild guild = GuildManager.GetInstance().guild;
-            int affordable = GuildAffordable(guild == null ? 0 : guild.contribution, shown.GetUnitPrice(), left);
+            int affordable = Affordable(guild == null ? 0 : guild.contribution, shown.GetUnitPrice(), left);
             if (affordable < 1)
             {
                 MaskWindow.Unlock();
                 windows.ShowMessageLine(Texts.GetText(ContributionShortTextKey));
+                return;
+            }
+            left = affordable;
+        }
+        if (shown.GetCostType() == BuyWindow.StarSoulPoints)
+        {
+            // Goods bought for star points: the box offers what the points
+            // pay for, and points short of one purchase are told, with
+            // nothing opened.
+            int affordable = Affordable(StarSoulManager.GetInstance().GetPoints(), shown.GetUnitPrice(), left);
+            if (affordable < 1)
+            {
+                MaskWindow.Unlock();
+                MessageWindow.ShowWithCallback(Texts.GetText(GoodsShopRow.StarPointsShortTextKey), Unlocked);
                 return;
             }
             left = affordable;

@@ -9,7 +9,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class GuildMainJoinWindow : WindowBase
+public class GuildMainJoinWindow : WindowBase, IItemListOwner
 {
     public const int InfoTab = 0;
     public const int MemberTab = 1;
@@ -96,7 +96,12 @@ public class GuildMainJoinWindow : WindowBase
     // message board.
     public GuildMainInfoView infoPanel;
     public GuildLinesView memberView;
-    public GuildShopGoodsView shopListView;
+    // The guild shop's goods, a shop goods row each, made of the guild
+    // shop's goods row the home lends its list.
+    public ShopItemListView shopListView;
+    public GameObject shopGoodsItemPrefab;
+
+    public GameObject ItemPrefab { get { return shopGoodsItemPrefab; } }
     // The guild's goods for contribution, a page each.
     public GuildShopGoodsGrid shopGoodsGrid;
     // The guild activity beside the goods.
@@ -351,7 +356,12 @@ public class GuildMainJoinWindow : WindowBase
         GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
         List<Goods> shown = new List<Goods>();
         if (goods != null) foreach (Goods g in ShownGoods(goods)) if (g != null) shown.Add(g);
-        if (shopListView != null) shopListView.SetGoods(shown, GuildShopWindow.GuildGoodsKind, RefreshContributionLabel);
+        if (shopListView != null)
+        {
+            shopListView.ownerWindow = this;
+            shopListView.Setup(shown, RefreshContributionLabel, GuildShopWindow.GuildGoodsKind);
+            shopListView.Reload(shown.Count);
+        }
         if (refreshButtons) RefreshBuildingButtons();
         MaskWindow.Unlock();
     }

@@ -47,7 +47,8 @@ public class GuildPrizeList : ScrollItemContainer
     }
 }
 
-// A list container with nothing of its own.
+// A list container with nothing of its own: the window it stands in makes,
+// fills and places its rows (the guild prizes' rows stand in one).
 public class GuildPlainList : ScrollItemContainer
 {
     public override void OnFrame() { }

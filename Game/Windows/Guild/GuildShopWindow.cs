@@ -5,7 +5,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class GuildShopWindow : WindowBase
+public class GuildShopWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
     public const string DonateName = "donate";
@@ -16,9 +16,13 @@ public class GuildShopWindow : WindowBase
     public GameObject donateButton;
     public GameObject upgradeButton;
     public UITextLabel contributionLabel;
-    public GuildShopGoodsView goodsList;
+    // The goods, a shop goods row each, made of the window's goods row.
+    public ShopItemListView goodsList;
+    public GameObject goodsItemPrefab;
     [NonSerialized] public Guild guild;
     [NonSerialized] public GuildSample shopSample;
+
+    public GameObject ItemPrefab { get { return goodsItemPrefab; } }
 
     protected virtual string BuildingKey { get { return GuildManager.ShopKey; } }
     protected virtual float LoneX { get { return LoneDonationX; } }
@@ -65,8 +69,11 @@ public class GuildShopWindow : WindowBase
     public void FillGoods()
     {
         if (isDestroyed || goodsList == null) return;
-        GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
-        goodsList.SetGoods(goods == null ? new List<Goods>() : goods.GetView(), GuildGoodsKind, RefreshContribution);
+        GoodsListKind3 kind3 = ShopManager.GetInstance().kind3Goods;
+        List<Goods> goods = kind3 == null ? new List<Goods>() : kind3.GetView();
+        goodsList.ownerWindow = this;
+        goodsList.Setup(goods, RefreshContribution, GuildGoodsKind);
+        goodsList.Reload(goods.Count);
         MaskWindow.Unlock();
     }
 

@@ -33,9 +33,14 @@ public class ShopItemListView : TypedListView
         }
     }
 
+    // The guild home's shop tab lists the guild shop's goods too, made of
+    // the same goods row, which the home lends its list.
+    public const string GuildHomeClass = "GuildMainJoinWindow";
+
     public override void CreateItem(int i)
     {
         string owner = OwnerClassOfMode(mode);
+        if (owner == "GuildShopWindow" && ownerWindow != null && ownerWindow.GetType().Name == GuildHomeClass) owner = GuildHomeClass;
         GameObject item = owner == null ? ExistingItem(i) : ItemAt(i, WindowPrefab(owner));
         Bind(item, i);
     }

@@ -54,7 +54,8 @@ public class MeritShopWindow : WindowBase, IItemListOwner
     public void FillGoods()
     {
         if (goodsList == null) return;
-        System.Collections.Generic.List<Goods> goods = ShopManager.GetInstance().GetKind5View();
+        // The shop kind is shared with the star-soul shop: the goods merit pays for.
+        System.Collections.Generic.List<Goods> goods = ShopManager.PaidIn(ShopManager.GetInstance().GetKind5View(), BuyWindow.MeritCurrency);
         goodsList.ownerWindow = this;
         MeritShopWindow self = this;
         goodsList.Setup(goods, delegate { self.UpdateMerit(); }, MeritShopKind);

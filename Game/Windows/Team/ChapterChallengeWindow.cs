@@ -5,32 +5,6 @@
 using System;
 using NuvraEngine;
 
-// The chapter's missions, one mission stage row each; a row's tap, its
-// start checks passed, prepares the team for its mission over the list. The progress is the count of its missions
-// already won.
-public class ChapterChallengeListView : MissionListView
-{
-    public const string OwnerClass = "ChapterChallengeWindow";
-
-    public int ProgressCount()
-    {
-        FuBenManager dungeon = FuBenManager.GetInstance();
-        int done = 0;
-        foreach (Mission m in missions)
-            if (m != null && dungeon.IsMissionDone(m.sid)) done++;
-        return done;
-    }
-
-    public override void CreateItem(int i) { Bind(ItemAt(i, WindowPrefab(OwnerClass)), i); }
-
-    protected override void Bind(GameObject item, int i)
-    {
-        MissionStageButton control = OwnedControl<MissionStageButton>(item);
-        ChapterChallengeWindow owner = ownerWindow as ChapterChallengeWindow;
-        if (control != null) control.Refresh(MissionAt(i), owner == null ? null : owner.Record());
-    }
-}
-
 public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartHost
 {
     public const string CloseName = "close";
@@ -58,7 +32,7 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
     public UITextLabel timesLabel;
     public UITextLabel countLabel;
     public Transform listPanel;
-    public ChapterChallengeListView missionList;
+    public MissionAwardListView missionList;
     public GameObject itemPrefab;
     public GameObject ItemPrefab { get { return itemPrefab; } }
     public int cellHeight = 30;
@@ -118,7 +92,7 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
         {
             missionList.ownerWindow = this;
             missionList.SetMissions(missionIds);
-            progressCount = missionList.ProgressCount();
+            progressCount = missionList.CountLeadingDone();
             cellHeight = missionList.cellHeight;
         }
         if (countLabel != null) countLabel.text = progressCount + Separator + missionIds.Length;

@@ -2439,9 +2439,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // offer no challenge list, the gold cave's do.
     EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
-    // The gold cave's challenges: none of its one mission won yet, and that
-    // mission as the list's row, locked to the member's level.
-    EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
+    // The gold cave's challenges: none of its two missions won yet, and
+    // those missions as the list's rows, locked to the member's level.
+    EXPECT_TRUE(said("probe: shown Count \"0/2\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The cave's three a day and the one that VIP 1 adds, none used.
     EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
@@ -6216,9 +6216,17 @@ TEST_F(GameRoad, ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPrepar
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: shown Lock ")) << lines;
+    // The vault's row shows, where a cost would stand, its place in the
+    // chapter and its first award (two Breakthrough Stones, without their
+    // count), and no cost.
+    EXPECT_TRUE(said("probe: shown Name \"Coin vault\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Number \"2\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Stamina "), (std::vector<std::string>{"\"0\" in FuBenMissionListWindow.open.1"})) << lines;
     EXPECT_TRUE(said("probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
-    // The list's frame: the row's icon, name and cost by the stamina icon.
+    // The list's frame: the rows' icons and names, the hall's cost by the
+    // stamina icon, the vault's number and award.
     ExpectTheGoldens({"dungeon-missions"});
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
@@ -6305,10 +6313,10 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1")) << lines;
     // The guardian's row shows its award where the echo hall's shows its
-    // stamina: the stones' icon, which takes no tap and leaves its count
-    // to the row's "x 2".
+    // stamina: its place in the chapter under its caption, and the stones'
+    // icon, which hides its count and takes no tap.
     EXPECT_TRUE(said("probe: mission award 3002 2 Radiant Stone count label hidden taps off")) << lines;
-    EXPECT_TRUE(said("probe: shown Times \"x\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(lines, "probe: mission award 3001 ").size(), 0u) << lines;
     EXPECT_TRUE(said("fuben award: a special battle")) << output;
@@ -9064,6 +9072,25 @@ std::vector<WindowRoadRow> WindowRoads()
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
              TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20),
          "", "MainMenuWindow.settled.2", {}, {}, {"star-soul-shop"}},
+        // The star souls' shop sells its goods for star points, each row
+        // priced with the star's mark: of the role's 100 points a stone
+        // takes 40, bought through the buy box, and the server keeps 60; the
+        // radiance (900) is refused in words with nothing sent, and the
+        // window's close leads back to the menu.
+        {.name = "TheStarSoulShopSellsForStarPointsAndRefusesInWordsWhatTheyCannotPay",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("shop.rows.StarSoulWindow.2", 20, 267, 89) +
+          TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+          TapAt("MessageWindow.gone.1", 30, 267, 127) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+          TapAt("MessageWindow.gone.2", 30, 295, 20),
+         .rules = "{new_role_with, #{star_soul_hunt => #{level => 1, exp => 0, points => 100}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Starlit stone\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Starlit stone x1.\" in MessageWindow.open.1",
+          "probe: shown Text \"You have too few star soul points for that.\" in MessageWindow.open.2"},
+         .commands = {{"shop_buy", 1}}, .served = {"STAR POINTS 100 - 40"}, .kept = {"points => 60", "{503,1}"},
+         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Starlit stone | x1 | Price 40 | - | Buy on",
+           "02 [ff8a1f]Starlit radiance | x1 | Price 900 | - | Buy on"}}}},
         // A worn star soul of no experience opens its strengthening from its
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
@@ -10482,11 +10509,28 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("ChapterChallengeWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("FuBenMissionListWindow.open.2"), Settled("ChapterSelectWindow.open.2"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1", "probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1",
           "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1"},
          .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
          .notServed = {"REFUSED challenge_buy"}},
+        // A member of level 10 who won the gold cave's hall opens its challenge
+        // list by taps from the dungeon map: the hall is counted won and the
+        // vault, the next, shows its place in the chapter and its first award
+        // where the hall shows its cost.
+        {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
+         .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+          "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 1}]}}.\n"
+          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .end = "ChapterChallengeWindow.settled.1",
+         .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
+          "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
+          "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
+          "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
+         .notShown = {"probe: shown Lock "},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+          {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+          {"FuBenMissionListWindow.settled.1", 160, 405, "ChapterChallengeWindow"}}},
         // An activity chapter's mission shut to the member (the gold cave's first
         // opens at level 10, the member is at 5): its row on the chapter's list says
         // so in place of its cost, by taps from the menu, and its tap opens no
@@ -11111,13 +11155,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // prices in contribution: a row's tap shows the tonic's detail, its buy
         // opens the buy box at what the leader's 250 contribution pays for, and the
         // purchase the server makes takes 100 of it; the row then shows one of its
-        // five bought and the home the contribution left.
+        // five bought and the home the contribution left. The list holds the
+        // guild's ten goods, two rows in view: dragged up, it brings the
+        // ninth and tenth into its rows.
         {.name = "TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
-          TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.7", 20, 100, 105) +
           TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
           TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-          TapAt("MessageWindow.gone.1", 30, 160, 435),
+          DragBetween("MessageWindow.gone.1", 30, 100, 140, 100, 40) + DragBetween("MessageWindow.gone.1", 60, 100, 140, 100, 40) +
+          DragBetween("MessageWindow.gone.1", 90, 100, 140, 100, 40) + TapAt("MessageWindow.gone.1", 180, 160, 435),
          .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
                   "funds_given => 0, joined => 0}}}.\n",
          .end = "MainMenuWindow.settled.2",
@@ -11125,7 +11172,11 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
          .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}}},
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Price 20 | - | Buy on",
+           "04 [3fa9f5]Guild stone | x2 | Price 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Price 90 | - | Buy on",
+           "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
+           "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on",
+           "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember},
         // The guild's shop building, built to level 1, opens the guild shop, whose
         // list shows the same goods rows for contribution as the home's shop tab;
@@ -11133,12 +11184,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // The member's contribution stands by its caption.
         {.name = "TheGuildShopBuildingListsItsGoodsAsShopRows",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
-          TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
+          TapAt("shop.rows.GuildShopWindow.10", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
          .goldens = {"shop-rows.GuildShopWindow"},
          .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}}},
+           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Price 20 | - | Buy on",
+           "04 [3fa9f5]Guild stone | x2 | Price 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Price 90 | - | Buy on",
+           "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
+           "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on", "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on",
+           "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";

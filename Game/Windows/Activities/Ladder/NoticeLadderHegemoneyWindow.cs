@@ -16,49 +16,6 @@ public class HegemonyGoodsEntry
     public int count = 1;
 }
 
-// The event's goods as the list shows them.
-public class HegemonyGoodsList : ScrollItemContainer
-{
-    [NonSerialized] public readonly List<HegemonyGoodsEntry> entries = new List<HegemonyGoodsEntry>();
-    [NonSerialized] public NoticeLadderHegemoneyWindow window;
-    [NonSerialized] public int page;
-    public GameObject rowPrefab;
-
-    public override void CreateItem(int i)
-    {
-        if (i < 0 || i >= entries.Count || rowPrefab == null) return;
-        MakeItem(i, rowPrefab);
-        FillItem(items[i], i);
-    }
-
-    public override void FillItem(GameObject item, int dataIndex)
-    {
-        if (item == null || dataIndex < 0 || dataIndex >= entries.Count) return;
-        // Each goods is a shop goods row of the points shop: its buy asks
-        // how many the points pay for and sends the points shop's purchase.
-        GoodsShopRow row = item.GetComponent<GoodsShopRow>();
-        if (row == null) return;
-        row.ownerWindow = window;
-        row.Init(entries[dataIndex].goods, null, GoodsShopRow.PointsShop);
-    }
-
-    public void Setup(List<Goods> goods, NoticeLadderHegemoneyWindow owner, int page)
-    {
-        window = owner;
-        ownerWindow = owner;
-        this.page = page;
-        entries.Clear();
-        if (goods == null) return;
-        ExchangeManager exchanges = ExchangeManager.GetInstance();
-        foreach (Goods g in goods)
-        {
-            if (g == null) continue;
-            int limit = g.GetBuyLimit();
-            entries.Add(new HegemonyGoodsEntry { goods = g, record = exchanges.FindExchange(g.sid), blocking = limit > 0 && g.boughtCount >= limit ? 1 : 0 });
-        }
-    }
-}
-
 // Keeps the page the window shows, and for the companion page its notice.
 public class HegemonyPageView : MonoBehaviour
 {
@@ -66,7 +23,7 @@ public class HegemonyPageView : MonoBehaviour
     [NonSerialized] public PhasedActivityNoticeAlt notice;
 }
 
-public class NoticeLadderHegemoneyWindow : WindowBase
+public class NoticeLadderHegemoneyWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
     public const string BannerPicture = "Textures/ladder_hegemony_banner";
@@ -85,8 +42,14 @@ public class NoticeLadderHegemoneyWindow : WindowBase
     public const string CountPrefix = "x ";
     public const int NoticeShopKind = 300;
     public const int Confirmed = 1;
+    // The goods panel's view kind: each goods a points shop row.
+    public const int GoodsViewKind = GoodsShopRow.PointsShop;
 
-    public HegemonyGoodsList goodsList;
+    public GoodsItemListView goodsList;
+    // The row the goods list is made of.
+    public GameObject goodsRowPrefab;
+    // The event's goods as the list shows them, in its order.
+    [NonSerialized] public readonly List<HegemonyGoodsEntry> entries = new List<HegemonyGoodsEntry>();
     [NonSerialized] public HegemonyGoodsEntry pendingExchange;
     [NonSerialized] public PhasedActivityNotice notice;
     [NonSerialized] public PhasedActivityNoticeAlt secondNotice;
@@ -103,6 +66,8 @@ public class NoticeLadderHegemoneyWindow : WindowBase
     private static Action<MessageLineWindow> doneMessage;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    public GameObject ItemPrefab { get { return goodsRowPrefab; } }
 
     public void Init(Notice notice, int page)
     {
@@ -152,9 +117,27 @@ public class NoticeLadderHegemoneyWindow : WindowBase
         if (isDestroyed) return;
         List<Goods> goods = ActivityStateManager.GetInstance().GetGoodsList();
         ShowPoints();
+        SetEntries(goods);
         if (goodsList == null) return;
-        goodsList.Setup(goods, this, page);
-        goodsList.Reload(goodsList.entries.Count);
+        // A purchase refreshes the window by its own reply, so the rows
+        // take no refresh of their own.
+        List<Goods> shown = entries.ConvertAll(e => e.goods);
+        goodsList.Setup(shown, GoodsViewKind, null, this, this);
+        goodsList.Reload(shown.Count);
+    }
+
+    // What keeps each goods from being taken, and its exchange record.
+    public void SetEntries(List<Goods> goods)
+    {
+        entries.Clear();
+        if (goods == null) return;
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        foreach (Goods g in goods)
+        {
+            if (g == null) continue;
+            int limit = g.GetBuyLimit();
+            entries.Add(new HegemonyGoodsEntry { goods = g, record = exchanges.FindExchange(g.sid), blocking = limit > 0 && g.boughtCount >= limit ? 1 : 0 });
+        }
     }
 
     public void RefreshBanner()

@@ -1894,7 +1894,7 @@ public partial class RoadProbe : MonoBehaviour
         if (windows == null || Locked() || RepliesAwaited()) return;
         NoticeLadderHegemoneyWindow hegemony = windows.FindWindow<NoticeLadderHegemoneyWindow>();
         if (hegemony == null || !hegemony.IsOpen || hegemony.pointsLabel == null || string.IsNullOrEmpty(hegemony.pointsLabel.text)
-            || hegemony.goodsList == null || hegemony.goodsList.entries.Count == 0)
+            || hegemony.goodsList == null || hegemony.entries.Count == 0)
             return;
         if (hegemony.pointsLabel.text == hegemonyPointsSeen) return;
         hegemonyPointsSeen = hegemony.pointsLabel.text;

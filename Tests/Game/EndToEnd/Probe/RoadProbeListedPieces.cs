@@ -105,7 +105,7 @@ public partial class RoadProbe
 
     private int titleRowsFrame = -1;
 
-    // Each mission row's award as drawn: "mission award <mission> <count>
+    // Each mission row's award as drawn: "mission award <mission> <number>
     // <icon's item> count label <shown|hidden> taps <on|off>".
     private void WatchMissionRowAwards(WindowBase w)
     {

@@ -74,7 +74,9 @@ public class TypedListViewTests
     [Test]
     public void TheAwardListCountsTheMissionsDoneFromItsStart()
     {
-        Assert.AreEqual(2, MissionAwardListView.CountLeadingDone(new[] { Mission.CompletedText, Mission.NotOpenText, Mission.AvailableText, Mission.CompletedText }));
+        Assert.AreEqual(2, MissionAwardListView.CountLeadingDone(new[] { Mission.CompletedText, Mission.CompletedText, Mission.AvailableText, Mission.CompletedText }));
+        // A mission whose level the player lacks is not done.
+        Assert.AreEqual(1, MissionAwardListView.CountLeadingDone(new[] { Mission.CompletedText, Mission.NotOpenText, Mission.CompletedText }));
         Assert.AreEqual(0, MissionAwardListView.CountLeadingDone(new[] { Mission.AvailableText }));
         Assert.AreEqual(0, MissionAwardListView.CountLeadingDone(new string[0]));
     }

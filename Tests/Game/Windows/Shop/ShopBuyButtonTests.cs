@@ -74,7 +74,7 @@ public class ShopBuyButtonTests
     [TestCase(0, 0, 3, 3, TestName = "FreeGoodsAreLimitedByWhatIsLeftAlone")]
     public void AGuildContributionBuysWholePurchasesUpToWhatIsLeft(long contribution, int price, int left, int count)
     {
-        Assert.AreEqual(count, ShopBuyButton.GuildAffordable(contribution, price, left));
+        Assert.AreEqual(count, ShopBuyButton.Affordable(contribution, price, left));
     }
 
     [Test]

@@ -21,6 +21,17 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
     private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
 
+    // The names of the goods a shop list holds, in its order.
+    private static string Names(ShopItemListView v)
+    {
+        List<string> names = new List<string>();
+        if (v != null && v.goods != null) foreach (object g in v.goods) names.Add(((Goods)g).GetName());
+        return string.Join("|", names.ToArray());
+    }
+
+    private const string GuildGoodsInTheShopsOrder = "Guild tonic|Guild coins|Guild draught|Guild stone|Guild radiance|Guild ration|Guild whetstone|Guild lantern|Guild seal|Guild banner";
+    private const string GuildGoodsByRisingPrice = "Guild draught|Guild coins|Guild ration|Guild radiance|Guild tonic|Guild lantern|Guild banner|Guild stone|Guild whetstone|Guild seal";
+
     private string refusedId;
 
     // The refused applicant, made a friend, in the invitation's list of
@@ -309,12 +320,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/Tabs/shopTab");
         yield return StartCoroutine(Until(() => home.tabState == 3 && Free()));
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
-        yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
-        Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
+        yield return StartCoroutine(Until(() => home.shopListView.goods != null && home.shopListView.goods.Count == 10 && Free()));
+        Check(Names(home.shopListView) == GuildGoodsInTheShopsOrder, "the shop lists the guild's goods in the shop's order: " + Names(home.shopListView));
         // A row shows its price in contribution and what was bought against
         // its limit; the founder's contribution of 0 pays for nothing: the
         // buy is told so and asks no count.
-        GoodsShopRow tonic = home.shopListView.rows.Count > 0 ? home.shopListView.rows[0] : null;
+        GoodsShopRow tonic = null;
+        foreach (GoodsShopRow r in home.shopListView.GetComponentsInChildren<GoodsShopRow>()) if (r.goods != null && r.goods.sid == 301) tonic = r;
         Check(tonic != null && tonic.priceLabel.text == "100" && tonic.limitLabel.text == "0/5" && tonic.shopKind == GoodsShopRow.GuildShop,
             "the tonic's row shows its price and none bought of its five: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.limitLabel.text));
         if (tonic != null)
@@ -939,8 +951,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (sift == null) yield break;
         Tap(Toggle(sift, "Kinds/Kind_4"));
         foreach (object step in CloseShopFilter(home, sift, "Confirm")) yield return step;
-        Check(home.shopListView.lines.Count == 0 && home.tabState == 3 && home.tabPanels[2].activeSelf,
-            "equipment only: the guild's items leave the list, the shop tab shown again: " + Lines(home.shopListView));
+        Check(home.shopListView.goods.Count == 0 && home.tabState == 3 && home.tabPanels[2].activeSelf,
+            "equipment only: the guild's items leave the list, the shop tab shown again: " + Names(home.shopListView));
 
         foreach (object step in OpenShopFilter(home, w => sift = w)) yield return step;
         Check(sift != null && Toggle(sift, "Kinds/Kind_4").value && !Toggle(sift, "Kinds/Kind_3").value, "reopened, the stored kind shows checked");
@@ -948,7 +960,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Tap(Toggle(sift, "Kinds/Kind_3"));
         Tap(Toggle(sift, "Sorts/Sort_7"));
         foreach (object step in CloseShopFilter(home, sift, "Confirm")) yield return step;
-        Check(Lines(home.shopListView) == "Guild coins|Guild tonic", "items with the price rising: the cheaper goods first: " + Lines(home.shopListView));
+        Check(Names(home.shopListView) == GuildGoodsByRisingPrice, "items with the price rising: the cheaper goods first: " + Names(home.shopListView));
 
         foreach (object step in OpenShopFilter(home, w => sift = w)) yield return step;
         Check(sift != null && Toggle(sift, "Kinds/Kind_3").value && Toggle(sift, "Kinds/Kind_4").value && Toggle(sift, "Sorts/Sort_7").value
@@ -959,8 +971,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Tap(Toggle(sift, "Kinds/Kind_4"));
         foreach (object step in CloseShopFilter(home, sift, "Close")) yield return step;
         SortCondition kept = SortConditionManager.GetInstance().GetCondition(GuildShopSiftWindow.ListKind);
-        Check(Lines(home.shopListView) == "Guild coins|Guild tonic" && kept.siftConditions[0].values.Count == 2 && kept.siftConditions[1].values.Count == 0,
-            "the close keeps the stored filter and shows the shop again: " + Lines(home.shopListView));
+        Check(Names(home.shopListView) == GuildGoodsByRisingPrice && kept.siftConditions[0].values.Count == 2 && kept.siftConditions[1].values.Count == 0,
+            "the close keeps the stored filter and shows the shop again: " + Names(home.shopListView));
     }
 
     private static string AwardTexts(GuildMijingAwardListWindow w)

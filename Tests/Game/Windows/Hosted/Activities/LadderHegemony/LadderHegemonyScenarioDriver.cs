@@ -33,8 +33,9 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         Check(win.pointsLabel.text == "120", "the server's points: " + win.pointsLabel.text);
 
         // The event's goods, as the list shows them.
-        win.goodsList.Setup(new List<Goods> { new Goods(1) }, win, 2);
-        win.goodsList.Reload(win.goodsList.entries.Count);
+        win.SetEntries(new List<Goods> { new Goods(1) });
+        win.goodsList.Setup(new List<Goods> { new Goods(1) }, NoticeLadderHegemoneyWindow.GoodsViewKind, null, win, win);
+        win.goodsList.Reload(win.entries.Count);
         yield return null;
         GoodsShopRow row = win.goodsList.GetComponentInChildren<GoodsShopRow>();
         Check(row != null && row.nameLabel.text.EndsWith("Stamina potion") && row.shopKind == GoodsShopRow.PointsShop && row.ownerWindow == win,
@@ -42,7 +43,7 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         if (row == null) { Finish(); yield break; }
 
         // The window's own exchange of an entry, asked first.
-        HegemonyGoodsEntry entry = win.goodsList.entries[0];
+        HegemonyGoodsEntry entry = win.entries[0];
         win.ConfirmExchange(entry);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         MessageWindow box = windows.FindPopup<MessageWindow>();

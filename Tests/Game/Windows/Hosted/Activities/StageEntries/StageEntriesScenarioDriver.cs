@@ -179,7 +179,7 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
 
         // A dungeon row's award view: the mission's first award as an icon
         // of the icon template, for a card, a piece and a prop alike, its
-        // count left to the row and its collider off.
+        // count hidden and its collider off.
         GameObject row = new GameObject("awardView");
         MissionAwardItem award = row.AddComponent<MissionAwardItem>();
         award.iconParent = row;

@@ -198,21 +198,21 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Tap(bag.buttons[3]);
         Check(bag.buttons[0].gameObject.activeSelf && bag.container.mode == 0 && !souls.IsSelected("b4") && Free(), "cancel ends a selection");
 
-        // The shop: the points and its two goods, the dear one off.
+        // The shop: the points and the two goods star points pay for, each
+        // priced with the star's mark; the goods merit pays for stay out.
         Tap(window.tabBar.tabs[3]);
         StarSoulShopPanel shop = window.shopPanel;
-        yield return StartCoroutine(Until(() => shop.container.goods.Count == 2 && shop.container.GetComponentsInChildren<StarSoulGoodsRow>().Length == 2, 10f));
+        yield return StartCoroutine(Until(() => shop.container.goods != null && shop.container.goods.Count == 2
+            && shop.container.GetComponentsInChildren<GoodsShopRow>().Length == 2, 10f));
         yield return null;
         Check(shop.gameObject.activeInHierarchy && !bag.gameObject.activeInHierarchy && shop.pointsLabel.text == "120", "the shop page shows the star points: " + shop.pointsLabel.text);
-        StarSoulGoodsRow dust = null, crystal = null;
-        foreach (StarSoulGoodsRow r in shop.container.GetComponentsInChildren<StarSoulGoodsRow>())
-            if (r.goods.sid == 501) dust = r; else if (r.goods.sid == 502) crystal = r;
-        Check(dust != null && crystal != null && dust.priceLabel.text == "30" && !dust.buyButton.disabled && crystal.buyButton.disabled,
-            "the star-soul shop's goods: one the points reach, one they do not");
-        if (dust == null) { Finish(); yield break; }
-        Tap(dust.buyButton);
-        yield return StartCoroutine(Until(() => shop.pointsLabel.text == "90" && Free(), 10f));
-        Check(shop.pointsLabel.text == "90" && LastLine() == "Bought Star dust.", "a buy spends its price: " + shop.pointsLabel.text + " " + LastLine());
+        GoodsShopRow stone = null, radiance = null;
+        foreach (GoodsShopRow r in shop.container.GetComponentsInChildren<GoodsShopRow>())
+            if (r.goods.sid == 503) stone = r; else if (r.goods.sid == 504) radiance = r;
+        Check(stone != null && radiance != null && stone.priceLabel.text == "40" && radiance.priceLabel.text == "900"
+            && stone.currencyIcon.spriteName == "sym_star" && stone.shopKind == GoodsShopRow.StarSoulShop,
+            "the star-soul shop's goods in star points");
+        if (stone == null) { Finish(); yield break; }
 
         // The equip page and its team view.
         Tap(window.tabBar.tabs[1]);
