@@ -4893,6 +4893,8 @@ TEST_F(GameRoad, ACardIsSharedPrivatelyToAFriendChosenFromTheFriends)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The choice's cells are team card slots in the chooser's mode.
+    EXPECT_FALSE(LinesStartingWith(lines, "probe: chooser cell 01 slot mode 0 ").empty()) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT a card on channel 3 to a player"), std::string::npos) << server;
     EXPECT_EQ(server.find("CHAT a card on channel 1"), std::string::npos) << server;
@@ -5096,7 +5098,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
                                 "CardChooseWindow.open.2", "CardChooseWindow.open.3", "CardBookWindow.open.3", "CardChooseWindow.open.4",
                                 "CardBookWindow.open.5", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The card tapped in the list shows in its own book, with Choose.
+    // The list's cells are team card slots in the chooser's mode; the
+    // card tapped in the list shows in its own book, with Choose.
+    EXPECT_FALSE(LinesStartingWith(lines, "probe: chooser cell 01 slot mode 0 Training Spirit").empty()) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.3")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Choose\" in CardBookWindow.open.5")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
@@ -5534,7 +5538,7 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // The chapter's one mission under the attempts left of its three.
     EXPECT_TRUE(said("probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in PracticeMissionWindow")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow")) << lines;
     EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
     // The road was the summit's; its end answered the times, and the
     // result shows them, the stamp down.
@@ -5555,6 +5559,50 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
         for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
             EXPECT_NE(line.rfind(std::string(window) + ":", 0), 0u) << line;
+}
+
+// The practice list's row prepares its mission: the special chapter's
+// preparation opens the practice list (its button holds its caption), whose
+// row, a mission entry, closes the list and prepares the summit's mission
+// set up by its id alone, the free mode: its panel pages through the
+// story's open chapters by their names. A tap on the chapter's name is the
+// preparation's alone and opens nothing; the preparation's close leads
+// back to the chapters.
+TEST_F(GameRoad, APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameTheStorysChapters)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
+        {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
+    };
+    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
+    walk.timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390) + walk.timeline +
+                    TapAt("TeamPrepareWindow.settled.2", 20, 160, 140) +  // the chapter's name
+                    TapAt("TeamPrepareWindow.settled.2", 60, 215, 370);   // close
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 5000, stamina => 60}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The row's mission, by its name on the entry; the list went with the
+    // row's tap.
+    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
+    // The free mode's title and its page of the story's first chapter.
+    EXPECT_TRUE(said("probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: stage name TeamPrepareWindow 001 1 \"Forest road\"")) << lines;
+    // The name's tap opened nothing and left the screen free.
+    EXPECT_EQ(lines.find("probe: settled TeamPrepareWindow.open.3"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("probe: settled PracticeMissionWindow.open.2"), std::string::npos) << lines;
+    ExpectTheGoldens({"free-preparation"});
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the
@@ -6427,7 +6475,26 @@ TEST_F(GameRoad, ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1")) << lines;
+    // The guardian's row shows its award where the echo hall's shows its
+    // stamina: its place in the chapter under its caption, and the stones'
+    // icon, which hides its count and takes no tap.
+    EXPECT_TRUE(said("probe: mission award 3002 2 Radiant Stone count label hidden taps off")) << lines;
+    EXPECT_TRUE(said("probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: mission award 3001 ").size(), 0u) << lines;
     EXPECT_TRUE(said("fuben award: a special battle")) << output;
+    // Each hit's number hops over its card and stays inside the screen,
+    // the opponents' row at the board's top too.
+    const std::vector<std::string> changes = LinesStartingWith(lines, "probe: attribute change ");
+    EXPECT_FALSE(changes.empty()) << lines;
+    bool topRow = false;
+    for (const std::string& change : changes)
+    {
+        EXPECT_NE(change.find(" inside True"), std::string::npos) << change;
+        const size_t at = change.find(" top ");
+        if (at != std::string::npos && std::atoi(change.c_str() + at + 5) > 480) topRow = true;
+    }
+    EXPECT_TRUE(topRow) << lines;
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
     for (const char* shown : {"ExpValue \"80\"", "MoneyValue \"15\"", "MoneyCaption \"Honour\"", "GemValue \"0\"", "Title \"Mission cleared\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in FubenAwardWindow.open.1")) << shown << "\n" << lines;
