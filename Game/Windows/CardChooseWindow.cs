@@ -147,7 +147,10 @@ public class CardChooseWindow : CardPortraitListWindow
             cards = MineCandidates(sorted, armies.IsCardInTeam, mines.IsCardBusy, excludedCards);
         }
         else cards = SplitOut(sorted, armies.IsCardInTeam, inTraining, excludedCards);
-        ShowPortraits(cards, OnPortraitChosen, null);
+        // The team editor's choice and a card to share list team card
+        // slots, which take their own taps.
+        if (mode == TeamEditMode || mode == ChatMode) ShowPortraits(cards, null, null, ChooserSlotPrefab);
+        else ShowPortraits(cards, OnPortraitChosen, null);
         listShown = true;
         if (countLabel != null) countLabel.text = CountText(cards.Count, storage.GetCardCapacity());
     }
@@ -164,31 +167,18 @@ public class CardChooseWindow : CardPortraitListWindow
     {
         if (mode == ChatMode) ShareChosen(view);
         else if (mode == MineMode) PlaceInMineTeam(view);
-        else if (mode == TeamEditMode) ShowChosenInBook(view);
         else OnReplacementChosen(view);
     }
 
-    // The team editor's choice shows the card tapped in its own book, whose
-    // Choose puts it in the team; the book's close brings this list back.
+    // The team editor's choice: the card its slot's tap chose, shown in its
+    // own book, whose Choose puts it in the team.
+    public const string ChooserSlotPrefab = "Common/chooseCardSlot";
     [NonSerialized] public Card chosenCard;
-
-    private void ShowChosenInBook(RoleView view)
-    {
-        if (placed || view == null || view.card == null) { MaskWindow.Unlock(); return; }
-        chosenCard = view.card;
-        CardChooseWindow self = this;
-        PlayCloseAnimation();
-        CardBookWindow.ShowCard(view.card, CardBookWindow.ChooseMode, delegate
-        {
-            if (self.isDestroyed) return;
-            self.ShowWindow();
-        });
-    }
 
     // The chosen card goes into the chat channel the opener named; into
     // private chat it goes to the contact the chat has chosen, and with none
     // chosen nothing is sent.
-    private void ShareChosen(RoleView view)
+    public void ShareChosen(RoleView view)
     {
         FriendInfo to = ChatManager.GetInstance().selectedContact;
         bool toNobody = chatChannel == CardBookWindow.PrivateChannel && to == null;

@@ -22,10 +22,10 @@ public abstract class CardPortraitListWindow : WindowBase
 
     // Replaces the shown portraits by one for each card, in order; each new
     // portrait is handed to `shown` once it is set up.
-    protected void ShowPortraits(List<Card> cards, Action<RoleView> onTap, Action<RoleView> shown)
+    protected void ShowPortraits(List<Card> cards, Action<RoleView> onTap, Action<RoleView> shown, string prefab = PortraitPrefab)
     {
         foreach (RoleView v in portraits) if (v != null) Destroy(v.gameObject);
-        portraits = LayOutCards<RoleView>(cards, PortraitPrefab, delegate(RoleView view, Card card)
+        portraits = LayOutCards<RoleView>(cards, prefab, delegate(RoleView view, Card card)
         {
             view.Init(card, this, onTap);
             if (shown != null) shown(view);

@@ -268,6 +268,8 @@ public class PagedItemView : BehaviourBase
         if (panel != null) panel.clipOffset = new Vector2(shift, panel.clipOffset.y);
         currentPageNumber = p;
         if (indicator != null) indicator.SetCurrent(PageNumber(currentPage));
+        // The centring learns the page shown, so the first drag steps from it.
+        if (centring != null && currentPage != null) centring.CenterOn(currentPage.transform);
     }
 
     public bool NextPage()

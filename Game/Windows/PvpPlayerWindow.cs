@@ -266,7 +266,15 @@ public class PvpPlayerWindow : WindowBase
     {
         if (addFriendButton != null) addFriendButton.gameObject.SetActive(on);
         if (deleteFriendButton != null) deleteFriendButton.gameObject.SetActive(on);
-        SetActive(friendRowExtra, on);
+        // The row's note says only that he is a friend of the player's; it
+        // stays hidden until the profile says so.
+        SetActive(friendRowExtra, on && player != null && FriendState() == FriendButtonState.Delete);
+    }
+
+    private FriendButtonState FriendState()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        return FriendButtons(player.uid, me == null ? null : me.uid, FriendsManager.GetInstance());
     }
 
     // The ladder's counter of the day's friend actions and the second
@@ -393,10 +401,10 @@ public class PvpPlayerWindow : WindowBase
     public void RefreshFriendButtons()
     {
         if (player == null) return;
-        Player me = PlayerManager.GetInstance().player;
-        FriendButtonState state = FriendButtons(player.uid, me == null ? null : me.uid, FriendsManager.GetInstance());
+        FriendButtonState state = FriendState();
         if (addFriendButton != null) addFriendButton.gameObject.SetActive(state != FriendButtonState.None && state != FriendButtonState.Delete);
         if (deleteFriendButton != null) deleteFriendButton.gameObject.SetActive(state == FriendButtonState.Delete);
+        SetActive(friendRowExtra, state == FriendButtonState.Delete);
         if (state == FriendButtonState.RequestSent) MarkRequestSent();
     }
 

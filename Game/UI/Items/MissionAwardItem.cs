@@ -1,5 +1,6 @@
 // A mission's number (its place in its chapter) and its first award as an
-// icon, in a row of a mission list. The icon takes no taps.
+// icon, in a row of a mission list. The icon hides its count and takes no
+// taps.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -14,7 +15,7 @@ public class MissionAwardItem : MonoBehaviour
     [NonSerialized] public Mission mission;
     // The icon of the award shown now, replaced when the row shows another
     // mission.
-    [NonSerialized] public GameObject icon;
+    [NonSerialized] public GameObject shownIcon;
 
     public void SetOwnerWindow(WindowBase owner) { ownerWindow = owner; }
 
@@ -28,17 +29,22 @@ public class MissionAwardItem : MonoBehaviour
             int n = NumberOf(value);
             numberLabel.text = n > 0 ? n.ToString(CultureInfo.InvariantCulture) : "";
         }
-        if (icon != null)
+        // The icon shown before leaves the row at once; it is destroyed at
+        // the frame's end.
+        if (shownIcon != null)
         {
-            Destroy(icon);
-            icon = null;
+            shownIcon.SetActive(false);
+            shownIcon.transform.parent = null;
+            Destroy(shownIcon);
         }
+        shownIcon = null;
         PrizeSample first = FirstAward(value);
         if (first == null) return;
-        icon = CreateAwardIcon(first);
+        GameObject icon = CreateAwardIcon(first);
         if (icon == null) return;
         icon.transform.localPosition = Vector3.zero;
         icon.transform.localScale = Vector3.one;
+        shownIcon = icon;
     }
 
     // The mission's place in its chapter's missions, from 1; 0 for a mission
@@ -46,7 +52,7 @@ public class MissionAwardItem : MonoBehaviour
     public static int NumberOf(Mission m)
     {
         StageSample stage = m == null ? null : StageSampleManager.GetInstance().FindSample(m.GetStageId());
-        int i = stage == null ? -1 : Array.IndexOf(stage.missionIds, m.sid);
+        int i = stage == null || stage.missionIds == null ? -1 : Array.IndexOf(stage.missionIds, m.sid);
         return i + 1;
     }
 
@@ -57,7 +63,8 @@ public class MissionAwardItem : MonoBehaviour
     }
 
     // The award in a goods icon of its kind: a card, a piece of equipment or
-    // else a prop, without its count and deaf to taps.
+    // else a prop, without its count and deaf to taps. An award named by its
+    // kind alone (money, gems) has no prop row and shows as the award it is.
     public GameObject CreateAwardIcon(PrizeSample award)
     {
         if (iconPrefab == null || award == null) return null;
@@ -67,8 +74,10 @@ public class MissionAwardItem : MonoBehaviour
         if (button != null)
         {
             button.SetOwnerWindow(ownerWindow);
+            PropSampleManager props = PropSampleManager.GetInstance();
             if (award.type == PrizeSample.TypeCard) button.SetCardDefault(CardManager.GetInstance().CreateCardBySid(award.sid));
             else if (award.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(award.sid));
+            else if (props.IsRowMissing(award.sid) && !props.IsSampleCreated(award.sid)) button.SetPrize(award);
             else button.SetProp(PropManager.GetInstance().CreatePropBySid(award.sid));
             if (button.countLabel != null) button.countLabel.gameObject.SetActive(false);
         }

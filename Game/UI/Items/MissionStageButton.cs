@@ -181,6 +181,8 @@ public class MissionStageButton : ButtonBase
             if (extraButton != null) extraButton.SetDisabled(true);
             return;
         }
+        // A row shows what the mission costs or what it awards, one in the
+        // other's place.
         int display = DisplayKind(value);
         if (display == CostDisplay)
         {
@@ -191,7 +193,7 @@ public class MissionStageButton : ButtonBase
             if (awardItem != null)
             {
                 awardItem.SetOwnerWindow(ownerWindow);
-                awardItem.Set(value);
+                awardItem.Show(value);
             }
         }
         else return;

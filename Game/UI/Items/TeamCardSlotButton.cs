@@ -158,7 +158,8 @@ public class TeamCardSlotButton : RoleView
 
     // A team-edit place's tap opens the card book on its card (the book
     // hides the editor and comes back to it), or the choice of a card for
-    // an empty place. The other modes only run the portrait's own tap.
+    // an empty place; a chooser's cell chooses its card. The passive modes
+    // only run the portrait's own tap.
     public override void DoClickCallback()
     {
         TeamEditWindow editor = Editor;
@@ -168,8 +169,42 @@ public class TeamCardSlotButton : RoleView
             base.DoClickCallback();
             return;
         }
+        CardChooseWindow chooser = ownerWindow as CardChooseWindow;
+        if (mode != PassiveMode && mode != ShowOnlyMode && chooser != null)
+        {
+            base.DoClickCallback();
+            ChooseFor(chooser);
+            return;
+        }
         base.DoClickCallback();
         MaskWindow.Unlock();
+    }
+
+    // A cell of the card chooser: the chooser keeps this card as its
+    // choice. A card to share goes to the chat the chooser was opened for;
+    // for the team editor the chooser steps aside and the card shows in its
+    // own book, whose Choose puts it in the team and whose close brings the
+    // chooser back.
+    private void ChooseFor(CardChooseWindow chooser)
+    {
+        if (card != null && chooser.mode == CardChooseWindow.ChatMode)
+        {
+            chooser.chosenCard = card;
+            chooser.ShareChosen(this);
+            return;
+        }
+        if (chooser.placed || card == null || chooser.mode != CardChooseWindow.TeamEditMode)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        chooser.PlayCloseAnimation();
+        chooser.chosenCard = card;
+        CardBookWindow.ShowCard(card, CardBookWindow.ChooseMode, delegate
+        {
+            if (chooser.isDestroyed) return;
+            chooser.ShowWindow();
+        });
     }
 
     // A drag starts only from a card of a team-edit slot.

@@ -64,8 +64,10 @@ public class MissionEntryButton : MissionButtonBase
         WindowManager.get_Instance().OpenWindowWithCallback<TeamPrepareWindow>(SetUpPreparation);
     }
 
+    // The preparation set up with the mission's id alone: its free mode,
+    // whose panel pages through the story's open chapters.
     public void SetUpPreparation(TeamPrepareWindow window)
     {
-        if (window != null && mission != null) window.SetUpMission(mission.sid);
+        if (window != null && mission != null) window.InitWithSid(mission.sid);
     }
 }

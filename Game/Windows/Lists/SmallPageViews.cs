@@ -79,8 +79,10 @@ public class RoleCardPageView : PagedItemView
     public void SetCards(Card[] values)
     {
         cards = values ?? new Card[0];
-        BindArrow(prevArrow, delegate { PreviousPage(); });
-        BindArrow(nextArrow, delegate { NextPage(); });
+        // A turn by an arrow lands a drag's glide first, so that it turns
+        // from the page the drag chose.
+        BindArrow(prevArrow, delegate { FinishGlide(); PreviousPage(); });
+        BindArrow(nextArrow, delegate { FinishGlide(); NextPage(); });
         // A drag that settles on a page turns to it as an arrow would.
         if (centring != null)
         {
@@ -94,6 +96,15 @@ public class RoleCardPageView : PagedItemView
     {
         ButtonBase button = arrow == null ? null : arrow.GetComponent<ButtonBase>();
         if (button != null) button.clickCallback = delegate { turn(); };
+    }
+
+    // Brings a glide under way to its end at once, its landing told.
+    public void FinishGlide()
+    {
+        UISpringMover glide = GetComponent<UISpringMover>();
+        if (glide == null) return;
+        if (glide.panel == null) glide.panel = GetComponent<UIPanel>();
+        for (int i = 0; i < 100 && glide.enabled; i++) glide.Advance(1f);
     }
 
     public override void FillItem(int index, GameObject page, int childIndex)

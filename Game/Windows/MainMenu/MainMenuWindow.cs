@@ -40,6 +40,9 @@ public partial class MainMenuWindow : WindowBase
     public UITextLabel powerModeCaption;
     public const string PowerAllTextKey = "menu_power_all";
     public const string PowerMainTextKey = "menu_power_main";
+    // Each pool's timer says what it counts down to: its next point.
+    public const string StaminaTimerTextKey = "menu_stamina_timer";
+    public const string EnergyTimerTextKey = "menu_energy_timer";
     public GameObject powerIcon;
     public RoleView[] roleViews;
     public MenuSlidePanel[] slidePanels;
@@ -505,12 +508,7 @@ public partial class MainMenuWindow : WindowBase
         if (staminaBar != null) staminaBar.value = MainMenuBadgeRules.Fill(stamina, me.staminaMax);
         SetText(staminaLabel, "stamina", MainMenuBadgeRules.StaminaText(stamina, me.staminaMax));
         string timer = MainMenuBadgeRules.PoolTimerText(stamina, me.staminaMax, TimeText(me.staminaNextMs));
-        texts["staminaTimer"] = timer ?? "";
-        if (staminaTimerLabel != null)
-        {
-            staminaTimerLabel.gameObject.SetActive(timer != null);
-            if (timer != null) staminaTimerLabel.text = timer;
-        }
+        ShowPoolTimer(staminaTimerLabel, "staminaTimer", StaminaTimerTextKey, timer);
     }
 
     public void RefreshEnergy()
@@ -518,11 +516,18 @@ public partial class MainMenuWindow : WindowBase
         Player me = Me;
         if (energyBar != null) energyBar.value = MainMenuBadgeRules.Fill(me.resource2, me.resource2Max);
         string timer = MainMenuBadgeRules.PoolTimerText(me.resource2, me.resource2Max, TimeText(me.resource2NextMs));
-        if (energyTimerLabel != null)
-        {
-            energyTimerLabel.gameObject.SetActive(timer != null);
-            if (timer != null) energyTimerLabel.text = timer;
-        }
+        ShowPoolTimer(energyTimerLabel, "energyTimer", EnergyTimerTextKey, timer);
+    }
+
+    // A full pool hides its timer; an open one says the time to its next
+    // point under the pool's caption.
+    private void ShowPoolTimer(UITextLabel label, string what, string captionKey, string timer)
+    {
+        string shown = string.IsNullOrEmpty(timer) ? timer : string.Format(WindowManager.Text(captionKey), timer);
+        texts[what] = shown ?? "";
+        if (label == null) return;
+        label.gameObject.SetActive(!string.IsNullOrEmpty(shown));
+        if (!string.IsNullOrEmpty(shown)) label.text = shown;
     }
 
     // The time to the next point as hh:mm:ss.

@@ -534,12 +534,16 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
            "281 end touch 7\n";
 }
 
-// The role window's backward arrow, left of the character shown, tapped
-// once the window is still.
-std::string TurnToThePreviousCharacter(const std::string& mark)
+// The role window's character shown, dragged to the right once the window
+// is still, which turns back a page; then its backward arrow, left of the
+// character, tapped while the drag's page may still be gliding in.
+std::string TurnBackTwoCharacters(const std::string& mark)
 {
     const std::string at = "at mark " + mark + " +";
-    return at + "250 begin touch 9 at 92,180\n" + at + "251 end touch 9\n";
+    std::string out = at + "195 begin touch 9 at 112,180\n";
+    for (int i = 1; i <= 5; ++i)
+        out += at + std::to_string(195 + i) + " move touch 9 to " + std::to_string(112 + 40 * i) + ",180\n";
+    return out + at + "201 end touch 9\n" + at + "250 begin touch 10 at 92,180\n" + at + "251 end touch 10\n";
 }
 
 // The same, first typing a name in Chinese and closing the keyboard (the
@@ -1721,6 +1725,33 @@ TEST_F(GameRoad, AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine)
 
 // ---- The card book: pages, bonds and equipment.
 
+
+// A VIP 2 player's VIP window opens on the second level's privileges; a
+// short drag to the left steps one page on, to the third level's, and one
+// to the right steps back; the window's close leads back to the menu.
+TEST_F(GameRoad, TheVipWindowsPrivilegePagesStepAPageOnAShortDrag)
+{
+    // Each drag is 50 of the screen's points over the page's lines; the
+    // claim beside the heading asks for the gift of the page shown.
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 50) + SwipeAt("VipWindow.settled.1", 20, 200, 150, 84) +
+                           TapAt("VipWindow.settled.1", 120, 255, 72) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
+                           TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.VipWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Subtitle \"VIP 2 privileges\" in VipWindow.open.1")) << lines;
+    // The third level's page is beyond a VIP 2 player: said in words, and
+    // nothing is asked of the server; back on the second, its gift is his.
+    EXPECT_TRUE(said("probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.VipWindow.gone.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REQUEST vip_gift"), std::vector<std::string>{" level"}) << served;
+}
+
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
@@ -1797,7 +1828,7 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // The chapter's one mission under the attempts left of its three.
     EXPECT_TRUE(said("probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in PracticeMissionWindow")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow")) << lines;
     EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
     // The road was the summit's; its end answered the times, and the
     // result shows them, the stamp down.
@@ -1818,6 +1849,50 @@ TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
         for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
             EXPECT_NE(line.rfind(std::string(window) + ":", 0), 0u) << line;
+}
+
+// The practice list's row prepares its mission: the special chapter's
+// preparation opens the practice list (its button holds its caption), whose
+// row, a mission entry, closes the list and prepares the summit's mission
+// set up by its id alone, the free mode: its panel pages through the
+// story's open chapters by their names. A tap on the chapter's name is the
+// preparation's alone and opens nothing; the preparation's close leads
+// back to the chapters.
+TEST_F(GameRoad, APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameTheStorysChapters)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
+        {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
+    };
+    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
+    walk.timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390) + walk.timeline +
+                    TapAt("TeamPrepareWindow.settled.2", 20, 160, 140) +  // the chapter's name
+                    TapAt("TeamPrepareWindow.settled.2", 60, 215, 370);   // close
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 5000, stamina => 60}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The row's mission, by its name on the entry; the list went with the
+    // row's tap.
+    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
+    // The free mode's title and its page of the story's first chapter.
+    EXPECT_TRUE(said("probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: stage name TeamPrepareWindow 001 1 \"Forest road\"")) << lines;
+    // The name's tap opened nothing and left the screen free.
+    EXPECT_EQ(lines.find("probe: settled TeamPrepareWindow.open.3"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("probe: settled PracticeMissionWindow.open.2"), std::string::npos) << lines;
+    ExpectTheGoldens({"free-preparation"});
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the
@@ -2741,7 +2816,10 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     std::filesystem::create_directories(root / "run/roles");
+    // Each fields one card of level 1 (the bracket takes them in their
+    // order): Fin's training spirit falls to Ann, Gus's scout beats Hal's.
     const char* others[] = {"Fin", "Gus", "Hal"};
+    const char* cards[] = {"107", "101", "107"};
     for (int i = 0; i < 3; i++)
     {
         const std::string uid = "p100" + std::to_string(i + 2);
@@ -2749,7 +2827,8 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
             << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
         std::ofstream(root / ("run/roles/" + uid + ".terms"))
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+               " stamina => 60, cards => [#{uid => <<\"1\">>, sid => " << cards[i] << ", exp => 0, equips => []}], equips => [],"
+               " props => [], mails => [], missions => [], team => [<<\"1\">>], friends => []}}.\n";
     }
     // The run's rules start the season a second into the finals' second
     // round, its bracket drawn from the four roles: the match stays to come
@@ -3748,13 +3827,14 @@ std::vector<WindowRoadRow> StartRoads()
         // A role named in Chinese at the role window reaches the main menu
         // under that name: the local server keeps it as typed, as its UTF-8
         // bytes, and sends it back as the client reads a text. The window
-        // opened on the fourth character (the run is seeded); the arrow
-        // turned back to the third, and its character is the one sent.
+        // opened on the fourth character (the run is seeded); the drag
+        // turned back to the third, the arrow to the second, and its
+        // character is the one sent.
         {.name = "ARoleNamedInChineseReachesTheMainMenuUnderHisName",
          .timeline = RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
-             TurnToThePreviousCharacter("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟"),
+             TurnBackTwoCharacters("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟"),
          .end = "MainMenuWindow.open",
-         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the role of character 3 (icon 3) is sent",
+         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the role of character 2 (icon 2) is sent",
                    "probe: main menu 张伟 level 5 money 10100 gems 20"},
          .notShown = {"FAIL action"},
          .records = {{"run/roles.terms", {"<<229,188,160,228,188,159>>"}, {}}},
@@ -7491,7 +7571,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // friends, the private share menu's card button opens the card choice,
         // whose first card goes to Fin and leaves the choice for the chat; the
         // chat's close leads back to the menu. The server sent the card to Fin
-        // alone.
+        // alone. The choice's cells are team card slots in the chooser's mode.
         {.name = "ACardIsSharedPrivatelyToAFriendChosenFromTheFriends",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
              TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
@@ -7499,7 +7579,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardChooseWindow.left.1", 60, 285, 80),
          .rules = "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled ChatWindow.open.2 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Name \"Fin\" in ChatWindow.open.2"},
+         .shown = {"probe: settled ChatWindow.open.2 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Name \"Fin\" in ChatWindow.open.2",
+                   "probe: chooser cell 01 slot mode 0 "},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
              std::filesystem::create_directories(root / "run/roles");
@@ -7560,7 +7641,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // the editor, which saves the team once; the editor's close leads back to
         // the menu.
         //
-        // The card tapped in the list shows in its own book, with Choose.
+        // The list's cells are team card slots in the chooser's mode; the
+        // card tapped in the list shows in its own book, with Choose.
         // The scout is the player's own main card: its hint line.
         // The eight training spirits are offered of the storage's forty places.
         // The filter confirmed without a change: the list comes back as it was.
@@ -7577,7 +7659,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("CardBookWindow.settled.5", 20, 160, 306) + TapAt("TeamEditWindow.settled.2", 20, 295, 105),
          .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled TeamEditWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled SiftCardWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.2 locked False open True", "probe: settled CardChooseWindow.open.3 locked False open True", "probe: settled CardBookWindow.open.3 locked False open True", "probe: settled CardChooseWindow.open.4 locked False open True", "probe: settled CardBookWindow.open.5 locked False open True", "probe: settled TeamEditWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Choose\" in CardBookWindow.open.3", "probe: shown Label \"Choose\" in CardBookWindow.open.5", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Label \"Replace\" in CardBookWindow.open.1", "probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1", "probe: shown Count \"8/40\" in CardChooseWindow.open.1", "probe: shown Count \"8/40\" in CardChooseWindow.open.2"},
+         .shown = {"probe: settled TeamEditWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled SiftCardWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.2 locked False open True", "probe: settled CardChooseWindow.open.3 locked False open True", "probe: settled CardBookWindow.open.3 locked False open True", "probe: settled CardChooseWindow.open.4 locked False open True", "probe: settled CardBookWindow.open.5 locked False open True", "probe: settled TeamEditWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: chooser cell 01 slot mode 0 Training Spirit", "probe: shown Label \"Choose\" in CardBookWindow.open.3", "probe: shown Label \"Choose\" in CardBookWindow.open.5", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Label \"Replace\" in CardBookWindow.open.1", "probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1", "probe: shown Count \"8/40\" in CardChooseWindow.open.1", "probe: shown Count \"8/40\" in CardChooseWindow.open.2"},
          .commands = {{"army_info", 1}},
          .checked = [](const RoadRun& run) {
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
@@ -8256,17 +8338,26 @@ std::vector<WindowRoadRow> PlainRoads()
         // The timed halls' missions are open in any order: the guardian is
         // fought before the echo hall is cleared. The fight used one of the
         // halls' two challenges of the day.
+        // The guardian's row shows its award where the echo hall's shows its
+        // stamina: its place in the chapter under its caption, and the stones'
+        // icon, which hides its count and takes no tap. Each hit's number
+        // hops over its card and stays inside the screen, the opponents' row
+        // at the board's top too.
         // Honour is no money: only the experience is counted over the board.
         // Straight back: the way back prepares the same mission, no popup of
         // the chain between.
         {.name = "ADungeonsSpecialBattlePaysItsSecondFormsAndGoesStraightBack",
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
+         .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
+                   "probe: mission award 3002 2 Radiant Stone count label hidden taps off",
+                   "probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1",
+                   "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
          .notShown = {"probe: gain count Money ", "probe: mark ItemGivenWindow.open"},
          .goldens = {"special-battle-award"},
          .kept = {"honour => 15", "sid => 71151"},
+         .listed = {{"probe: mission award 3001 ", {}}},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
@@ -8281,6 +8372,16 @@ std::vector<WindowRoadRow> PlainRoads()
          .servedCounts = {{"BATTLE mission 3002 ", 1}, {"SPECIAL battle 3002 won: 80 experience, 15 honour (15 in all)", 1}},
          .checked = [](const RoadRun& run) {
              EXPECT_EQ(LinesStartingWith(run.output, "battle: the end / return").size(), 1u) << run.output;
+             const std::vector<std::string> changes = LinesStartingWith(run.lines, "probe: attribute change ");
+             EXPECT_FALSE(changes.empty()) << run.lines;
+             bool topRow = false;
+             for (const std::string& change : changes)
+             {
+                 EXPECT_NE(change.find(" inside True"), std::string::npos) << change;
+                 const size_t at = change.find(" top ");
+                 if (at != std::string::npos && std::atoi(change.c_str() + at + 5) > 480) topRow = true;
+             }
+             EXPECT_TRUE(topRow) << run.lines;
          }},
         // A road's PvP point while the cup runs: the go button runs the point,
         // the cup is asked for and its notice shows over the road; it goes by
@@ -9632,7 +9733,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 290}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},

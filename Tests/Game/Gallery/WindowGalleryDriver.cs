@@ -41,6 +41,12 @@ public class WindowGalleryDriver : MonoBehaviour
     private const int OpenFrames = 120;
     private const double OpenSeconds = 300;
 
+    private static bool PowerRolling(WindowBase w)
+    {
+        TeamEditWindow team = w as TeamEditWindow;
+        return team != null && !team.isDestroyed && team.powerAnimating;
+    }
+
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
     {
         return frames < OpenFrames || wall.Elapsed.TotalSeconds < patience;
@@ -363,6 +369,9 @@ public class WindowGalleryDriver : MonoBehaviour
             // The pictures it asked for have come.
             wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
+            // The team editor's total power has rolled up to its figure.
+            wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; StillWaiting(f, wall) && PowerRolling(opened); f++) yield return null;
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();

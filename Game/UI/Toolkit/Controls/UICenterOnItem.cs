@@ -8,6 +8,8 @@ public class UICenterOnItem : MonoBehaviour
     public UIVoidCallback onCentered;
     public UIDragScroller scrollView;
     [System.NonSerialized] protected GameObject mCentredChild;
+    // The scroll view whose drag ends and glides this centring hears.
+    [System.NonSerialized] private UIDragScroller hookedView;
     public float centringStrength = 8f;
     public float pageStepDistance;
 
@@ -22,16 +24,19 @@ public class UICenterOnItem : MonoBehaviour
         if (enabled) SnapToNearest();
     }
 
+    // A scroll view set in the prefab is hooked as one found above: either
+    // way the end of a drag or glide recentres the list.
     private bool FindScrollView()
     {
-        if (scrollView != null) return true;
-        scrollView = UIToolkitUtil.FindUpwards<UIDragScroller>(gameObject);
+        if (scrollView == null) scrollView = UIToolkitUtil.FindUpwards<UIDragScroller>(gameObject);
         if (scrollView == null)
         {
             EngineLog.LogWarning(GetType() + " requires " + typeof(UIDragScroller) + " on a parent object in order to work");
             enabled = false;
             return false;
         }
+        if (hookedView == scrollView) return true;
+        hookedView = scrollView;
         scrollView.onScrollFinished = OnScrollSettled;
         if (scrollView.horizontalBar != null) scrollView.horizontalBar.dragFinishedHandler = OnScrollSettled;
         if (scrollView.verticalBar != null) scrollView.verticalBar.dragFinishedHandler = OnScrollSettled;

@@ -1704,6 +1704,11 @@ public partial class RoadProbe : MonoBehaviour
         // The dungeon's mission list with its rows drawn (a row is tapped at
         // +20).
         if (FramesSince("FuBenMissionListWindow.settled.1") == DungeonMissionsFrames) Keep("dungeon-missions");
+        // A preparation in the free mode, its page of the story's chapter
+        // drawn (the chapter's name is tapped at +20).
+        TeamPrepareWindow free = windows == null ? null : windows.FindWindow<TeamPrepareWindow>();
+        if (FramesSince("TeamPrepareWindow.settled.2") == DungeonMissionsFrames && free != null && free.IsOpen && free.mode == 0)
+            Keep("free-preparation");
         // The cup's bracket in its semi-finals, with the first round's
         // winners joined (its cross is tapped at +20).
         PvpCupBracketWindow bracket = windows == null ? null : windows.FindWindow<PvpCupBracketWindow>();

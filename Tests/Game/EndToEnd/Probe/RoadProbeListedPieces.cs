@@ -20,6 +20,9 @@ public partial class RoadProbe
             WatchExchangeDetail(w);
             WatchTitleRows(w);
             WatchBeastIcons(w);
+            WatchMissionRowAwards(w);
+            WatchStageNames(w);
+            WatchChooserCells(w as CardChooseWindow);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
@@ -101,6 +104,47 @@ public partial class RoadProbe
     }
 
     private int titleRowsFrame = -1;
+
+    // Each mission row's award as drawn: "mission award <mission> <number>
+    // <icon's item> count label <shown|hidden> taps <on|off>".
+    private void WatchMissionRowAwards(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(MissionAwardItem), false))
+        {
+            MissionAwardItem item = (MissionAwardItem)c;
+            if (item.mission == null || item.shownIcon == null) continue;
+            GoodsIconButton icon = item.shownIcon.GetComponent<GoodsIconButton>();
+            Collider box = item.shownIcon.GetComponent<Collider>();
+            string shown = icon == null ? "-" : icon.prop != null ? icon.prop.GetName() : icon.card != null ? icon.card.GetName() : icon.equip != null ? icon.equip.GetName() : "prize";
+            SayPiece("mission award " + item.mission.sid + " " + TextOf(item.numberLabel) + " " + shown + " count label "
+                     + (icon != null && icon.countLabel != null && icon.countLabel.gameObject.activeSelf ? "shown" : "hidden")
+                     + " taps " + (box != null && box.enabled ? "on" : "off"));
+        }
+    }
+
+    // The card chooser's cells that are team card slots: "chooser cell
+    // <cell> slot mode <mode> <card>".
+    private void WatchChooserCells(CardChooseWindow w)
+    {
+        if (w == null) return;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(TeamCardSlotButton), false))
+        {
+            TeamCardSlotButton cell = (TeamCardSlotButton)c;
+            if (cell.card != null) SayPiece("chooser cell " + cell.name + " slot mode " + cell.mode + " " + cell.card.GetName());
+        }
+    }
+
+    // The stage names a window's pages show: "stage name <window> <page>
+    // <stage> \"<name>\"".
+    private void WatchStageNames(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(StageNameItem), false))
+        {
+            StageNameItem item = (StageNameItem)c;
+            if (item.stageId == 0) continue;
+            SayPiece("stage name " + w.GetType().Name + " " + item.transform.parent.name + " " + item.stageId + " \"" + TextOf(item.nameLabel) + "\"");
+        }
+    }
 
     // Each beast icon a window shows, once its picture is in: "beast icon
     // <window> <beast> <picture> <tint>" (the tint "grey" or "white").

@@ -52,6 +52,41 @@ public partial class RoadProbe
         if (back != null && !back.isDestroyed) WatchBattleBanners(back);
         WatchCastTrims();
         WatchSceneCameras();
+        WatchAttributeChanges();
+    }
+
+    // Each attribute change over a battle's card, once it has hopped to its
+    // highest: "attribute change "<value>" over <card> top <y> of <height>
+    // inside <True|False>", the value's upper edge in screen pixels.
+    private readonly Dictionary<int, float> changeTops = new Dictionary<int, float>();
+    private readonly HashSet<int> changesSaid = new HashSet<int>();
+
+    private void WatchAttributeChanges()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        Camera camera = windows == null ? null : windows.uiCamera;
+        if (camera == null) return;
+        foreach (AttributeChangeLabel label in NuvraEngine.Object.FindObjectsOfType<AttributeChangeLabel>())
+        {
+            if (label.valueLabel == null || !label.gameObject.activeInHierarchy) continue;
+            int id = label.GetInstanceID();
+            if (changesSaid.Contains(id)) continue;
+            Transform t = label.valueLabel.transform;
+            float top = camera.WorldToScreenPoint(t.TransformPoint(new Vector3(0, label.valueLabel.height * 0.5f, 0))).y;
+            float before;
+            bool seen = changeTops.TryGetValue(id, out before);
+            if (!seen || top > before)
+            {
+                changeTops[id] = top;
+                continue;
+            }
+            // Falling again: the hop's top was the last frame's.
+            changesSaid.Add(id);
+            BattleCardActor actor = label.owner as BattleCardActor;
+            string card = actor == null || actor.unit == null ? "-" : actor.name;
+            Debug.Log("probe: attribute change \"" + label.valueLabel.text + "\" over " + card + " top " + ((int)before).ToString()
+                      + " of " + Screen.height + " inside " + (before <= Screen.height));
+        }
     }
 
     // The scenes' cameras keep the field of view they start with: "camera

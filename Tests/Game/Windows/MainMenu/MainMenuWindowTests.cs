@@ -65,9 +65,11 @@ public class MainMenuWindowTests
     [Test]
     public void TheHeaderAndBadgesShowThePlayer()
     {
+        // The stamina timer says what it counts down to.
+        TextTableManager.GetInstance().SetText(MainMenuWindow.StaminaTimerTextKey, "Stamina +1 in {0}");
         MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
         Assert.AreSame(m, Menu(), "the menu is in the manager's slot");
-        Assert.AreEqual(new[] { "Ayla", "6", "1200", "35", "vip_3", "30/60", "01:30" },
+        Assert.AreEqual(new[] { "Ayla", "6", "1200", "35", "vip_3", "30/60", "Stamina +1 in 01:30" },
             new[] { m.Shown("name"), m.Shown("level"), m.Shown("money"), m.Shown("gems"), m.Shown("vip"), m.Shown("stamina"), m.Shown("staminaTimer") });
         Assert.AreEqual("shown \"2\"", m.badges["mail"].ToString());
         Assert.AreEqual("hidden \"\"", m.badges["friend"].ToString());

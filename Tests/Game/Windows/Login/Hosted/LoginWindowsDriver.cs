@@ -164,6 +164,20 @@ public class LoginWindowsDriver : MonoBehaviour
             yield return StartCoroutine(Until(() => view.currentPageNumber == 2, 5f));
             Check(view.currentPageNumber == 2 && role.selectedSampleId == RoleNameWindow.CharacterIds[1],
                 "a drag settled on the second page picks its character: " + role.selectedSampleId);
+            // An arrow tapped while a drag's glide to the third page is under
+            // way turns from the third: the second page is shown, centred,
+            // and its character picked.
+            Transform third = view.transform.Find(PagedItemView.PageName(3));
+            if (third != null) view.centring.CenterOn(third);
+            yield return null;
+            prev.DoClickCallback();
+            yield return null;
+            Transform shown = view.transform.Find(PagedItemView.PageName(2));
+            Vector3[] clip = view.GetComponent<UIPanel>().worldCorners;
+            float centre = (clip[0].x + clip[2].x) / 2f, width = clip[2].x - clip[0].x;
+            Check(view.currentPageNumber == 2 && role.selectedSampleId == RoleNameWindow.CharacterIds[1] && shown != null
+                  && Mathf.Abs(shown.position.x - centre) < width / 100f,
+                "an arrow during a glide turns from the page it glides to, and the page picked is the one centred: " + view.currentPageNumber);
             role.CloseWindow();
             yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() == null && login.IsOpen, 3f));
         }

@@ -176,6 +176,33 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
         }
         Check(team.IsOpen && Free(), "their close shows the preparation again: open " + team.IsOpen + ", free " + Free());
         sample.requiredPowers = new int[0];
+
+        // A dungeon row's award view: the mission's first award as an icon
+        // of the icon template, for a card, a piece and a prop alike, its
+        // count hidden and its collider off.
+        GameObject row = new GameObject("awardView");
+        MissionAwardItem award = row.AddComponent<MissionAwardItem>();
+        award.iconParent = row;
+        award.iconPrefab = team.awardIconPrefab;
+        award.SetOwnerWindow(team);
+        foreach (PrizeSample shownAward in new[]
+        {
+            new PrizeSample { type = PrizeSample.TypeCard, sid = 101, num = 1 },
+            new PrizeSample { type = PrizeSample.TypeEquip, sid = 2001, num = 1 },
+            new PrizeSample { type = PrizeSample.TypeItem, sid = 71001, num = 3 },
+        })
+        {
+            sample.prizes = new[] { shownAward, new PrizeSample { type = PrizeSample.TypeItem, sid = 71001, num = 9 } };
+            award.Show(new Mission(1002, 0));
+            GoodsIconButton icon = award.shownIcon == null ? null : award.shownIcon.GetComponent<GoodsIconButton>();
+            Collider box2 = award.shownIcon == null ? null : award.shownIcon.GetComponent<Collider>();
+            bool kind = icon != null && (shownAward.type == PrizeSample.TypeCard ? icon.card != null && icon.card.sid == 101
+                : shownAward.type == PrizeSample.TypeEquip ? icon.equip != null : icon.prop != null && icon.prop.sid == 71001);
+            Check(kind && box2 != null && !box2.enabled && award.shownIcon.transform.parent == row.transform
+                && (icon.countLabel == null || !icon.countLabel.gameObject.activeSelf) && row.transform.childCount == 1,
+                "a row's first award of kind " + shownAward.type + " shows as its icon, which takes no tap");
+        }
+        Destroy(row);
         team.CloseWindow();
         yield return new WaitForSeconds(1f);
         Finish();
