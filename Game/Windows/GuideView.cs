@@ -273,8 +273,7 @@ public class GuideView : MonoBehaviour
                 TeamPrepareWindow prepare = w.FindWindow<TeamPrepareWindow>();
                 return prepare == null || prepare.isDestroyed ? null : FindByPath(prepare.transform, MissionPanel.StartName);
             case TopCloseTarget:
-                WindowBase top = w.GetTopWindowWithClose();
-                return top == null ? null : top.TitleBarClose.transform;
+                return TopClose(w);
             case FirstDrawTarget:
                 LuckyDrawListWindow draws = w.FindWindow<LuckyDrawListWindow>();
                 if (draws == null || draws.isDestroyed || draws.listView == null || draws.listView.rows.Count == 0) return null;
@@ -283,6 +282,21 @@ public class GuideView : MonoBehaviour
         }
         UIScreenRoot root = w.uiRoot;
         return root == null ? null : FindByPath(root.transform, code);
+    }
+
+    // The close of the highest window: its title bar's, or, where its title
+    // bar has none, its own close control (the team editor's); below a
+    // window with neither, the highest window whose title bar has one.
+    private static Transform TopClose(WindowManager w)
+    {
+        WindowBase top = w.GetTopWindow();
+        if (top != null && !top.isDestroyed && top.HasObject && top.TitleBarClose == null && !string.IsNullOrEmpty(top.OwnCloseName))
+        {
+            Transform own = FindByPath(top.transform, top.OwnCloseName);
+            if (own != null) return own;
+        }
+        WindowBase titled = w.GetTopWindowWithClose();
+        return titled == null ? null : titled.TitleBarClose.transform;
     }
 
     // A target on a screen the player is not on: from the main menu the

@@ -40,6 +40,9 @@ public class WindowBase : BehaviourBase
     [NonSerialized] private GameObject titleBarClose;
     // The title bar's close, once the bar is built; null without one.
     public GameObject TitleBarClose { get { return titleBarClose; } }
+    // The name of the window's own close control, for a window whose title
+    // bar has no close; null where it has none of its own.
+    public virtual string OwnCloseName { get { return null; } }
     public GameObject contentObject;
     public string titleKey;
     [NonSerialized] public UITextLabel titleLabel;

@@ -14,6 +14,7 @@ public class TeamEditWindow : WindowBase
     public const string SlotPrefix = "Slot_";
     public const string FormationButton = "formation";
     public const string CloseButton = "Close";
+    public override string OwnCloseName { get { return CloseButton; } }
     public const string BeastButton = "Beast";
     public const string BeastButton2 = "beastPicture";
     public const string GoOnMissionButton = "GoOnMission";

@@ -2453,6 +2453,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // the second mission.
     for (const char* pointer : {"probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000",
                                 "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                                "probe: guide pointer at Close in TeamEditWindow step 8002000",
                                 "probe: guide pointer at Mission in MainMenuWindow step 8009000",
                                 "probe: guide pointer at Mission1 in MissionWindow step 9001000"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << LogLines();
@@ -9577,7 +9578,8 @@ std::vector<WindowRoadRow> WalkRoads()
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
                                 "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
-                                "at TeamEdit in MainMenuWindow step 8001000", "at Mission in MainMenuWindow step 8009000",
+                                "at TeamEdit in MainMenuWindow step 8001000", "at Close in TeamEditWindow step 8002000",
+                                "at Mission in MainMenuWindow step 8009000",
                                 "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
                                 "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
                                 "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
