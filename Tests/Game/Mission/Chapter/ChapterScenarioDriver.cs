@@ -213,14 +213,14 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Tap(panel.sweepButtons[0]);
         yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() != null && Free(), 10f));
         SweepNumberWindow count = Open<SweepNumberWindow>();
-        Check(count != null && count.missionSid == 1001 && count.count == 1 && count.maximum == 5 && count.countLabel.text == "1"
+        Check(count != null && count.missionSid == 1001 && count.count == 1 && count.maximum == 5 && count.countLabel.text == "Sweeps: 1"
             && Math.Abs(count.slider.value - 0.2f) < 1e-4f && !count.startButton.disabled && Free(),
             "a sweep row opens the count window on its mission at one sweep of five, and the screen is free");
         if (count == null) { Finish(); yield break; }
         count.slider.value = 0.55f;
         count.SnapSlider();
         count.OnSliderChanged();
-        Check(count.count == 3 && count.countLabel.text == "3" && Math.Abs(count.slider.value - 0.6f) < 1e-4f,
+        Check(count.count == 3 && count.countLabel.text == "Sweeps: 3" && Math.Abs(count.slider.value - 0.6f) < 1e-4f,
             "a drag ending between the third and fourth step snaps up to 0.6 and counts three (" + count.count + ", " + count.slider.value + ")");
 
         // The start: the server runs three sweeps of 180 s from the login's

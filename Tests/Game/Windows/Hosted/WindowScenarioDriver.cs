@@ -367,10 +367,12 @@ public partial class WindowScenarioDriver : MonoBehaviour
                     "a kind without a picture shows only its amount");
                 Card card = CardManager.GetInstance().CreateCardBySid(101);
                 cell.Refresh(PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 101, 1));
-                Check(CountActive(cell.stars) == card.GetStarCount() && cell.frame.spriteName == QualityManager.GetQualityBackSprite(card.GetQuality())
+                // The quality back stands in front of the picture as its
+                // clear-centre frame, so that the picture shows through it.
+                Check(CountActive(cell.stars) == card.GetStarCount() && cell.frame.spriteName == GoodsIconButton.OverPictureFrame(QualityManager.GetQualityBackSprite(card.GetQuality()))
                     && cell.frame.depth == cell.icon.depth + 1 && cell.icon.width == 192 && cell.frame.gameObject.activeSelf,
-                    "a card shows its stars (" + CountActive(cell.stars) + " of " + card.GetStarCount() + ") over its quality back in front of the picture");
-                Check(cell.frame.sheet != null && cell.frame.sheet.GetSprite(cell.frame.spriteName) != null, "the quality back is a sprite of the common sheet");
+                    "a card shows its stars (" + CountActive(cell.stars) + " of " + card.GetStarCount() + ") and its quality's clear-centre frame in front of the picture: " + cell.frame.spriteName);
+                Check(cell.frame.sheet != null && cell.frame.sheet.GetSprite(cell.frame.spriteName) != null, "the quality frame is a sprite of the sheet it is drawn from");
                 Prop prop = PropManager.GetInstance().CreatePropBySid(71001);
                 cell.Refresh(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3));
                 Check(CountActive(cell.stars) == 0 && cell.frame.spriteName == QualityManager.GetQualityFrameSprite(prop.GetQuality())

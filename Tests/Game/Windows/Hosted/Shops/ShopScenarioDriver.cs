@@ -49,8 +49,8 @@ public class ShopScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => listed, 5f));
         Check(listed, "the shop list came back");
         // Goods 301 has a limit of 5 and the server counts 5 bought; 302 has
-        // no limit.
-        Check(Join(Sids(shops.GetKind3View())) == "302", "the guild shop leaves out its sold-out goods: " + Join(Sids(shops.GetKind3View())));
+        // no limit, nor have the guild's further goods 303 to 310.
+        Check(Join(Sids(shops.GetKind3View())) == "302,303,304,305,306,307,308,309,310", "the guild shop leaves out its sold-out goods: " + Join(Sids(shops.GetKind3View())));
         Check(shops.GetKind3Goods().FindBySid(301).boughtCount == 5 && shops.GetKind1Goods().FindBySid(1).boughtCount == 2,
             "bought counts, the general shop's from its triple's third element");
 
