@@ -384,4 +384,16 @@ public class PagedItemView : BehaviourBase
 
     public void HidePanel() { if (panel != null) panel.alpha = 0f; }
     public void ShowPanel() { if (panel != null) panel.alpha = 1f; }
+
+    // The slots of a page after its last entry, hidden: a page of `perPage`
+    // slots reused for the last entries never keeps an earlier page's. The
+    // first slot to hide is the one after the entry, wherever it sits.
+    public static int FirstHiddenSlot(int lastIndex, int perPage) { return lastIndex % perPage + 1; }
+
+    public static void HideSlotsAfter(GameObject page, int lastIndex, int perPage)
+    {
+        if (page == null) return;
+        for (int i = Math.Max(0, FirstHiddenSlot(lastIndex, perPage)); i < page.transform.childCount; i++)
+            page.transform.GetChild(i).gameObject.SetActive(false);
+    }
 }

@@ -20,7 +20,7 @@ public class PrizePageView : PagedItemView
 
     // The first slot of a page to hide when the page holds the last entry:
     // the one after it; PerPage when the last entry fills the page.
-    public static int FirstHiddenSlot(int lastIndex) { return lastIndex % PerPage + 1; }
+    public static int FirstHiddenSlot(int lastIndex) { return FirstHiddenSlot(lastIndex, PerPage); }
 
     // With more than one page, page 1 shows only the forward arrow and any
     // other page only the backward one; one page leaves them as they are.
@@ -51,8 +51,7 @@ public class PrizePageView : PagedItemView
         slot.gameObject.SetActive(true);
         ListItemButton button = slot.GetComponent<ListItemButton>();
         if (button != null) button.Setup(prizes[index], null, window);
-        if (index != prizes.Length - 1) return;
-        for (int i = FirstHiddenSlot(index); i < page.transform.childCount; i++) page.transform.GetChild(i).gameObject.SetActive(false);
+        if (index == prizes.Length - 1) HideSlotsAfter(page, index, PerPage);
     }
 
     public override void OnPageShown(GameObject page, int pageNumber)

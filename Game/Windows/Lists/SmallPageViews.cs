@@ -20,16 +20,7 @@ public class HomeLinkPageView : PagedItemView
         entries = values ?? new PrizeSample[0];
     }
 
-    // The first slot to hide on the page of the last entry: the one after
-    // it, wherever the entry sits, so a page reused for the last entries
-    // never keeps an earlier page's; past the page's end nothing is hidden.
-    public static int FirstHiddenSlot(int lastIndex) { return lastIndex % PerPage + 1; }
-
-    public static void HideSlotsFrom(GameObject page, int first)
-    {
-        if (page == null) return;
-        for (int i = Math.Max(0, first); i < page.transform.childCount; i++) page.transform.GetChild(i).gameObject.SetActive(false);
-    }
+    public static int FirstHiddenSlot(int lastIndex) { return FirstHiddenSlot(lastIndex, PerPage); }
 
     public override void FillItem(int index, GameObject page, int childIndex)
     {
@@ -42,7 +33,7 @@ public class HomeLinkPageView : PagedItemView
             button.Setup(entries[index], null, ownerWindow);
             button.tapAction = delegate { WindowManager.get_Instance().OpenMainWindow(); };
         }
-        if (index == entries.Length - 1) HideSlotsFrom(page, FirstHiddenSlot(index));
+        if (index == entries.Length - 1) HideSlotsAfter(page, index, PerPage);
     }
 
     // More than four entries: page 1 has only the forward arrow, any other

@@ -34,13 +34,7 @@ public class MailAwardPageView : PagedItemView
         }
     }
 
-    public static int FirstHiddenSlot(int lastIndex) { return lastIndex % PerPage + 1; }
-
-    public static void HideSlotsFrom(GameObject page, int first)
-    {
-        if (page == null) return;
-        for (int i = Math.Max(0, first); i < page.transform.childCount; i++) page.transform.GetChild(i).gameObject.SetActive(false);
-    }
+    public static int FirstHiddenSlot(int lastIndex) { return FirstHiddenSlot(lastIndex, PerPage); }
 
     public override void FillItem(int index, GameObject page, int childIndex)
     {
@@ -55,7 +49,7 @@ public class MailAwardPageView : PagedItemView
             // The count reads as the mail's icons always wrote it, "x5".
             if (button.countLabel != null) button.countLabel.text = GoodsIconButton.CountText(awards[index].num);
         }
-        if (index == awards.Count - 1) HideSlotsFrom(page, FirstHiddenSlot(index));
+        if (index == awards.Count - 1) HideSlotsAfter(page, index, PerPage);
     }
 
     // The mail's reading window again, on this mail, once a detail that
