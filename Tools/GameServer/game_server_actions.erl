@@ -95,6 +95,7 @@ feature(prop_box_open) -> game_server_bag;
 feature(timed_claim_info) -> game_server_stamina;
 feature(timed_claim) -> game_server_stamina;
 feature(stamina_buy) -> game_server_stamina;
+feature(stamina_request) -> game_server_stamina;
 feature(card_training) -> game_server_training;
 feature(card_slot) -> game_server_card_slots;
 feature(sunday_state) -> game_server_sunday;

@@ -1,5 +1,5 @@
-%% The serve mode's stamina: the day's timed claims and the stamina
-%% purchases.
+%% The serve mode's stamina: the day's timed claims, the stamina
+%% purchases and the request that settles the stamina regained.
 %% Called by game_server_actions:act/3 under its catch, so a throw here is
 %% a refusal as there; a refused action leaves the record as it was.
 -module(game_server_stamina).
@@ -48,7 +48,16 @@ action(stamina_buy, _, St) ->
         R3 = R1#{stamina => maps:get(stamina, R1) + Max, stamina_bought => Bought + 1},
         {{Max, R3}, R3}
     end),
-    {ok, #{stamina => Gain}, currency_pushes([gems], R2) ++ stamina_pushes(R2, Now), St}.
+    {ok, #{stamina => Gain}, currency_pushes([gems], R2) ++ stamina_pushes(R2, Now), St};
+
+%% The stamina request: the points regained since the stamina's clock
+%% (one each 450 s, up to the role's maximum) are written into the record,
+%% the clock moved on by the points counted, and the player's attributes
+%% pushed with the stamina and the time waited toward the next point.
+action(stamina_request, _, St) ->
+    Now = now_ms(),
+    R = update(St, fun(R0) -> R1 = regen(R0, Now), {R1, R1} end),
+    {ok, #{}, stamina_pushes(R, Now), St}.
 
 %% --- helpers -----------------------------------------------------------------
 

@@ -1,6 +1,8 @@
 // Stamina bought through the game's own port against the serve mode: four
 // purchases a day at 5 gems each, the stamina they give kept in the record,
-// and the fifth refused with the limit's status, spending nothing.
+// and the fifth refused with the limit's status, spending nothing. The
+// stamina request writes the points regained into the record, one each
+// 450 s up to the maximum.
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -31,6 +33,32 @@ public class ServeStaminaTests
             }
             Assert.AreEqual(1, server.CountOnceAtLeast("REFUSED stamina_buy", 1),
 "the fifth purchase is refused\n" + server.Output);
+        }
+    }
+
+    // A new role's first login finds its stamina a second before its next
+    // point: requests from then on see the point come into the record once
+    // that second is over, and a full stamina stays at its maximum.
+    [TestCase(10, 11)]
+    [TestCase(60, 60)]
+    public void TheStaminaRequestKeepsTheStaminaRegained(int start, int expected)
+    {
+        using (ServeServer server = ServeServer.WithNewRole("stamina => " + start))
+        using (ServeSession s = ServeSession.Enter(server, "rested"))
+        {
+            Assert.AreEqual(start, Field(server, "stamina"), "the stamina at login");
+            int answered = 0, asked = 0;
+            s.Pump(delegate
+            {
+                if (answered == asked && (asked == 0 || Field(server, "stamina") < expected))
+                {
+                    asked++;
+                    ServeSession.Port<StaminaRequestPort>().Access(delegate { answered++; });
+                }
+                return answered == asked && Field(server, "stamina") == expected;
+            }, "the stamina " + expected + " kept");
+            Assert.AreEqual(0, server.LinesStartingWith("REFUSED stamina_request").Count, "no request refused\n" + server.Output);
+            Assert.AreEqual(expected, s.Me.GetStamina(), "the stamina the player's push carries");
         }
     }
 }
