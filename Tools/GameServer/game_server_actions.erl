@@ -57,10 +57,26 @@ act(Name, Pairs, St) ->
         throw:{bad, K} -> {refused, status(St, bad_request), io_lib:format("bad value of ~s", [K]), St};
         %% A fault of an action (a request before the login, a record of an
         %% older shape) is this request's failure, not the session's end.
+        %% The line names the fault's kind and where it happened, never its
+        %% terms: a reason or a frame's arguments can hold the request's or
+        %% the record's values (a name, a chat line, the gems).
         error:Reason:Stack ->
-            io:format("FAIL action ~p: ~p at ~p~n", [Name, Reason, lists:sublist(Stack, 2)]),
+            io:format("FAIL action ~p: ~p at ~s~n", [Name, fault_kind(Reason), fault_places(lists:sublist(Stack, 2))]),
             {refused, status(St, server_error), "the action failed", St}
     end.
+
+fault_kind(R) when is_atom(R) -> R;
+fault_kind(R) when is_tuple(R), tuple_size(R) > 0, is_atom(element(1, R)) -> element(1, R);
+fault_kind(_) -> error.
+
+fault_places(Frames) ->
+    lists:join(" < ", [fault_place(F) || F <- Frames]).
+
+fault_place({M, F, Args, Where}) when is_atom(M), is_atom(F) ->
+    Arity = case Args of A when is_integer(A) -> A; A when is_list(A) -> length(A); _ -> 0 end,
+    Line = case lists:keyfind(line, 1, Where) of {line, L} -> io_lib:format(":~b", [L]); _ -> "" end,
+    io_lib:format("~s:~s/~b~s", [M, F, Arity, Line]);
+fault_place(_) -> "?".
 
 %% --- the dispatch --------------------------------------------------------------
 %% Each action is answered by its feature's module; one this table does not
@@ -589,7 +605,9 @@ update(St, _) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
 update_role(Uid, Fun) ->
     case game_server_roles:update(Uid, Fun) of
         {error, {throw, Thrown}} -> throw(Thrown);
-        {error, Why} -> throw({refuse, refused, io_lib:format("the record could not be changed: ~p", [Why])});
+        {error, {Class, Why}} when is_atom(Class) ->
+            throw({refuse, refused, io_lib:format("the record could not be changed: ~p ~p", [Class, fault_kind(Why)])});
+        {error, Why} -> throw({refuse, refused, io_lib:format("the record could not be changed: ~p", [fault_kind(Why)])});
         Result -> Result
     end.
 

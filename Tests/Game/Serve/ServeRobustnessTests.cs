@@ -80,6 +80,28 @@ public class ServeRobustnessTests
         }
     }
 
+    // Actions that fail on a record of another shape are refused, and the
+    // server's lines name the fault's kind and place, not the values it
+    // failed on (here texts where the mines' map and the stamina's count
+    // belong, as a role's name or a chat line could be): a read that fails
+    // outside the record's keeper and a change that fails inside it.
+    [Test]
+    public void AFailedActionsLineNamesTheFaultAndNoValue()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("mine => \"hidden-words\", stamina => \"other-words\", gems => 200"))
+        using (ServeSession s = new ServeSession(server))
+        {
+            s.LogIn("odd");
+            Assert.AreEqual("server_error", ReplyTerms.Status(Ask(s, new ErlKVMessage(ProtocolLiterals.MineQueryCommand))));
+            StringAssert.StartsWith("FAIL action mine_query: badmap at maps:merge/2 < game_server_mines:mine/1", server.WaitForLine("FAIL action mine_query", 60000));
+            Assert.AreEqual("refused", ReplyTerms.Status(Ask(s, new ErlKVMessage(ProtocolLiterals.StaminaBuyCommand))));
+            StringAssert.Contains("the record could not be changed: error badarith", server.WaitForLine("REFUSED stamina_buy", 60000));
+            StringAssert.DoesNotContain("hidden-words", server.Output);
+            StringAssert.DoesNotContain("other-words", server.Output);
+            Assert.IsFalse(server.HasExited);
+        }
+    }
+
     [Test]
     public void AFloodFromOneSessionIsAnsweredInOrder()
     {
