@@ -15,7 +15,7 @@
 %% the pushes of its changes, the fights' teams and reports, the request's
 %% values.
 -module(game_server_actions).
--export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2]).
+-export([act/3, fault_kind/1, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
 %% What the mines' raids, the realms and the arena share with the ladder's fights.
@@ -65,6 +65,7 @@ act(Name, Pairs, St) ->
             {refused, status(St, server_error), "the action failed", St}
     end.
 
+%% A fault's kind: its reason's name, without the terms it carries.
 fault_kind(R) when is_atom(R) -> R;
 fault_kind(R) when is_tuple(R), tuple_size(R) > 0, is_atom(element(1, R)) -> element(1, R);
 fault_kind(_) -> error.

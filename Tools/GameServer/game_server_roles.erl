@@ -360,7 +360,7 @@ record_of(Uid, State = #{records := Records, template := Template, owners := Own
     Renew = fun(R) ->
                 try Renew0(game_server_actions:number_cards(R))
                 catch Class:Why ->
-                    io:format("FAIL renewing the record of ~s: ~p:~p~n", [Uid, Class, Why]),
+                    io:format("FAIL renewing the record of ~s: ~p:~p~n", [Uid, Class, game_server_actions:fault_kind(Why)]),
                     R
                 end
             end,
