@@ -261,40 +261,52 @@ TEST_F(AudioKit, ADelayedStartBeginsOnItsFrame)
     ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(ones.data()), kModeOpenMemory | kModeOpenRaw, &info, &step), kOk);
     for (bool soundingFirst : {false, true})
     {
-        Channel channel;
-        ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
-        channel.setPan(-1);
-        if (soundingFirst)
+        // The master keeps the last 8192 mixed frames: read them with the
+        // clock they end at once the start is mixed. A test thread held off
+        // longer than that (a loaded machine) tries again with a new start.
+        bool seen = false;
+        for (int attempt = 0; attempt < 20 && !seen; attempt++)
         {
+            Channel channel;
+            ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
+            channel.setPan(-1);
+            if (soundingFirst)
+            {
+                channel.setPaused(false);
+                Mixed(0.02f);
+            }
+            uint64_t now = 0;
+            m_System->getDSPClock(&now);
+            const uint64_t start = now + 4800 + 123;
+            channel.setDelay(1, start);
             channel.setPaused(false);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            uint64_t clock = 0, after = 1;
+            std::vector<float> block(8192);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                m_System->getDSPClock(&clock);
+                if (clock > start)
+                {
+                    m_Master->getWaveData(block.data(), static_cast<int>(block.size()), 0);
+                    m_System->getDSPClock(&after);
+                    if (after == clock)
+                        break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+            ASSERT_GT(clock, start);
+            if (after == clock && clock - start < block.size())
+            {
+                const size_t first = static_cast<size_t>(block.size() - (clock - start));
+                EXPECT_FLOAT_EQ(block[first - 1], 0.0f) << soundingFirst;
+                EXPECT_NEAR(block[first], 0.5f, 0.001f) << soundingFirst;
+                seen = true;
+            }
+            channel.stop();
             Mixed(0.02f);
         }
-        uint64_t now = 0;
-        m_System->getDSPClock(&now);
-        const uint64_t start = now + 4800 + 123;
-        channel.setDelay(1, start);
-        channel.setPaused(false);
-        // Wait until the block holding the start is the last one mixed.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        uint64_t clock = 0;
-        std::vector<float> block(480);
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            m_System->getDSPClock(&clock);
-            if (clock > start)
-            {
-                m_Master->getWaveData(block.data(), 480, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        ASSERT_GT(clock, start);
-        ASSERT_LE(clock, start + 480) << "the test missed the block holding the start";
-        const size_t first = static_cast<size_t>(480 - (clock - start));
-        EXPECT_FLOAT_EQ(block[first - 1], 0.0f) << soundingFirst;
-        EXPECT_NEAR(block[first], 0.5f, 0.001f) << soundingFirst;
-        channel.stop();
-        Mixed(0.02f);
+        EXPECT_TRUE(seen) << "the mixed frames holding the start were never read in time";
     }
 }
 
