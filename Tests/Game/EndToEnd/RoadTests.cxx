@@ -4055,7 +4055,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
          "StarSoulStoreStrengWindow.settled.1",
          {Settled("StarSoulStoreStrengWindow.open.1"), "probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1",
-          "probe: star soul bar at 0.00"}},
+          "probe: shown Level \"Lv.1\" in StarSoulStoreStrengWindow.open.1", "probe: star soul bar at 0.00"}},
         // The bag lists its star souls a row each: the free one strengthens
         // by its row's Strengthen (the star soul on its own, a level from
         // the pool), and its row shows the new level when that window goes;
