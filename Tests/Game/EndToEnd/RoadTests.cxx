@@ -2662,14 +2662,16 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 // desert tapped shows its name and texts, and its confirm stages the
 // desert with its line in the choice's place; the announcement's talk
 // follows and, once it is tapped through, the desert's own window opens;
-// its close leaves the guide over.
+// the tower on its wheel of levels shows the tower; its close leaves the
+// guide over.
 TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
 {
     const std::vector<ChainTap> taps = {
         {"talk.typed.1", 160, 430, "LevelWindow"},
-        {"LevelWindow.settled.1", 160, 345, nullptr},
+        {"LevelWindow.settled.1", 210, 319, nullptr},  // the tower, right of the desert on the wheel
     };
     Walk walk = TapChain(taps, "LevelWindow.left.1");
+    walk.timeline += TapAt("LevelWindow.settled.1", 60, 160, 345);
     const std::string choice = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
                                TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385);    // confirm
     seedReturningMember("Rhea");
@@ -2690,6 +2692,8 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Desert\" in LevelWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"Opens at level 7\" in LevelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("level window: shows level 2 Desert")) << output;
+    EXPECT_TRUE(said("level window: shows level 3 Tower")) << output;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
