@@ -1542,6 +1542,7 @@ TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack
                              "probe: settled EquipAttrWindow.open.1 locked False open True",
                              "probe: settled CardBookWindow.open.2 locked False open True",
                              "probe: settled EquipAttrWindow.open.2 locked False open True",
+                             "probe: shown SuitTitle \"",
                              "probe: settled EquipChangeWindow.open.1 locked False open True",
                              "probe: settled MainMenuWindow.open.2 locked False open True",
                              "probe: quit at end MainMenuWindow.settled.2"})
