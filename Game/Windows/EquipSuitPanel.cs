@@ -2,8 +2,8 @@
 // equipment's quality colour, the bonus for two to five worn pieces (lit
 // when the wearer wears that many), and the names, frames and icons of the
 // suit's pieces. Equipment of the special category shows one value instead.
-// The panel keeps what it shows as texts and flags; the window's labels and
-// sprites show them.
+// The panel works out what it shows as texts and flags, and shows them on
+// its labels, sprites and icons.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -31,17 +31,25 @@ public class EquipSuitPanel : BehaviourBase
     public static Color ActiveColour { get { return GameColors.White; } }
     public static Color InactiveColour { get { return GameColors.Grey50; } }
 
-    public Card wearer;
-    public string title = "";
-    public string secondText = "";
-    public bool suitPanelShown;
-    public bool specialPanelShown;
-    public readonly string[] pieceNames = new string[Positions];
-    public readonly string[] frameSprites = new string[Positions];
-    public readonly string[] iconNames = new string[Positions];
-    public readonly SuitBonusLine[] bonusLines = new SuitBonusLine[4];
-    public Equip equip;
-    public EquipSetSample suit;
+    [System.NonSerialized] public Card wearer;
+    public UITextLabel[] pieceNameLabels = new UITextLabel[0];
+    public UITextLabel[] bonusLabels = new UITextLabel[0];
+    public UIAtlasSprite[] pieceFrames = new UIAtlasSprite[0];
+    public UITextureImage[] pieceIcons = new UITextureImage[0];
+    // The suit panel and the special category's panel.
+    public GameObject[] panels = new GameObject[0];
+    public UITextLabel titleLabel;
+    public UITextLabel secondLabel;
+    [System.NonSerialized] public string title = "";
+    [System.NonSerialized] public string secondText = "";
+    [System.NonSerialized] public bool suitPanelShown;
+    [System.NonSerialized] public bool specialPanelShown;
+    [System.NonSerialized] public readonly string[] pieceNames = new string[Positions];
+    [System.NonSerialized] public readonly string[] frameSprites = new string[Positions];
+    [System.NonSerialized] public readonly string[] iconNames = new string[Positions];
+    [System.NonSerialized] public readonly SuitBonusLine[] bonusLines = new SuitBonusLine[4];
+    [System.NonSerialized] public Equip equip;
+    [System.NonSerialized] public EquipSetSample suit;
 
     public void SetEquip(Equip equipment, EquipSetSample suitRecord)
     {
@@ -54,6 +62,7 @@ public class EquipSuitPanel : BehaviourBase
             secondText = texts.GetTextWithOneArg(SpecialValueTextKey, equipment.exp);
             suitPanelShown = false;
             specialPanelShown = true;
+            Show();
             return;
         }
         suitPanelShown = true;
@@ -61,6 +70,68 @@ public class EquipSuitPanel : BehaviourBase
         title = QualityManager.GetQualityColorTag(equipment.GetQuality()) + suitRecord.name + ColourEnd + texts.GetText(TitleTextKey);
         FillPieces();
         FillBonusLines(wearer == null ? Positions : wearer.CountEquipOfSuit(suitRecord.sid));
+        Show();
+    }
+
+    // A piece of no suit: neither panel, no title.
+    public void ShowNone()
+    {
+        title = secondText = "";
+        suitPanelShown = specialPanelShown = false;
+        for (int i = 0; i < Positions; i++) pieceNames[i] = frameSprites[i] = iconNames[i] = null;
+        for (int i = 0; i < bonusLines.Length; i++) bonusLines[i] = new SuitBonusLine();
+        Show();
+    }
+
+    // What the panel worked out, on its widgets.
+    public void Show()
+    {
+        SetText(titleLabel, title);
+        ShowPanel(0, suitPanelShown);
+        ShowPanel(1, specialPanelShown);
+        SetText(secondLabel, secondText);
+        if (!suitPanelShown) return;
+        for (int i = 0; i < Positions; i++)
+        {
+            string name = pieceNames[i];
+            SetText(Item(pieceNameLabels, i), name ?? "");
+            UIAtlasSprite frame = Item(pieceFrames, i);
+            if (frame != null)
+            {
+                frame.gameObject.SetActive(name != null);
+                if (name != null) frame.spriteName = frameSprites[i];
+            }
+            UITextureImage icon = Item(pieceIcons, i);
+            if (icon != null)
+            {
+                icon.gameObject.SetActive(name != null);
+                ResourcesManager resources = name == null ? null : ResourcesManager.get_Instance();
+                if (resources != null) resources.LoadBundle(iconNames[i], icon);
+            }
+        }
+        for (int i = 0; i < bonusLines.Length; i++)
+        {
+            UITextLabel label = Item(bonusLabels, i);
+            if (label == null || bonusLines[i] == null) continue;
+            label.text = bonusLines[i].text;
+            label.color = bonusLines[i].active ? ActiveColour : InactiveColour;
+        }
+    }
+
+    private void ShowPanel(int i, bool on)
+    {
+        GameObject p = Item(panels, i);
+        if (p != null) p.SetActive(on);
+    }
+
+    private static T Item<T>(T[] array, int i) where T : class
+    {
+        return array != null && i < array.Length ? array[i] : null;
+    }
+
+    private static void SetText(UITextLabel label, string text)
+    {
+        if (label != null) label.text = text;
     }
 
     private void FillPieces()

@@ -21,9 +21,15 @@ public class LevelWheel : MonoBehaviour
         target.transform.eulerAngles = new Vector3(0f, 0f, AngleForOffset(panel.clipOffset.x));
     }
 
+    // The strip's clip offset on item i. The panel moves by as much the
+    // other way, as a drag moves it, so that the clip stays where the
+    // window shows it and item i comes into its middle.
     public void ScrollToIndex(int i)
     {
-        panel.clipOffset = new Vector2(i * ItemWidth, panel.clipOffset.y);
+        Vector2 offset = panel.clipOffset;
+        float shift = i * ItemWidth - offset.x;
+        panel.clipOffset = new Vector2(i * ItemWidth, offset.y);
+        if (panel.GetInstanceID() != 0) panel.transform.localPosition -= new Vector3(shift, 0f, 0f);
     }
 }
 
@@ -31,6 +37,8 @@ public class LevelWheel : MonoBehaviour
 // the level window to show that level, unless it already does.
 public class LevelItemClick : MonoBehaviour
 {
+    // The window the item stands in, found above it when the prefab leaves
+    // it unset.
     public LevelWindow window;
 
     public void OnClick() { OnItemClick(gameObject); }
@@ -39,6 +47,8 @@ public class LevelItemClick : MonoBehaviour
 
     public void ShowLevelOf(string itemName)
     {
+        if (window == null && GetInstanceID() != 0) window = UIToolkitUtil.FindUpwards<LevelWindow>(transform);
+        if (window == null) return;
         int n = GameUtil.ParseInt(itemName);
         if (n != window.levelId) window.ShowLevel(n);
     }

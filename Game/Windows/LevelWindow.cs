@@ -1,5 +1,6 @@
 // The window of the level records: the level shown, with its name, the
-// player level it opens at and its three lines of information, each typed in.
+// player level it opens at and its three lines of information, each typed
+// in, and the wheel of the levels, turned to the one shown.
 using NuvraEngine;
 
 public class LevelWindow : WindowBase
@@ -23,6 +24,9 @@ public class LevelWindow : WindowBase
         string[] lines = { info.GetText1(), info.GetText2(), info.GetText3() };
         for (int i = 0; i < textLabels.Length; i++)
             if (textLabels[i] != null) ShowLine(textLabels[i], i < lines.Length ? lines[i] : "");
+        // The wheel's items stand in level order, level 1 first.
+        if (id >= 1) ScrollWheelTo(id - 1);
+        Log.Info("level window: shows level " + id + " " + info.GetName());
     }
 
     // A line with a typewriter on it is typed in; any other is set at once.

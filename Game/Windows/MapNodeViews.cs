@@ -28,14 +28,23 @@ public class AstrolabeNodeMarker : MonoBehaviour
     public IAstrolabeScreen owner;
 }
 
-// The node's button: shown with its object, enabled unless disabled, its
-// marker shown with the marker's object, and its label.
+// The node's button over an astrolabe star: shown with its object, enabled
+// unless disabled, its marker shown with the marker's object, its label,
+// and its icon lit, open or closed. Its tap, once the node is set, moves
+// the tutorial on and opens the star's popup over the map.
 public class AstrolabeNodeButton : ButtonBase, INodeButton
 {
-    public GoddessAstrolabeSample node;
-    public IAstrolabeScreen owner;
+    public const string LitSprite = "star";
+    public const string OpenSprite = "star_empty";
+    public const string ClosedSprite = "check";
+
+    [NonSerialized] public GoddessAstrolabeSample node;
+    [NonSerialized] public IAstrolabeScreen owner;
     public AstrolabeNodeMarker marker;
     public UITextLabel label;
+    public UIAtlasSprite icon;
+
+    private static Action<GoddessAstrolabeStarInfoWindow> pending;
 
     public bool Shown
     {
@@ -43,11 +52,36 @@ public class AstrolabeNodeButton : ButtonBase, INodeButton
         set { gameObject.SetActive(value); }
     }
 
-    public bool Enabled { set { SetDisabled(!value); } }
+    // A disabled node takes no tap, its toolkit button (when it has one)
+    // greyed too.
+    public bool Enabled
+    {
+        set
+        {
+            disabled = !value;
+            SetDisabled(!value);
+        }
+    }
 
     public bool MarkerShown { set { if (marker != null) marker.gameObject.SetActive(value); } }
 
     public string Label { set { if (label != null) label.text = value; } }
+
+    public void ShowState(bool lit, bool open)
+    {
+        if (icon != null) icon.spriteName = lit ? LitSprite : open ? OpenSprite : ClosedSprite;
+    }
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        GoddessAstrolabeWindow map = owner as GoddessAstrolabeWindow;
+        if (node == null || map == null || map.isDestroyed) return;
+        GuideManager.GetInstance().NextGuideStep();
+        GoddessAstrolabeSample star = node;
+        pending = delegate(GoddessAstrolabeStarInfoWindow w) { w.Show(map, star); };
+        WindowManager.get_Instance().OpenPopupWithCallback(pending);
+    }
 }
 
 public class AstrolabeNodeView : BehaviourBase
@@ -92,7 +126,9 @@ public class AstrolabeNodeView : BehaviourBase
         t.localPosition = Vector3.zero;
         made.name = node.starId.ToString(System.Globalization.CultureInfo.InvariantCulture);
         AstrolabeNodeButton b = made.GetComponent<AstrolabeNodeButton>();
-        marker = made.GetComponentInChildren<AstrolabeNodeMarker>();
+        // The button's own marker, which the prefab may keep hidden (and
+        // so out of a search of the active children).
+        marker = b != null && b.marker != null ? b.marker : made.GetComponentInChildren<AstrolabeNodeMarker>();
         if (marker != null) marker.owner = owner;
         if (b != null)
         {
@@ -101,6 +137,7 @@ public class AstrolabeNodeView : BehaviourBase
             b.marker = marker;
         }
         button = b;
+        made.SetActive(true);
         if (node.lit) ShowDone();
         else Refresh();
     }

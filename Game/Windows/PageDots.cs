@@ -21,13 +21,18 @@ public class PageDots : MonoBehaviour
     public float spare = 100000000f;
     [NonSerialized] public int currentIndex = -1;
 
+    // Whether the dots were built, by the preset count or by a view.
+    [NonSerialized] public bool built;
+
+    // The preset count's dots, unless a view built its own before.
     protected virtual void Start()
     {
-        if (dotCount > 0) Build(dotCount);
+        if (dotCount > 0 && !built) Build(dotCount);
     }
 
     public void Build(int count)
     {
+        built = true;
         dotCount = count;
         SceneLoader.DestroyChildren(gameObject);
         dots = new UIAtlasSprite[count];

@@ -22,6 +22,9 @@ public class PagedItemView : BehaviourBase
     [NonSerialized] public GameObject[] pages;
     [NonSerialized] public GameObject currentPage;
     public PageIndicator indicator;
+    // The dots of the pages, one a page, the shown page's highlighted; its
+    // window hands them over, from where they stand outside the clip.
+    [NonSerialized] public PageDots dots;
     public WindowBase ownerWindow;
     [NonSerialized] public UIPanel panel;
     [NonSerialized] public int itemCount = -1;
@@ -104,6 +107,7 @@ public class PagedItemView : BehaviourBase
     {
         itemCount = count;
         pageCount = PageCountOf(count, itemsPerPage, oneItemPerPage);
+        if (initialised) BuildDots();
         if (!initialised || indicator == null) return;
         if (pageCount != indicator.pageCount) indicator.Init(pageCount);
         if (currentPage != null && pageCount != 0) indicator.SetCurrent(PageNumber(currentPage));
@@ -199,12 +203,14 @@ public class PagedItemView : BehaviourBase
         PlaceAndFill(1, 2);
         PlaceAndFill(2, 3);
         if (indicator != null) indicator.Init(pageCount);
+        BuildDots();
         // Until a page is turned to, the first page object, where it
         // stands, is the one shown: one page, or the first of two, moves no
         // page, and the arrows and the turns count from it.
         if (currentPage == null && pages[0] != null && !hidden[0]) currentPage = pages[0];
         initialised = true;
         if (centring != null) centring.SnapToNearest();
+        if (currentPage != null) ShowDot(PageNumber(currentPage));
         if (currentPageNumber == 1) FillPage(pages[0], 1);
         if (first && panel != null) panel.depth = panel.depth + 1;
     }
@@ -268,6 +274,7 @@ public class PagedItemView : BehaviourBase
         if (panel != null) panel.clipOffset = new Vector2(shift, panel.clipOffset.y);
         currentPageNumber = p;
         if (indicator != null) indicator.SetCurrent(PageNumber(currentPage));
+        ShowDot(PageNumber(currentPage));
         // The centring learns the page shown, so the first drag steps from it.
         if (centring != null && currentPage != null) centring.CenterOn(currentPage.transform);
     }
@@ -315,6 +322,7 @@ public class PagedItemView : BehaviourBase
         RefreshCurrentPage();
         currentPageNumber = to;
         if (indicator != null) indicator.SetCurrent(currentPageNumber);
+        ShowDot(currentPageNumber);
         int n = currentPageNumber;
         Vector3 at = page.transform.localPosition;
         if (direction > 0)
@@ -335,6 +343,21 @@ public class PagedItemView : BehaviourBase
             ahead.name = PageName(n - 1);
             FillPage(ahead, n - 1);
         }
+    }
+
+    // A dot a page, built again when the count of pages changes.
+    private void BuildDots()
+    {
+        int count = Math.Max(0, pageCount);
+        if (dots == null || (dots.dotCount == count && dots.dots.Length == count)) return;
+        dots.currentIndex = -1;
+        dots.Build(count);
+        if (currentPage != null) ShowDot(PageNumber(currentPage));
+    }
+
+    private void ShowDot(int pageNumber)
+    {
+        if (dots != null && pageNumber >= 1) dots.SetIndex(pageNumber - 1);
     }
 
     // ---- refreshing ----

@@ -48,6 +48,8 @@ public class RoleNameWindow : WindowBase
     public RoleCardPageView cardView;
     public GameObject prevArrow;
     public GameObject nextArrow;
+    // A dot a character under the pages, the shown one's highlighted.
+    public PageDots pageDots;
 
     [NonSerialized] public readonly Dictionary<string, int[]> ratingTable = new Dictionary<string, int[]>();
     // The characters' display cards, in page order.
@@ -72,6 +74,7 @@ public class RoleNameWindow : WindowBase
         cardView.ownerWindow = this;
         if (prevArrow != null) cardView.prevArrow = prevArrow;
         if (nextArrow != null) cardView.nextArrow = nextArrow;
+        if (pageDots != null) cardView.dots = pageDots;
         cardView.SetCards(cards);
         cardView.Init(cards.Length);
         // The first page's character and arrows, as a turn to it sets them.

@@ -26,14 +26,9 @@ public class EquipAttrWindow : WindowBase
     public UITextLabel levelLabel;
     public UITextureImage iconTexture;
     public UITextLabel nameLabel;
-    public UITextLabel suitTitleLabel;
-    public UITextLabel materialValueLabel;
     public UIAtlasSprite qualityFrame;
-    public UITextLabel[] suitMemberNames;
-    public UITextLabel[] suitEffectLabels;
-    public UIAtlasSprite[] suitMemberFrames;
-    public UITextureImage[] suitMemberIcons;
-    public GameObject[] infoPanels;
+    // The piece's suit, or its value for a material piece.
+    public EquipSuitPanel suitPanel;
     public GameObject[] actionGroups;
     [NonSerialized] public Action onClose;
     public GameObject changeButtonRoot;
@@ -291,55 +286,17 @@ public class EquipAttrWindow : WindowBase
         }
     }
 
-    // The suit panel or the material value, through the shared suit panel.
+    // The suit panel or the material value, shown by the suit panel.
     private void ShowSuitOrValue()
     {
-        EquipSuitPanel suit = new EquipSuitPanel();
-        suit.wearer = ownerCard;
+        if (suitPanel == null) return;
+        suitPanel.wearer = ownerCard;
         EquipSetSampleManager sets = EquipSetSampleManager.GetInstance();
         bool material = SidCategoryManager.GetInstance().HasObjectInCategory(equip.sid, EquipSuitPanel.SpecialCategory);
         int setId = equip.GetSuitId();
-        if (!material && sets.IsRowMissing(setId))
-        {
-            // A piece with no suit record shows neither panel.
-            ShowPanel(0, false);
-            ShowPanel(1, false);
-            SetText(suitTitleLabel, "");
-            return;
-        }
-        suit.SetEquip(equip, material ? null : sets.GetSample(setId));
-        SetText(suitTitleLabel, suit.title);
-        ShowPanel(0, suit.suitPanelShown);
-        ShowPanel(1, suit.specialPanelShown);
-        if (material)
-        {
-            SetText(materialValueLabel, suit.secondText);
-            return;
-        }
-        for (int i = 0; i < EquipSuitPanel.Positions; i++)
-        {
-            string name = suit.pieceNames[i];
-            SetText(Item(suitMemberNames, i), name ?? "");
-            UIAtlasSprite frame = Item(suitMemberFrames, i);
-            UITextureImage icon = Item(suitMemberIcons, i);
-            if (frame != null)
-            {
-                frame.gameObject.SetActive(name != null);
-                if (name != null) frame.spriteName = suit.frameSprites[i];
-            }
-            if (icon != null)
-            {
-                icon.gameObject.SetActive(name != null);
-                if (name != null) LoadIcon(icon, suit.iconNames[i]);
-            }
-        }
-        for (int i = 0; i < suit.bonusLines.Length; i++)
-        {
-            UITextLabel label = Item(suitEffectLabels, i);
-            if (label == null) continue;
-            label.text = suit.bonusLines[i].text;
-            label.color = suit.bonusLines[i].active ? EquipSuitPanel.ActiveColour : EquipSuitPanel.InactiveColour;
-        }
+        // A piece with no suit record shows neither panel.
+        if (!material && sets.IsRowMissing(setId)) suitPanel.ShowNone();
+        else suitPanel.SetEquip(equip, material ? null : sets.GetSample(setId));
     }
 
     private static T Item<T>(T[] array, int i) where T : class
@@ -357,12 +314,6 @@ public class EquipAttrWindow : WindowBase
     {
         UITextLabel v = Item(attrValueLabels, row);
         if (v != null && v.transform.parent != null) v.transform.parent.gameObject.SetActive(on);
-    }
-
-    private void ShowPanel(int i, bool on)
-    {
-        GameObject p = Item(infoPanels, i);
-        if (p != null) p.SetActive(on);
     }
 
     private static void SetText(UITextLabel label, string text)

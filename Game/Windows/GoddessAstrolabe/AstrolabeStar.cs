@@ -1,6 +1,6 @@
-// One star of the astrolabe's 3D map: its record and window, and the 2D
-// button that stands over it on the window's button layer, kept over the
-// star as the scene camera moves.
+// One star of the astrolabe's 3D map: its record and window, and its node
+// view, whose 2D button stands over it on the window's button layer, kept
+// over the star as the scene camera moves.
 using System;
 using NuvraEngine;
 
@@ -8,7 +8,8 @@ public class AstrolabeStar : MonoBehaviour
 {
     [NonSerialized] public GoddessAstrolabeSample record;
     [NonSerialized] public GoddessAstrolabeWindow window;
-    [NonSerialized] public GoddessStarButton button;
+    [NonSerialized] public AstrolabeNodeView view;
+    [NonSerialized] public AstrolabeNodeButton button;
     [NonSerialized] public LineRenderer link;
 
     public void Init(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
@@ -16,32 +17,24 @@ public class AstrolabeStar : MonoBehaviour
         record = star;
         window = owner;
         if (owner.starButtonPrefab == null || owner.buttonLayer == null) return;
-        GameObject go = NuvraEngine.Object.Instantiate(owner.starButtonPrefab) as GameObject;
-        if (go == null) return;
-        go.name = star.starId.ToString();
-        go.transform.parent = owner.buttonLayer;
-        go.transform.localScale = Vector3.one;
-        go.SetActive(true);
-        button = go.GetComponent<GoddessStarButton>();
-        if (button != null)
-        {
-            button.map = owner;
-            button.SetStar(star);
-        }
+        view = GetComponent<AstrolabeNodeView>();
+        if (view == null) view = gameObject.AddComponent<AstrolabeNodeView>();
+        view.Setup(star, owner);
+        button = view.button as AstrolabeNodeButton;
         RefreshButton();
         FollowStar();
     }
 
     public Vector3 GetWorldPosition() { return transform.position; }
 
-    // The button's look for the lit state, and its marker on the star that
-    // can be lit now.
+    // The node's look for the lit state: shown, enabled and labelled by its
+    // view, its icon lit, open or closed.
     public void RefreshButton()
     {
-        if (button == null) return;
-        GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
-        button.ShowState(record.lit, astrolabe.IsPrerequisiteActivated(record));
-        button.SetMarkerVisible(astrolabe.CanActivate(record));
+        if (button == null || view == null) return;
+        if (record.lit) view.ShowDone();
+        else view.Refresh();
+        button.ShowState(record.lit, GoddessAstrolabeManager.GetInstance().IsPrerequisiteActivated(record));
     }
 
     public void LateUpdate() { FollowStar(); }
@@ -63,7 +56,7 @@ public class AstrolabeStar : MonoBehaviour
     // its name under it, off the screen too.
     private void KeepNameOnScreen(Camera ui, Vector3 star)
     {
-        UITextLabel name = button.nameLabel;
+        UITextLabel name = button.label;
         if (name == null) return;
         Transform t = name.transform;
         Vector3 local = t.localPosition;

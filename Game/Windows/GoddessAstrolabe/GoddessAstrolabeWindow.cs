@@ -9,7 +9,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class GoddessAstrolabeWindow : WindowBase
+public class GoddessAstrolabeWindow : WindowBase, IAstrolabeScreen
 {
     public const string LocateName = "locate";
     public const string CloseName = "close";
@@ -59,6 +59,12 @@ public class GoddessAstrolabeWindow : WindowBase
     [NonSerialized] public Vector3 lastFocus;
     // How many lightings have played out on this map.
     [NonSerialized] public int litShown;
+
+    // What the stars' node views build on: the star button, the layer it
+    // stands on and the camera that films the stars.
+    public GameObject NodePrefab { get { return starButtonPrefab; } }
+    public Transform NodeParent { get { return buttonLayer; } }
+    public Camera Camera { get { return sceneCamera; } }
 
     private static GoddessAstrolabeManager Manager { get { return GoddessAstrolabeManager.GetInstance(); } }
 

@@ -23,6 +23,8 @@ public partial class MainMenuWindow : WindowBase
     // Header.
     public UITextLabel nameLabel;
     public UITextureImage headImage;
+    // The head of the header: the main card's small icon and level.
+    public CardIconView headCard;
     public UITextLabel levelLabel;
     public UITextLabel moneyLabel;
     public UITextLabel gemsLabel;
@@ -245,6 +247,7 @@ public partial class MainMenuWindow : WindowBase
     {
         Player me = Me;
         SetText(nameLabel, "name", me.name);
+        if (headCard != null) headCard.SetCard(me.GetMainCard());
         GameController controller = GameController.instance;
         if (controller != null)
         {

@@ -4,7 +4,7 @@ using NuvraEngine;
 
 public class StarSoulInfoLabel : MonoBehaviour
 {
-    public const string LevelFormat = "L{0}";
+    public const string LevelFormat = "Lv.{0}";
 
     public UITextLabel nameLabel;
     public UITextLabel levelLabel;
@@ -13,6 +13,7 @@ public class StarSoulInfoLabel : MonoBehaviour
 
     public void Set(StarSoul soul)
     {
+        if (soul == null) return;
         StarSoulSample s = StarSoulIconButton.SampleOf(soul);
         string name = s == null ? "" : s.name;
         string[] parts = Split(s == null ? "" : soul.GetEffectText());

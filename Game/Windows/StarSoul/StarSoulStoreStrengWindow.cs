@@ -12,8 +12,6 @@ public class StarSoulStoreStrengWindow : WindowBase
     public const string CloseName = "close";
     public const string MaxName = "addMax";
     public const string LevelName = "addLevel";
-    public const string LevelPrefix = "Lv.";
-    public const string ValuePrefix = "+";
     public const string GainReset = "0";
     public const string EffectPrefab = "Effect/sweepLevelUp";
     public const int GainLines = 3;
@@ -24,10 +22,8 @@ public class StarSoulStoreStrengWindow : WindowBase
     public UITextLabel poolLabel;
     public UITextLabel neededLabel;
     public UITextLabel expLabel;
-    public UITextLabel levelLabel;
-    public UITextLabel shortNameLabel;
-    public UITextLabel attrNameLabel;
-    public UITextLabel attrValueLabel;
+    // The star soul's short name, level and attribute.
+    public StarSoulInfoLabel info;
     public ButtonBase maxButton;
     public ButtonBase levelButton;
     [NonSerialized] public StarSoul starSoul;
@@ -53,12 +49,6 @@ public class StarSoulStoreStrengWindow : WindowBase
     public static bool CanAddLevel(long pool, bool atMaxLevel, long needed) { return CanAddToMax(pool, atMaxLevel) && needed <= pool; }
     public static long Amount(long target, long exp, long pool) { return Math.Max(0, Math.Min(target - exp, pool)); }
 
-    public static string ShortName(string name)
-    {
-        if (name == null) return "";
-        return name.Length <= 2 ? name : name.Substring(0, 2);
-    }
-
     // The attribute text split at its one '+'; any other text stays whole
     // with no value part (null).
     public static string[] SplitAttr(string text)
@@ -81,15 +71,7 @@ public class StarSoulStoreStrengWindow : WindowBase
         // feed's run starts from there.
         long start = starSoul.GetLevelStartExp();
         if (expBar != null && !animating) expBar.ShowRatio(starSoul.exp - start, starSoul.GetNextLevelExp() - start);
-        if (levelLabel != null) levelLabel.text = LevelPrefix + starSoul.level;
-        if (shortNameLabel != null) shortNameLabel.text = ShortName(starSoul.GetName());
-        string[] attr = SplitAttr(starSoul.GetEffectText());
-        if (attrNameLabel != null) attrNameLabel.text = attr[0];
-        if (attrValueLabel != null)
-        {
-            attrValueLabel.gameObject.SetActive(attr[1] != null);
-            if (attr[1] != null) attrValueLabel.text = ValuePrefix + attr[1];
-        }
+        if (info != null) info.Set(starSoul);
         if (maxButton != null) maxButton.SetDisabled(!CanAddToMax(pool, atMax));
         if (levelButton != null) levelButton.SetDisabled(!CanAddLevel(pool, atMax, needed));
     }

@@ -1542,6 +1542,7 @@ TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack
                              "probe: settled EquipAttrWindow.open.1 locked False open True",
                              "probe: settled CardBookWindow.open.2 locked False open True",
                              "probe: settled EquipAttrWindow.open.2 locked False open True",
+                             "probe: shown SuitTitle \"",
                              "probe: settled EquipChangeWindow.open.1 locked False open True",
                              "probe: settled MainMenuWindow.open.2 locked False open True",
                              "probe: quit at end MainMenuWindow.settled.2"})
@@ -2662,14 +2663,16 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 // desert tapped shows its name and texts, and its confirm stages the
 // desert with its line in the choice's place; the announcement's talk
 // follows and, once it is tapped through, the desert's own window opens;
-// its close leaves the guide over.
+// the tower on its wheel of levels shows the tower; its close leaves the
+// guide over.
 TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
 {
     const std::vector<ChainTap> taps = {
         {"talk.typed.1", 160, 430, "LevelWindow"},
-        {"LevelWindow.settled.1", 160, 345, nullptr},
+        {"LevelWindow.settled.1", 210, 319, nullptr},  // the tower, right of the desert on the wheel
     };
     Walk walk = TapChain(taps, "LevelWindow.left.1");
+    walk.timeline += TapAt("LevelWindow.settled.1", 60, 160, 345);
     const std::string choice = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
                                TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385);    // confirm
     seedReturningMember("Rhea");
@@ -2690,6 +2693,8 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Desert\" in LevelWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"Opens at level 7\" in LevelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("level window: shows level 2 Desert")) << output;
+    EXPECT_TRUE(said("level window: shows level 3 Tower")) << output;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
@@ -4055,7 +4060,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
          "StarSoulStoreStrengWindow.settled.1",
          {Settled("StarSoulStoreStrengWindow.open.1"), "probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1",
-          "probe: star soul bar at 0.00"}},
+          "probe: shown Level \"Lv.1\" in StarSoulStoreStrengWindow.open.1", "probe: star soul bar at 0.00"}},
         // The bag lists its star souls a row each: the free one strengthens
         // by its row's Strengthen (the star soul on its own, a level from
         // the pool), and its row shows the new level when that window goes;
@@ -8785,7 +8790,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
              TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405),
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
+         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: astrolabe nodes 2=\"[ff4040]!Morning\" star_empty marked 3=hidden 1=\"\" star", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
          .commands = {{"astrolabe_light", 1}},
          .servedCounts = {{"ASTROLABE p1001 lit star 1", 1}},
          .checked = [](const RoadRun& run) {

@@ -2206,6 +2206,16 @@ public partial class RoadProbe : MonoBehaviour
             if (s.link != null) links += " " + s.record.starId;
         }
         Debug.Log("probe: astrolabe lit" + lit + ", points " + (map.pointsLabel == null ? "" : map.pointsLabel.text) + ", links" + links);
+        // Each star's node: its button hidden, or its label, icon and marker.
+        string nodes = "";
+        foreach (AstrolabeStar s in map.stars)
+        {
+            AstrolabeNodeButton b = s.button;
+            nodes += " " + s.record.starId + (b == null ? "=none" : !b.Shown ? "=hidden"
+                : "=\"" + (b.label == null ? "" : b.label.text) + "\" " + (b.icon == null ? "" : b.icon.spriteName)
+                    + (b.marker != null && b.marker.gameObject.activeSelf ? " marked" : "") + (b.IsUsable() ? "" : " off"));
+        }
+        Debug.Log("probe: astrolabe nodes" + nodes);
         Mark("astrolabe.star.lit");
     }
 

@@ -422,7 +422,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 && equipDetail.attrValueLabels[0].text == attrs[0].value.ToString() && equipDetail.attrNameLabels[0].text == attrs[0].GetAttrLabel()
                 && equipDetail.attrValueLabels[1].transform.parent.gameObject.activeSelf == (attrs.Length >= 2 && attrs[1] != null)
                 && equipDetail.attrNameLabels[3].text == "Quality" && equipDetail.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(shownEquip.GetQuality())
-                && (equipDetail.infoPanels[0].activeSelf || equipDetail.infoPanels[1].activeSelf),
+                && (equipDetail.suitPanel.panels[0].activeSelf || equipDetail.suitPanel.panels[1].activeSelf),
                 "the equipment's cell opens its detail, view only: " + (equipDetail == null ? "no window" : equipDetail.nameLabel.text + " / " + equipDetail.levelLabel.text
                 + " / " + equipDetail.attrValueLabels[0].text + " " + equipDetail.attrNameLabels[0].text));
             bool closeTapped = TapChild(equipDetail, "Content/Close");

@@ -128,7 +128,7 @@ public class LoginWindowsDriver : MonoBehaviour
             for (int i = 0; i < 4 && view.currentPageNumber > 1; i++) prev.DoClickCallback();
             Check(view.currentPageNumber == 1 && role.selectedSampleId == RoleNameWindow.CharacterIds[0], "the backward arrow turns back to the first character");
             Check(!role.prevArrow.activeSelf && role.nextArrow.activeSelf, "the first page shows only the forward arrow");
-            bool follows = true, names = true, pictures = true, arrows = true, grey = true;
+            bool follows = true, names = true, pictures = true, arrows = true, grey = true, dots = true;
             string seen = role.selectedSampleId.ToString();
             for (int step = 0; step < 7; step++)
             {
@@ -146,6 +146,12 @@ public class LoginWindowsDriver : MonoBehaviour
                 RoleCardIcon icon = view.currentPage == null ? null : view.currentPage.GetComponent<RoleCardIcon>();
                 pictures &= icon != null && icon.iconTexture.gameObject.activeSelf;
                 arrows &= role.prevArrow.activeSelf == (want > 1) && role.nextArrow.activeSelf == (want < 4);
+                // One dot a character, the shown one's alone lit.
+                PageDots pageDots = role.pageDots;
+                dots &= pageDots != null && pageDots.dots.Length == 4;
+                if (pageDots != null)
+                    for (int d = 0; d < pageDots.dots.Length; d++)
+                        dots &= pageDots.dots[d].spriteName == (d == want - 1 ? pageDots.selectedSpriteName : pageDots.normalSpriteName);
                 foreach (GameObject page in view.pages)
                 {
                     UIWidget w = page.GetComponent<UIWidget>();
@@ -157,6 +163,7 @@ public class LoginWindowsDriver : MonoBehaviour
             Check(pictures, "each page shows its character's picture");
             Check(arrows, "the last page shows only the backward arrow, the pages between both");
             Check(grey, "the pages beside the one shown are tinted grey and stay opaque");
+            Check(dots, "the four dots under the pages light the shown character's alone");
             // A drag that settles on the next page turns to it: the view
             // glides there as a drag's end centres it.
             Transform second = view.transform.Find(PagedItemView.PageName(2));

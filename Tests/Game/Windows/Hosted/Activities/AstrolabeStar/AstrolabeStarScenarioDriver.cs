@@ -22,7 +22,7 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
     private static bool MarkerShown(GoddessAstrolabeWindow map, int sid)
     {
         AstrolabeStar s = map.FindStar(sid);
-        return s != null && s.button != null && s.button.marker != null && s.button.marker.activeSelf;
+        return s != null && s.button != null && s.button.marker != null && s.button.marker.gameObject.activeSelf;
     }
 
     private static GoddessAstrolabeStarInfoWindow Popup() { return Windows.FindPopup<GoddessAstrolabeStarInfoWindow>(); }
@@ -94,7 +94,9 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the map stands with three stars, a button over each, and 0 points: " + map.stars.Count + " " + map.buttonLayer.childCount);
         Check(map.stars.TrueForAll(s => s.link == null), "no star has a line while none is lit: star 1 has no prerequisite, the others' are unlit");
         Check(MarkerShown(map, 1) && !MarkerShown(map, 2) && !MarkerShown(map, 3),
-            "only star 1, the one that can be lit now, shows its marker: " + MarkerShown(map, 1) + " " + MarkerShown(map, 2) + " " + MarkerShown(map, 3));
+            "only star 1, the open one, shows its marker: " + MarkerShown(map, 1) + " " + MarkerShown(map, 2) + " " + MarkerShown(map, 3));
+        Check(map.FindStar(1).button.Shown && !map.FindStar(2).button.Shown && !map.FindStar(3).button.Shown,
+            "the stars whose prerequisite is unlit have their buttons hidden");
 
         // The camera flies to the star that can be lit now and stays on the
         // near plane: 1.7 times the stars' depth, drawn back by 7.
@@ -139,7 +141,8 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the server's light marks star 1 lit with one point, shown on the map: " + map.litShown + " " + Astrolabe.get_Progress());
         Check(Popup() == null && star2 != null && star2.link != null && map.FindStar(1).link == null && map.FindStar(3).link == null,
             "the popup is gone, star 2 now has its line to star 1, star 3's prerequisite is still unlit");
-        Check(!MarkerShown(map, 1), "the lit star 1 drops its marker");
+        Check(!MarkerShown(map, 1) && MarkerShown(map, 2) && map.FindStar(2).button.Shown && !map.FindStar(3).button.Shown,
+            "the lit star 1 drops its marker, and star 2, opened by it, shows its button and marker");
         // The map with its lit star and new line, the buttons over the 3D
         // stage, once the light's message line has gone.
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience * 3)) yield return step;

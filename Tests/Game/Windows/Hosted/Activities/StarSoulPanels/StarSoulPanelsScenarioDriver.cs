@@ -409,9 +409,9 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulStoreStrengWindow>()) && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
         StarSoulStoreStrengWindow streng = windows.FindPopup<StarSoulStoreStrengWindow>();
         if (streng == null) { Check(false, "strengthen opens the strengthening window"); Finish(); yield break; }
-        Check(streng.starSoul.uid == "b3" && streng.poolLabel.text == "100" && streng.neededLabel.text == "500" && streng.levelLabel.text.EndsWith("1")
-            && streng.shortNameLabel.text == "So" && streng.attrNameLabel.text.Trim() == "Attack" && streng.attrValueLabel.text.EndsWith("20"),
-            "the strengthening shows the star soul, the pool and what its next level needs: " + streng.poolLabel.text + " " + streng.neededLabel.text + " " + streng.attrValueLabel.text);
+        Check(streng.starSoul.uid == "b3" && streng.poolLabel.text == "100" && streng.neededLabel.text == "500" && streng.info.levelLabel.text == "Lv.1"
+            && streng.info.nameLabel.text == "So" && streng.info.attributeLabel.text.Trim() == "Attack" && streng.info.valueLabel.text == "+20",
+            "the strengthening shows the star soul, the pool and what its next level needs: " + streng.poolLabel.text + " " + streng.neededLabel.text + " " + streng.info.levelLabel.text + " " + streng.info.valueLabel.text);
         Check(streng.levelButton.IsDisabled() && !streng.maxButton.IsDisabled(), "a pool short of the next level leaves only the fill to the top on");
         Tap(streng.maxButton);
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b3").exp == 100 && souls.GetExp() == 0 && Free(), 10f));
