@@ -3134,6 +3134,46 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
 
+// A material that had been broken through gives its breakthrough's money
+// back: the archer is strengthened with a Training Spirit at its first
+// breakthrough, picked by hand from the material list; once the result's
+// bars have played, the award overview opens behind the result with the
+// 1000 money it gave back and the line that says so; the result's close
+// shows it, and its own close leads on.
+TEST_F(GameRoad, ABrokenThroughMaterialsRefundShowsInTheAwardOverviewAfterTheStrengthening)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 260, 440) +
+        TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.2", 20, 166, 440) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+        TapAt("AttributeUpSuccessWindow.left.1", 20, 160, 311);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}, "
+                     "#{uid => <<\"2\">>, sid => 107, exp => 0, advance => 1, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"AttributeUpSuccessWindow.open.1", "AllAwardViewWindow.open.1", "IntensifyCardWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"The materials gave these back.\" in AllAwardViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"x1000\" in AllAwardViewWindow.open.1")) << lines;
+    // The overview stands over the result, once.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("AllAwardViewWindow.open.1"), frameOf("AttributeUpSuccessWindow.settled.1")) << lines;
+    EXPECT_FALSE(said("AllAwardViewWindow.open.2")) << lines;
+    // The server gives back what the overview says: the material's 1000
+    // money make up for the strengthening's 1000, and the spirit is gone.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 10100"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 107"), std::string::npos) << record;
+}
+
 // The beasts' collection from the menu's beast: each chain's entry shows
 // its beast's icon, the stage the player owns in white, else the first
 // stage greyed out; the collection's close shows the beasts again, whose
