@@ -1,49 +1,5 @@
-// The PvP cup's sign-up; the arena and its opponent's information.
+// The arena and its opponent's information.
 using NuvraEngine;
-
-// The cup in its sign-up phase: what the phase is, the player's name and
-// level as the cup lists them, and the way into the cup's entry.
-public class PvpSignUpWindow : WindowBase
-{
-    public const string CloseName = "close";
-    public const string EnterName = "enter";
-
-    public UITextLabel nameLabel;
-    public UITextLabel levelLabel;
-
-    public override void OnBegin()
-    {
-        ShowPlayer();
-        MaskWindow.Unlock();
-    }
-
-    public void ShowPlayer()
-    {
-        Player me = PlayerManager.GetInstance().player;
-        if (nameLabel != null)
-        {
-            nameLabel.markupEnabled = false;
-            nameLabel.text = me.name ?? "";
-        }
-        if (levelLabel != null) levelLabel.text = RoleView.LevelPrefix + me.level;
-    }
-
-    public override void ButtonClicked(string buttonName)
-    {
-        if (buttonName == CloseName)
-        {
-            CloseWindow();
-            return;
-        }
-        if (buttonName == EnterName)
-        {
-            CloseWindow();
-            WindowManager.get_Instance().OpenWindow<PvpCupEntryWindow>();
-            return;
-        }
-        MaskWindow.Unlock();
-    }
-}
 
 // The arena: its opponents' page view, and the prefabs the view builds an
 // opponent's squad from (a card portrait, and the look of an empty place).

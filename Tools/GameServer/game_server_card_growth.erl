@@ -7,7 +7,7 @@
 -export([action/3]).
 
 -import(game_server_rules, [arg_text/3, lit/2]).
--import(game_server_actions, [atom/2, card_group/2, card_pushes/3, find/4, need_int/3, need_text/3, prop_pushes/2, quality_price/3, take_props/4, update/2]).
+-import(game_server_actions, [atom/2, card_group/2, card_pushes/3, find/4, gain_pushes/2, grant/3, need_int/3, need_text/3, prop_pushes/2, quality_price/3, take_props/4, update/2]).
 
 %% A card's five attribute values.
 -define(ATTRS, [t1, t2, t3, t4, t5]).
@@ -36,15 +36,16 @@ action(intensify_extra, Pairs, St = #{lit := L}) ->
 %% to it, for the strengthening price of each material's quality.
 action(card_feed, Pairs, St = #{tables := T}) ->
     Main = need_text(Pairs, 'MainCardKey', St),
-    {Card, Gone, R2} = update(St, fun(R) ->
+    {Card, Given, R2} = update(St, fun(R) ->
         C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
         {Uids, Used} = card_materials(Main, need_text(Pairs, 'MaterialsKey', St), R, St),
         R1 = pay(lists:sum([feed_price(T, M) || M <- Used]), R, St),
         C2 = C#{exp => maps:get(exp, C, 0) + lists:sum([100 + maps:get(exp, M, 0) div 2 || M <- Used])},
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
+        {Gains, R2} = grant(refunds(T, Used), consume(C2, Uids, R1), St),
+        {{C2, {Uids, Gains}, R2}, R2}
     end),
-    {ok, #{}, card_pushes(Card, Gone, R2), St};
+    {Gone, Refunded} = Given,
+    {ok, #{}, card_pushes(Card, Gone, R2) ++ gain_pushes(Refunded, R2), St};
 
 %% A source card hands its experience and attribute values to a target and
 %% leaves the bag; the options add its surmounts (at most 10 in all) and
@@ -204,16 +205,37 @@ card_materials(Main, Text, R, St) ->
 %% attribute values and 100 are added to the card's, for 1000 money a
 %% material; the materials leave the bag.
 strengthen(Main, MaterialsText, St) ->
-    {Card, Gone, R2} = update(St, fun(R) ->
+    {Card, Given, R2} = update(St, fun(R) ->
         C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
         {Uids, Used} = card_materials(Main, MaterialsText, R, St),
         R1 = pay(1000 * length(Used), R, St),
         Worth = material_worth(maps:get(tables, St, #{})),
         C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + Worth || M <- Used])} end, C, ?ATTRS),
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
+        {Gains, R2} = grant(refunds(maps:get(tables, St, #{}), Used), consume(C2, Uids, R1), St),
+        {{C2, {Uids, Gains}, R2}, R2}
     end),
-    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St}.
+    {Gone, Refunded} = Given,
+    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2) ++ gain_pushes(Refunded, R2), St}.
+
+%% What the consumed materials give back, as the player is told: a material
+%% broken through S steps returns its group rule's money up to that step
+%% and, by its quality, refund stones (quality 3: S; 4: 10 S; 5: 10 S of the
+%% rare stone).
+refunds(T, Used) -> lists:append([refund(T, M) || M <- Used]).
+
+refund(T, M) ->
+    case maps:get(advance, M, 0) of
+        S when S > 0 ->
+            Money = case game_server_tables:card_rule(T, card_group(T, M)) of
+                        undefined -> 0;
+                        Rule -> nth0(S - 1, maps:get(costs, Rule))
+                    end,
+            Quality = maps:get(quality, game_server_tables:card(T, maps:get(sid, M)), 1),
+            Stones = case Quality of 3 -> S; Q when Q =:= 4; Q =:= 5 -> 10 * S; _ -> 0 end,
+            Stone = case Quality of 5 -> 71151; _ -> 71150 end,
+            [{1, 0, Money} || Money > 0] ++ [{3, Stone, Stones} || Stones > 0];
+        _ -> []
+    end.
 
 %% What a material brings each attribute besides its own values: the EXP of
 %% the first training level (the training curve's first step above 0), so

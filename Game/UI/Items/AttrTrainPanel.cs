@@ -23,6 +23,8 @@ public class AttrTrainPanel : MonoBehaviour
 
     public AttrTrainGainRow[] gainRows = new AttrTrainGainRow[0];
     public AttrTrainRow[] rows = new AttrTrainRow[0];
+    // Shows the awards the strengthening kept, once the bars have played.
+    public RefundAwardItem refundItem;
     [NonSerialized] public bool rowsPending;
     [NonSerialized] public bool gainRowsPending;
     [NonSerialized] public float awardDelay;
@@ -128,17 +130,11 @@ public class AttrTrainPanel : MonoBehaviour
         }
     }
 
+    // The wait is the delay the fill left.
     private void StartAwards()
     {
         awardRoutines++;
-        if (GetInstanceID() != 0) StartCoroutine(ShowPendingAwards());
-    }
-
-    // The wait is the delay the fill left, taken as the routine starts.
-    public IEnumerator ShowPendingAwards()
-    {
-        yield return new WaitForSeconds(awardDelay);
-        SkillLevelUpItem.ShowPendingAwards();
+        if (refundItem != null) refundItem.ShowAfter(awardDelay);
     }
 
     // ---- shared by the two kinds of row ----

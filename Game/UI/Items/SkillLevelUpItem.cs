@@ -15,7 +15,6 @@ public class SkillLevelUpItem : ButtonBase
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string LevelSeparator = "/";
     public const string FramePrefix = "quality_s_";
-    public const string AwardTipKey = "skill_level_up_awards_tip";
     public const float AwardDelay = 1.2f;
     public const int LevelsAboveCard = 5;
     // Only a player this high has the row's tap lead to the skill's info.
@@ -26,6 +25,8 @@ public class SkillLevelUpItem : ButtonBase
     public UITextLabel effectLabel;
     public ExpBar expBar;
     public UIAtlasSprite qualityFrame;
+    // Shows what the step gave back once the bar is done.
+    public RefundAwardItem refundItem;
     [NonSerialized] public Skill skill;
     [NonSerialized] public Card ownerCard;
     [NonSerialized] public int shownLevel;
@@ -85,39 +86,10 @@ public class SkillLevelUpItem : ButtonBase
         if (effectLabel != null) effectLabel.text = skill.GetEffectDescription(shownLevel);
     }
 
+    // Once the bar is done, the step's refunds a moment later.
     public void OnBarFinished()
     {
-        if (HasObject && gameObject.activeInHierarchy) StartCoroutine(CreatePendingAwardsRoutine());
-    }
-
-    public IEnumerator CreatePendingAwardsRoutine()
-    {
-        yield return new WaitForSeconds(AwardDelay);
-        ShowPendingAwards();
-    }
-
-    // What the step gave back, shown once and then forgotten; an empty list
-    // opens nothing and is forgotten too.
-    public static bool ShowPendingAwards()
-    {
-        PrizeSample[] awards = TakePendingAwards();
-        if (awards == null || awards.Length == 0) return false;
-        string tip = TextTableManager.GetInstance().GetText(AwardTipKey);
-        WindowManager.get_Instance().OpenWindowWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
-        {
-            w.Init(awards, 0, 0);
-            w.SetTip(tip);
-        });
-        return true;
-    }
-
-    public static PrizeSample[] TakePendingAwards()
-    {
-        IntensifyManager m = IntensifyManager.GetInstance();
-        System.Collections.Generic.List<PrizeSample> pending = m.feedRefunds ?? m.strengthenRefunds;
-        if (m.feedRefunds != null) m.feedRefunds = null;
-        else m.strengthenRefunds = null;
-        return pending == null ? null : pending.ToArray();
+        if (refundItem != null) refundItem.ShowAfter(AwardDelay);
     }
 
     public override void DoClickCallback()

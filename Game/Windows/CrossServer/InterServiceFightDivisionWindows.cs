@@ -11,13 +11,16 @@ public class DanUpLevelWindow : WindowBase
 
     public UITextureImage divisionIcon;
     public GameObject effectObject;
+    // The new division's picture, name and starting score.
+    public InterServiceFightDisplay display;
     [NonSerialized] public Timer closeTimer;
     [NonSerialized] public int division;
 
     public void ShowDivision(int d)
     {
         division = d;
-        InterServiceFightDivisions.LoadIcon(ISFDanSampleManager.GetInstance().GetSample(d), divisionIcon);
+        if (display != null) display.Init(d);
+        else InterServiceFightDivisions.LoadIcon(ISFDanSampleManager.GetInstance().GetSample(d), divisionIcon);
     }
 
     public override void OnBegin()

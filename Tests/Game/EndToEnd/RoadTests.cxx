@@ -3139,6 +3139,46 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
 
+// A material that had been broken through gives its breakthrough's money
+// back: the archer is strengthened with a Training Spirit at its first
+// breakthrough, picked by hand from the material list; once the result's
+// bars have played, the award overview opens behind the result with the
+// 1000 money it gave back and the line that says so; the result's close
+// shows it, and its own close leads on.
+TEST_F(GameRoad, ABrokenThroughMaterialsRefundShowsInTheAwardOverviewAfterTheStrengthening)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 260, 440) +
+        TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.2", 20, 166, 440) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+        TapAt("AttributeUpSuccessWindow.left.1", 20, 160, 311);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}, "
+                     "#{uid => <<\"2\">>, sid => 107, exp => 0, advance => 1, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"AttributeUpSuccessWindow.open.1", "AllAwardViewWindow.open.1", "IntensifyCardWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"The materials gave these back.\" in AllAwardViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"x1000\" in AllAwardViewWindow.open.1")) << lines;
+    // The overview stands over the result, once.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("AllAwardViewWindow.open.1"), frameOf("AttributeUpSuccessWindow.settled.1")) << lines;
+    EXPECT_FALSE(said("AllAwardViewWindow.open.2")) << lines;
+    // The server gives back what the overview says: the material's 1000
+    // money make up for the strengthening's 1000, and the spirit is gone.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 10100"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 107"), std::string::npos) << record;
+}
+
 // The beasts' collection from the menu's beast: each chain's entry shows
 // its beast's icon, the stage the player owns in white, else the first
 // stage greyed out; the collection's close shows the beasts again, whose
@@ -7286,7 +7326,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // round's match, the far server's guard (nobody else has signed up); a
         // search finds him again; the fight is a battle of the two teams (the
         // guard weak enough to fall at once), after which the hub comes back, the
-        // won fight's promotion shows over it and the hub ends the round; the log
+        // won fight's promotion shows over it (the new division, its name and starting score) and the hub ends the round; the log
         // names both sides, and its row's replay plays the same battle again and
         // comes back to the hub; the division ladder lists the six divisions, and a
         // division's rank list, the season awards, the exchange shop and the rules
@@ -7329,7 +7369,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
          .commands = {{"isf_award", 1}, {"isf_entry", 1}, {"isf_opponent", 1}, {"isf_lineup", 1}, {"isf_rank", 1}, {"isf_log", 2}, {"shop_buy", 1}},
          .kept = {"fights => 1", "zone => <<\"z1\">>", "points => 5"},
          .checked = [](const RoadRun& run) {

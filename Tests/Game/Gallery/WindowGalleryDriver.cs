@@ -137,7 +137,7 @@ public class WindowGalleryDriver : MonoBehaviour
     // role's own: on a role they show the role's from the server instead.
     private static readonly HashSet<string> FixturesOverTheRole = new HashSet<string>
     {
-        "ChatViewWindow", "GuildListWindow", "GuildWindow", "HonorWindow", "PvpSignUpWindow",
+        "ChatViewWindow", "GuildListWindow", "GuildWindow", "HonorWindow",
     };
 
     // Windows of the way in, before a role is logged in: opened on a role,
@@ -1354,8 +1354,9 @@ public class WindowGalleryDriver : MonoBehaviour
         });
         // 150 points against the first rise's 100: the rise is open.
         fixtures["HonorWindow"] = w => Honour((HonorWindow)w);
-        // The pushed row of the third division, its picture loaded.
-        fixtures["InterServiceFightDisplay"] = w => Division((InterServiceFightDisplay)w);
+        // The pushed promotion to the third division, its picture loaded
+        // and held on screen past its own three seconds.
+        fixtures["DanUpLevelWindow"] = w => Division((DanUpLevelWindow)w);
         fixtures["LevelWindow"] = w => Once(() => ((LevelWindow)w).ShowLevel(1));
         // The level-10 guide's announcement, held on screen: its own close
         // after two seconds could come before the picture on a slow machine.
@@ -1368,13 +1369,6 @@ public class WindowGalleryDriver : MonoBehaviour
             show.Show(null);
             guide.SetStep(step);
             if (show.closeTimer != null) show.closeTimer.Stop();
-        });
-        fixtures["PvpSignUpWindow"] = w => Once(delegate
-        {
-            Player me = PlayerManager.GetInstance().player;
-            me.name = "Aria";
-            me.level = 12;
-            ((PvpSignUpWindow)w).ShowPlayer();
         });
         // A held skill icon's values: the first skill.
         fixtures["SkillTipsWindow"] = w => Once(delegate
@@ -1447,10 +1441,6 @@ public class WindowGalleryDriver : MonoBehaviour
             case "GuildListWindow": GuildManager.GetInstance().guildList = null; break;
             case "GuildWindow": GuildManager.GetInstance().guild = null; break;
             case "HonorWindow": me.honorPoints = 0; break;
-            case "PvpSignUpWindow":
-                me.name = "";
-                me.level = 1;
-                break;
         }
     }
 
@@ -1510,9 +1500,10 @@ public class WindowGalleryDriver : MonoBehaviour
         }
     }
 
-    private static IEnumerator Division(InterServiceFightDisplay w)
+    private static IEnumerator Division(DanUpLevelWindow w)
     {
-        w.Init(3);
+        w.ShowDivision(3);
+        if (w.closeTimer != null) w.closeTimer.Stop();
         while (w.divisionIcon != null && w.divisionIcon.mainTexture == null) yield return null;
     }
 

@@ -468,6 +468,16 @@ public class HostlessPiecesDriver : MonoBehaviour
         }
         CountChooseWindow count = opened as CountChooseWindow;
         if (count != null) count.Init(new Goods(StaminaSupplyWindow.FullPotionGoods), 5, null);
+        // A running activity's hour left to count down.
+        NoticeCountdownWindow countdown = opened as NoticeCountdownWindow;
+        if (countdown != null)
+        {
+            int now = GameUtil.GetServerTimeSeconds();
+            countdown.activityTime = new[] { now - 60, now + 3600 };
+            countdown.UpdateCountdown();
+        }
+        TimedNoticeWindow timed = opened as TimedNoticeWindow;
+        if (timed != null) timed.Show("The mines open again at dawn.");
         yield return null;
     }
 
@@ -514,6 +524,9 @@ public class HostlessPiecesDriver : MonoBehaviour
     {
         NuvraEngine.Object.Destroy(page);
         bool alive = login != null && !login.isDestroyed;
+        // A popup window stands outside the stack: it goes by itself.
+        foreach (WindowBase popup in windows.popupWindows.ToArray())
+            if (popup != null && !popup.isDestroyed && popup != login) popup.DestroyWindow();
         windows.DestroyWindowsExcept(alive ? new WindowBase[] { login } : new WindowBase[0]);
         if (alive) login.gameObject.SetActive(false);
     }

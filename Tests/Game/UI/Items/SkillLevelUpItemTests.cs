@@ -54,11 +54,11 @@ public class SkillLevelUpItemTests
     {
         IntensifyManager m = IntensifyManager.GetInstance();
         m.feedRefunds = new List<PrizeSample> { new PrizeSample(), new PrizeSample() };
-        Assert.AreEqual(2, SkillLevelUpItem.TakePendingAwards().Length);
+        Assert.AreEqual(2, RefundAwardItem.TakeRefunds().Length);
         Assert.IsNull(m.feedRefunds);
-        Assert.IsNull(SkillLevelUpItem.TakePendingAwards());
+        Assert.IsNull(RefundAwardItem.TakeRefunds());
         m.strengthenRefunds = new List<PrizeSample>();
-        Assert.IsFalse(SkillLevelUpItem.ShowPendingAwards());
+        Assert.IsFalse(RefundAwardItem.Show());
         Assert.IsNull(m.strengthenRefunds);
     }
 }
