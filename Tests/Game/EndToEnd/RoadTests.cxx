@@ -3830,12 +3830,13 @@ std::vector<WindowRoadRow> StartRoads()
         // bytes, and sends it back as the client reads a text. The window
         // opened on the fourth character (the run is seeded); the drag
         // turned back to the third, the arrow to the second, and its
-        // character is the one sent.
+        // character is the one sent, its halo played behind its card.
         {.name = "ARoleNamedInChineseReachesTheMainMenuUnderHisName",
          .timeline = RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
              TurnBackTwoCharacters("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟"),
          .end = "MainMenuWindow.open",
-         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the role of character 2 (icon 2) is sent",
+         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the effects of character 2 play (2 animators)",
+                   "role window: the role of character 2 (icon 2) is sent",
                    "probe: main menu 张伟 level 5 money 10100 gems 20"},
          .notShown = {"FAIL action"},
          .records = {{"run/roles.terms", {"<<229,188,160,228,188,159>>"}, {}}},
