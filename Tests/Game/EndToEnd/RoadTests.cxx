@@ -9859,7 +9859,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"BookClose", "Panel2", 160, 440, "PvpPlayerWindow", -2, -2, false},
         {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {}, 0, 0, nullptr, true},
+        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {{220, 60}}, 0, 0, nullptr, true},
         // The cup's fight: the bracket's fight button leads to the first
         // round's opponent; a full attack without a full bar of points opens
         // the points window, whose close shows the fight screen again, whose
@@ -10091,6 +10091,9 @@ std::vector<WindowRoadRow> WalkRoads()
          .switches = LegibilitySwitches,
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
+             // The cup's information lists its rules and, its second tab
+             // tapped, its awards, each a line of the cup's configuration.
+             EXPECT_TRUE(run.said("cup info: tab 1 lists 4 lines") && run.said("cup info: tab 2 lists 3 lines")) << run.lines;
              // The exchange's card tab, which has no offers for the member, says so.
              EXPECT_TRUE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
                  << run.lines;

@@ -1,8 +1,8 @@
 // The shared controls of the windows' toolkit that no window names as its
 // own: a paged view's stepper, the arrows beside a scroll view, a layout of
 // cells of their children's sizes, a holder of two numbers, a row of steps,
-// a titled row of prize cells, a held skill icon's tips, the second entry
-// list of a window and the drag that turns a model. Each is built over the
+// a titled row of prize cells, a held skill icon's tips and the drag that
+// turns a model. Each is built over the
 // login screen from the game's own labels, sprites and prefabs, driven as a
 // player or its window would drive it (a message, a press, a drag), and
 // checked there.
@@ -24,7 +24,6 @@ public partial class HostlessPiecesDriver
         list.Add(new Piece { name = "StepIndicator", build = Steps });
         list.Add(new Piece { name = "ItemButtonRow", build = ButtonRow });
         list.Add(new Piece { name = "SkillTipsButton", build = HeldSkill });
-        list.Add(new Piece { name = "SecondEntryRowList", build = SecondEntries });
         list.Add(new Piece { name = "DragRotateControl", build = TurnedModel });
     }
 
@@ -252,33 +251,6 @@ public partial class HostlessPiecesDriver
         button.skillValues = new object[] { skill, null, null, null, null, null };
         LabelObject(icon.gameObject, "Name", "Skill", 0, 0, 90);
         return button;
-    }
-
-    // The second of a window's two entry lists, its rows made from its row
-    // prefab: each row set up with its entry and the list's window, and
-    // named by its place.
-    private IEnumerator SecondEntries(GameObject page)
-    {
-        // The row prefab, kept out of view as a prefab is.
-        GameObject store = Child(page, "Prefabs", 0, 0);
-        store.SetActive(false);
-        GameObject template = LabelObject(store, "Template", "", 0, 0, 400);
-        EntryRow row = template.AddComponent<EntryRow>();
-        row.label = template.GetComponent<UITextLabel>();
-        GameObject listObject = Child(page, "List", 0, 250);
-        SecondEntryRowList list = listObject.AddComponent<SecondEntryRowList>();
-        list.rowPrefab = template;
-        list.columns = 1;
-        list.cellHeight = 60;
-        list.cellWidth = 560;
-        list.SetEntries(new object[] { "First entry", "Second entry", "Third entry" });
-        yield return StartCoroutine(Until(() => listObject.transform.childCount >= 3));
-        yield return null;
-        foreach (Transform made in listObject.transform)
-        {
-            EntryRow r = made.GetComponent<EntryRow>();
-            if (r == null || r.entry == null || r.label.text != (string)r.entry) errors.Add("row " + made.name + " does not show its entry");
-        }
     }
 
     // A model and its body, turned and nudged by a drag across it, and let
