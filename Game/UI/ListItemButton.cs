@@ -101,10 +101,13 @@ public class ListItemButton : ButtonBase
         }
     }
 
+    // A cleared cell shows nothing, its stars neither (a prefab's cell
+    // holds them shown until a card hides or counts them).
     public void Clear()
     {
         Show(icon, false);
         Show(frame, false);
+        SetStars(0);
         if (countLabel != null)
         {
             countLabel.text = "";

@@ -3,9 +3,9 @@
 public class StepIndicator : BehaviourBase
 {
     public const int Steps = 4;
-    // The empty sprite is the game's common empty-star sprite.
+    // The game's common empty and full stars.
     public const string EmptySprite = "star_empty";
-    public const string ReachedSprite = "star_step_reached";
+    public const string ReachedSprite = "star";
 
     public UIAtlasSprite[] sprites = new UIAtlasSprite[0];
 

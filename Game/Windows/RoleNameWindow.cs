@@ -129,7 +129,11 @@ public class RoleNameWindow : WindowBase
             // picked, and hides with the others.
             AnimatorGroup group = effectGroups[i] == null ? null : effectGroups[i].GetComponent<AnimatorGroup>();
             if (group == null) continue;
-            if (i == card.sid) group.PlayAll();
+            if (i == card.sid)
+            {
+                group.PlayAll();
+                Log.Debug("role window: the effects of character " + i + " play (" + group.animators.Count + " animators)");
+            }
             else group.HideAll();
         }
         SoundManager sound = SoundManager.GetInstance();

@@ -49,6 +49,7 @@ namespace ConfigGen
             all.Add(new TableSchema(LevelTipTable.TableName, TableKind.Records)
                 .F("tip1", T, null).F("tip2", T, "").F("tip3", T, null));
             all.Add(new TableSchema(IdTextTable.TableName, TableKind.Records).F("text", T, null));
+            all.Add(new TableSchema(PvpCupConfigManager.TableName, TableKind.Records).F("list", I, null).F("text", T, null));
             all.Add(new TableSchema(PrefixedTextTable.TableName, TableKind.Records).F("text", T, null));
             all.Add(new TableSchema(DungeonPairTable.TableName, TableKind.Records).F("key", I, null));
 

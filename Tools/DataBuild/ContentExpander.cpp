@@ -927,6 +927,13 @@ bool ContentExpander::Bind(const Built& built)
                 std::vector<DescriptionValue> references;
                 for (const std::string& path : binding.paths)
                 {
+                    // An empty element of a list: "[null, A/B]" keeps its
+                    // place (lists indexed by a number have holes).
+                    if (binding.isList && path == "null")
+                    {
+                        references.push_back(Reference(0, 0));
+                        continue;
+                    }
                     DescriptionValue reference;
                     if (!ResolvePath(built, path, *built.node, binding.line, fieldClass, reference))
                         return false;

@@ -1,5 +1,7 @@
 // A group of property animators that show and play together from their
-// start, and hide together; hidden when the group starts.
+// start, and hide together; hidden when the group starts, unless it was
+// played before its first frame (a window that shows and plays a group in
+// its set-up would otherwise lose it one frame later).
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -7,10 +9,13 @@ public class AnimatorGroup : MonoBehaviour
 {
     public List<UIPropertyAnimator> animators = new List<UIPropertyAnimator>();
 
-    void Start() { HideAll(); }
+    [System.NonSerialized] public bool played;
+
+    void Start() { if (!played) HideAll(); }
 
     public void PlayAll()
     {
+        played = true;
         foreach (UIPropertyAnimator a in animators)
         {
             if (a == null) continue;

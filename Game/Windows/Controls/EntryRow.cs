@@ -9,17 +9,26 @@ public class EntryRow : MonoBehaviour
     public object owner;
     public int mode;
     public int fills;
+    // Where the row writes its entry's text, when it has such a label.
+    public UITextLabel label;
 
     public virtual void Setup(object value, object ownerWindow, int rowMode)
     {
         entry = value;
         owner = ownerWindow;
         mode = rowMode;
+        Show();
     }
 
     public virtual void Fill(object value)
     {
         entry = value;
         fills++;
+        Show();
+    }
+
+    private void Show()
+    {
+        if (label != null) label.text = entry == null ? "" : entry.ToString();
     }
 }

@@ -25,11 +25,9 @@ public class EntryRowList : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items[i] == null)
-        {
-            if (rowPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, rowPrefab);
-        }
+        // A row made from a hidden template in the window shows.
+        MakeItem(i, rowPrefab);
+        if (items[i] == null) return;
         items[i].name = GameUtil.FormatNumber(i + 1);
         EntryRow row = items[i].GetComponent<EntryRow>();
         if (row != null) row.Setup(EntryAt(i), ownerWindow, 0);

@@ -3875,12 +3875,13 @@ std::vector<WindowRoadRow> StartRoads()
         // bytes, and sends it back as the client reads a text. The window
         // opened on the fourth character (the run is seeded); the drag
         // turned back to the third, the arrow to the second, and its
-        // character is the one sent.
+        // character is the one sent, its halo played behind its card.
         {.name = "ARoleNamedInChineseReachesTheMainMenuUnderHisName",
          .timeline = RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
              TurnBackTwoCharacters("RoleNameWindow.open") + CreateTheRole("RoleNameWindow.open", "张伟"),
          .end = "MainMenuWindow.open",
-         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the role of character 2 (icon 2) is sent",
+         .shown = {"probe: shown Name \"Dara\" in RoleNameWindow.open.1", "role window: the effects of character 2 play (2 animators)",
+                   "role window: the role of character 2 (icon 2) is sent",
                    "probe: main menu 张伟 level 5 money 10100 gems 20"},
          .notShown = {"FAIL action"},
          .records = {{"run/roles.terms", {"<<229,188,160,228,188,159>>"}, {}}},
@@ -9903,7 +9904,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"BookClose", "Panel2", 160, 440, "PvpPlayerWindow", -2, -2, false},
         {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {}, 0, 0, nullptr, true},
+        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {{220, 60}}, 0, 0, nullptr, true},
         // The cup's fight: the bracket's fight button leads to the first
         // round's opponent; a full attack without a full bar of points opens
         // the points window, whose close shows the fight screen again, whose
@@ -10135,6 +10136,9 @@ std::vector<WindowRoadRow> WalkRoads()
          .switches = LegibilitySwitches,
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
+             // The cup's information lists its rules and, its second tab
+             // tapped, its awards, each a line of the cup's configuration.
+             EXPECT_TRUE(run.said("cup info: tab 1 lists 4 lines") && run.said("cup info: tab 2 lists 3 lines")) << run.lines;
              // The exchange's card tab, which has no offers for the member, says so.
              EXPECT_TRUE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
                  << run.lines;

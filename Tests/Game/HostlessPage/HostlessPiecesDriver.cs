@@ -16,7 +16,7 @@ using System.IO;
 using System.Reflection;
 using NuvraEngine;
 
-public class HostlessPiecesDriver : MonoBehaviour
+public partial class HostlessPiecesDriver : MonoBehaviour
 {
     private const string Tag = "hostless: ";
     private const int TileWidth = 320, TileHeight = 480, Columns = 4;
@@ -151,6 +151,7 @@ public class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
         list.Add(new Piece { name = "PlainBehaviour", build = PlainPiece });
         list.Add(new Piece { name = "InertBehaviour", build = InertPiece });
+        AddSharedControlPieces(list);
         return list;
     }
 
@@ -528,6 +529,9 @@ public class HostlessPiecesDriver : MonoBehaviour
         foreach (WindowBase popup in windows.popupWindows.ToArray())
             if (popup != null && !popup.isDestroyed && popup != login) popup.DestroyWindow();
         windows.DestroyWindowsExcept(alive ? new WindowBase[] { login } : new WindowBase[0]);
+        // A piece's popups (a held icon's tips) go with it too.
+        foreach (WindowBase w in windows.popupWindows.ToArray())
+            if (w != null && w != login && !w.isDestroyed) w.DestroyWindow();
         if (alive) login.gameObject.SetActive(false);
     }
 

@@ -149,6 +149,10 @@ const ExpandedCase kExpandedCases[] = {
         "  count = 3\n  speed = 1.5\n  title = \"untitled\"\n  visible = 0\n  mark = 42\n  target = &7\n  rows = [&6, &8]\n"
         "  label = &9\n",
         "object 9 MonoBehaviour\n  m_GameObject = &7\n  m_Enabled = 1\n  m_Script = &10\n  m_Name = \"\"\n  text = \"x\"\n" } },
+    // A list indexed by a number keeps its empty places.
+    { "NullInAPathListKeepsAnEmptyPlace",
+      "Panel\n  + FixturePanel\n    .target = null\n    .rows = [null, A, null]\n    .label = null\n  A\n", nullptr,
+      { "target = null\n  rows = [null, &6, null]\n  label = null\n" } },
     { "IncludesCopyTheOtherPrefabInPlace",
       "Panel\n  include row as Row_1 at 0,-40\n  include row as Row_2\n", "Row at 5,5\n  Icon scale 0.5\n",
       { "m_Name = \"Row_1\"", "m_LocalPosition = {x = 0, y = -40, z = 0}", "m_Name = \"Icon\"",
