@@ -578,8 +578,50 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: tap let go after " + tapHeldFrames + " frames" + (why != null ? ", still " + why : ""));
                 tapHeldFrames = 0;
             }
+            if (!hold && tapToldFrame != frame)
+            {
+                tapToldFrame = frame;
+                Debug.Log("probe: tapped " + TapTarget(at, fx, fy));
+            }
         }
         _timelineHoldTouches(hold ? 1 : 0);
+    }
+
+    private int tapToldFrame = -1;
+
+    private static string CaptionOf(GameObject o)
+    {
+        foreach (Component c in o.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel l = (UITextLabel)c;
+            if (l.gameObject.activeInHierarchy && !string.IsNullOrEmpty(l.text)) return l.text;
+        }
+        return "";
+    }
+
+    // What a tap lands on, for the walk's record: the object under it, its
+    // caption (the first shown text on or beneath it) and the window that
+    // holds it.
+    private static string TapTarget(Vector3 screenPoint, float fx, float fy)
+    {
+        GameObject target = ObjectUnder(screenPoint);
+        string place = Mathf.RoundToInt(fx * 320f) + "," + Mathf.RoundToInt(fy * 480f);
+        if (target == null) return place + " on nothing";
+        // A part of a button that takes the tap itself (a lock over it) is
+        // captioned by the button it lies on.
+        string caption = CaptionOf(target);
+        if (caption == "" && target.transform.parent != null && target.transform.parent.GetComponent<ButtonBase>() != null)
+            caption = CaptionOf(target.transform.parent.gameObject);
+        ButtonBase button = target.GetComponent<ButtonBase>();
+        WindowBase owner = button != null ? button.ownerWindow : null;
+        string window = owner != null && !owner.isDestroyed ? owner.GetType().Name : "";
+        if (window == "")
+            for (Transform t = target.transform; t != null && window == ""; t = t.parent)
+            {
+                WindowBase w = t.GetComponent<WindowBase>();
+                if (w != null) window = w.GetType().Name;
+            }
+        return place + " on " + target.name + " \"" + caption.Replace("\n", " ") + "\" in " + (window == "" ? "no window" : window);
     }
 
     // Only what passes by itself holds a tap: a switched-off button, or one
