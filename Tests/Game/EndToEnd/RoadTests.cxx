@@ -8767,7 +8767,9 @@ std::vector<WindowRoadRow> FoldedRoads()
          .notShown = {"probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1", "probe: mark ExChangeWindow.open",
                       "probe: mark LuckyDrawListWindow.open.2", "probe: mark ItemGivenWindow.open", "probe: mark TalkWindow.open.5",
                       "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",
-                      "probe: mark GuideOverTalkWindw.open.2", "probe: mark GuideOverWindow.open.2"},
+                      "probe: mark GuideOverTalkWindw.open.2", "probe: mark GuideOverWindow.open.2",
+                      // No pointer off the screen or under its step's text.
+                      "arrow on screen False", "clear of its text False"},
          .goldens = {"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
                      "tutorial-guide-over", "tutorial-over"},
          // The drawn scout kept with the role, the ticket gone; the beast
@@ -9255,7 +9257,13 @@ std::vector<WindowRoadRow> WalkRoads()
                                 "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
                                 "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
                                 "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
+    {
         fromRegistration.push_back(std::string("probe: guide pointer ") + pointer);
+        // Once its window stands, the pointer's arrow is whole on the screen
+        // and clear of the step's text.
+        const std::string step = std::strrchr(pointer, ' ') + 1;
+        fromRegistration.push_back("probe: guide pointer step " + step + " arrow on screen True, clear of its text True");
+    }
     fromRegistration.push_back("probe: guide at 113001000 (not running)");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",

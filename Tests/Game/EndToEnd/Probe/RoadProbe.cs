@@ -3177,7 +3177,39 @@ public partial class RoadProbe : MonoBehaviour
             WindowBase owner = view.target.GetComponentInParent<WindowBase>();
             Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
                 + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
+            pointerStep = view.shownStep;
         }
+        // Once its window has come to stand, where the pointer's arrow is:
+        // whole on the screen, and not under the step's own text.
+        if (view != null && pointerStep != 0 && view.shownStep == pointerStep && FramesSince("guide.pointer." + pointerStep) == PointerPlaceFrames)
+            Debug.Log("probe: guide pointer step " + pointerStep + " " + PointerPlace(view));
+    }
+
+    private const int PointerPlaceFrames = 15;
+    private int pointerStep;
+
+    private static string PointerPlace(GuideView view)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null || view.arrow == null) return "not measured";
+        Vector3[] corners = view.arrow.worldCorners;
+        Vector3 a = ui.ownCamera.WorldToScreenPoint(corners[0]), b = ui.ownCamera.WorldToScreenPoint(corners[2]);
+        Rect arrow = Rect.FromMinMax(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Max(a.x, b.x), Mathf.Max(a.y, b.y));
+        bool onScreen = arrow.xMin >= -1f && arrow.yMin >= -1f && arrow.xMax <= Screen.width + 1f && arrow.yMax <= Screen.height + 1f;
+        bool clear = true;
+        UITextLabel l = view.textLabel;
+        if (l != null && l.gameObject.activeInHierarchy && !string.IsNullOrEmpty(l.text) && l.width > 0)
+        {
+            Vector3[] box = l.worldCorners;
+            Vector3 la = ui.ownCamera.WorldToScreenPoint(box[0]), lb = ui.ownCamera.WorldToScreenPoint(box[2]);
+            float perUnit = (lb.x - la.x) / l.width;
+            Vector2 size = l.printedSize * perUnit;
+            string pivot = l.pivot.ToString();
+            float left = pivot.EndsWith("Left") ? la.x : pivot.EndsWith("Right") ? lb.x - size.x : (la.x + lb.x - size.x) / 2f;
+            float bottom = (la.y + lb.y - size.y) / 2f;
+            clear = !new Rect(left, bottom, size.x, size.y).Overlaps(arrow);
+        }
+        return "arrow on screen " + onScreen + ", clear of its text " + clear;
     }
 
     private void WatchTutorialGoldens()
