@@ -904,20 +904,6 @@ protected:
 
     bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
 
-    // What level 10 opens, announced on the main menu with its icon and
-    // text; the announcement goes by itself, and its going opens the guide's
-    // choice (in the frame it goes).
-    void ExpectTheStrengtheningAnnouncedBeforeTheChoice(const std::string& lines)
-    {
-        EXPECT_TRUE(said("new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\""))
-            << output;
-        const size_t shown = lines.find("probe: mark NewFunctionShowWindow.open.1");
-        const size_t choice = lines.find("probe: mark GuideOptionWindow.open.1");
-        EXPECT_TRUE(shown != std::string::npos && choice != std::string::npos && shown < choice) << lines;
-        EXPECT_TRUE(said("probe: mark NewFunctionShowWindow.gone.1")) << lines;
-        EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
-    }
-
     // The loading window filled the manager's slot with one of its eleven
     // pictures, 2050 to 2060, and that picture's bundle reached it.
     void ExpectTheLoadingWindowWithItsPicture()
