@@ -9220,6 +9220,21 @@ std::vector<WindowRoadRow> FoldedRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("BeastCollectionWindow.open.1")},
          .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_portrait_201 white"}}}},
+        // The menu's groups, each as its button shows it, with the captions of
+        // its entries: the shop's, the battle's and the extras', whose Main
+        // brings the menu's own group back, whose More shows the more group
+        // over it. Each group's frame once it stands is kept against its
+        // golden, the menu's two wall-clock timers hidden.
+        {.name = "TheMenusGroupsStandWithTheirCaptions",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 40, 85, 450) +
+             TapAt("menu.group.2.1", 40, 115, 450) + TapAt("menu.group.4.1", 40, 285, 350) + TapAt("menu.group.0.2", 40, 295, 450),
+         // Stamina full: no point comes back during the road.
+         .rules = "{new_role_with, #{stamina => 60}}.\n",
+         .end = "menu.more.in.1",
+         .shown = {"probe: menu group.1 at rest, locked False", "probe: menu group.2 at rest, locked False",
+                   "probe: menu group.4 at rest, locked False", "probe: menu more.in at rest, locked False"},
+         .goldens = {"menu-group-1", "menu-group-2", "menu-group-4", "menu-more-in"},
+         .switches = {{"NUVRA_ROAD_MENU_GROUPS", "1"}}},
     };
 }
 

@@ -164,6 +164,7 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
         }
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
+        menuGroupGoldens = goldens && !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_MENU_GROUPS"));
         suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
         int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
         // The game's clock follows the engine's, which the virtual clock
@@ -1604,8 +1605,26 @@ public partial class RoadProbe : MonoBehaviour
         return true;
     }
 
+    // With NUVRA_ROAD_MENU_GROUPS, each of the menu's groups the first time
+    // it stands shown, with its captions, the menu's two wall-clock timers
+    // hidden; the more group over the default one.
+    private bool menuGroupGoldens;
+    private const int MenuGroupFrames = 10;
+
+    private void KeepTheMenuGroups()
+    {
+        if (!menuGroupGoldens) return;
+        foreach (string group in new[] { "group.1", "group.2", "group.4", "more.in" })
+            if (FramesSince("menu." + group + ".1") >= MenuGroupFrames && shownGroups.Contains(group) && !Locked())
+            {
+                HideMenuTimers();
+                Keep("menu-" + group.Replace('.', '-'));
+            }
+    }
+
     private void WatchRoadGoldens()
     {
+        KeepTheMenuGroups();
         if (FramesSince("road.free.1") == RoadFrames)
         {
             HoldRoadStill();
