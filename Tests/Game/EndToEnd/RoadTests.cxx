@@ -904,20 +904,6 @@ protected:
 
     bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
 
-    // What level 10 opens, announced on the main menu with its icon and
-    // text; the announcement goes by itself, and its going opens the guide's
-    // choice (in the frame it goes).
-    void ExpectTheStrengtheningAnnouncedBeforeTheChoice(const std::string& lines)
-    {
-        EXPECT_TRUE(said("new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\""))
-            << output;
-        const size_t shown = lines.find("probe: mark NewFunctionShowWindow.open.1");
-        const size_t choice = lines.find("probe: mark GuideOptionWindow.open.1");
-        EXPECT_TRUE(shown != std::string::npos && choice != std::string::npos && shown < choice) << lines;
-        EXPECT_TRUE(said("probe: mark NewFunctionShowWindow.gone.1")) << lines;
-        EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
-    }
-
     // The loading window filled the manager's slot with one of its eleven
     // pictures, 2050 to 2060, and that picture's bundle reached it.
     void ExpectTheLoadingWindowWithItsPicture()
@@ -1121,6 +1107,17 @@ struct Walk
     std::string timeline;
     std::vector<std::string> expected;
     std::string end;
+    // Each step of a menu walk, for its record: the control, the window it
+    // opened (its arrival's mark; "" for none), the taps that reached it
+    // (the group's and the control's), those inside it, and its way back
+    // ("tap", "key N", or what it does without one).
+    struct Step
+    {
+        std::string control, opened;
+        int taps = 0, inside = 0;
+        std::string back;
+    };
+    std::vector<Step> steps;
 };
 
 // The walk starts on the free menu at the mark `from`, after the windows
@@ -1150,12 +1147,17 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
     {
         int offset = nextOffset;
         nextOffset = 20;
+        Walk::Step& record = walk.steps.emplace_back();
+        record.control = step.control;
         const std::string wanted = step.group ? step.group : "";
         if (onMenu && wanted != group)
         {
             for (const GroupButton& b : kGroupButtons)
                 if (wanted.empty() ? group == b.name : wanted == b.name)
+                {
                     tap(wait, offset, b.x, b.y);
+                    record.taps++;
+                }
             // The group slides in (a quarter of a second) before the tap.
             offset += 40;
             group = wanted;
@@ -1166,7 +1168,10 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
         if (step.openKey != 0)
             key(wait, offset, step.openKey);
         else
+        {
             tap(wait, offset, step.x, step.y);
+            record.taps++;
+        }
         // A control that changes the menu in place opens nothing: the next
         // tap follows on the same mark. The menu's own-group controls
         // ("Main...", "Home...") bring its default group back.
@@ -1174,6 +1179,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
         const bool toTheDefaultGroup = control.rfind("Main", 0) == 0 || control.rfind("Home", 0) == 0;
         if (!*step.window)
         {
+            record.back = "none: the menu changes in place";
             nextOffset = offset + 40;
             if (toTheDefaultGroup)
                 group = "";
@@ -1185,6 +1191,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
             ++arrivals["MainMenuWindow"];
         if (step.backX == -3)
         {
+            record.back = std::string("none: it closes ") + step.window;
             const int gone = ++departures[step.window];
             wait = std::string(step.window) + ".left." + std::to_string(gone);
             walk.expected.push_back(std::string("probe: settled ") + step.window + ".gone." + std::to_string(gone) +
@@ -1194,6 +1201,12 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
         }
         const int n = ++arrivals[step.window];
         const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
+        record.opened = std::string(step.window) + ".open." + std::to_string(n);
+        record.inside = static_cast<int>(step.inside.size());
+        record.back = step.backKey != 0 ? "key " + std::to_string(step.backKey)
+                      : step.backX >= 0 ? "tap"
+                      : step.backX == -1 ? "none: it goes by itself"
+                                         : "none: it stays";
         walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
                                 " locked False open True");
         int back = 20;
@@ -1323,66 +1336,6 @@ std::string TapAt(const std::string& mark, int offset, double x, double y);
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
-// Another player leads the ranking's guild: its name opens her profile,
-// whose first card opens in the card book as her own record holds it; the
-// book's close shows the profile again, whose team opens the book on her
-// team, whose right-hand button shows the card's talents as she opened
-// them; their close shows the book, its close the profile again, whose
-// close shows the ranking, whose close leads back to the menu.
-TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
-                           TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
-                           TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
-                           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
-                           TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
-                           TapAt("rank.guilds.shown", 20, 150, 75) +              // the guild's name
-                           TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +      // her first card
-                           TapAt("CardBookWindow.settled.1", 20, 160, 440) +      // the book's close
-                           TapAt("PvpPlayerWindow.settled.2", 20, 235, 354) +     // her team
-                           TapAt("CardBookWindow.settled.2", 20, 260, 440) +      // its card's talents
-                           TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) + // their close
-                           TapAt("TalentSkillViewWindow.left.1", 20, 160, 440) +  // the book's close
-                           TapAt("PvpPlayerWindow.settled.3", 20, 160, 400) +     // the profile's close
-                           TapAt("PvpPlayerWindow.left.3", 20, 160, 440);         // the ranking's close
-    // Bea is the server's first role and leads g1; Ann plays.
-    std::ofstream(root / "run/roles.terms") << "{role, {member, <<\"bea-member\">>}, <<\"Bea\">>}.\n";
-    seedReturningMember("Ann");
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
-    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
-                     "funds_given => 0, joined => 0}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // Bea's card is the new role's first, kind 101.
-    for (const char* line : {"probe: shown Name \"Bea\" in PvpPlayerWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
-                             "probe: settled PvpPlayerWindow.open.2 locked False open True",
-                             "probe: shown Name \"Scout\" in CardBookWindow.open.2",
-                             "probe: shown Label \"View talents\" in CardBookWindow.open.2",
-                             "probe: settled TalentSkillViewWindow.open.1 locked False open True",
-                             "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
-                             "probe: settled PvpPlayerWindow.open.3 locked False open True",
-                             "probe: settled MainMenuWindow.open.3 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // Her card is not the player's: the book offers none of the actions on
-    // a card of his own.
-    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share", "View talents"})
-        EXPECT_FALSE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
-    // The profile steps aside for the book (its first departure) and
-    // closes after it (its second); the ranking stands under both until
-    // its own close, which leads to the menu.
-    const auto frameOf = [&](const std::string& mark) {
-        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
-        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
-    };
-    EXPECT_GT(frameOf("CardBookWindow.open.1"), frameOf("PvpPlayerWindow.gone.1")) << lines;
-    EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.3")) << lines;
-    EXPECT_GT(frameOf("MainMenuWindow.open.3"), frameOf("RankWindow.gone.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
-}
 
 // The ranking's tab strip brings each chosen tab to its middle, so the
 // cup's ranked players on the last tab are reached a tab at a time: the
@@ -1428,65 +1381,6 @@ Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
     return walk;
 }
 
-// A sweep the player leaves running to look in on the cup: the progress
-// window's close and the mission windows' closes lead to the menu, the
-// arena's cup door and its bracket, whose close shows the sweep again; its
-// stop, confirmed, shows the result, whose awards open in the cup sweep's
-// award window while the cup the player came into runs: the prizes, the
-// cup's countdown, and its collect, asked first since the cup is on, ends
-// the sweep and leads to the menu.
-TEST_F(GameRoad, ASweepThePlayerLeftForTheCupShowsItsAwardsWithTheCup)
-{
-    const std::vector<ChainTap> toTheMenu = {
-        {"NoticeWindow.settled.1", 160, 445, nullptr},
-        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
-        {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
-        // The progress window's close: the sweep runs on, the menu shows.
-        {"SweepMainWindow.settled.1", 235, 380, nullptr},
-    };
-    const std::vector<ChainTap> fromTheCup = {
-        {"PvpCupEntryWindow.settled.1", 160, 290, "PvpCupBracketWindow"},
-        // The bracket's close shows the sweep again; its stop, confirmed.
-        {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
-        {"SweepMainWindow.settled.2", 85, 380, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
-        {"SweepResultWindow.settled.1", 225, 430, "CupSweepAwardWindow"},
-        // The collect, asked first while the cup runs, and confirmed.
-        {"CupSweepAwardWindow.settled.1", 70, 385, nullptr},
-        {"MessageWindow.settled.2", 205, 270, nullptr},
-        {"CupSweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
-    };
-    Walk walk = TapChain(toTheMenu, "GameSettingWindow.settled.1");
-    // The battle group's arena, the cup's door.
-    walk.timeline += TapAt("MainMenuWindow.settled.3", 20, 85, 450) + TapAt("MainMenuWindow.settled.3", 60, 35, 390);
-    const Walk rest = TapChain(fromTheCup, walk.end);
-    walk.timeline += rest.timeline;
-    walk.expected.insert(walk.expected.end(), rest.expected.begin(), rest.expected.end());
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The award window shows the cup's points caption, the awards waiting
-    // and the phase's time left, counted on the cup's clock; its collect
-    // asked first and ended the sweep on the server.
-    EXPECT_TRUE(said("probe: shown PointsText \"Cup points: 0\" in CupSweepAwardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The cup is still on or awards are waiting. Collect now and end the sweep?\" in MessageWindow.open.2"))
-        << lines;
-    EXPECT_TRUE(said("cup sweep award: collected")) << output;
-    const std::string served = game->stop();
-    for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP confirmed"})
-        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
-}
 
 // A tap at window points, `offset` frames after the mark (defined below).
 std::string TapAt(const std::string& mark, int offset, double x, double y);
@@ -1507,49 +1401,6 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
-// A returning member reaches the equipment strengthening by taps: the
-// team's card in the menu's first army slot opens the card book; its empty
-// weapon slot lists the pieces that fit; the blade's detail wears it (the
-// server's answer marks it worn); the worn slot's detail offers the
-// upgrade, which opens the strengthening window, whose close leads back to
-// the menu. Each tap waits on the probe's mark of the window before.
-TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack)
-{
-    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
-        {"MainMenuWindow.settled.1", {40, 140}},     // the army's first slot
-        {"CardBookWindow.settled.1", {50, 180}},     // the empty weapon slot
-        {"EquipChooseWindow.settled.1", {160, 115}}, // the blade's row
-        {"EquipAttrWindow.settled.1", {110, 420}},   // wear
-        {"CardBookWindow.settled.2", {50, 180}},     // the worn weapon slot
-        {"EquipAttrWindow.settled.2", {260, 420}},   // upgrade
-        {"EquipChangeWindow.settled.1", {270, 35}},  // close
-    };
-    std::string timeline;
-    for (const auto& [mark, at] : taps)
-    {
-        char line[200];
-        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", mark.c_str(), at.first,
-                      at.second, mark.c_str());
-        timeline += line;
-    }
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
-                             "probe: settled EquipChooseWindow.open.1 locked False open True",
-                             "probe: settled EquipAttrWindow.open.1 locked False open True",
-                             "probe: settled CardBookWindow.open.2 locked False open True",
-                             "probe: settled EquipAttrWindow.open.2 locked False open True",
-                             "probe: shown SuitTitle \"",
-                             "probe: settled EquipChangeWindow.open.1 locked False open True",
-                             "probe: settled MainMenuWindow.open.2 locked False open True",
-                             "probe: quit at end MainMenuWindow.settled.2"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), "equip_wear"), commands.end()) << ::testing::PrintToString(commands);
-}
 
 // Taps on marks, each pressed 20 frames after its mark and let go a frame
 // later.
@@ -1620,68 +1471,6 @@ std::string DragBetween(const std::string& mark, int offset, double fromX, doubl
     return line;
 }
 
-// Fin works a mine and Gus's team joined it. The member's search finds it
-// with both teams, and its raid fights Fin's team first; back from the won
-// fight the hub shows the team still standing, Gus's, ready to be fought,
-// and the second won fight wins the raid: what it takes is what the search
-// told, a fifth of what each team made, and both lose their share. The
-// message's confirm and the hub's close lead to the menu.
-TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MineTeamViewWindow.settled.2", 20, 105, 365) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50);
-    seedReturningMember("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
-                                                         << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
-    std::filesystem::create_directories(root / "run/roles");
-    const std::time_t now = std::time(nullptr);
-    const auto role = [&](const char* uid, const char* name, const char* card, const std::string& mine) {
-        std::ofstream(root / "run/roles" / (std::string(uid) + ".terms"))
-            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << name << "\">>, exp => 0, money => 0, gems => 0,\n"
-            << "  stamina => 60, cards => [#{uid => <<\"" << card << "\">>, sid => 107, exp => 0, equips => []}], equips => [],\n"
-            << "  props => [], mails => [], missions => [], team => [<<\"" << card << "\">>], mine => #{mines => [" << mine << "], next => 2}}}.\n";
-    };
-    role("p1002", "Fin", "f1", "#{id => <<\"p1002-m1\">>, start => " + std::to_string(now - 1200) +
-                               ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0,"
-                               " helpers => [<<\"p1003\">>]}");
-    role("p1003", "Gus", "g1", "#{id => <<\"p1002-m1\">>, owner => <<\"p1002\">>, start => " + std::to_string(now - 600) +
-                               ", duration => " + std::to_string(14400 - 600) + ", slots => 5, rate => 1000, cards => [<<\"g1\">>],"
-                               " power => 100, lost => 0}");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineTeamViewWindow.open.2",
-                                "BattleWindow.open.2", "MessageWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // The found mine's two places, Fin's first; each fight against one.
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Gus\" in mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in MineTeamViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Gus\" in MineTeamViewWindow.open.2")) << lines;
-    const std::string server = ReadText(root / "game-server.txt");
-    const std::vector<std::string> raids = LinesStartingWith(server, "MINE raid on p1002-m1 ");
-    ASSERT_EQ(raids.size(), 2u) << server;
-    EXPECT_NE(raids[0].find("won, 0 taken"), std::string::npos) << raids[0];
-    int taken = 0;
-    ASSERT_EQ(std::sscanf(raids[1].c_str(), "won, %d taken", &taken), 1) << raids[1];
-    // A fifth of Fin's twenty minutes and Gus's ten at 1000 a thousand
-    // seconds, give or take the seconds the road took.
-    EXPECT_GE(taken, 360) << raids[1];
-    EXPECT_LE(taken, 380) << raids[1];
-    EXPECT_TRUE(said("probe: shown Text \"The raid is won: ")) << lines;
-    const std::string fin = ReadText(root / "run/roles/p1002.terms");
-    const std::string gus = ReadText(root / "run/roles/p1003.terms");
-    for (const std::string* record : {&fin, &gus})
-    {
-        EXPECT_NE(record->find("robbed"), std::string::npos) << *record;
-        EXPECT_EQ(record->find("lost => 0"), std::string::npos) << *record;
-    }
-}
 
 // ---- The cross-server fight.
 
@@ -1693,65 +1482,10 @@ TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
 
-// The VIP window's Gifts button opens the gift list over it: a VIP 2
-// player claims the first pack; a line says the gift is hers, with no
-// award window over the list, and the server keeps the claim. The list's
-// close shows the VIP window again, whose close leads to the menu.
-TEST_F(GameRoad, AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
-        {"VipWindow.settled.1", 265, 440, "VipGiftListWindow"},
-        {"VipGiftListWindow.settled.1", 255, 140, "MessageLineWindow"},
-        {"MessageLineWindow.settled.1", 160, 440, nullptr},
-        {"VipGiftListWindow.left.1", 160, 440, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("AllAwardViewWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "vip_gift"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("vip_claimed => [1]"), std::string::npos) << record;
-}
 
 // ---- The card book: pages, bonds and equipment.
 
 
-// A VIP 2 player's VIP window opens on the second level's privileges; a
-// short drag to the left steps one page on, to the third level's, and one
-// to the right steps back; the window's close leads back to the menu.
-TEST_F(GameRoad, TheVipWindowsPrivilegePagesStepAPageOnAShortDrag)
-{
-    // Each drag is 50 of the screen's points over the page's lines; the
-    // claim beside the heading asks for the gift of the page shown.
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 50) + SwipeAt("VipWindow.settled.1", 20, 200, 150, 84) +
-                           TapAt("VipWindow.settled.1", 120, 255, 72) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
-                           TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.VipWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Subtitle \"VIP 2 privileges\" in VipWindow.open.1")) << lines;
-    // The third level's page is beyond a VIP 2 player: said in words, and
-    // nothing is asked of the server; back on the second, its gift is his.
-    EXPECT_TRUE(said("probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.VipWindow.gone.1")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "REQUEST vip_gift"), std::vector<std::string>{" level"}) << served;
-}
 
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
@@ -1779,374 +1513,15 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
     return line;
 }
 
-// The special chapter's mission is a practice run: its preparation lists
-// the practice chapter's missions with the attempts left (three a day, none
-// used), closed back to it; its start enters the summit's road, whose
-// reward, battle and end are walked by taps; the end's answer carries the
-// role's best time before the run and the run's own, and once the talk is
-// over the result shows them with the new-record stamp, as the run took
-// less than the best of an hour the role had; its close hands the road
-// back, which is left to the menu.
-TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
-{
-    // The summit's mission opens at level 10: above level 6 the login
-    // ends in the notices' window, closed first, then the menu under it.
-    const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
-        {"PracticeMissionWindow.settled.1", 160, 375, nullptr},
-        // The start enters the road, whose fresh stage's window stands
-        // over it, closed to the road.
-        {"TeamPrepareWindow.settled.2", 105, 370, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 160, 400, nullptr},
-        {"road.free.1", 260, 450, "BattleHudWindow"},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.2", 260, 450, "TalkWindow"},
-        {"TalkWindow.settled.1", 160, 430, "PracticeAwardWindow"},
-        {"practice.award.shown", 160, 325, nullptr},
-        // The road back under the closed result, left by its back button.
-        {"practice.award.closed", 50, 30, "MessageWindow"},
-        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
-    walk.timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390) + walk.timeline;
-    seedReturningMember("Ann");
-    // 5000 experience: level 10.
-    startServers("", "{new_role_with, #{exp => 5000, stamina => 60, practice_best => [{5201, 3600}]}}.\n"
-                     "{opponent, 5201, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
-    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    unsetenv("NUVRA_LEGIBILITY_CONTENT");
-    unsetenv("NUVRA_LEGIBILITY_KNOWN");
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The chapter's one mission under the attempts left of its three.
-    EXPECT_TRUE(said("probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow")) << lines;
-    EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
-    // The road was the summit's; its end answered the times, and the
-    // result shows them, the stamp down.
-    EXPECT_TRUE(said("probe: road free 1 mission 5201 point 1")) << lines;
-    EXPECT_TRUE(said("mission road: practice result 3600 ")) << output;
-    const std::vector<std::string> award = LinesStartingWith(lines, "probe: practice award best 3600 run ");
-    ASSERT_EQ(award.size(), 1u) << lines;
-    EXPECT_NE(award[0].find(" record True"), std::string::npos) << award[0];
-    EXPECT_TRUE(said("probe: settled PracticeAwardWindow.gone.1")) << lines;
-    // The server kept the run's time, below the hour, as the mission's best.
-    const std::string served = ReadText(root / "game-server.txt");
-    EXPECT_NE(served.find("PRACTICE mission 5201 best 3600 run "), std::string::npos) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    const size_t best = record.find("practice_best => [{5201,");
-    ASSERT_NE(best, std::string::npos) << record;
-    EXPECT_LT(std::stoi(record.substr(best + std::string("practice_best => [{5201,").size())), 3600) << record;
-    // The windows of the run read clear by the legibility check.
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
-        for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
-            EXPECT_NE(line.rfind(std::string(window) + ":", 0), 0u) << line;
-}
-
-// The practice list's row prepares its mission: the special chapter's
-// preparation opens the practice list (its button holds its caption), whose
-// row, a mission entry, closes the list and prepares the summit's mission
-// set up by its id alone, the free mode: its panel pages through the
-// story's open chapters by their names. A tap on the chapter's name is the
-// preparation's alone and opens nothing; the preparation's close leads
-// back to the chapters.
-TEST_F(GameRoad, APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameTheStorysChapters)
-{
-    const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
-        {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
-    };
-    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
-    walk.timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390) + walk.timeline +
-                    TapAt("TeamPrepareWindow.settled.2", 20, 160, 140) +  // the chapter's name
-                    TapAt("TeamPrepareWindow.settled.2", 60, 215, 370);   // close
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 5000, stamina => 60}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const int status = runPlayer(walk.timeline);
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ASSERT_EQ(status, 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The row's mission, by its name on the entry; the list went with the
-    // row's tap.
-    EXPECT_TRUE(said("probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
-    // The free mode's title and its page of the story's first chapter.
-    EXPECT_TRUE(said("probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: stage name TeamPrepareWindow 001 1 \"Forest road\"")) << lines;
-    // The name's tap opened nothing and left the screen free.
-    EXPECT_EQ(lines.find("probe: settled TeamPrepareWindow.open.3"), std::string::npos) << lines;
-    EXPECT_EQ(lines.find("probe: settled PracticeMissionWindow.open.2"), std::string::npos) << lines;
-    ExpectTheGoldens({"free-preparation"});
-}
-
-// The chat from the mission road, by taps: the road's chat button shows the
-// chat over the road; its close leaves the floating chat button there, at
-// its first place in the lower left. The player drags it right and up and
-// taps it there, which opens the chat's entry panel. Its guild tab and open
-// chat show the chat again in the panel's place; that chat's close leaves
-// the button again where the player left it, whose panel's close shows the
-// road with the button.
-TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheChatFromIt)
-{
-    const std::vector<ChainTap> toTheButton = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 275, 410, "ChatWindow"},
-        {"ChatWindow.settled.1", 285, 80, nullptr},
-    };
-    // The button dragged from its first place, then tapped where it lies.
-    // The drag starts once the finger has gone 40 pixels (the first move,
-    // up), and the button follows the finger from there: 50 right and 25
-    // up in all, to (80, 415).
-    const std::string back = "MissionMainWindow.settled.after.ChatWindow.gone.1";
-    const std::string drag = "at mark " + back + " +20 begin touch 1 at 30,440\n" + "at mark " + back + " +21 move touch 1 to 30,415\n" +
-                             "at mark " + back + " +22 move touch 1 to 55,408\n" + "at mark " + back + " +23 move touch 1 to 80,390\n" +
-                             "at mark " + back + " +24 end touch 1\n" + TapAt(back, 40, 80, 415);
-    const std::vector<ChainTap> fromTheButton = {
-        // The guild tab, then open chat once the tap has rested.
-        {"NewChatWindow.settled.1", 210, 190, nullptr},
-        {"touch.rest.9", 110, 240, nullptr},
-        {"ChatWindow.settled.2", 285, 80, nullptr},
-        {"MissionMainWindow.settled.after.ChatWindow.gone.2", 80, 415, nullptr},
-        {"NewChatWindow.settled.2", 255, 155, nullptr},
-    };
-    Walk walk = TapChain(toTheButton, "NewChatWindow.left.2");
-    const Walk rest = TapChain(fromTheButton, walk.end);
-    walk.timeline += drag + rest.timeline;
-    walk.expected.insert(walk.expected.end(), rest.expected.begin(), rest.expected.end());
-    walk.expected.push_back("probe: settled NewChatWindow.open.1 locked False open True");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
-                     "{opponent, 1003, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    for (const char* settled : {"ChatWindow.open.2", "NewChatWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled NewChatWindow.gone.2 locked False")) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
 
 
-// A returning member who bought the growth fund opens its award table from
-// the fund's tab of the notices: a level reward row per award step, its
-// claim on where the member's level has reached the step; a claim is asked
-// first: its question dismissed sends nothing, its yes closes the table,
-// the server pays the step's share of the fund and the fund's page lists
-// the steps left.
-TEST_F(GameRoad, TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached)
-{
-    const std::vector<ChainTap> taps = {
-        // The notices open at login, before the menu has asked for the
-        // fund: the tab asks, and shows the fund bought, not its purchase.
-        {"NoticeWindow.settled.1", 49, 60, nullptr},
-        {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
-        // The first row's claim (level 10; the member is at 15): its
-        // question dismissed by its corner's cross leaves the table open
-        // and asks nothing; asked again, yes.
-        {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
-        {"MessageWindow.settled.1", 266, 202, nullptr},
-        {"MessageWindow.left.1", 235, 180, nullptr},
-        {"MessageWindow.settled.2", 205, 270, nullptr},
-    };
-    // The end: the notices' fund page filled anew after the claim.
-    Walk walk = TapChain(taps, "notice.page.0.4");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_FALSE(said("probe: shown buy/Label \"Buy\" in notice.page.0.3")) << lines;
-    EXPECT_TRUE(said("probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3")) << lines;
-    // One level reward row per award step, levels 10 to 50.
-    for (const char* level : {"10", "20", "30", "40", "50"})
-        EXPECT_TRUE(said(std::string("probe: label Level \"") + level + "\" active True")) << level << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1")) << lines;
-    // The claim's reply fills the notices' fund page anew, from the next step.
-    EXPECT_TRUE(said("probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("claimed => [<<\"10\">>]"), std::string::npos) << record;
-    // One claim reached the server: the dismissed question sent nothing.
-    const std::string served = ReadText(root / "game-server.txt");
-    size_t claims = 0;
-    for (size_t at = served.find("REQUEST growup_claim"); at != std::string::npos; at = served.find("REQUEST growup_claim", at + 1))
-        claims++;
-    EXPECT_EQ(claims, 1u) << served;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
 
 
-// The star draw's second awards button, from the notices' star draw tab,
-// opens its award list on the ranked page: each entry's prizes as icons in
-// its award row, with the count the entry needs, under the number of
-// entries beside its caption; the list's own close closes it.
-TEST_F(GameRoad, TheStarDrawsRankedAwardsListEachEntrysPrizesWithTheCountItNeeds)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 55, 450, nullptr},
-        {"menu.group.1.1", 135, 390, "NoticeWindow"},
-        {"NoticeWindow.settled.1", 271, 60, "LuckyActivtyDrawWindow"},
-        {"LuckyActivtyDrawWindow.settled.1", 250, 160, "LucklyActivityAwardWindow"},
-        {"LucklyActivityAwardWindow.settled.1", 160, 350, nullptr},
-    };
-    Walk walk = TapChain(taps, "LucklyActivityAwardWindow.gone.1");
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    // The page's three entries under their captioned count, each with the
-    // place it needs (1, 3, 10) and its prizes' counts.
-    for (const char* shown : {"CountCaption \"Awards:\"", "Count \"3\"", "Text \"First place\"", "Text \"Second and third\"",
-                              "Text \"Fourth to tenth\"", "Needs \"Needs\"", "Count \"1\"", "Count \"10\"", "Count \"x5000\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LucklyActivityAwardWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_FALSE(said("probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1")) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-}
 
-// The same fight's result left by its second button: straight to the
-// main scene and the menu, free, instead of back to the preparation; the
-// server kept the won fight.
-TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
-        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
-        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
-        {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 330, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    // The HUD's speed before its return: the fight runs at x2, and its end
-    // puts the time scale back.
-    walk.timeline = TapAt("BattleHudWindow.settled.1", 10, 45, 449) + walk.timeline;
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"To town\" in FubenAwardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("fuben award: on to the main scene")) << output;
-    EXPECT_TRUE(said("battle hud: speed x2, time scale 1.5")) << output;
-    const std::vector<std::string> scales = LinesStartingWith(output, "battle end: time scale ");
-    ASSERT_FALSE(scales.empty()) << output;
-    for (const std::string& l : scales)
-        EXPECT_EQ(l, "1") << output;
-    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    const std::string served = game->stop();
-    const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 3001 ");
-    ASSERT_EQ(fought.size(), 1u) << served;
-    EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
-}
 
-// The team editor by taps against the game server's serve mode (the team
-// editing block): the menu's team row opens the editor on the served first
-// army; the empty second place opens the stored cards, whose first (the
-// archer) is taken there; the editor, shown again, saves the army once; its
-// close sends nothing more and leads back to the menu, whose team row opens
-// the editor again on the saved change.
-TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
-{
-    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
-        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
-        {"TeamEditWindow.settled.1", {105, 165}},  // the empty second place
-        {"CardStoreWindow.settled.1", {77, 190}},  // the first stored card
-        {"TeamEditWindow.settled.2", {295, 105}},  // close
-        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
-    };
-    std::string timeline;
-    for (const auto& [mark, at] : taps)
-        timeline += TapAt(mark, 20, at.first, at.second);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
-                             "probe: settled CardStoreWindow.open.1 locked False open True",
-                             "probe: settled TeamEditWindow.open.2 locked False open True",
-                             "probe: settled MainMenuWindow.open.2 locked False open True",
-                             "probe: settled TeamEditWindow.open.3 locked False open True",
-                             "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
-                             "probe: quit at end TeamEditWindow.settled.3"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-}
 
-// The team's beast by taps against the serve mode: the editor's beast place
-// opens the held beast, whose choose hands it to the editor; the editor's
-// close saves the army with it, and the editor opened again from the menu
-// shows the beast the server answers for the team.
-TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
-{
-    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
-        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
-        {"TeamEditWindow.settled.1", {70, 350}},   // the beast's place
-        {"BeastAttrWindow.settled.1", {160, 410}}, // choose
-        {"TeamEditWindow.settled.2", {295, 105}},  // close
-        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
-    };
-    std::string timeline;
-    for (const auto& [mark, at] : taps)
-        timeline += TapAt(mark, 20, at.first, at.second);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const char* line : {"probe: settled BeastAttrWindow.open.1 locked False open True",
-                             "probe: settled TeamEditWindow.open.2 locked False open True",
-                             "probe: settled TeamEditWindow.open.3 locked False open True",
-                             "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3",
-                             "probe: quit at end TeamEditWindow.settled.3"})
-        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
-    EXPECT_FALSE(said("probe: shown Name \"Ember Cub\" in TeamEditWindow.open.1")) << LogLines();
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-}
+
+
 
 // The tutorial played by taps from the role's creation to the menu with
 // the tutorial over (MainMenuWindow.settled.10), each step through the
@@ -2239,363 +1614,10 @@ std::vector<ChainTap> TheTutorialsTaps()
     };
 }
 
-// The tutorial's first road. With the tutorial served, a new member
-// registers, creates the role and meets the guide: the login leads through
-// the loading window to the mission window with the first mission shown
-// first and the welcome talk over it, typed page by page and turned by
-// taps. The guide then points at the mission; its tap and the team's start
-// open the first road, walked by taps to its end, whose talk completes the
-// mission and moves the guide on; the road's way back leads to the main
-// menu. There the team row opens the team editor, where the bag's two
-// cards go into the empty places; its close leads back to the menu, where
-// the features the tutorial has not reached stay shut, and whose missions
-// show the second mission first. Its tap opens the team's preparation with
-// the guide pointing at the start, which fights the first battle at once,
-// played in the battle scene to its end with its award, and comes back to
-// the menu, now open, where the battle's talk is said. The menu's missions
-// then show the guide's narration, which fades in, goes by itself and
-// leads to the third mission under the pointer. Its tap and the team's
-// start under the pointer open the third road, walked to its word; its way
-// back leads to the menu and the beast: the pointer leads through the
-// menu's fourth group and its beasts to the summon, taken by the server,
-// and to the beasts' close; back on the menu a narration, the guide-over
-// talk and a second narration go by; the pointer on the menu's missions
-// then leads to the guide-over window, whose two pages' Next end the
-// tutorial, and the mission window's close leads back to the menu with
-// the tutorial over. The server keeps every guide step the game
-// reported, in order.
-TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
-{
-    const std::vector<ChainTap> taps = TheTutorialsTaps();
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.10");
-    startServers("", "{new_roles, tutorial}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline),
-              0)
-        << LogLines();
-    std::printf("tutorial road figure: %lld ms of wall time\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()));
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("locked False, connected True")) << lines;
-    // The guide's steps as the player met them.
-    for (const char* step : {"probe: guide at 6001000 (running)", "probe: guide at 6002000 (running)", "probe: guide at 6003000 (running)",
-                             "probe: guide at 6004000 (running)"})
-        EXPECT_TRUE(said(step)) << step << "\n" << lines;
-    EXPECT_TRUE(said("probe: talk 10 page typed: Welcome, traveller. The forest road starts here.")) << lines;
-    EXPECT_TRUE(said("probe: talk 10 page typed: Then I will walk it.")) << lines;
-    EXPECT_TRUE(said("probe: road free 2 mission 41001 point 4 done True")) << lines;
-    // The new player before the battle: the money it started with (the
-    // first clear's award comes by mail).
-    EXPECT_TRUE(said("probe: shown Money \"1000\" in MainMenuWindow.open.3")) << lines;
-    // The team: the bag's archer and knight in the second and third places,
-    // kept by the server.
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.3")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Knight\" in TeamEditWindow.open.3")) << lines;
-    // The first battle: its talk once, the report played to its end, its
-    // award shown, and the menu after it with the battle's 100 money.
-    // The guide's pointer over what each pointing step names, once its
-    // window is shown: the first mission, the team's start of each battle's
-    // mission, the third mission.
-    for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 390x70",
-                                "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
-                                "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
-                                "probe: guide pointer at Mission1 in MissionWindow step 13001000 hole 390x70",
-                                "probe: guide pointer at start in TeamPrepareWindow step 13002000 hole 180x64",
-                                "probe: guide pointer at TaskList in MainMenuWindow step 50002000 hole 96x40",
-                                "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
-                                "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
-        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
-    // The task list at the tutorial's task step holds the tutorial's task
-    // alone, none of the other open tasks.
-    EXPECT_TRUE(said("probe: shown Name \"The Road Ahead\" in TaskListWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1")) << lines;
-    // A feature the tutorial has not reached stays shut and says so.
-    EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark ExChangeWindow.open")) << lines;
-    // The first draw: the pointer over each control it goes through, the
-    // list holding the new player's draw alone, one pull for the ticket,
-    // and the drawn scout kept with the role; the draw window's list opens
-    // once.
-    for (const char* pointer : {"probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
-                                "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
-                                "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
-        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
-    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"First draw\" in LuckyDrawDetailWindow.open.1")) << lines;
-    // The reveal keeps the screen locked until its last stage.
-    EXPECT_TRUE(said("probe: mark LuckyDrawShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    // The battle is the mission's: its prizes show whole, no popup one by
-    // one.
-    for (const char* shown : {"probe: shown ExpValue \"50\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"100\" in FubenAwardWindow.open.1",
-                              "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1"})
-        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
-    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
-    // The tutorial's battle goes back to the menu, not to the team's window
-    // it was started from, and the battle's talk is said there, once.
-    // (The team's window opens a third time only for the third mission,
-    // after the battle's talk on the menu.)
-    const size_t battleTalk = lines.find("probe: talk 11 page typed: The wolves are beaten.");
-    const size_t thirdPrepare = lines.find("probe: mark TeamPrepareWindow.open.3");
-    EXPECT_TRUE(battleTalk != std::string::npos && thirdPrepare != std::string::npos && battleTalk < thirdPrepare) << lines;
-    EXPECT_TRUE(said("probe: talk 11 page typed: The wolves are beaten. Your team fought well.")) << lines;
-    EXPECT_TRUE(said("probe: talk 11 page typed: More roads wait beyond the forest: open the missions.")) << lines;
-    // The talks after it: the third road's word, then none.
-    const size_t fourthTalk = lines.find("probe: mark TalkWindow.open.4");
-    EXPECT_TRUE(fourthTalk != std::string::npos && thirdPrepare < fourthTalk) << lines;
-    EXPECT_FALSE(said("probe: mark TalkWindow.open.5")) << lines;
-    // The menu after the battle: the battle's 100 money, the features open;
-    // the guide's narration once on the missions after the battle, and once
-    // on the menu after the guide-over talk.
-    EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
-    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.1 locked False open True")) << lines;
-    // The third road's way back leads to the menu, its narration and the
-    // beast: the pointer over each control the summon goes through, the
-    // beast's narration, the guide-over talk, then the last narration and
-    // the pointer on the menu's missions, whose tap ends the tutorial.
-    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.2 locked False open True")) << lines;
-    const size_t townNarration = lines.find("probe: mark GuideTextWindow.open.2");
-    const size_t beastPointer = lines.find("probe: guide pointer at Panel4 in MainMenuWindow step 16001000");
-    EXPECT_TRUE(townNarration != std::string::npos && beastPointer != std::string::npos && townNarration < beastPointer) << lines;
-    for (const char* pointer : {"probe: guide pointer at Panel4 in MainMenuWindow step 16001000",
-                                "probe: guide pointer at Beast in MainMenuWindow step 16002000",
-                                "probe: guide pointer at summon in BeastAttrWindow step 16004000",
-                                "probe: guide pointer at summonBeast in BeastSummonWindow step 16005000",
-                                "probe: guide pointer at Close in BeastAttrWindow step 16007000"})
-        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.3 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled GuideOverTalkWindw.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.4 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.5")) << lines;
-    EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
-    // The guide-over window: its first page, then its second, once; the
-    // game steps it reports as it comes and as it goes; the level guide
-    // comes only after it.
-    EXPECT_TRUE(said("\"The guided part of your journey is over.\" in GuideOverWindow.open.1")) << lines;
-    EXPECT_TRUE(said("game step 40")) << output;
-    EXPECT_TRUE(said("game step 41")) << output;
-    EXPECT_FALSE(said("probe: mark GuideOverWindow.open.2")) << lines;
-    const size_t overGone = lines.find("probe: mark GuideOverWindow.gone.1");
-    const size_t levelGuide = lines.find("probe: mark guide.113001000");
-    EXPECT_TRUE(overGone != std::string::npos && levelGuide != std::string::npos && overGone < levelGuide) << lines;
-    // The tutorial over, the guide waits for the level of its first level
-    // guide.
-    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
-    EXPECT_TRUE(said("probe: guide step 113001000 (not running)")) << lines;
-    // The first battle, played without a skip: the background's fight
-    // banner slides through the screen as the fight begins.
-    EXPECT_TRUE(said("probe: slide banner \"Fight!\" in")) << lines;
-    // Its cut-in's band is edged in the colour of the caster's quality, the
-    // first (the new player's card).
-    EXPECT_EQ(LinesStartingWith(lines, "probe: cast trim "), std::vector<std::string>{"colour 0.9 0.9 0.9"}) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    // The game server: the login, the role, the mission's road, and each
-    // guide step once, in the order the player reached them.
-    const std::string served = game->stop();
-    const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
-    EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
-                                               "kind 2 step 7004000", "kind 2 step 7005000",
-                                               "kind 2 step 8001000", "kind 2 step 8002000", "kind 2 step 8009000",
-                                               "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
-                                               "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
-                                               "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
-                                               "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 50002000", "kind 2 step 50003000", "kind 2 step 101007000", "kind 2 step 101008000",
-                                               "kind 2 step 113001000"}))
-        << ::testing::PrintToString(guide);
-    std::vector<std::string> road;
-    for (const std::string& c : gameCommands())
-        if (c.rfind("mission_", 0) == 0 && c != "mission_info")
-            road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"mission_list", "mission_start", "mission_players", "mission_event", "mission_step",
-                                              "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
-                                              "mission_start", "mission_start", "mission_players", "mission_event", "mission_step",
-                                              "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
-                                              "mission_step", "mission_event", "mission_step", "mission_event"}))
-        << ::testing::PrintToString(road);
-    // The first battle is the second mission's start, fought at once.
-    EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"113001000\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{id => 41003,"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
-    EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"1\">>,<<\"2\">>,<<\"3\">>"), std::string::npos) << record;
-    // The first draw: one pull of the new player's draw for its ticket,
-    // which leaves the bag, and the drawn scout in the cards.
-    EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
-    EXPECT_EQ(record.find("sid => 71006"), std::string::npos) << record;
-    size_t scouts = 0;
-    for (size_t at = record.find("sid => 101,"); at != std::string::npos; at = record.find("sid => 101,", at + 1))
-        ++scouts;
-    EXPECT_EQ(scouts, 2u) << record;
-    // The beast: one summon, kept with the role, for the five stones.
-    EXPECT_EQ(LinesStartingWith(served, "BEAST "), (std::vector<std::string>{"SUMMON 201"})) << served;
-    EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
-    EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
-    ExpectNoSecretIn(output, {"secret12"});
-    // The welcome talk's first page, the mission window the guide points
-    // into with the first mission shown first, and the first battle's
-    // board once it acts.
-    // The guide-over page at rest over the mission window, and the menu
-    // once the tutorial is over.
-    // Every step that waits for a tap on the menu has the pointer on its
-    // control there: the lucky draw, the team, the missions and, in them,
-    // the second mission.
-    for (const char* pointer : {"probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000",
-                                "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
-                                "probe: guide pointer at Close in TeamEditWindow step 8002000",
-                                "probe: guide pointer at Mission in MainMenuWindow step 8009000",
-                                "probe: guide pointer at Mission1 in MissionWindow step 9001000"})
-        EXPECT_TRUE(said(pointer)) << pointer << "\n" << LogLines();
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
-                      "tutorial-guide-over", "tutorial-over"});
-}
 
 
-// A returning player whose role stopped in the first draw's list (the
-// ticket still held) starts again at the first road's word: the login's
-// mission window, whose close leads to the menu, whose lucky draw leads
-// to the list with the guide's pointer on the new player's draw, then on
-// its single draw and the reveal's close, which leads on to the team.
-TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
-{
-    const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, nullptr},
-        {"MainMenuWindow.settled.after.MissionWindow.gone.1", 185, 390, "LuckyDrawListWindow"},
-        {"guide.pointer.7001000", 160, 145, "LuckyDrawDetailWindow"},
-        {"guide.pointer.7004000", 90, 370, nullptr},
-        {"guide.pointer.7005000", 160, 405, nullptr},
-    };
-    Walk walk = TapChain(taps, "guide.8001000");
-    seedReturningMember("Rhea");
-    startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"7001000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    // The probe marks the guide's pointers while it keeps frames.
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;
-    for (const char* pointer : {"probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
-                                "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
-                                "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
-        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
-    // The guide's one draw stands below the list's gem balance.
-    EXPECT_TRUE(said("probe: draw column 1 rows inside")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 7001000", "kind 2 step 7004000",
-                                                                            "kind 2 step 7005000", "kind 2 step 8001000"}))
-        << served;
-    EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
-}
 
-// The level guide at level 10, by taps from a new member: the rules serve
-// the new role at level 10 with its guide at the level guide's step, so
-// the login leads to the mission window, whose close leads to the main
-// menu, which announces the strengthening the level opens; the
-// announcement goes by itself and the guide's choice follows: the lucky draws say they open at level 11 and
-// the choice stays; the strengthening moves the guide on to its end and
-// opens the card strengthening, whose close leads back to the menu with
-// the guide over. The server keeps the two steps with the role.
-TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStrengthening)
-{
-    // The login's own menu stands behind the mission window; whether it
-    // comes to open before the guide leads on depends on the machine's
-    // speed, so the menus are told by the windows they follow.
-    const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, nullptr},
-        {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
-        {"MessageWindow.settled.1", 160, 270, nullptr},
-        {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
-        {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
-    };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.IntensifyCardWindow.gone.1");
-    startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"113001000\">>, level => 10, exp => 4500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
-                     " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline,
-                        12000),
-              0)
-        << LogLines();
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: guide at 113001000 (running)")) << lines;
-    ExpectTheStrengtheningAnnouncedBeforeTheChoice(lines);
-    EXPECT_TRUE(said("probe: shown Text \"The lucky draws open at level 11.\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
-    // The choice is offered once: the menu after the strengthening opens
-    // no second one, and the guide is over.
-    EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
-    EXPECT_TRUE(said("locked False, connected True")) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 113002000", "kind 2 step 200001000"})) << served;
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
-    EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
-    ExpectNoSecretIn(output, {"secret12"});
-}
 
-// A returning member whose role stopped at the level guide's choice signs
-// in by the saved token: the login starts again at the announcement of
-// what level 10 opens, after which the choice is offered again; its close
-// leads to the main menu, which does not offer it a second time, and the
-// guide stays at the choice, kept by the server.
-TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu)
-{
-    // The menu the mission window's close leads to is told by the window
-    // it follows: the login's own menu behind the mission window may or
-    // may not have come to open first, as the machine's speed has it.
-    const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, nullptr},
-        {"GuideOptionWindow.settled.1", 250, 150, nullptr},
-    };
-    Walk walk = TapChain(taps, "GuideOptionWindow.left.1");
-    seedReturningMember("Rhea");
-    startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"113002000\">>, level => 10, exp => 4500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
-                     " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines() << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: guide at 113001000 (running)")) << lines;
-    ExpectTheStrengtheningAnnouncedBeforeTheChoice(lines);
-    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
-    EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open")) << lines;
-    EXPECT_TRUE(said("probe: guide step 113002000 (running)")) << lines;
-    EXPECT_TRUE(said("locked False, connected True")) << lines;
-    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 113002000"})) << served;
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"113002000\">>"), std::string::npos);
-}
 
 // Fin, one of the member's friends, kept in his own record with a team of
 // one untrained knight.
@@ -2622,417 +1644,13 @@ static void ExpectInTheOrder(const std::string& text, std::initializer_list<cons
     }
 }
 
-// The scout's first stage played on: its road's go walks to the stage's
-// battle, ended by the HUD's return and won, whose award window carries the hero road's part over the
-// awards: a tap a step, each once the step before has played (the probe's
-// marks), the road's progress one stage on; its close takes the battle
-// back to the road.
-TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
-                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
-                           TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
-    for (int step = 1; step <= 5; ++step)
-        timeline += TapAt("heroRoad.ready." + std::to_string(step), 5, 160, 240);
-    timeline += TapAt("heroRoad.done", 5, 160, 345);
-    seedReturningMember("Ann");
-    startServers("", "{opponent, 6101, [{101, 1, 50}]}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "FubenAwardWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled FubenAwardWindow.open.1 locked False open True")) << lines;
-    for (int step = 1; step <= 5; ++step)
-        EXPECT_TRUE(said("probe: mark heroRoad.ready." + std::to_string(step))) << step << "\n" << output;
-    // Its progress one stage on, and no award text after a plain stage.
-    EXPECT_TRUE(said("probe: shown Progress \"Stage 1 cleared\" in heroRoad.done")) << lines;
-    EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end").size() > 0, true) << output;
-    // A hero road's fight cannot be skipped; its return ends it.
-    EXPECT_TRUE(said("battle hud: open, stage locked True")) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
-    // The won stage's result stands, then its awards lead on.
-    EXPECT_TRUE(said("battle end: the hero road's awards")) << output;
-    EXPECT_FALSE(said("battle end: back to the feature")) << output;
-}
 
-// A role of level 7 on the new realm's story step (where the server puts a
-// role whose experience took it to the desert's level after its tutorial)
-// signs in: the choice of the realm opens on its row (on the run's seeded
-// page, the third); the
-// desert tapped shows its name and texts, and its confirm stages the
-// desert with its line in the choice's place; the announcement's talk
-// follows and, once it is tapped through, the desert's own window opens;
-// the tower on its wheel of levels shows the tower; its close leaves the
-// guide over.
-TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
-{
-    const std::vector<ChainTap> taps = {
-        {"talk.typed.1", 160, 430, "LevelWindow"},
-        {"LevelWindow.settled.1", 210, 319, nullptr},  // the tower, right of the desert on the wheel
-    };
-    Walk walk = TapChain(taps, "LevelWindow.left.1");
-    walk.timeline += TapAt("LevelWindow.settled.1", 60, 160, 345);
-    const std::string choice = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
-                               TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385);    // confirm
-    seedReturningMember("Rhea");
-    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(choice + walk.timeline), 0) << LogLines() << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("level choice: opened on page 3")) << output;
-    EXPECT_TRUE(said("level choice: entry 2 shown")) << output;
-    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled LevelInfoSelectWindow.gone.1 locked False open False")) << lines;
-    EXPECT_TRUE(said("probe: settled LevelAnnounceWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"")) << lines;
-    EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Desert\" in LevelWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"Opens at level 7\" in LevelWindow.open.1")) << lines;
-    EXPECT_TRUE(said("level window: shows level 2 Desert")) << output;
-    EXPECT_TRUE(said("level window: shows level 3 Tower")) << output;
-    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
-}
 
-// The arena's finals in their second round, with Ann, Fin, Gus and Hal in
-// the bracket's first four places: the hall's arena tile opens the bracket
-// on Ann's group; the match of the first round's two winners is open for
-// guessing, and its place opens the guess, where Ann guesses the second
-// player, looks at what a right guess pays (the tally award of a winner
-// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far,
-// their tallies' tab shows the tallies' awards, and they close back to the bracket; the place Ann's first match led to opens that
-// match's fights; the bracket's close leads back through the hall to the
-// menu. From there again to that match's fights, whose first is played
-// again in the battle, which comes back to the menu; it comes as a fight
-// Ann only watched, of the long wait's kind. The server keeps Ann's
-// guess in her record.
-TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
-        {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
-        {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
-        {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
-        // The tallies' tab, pressed, shows the tallies' awards.
-        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false, {{210, 80}}},
-        {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
-        {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
-        {"ReplayFight", "Panel2", 160, 192, "MainMenuWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    seedReturningMember("Ann");
-    std::filesystem::create_directories(root / "run/roles");
-    // Each fields one card of level 1, so the three weigh the same and the
-    // bracket takes them in their order: Fin's training spirit falls to
-    // Ann's scout, Gus's scout beats Hal's spirit.
-    // Ivy fields no card: with no team to fight with she does not enter.
-    const char* others[] = {"Fin", "Gus", "Hal", "Ivy"};
-    const char* cards[] = {"107", "101", "107", nullptr};
-    for (int i = 0; i < 4; i++)
-    {
-        const std::string uid = "p100" + std::to_string(i + 2);
-        std::ofstream(root / "run/roles.terms", std::ios::app)
-            << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
-        std::ofstream(root / ("run/roles/" + uid + ".terms"))
-            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => ["
-            << (cards[i] ? std::string("#{uid => <<\"1\">>, sid => ") + cards[i] + ", exp => 0, equips => []}" : "") << "], equips => [],"
-               " props => [], mails => [], missions => [], team => [" << (cards[i] ? "<<\"1\">>" : "") << "], friends => []}}.\n";
-    }
-    // The run's rules start the season two minutes into the finals' second
-    // round: no one entered its auditions, so its bracket took the four
-    // roles, Ann's team the strongest, and the first round is decided.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
-                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 120}}}.\n");
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    writeRunBundle();
-    // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
-    const char* end = getenv("NUVRA_WALK_END");
-    const char* frames = getenv("NUVRA_WALK_FRAMES");
-    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline, frames ? std::atoi(frames) : -1), 0) << output;
-    const std::string lines = LogLines();
-    if (end || frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // Ann went on to the second round: her final place so far is the last
-    // 32. The open match is that of the first round's two winners, Ann and
-    // Gus, in no guild; Ann's first match she won two fights to none.
-    for (const char* shown : {"FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "Open \"1\" in ArenaFinalsWindow.open.1",
-                              "Place \"Final place: Last 32\" in ArenaAwardWindow.open.1",
-                              "Name \"Ann\" in ArenaGuessWindow.open.1", "Name \"Gus\" in ArenaGuessWindow.open.1",
-                              "Title \"A right guess pays\" in GuessAwardWindow.open.1", "Count \"x3000\" in GuessAwardWindow.open.1",
-                              "Score \"2 : 0\" in ArenaReplayWindow.open.1",
-                              "LeftName \"Ann\" in ArenaReplayWindow.open.1", "RightName \"Fin\" in ArenaReplayWindow.open.1",
-                              "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
-    EXPECT_FALSE(said("probe: shown Guild \"none\" in ArenaGuessWindow.open.1")) << lines;
-    // The tab's press came through its relay: the tallies' title, once
-    // their list was asked for.
-    EXPECT_TRUE(said("arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"")) << output;
-    const std::vector<std::string> asked = gameCommands();
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), "arena_tally_award"), 1) << ::testing::PrintToString(asked);
-    // The guess of the second player, Gus, came back as his.
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
-    EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
-    EXPECT_NE(server.find("ARENA finals of 4 players"), std::string::npos) << server;
-    EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("battle battle_8 / 1")) << output;
-    // The fight played again has both teams on the board: it ends on the
-    // HUD, whose result stands the watched fight's long wait, 4.5 s.
-    EXPECT_TRUE(said("battle hud: open")) << output;
-    EXPECT_EQ(LinesStartingWith(output, "battle end: back after the result, waiting 4.5").size(), 1u) << output;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
-    // The bracket of Ann's group on its stage, its clocks hidden.
-    ExpectTheGoldens({"arena-finals"});
-}
 
-// A second into the finals' second round the bracket's match of Ann
-// and Gus is still to come: its place names the hour it is fought (the
-// round's end, today or tomorrow), takes no guess yet, and a match with no
-// player on either side shows its place as undecided. The bracket stands
-// on its 3D stage. Fin's first-round place opens his details, whose close
-// shows the bracket again.
-TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsPlayer", "Panel2", 30, 325, "PvpPlayerWindow", -2, -2, false},
-        {"ProfileClose", "Panel2", 160, 400, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    seedReturningMember("Ann");
-    std::filesystem::create_directories(root / "run/roles");
-    // Each fields one card of level 1 (the bracket takes them in their
-    // order): Fin's training spirit falls to Ann, Gus's scout beats Hal's.
-    const char* others[] = {"Fin", "Gus", "Hal"};
-    const char* cards[] = {"107", "101", "107"};
-    for (int i = 0; i < 3; i++)
-    {
-        const std::string uid = "p100" + std::to_string(i + 2);
-        std::ofstream(root / "run/roles.terms", std::ios::app)
-            << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
-        std::ofstream(root / ("run/roles/" + uid + ".terms"))
-            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
-               " stamina => 60, cards => [#{uid => <<\"1\">>, sid => " << cards[i] << ", exp => 0, equips => []}], equips => [],"
-               " props => [], mails => [], missions => [], team => [<<\"1\">>], friends => []}}.\n";
-    }
-    // The run's rules start the season a second into the finals' second
-    // round, its bracket drawn from the four roles: the match stays to come
-    // for the round's first minute, however long the machine takes to log in.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
-                     "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
-                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 1}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline, -1), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    const std::regex start("probe: shown Start \"(Today|Tomorrow) [0-2][0-9]:[0-5][0-9]\" in ArenaFinalsWindow\\.open\\.1");
-    EXPECT_TRUE(std::regex_search(output, start)) << lines;
-    EXPECT_TRUE(said("probe: shown Placeholder \"?\" in ArenaFinalsWindow.open.1")) << lines;
-    // The bracket's stage: a marker under each of the first group's places
-    // that the bracket shows, connectors to each match, and a figure over
-    // each player's place: the four first places and the two their first
-    // round's winners went on to.
-    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1") || lines.find("\"Fin\" in PvpPlayerWindow.open.1") != std::string::npos) << lines;
-    EXPECT_TRUE(said("arena finals: stage of 31 places, 30 connectors, 6 figures")) << output;
-}
 
-// A member in the auditions who used three of the day's five challenges
-// buys one more: the hall's arena tile opens the auditions, whose buy
-// button opens the buy box on one challenge for 2 gems (the first bought
-// of the day); its buy sends one purchase, and the server keeps the bought
-// challenge and takes the gems. The auditions' back leads to the menu. The
-// auditions' frame at rest is kept.
-TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaBuy", "Panel2", 160, 409, "BuyWindow", 100, 360, true},
-        {"AuditionsBack", "Panel2", 100, 438, "MainMenuWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    seedReturningMember("Ann");
-    const std::time_t now = std::time(nullptr);
-    std::tm day = *std::localtime(&now);
-    startServers("", "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
-                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
-                         "}, used => 3, bought => 0, taken => [], refreshed => 0,"
-                         " opponents => [filler, filler, filler, filler, filler], beaten => [1, 2, 3]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // Two of the day's five left; one challenge for 2 gems of the 20 held.
-    for (const char* shown : {"Value \"2/5\" in ArenaAuditionsWindow.open.1", "Name \"Challenge\" in BuyWindow.open.1", "Price \"2\" in BuyWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_buy_times"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "ARENA bought 1 challenges for 2 gems").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
-    // The five fillers stand as figures beside their rows, the three beaten
-    // posed, seen through the window's frame.
-    ExpectTheGoldens({"arena-auditions"});
-}
 
-// A member whose opponents were drawn 4,000 seconds ago asks for the free
-// redraw, which the client's hour allows, but the server's rules wait two
-// hours: the refusal is told in the box's own words, not the server's
-// status code, and the opponents stay as they were.
-TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", -1, -1, true, {{205, 270}}},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
-                     "at mark MessageWindow.left.2 +20 begin touch 1 at 100,438\nat mark MessageWindow.left.2 +21 end touch 1\n";
-    walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
-    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
-    walk.end = "MainMenuWindow.settled.2";
-    seedReturningMember("Ann");
-    const std::time_t now = std::time(nullptr);
-    std::tm day = *std::localtime(&now);
-    startServers("", "{arena, #{refresh_seconds => 7200}}.\n"
-                     "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
-                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
-                         "}, used => 1, bought => 0, taken => [], refreshed => " + std::to_string(now - 4000) +
-                         ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The opponents could not be drawn again.\" in MessageWindow.open.2")) << lines;
-    EXPECT_FALSE(said("arena_refresh_wait\" in MessageWindow")) << lines;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("beaten => [1]"), std::string::npos) << ann;
-}
 
-// A member with one of the day's five challenges left taps a filler of his
-// auditions: a filler has no player to look at, so the tap challenges it
-// at once and the server counts the win. A second filler's tap, with no
-// challenge left, asks whether to buy more, and its Buy opens the buy box
-// on the challenges.
-TEST_F(GameRoad, AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-    };
-    Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 267) +
-                     TapAt("MessageWindow.settled.1", 20, 205, 270);
-    walk.end = "BuyWindow.settled.1";
-    seedReturningMember("Ann");
-    const std::time_t now = std::time(nullptr);
-    std::tm day = *std::localtime(&now);
-    startServers("", "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
-                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
-                         "}, used => 4, bought => 0, taken => [], refreshed => " + std::to_string(now) +
-                         ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => []}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"ArenaAuditionsWindow.open.1", "MessageWindow.open.1", "BuyWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_FALSE(said("probe: mark MassPlayerWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"No challenges are left today. Buy more?\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Challenge\" in BuyWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_player"), 0) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_pick"), 1) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "ARENA challenge at 1 won").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("used => 5"), std::string::npos) << ann;
-}
 
-// A member whose last challenge started the hour's cooldown, with 20 gems
-// and opponents drawn just now: the auditions' clear asks its price and
-// clears the cooldown for 8 gems; the redraw, inside the free wait, asks
-// its price and draws for the other 12; a second redraw is refused by the
-// server for too few gems, which the player is told, and changes nothing.
-// The auditions' back leads to the menu.
-TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTaps)
-{
-    const std::vector<WalkStep> steps = {
-        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaClear", "Panel2", 85, 190, "MessageWindow", 205, 270, true},
-        {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", 205, 270, true},
-        {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", -1, -1, true, {{205, 270}}},
-    };
-    Walk walk = WalkTheMenu(steps);
-    // The refusal's box, its close, then the auditions' back.
-    walk.timeline += "at mark MessageWindow.settled.4 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.4 +21 end touch 1\n"
-                     "at mark MessageWindow.left.4 +20 begin touch 1 at 100,438\nat mark MessageWindow.left.4 +21 end touch 1\n";
-    walk.expected.push_back("probe: settled MessageWindow.open.4 locked False open True");
-    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
-    walk.end = "MainMenuWindow.settled.2";
-    seedReturningMember("Ann");
-    const std::time_t now = std::time(nullptr);
-    std::tm day = *std::localtime(&now);
-    // The wait and the two prices are the settings table's, which client and
-    // server both read: 8 gems to clear, 12 to redraw early.
-    startServers("", "{arena, #{cooldown_seconds => 3600}}.\n"
-                     "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
-                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
-                         "}, used => 1, bought => 0, taken => [], refreshed => " + std::to_string(now) + ", cooled => " + std::to_string(now) +
-                         ", opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    for (const char* shown : {"Text \"Clear the cooldown for 8 gems?\" in MessageWindow.open.1",
-                              "Text \"Draw new opponents now for 12 gems?\" in MessageWindow.open.2",
-                              "Text \"Too few gems.\" in MessageWindow.open.4"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_clear_cooldown"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_paid_refresh"), 2) << ::testing::PrintToString(commands);
-    const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "ARENA cooldown cleared for 8 gems").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "ARENA opponents drawn for 12 gems").size(), 1u) << served;
-    const std::string ann = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(ann.find("gems => 0"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("cooled => 0"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("beaten => []"), std::string::npos) << ann;
-}
 
 
 
@@ -3070,74 +1688,6 @@ void WriteGuildWithTwoApplications(const std::filesystem::path& root)
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
 
-// The strengthening from the menu's strengthen row, as a player does it:
-// the card list picks an archer, the auto-fill puts the eight other spare
-// archers in the material slots, and the strengthen sends one request with
-// the archer and the eight materials; the server takes 1000 money a
-// material and the materials, the archer rises, and the window shows the
-// new money with the screen free; its close leads back to the menu.
-TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuByTaps)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
-        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
-        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) +
-        TapAt("strengthen.rating.3", 20, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
-        TapAt("strengthen.rating.4", 20, 295, 35);
-    seedReturningMember("Ann");
-    std::string cards = "#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}";
-    for (int i = 2; i <= 10; i++)
-        cards += ", #{uid => <<\"" + std::to_string(i) + "\">>, sid => 102, exp => 0, equips => []}";
-    startServers("", "{new_role_with, #{cards => [" + cards + "]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
-    // The panel's rows say beforehand what the server does: three levels a
-    // row, 900 HP and 300 of each other attribute; and once strengthened,
-    // the bonus held, with nothing more to come.
-    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: strengthen rows ");
-    ASSERT_EQ(rows.size(), 4u) << lines;
-    EXPECT_EQ(rows[2], "|[ffe0a0]HP +0|+900|Lv+3|[ffe0a0]Attack +0|+300|Lv+3|[ffe0a0]Defence +0|+300|Lv+3|[ffe0a0]Magic +0|+300|Lv+3"
-                       "|[ffe0a0]Agility +0|+300|Lv+3") << lines;
-    EXPECT_EQ(rows[3], "|[ffe0a0]HP +900||Lv+0|[ffe0a0]Attack +300||Lv+0|[ffe0a0]Defence +300||Lv+0|[ffe0a0]Magic +300||Lv+0"
-                       "|[ffe0a0]Agility +300||Lv+0") << lines;
-    // The card's rating, which training leaves as it was, stays the card's
-    // own power through the strengthening, never rolling up again from
-    // below it.
-    const std::vector<std::string> ratings = LinesStartingWith(lines, "probe: strengthen rating ");
-    ASSERT_EQ(ratings.size(), 4u) << lines;
-    EXPECT_EQ(ratings[0], "\"-\" lowest since -1 card power none") << lines;
-    const std::string power = ratings[1].substr(ratings[1].rfind(' ') + 1);
-    EXPECT_EQ(ratings[1].rfind("\"" + power + "\" lowest since ", 0), 0u) << lines;
-    for (size_t i = 2; i < ratings.size(); i++)
-        EXPECT_EQ(ratings[i], "\"" + power + "\" lowest since " + power + " card power " + power) << lines;
-    // Each attribute took a training level's EXP from each of the eight
-    // (1000 EXP each): 8000 EXP is training level 3, worth 900 HP and 300
-    // of each other attribute, from none before.
-    for (const char* shown : {"Name \"HP\"", "Name \"Agility\"", "Level \"Lv.3/31\"", "Base \"0\"", "Gain \"+900\"", "Gain \"+300\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in AttributeUpSuccessWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_FALSE(said("probe: shown Level \"Lv.0/31\" in AttributeUpSuccessWindow.open.1")) << lines;
-    // and the result's line of gains says what the card gained.
-    EXPECT_FALSE(said("probe: shown AttrGain \"The attributes are as they were.\" in AttributeUpSuccessWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // One strengthening, of the archer with the eight others.
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "intensify_card"), 1) << ::testing::PrintToString(commands);
-    const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("REQUEST intensify_card"), std::string::npos) << server;
-    // The server took 8000 of the 10100 money and the eight materials; the
-    // menu shows what is left.
-    EXPECT_TRUE(said("probe: shown Money \"2100\" in MainMenuWindow.open.2")) << lines;
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("money => 2100"), std::string::npos) << record;
-    for (int i = 3; i <= 10; i++)
-        EXPECT_EQ(record.find("uid => <<\"" + std::to_string(i) + "\">>"), std::string::npos) << i << "\n" << record;
-    EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
-}
 
 // A material that had been broken through gives its breakthrough's money
 // back: the archer is strengthened with a Training Spirit at its first
@@ -3179,43 +1729,6 @@ TEST_F(GameRoad, ABrokenThroughMaterialsRefundShowsInTheAwardOverviewAfterTheStr
     EXPECT_EQ(record.find("sid => 107"), std::string::npos) << record;
 }
 
-// The beasts' collection from the menu's beast: each chain's entry shows
-// its beast's icon, the stage the player owns in white, else the first
-// stage greyed out; the collection's close shows the beasts again, whose
-// cross leads to the menu. Unowned first, then with the cub owned.
-struct BeastIconRow
-{
-    const char* name;
-    const char* rules;
-    const char* line;
-};
-
-class BeastIconRoad : public GameRoad, public testing::WithParamInterface<BeastIconRow>
-{
-};
-
-TEST_P(BeastIconRoad, TheCollectionShowsTheBeastsIconByWhetherItIsOwned)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-                                 TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
-                                 TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", GetParam().rules);
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled BeastCollectionWindow.open.1 locked False open True")) << lines;
-    EXPECT_EQ(LinesStartingWith(lines, "probe: beast icon BeastCollectionWindow "), (std::vector<std::string>{GetParam().line})) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BeastIconRoad,
-    testing::Values(BeastIconRow{"NotOwned", "", "Ember Cub card_portrait_201 grey"},
-                    BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
-                                 "Ember Cub card_portrait_201 white"}),
-    [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
 
 // What a road's run leaves, for a check computed from all of it.
 struct RoadRun
@@ -3357,9 +1870,67 @@ struct WindowRoadRow
     std::string again;
     const char* againEnd = nullptr;
     std::vector<std::string> againShown, againNotShown;
+    // Rules made as the road starts, after the row's own, for rules that
+    // read the clock (the day, a time some seconds ago).
+    std::string (*rulesNow)() = nullptr;
+    // Marks each raised in a later frame than the mark before it: the
+    // earlier, then the later.
+    std::vector<std::pair<std::string, std::string>> framesAfter;
 };
 
 void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
+
+// The walk's record as a table, from the probe's line of each tap (what it
+// landed on, its caption, its window) and of what each window showed: per
+// control its caption, what opened (a box's words with it), the taps from
+// the menu and the way back. The taps of the timeline before the walk come
+// first and are passed over.
+void PrintTheWalk(const Walk& walk, const std::string& before, const std::string& lines)
+{
+    size_t at = 0;
+    for (size_t found = before.find("begin touch"); found != std::string::npos; found = before.find("begin touch", found + 1))
+        at++;
+    const std::vector<std::string> tapped = LinesStartingWith(lines, "probe: tapped ");
+    const auto next = [&]() -> std::string { return at < tapped.size() ? tapped[at++] : "(no tap)"; };
+    // "x,y on NODE "caption" in WINDOW" as its parts.
+    const auto caption = [](const std::string& tap) {
+        const size_t open = tap.find('"'), close = tap.rfind('"');
+        return open == std::string::npos || close == open ? std::string() : tap.substr(open + 1, close - open - 1);
+    };
+    const auto node = [](const std::string& tap) {
+        const size_t on = tap.find(" on "), quote = tap.find(" \"");
+        return on == std::string::npos ? tap : tap.substr(on + 4, quote == std::string::npos ? std::string::npos : quote - on - 4);
+    };
+    std::printf("walk: | control | caption | what opened | taps | way back |\nwalk: |---|---|---|---|---|\n");
+    for (const Walk::Step& step : walk.steps)
+    {
+        std::string control, group;
+        for (int i = 0; i < step.taps; i++)
+        {
+            group = control;
+            control = next();
+        }
+        for (int i = 0; i < step.inside; i++)
+            next();
+        std::string opened = step.opened.empty() ? "nothing (the menu in place)" : step.opened;
+        for (const std::string& text : LinesStartingWith(lines, "probe: shown Text \""))
+            if (!step.opened.empty() && text.size() > step.opened.size() + 4 &&
+                text.compare(text.size() - step.opened.size() - 4, std::string::npos, " in " + step.opened) == 0)
+            {
+                opened += ": \"" + text.substr(0, text.size() - step.opened.size() - 4);
+                break;
+            }
+        std::string back = step.back;
+        if (back == "tap")
+        {
+            const std::string tap = next();
+            back = node(tap) + " \"" + caption(tap) + "\"";
+        }
+        const std::string taps = std::to_string(step.taps) + (group.empty() ? "" : " (the group \"" + caption(group) + "\", then it)");
+        std::printf("walk: | %s (%s) | %s | %s | %s | %s |\n", step.control.c_str(), control.empty() ? "a key" : node(control).c_str(),
+                    control.empty() ? "" : caption(control).c_str(), opened.c_str(), taps.c_str(), back.c_str());
+    }
+}
 
 class WindowRoad : public GameRoad, public ::testing::WithParamInterface<WindowRoadRow>
 {
@@ -3377,7 +1948,8 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     if (row.resources != nullptr)
         resources = root / row.resources;
     gameMode = row.mode;
-    startServers(row.fault, row.rules, row.delayMs, row.scenario != nullptr ? row.scenario : "");
+    startServers(row.fault, row.rulesNow != nullptr ? row.rules + row.rulesNow() : row.rules, row.delayMs,
+                 row.scenario != nullptr ? row.scenario : "");
     writeRunBundle();
     const Walk chain = row.steps.empty() ? TapChain(row.taps, row.end)
                        : row.walkFrom != nullptr ? WalkTheMenu(row.steps, row.walkFrom, row.walkBefore)
@@ -3409,6 +1981,8 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         std::printf("%s\n%s\n", output.c_str(), lines.c_str());
     if (explore != nullptr)
         return;
+    if (!row.steps.empty())
+        PrintTheWalk(chain, row.before, lines);
     for (const std::string& line : chain.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.shown)
@@ -3498,6 +2072,15 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
             EXPECT_NE(output.find(texts[i], before == std::string::npos ? 0 : before), std::string::npos)
                 << texts[i] << " after " << texts[i - 1] << "\n" << lines;
         }
+    for (const auto& [earlier, later] : row.framesAfter)
+    {
+        const auto frameOf = [&](const std::string& mark) {
+            const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+            return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+        };
+        EXPECT_GT(frameOf(later), frameOf(earlier)) << later << " after " << earlier << "\n" << lines;
+        EXPECT_NE(frameOf(earlier), -1) << earlier << "\n" << lines;
+    }
     for (const std::vector<std::string>& either : row.anyOf)
         EXPECT_TRUE(std::any_of(either.begin(), either.end(), [&](const std::string& line) { return said(line); }))
             << ::testing::PrintToString(either) << "\n" << lines;
@@ -9611,6 +8194,1094 @@ std::vector<WindowRoadRow> PlainRoads()
     };
 }
 
+// The arena's finalists besides Ann, each a role of the server's with
+// one card of level 1 of the kind given (none: no card, no team).
+void WriteTheFinalists(const fs::path& root, const std::vector<std::pair<const char*, const char*>>& finalists)
+{
+    std::filesystem::create_directories(root / "run/roles");
+    for (size_t i = 0; i < finalists.size(); i++)
+    {
+        const auto& [name, card] = finalists[i];
+        const std::string uid = "p100" + std::to_string(i + 2);
+        std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << name << "\">>}, <<\"" << name << "\">>}.\n";
+        std::ofstream(root / ("run/roles/" + uid + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << name << "\">>, exp => 0, money => 0, gems => 0,"
+               " stamina => 60, cards => ["
+            << (card ? std::string("#{uid => <<\"1\">>, sid => ") + card + ", exp => 0, equips => []}" : "") << "], equips => [],"
+               " props => [], mails => [], missions => [], team => [" << (card ? "<<\"1\">>" : "") << "], friends => []}}.\n";
+    }
+}
+
+// The menu's fourth group, its beasts, their collection, its close and
+// the beasts' cross.
+std::string BeastCollectionAndBack()
+{
+    return TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+           TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
+           TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+}
+
+// Today as the server's records name a day, "{2026, 12, 31}".
+std::string TodayAsTheServerTerm()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm day = *std::localtime(&now);
+    return "{" + std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) + "}";
+}
+
+// The roads that stood as tests of their own, as rows: each road's
+// timeline, what it must show and what the servers and the records keep.
+std::vector<WindowRoadRow> FoldedRoads()
+{
+    // Fin works a mine and Gus's team joined it, the mine's starts some
+    // minutes before the road's.
+    const auto writeTheMine = [](const fs::path& root) {
+        std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                               << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+        std::filesystem::create_directories(root / "run/roles");
+        const std::time_t now = std::time(nullptr);
+        const auto role = [&](const char* uid, const char* name, const char* card, const std::string& mine) {
+            std::ofstream(root / "run/roles" / (std::string(uid) + ".terms"))
+                << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << name << "\">>, exp => 0, money => 0, gems => 0,\n"
+                << "  stamina => 60, cards => [#{uid => <<\"" << card << "\">>, sid => 107, exp => 0, equips => []}], equips => [],\n"
+                << "  props => [], mails => [], missions => [], team => [<<\"" << card << "\">>], mine => #{mines => [" << mine
+                << "], next => 2}}}.\n";
+        };
+        role("p1002", "Fin", "f1", "#{id => <<\"p1002-m1\">>, start => " + std::to_string(now - 1200) +
+                                       ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0,"
+                                       " helpers => [<<\"p1003\">>]}");
+        role("p1003", "Gus", "g1", "#{id => <<\"p1002-m1\">>, owner => <<\"p1002\">>, start => " + std::to_string(now - 600) +
+                                       ", duration => " + std::to_string(14400 - 600) + ", slots => 5, rate => 1000, cards => [<<\"g1\">>],"
+                                       " power => 100, lost => 0}");
+    };
+
+    // The sweep the player leaves running, then the cup's door from the
+    // battle group and the cup's bracket, the sweep stopped and its awards.
+    const Walk fromTheCup = TapChain(
+        {
+            {"PvpCupEntryWindow.settled.1", 160, 290, "PvpCupBracketWindow"},
+            // The bracket's close shows the sweep again; its stop, confirmed.
+            {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
+            {"SweepMainWindow.settled.2", 85, 380, "MessageWindow"},
+            {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
+            {"SweepResultWindow.settled.1", 225, 430, "CupSweepAwardWindow"},
+            // The collect, asked first while the cup runs, and confirmed.
+            {"CupSweepAwardWindow.settled.1", 70, 385, nullptr},
+            {"MessageWindow.settled.2", 205, 270, nullptr},
+            {"CupSweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
+        },
+        "GameSettingWindow.settled.1");
+    std::vector<std::string> sweepShown = fromTheCup.expected;
+    for (const char* line : {"probe: shown PointsText \"Cup points: 0\" in CupSweepAwardWindow.open.1",
+                             "probe: shown Text \"The cup is still on or awards are waiting. Collect now and end the sweep?\" in MessageWindow.open.2",
+                             "cup sweep award: collected"})
+        sweepShown.push_back(line);
+
+    // The chat's floating button over the mission road, dragged from its
+    // first place and tapped where it lies, and the chat from its panel.
+    const std::string chatBack = "MissionMainWindow.settled.after.ChatWindow.gone.1";
+    const Walk fromTheButton = TapChain(
+        {
+            // The guild tab, then open chat once the tap has rested.
+            {"NewChatWindow.settled.1", 210, 190, nullptr},
+            {"touch.rest.9", 110, 240, nullptr},
+            {"ChatWindow.settled.2", 285, 80, nullptr},
+            {"MissionMainWindow.settled.after.ChatWindow.gone.2", 80, 415, nullptr},
+            {"NewChatWindow.settled.2", 255, 155, nullptr},
+        },
+        "NewChatWindow.left.2");
+    std::vector<std::string> chatShown = fromTheButton.expected;
+    for (const char* line : {"probe: settled NewChatWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True",
+                             "probe: settled NewChatWindow.open.2 locked False open True", "probe: settled NewChatWindow.gone.2 locked False"})
+        chatShown.push_back(line);
+
+    // The notices' first tap and the mission window's from the menu under
+    // them, ahead of a road above level 6.
+    const std::string pastTheNotices = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390);
+
+    return {
+        // Another player leads the ranking's guild: its name opens her profile,
+        // whose first card opens in the card book as her own record holds it; the
+        // book's close shows the profile again, whose team opens the book on her
+        // team, whose right-hand button shows the card's talents as she opened
+        // them; their close shows the book, its close the profile again, whose
+        // close shows the ranking, whose close leads back to the menu. Her card
+        // is not the player's: the book offers none of the actions on a card of
+        // his own. The profile steps aside for the book (its first departure)
+        // and closes after it (its second); the ranking stands under both until
+        // its own close, which leads to the menu.
+        {.name = "AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +        // the group with the arena
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) +                 // the arena: the cup's door
+             TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +             // its ranking
+             TapAt("rank.tab.2", 20, 276, 35) +                               // the fourth tab, right of the second
+             TapAt("rank.tab.4", 20, 218, 35) +                               // the fifth tab: the guilds
+             TapAt("rank.guilds.shown", 20, 150, 75) +                        // the guild's name
+             TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +                // her first card
+             TapAt("CardBookWindow.settled.1", 20, 160, 440) +                // the book's close
+             TapAt("PvpPlayerWindow.settled.2", 20, 235, 354) +               // her team
+             TapAt("CardBookWindow.settled.2", 20, 260, 440) +                // its card's talents
+             TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) +         // their close
+             TapAt("TalentSkillViewWindow.left.1", 20, 160, 440) +            // the book's close
+             TapAt("PvpPlayerWindow.settled.3", 20, 160, 400) +               // the profile's close
+             TapAt("PvpPlayerWindow.left.3", 20, 160, 440),                   // the ranking's close
+         .rules = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                  "funds_given => 0, joined => 0}}}.\n",
+         .end = "MainMenuWindow.settled.3",
+         // Bea's card is the new role's first, kind 101.
+         .shown = {"probe: shown Name \"Bea\" in PvpPlayerWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
+                   "probe: settled PvpPlayerWindow.open.2 locked False open True", "probe: shown Name \"Scout\" in CardBookWindow.open.2",
+                   "probe: shown Label \"View talents\" in CardBookWindow.open.2",
+                   "probe: settled TalentSkillViewWindow.open.1 locked False open True",
+                   "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+                   "probe: settled PvpPlayerWindow.open.3 locked False open True",
+                   "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .notShown = {"probe: shown Label \"Skill up\" in CardBookWindow.open.1", "probe: shown Label \"Learn skill\" in CardBookWindow.open.1",
+                      "probe: shown Label \"Equip best\" in CardBookWindow.open.1", "probe: shown Label \"Share\" in CardBookWindow.open.1",
+                      "probe: shown Label \"View talents\" in CardBookWindow.open.1"},
+         // Bea is the server's first role and leads g1; Ann plays.
+         .setup = [](const fs::path& root) {
+             const std::string kept = ReadText(root / "run/roles.terms");
+             std::ofstream(root / "run/roles.terms") << "{role, {member, <<\"bea-member\">>}, <<\"Bea\">>}.\n" << kept;
+             fs::create_directories(root / "run/shared");
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+         },
+         .commandsInOrder = {"card_view"},
+         .framesAfter = {{"PvpPlayerWindow.gone.1", "CardBookWindow.open.1"},
+                         {"PvpPlayerWindow.gone.3", "RankWindow.gone.1"},
+                         {"RankWindow.gone.1", "MainMenuWindow.open.3"}}},
+        // A sweep the player leaves running to look in on the cup: the progress
+        // window's close and the mission windows' closes lead to the menu, the
+        // arena's cup door and its bracket, whose close shows the sweep again; its
+        // stop, confirmed, shows the result, whose awards open in the cup sweep's
+        // award window while the cup the player came into runs: the prizes, the
+        // cup's countdown, and its collect, asked first since the cup is on, ends
+        // the sweep and leads to the menu. The award window shows the cup's
+        // points caption; the server stopped and confirmed the sweep, and the
+        // record keeps none.
+        {.name = "ASweepThePlayerLeftForTheCupShowsItsAwardsWithTheCup",
+         .timeline = TapAt("MainMenuWindow.settled.3", 20, 85, 450) + TapAt("MainMenuWindow.settled.3", 60, 35, 390) + fromTheCup.timeline,
+         .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
+         .end = "GameSettingWindow.settled.1",
+         .shown = sweepShown,
+         .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP confirmed"},
+         .gone = {"sweep =>"},
+         .taps = {
+             {"NoticeWindow.settled.1", 160, 445, nullptr},
+             {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+             {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+             {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
+             {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
+             {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
+             // The progress window's close: the sweep runs on, the menu shows.
+             {"SweepMainWindow.settled.1", 235, 380, nullptr},
+         }},
+        // A returning member reaches the equipment strengthening by taps: the
+        // team's card in the menu's first army slot opens the card book; its empty
+        // weapon slot lists the pieces that fit; the blade's detail wears it (the
+        // server's answer marks it worn); the worn slot's detail offers the
+        // upgrade, which opens the strengthening window, whose close leads back to
+        // the menu.
+        {.name = "TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack",
+         .timeline = TapsOnMarks({
+             {"MainMenuWindow.settled.1", {40, 140}},     // the army's first slot
+             {"CardBookWindow.settled.1", {50, 180}},     // the empty weapon slot
+             {"EquipChooseWindow.settled.1", {160, 115}}, // the blade's row
+             {"EquipAttrWindow.settled.1", {110, 420}},   // wear
+             {"CardBookWindow.settled.2", {50, 180}},     // the worn weapon slot
+             {"EquipAttrWindow.settled.2", {260, 420}},   // upgrade
+             {"EquipChangeWindow.settled.1", {270, 35}},  // close
+         }),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True",
+                   "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True",
+                   "probe: settled EquipAttrWindow.open.2 locked False open True", "probe: shown SuitTitle \"",
+                   "probe: settled EquipChangeWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True"},
+         .commandsInOrder = {"equip_wear"}},
+        // Fin works a mine and Gus's team joined it. The member's search finds it
+        // with both teams, and its raid fights Fin's team first; back from the won
+        // fight the hub shows the team still standing, Gus's, ready to be fought,
+        // and the second won fight wins the raid: what it takes is what the search
+        // told, a fifth of what each team made, and both lose their share. The
+        // message's confirm and the hub's close lead to the menu.
+        {.name = "ARaidOnAMineTwoTeamsWorkBeatsEachByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+             TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MineTeamViewWindow.settled.2", 20, 105, 365) +
+             TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50),
+         .end = "MainMenuWindow.settled.2",
+         // The found mine's two places, Fin's first; each fight against one.
+         .shown = {Settled("MineWindow.open.1"), Settled("MineTeamViewWindow.open.1"), Settled("BattleWindow.open.1"),
+                   Settled("MineTeamViewWindow.open.2"), Settled("BattleWindow.open.2"), Settled("MessageWindow.open.1"),
+                   Settled("MainMenuWindow.open.2"), "probe: shown Name \"Fin\" in mine.pages.2.1", "probe: shown Name \"Gus\" in mine.pages.2.1",
+                   "probe: shown Name \"Fin\" in MineTeamViewWindow.open.1", "probe: shown Name \"Gus\" in MineTeamViewWindow.open.2",
+                   "probe: shown Text \"The raid is won: "},
+         .setup = writeTheMine,
+         .records = {{"run/roles/p1002.terms", {"robbed"}, {"lost => 0"}}, {"run/roles/p1003.terms", {"robbed"}, {"lost => 0"}}},
+         // A fifth of Fin's twenty minutes and Gus's ten at 1000 a thousand
+         // seconds, give or take the seconds the road took.
+         .checked = [](const RoadRun& run) {
+             const std::string server = ReadText(run.root / "game-server.txt");
+             const std::vector<std::string> raids = LinesStartingWith(server, "MINE raid on p1002-m1 ");
+             ASSERT_EQ(raids.size(), 2u) << server;
+             EXPECT_NE(raids[0].find("won, 0 taken"), std::string::npos) << raids[0];
+             int taken = 0;
+             ASSERT_EQ(std::sscanf(raids[1].c_str(), "won, %d taken", &taken), 1) << raids[1];
+             EXPECT_GE(taken, 360) << raids[1];
+             EXPECT_LE(taken, 380) << raids[1];
+         }},
+        // The VIP window's Gifts button opens the gift list over it: a VIP 2
+        // player claims the first pack; a line says the gift is hers, with no
+        // award window over the list, and the server keeps the claim. The list's
+        // close shows the VIP window again, whose close leads to the menu.
+        {.name = "AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine",
+         .rules = "{new_role_with, #{vip_exp => 100}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1"},
+         .notShown = {"AllAwardViewWindow.open.1"},
+         .commands = {{"vip_gift", 1}},
+         .kept = {"vip_claimed => [1]"},
+         .taps = {
+             {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
+             {"VipWindow.settled.1", 265, 440, "VipGiftListWindow"},
+             {"VipGiftListWindow.settled.1", 255, 140, "MessageLineWindow"},
+             {"MessageLineWindow.settled.1", 160, 440, nullptr},
+             {"VipGiftListWindow.left.1", 160, 440, nullptr},
+         }},
+        // A VIP 2 player's VIP window opens on the second level's privileges; a
+        // short drag to the left steps one page on, to the third level's, and one
+        // to the right steps back; the window's close leads back to the menu. Each
+        // drag is 50 of the screen's points over the page's lines; the claim
+        // beside the heading asks for the gift of the page shown. The third
+        // level's page is beyond a VIP 2 player: said in words, and nothing is
+        // asked of the server; back on the second, its gift is his.
+        {.name = "TheVipWindowsPrivilegePagesStepAPageOnAShortDrag",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 50) + SwipeAt("VipWindow.settled.1", 20, 200, 150, 84) +
+             TapAt("VipWindow.settled.1", 120, 255, 72) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
+             TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440),
+         .rules = "{new_role_with, #{vip_exp => 100, gems => 200}}.\n",
+         .end = "MainMenuWindow.settled.after.VipWindow.gone.1",
+         .shown = {"probe: shown Subtitle \"VIP 2 privileges\" in VipWindow.open.1",
+                   "probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1",
+                   "probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2"},
+         .servedListed = {{"REQUEST vip_gift", {" level"}}}},
+        // The special chapter's mission is a practice run: its preparation lists
+        // the practice chapter's missions with the attempts left (three a day, none
+        // used), closed back to it; its start enters the summit's road, whose
+        // reward, battle and end are walked by taps; the end's answer carries the
+        // role's best time before the run and the run's own, and once the talk is
+        // over the result shows them with the new-record stamp, as the run took
+        // less than the best of an hour the role had; its close hands the road
+        // back, which is left to the menu. The summit's mission opens at level
+        // 10 (5000 experience): above level 6 the login ends in the notices'
+        // window, closed first, then the menu under it. The server keeps the
+        // run's time, below the hour, as the mission's best; the run's windows
+        // read clear by the legibility check.
+        {.name = "APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions",
+         .rules = "{new_role_with, #{exp => 5000, stamina => 60, practice_best => [{5201, 3600}]}}.\n"
+                  "{opponent, 5201, [{101, 1, 50}]}.\n",
+         .end = "MainMenuWindow.settled.3",
+         .shown = {"probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1", "probe: shown Label \"Summit path\" in PracticeMissionWindow",
+                   "probe: settled PracticeMissionWindow.gone.1", "probe: road free 1 mission 5201 point 1",
+                   "mission road: practice result 3600 ", "probe: settled PracticeAwardWindow.gone.1"},
+         .served = {"PRACTICE mission 5201 best 3600 run "},
+         .taps = {
+             {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+             {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
+             {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
+             {"PracticeMissionWindow.settled.1", 160, 375, nullptr},
+             // The start enters the road, whose fresh stage's window stands
+             // over it, closed to the road.
+             {"TeamPrepareWindow.settled.2", 105, 370, "MissionJoinWindow"},
+             {"MissionJoinWindow.settled.1", 160, 400, nullptr},
+             {"road.free.1", 260, 450, "BattleHudWindow"},
+             {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+             {"road.free.2", 260, 450, "TalkWindow"},
+             {"TalkWindow.settled.1", 160, 430, "PracticeAwardWindow"},
+             {"practice.award.shown", 160, 325, nullptr},
+             // The road back under the closed result, left by its back button.
+             {"practice.award.closed", 50, 30, "MessageWindow"},
+             {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+             {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+         },
+         .switches = LegibilitySwitches,
+         .computed = [](const std::string&, const std::string& lines) {
+             const std::vector<std::string> award = LinesStartingWith(lines, "probe: practice award best 3600 run ");
+             ASSERT_EQ(award.size(), 1u) << lines;
+             EXPECT_NE(award[0].find(" record True"), std::string::npos) << award[0];
+             for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
+                 for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
+                     EXPECT_NE(line.rfind(std::string(window) + ":", 0), 0u) << line;
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string record = ReadText(run.root / "run/roles/p1001.terms");
+             const size_t best = record.find("practice_best => [{5201,");
+             ASSERT_NE(best, std::string::npos) << record;
+             EXPECT_LT(std::stoi(record.substr(best + std::string("practice_best => [{5201,").size())), 3600) << record;
+         },
+         .before = pastTheNotices},
+        // The practice list's row prepares its mission: the special chapter's
+        // preparation opens the practice list (its button holds its caption), whose
+        // row, a mission entry, closes the list and prepares the summit's mission
+        // set up by its id alone, the free mode: its panel pages through the
+        // story's open chapters by their names. A tap on the chapter's name is the
+        // preparation's alone and opens nothing; the preparation's close leads
+        // back to the chapters.
+        {.name = "APracticeListsRowPreparesItsMissionInTheFreeModeWhosePagesNameTheStorysChapters",
+         .timeline = TapAt("TeamPrepareWindow.settled.2", 20, 160, 140) +  // the chapter's name
+             TapAt("TeamPrepareWindow.settled.2", 60, 215, 370),            // close
+         .rules = "{new_role_with, #{exp => 5000, stamina => 60}}.\n",
+         .end = "ChapterSelectWindow.settled.2",
+         // The row's mission, by its name on the entry; the list went with the
+         // row's tap; the free mode's title and its page of the story's first
+         // chapter.
+         .shown = {"probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1", "probe: settled PracticeMissionWindow.gone.1",
+                   "probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2",
+                   "probe: stage name TeamPrepareWindow 001 1 \"Forest road\""},
+         // The name's tap opened nothing and left the screen free.
+         .notShown = {"probe: settled TeamPrepareWindow.open.3", "probe: settled PracticeMissionWindow.open.2"},
+         .goldens = {"free-preparation"},
+         .taps = {
+             {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+             {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
+             {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
+             {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
+         },
+         .before = pastTheNotices},
+        // The chat from the mission road, by taps: the road's chat button shows the
+        // chat over the road; its close leaves the floating chat button there, at
+        // its first place in the lower left. The player drags it right and up and
+        // taps it there, which opens the chat's entry panel. Its guild tab and open
+        // chat show the chat again in the panel's place; that chat's close leaves
+        // the button again where the player left it, whose panel's close shows the
+        // road with the button. The drag starts once the finger has gone 40
+        // pixels (the first move, up), and the button follows the finger from
+        // there: 50 right and 25 up in all, to (80, 415).
+        {.name = "TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheChatFromIt",
+         .timeline = "at mark " + chatBack + " +20 begin touch 1 at 30,440\n" + "at mark " + chatBack + " +21 move touch 1 to 30,415\n" +
+             "at mark " + chatBack + " +22 move touch 1 to 55,408\n" + "at mark " + chatBack + " +23 move touch 1 to 80,390\n" +
+             "at mark " + chatBack + " +24 end touch 1\n" + TapAt(chatBack, 40, 80, 415) + fromTheButton.timeline,
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "NewChatWindow.left.2",
+         .shown = chatShown,
+         .nothingUnexpected = true,
+         .taps = {
+             {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+             {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+             {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+             {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+             {"road.free.1", 275, 410, "ChatWindow"},
+             {"ChatWindow.settled.1", 285, 80, nullptr},
+         }},
+        // A returning member who bought the growth fund opens its award table from
+        // the fund's tab of the notices: a level reward row per award step (levels
+        // 10 to 50), its claim on where the member's level has reached the step; a
+        // claim is asked first: its question dismissed sends nothing, its yes
+        // closes the table, the server pays the step's share of the fund and the
+        // fund's page lists the steps left. The notices open at login, before
+        // the menu has asked for the fund: the tab asks, and shows the fund
+        // bought, not its purchase. The road ends on the notices' fund page
+        // filled anew after the claim, from the next step.
+        {.name = "TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached",
+         .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n",
+         .end = "notice.page.0.4",
+         .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3", "probe: label Level \"10\" active True",
+                   "probe: label Level \"20\" active True", "probe: label Level \"30\" active True", "probe: label Level \"40\" active True",
+                   "probe: label Level \"50\" active True", "probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1",
+                   "probe: settled MessageWindow.open.2 locked False open True", "probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1",
+                   "probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4"},
+         .notShown = {"probe: shown buy/Label \"Buy\" in notice.page.0.3"},
+         .kept = {"claimed => [<<\"10\">>]"},
+         .nothingUnexpected = true,
+         .taps = {
+             {"NoticeWindow.settled.1", 49, 60, nullptr},
+             {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
+             // The first row's claim (level 10; the member is at 15): its
+             // question dismissed by its corner's cross leaves the table open
+             // and asks nothing; asked again, yes.
+             {"GrowUpGoldAwardWindow.settled.1", 235, 180, "MessageWindow"},
+             {"MessageWindow.settled.1", 266, 202, nullptr},
+             {"MessageWindow.left.1", 235, 180, nullptr},
+             {"MessageWindow.settled.2", 205, 270, nullptr},
+         },
+         // One claim reached the server: the dismissed question sent nothing.
+         .servedCounts = {{"REQUEST growup_claim", 1}}},
+        // The star draw's second awards button, from the notices' star draw tab,
+        // opens its award list on the ranked page: each entry's prizes as icons in
+        // its award row, with the count the entry needs, under the number of
+        // entries beside its caption; the list's own close closes it. The page's
+        // three entries, each with the place it needs (1, 3, 10) and its prizes'
+        // counts.
+        {.name = "TheStarDrawsRankedAwardsListEachEntrysPrizesWithTheCountItNeeds",
+         .end = "LucklyActivityAwardWindow.gone.1",
+         .shown = {"probe: shown CountCaption \"Awards:\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Count \"3\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Text \"First place\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Text \"Second and third\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Text \"Fourth to tenth\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Needs \"Needs\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Count \"1\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Count \"10\" in LucklyActivityAwardWindow.open.1",
+                   "probe: shown Count \"x5000\" in LucklyActivityAwardWindow.open.1"},
+         .notShown = {"probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1"},
+         .nothingUnexpected = true,
+         .taps = {
+             {"MainMenuWindow.settled.1", 55, 450, nullptr},
+             {"menu.group.1.1", 135, 390, "NoticeWindow"},
+             {"NoticeWindow.settled.1", 271, 60, "LuckyActivtyDrawWindow"},
+             {"LuckyActivtyDrawWindow.settled.1", 250, 160, "LucklyActivityAwardWindow"},
+             {"LucklyActivityAwardWindow.settled.1", 160, 350, nullptr},
+         }},
+        // A dungeon fight's result left by its second button: straight to the
+        // main scene and the menu, free, instead of back to the preparation; the
+        // server kept the won fight. The HUD's speed before its return: the
+        // fight runs at x2, and its end puts the time scale back.
+        {.name = "ADungeonFightsResultGoesStraightToTownByItsSecondButton",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Label \"To town\" in FubenAwardWindow.open.1", "fuben award: on to the main scene",
+                   "battle hud: speed x2, time scale 1.5", "probe: settled MainMenuWindow.open.2 locked False open True"},
+         .notShown = {"probe: mark TeamPrepareWindow.open.2"},
+         .taps = {
+             {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+             {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+             {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+             {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+             {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+             {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+             {"BattleHudWindow.settled.1", 275, 450, nullptr},
+             {"FubenAwardWindow.settled.1", 160, 330, nullptr},
+         },
+         .computed = [](const std::string& output, const std::string&) {
+             const std::vector<std::string> scales = LinesStartingWith(output, "battle end: time scale ");
+             ASSERT_FALSE(scales.empty()) << output;
+             for (const std::string& l : scales)
+                 EXPECT_EQ(l, "1") << output;
+         },
+         .checked = [](const RoadRun& run) {
+             const std::string served = run.game.stop();
+             const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 3001 ");
+             ASSERT_EQ(fought.size(), 1u) << served;
+             EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
+         },
+         .before = TapAt("BattleHudWindow.settled.1", 10, 45, 449)},
+        // The team editor by taps against the game server's serve mode (the team
+        // editing block): the menu's team row opens the editor on the served first
+        // army; the empty second place opens the stored cards, whose first (the
+        // archer) is taken there; the editor, shown again, saves the army once; its
+        // close sends nothing more and leads back to the menu, whose team row opens
+        // the editor again on the saved change.
+        {.name = "ACardTakenIntoTheTeamIsSavedOnceAndShownAgain",
+         .timeline = TapsOnMarks({
+             {"MainMenuWindow.settled.1", {85, 390}},   // the team row
+             {"TeamEditWindow.settled.1", {105, 165}},  // the empty second place
+             {"CardStoreWindow.settled.1", {77, 190}},  // the first stored card
+             {"TeamEditWindow.settled.2", {295, 105}},  // close
+             {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
+         }),
+         .end = "TeamEditWindow.settled.3",
+         .shown = {Settled("TeamEditWindow.open.1"), Settled("CardStoreWindow.open.1"), Settled("TeamEditWindow.open.2"),
+                   Settled("MainMenuWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Archer\" in TeamEditWindow.open.3"},
+         .notShown = {"probe: shown Name \"Archer\" in TeamEditWindow.open.1"},
+         .commands = {{"army_info", 1}}},
+        // The team's beast by taps against the serve mode: the editor's beast place
+        // opens the held beast, whose choose hands it to the editor; the editor's
+        // close saves the army with it, and the editor opened again from the menu
+        // shows the beast the server answers for the team.
+        {.name = "ABeastChosenForTheTeamIsKeptByTheServer",
+         .timeline = TapsOnMarks({
+             {"MainMenuWindow.settled.1", {85, 390}},   // the team row
+             {"TeamEditWindow.settled.1", {70, 350}},   // the beast's place
+             {"BeastAttrWindow.settled.1", {160, 410}}, // choose
+             {"TeamEditWindow.settled.2", {295, 105}},  // close
+             {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
+         }),
+         .rules = "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+         .end = "TeamEditWindow.settled.3",
+         .shown = {Settled("BeastAttrWindow.open.1"), Settled("TeamEditWindow.open.2"), Settled("TeamEditWindow.open.3"),
+                   "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3"},
+         .notShown = {"probe: shown Name \"Ember Cub\" in TeamEditWindow.open.1"},
+         .commands = {{"army_info", 1}}},
+        // The tutorial's first road. With the tutorial served, a new member
+        // registers, creates the role and meets the guide: the login leads through
+        // the loading window to the mission window with the first mission shown
+        // first and the welcome talk over it, typed page by page and turned by
+        // taps. The guide then points at the mission; its tap and the team's start
+        // open the first road, walked by taps to its end, whose talk completes the
+        // mission and moves the guide on; the road's way back leads to the main
+        // menu. There the team row opens the team editor, where the bag's two
+        // cards go into the empty places; its close leads back to the menu, where
+        // the features the tutorial has not reached stay shut, and whose missions
+        // show the second mission first. Its tap opens the team's preparation with
+        // the guide pointing at the start, which fights the first battle at once,
+        // played in the battle scene to its end with its award, and comes back to
+        // the menu, now open, where the battle's talk is said. The menu's missions
+        // then show the guide's narration, which fades in, goes by itself and
+        // leads to the third mission under the pointer. Its tap and the team's
+        // start under the pointer open the third road, walked to its word; its way
+        // back leads to the menu and the beast: the pointer leads through the
+        // menu's fourth group and its beasts to the summon, taken by the server,
+        // and to the beasts' close; back on the menu a narration, the guide-over
+        // talk and a second narration go by; the pointer on the menu's missions
+        // then leads to the guide-over window, whose two pages' Next end the
+        // tutorial, and the mission window's close leads back to the menu with
+        // the tutorial over. The server keeps every guide step the game
+        // reported, in order; the frames of the welcome, the pointers, the
+        // first draw's pointer, the battle, the guide-over page and the menu at
+        // the end are kept against their goldens.
+        {.name = "ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu",
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "MainMenuWindow.settled.10",
+         .shown = {"locked False, connected True",
+                   // The guide's steps as the player met them.
+                   "probe: guide at 6001000 (running)", "probe: guide at 6002000 (running)", "probe: guide at 6003000 (running)",
+                   "probe: guide at 6004000 (running)",
+                   "probe: talk 10 page typed: Welcome, traveller. The forest road starts here.", "probe: talk 10 page typed: Then I will walk it.",
+                   "probe: road free 2 mission 41001 point 4 done True",
+                   // The new player before the battle: the money it started
+                   // with (the first clear's award comes by mail); the team,
+                   // the bag's archer and knight, kept by the server.
+                   "probe: shown Money \"1000\" in MainMenuWindow.open.3", "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
+                   "probe: shown Name \"Knight\" in TeamEditWindow.open.3",
+                   // The guide's pointer over what each pointing step names,
+                   // once its window is shown; every step that waits for a tap
+                   // on the menu has it on its control there.
+                   "probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 390x70",
+                   "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
+                   "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
+                   "probe: guide pointer at Mission1 in MissionWindow step 13001000 hole 390x70",
+                   "probe: guide pointer at start in TeamPrepareWindow step 13002000 hole 180x64",
+                   "probe: guide pointer at TaskList in MainMenuWindow step 50002000 hole 96x40",
+                   "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
+                   "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40",
+                   "probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   "probe: guide pointer at Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
+                   "probe: guide pointer at Mission1 in MissionWindow step 9001000",
+                   // The task list at the tutorial's task step holds the
+                   // tutorial's task alone; a feature the tutorial has not
+                   // reached stays shut and says so.
+                   "probe: shown Name \"The Road Ahead\" in TaskListWindow.open.1",
+                   "probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1",
+                   // The first draw: the pointer over each control it goes
+                   // through, the list holding the new player's draw alone;
+                   // the reveal keeps the screen locked until its last stage.
+                   "probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
+                   "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
+                   "probe: guide pointer at close in LuckyDrawShowWindow step 7005000",
+                   "probe: shown Title \"First draw\" in LuckyDrawDetailWindow.open.1", "probe: mark LuckyDrawShowWindow.open.1", "battle: the end",
+                   // The battle is the mission's: its prizes show whole.
+                   "probe: shown ExpValue \"50\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"100\" in FubenAwardWindow.open.1",
+                   "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1",
+                   "probe: talk 11 page typed: The wolves are beaten. Your team fought well.",
+                   "probe: talk 11 page typed: More roads wait beyond the forest: open the missions.",
+                   // The menu after the battle: the battle's 100 money, the
+                   // features open; the guide's narrations.
+                   "probe: main menu Rhea level 1 money 1100 gems 20", Settled("GuideTextWindow.open.1"), Settled("GuideTextWindow.open.2"),
+                   "probe: guide pointer at Panel4 in MainMenuWindow step 16001000", "probe: guide pointer at Beast in MainMenuWindow step 16002000",
+                   "probe: guide pointer at summon in BeastAttrWindow step 16004000",
+                   "probe: guide pointer at summonBeast in BeastSummonWindow step 16005000",
+                   "probe: guide pointer at Close in BeastAttrWindow step 16007000", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2",
+                   Settled("GuideTextWindow.open.3"), Settled("GuideOverTalkWindw.open.1"), Settled("GuideTextWindow.open.4"),
+                   // The guide-over window: its first page, then its second,
+                   // once; the game steps it reports as it comes and goes.
+                   "\"The guided part of your journey is over.\" in GuideOverWindow.open.1", "game step 40", "game step 41",
+                   // The tutorial over, the guide waits for the level of its
+                   // first level guide.
+                   "probe: guide at 113001000 (not running)", "probe: guide step 113001000 (not running)",
+                   // The first battle, played without a skip: the fight
+                   // banner slides through the screen as the fight begins.
+                   "probe: slide banner \"Fight!\" in"},
+         .notShown = {"probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1", "probe: mark ExChangeWindow.open",
+                      "probe: mark LuckyDrawListWindow.open.2", "probe: mark ItemGivenWindow.open", "probe: mark TalkWindow.open.5",
+                      "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",
+                      "probe: mark GuideOverTalkWindw.open.2", "probe: mark GuideOverWindow.open.2",
+                      // No pointer off the screen or under its step's text.
+                      "arrow on screen False", "clear of its text False"},
+         .goldens = {"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
+                     "tutorial-guide-over", "tutorial-over"},
+         // The drawn scout kept with the role, the ticket gone; the beast
+         // kept, its stones gone; the three missions and the team.
+         .kept = {"guide => <<\"113001000\">>", "#{id => 41003,", "#{id => 41001,", "#{id => 41002,", "<<\"1\">>,<<\"2\">>,<<\"3\">>",
+                  "sid => 201,"},
+         .gone = {"sid => 71006", "sid => 71150"},
+         .nothingUnexpected = true,
+         // Its cut-in's band is edged in the colour of the caster's quality,
+         // the first (the new player's card).
+         .listed = {{"probe: cast trim ", {"colour 0.9 0.9 0.9"}}},
+         .taps = TheTutorialsTaps(),
+         .notServed = {"FAIL"},
+         // The game server: each guide step once, in the order the player
+         // reached them; the first battle is the second mission's start,
+         // fought at once; one pull of the new player's draw for its ticket;
+         // one summon.
+         .servedListed = {{"GUIDE ", {"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
+                                      "kind 2 step 7004000", "kind 2 step 7005000", "kind 2 step 8001000", "kind 2 step 8002000",
+                                      "kind 2 step 8009000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
+                                      "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
+                                      "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000",
+                                      "kind 2 step 16005000", "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000",
+                                      "kind 2 step 23001000", "kind 2 step 50001000", "kind 2 step 50002000", "kind 2 step 50003000",
+                                      "kind 2 step 101007000", "kind 2 step 101008000", "kind 2 step 113001000"}},
+                          {"BATTLE ", {"mission 41002 seed 1 won stars 3"}},
+                          {"LUCKY DRAW ", {"81003 1 1"}},
+                          {"BEAST ", {"SUMMON 201"}}},
+         .keptCounts = {{"sid => 101,", 2}},
+         // The tutorial's battle goes back to the menu, not to the team's
+         // window it was started from, and the battle's talk is said there,
+         // once, before the team's window opens a third time for the third
+         // mission; the third road's word after that. The town's narration
+         // comes before the beast's pointer; the guide-over window goes
+         // before the level guide.
+         .inOrder = {{"probe: talk 11 page typed: The wolves are beaten.", "probe: mark TeamPrepareWindow.open.3", "probe: mark TalkWindow.open.4"},
+                     {"probe: mark GuideTextWindow.open.2", "probe: guide pointer at Panel4 in MainMenuWindow step 16001000"},
+                     {"probe: mark GuideOverWindow.gone.1", "probe: mark guide.113001000"}},
+         .member = nullptr,
+         .secretsUnsaid = true,
+         // The mission's road: the login, the role, each road's requests.
+         .checked = [](const RoadRun& run) {
+             std::vector<std::string> road;
+             for (const std::string& c : CommandsIn(run.game.stop()))
+                 if (c.rfind("mission_", 0) == 0 && c != "mission_info")
+                     road.push_back(c);
+             EXPECT_EQ(road, (std::vector<std::string>{"mission_list", "mission_start", "mission_players", "mission_event", "mission_step",
+                                                       "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
+                                                       "mission_start", "mission_start", "mission_players", "mission_event", "mission_step",
+                                                       "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
+                                                       "mission_step", "mission_event", "mission_step", "mission_event"}))
+                 << ::testing::PrintToString(road);
+         },
+         .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea")},
+        // A returning player whose role stopped in the first draw's list (the
+        // ticket still held) starts again at the first road's word: the login's
+        // mission window, whose close leads to the menu, whose lucky draw leads
+        // to the list with the guide's pointer on the new player's draw, then on
+        // its single draw and the reveal's close, which leads on to the team.
+        // The guide's one draw stands below the list's gem balance.
+        {.name = "AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer",
+         .rules = "{new_roles, tutorial}.\n"
+                  "{new_role_with, #{guide => <<\"7001000\">>, missions => [#{id => 41001, stars => 3}]}}.\n",
+         .end = "guide.8001000",
+         .shown = {"probe: guide at 6004000 (running)", "probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
+                   "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
+                   "probe: guide pointer at close in LuckyDrawShowWindow step 7005000", "probe: draw column 1 rows inside"},
+         .taps = {
+             {"MissionWindow.settled.1", 285, 90, nullptr},
+             {"MainMenuWindow.settled.after.MissionWindow.gone.1", 185, 390, "LuckyDrawListWindow"},
+             {"guide.pointer.7001000", 160, 145, "LuckyDrawDetailWindow"},
+             {"guide.pointer.7004000", 90, 370, nullptr},
+             {"guide.pointer.7005000", 160, 405, nullptr},
+         },
+         .servedListed = {{"GUIDE ", {"kind 2 step 7001000", "kind 2 step 7004000", "kind 2 step 7005000", "kind 2 step 8001000"}},
+                          {"LUCKY DRAW ", {"81003 1 1"}}},
+         .member = "Rhea"},
+        // The level guide at level 10, by taps from a new member: the rules serve
+        // the new role at level 10 with its guide at the level guide's step, so
+        // the login leads to the mission window, whose close leads to the main
+        // menu, which announces the strengthening the level opens (its icon and
+        // text); the announcement goes by itself and the guide's choice follows
+        // (in the frame it goes): the lucky draws say they open at level 11 and
+        // the choice stays; the strengthening moves the guide on to its end and
+        // opens the card strengthening, whose close leads back to the menu with
+        // the guide over, no second choice offered. The server keeps the two
+        // steps with the role. The login's own menu stands behind the mission
+        // window; whether it comes to open before the guide leads on depends on
+        // the machine's speed, so the menus are told by the windows they follow.
+        {.name = "ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStrengthening",
+         .rules = "{new_roles, tutorial}.\n"
+                  "{new_role_with, #{guide => <<\"113001000\">>, level => 10, exp => 4500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+                  " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.after.IntensifyCardWindow.gone.1",
+         .shown = {"probe: guide at 113001000 (running)",
+                   "new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\"",
+                   "probe: mark NewFunctionShowWindow.gone.1",
+                   "probe: shown Text \"The lucky draws open at level 11.\" in MessageWindow.open.1",
+                   "probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1", "probe: guide step 200001000 (not running)",
+                   "locked False, connected True"},
+         .notShown = {"probe: mark NewFunctionShowWindow.open.2", "probe: mark LuckyDrawListWindow.open", "probe: mark GuideOptionWindow.open.2"},
+         .kept = {"guide => <<\"200001000\">>"},
+         .nothingUnexpected = true,
+         .frames = 12000,
+         .taps = {
+             {"MissionWindow.settled.1", 285, 90, nullptr},
+             {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
+             {"MessageWindow.settled.1", 160, 270, nullptr},
+             {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
+             {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
+         },
+         .notServed = {"FAIL"},
+         .servedListed = {{"GUIDE ", {"kind 2 step 113002000", "kind 2 step 200001000"}}},
+         .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"}},
+         .member = nullptr,
+         .secretsUnsaid = true,
+         .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea")},
+        // A returning member whose role stopped at the level guide's choice signs
+        // in by the saved token: the login starts again at the announcement of
+        // what level 10 opens, after which the choice is offered again; its close
+        // leads to the main menu, which does not offer it a second time, and the
+        // guide stays at the choice, kept by the server.
+        {.name = "AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu",
+         .rules = "{new_roles, tutorial}.\n"
+                  "{new_role_with, #{guide => <<\"113002000\">>, level => 10, exp => 4500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+                  " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n",
+         .end = "GuideOptionWindow.left.1",
+         .shown = {"probe: guide at 113001000 (running)",
+                   "new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\"",
+                   "probe: mark NewFunctionShowWindow.gone.1", "probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1",
+                   "probe: guide step 113002000 (running)", "locked False, connected True"},
+         .notShown = {"probe: mark NewFunctionShowWindow.open.2", "probe: mark GuideOptionWindow.open.2", "probe: mark IntensifyCardWindow.open"},
+         .kept = {"guide => <<\"113002000\">>"},
+         .nothingUnexpected = true,
+         .frames = 12000,
+         .taps = {
+             {"MissionWindow.settled.1", 285, 90, nullptr},
+             {"GuideOptionWindow.settled.1", 250, 150, nullptr},
+         },
+         .servedListed = {{"GUIDE ", {"kind 2 step 113002000"}}},
+         .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"}},
+         .member = "Rhea"},
+        // The scout's first stage played on: its road's go walks to the stage's
+        // battle, ended by the HUD's return and won, whose award window carries the
+        // hero road's part over the awards: a tap a step, each once the step before
+        // has played (the probe's marks), the road's progress one stage on, and no
+        // award text after a plain stage; its close takes the battle back to the
+        // road. A hero road's fight cannot be skipped; its return ends it; the won
+        // stage's result stands, then its awards lead on.
+        {.name = "AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+             TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
+             TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+             TapAt("heroRoad.ready.1", 5, 160, 240) + TapAt("heroRoad.ready.2", 5, 160, 240) + TapAt("heroRoad.ready.3", 5, 160, 240) +
+             TapAt("heroRoad.ready.4", 5, 160, 240) + TapAt("heroRoad.ready.5", 5, 160, 240) + TapAt("heroRoad.done", 5, 160, 345),
+         .rules = "{opponent, 6101, [{101, 1, 50}]}.\n",
+         .end = "FubenAwardWindow.left.1",
+         .shown = {Settled("FubenAwardWindow.open.1"), "probe: mark heroRoad.ready.1", "probe: mark heroRoad.ready.2",
+                   "probe: mark heroRoad.ready.3", "probe: mark heroRoad.ready.4", "probe: mark heroRoad.ready.5",
+                   "probe: shown Progress \"Stage 1 cleared\" in heroRoad.done", "battle: the end", "battle hud: open, stage locked True",
+                   "battle hud: the battle goes to its end", "battle end: the hero road's awards"},
+         .notShown = {"battle end: back to the feature"},
+         .frames = 20000},
+        // A role of level 7 on the new realm's story step (where the server puts a
+        // role whose experience took it to the desert's level after its tutorial)
+        // signs in: the choice of the realm opens on its row (on the run's seeded
+        // page, the third); the desert tapped shows its name and texts, and its
+        // confirm stages the desert with its line in the choice's place; the
+        // announcement's talk follows and, once it is tapped through, the desert's
+        // own window opens; the tower on its wheel of levels shows the tower; its
+        // close leaves the guide over.
+        {.name = "TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk",
+         .timeline = TapAt("LevelWindow.settled.1", 60, 160, 345),
+         .rules = "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n",
+         .end = "LevelWindow.left.1",
+         .shown = {"level choice: opened on page 3", "level choice: entry 2 shown", Settled("LevelInfoSelectWindow.open.1"),
+                   "probe: settled LevelInfoSelectWindow.gone.1 locked False open False", Settled("LevelAnnounceWindow.open.1"),
+                   "probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"",
+                   "probe: talk 15002 page typed: A new realm opens before you.", "probe: shown Name \"Desert\" in LevelWindow.open.1",
+                   "probe: shown Value \"Opens at level 7\" in LevelWindow.open.1", "level window: shows level 2 Desert",
+                   "level window: shows level 3 Tower", "probe: guide step 200001000 (not running)"},
+         .kept = {"guide => <<\"200001000\">>"},
+         .taps = {
+             {"talk.typed.1", 160, 430, "LevelWindow"},
+             {"LevelWindow.settled.1", 210, 319, nullptr},  // the tower, right of the desert on the wheel
+         },
+         .servedListed = {{"GUIDE ", {"kind 2 step 200001000"}}},
+         .member = "Rhea",
+         .before = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
+             TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385)},         // confirm
+        // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
+        // the bracket's first four places: the hall's arena tile opens the bracket
+        // on Ann's group; the match of the first round's two winners is open for
+        // guessing, and its place opens the guess, where Ann guesses the second
+        // player, looks at what a right guess pays (the tally award of a winner
+        // guessed, 3,000 money) and closes both; the final places' awards tell
+        // Ann's place so far, their tallies' tab shows the tallies' awards, and
+        // they close back to the bracket; the place Ann's first match led to opens
+        // that match's fights; the bracket's close leads back through the hall to
+        // the menu. From there again to that match's fights, whose first is played
+        // again in the battle, which comes back to the menu; it comes as a fight
+        // Ann only watched, of the long wait's kind (the result stands 4.5 s). The
+        // server keeps Ann's guess in her record. Ann went on to the second round:
+        // her final place so far is the last 32; the open match is that of the
+        // first round's two winners, Ann and Gus, in no guild; Ann's first match
+        // she won two fights to none. The run's rules start the season two
+        // minutes into the finals' second round: no one entered its auditions,
+        // so its bracket took the four roles, Ann's team the strongest, and the
+        // first round is decided. The bracket of Ann's group on its stage, its
+        // clocks hidden, is kept against its golden.
+        {.name = "TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
+                  " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 120}}}.\n",
+         .end = "",
+         .shown = {"probe: shown FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "probe: shown Open \"1\" in ArenaFinalsWindow.open.1",
+                   "probe: shown Place \"Final place: Last 32\" in ArenaAwardWindow.open.1", "probe: shown Name \"Ann\" in ArenaGuessWindow.open.1",
+                   "probe: shown Name \"Gus\" in ArenaGuessWindow.open.1", "probe: shown Title \"A right guess pays\" in GuessAwardWindow.open.1",
+                   "probe: shown Count \"x3000\" in GuessAwardWindow.open.1", "probe: shown Score \"2 : 0\" in ArenaReplayWindow.open.1",
+                   "probe: shown LeftName \"Ann\" in ArenaReplayWindow.open.1", "probe: shown RightName \"Fin\" in ArenaReplayWindow.open.1",
+                   "probe: shown LeftWon \"Won\" in ArenaReplayWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
+                   // The tab's press came through its relay: the tallies'
+                   // title, once their list was asked for.
+                   "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
+                   "battle hud: open"},
+         .notShown = {"probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
+         .goldens = {"arena-finals"},
+         .commands = {{"arena_tally_award", 1}},
+         // The guess of the second player, Gus, came back as his.
+         .served = {"ARENA guess of match 32", "ARENA replay of match 0 fight 1", "ARENA finals of 4 players"},
+         .kept = {"arena_bets => #{bets => #{32 => <<\"p1003\">>}"},
+         .steps = {
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+             {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
+             {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
+             {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
+             {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+             // The tallies' tab, pressed, shows the tallies' awards.
+             {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false, {{210, 80}}},
+             {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
+             {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+             {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+             {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+             {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+             {"ReplayFight", "Panel2", 160, 192, "MainMenuWindow", -2, -2, false},
+         },
+         // Each fields one card of level 1, so the three weigh the same and
+         // the bracket takes them in their order: Fin's training spirit falls
+         // to Ann's scout, Gus's scout beats Hal's spirit. Ivy fields no card:
+         // with no team to fight with she does not enter.
+         .setup = [](const fs::path& root) { WriteTheFinalists(root, {{"Fin", "107"}, {"Gus", "101"}, {"Hal", "107"}, {"Ivy", nullptr}}); },
+         .outputCounts = {{"battle end: back after the result, waiting 4.5", 1}}},
+        // A second into the finals' second round the bracket's match of Ann
+        // and Gus is still to come: its place names the hour it is fought (the
+        // round's end, today or tomorrow), takes no guess yet, and a match with no
+        // player on either side shows its place as undecided. The bracket stands
+        // on its 3D stage: a marker under each of the first group's places that
+        // the bracket shows, connectors to each match, and a figure over each
+        // player's place (the four first places and the two their first round's
+        // winners went on to). Fin's first-round place opens his details, whose
+        // close shows the bracket again. The run's rules start the season a
+        // second into the finals' second round: the match stays to come for the
+        // round's first minute, however long the machine takes to log in.
+        {.name = "AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
+                  " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 1}}}.\n",
+         .end = "",
+         .shown = {"probe: shown Placeholder \"?\" in ArenaFinalsWindow.open.1", "arena finals: stage of 31 places, 30 connectors, 6 figures"},
+         .steps = {
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+             {"FinalsPlayer", "Panel2", 30, 325, "PvpPlayerWindow", -2, -2, false},
+             {"ProfileClose", "Panel2", 160, 400, "ArenaFinalsWindow", -2, -2, false},
+             {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+         },
+         .setup = [](const fs::path& root) { WriteTheFinalists(root, {{"Fin", "107"}, {"Gus", "101"}, {"Hal", "107"}}); },
+         .anyOf = {{"probe: shown Name \"Fin\" in PvpPlayerWindow.open.1", "\"Fin\" in PvpPlayerWindow.open.1"}},
+         .computed = [](const std::string& output, const std::string& lines) {
+             const std::regex start("probe: shown Start \"(Today|Tomorrow) [0-2][0-9]:[0-5][0-9]\" in ArenaFinalsWindow\\.open\\.1");
+             EXPECT_TRUE(std::regex_search(output, start)) << lines;
+         }},
+        // A member in the auditions who used three of the day's five challenges
+        // buys one more: the hall's arena tile opens the auditions, whose buy
+        // button opens the buy box on one challenge for 2 gems (the first bought
+        // of the day; two of the five left, 20 gems held); its buy sends one
+        // purchase, and the server keeps the bought challenge and takes the gems.
+        // The auditions' back leads to the menu. The five fillers stand as figures
+        // beside their rows, the three beaten posed, seen through the window's
+        // frame: the auditions' frame at rest is kept against its golden.
+        {.name = "AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox",
+         .end = "",
+         .shown = {"probe: shown Value \"2/5\" in ArenaAuditionsWindow.open.1", "probe: shown Name \"Challenge\" in BuyWindow.open.1",
+                   "probe: shown Price \"2\" in BuyWindow.open.1"},
+         .goldens = {"arena-auditions"},
+         .commands = {{"arena_buy_times", 1}},
+         .kept = {"gems => 18", "bought => 1"},
+         .steps = {
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             {"ArenaBuy", "Panel2", 160, 409, "BuyWindow", 100, 360, true},
+             {"AuditionsBack", "Panel2", 100, 438, "MainMenuWindow", -2, -2, false},
+         },
+         .servedCounts = {{"ARENA bought 1 challenges for 2 gems", 1}},
+         .rulesNow = [] {
+             return "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => " +
+                    TodayAsTheServerTerm() + ", used => 3, bought => 0, taken => [], refreshed => 0,"
+                    " opponents => [filler, filler, filler, filler, filler], beaten => [1, 2, 3]}}}.\n";
+         }},
+        // A member whose opponents were drawn 4,000 seconds ago asks for the free
+        // redraw, which the client's hour allows, but the server's rules wait two
+        // hours: the refusal is told in the box's own words, not the server's
+        // status code, and the opponents stay as they were. The refusal's box,
+        // its close, then the auditions' back.
+        {.name = "AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords",
+         .timeline = TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 100, 438),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("MessageWindow.open.2"), Settled("MainMenuWindow.open.2"),
+                   "probe: shown Text \"The opponents could not be drawn again.\" in MessageWindow.open.2"},
+         .notShown = {"arena_refresh_wait\" in MessageWindow"},
+         .kept = {"beaten => [1]"},
+         .steps = {
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", -1, -1, true, {{205, 270}}},
+         },
+         .rulesNow = [] {
+             return "{arena, #{refresh_seconds => 7200}}.\n"
+                    "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => " +
+                    TodayAsTheServerTerm() + ", used => 1, bought => 0, taken => [], refreshed => " + std::to_string(std::time(nullptr) - 4000) +
+                    ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n";
+         }},
+        // A member with one of the day's five challenges left taps a filler of his
+        // auditions: a filler has no player to look at, so the tap challenges it
+        // at once and the server counts the win. A second filler's tap, with no
+        // challenge left, asks whether to buy more, and its Buy opens the buy box
+        // on the challenges.
+        {.name = "AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 267) +
+             TapAt("MessageWindow.settled.1", 20, 205, 270),
+         .end = "BuyWindow.settled.1",
+         .shown = {Settled("ArenaAuditionsWindow.open.1"), Settled("MessageWindow.open.1"), Settled("BuyWindow.open.1"),
+                   "probe: shown Text \"No challenges are left today. Buy more?\" in MessageWindow.open.1",
+                   "probe: shown Name \"Challenge\" in BuyWindow.open.1"},
+         .notShown = {"probe: mark MassPlayerWindow.open.1"},
+         .commands = {{"arena_player", 0}, {"arena_audition_pick", 1}},
+         .kept = {"used => 5"},
+         .steps = {
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+         },
+         .servedCounts = {{"ARENA challenge at 1 won", 1}},
+         .rulesNow = [] {
+             return "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => " +
+                    TodayAsTheServerTerm() + ", used => 4, bought => 0, taken => [], refreshed => " + std::to_string(std::time(nullptr)) +
+                    ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => []}}}.\n";
+         }},
+        // A member whose last challenge started the hour's cooldown, with 20 gems
+        // and opponents drawn just now: the auditions' clear asks its price and
+        // clears the cooldown for 8 gems; the redraw, inside the free wait, asks
+        // its price and draws for the other 12; a second redraw is refused by the
+        // server for too few gems, which the player is told, and changes nothing.
+        // The auditions' back leads to the menu. The wait and the two prices are
+        // the settings table's, which client and server both read.
+        {.name = "TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTaps",
+         .timeline = TapAt("MessageWindow.settled.4", 20, 160, 267) + TapAt("MessageWindow.left.4", 20, 100, 438),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("MessageWindow.open.4"), Settled("MainMenuWindow.open.2"),
+                   "probe: shown Text \"Clear the cooldown for 8 gems?\" in MessageWindow.open.1",
+                   "probe: shown Text \"Draw new opponents now for 12 gems?\" in MessageWindow.open.2",
+                   "probe: shown Text \"Too few gems.\" in MessageWindow.open.4"},
+         .commands = {{"arena_clear_cooldown", 1}, {"arena_audition_paid_refresh", 2}},
+         .kept = {"gems => 0", "cooled => 0", "beaten => []"},
+         .steps = {
+             {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+             {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             {"ArenaClear", "Panel2", 85, 190, "MessageWindow", 205, 270, true},
+             {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", 205, 270, true},
+             {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", -1, -1, true, {{205, 270}}},
+         },
+         .servedCounts = {{"ARENA cooldown cleared for 8 gems", 1}, {"ARENA opponents drawn for 12 gems", 1}},
+         .rulesNow = [] {
+             const std::string now = std::to_string(std::time(nullptr));
+             return "{arena, #{cooldown_seconds => 3600}}.\n"
+                    "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => " +
+                    TodayAsTheServerTerm() + ", used => 1, bought => 0, taken => [], refreshed => " + now + ", cooled => " + now +
+                    ", opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n";
+         }},
+        // The strengthening from the menu's strengthen row, as a player does it:
+        // the card list picks an archer, the auto-fill puts the eight other spare
+        // archers in the material slots, and the strengthen sends one request with
+        // the archer and the eight materials; the server takes 1000 money a
+        // material (8000 of the 10100) and the materials, the archer rises, and
+        // the window shows the new money with the screen free; its close leads
+        // back to the menu. Each attribute took a training level's EXP from each
+        // of the eight (1000 EXP each): 8000 EXP is training level 3, worth 900
+        // HP and 300 of each other attribute, from none before, and the result's
+        // line of gains says what the card gained.
+        {.name = "AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+             TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) +
+             TapAt("strengthen.rating.3", 20, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
+             TapAt("strengthen.rating.4", 20, 295, 35),
+         .rules = [] {
+             std::string cards = "#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}";
+             for (int i = 2; i <= 10; i++)
+                 cards += ", #{uid => <<\"" + std::to_string(i) + "\">>, sid => 102, exp => 0, equips => []}";
+             return "{new_role_with, #{cards => [" + cards + "]}}.\n";
+         }(),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("IntensifyCardChooseWindow.open.1"), Settled("AttributeUpSuccessWindow.open.1"), Settled("MainMenuWindow.open.2"),
+                   "probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1",
+                   "probe: shown Name \"HP\" in AttributeUpSuccessWindow.open.1", "probe: shown Name \"Agility\" in AttributeUpSuccessWindow.open.1",
+                   "probe: shown Level \"Lv.3/31\" in AttributeUpSuccessWindow.open.1", "probe: shown Base \"0\" in AttributeUpSuccessWindow.open.1",
+                   "probe: shown Gain \"+900\" in AttributeUpSuccessWindow.open.1", "probe: shown Gain \"+300\" in AttributeUpSuccessWindow.open.1",
+                   "probe: shown Money \"2100\" in MainMenuWindow.open.2"},
+         .notShown = {"probe: shown Level \"Lv.0/31\" in AttributeUpSuccessWindow.open.1",
+                      "probe: shown AttrGain \"The attributes are as they were.\" in AttributeUpSuccessWindow.open.1"},
+         // One strengthening, of the archer with the eight others: the eight
+         // materials gone, the archer and the first spare kept.
+         .commands = {{"intensify_card", 1}},
+         .served = {"REQUEST intensify_card"},
+         .kept = {"money => 2100", "uid => <<\"2\">>"},
+         .gone = {"uid => <<\"3\">>", "uid => <<\"4\">>", "uid => <<\"5\">>", "uid => <<\"6\">>", "uid => <<\"7\">>", "uid => <<\"8\">>",
+                  "uid => <<\"9\">>", "uid => <<\"10\">>"},
+         // The panel's rows say beforehand what the server does: three levels
+         // a row, 900 HP and 300 of each other attribute; and once
+         // strengthened, the bonus held, with nothing more to come. The
+         // card's rating, which training leaves as it was, stays the card's
+         // own power through the strengthening, never rolling up again from
+         // below it.
+         .computed = [](const std::string&, const std::string& lines) {
+             const std::vector<std::string> rows = LinesStartingWith(lines, "probe: strengthen rows ");
+             ASSERT_EQ(rows.size(), 4u) << lines;
+             EXPECT_EQ(rows[2], "|[ffe0a0]HP +0|+900|Lv+3|[ffe0a0]Attack +0|+300|Lv+3|[ffe0a0]Defence +0|+300|Lv+3|[ffe0a0]Magic +0|+300|Lv+3"
+                                "|[ffe0a0]Agility +0|+300|Lv+3") << lines;
+             EXPECT_EQ(rows[3], "|[ffe0a0]HP +900||Lv+0|[ffe0a0]Attack +300||Lv+0|[ffe0a0]Defence +300||Lv+0|[ffe0a0]Magic +300||Lv+0"
+                                "|[ffe0a0]Agility +300||Lv+0") << lines;
+             const std::vector<std::string> ratings = LinesStartingWith(lines, "probe: strengthen rating ");
+             ASSERT_EQ(ratings.size(), 4u) << lines;
+             EXPECT_EQ(ratings[0], "\"-\" lowest since -1 card power none") << lines;
+             const std::string power = ratings[1].substr(ratings[1].rfind(' ') + 1);
+             EXPECT_EQ(ratings[1].rfind("\"" + power + "\" lowest since ", 0), 0u) << lines;
+             for (size_t i = 2; i < ratings.size(); i++)
+                 EXPECT_EQ(ratings[i], "\"" + power + "\" lowest since " + power + " card power " + power) << lines;
+         }},
+        // The beasts' collection from the menu's beast: each chain's entry shows
+        // its beast's icon, the stage the player owns in white, else the first
+        // stage greyed out; the collection's close shows the beasts again, whose
+        // cross leads to the menu. Unowned first, then with the cub owned.
+        {.name = "TheBeastCollectionShowsTheBeastsIconGreyWhenNotOwned",
+         .timeline = BeastCollectionAndBack(),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BeastCollectionWindow.open.1")},
+         .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_portrait_201 grey"}}}},
+        {.name = "TheBeastCollectionShowsTheBeastsIconWhiteWhenOwned",
+         .timeline = BeastCollectionAndBack(),
+         .rules = "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("BeastCollectionWindow.open.1")},
+         .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_portrait_201 white"}}}},
+        // The menu's groups, each as its button shows it, with the captions of
+        // its entries: the shop's, the battle's and the extras', whose Main
+        // brings the menu's own group back, whose More shows the more group
+        // over it. Each group's frame once it stands is kept against its
+        // golden, the menu's two wall-clock timers hidden.
+        {.name = "TheMenusGroupsStandWithTheirCaptions",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 40, 85, 450) +
+             TapAt("menu.group.2.1", 40, 115, 450) + TapAt("menu.group.4.1", 40, 285, 350) + TapAt("menu.group.0.2", 40, 295, 450),
+         // Stamina full: no point comes back during the road.
+         .rules = "{new_role_with, #{stamina => 60}}.\n",
+         .end = "menu.more.in.1",
+         .shown = {"probe: menu group.1 at rest, locked False", "probe: menu group.2 at rest, locked False",
+                   "probe: menu group.4 at rest, locked False", "probe: menu more.in at rest, locked False"},
+         .goldens = {"menu-group-1", "menu-group-2", "menu-group-4", "menu-more-in"},
+         .switches = {{"NUVRA_ROAD_MENU_GROUPS", "1"}}},
+    };
+}
+
 // The walks of the menu, each control of every group tapped in turn, and
 // the play sessions.
 std::vector<WindowRoadRow> WalkRoads()
@@ -9631,7 +9302,13 @@ std::vector<WindowRoadRow> WalkRoads()
                                 "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
                                 "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
                                 "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
+    {
         fromRegistration.push_back(std::string("probe: guide pointer ") + pointer);
+        // Once its window stands, the pointer's arrow is whole on the screen
+        // and clear of the step's text.
+        const std::string step = std::strrchr(pointer, ' ') + 1;
+        fromRegistration.push_back("probe: guide pointer step " + step + " arrow on screen True, clear of its text True");
+    }
     fromRegistration.push_back("probe: guide at 113001000 (not running)");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",
@@ -10608,6 +10285,7 @@ std::vector<WindowRoadRow> WalkRoads()
              {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
              {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
              {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
+             {"MainFromExtras", "Panel4", 285, 350, ""},
              {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
              // The bar's guild, last: the window of a player without a guild.
              {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
@@ -10718,7 +10396,7 @@ std::vector<WindowRoadRow> WalkRoads()
 std::vector<WindowRoadRow> AllWindowRoads()
 {
     std::vector<WindowRoadRow> rows = StartRoads();
-    for (auto table : {&WindowRoads, &PlainRoads, &WalkRoads})
+    for (auto table : {&WindowRoads, &PlainRoads, &FoldedRoads, &WalkRoads})
         for (WindowRoadRow& row : table())
             rows.push_back(std::move(row));
     return rows;

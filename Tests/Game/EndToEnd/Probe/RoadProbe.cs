@@ -164,6 +164,7 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
         }
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
+        menuGroupGoldens = goldens && !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_MENU_GROUPS"));
         suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
         int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
         // The game's clock follows the engine's, which the virtual clock
@@ -578,8 +579,50 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: tap let go after " + tapHeldFrames + " frames" + (why != null ? ", still " + why : ""));
                 tapHeldFrames = 0;
             }
+            if (!hold && tapToldFrame != frame)
+            {
+                tapToldFrame = frame;
+                Debug.Log("probe: tapped " + TapTarget(at, fx, fy));
+            }
         }
         _timelineHoldTouches(hold ? 1 : 0);
+    }
+
+    private int tapToldFrame = -1;
+
+    private static string CaptionOf(GameObject o)
+    {
+        foreach (Component c in o.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel l = (UITextLabel)c;
+            if (l.gameObject.activeInHierarchy && !string.IsNullOrEmpty(l.text)) return l.text;
+        }
+        return "";
+    }
+
+    // What a tap lands on, for the walk's record: the object under it, its
+    // caption (the first shown text on or beneath it) and the window that
+    // holds it.
+    private static string TapTarget(Vector3 screenPoint, float fx, float fy)
+    {
+        GameObject target = ObjectUnder(screenPoint);
+        string place = Mathf.RoundToInt(fx * 320f) + "," + Mathf.RoundToInt(fy * 480f);
+        if (target == null) return place + " on nothing";
+        // A part of a button that takes the tap itself (a lock over it) is
+        // captioned by the button it lies on.
+        string caption = CaptionOf(target);
+        if (caption == "" && target.transform.parent != null && target.transform.parent.GetComponent<ButtonBase>() != null)
+            caption = CaptionOf(target.transform.parent.gameObject);
+        ButtonBase button = target.GetComponent<ButtonBase>();
+        WindowBase owner = button != null ? button.ownerWindow : null;
+        string window = owner != null && !owner.isDestroyed ? owner.GetType().Name : "";
+        if (window == "")
+            for (Transform t = target.transform; t != null && window == ""; t = t.parent)
+            {
+                WindowBase w = t.GetComponent<WindowBase>();
+                if (w != null) window = w.GetType().Name;
+            }
+        return place + " on " + target.name + " \"" + caption.Replace("\n", " ") + "\" in " + (window == "" ? "no window" : window);
     }
 
     // Only what passes by itself holds a tap: a switched-off button, or one
@@ -1562,8 +1605,26 @@ public partial class RoadProbe : MonoBehaviour
         return true;
     }
 
+    // With NUVRA_ROAD_MENU_GROUPS, each of the menu's groups the first time
+    // it stands shown, with its captions, the menu's two wall-clock timers
+    // hidden; the more group over the default one.
+    private bool menuGroupGoldens;
+    private const int MenuGroupFrames = 10;
+
+    private void KeepTheMenuGroups()
+    {
+        if (!menuGroupGoldens) return;
+        foreach (string group in new[] { "group.1", "group.2", "group.4", "more.in" })
+            if (FramesSince("menu." + group + ".1") >= MenuGroupFrames && shownGroups.Contains(group) && !Locked())
+            {
+                HideMenuTimers();
+                Keep("menu-" + group.Replace('.', '-'));
+            }
+    }
+
     private void WatchRoadGoldens()
     {
+        KeepTheMenuGroups();
         if (FramesSince("road.free.1") == RoadFrames)
         {
             HoldRoadStill();
@@ -3145,7 +3206,39 @@ public partial class RoadProbe : MonoBehaviour
             WindowBase owner = view.target.GetComponentInParent<WindowBase>();
             Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
                 + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
+            pointerStep = view.shownStep;
         }
+        // Once its window has come to stand, where the pointer's arrow is:
+        // whole on the screen, and not under the step's own text.
+        if (view != null && pointerStep != 0 && view.shownStep == pointerStep && FramesSince("guide.pointer." + pointerStep) == PointerPlaceFrames)
+            Debug.Log("probe: guide pointer step " + pointerStep + " " + PointerPlace(view));
+    }
+
+    private const int PointerPlaceFrames = 15;
+    private int pointerStep;
+
+    private static string PointerPlace(GuideView view)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null || view.arrow == null) return "not measured";
+        Vector3[] corners = view.arrow.worldCorners;
+        Vector3 a = ui.ownCamera.WorldToScreenPoint(corners[0]), b = ui.ownCamera.WorldToScreenPoint(corners[2]);
+        Rect arrow = Rect.FromMinMax(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Max(a.x, b.x), Mathf.Max(a.y, b.y));
+        bool onScreen = arrow.xMin >= -1f && arrow.yMin >= -1f && arrow.xMax <= Screen.width + 1f && arrow.yMax <= Screen.height + 1f;
+        bool clear = true;
+        UITextLabel l = view.textLabel;
+        if (l != null && l.gameObject.activeInHierarchy && !string.IsNullOrEmpty(l.text) && l.width > 0)
+        {
+            Vector3[] box = l.worldCorners;
+            Vector3 la = ui.ownCamera.WorldToScreenPoint(box[0]), lb = ui.ownCamera.WorldToScreenPoint(box[2]);
+            float perUnit = (lb.x - la.x) / l.width;
+            Vector2 size = l.printedSize * perUnit;
+            string pivot = l.pivot.ToString();
+            float left = pivot.EndsWith("Left") ? la.x : pivot.EndsWith("Right") ? lb.x - size.x : (la.x + lb.x - size.x) / 2f;
+            float bottom = (la.y + lb.y - size.y) / 2f;
+            clear = !new Rect(left, bottom, size.x, size.y).Overlaps(arrow);
+        }
+        return "arrow on screen " + onScreen + ", clear of its text " + clear;
     }
 
     private void WatchTutorialGoldens()
