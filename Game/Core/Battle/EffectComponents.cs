@@ -310,7 +310,7 @@ public class BattleSceneEffect : EffectComponent
     {
         base.Tick(dt);
         if (IsReleased) return;
-        float s = EffectLife.Grow(0.7f, 1.1f, EffectLife.Left(this));
+        float s = EffectLife.Grow(0.8f, 1.2f, EffectLife.Left(this));
         transform.localScale = new Vector3(s, s, s);
     }
 }
