@@ -3,7 +3,7 @@
 // with negative sids for battle actions that no row describes.
 public class SkillSample : ConfigSample
 {
-    public const int DataFields = 31;
+    public const int DataFields = 32;
 
     public string name = "";
     public string iconName = "";
@@ -43,6 +43,8 @@ public class SkillSample : ConfigSample
     // the one a cast that hits where it stands plays on its card.
     public string secondEffectName = "";
     public string impactEffectName = "";
+    // The effect a shot of the skill plays on the board where it lands.
+    public string landingEffectName = "";
 
     public override void CopyTo(object target)
     {
@@ -84,6 +86,7 @@ public class SkillSample : ConfigSample
         strikeStyle = GameUtil.ParseInt(f[29]);
         secondEffectName = f[30];
         impactEffectName = f[31];
+        landingEffectName = f[32];
     }
 }
 

@@ -92,6 +92,7 @@ public class Skill : CloneableObject
     public string GetCastEffectName() { return GetSample().castEffectName; }
     public string GetSecondEffectName() { return GetSample().secondEffectName; }
     public string GetImpactEffectName() { return GetSample().impactEffectName; }
+    public string GetLandingEffectName() { return GetSample().landingEffectName; }
     // The art a cast's cut-in shows: the picture named by the skill's icon name.
     public string GetFieldEffectName() { return GetSample().iconName; }
     public int GetColumn8() { return GetSample().number8; }

@@ -64,7 +64,8 @@ namespace ConfigGen
                 .F("tipTextIdE", I, "1000").F("castAnimationKind", I, "2").F("extraText", T, "")
                 .F("castEffectName", T, "").F("soundId", I, "0").F("hitCount", I, "1").F("projectileName", T, "")
                 .F("critical", FieldType.Flag, "0")
-                .F("strikeStyle", I, "0").F("secondEffectName", T, "").F("impactEffectName", T, "");
+                .F("strikeStyle", I, "0").F("secondEffectName", T, "").F("impactEffectName", T, "")
+                .F("landingEffectName", T, "");
             skill.Find("expCurveSid").Ref(LevelExpSampleManager.TableName);
             foreach (string tip in new[] { "tipTextIdA", "tipTextIdB", "tipTextIdC", "tipTextIdD", "tipTextIdE" })
                 skill.Find(tip).Ref(PrefixedTextTable.TableName);

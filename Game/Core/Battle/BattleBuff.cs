@@ -134,6 +134,7 @@ public class BattleBuff
         {
             if (Actor != null) Spawn(Anchor, ChooseApplyEffect());
             ShowChangeTexts();
+            ShowApplyMarks();
             if (data.GetLookName() != "" && Actor != null) Actor.SetAppearance(data.GetLookName());
             playState = PlayedState;
         }
@@ -161,6 +162,28 @@ public class BattleBuff
     {
         if (fighter == null) return;
         foreach (string text in DescribeChanges(data)) fighter.QueueFloatingText(text);
+    }
+
+    // The pictures of attributes 0 to 3 by their risen amounts.
+    public static readonly string[] AttributeSprites = { "sym_sword", "sym_potion", "sym_shield", "sym_star" };
+
+    // Over the card as the buff is given: a status grows its mark from
+    // nothing; an attribute that rises shows its picture with the amount.
+    public void ShowApplyMarks()
+    {
+        BattleCardActor a = Actor;
+        if (a == null || a.view == null || !a.gameObject.activeInHierarchy) return;
+        if (IsStatus(Kind)) EffectManager.GetInstance().SpawnOverUnitTiny(a.view, data);
+        if (Kind != BattleBuffData.AttributeKind || data.changes == null) return;
+        for (int i = 0; i < data.changes.Length && i < AttributeSprites.Length; i++)
+            if (data.changes[i] > 0) EffectManager.GetInstance().SpawnIconNumber(a.EffectAnchor.position, AttributeSprites[i], data.changes[i]);
+    }
+
+    // The kinds that are statuses: neither a gauge, an HP nor an attribute
+    // change, nor a buff without a kind.
+    public static bool IsStatus(int kind)
+    {
+        return kind != 0 && kind != BattleBuffData.GaugeKind && kind != BattleBuffData.HpChangeKind && kind != BattleBuffData.AttributeKind;
     }
 
     // The names of attributes 0 to 3: attack, HP, defence, magic.

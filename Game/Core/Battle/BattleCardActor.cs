@@ -293,6 +293,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     {
         Skill skill = step.action.skill;
         Log.Debug(CastLine + skill.GetName());
+        // The caster's glow, which follows the card while it casts.
+        EffectManager.GetInstance().SpawnOverTransformWithData(EffectAnchor, skill, EffectManager.TargetDisplayDepth);
         skill.PlaySkillSound();
         if (unit.altMode)
         {
@@ -797,6 +799,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     public const string DodgeLine = "battle actor: dodge by ";
     public const string DodgeTextKey = "battle_dodge";
+    // Over a card as it falls.
+    public const string FallenTextKey = "battle_fallen";
 
     // The motion a command of kind 2, 3, 5 or 6 starts. It counts as one of
     // the card's parts, so those who wait for the board's rest wait for it,
@@ -1170,9 +1174,18 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         hitReactionPending = false;
         if (pendingHits == null) return;
         int before = unit.currentHp;
+        int change = 0;
         foreach (BattleBuff b in pendingHits)
+        {
             unit.currentHp = System.Math.Max(0, System.Math.Min(unit.maxHp, unit.currentHp + b.data.value));
+            change += b.data.value;
+        }
         if (pendingHits.Count > 0) BattleSceneController.ShowStrength();
+        // The ring over the card the hits reached; the player's own cards
+        // take the smaller one.
+        if (view != null && pendingHits.Count > 0 && gameObject.activeInHierarchy)
+            EffectManager.GetInstance().ShowTargetDisplay(unit.sideId == 1 ? EffectManager.OwnTargetDisplayMode : EffectManager.TargetDisplayMode,
+                view, change);
         // The numbers copy the hits before they are cleared.
         if (view != null && pendingHits.Count > 0 && gameObject.activeInHierarchy) gameObject.AddComponent<DamageNumberSequence>().Play(unit);
         pendingHits.Clear();
@@ -1202,6 +1215,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         // Beside the card rather than on it: the fallen card leaves the board.
         if (view != null)
         {
+            EffectManager.GetInstance().SpawnOverTransform(EffectAnchor, GetText(FallenTextKey), EffectManager.TargetDisplayDepth);
             Component fx = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, DefeatEffect);
             if (fx != null) fx.transform.position = EffectAnchor.position;
         }

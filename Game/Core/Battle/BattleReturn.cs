@@ -81,6 +81,9 @@ public partial class BattleSceneController
         if (ended) return;
         ended = true;
         Log.Debug(EndLine);
+        BattleReport shown = report ?? new BattleReport();
+        // The screen washes gold for a win, grey for a loss.
+        EffectManager.GetInstance().SpawnAtOrigin(shown.battleKind == WonKind, shown.turns.Count);
         EndCardActors();
         LoadingWindow.loading = false;
         PvpInfoManager.GetInstance().battleEnded = true;

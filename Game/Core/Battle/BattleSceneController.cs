@@ -281,6 +281,8 @@ public partial class BattleSceneController : BehaviourBase
         yield return new WaitForSeconds(FinalHitWait);
         finalHits++;
         Log.Debug(FinalHitLine);
+        // The blow that ends the battle flashes the screen.
+        EffectManager.GetInstance().SpawnAtUiObject(turnIndex);
         yield return StartCoroutine(SlowMotion());
     }
 
@@ -339,11 +341,16 @@ public partial class BattleSceneController : BehaviourBase
         if (actions.Count == 0) NextTurn();
     }
 
+    // The round a new turn opens, at the middle of the screen.
+    public const string RoundTextKey = "battle_round";
+
     public void NextTurn()
     {
         turnIndex++;
         actionIndex = 0;
         if (report != null && turnIndex > report.turns.Count) Log.Error(PastLastTurnLine, null);
+        if (report != null && turnIndex < report.turns.Count && !report.turns[turnIndex].isFinal && started)
+            EffectManager.GetInstance().SpawnUiText(GetText(RoundTextKey, turnIndex + 1));
         PrepareTurn(turnIndex);
     }
 
@@ -409,6 +416,7 @@ public partial class BattleSceneController : BehaviourBase
     public bool TryPlayTargetHit(BattleUnit u, BattleTargetRecord entry)
     {
         if (u == null) return false;
+        EffectManager.GetInstance().ShowTargetDisplay(EffectManager.TargetDisplayMode, u.view, entry == null ? 0 : entry.value);
         if (u.currentHp < u.maxHp) PlayTargetHit(entry, u);
         return true;
     }
@@ -420,6 +428,7 @@ public partial class BattleSceneController : BehaviourBase
             foreach (BattleUnit u in units)
             {
                 if (u.dead || u.sideId != 1 || u.view == null || u.key != t.key) continue;
+                EffectManager.GetInstance().ShowTargetDisplay(EffectManager.OwnTargetDisplayMode, u.view, t.value);
                 if (u.currentHp < u.maxHp) PlayTargetHit(t, u);
                 break;
             }
@@ -604,6 +613,9 @@ public partial class BattleSceneController : BehaviourBase
                 if (u.view != null && u.view.effectAnchor != null) EffectManager.GetInstance().PlayEffect(u.view.effectAnchor, MemberEffect);
             extra = 2.0f;
         }
+        // How many cards each side brings, as the fight begins.
+        if (ownTeam != null && enemyTeam != null && ownTeam.members != null && enemyTeam.members != null)
+            EffectManager.GetInstance().SpawnAtUiObjectWithValues(ownTeam.members.Count, enemyTeam.members.Count);
         yield return new WaitForSeconds(0.5f + extra);
         if (ConsumeInterrupt()) yield break;
         started = true;

@@ -530,6 +530,20 @@ public class EffectManager
         return effect;
     }
 
+    // The display over a card a step reaches, with the change of its hit
+    // points: mode 1 rings any card, mode 2 is the smaller ring over a card
+    // of the player's side. None for a card without a view.
+    public const int TargetDisplayMode = 1;
+    public const int OwnTargetDisplayMode = 2;
+    public const float TargetDisplayDepth = 0f;
+
+    public EffectComponent ShowTargetDisplay(int mode, BattleUnitView view, int value)
+    {
+        if (view == null || view.model == null) return null;
+        if (mode == OwnTargetDisplayMode) return SpawnOverUnitSmall(view, mode, value);
+        return SpawnOverUnit(view, mode, value, TargetDisplayDepth);
+    }
+
     // Not registered: the effect removes itself when it is done.
     public void SpawnAtOrigin(object a, object b)
     {

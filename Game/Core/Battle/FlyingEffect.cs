@@ -227,6 +227,7 @@ public class FlyingEffect : EffectCtrl
         if (impacted) return;
         impacted = true;
         BattleReplay.BattleStep step = Step;
+        ShowLanding(step);
         if (step != null)
         {
             if (step.hitCount > 1) step.ApplyBuffsWithKey(buffs, GetInstanceID());
@@ -235,6 +236,21 @@ public class FlyingEffect : EffectCtrl
         }
         BattleCardActor a = SourceActor;
         if (a != null) a.RunSequenceDone();
+    }
+
+    // Where the shot lands on its card: a spark in the window layer and,
+    // when the shot's skill names one, its landing effect on the board,
+    // turned round for a card of the first side.
+    private void ShowLanding(BattleReplay.BattleStep step)
+    {
+        BattleCardActor on = BattleCardActor.Of(target);
+        if (on == null || !on.gameObject.activeInHierarchy) return;
+        EffectManager effects = EffectManager.GetInstance();
+        effects.SpawnAtWorldPoint(on.EffectAnchor.position);
+        Skill skill = step == null || step.action == null ? null : step.action.skill;
+        string landing = skill == null ? null : skill.GetLandingEffectName();
+        if (!string.IsNullOrEmpty(landing) && landing != "0")
+            effects.SpawnInBattleScene(source, target, skill, landing, null, target.sideId == 1);
     }
 
     // A beam's HP change shows as five hits of a fifth each.

@@ -8,7 +8,7 @@ public static class Rows
     // class that reads another count fails its tests.
     public const int CardFields = 34;
     public const int EquipFields = 26;
-    public const int SkillFields = 31;
+    public const int SkillFields = 32;
     public const int StarSoulFields = 13;
     public const int PropFields = 12;
     public const int TaskFields = 8;

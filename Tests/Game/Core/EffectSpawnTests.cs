@@ -12,12 +12,17 @@ public class EffectSpawnTests
         public readonly List<string> log = new List<string>();
         public readonly HashSet<string> missing = new HashSet<string>();
         public readonly UITextLabel childLabel = new UITextLabel();
+        public EffectComponent last;
 
         public EffectComponent Instantiate(string prefab, string bundle, Type component)
         {
             log.Add("make " + prefab + (bundle == null ? "" : " from " + bundle));
             if (missing.Contains(prefab)) return null;
             EffectComponent e = (EffectComponent)Activator.CreateInstance(component);
+            last = e;
+            if (e is UnitEffect) ((UnitEffect)e).ring = new UIAtlasSprite();
+            if (e is SmallUnitEffect) ((SmallUnitEffect)e).ring = new UIAtlasSprite();
+            if (e is OriginEffect) ((OriginEffect)e).wash = new UIAtlasSprite();
             if (e is IconNumberEffect)
             {
                 ((IconNumberEffect)e).sprite = new UIAtlasSprite();
@@ -101,6 +106,13 @@ public class EffectSpawnTests
             "make effect_icon_number|under UiRoot|at " + V(2, 0.2f, 0) + "|scale " + V(1, 1, 1), "");
         yield return Case("battle scene", m => m.SpawnInBattleScene(a, b, "C", "burst", "fx_bundle", true), typeof(BattleSceneEffect),
             "make burst from fx_bundle|under BattleRoot", "B,A,C,True");
+        // The display over a card a step reaches: mode 1 rings any card, mode
+        // 2 is the small ring over the player's own, each with its mode and
+        // the hit points' change.
+        yield return Case("target display 1", m => m.ShowTargetDisplay(1, Unit, -30), typeof(UnitEffect),
+            "make effect_over_unit|under UiRoot|at " + V(2, 2.4f, 0) + "|scale " + V(1, 1, 1), "unit,1,-30");
+        yield return Case("target display 2", m => m.ShowTargetDisplay(2, Unit, 15), typeof(SmallUnitEffect),
+            "make effect_over_unit_small|under UiRoot|at " + V(2, 2.4f, 0) + "|scale " + V(0.6f, 0.6f, 0.6f), "unit,2,15");
     }
 
     // The unit the cases spawn over, set up by each test.
@@ -134,6 +146,25 @@ public class EffectSpawnTests
         Assert.AreEqual("gem", icon.sprite.spriteName);
         Assert.AreEqual("+12", icon.label.text);
         CollectionAssert.AreEqual(new Component[] { text, icon }, manager.effects);
+    }
+
+    // A hit's ring tells a loss from a gain by its colour, on either side;
+    // the battle's end washes gold for a win and grey for a loss, starting
+    // unseen.
+    [Test]
+    public void RingsAndTheWashTakeTheColoursOfWhatTheirSpawnsHandThem()
+    {
+        Assert.AreEqual(UnitEffect.LossColor, ((UnitEffect)manager.ShowTargetDisplay(1, unit, -30)).ring.color);
+        Assert.AreEqual(UnitEffect.GainColor, ((UnitEffect)manager.ShowTargetDisplay(1, unit, 40)).ring.color);
+        Assert.AreEqual(UnitEffect.LossColor, ((SmallUnitEffect)manager.ShowTargetDisplay(2, unit, -1)).ring.color);
+        Assert.IsNull(manager.ShowTargetDisplay(1, new BattleUnitView(), -30), "a card without its model shows no ring");
+        manager.SpawnAtOrigin(true, 3);
+        OriginEffect won = (OriginEffect)scene.last;
+        manager.SpawnAtOrigin(false, 3);
+        OriginEffect lost = (OriginEffect)scene.last;
+        Assert.AreEqual(OriginEffect.WonColor.r, won.wash.color.r);
+        Assert.AreEqual(OriginEffect.LostColor.r, lost.wash.color.r);
+        Assert.AreEqual(0f, won.wash.alpha);
     }
 
     [Test]

@@ -3962,6 +3962,28 @@ std::vector<WindowRoadRow> WindowRoads()
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"battle.hints", 160, 255, "MessageWindow"},
           {"MessageWindow.settled.1", 160, 267, nullptr}, {"MessageWindow.left.1", 160, 352, nullptr}}},
+        // A mission's battle fought to its end by an archer against two scouts,
+        // its skip left alone, and back to the road by the award's OK: each of the
+        // battle's effects plays where the fight comes to it and goes when its
+        // life is out. The two sides' cards as the fight begins; the round a
+        // turn opens; a cast's glow on its card; the ring over a card a hit
+        // reaches (the smaller one over the player's own); a status growing
+        // over its card; an attribute's rise by its picture and amount; the
+        // spark and the board's cross where a quick shot lands; the word over
+        // a card that falls; the flash of the last blow; the wash as the
+        // battle ends.
+        {.name = "AMissionsBattleFoughtToItsEndPlaysEachOfTheBattlesEffects",
+         .rules = "{new_role_with, #{stamina => 60, team => [<<\"2\">>], missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}, {101, 1, 50}]}.\n",
+         .end = "road.free.2",
+         .shown = {"effect released: UiObjectValuesEffect", "effect released: UiTextEffect", "effect released: TransformDataEffect",
+          "effect released: UnitEffect", "effect released: SmallUnitEffect", "effect released: TinyUnitEffect",
+          "effect released: IconNumberEffect", "effect released: PointEffect", "effect released: BattleSceneEffect",
+          "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect"},
+         .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", 160, 295, nullptr}}},
         // A member of level 15 before a boss swaps a team card for its substitute:
         // the lineup's second place opens the exchange, whose swap plays the swap
         // panel's clip; the clip's own end closes the panel, and the two cards stand

@@ -66,13 +66,16 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
         // Frames kept on the first play, each a few frames after the event
         // that names it: the second shot of the ranged triple shot in
         // flight with the hit counter up, and a2's three numbers over its
-        // emptied bar once the last has risen into view.
+        // emptied bar once the last has risen into view, and the name of the
+        // first new round at the middle of the board once it has popped up.
         public bool keepFrames;
         private static readonly object[][] KeptAt =
         {
             new object[] { "projectile launched #2", 0, "battlereplay-shot.png" },
             new object[] { "card 12 hp 0 state 2 buffs []", 3, "battlereplay-numbers.png" },
+            new object[] { "effect spawned UiTextEffect EffectUiText", 8, "battlereplay-round.png" },
         };
+        private readonly HashSet<string> keptNames = new HashSet<string>();
         private readonly List<KeyValuePair<int, string>> dueFrames = new List<KeyValuePair<int, string>>();
 
         private void Add(string text)
@@ -80,7 +83,7 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
             lines.Add((Time.frameCount - startFrame).ToString("D4") + " " + text);
             if (!keepFrames) return;
             foreach (object[] k in KeptAt)
-                if (text == (string)k[0]) dueFrames.Add(new KeyValuePair<int, string>(Time.frameCount + (int)k[1], (string)k[2]));
+                if (text == (string)k[0] && keptNames.Add((string)k[2])) dueFrames.Add(new KeyValuePair<int, string>(Time.frameCount + (int)k[1], (string)k[2]));
             KeepDueFrames();
         }
 
