@@ -34,12 +34,21 @@ public class SplashLayout : MonoBehaviour
         return new Rect((w - cw) * 0.5f, (h - ch) * 0.5f, cw, ch);
     }
 
-    // Fits the picture and its caption to the screen as it is now.
+    public const string FittedLine = "splash: fitted ";
+
+    // The launch picture and its tip are fitted as the start scene starts.
+    public void Start() { Layout(); }
+
+    // Fits the picture and its caption to the screen as it is now; both
+    // stand at the screen's origin, so the offsets place them alone.
     public void Layout()
     {
         float w = Screen.width, h = Screen.height;
         if (caption != null) caption.pixelOffset = CaptionOffset(w, h);
-        if (picture != null) picture.pixelInset = PictureInset(w, h);
+        Rect r = PictureInset(w, h);
+        if (picture != null) picture.pixelInset = r;
+        Log.Debug(FittedLine + (int)w + "x" + (int)h + ": picture " + Mathf.RoundToInt(r.width) + "x" + Mathf.RoundToInt(r.height)
+            + " at " + Mathf.RoundToInt(r.x) + "," + Mathf.RoundToInt(r.y));
     }
 }
 
