@@ -176,7 +176,8 @@ public class PopupStep
 // the dungeon's gain count drifting up and aside on its label.
 public class GainPopup : BehaviourBase
 {
-    public const string GainEffect = "gain_popup_effect";
+    public const string GainEffect = "Effect/UiEffect/gainPopup";
+    public const string ShownLine = "gain popup: ";
     public const string LabelChild = "label";
     public const string GainPrefix = "+";
     public const float DriftTime = 0.5f;
@@ -197,7 +198,7 @@ public class GainPopup : BehaviourBase
     {
         WindowManager w = WindowManager.get_Instance();
         if (w.popupLayer == null) return;
-        Component effect = EffectManager.GetInstance().PlayEffect(w.uiRoot == null ? null : w.uiRoot.transform, GainEffect);
+        Component effect = EffectManager.GetInstance().PlayUiEffect(w.uiRoot == null ? null : w.uiRoot.transform, GainEffect, null);
         if (effect != null)
         {
             Transform t = effect.transform;
@@ -209,6 +210,7 @@ public class GainPopup : BehaviourBase
             if (label != null)
             {
                 label.text = GainText(dungeon.gainCount);
+                Log.Debug(ShownLine + label.text);
                 UIPositionAnimator.Begin(label.gameObject, DriftTime, child.localPosition + Drift());
             }
         }
