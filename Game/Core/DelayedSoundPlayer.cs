@@ -25,8 +25,11 @@ public class DelayedSoundPlayer : MonoBehaviour
         Play();
     }
 
+    public const string PlayedLine = "prefab sound: ";
+
     private void Play()
     {
+        Log.Debug(PlayedLine + soundId);
         SoundManager m = SoundManager.GetInstance();
         if (m != null) m.PlaySound(soundId);
     }

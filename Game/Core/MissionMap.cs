@@ -10,6 +10,20 @@ public class MissionMap : BehaviourBase
 
     public Camera mapCamera;
 
+    public const string FilmedLine = "mission map: filmed by ";
+
+    // The map's camera carries it: the map is shown while its scene is.
+    public void Awake()
+    {
+        instance = this;
+        Log.Debug(FilmedLine + (mapCamera == null ? "no camera" : mapCamera.name));
+    }
+
+    public void OnDestroy()
+    {
+        if (instance == this) instance = null;
+    }
+
     // The camera that films the map's figures: this map's, else the
     // mission road's.
     public static Camera SceneCamera()

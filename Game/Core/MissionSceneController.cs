@@ -1102,6 +1102,26 @@ public partial class MissionSceneController : BehaviourBase
         }
         Player me = PlayerManager.GetInstance().player;
         if (me != null) me.countGain = 0;
+        ShowGainCount(parent, amount);
+    }
+
+    public const string GainPopupName = "MissionGainPopup";
+
+    // The gain's count flies off the gain counter and is credited to the
+    // player once the icons have landed.
+    private static void ShowGainCount(Transform parent, int amount)
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        dungeon.gainCount = amount;
+        dungeon.showGain = true;
+        GameObject o = new GameObject(GainPopupName);
+        if (parent != null) o.transform.parent = parent;
+        o.transform.localPosition = GainIconTarget;
+        GainPopup popup = o.AddComponent<GainPopup>();
+        popup.amount = amount;
+        popup.Apply();
+        popup.Show();
+        dungeon.showGain = false;
     }
 
     public IEnumerator ContinueAfter(float seconds)

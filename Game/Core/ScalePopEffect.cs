@@ -12,9 +12,12 @@ public class ScalePopEffect : BehaviourBase
     public NuvraEngine.Object reference;
     public bool shown;
 
+    public const string PopLine = "scale pop: in after ";
+
     public void PopIn()
     {
         shown = true;
+        Log.Debug(PopLine + Delay + " s");
         MotionTween.SizeToward(gameObject, MotionTween.MakeArgs("wait", Delay, "size", Vector3.one, "curve", Curve, "span", Span));
     }
 

@@ -164,6 +164,8 @@ public class WindowManager
             bar.SetActive(false);
         }
         manager.plateLayer = manager.FindChild(UiNames.PlateLayer);
+        // Gain popups show while the UI's effect layer stands.
+        manager.popupLayer = manager.FindChild(UiNames.EffectLayer);
         // The chat button floats on its own child of the layer, which it is
         // dragged about in.
         GameObject chat = manager.FindChild(UiNames.ChatEntry);

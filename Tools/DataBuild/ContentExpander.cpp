@@ -804,6 +804,15 @@ bool ContentExpander::ResolvePath(const Built& from, const std::string& pathText
                 end = path.size();
             const std::string step = path.substr(start, end - start);
             start = end + 1;
+            if (step == "..")
+            {
+                // Up to the parent, along the nodes the path started from.
+                const auto at = std::find(m_Ancestry.begin(), m_Ancestry.end(), node);
+                if (at == m_Ancestry.end() || at == m_Ancestry.begin())
+                    return Fail(where.file, line, "path '" + pathText + "' from '" + from.path + "' climbs above its root");
+                node = *(at - 1);
+                continue;
+            }
             const Built* next = nullptr;
             int matches = 0;
             for (const Built& child : node->children)
@@ -886,6 +895,12 @@ namespace ContentExpanderDetail
 
 bool ContentExpander::Bind(const Built& built)
 {
+    struct Climb
+    {
+        std::vector<const Built*>& ancestry;
+        Climb(std::vector<const Built*>& a, const Built* b) : ancestry(a) { ancestry.push_back(b); }
+        ~Climb() { ancestry.pop_back(); }
+    } climb(m_Ancestry, &built);
     for (const Built::Component& component : built.components)
     {
         if (component.placedIndex < 0)

@@ -135,6 +135,9 @@ private:
     std::map<std::string, int> m_ScriptAssets;
     std::map<std::string, std::pair<int, int>> m_ExternalScripts;
     std::vector<ContentBoundPath> m_BoundPaths;
+    // The nodes from the root down to the one being bound, which a path's
+    // ".." steps climb.
+    std::vector<const Built*> m_Ancestry;
     std::vector<ContentPlacedScript> m_PlacedScripts;
     std::vector<ContentAssetReference> m_AssetReferences;
     std::vector<ContentPlacedObject> m_PlacedObjects;

@@ -667,7 +667,11 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         Vector3 stand = step.standPoint;
         transform.position = stand + BlinkOffset(stand, transform.position);
         Component flash = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, BlinkEffect);
-        if (flash != null) flash.transform.position = transform.position;
+        if (flash == null) return;
+        flash.transform.position = transform.position;
+        // The flash swells and fades by its own routine, run by the card.
+        FlashBehaviour flashing = flash.GetComponent<FlashBehaviour>();
+        if (flashing != null) StartCoroutine(flashing.Flash());
     }
 
     private static void LandStrikes(BattleReplay.BattleStep step)

@@ -88,6 +88,13 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         return white;
     }
 
+    // The quad's opacity over its colour's (a flash fading out).
+    public void SetAlpha(float alpha)
+    {
+        tint.a = Mathf.Clamp01(alpha);
+        Paint();
+    }
+
     private void Paint()
     {
         if (mesh == null) return;

@@ -1,6 +1,8 @@
 // A battle visual that flashes: a moment after it is started, two value
 // tweens run on the visual's game object, a short one and a longer one, each
 // driving its own update method. A visual that is not active does not flash.
+// The blink's flash carries it: the short tween swells the flash, the long
+// one fades it out.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -12,7 +14,7 @@ public class FlashBehaviour : MonoBehaviour
     public const float FirstTime = 0.2f;
     public const float SecondTime = 0.4f;
 
-    public Behaviour visual;
+    public MonoBehaviour visual;
     public float firstValue;
     public float secondValue;
 
@@ -29,7 +31,15 @@ public class FlashBehaviour : MonoBehaviour
         startTweens();
     }
 
-    private void StartTweens() { StartTweens(visual.gameObject); }
+    public const string FlashLine = "battle flash: ";
+    // How far the first tween swells the visual beyond its own size.
+    public const float Swell = 1f;
+
+    private void StartTweens()
+    {
+        Log.Debug(FlashLine + visual.gameObject.name + " flashes");
+        StartTweens(visual.gameObject);
+    }
 
     // Both tweens report to the visual's object through its update methods.
     public static void StartTweens(object target)
@@ -47,6 +57,16 @@ public class FlashBehaviour : MonoBehaviour
         return MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", time, "onstep", update);
     }
 
-    public void OnFirstUpdate(float v) { firstValue = v; }
-    public void OnSecondUpdate(float v) { secondValue = v; }
+    public void OnFirstUpdate(float v)
+    {
+        firstValue = v;
+        if (visual != null) visual.transform.localScale = Vector3.one * (1f + Swell * v);
+    }
+
+    public void OnSecondUpdate(float v)
+    {
+        secondValue = v;
+        BattleQuadModel quad = visual as BattleQuadModel;
+        if (quad != null) quad.SetAlpha(1f - v);
+    }
 }

@@ -60,18 +60,24 @@ public class EffectPlayer : MonoBehaviour
 
     public void PlayLoop() { Play(true); }
 
+    public const string PlayedLine = "effect player: ";
+
     private void Play(bool loop)
     {
+        int systems = 0, animations = 0;
         foreach (IParticlePart p in particlesBelow(this))
         {
             p.Loop = loop;
             p.Play();
+            systems++;
         }
         foreach (IAnimationPart a in animationsBelow(this))
         {
             if (loop) a.WrapMode = LoopWrapMode;
             a.Play();
+            animations++;
         }
+        Log.Debug(PlayedLine + systems + " particle systems and " + animations + " animations " + (loop ? "in a loop" : "once"));
     }
 }
 
@@ -88,5 +94,11 @@ public class ScalePulse : BehaviourBase
         return new Vector3((float)Math.Sin(phase), 1, 1);
     }
 
-    public void Update() { transform.localScale = NextScale(); }
+    public const string TurningLine = "scale pulse: turning";
+
+    public void Update()
+    {
+        if (phase == 0) Log.Debug(TurningLine);
+        transform.localScale = NextScale();
+    }
 }

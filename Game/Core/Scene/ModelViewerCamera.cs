@@ -7,11 +7,11 @@ public class ModelViewerCamera : MonoBehaviour
 {
     public const string NearCaption = "closer";
     public const string FarCaption = "far";
-    public const string StopClip = "idl";
-    public const string PlayClipName = "walk";
-    public const string FirstClip = "skill";
-    public const string SecondClip = "atta";
-    public const string ThirdClip = "hurtt";
+    public const string StopClip = "run";
+    public const string PlayClipName = "jump";
+    public const string FirstClip = "stand";
+    public const string SecondClip = "win";
+    public const string ThirdClip = "hurt";
 
     public Component stateSource;
     public Animation modelAnimation;

@@ -34,12 +34,21 @@ public class SplashLayout : MonoBehaviour
         return new Rect((w - cw) * 0.5f, (h - ch) * 0.5f, cw, ch);
     }
 
-    // Fits the picture and its caption to the screen as it is now.
+    public const string FittedLine = "splash: fitted ";
+
+    // The launch picture and its tip are fitted as the start scene starts.
+    public void Start() { Layout(); }
+
+    // Fits the picture and its caption to the screen as it is now; both
+    // stand at the screen's origin, so the offsets place them alone.
     public void Layout()
     {
         float w = Screen.width, h = Screen.height;
         if (caption != null) caption.pixelOffset = CaptionOffset(w, h);
-        if (picture != null) picture.pixelInset = PictureInset(w, h);
+        Rect r = PictureInset(w, h);
+        if (picture != null) picture.pixelInset = r;
+        Log.Debug(FittedLine + (int)w + "x" + (int)h + ": picture " + Mathf.RoundToInt(r.width) + "x" + Mathf.RoundToInt(r.height)
+            + " at " + Mathf.RoundToInt(r.x) + "," + Mathf.RoundToInt(r.y));
     }
 }
 
@@ -167,7 +176,8 @@ public class PopupStep
 // the dungeon's gain count drifting up and aside on its label.
 public class GainPopup : BehaviourBase
 {
-    public const string GainEffect = "gain_popup_effect";
+    public const string GainEffect = "Effect/UiEffect/gainPopup";
+    public const string ShownLine = "gain popup: ";
     public const string LabelChild = "label";
     public const string GainPrefix = "+";
     public const float DriftTime = 0.5f;
@@ -188,7 +198,7 @@ public class GainPopup : BehaviourBase
     {
         WindowManager w = WindowManager.get_Instance();
         if (w.popupLayer == null) return;
-        Component effect = EffectManager.GetInstance().PlayEffect(w.uiRoot == null ? null : w.uiRoot.transform, GainEffect);
+        Component effect = EffectManager.GetInstance().PlayUiEffect(w.uiRoot == null ? null : w.uiRoot.transform, GainEffect, null);
         if (effect != null)
         {
             Transform t = effect.transform;
@@ -200,6 +210,7 @@ public class GainPopup : BehaviourBase
             if (label != null)
             {
                 label.text = GainText(dungeon.gainCount);
+                Log.Debug(ShownLine + label.text);
                 UIPositionAnimator.Begin(label.gameObject, DriftTime, child.localPosition + Drift());
             }
         }

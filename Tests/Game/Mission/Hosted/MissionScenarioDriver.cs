@@ -219,9 +219,14 @@ public class MissionScenarioDriver : ActivityPageDriver
             "half-way through its second the number has risen part of its 50 units");
         foreach (object w_ in UntilInPlace(() => FindNumber() == null, 3f)) yield return w_;
         Check(FindNumber() == null, "the number removes itself when its float ends");
+        foreach (object w_ in UntilInPlace(() => PlayerManager.GetInstance().player.gainTotal > 0, 6f)) yield return w_;
+        UITextLabel gain = FindGainLabel();
+        Check(gain != null && gain.text == "+30" && PlayerManager.GetInstance().player.gainTotal == 30,
+            "then the gain count flies off the counter as \"+30\" and is credited: " + (gain == null ? "no label" : gain.text) + ", "
+            + PlayerManager.GetInstance().player.gainTotal);
         foreach (object w_ in UntilInPlace(() => c.gainIconsMade >= 10 && FindGainIcon() == null, 6f)) yield return w_;
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
-            "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
+            "the reward of 30 flies ten gain icons, which go as they land (" + c.gainIconsMade + ")");
         foreach (object w_ in UntilInPlace(() => c.figurePoint == 2, 10f)) yield return w_;
         Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
             && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
@@ -876,6 +881,17 @@ public class MissionScenarioDriver : ActivityPageDriver
     private static FloatingNumberLabel FindNumber()
     {
         foreach (Component e in EffectManager.GetInstance().effects) if (e is FloatingNumberLabel && e != null) return (FloatingNumberLabel)e;
+        return null;
+    }
+
+    // The gain popup's label while its effect lasts.
+    private static UITextLabel FindGainLabel()
+    {
+        foreach (EffectCtrl e in (EffectCtrl[])NuvraEngine.Object.FindObjectsOfType(typeof(EffectCtrl)))
+        {
+            Transform label = e.name.StartsWith("GainPopup") ? e.transform.Find(GainPopup.LabelChild) : null;
+            if (label != null) return label.GetComponent<UITextLabel>();
+        }
         return null;
     }
 
