@@ -250,6 +250,9 @@ public class WindowGalleryDriver : MonoBehaviour
             string control;
             InnerOpener inner;
             bool byOpener = false;
+            // Reached by a way a player takes (the menu's control, or a
+            // control of the windows it leads to); else from its prefab.
+            bool byWay = false;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             if (onRole && innerOpeners.TryGetValue(type, out inner))
             {
@@ -258,6 +261,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 IEnumerator reaching = ReachWindow(windows, inner, type, w => opened = w);
                 while (reaching.MoveNext()) yield return reaching.Current;
                 byOpener = opened != null;
+                byWay = byOpener;
                 FirstReach reach;
                 if (!byOpener && firstReaches.TryGetValue(type, out reach))
                 {
@@ -320,6 +324,7 @@ public class WindowGalleryDriver : MonoBehaviour
                     foreach (WindowBase w in OpenWindows(windows))
                         if (!before.Contains(w) && w.GetType() == type && Begun(w)) opened = w;
                 }
+                byWay = opened != null;
             }
             else
             {
@@ -396,7 +401,7 @@ public class WindowGalleryDriver : MonoBehaviour
             if (bar != null) errors.Add(bar);
             if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
-            CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup);
+            CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup, onRole && !byWay && !isHome);
             if (!isHome && !opened.isDestroyed) opened.DestroyWindow();
             IEnumerator restoring = Restore(windows, home);
             while (restoring.MoveNext()) yield return restoring.Current;
@@ -414,6 +419,10 @@ public class WindowGalleryDriver : MonoBehaviour
                   (tally.bareNames.Count > 0 ? " (" + string.Join(", ", tally.bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
         Debug.Log(tag + "opened " + (classes.Count - notOpened) + ", drawn full " + tally.full + ", empty " + tally.emptyNames.Count +
                   " (each named above, \"drew empty\", with what it shows)");
+        if (onRole)
+            Debug.Log(tag + "reached by their ways " + (classes.Count - notOpened - tally.fromPrefab) + ", from their prefabs " + tally.fromPrefab +
+                      " (" + tally.prefabEmpty + " of them empty); with no reason listed: " +
+                      (tally.unexplained.Count > 0 ? string.Join(", ", tally.unexplained.ToArray()) : "none"));
         Debug.Log(tag + "legibility: " + tally.faultCount + " faults in " + tally.faultWindows + " windows, " + (tally.faultCount - tally.newFaults) +
                   " known, " + tally.newFaults + " new");
         if (onRole)
@@ -444,13 +453,14 @@ public class WindowGalleryDriver : MonoBehaviour
         if (onRole) CountUnder(tally, type.Name, reach.under);
         errors.Clear();
         errors.AddRange(reach.errors);
-        CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup);
+        CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup, false);
     }
 
     // What the gallery's windows showed, summed for its last lines.
     private sealed class Tally
     {
-        public int drawn, blank, erred, full, faultCount, faultWindows, newFaults;
+        public int drawn, blank, erred, full, faultCount, faultWindows, newFaults, fromPrefab, prefabEmpty;
+        public readonly List<string> unexplained = new List<string>();
         public readonly List<string> emptyNames = new List<string>();
         public readonly List<string> bareNames = new List<string>();
         // Labels under the channel's button, and windows with any: at its
@@ -495,7 +505,9 @@ public class WindowGalleryDriver : MonoBehaviour
     // Counts a window as it was drawn and names it so, with the errors
     // logged while it stood: `empty` says what it showed when only its
     // frame (null when more).
-    private void CountWindow(Tally tally, string name, bool drew, bool onlyBackdrop, string empty, bool popup)
+    // On a role, a window opened from its prefab or drawn empty is told
+    // with why, as the gallery's list of reasons gives it.
+    private void CountWindow(Tally tally, string name, bool drew, bool onlyBackdrop, string empty, bool popup, bool fromPrefab)
     {
         if (!drew) tally.blank++;
         if (errors.Count > 0) tally.erred++;
@@ -503,8 +515,41 @@ public class WindowGalleryDriver : MonoBehaviour
         if (onlyBackdrop) tally.bareNames.Add(name);
         if (drew && empty == null) tally.full++;
         else if (drew) tally.emptyNames.Add(name + " (" + empty + ")");
+        bool emptied = !drew || onlyBackdrop || empty != null;
+        if (fromPrefab) tally.fromPrefab++;
+        if (fromPrefab && emptied) tally.prefabEmpty++;
+        string why = null;
+        if (onRole && (fromPrefab || emptied))
+        {
+            why = WhyOf(name);
+            if (why == null) tally.unexplained.Add(name);
+        }
         Debug.Log(tag + name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") +
-                  (popup ? " (popup)" : "") + Reasons());
+                  (popup ? " (popup)" : "") + (fromPrefab ? ", from its prefab" : "") +
+                  (onRole && (fromPrefab || emptied) ? "; why: " + (why ?? "no reason listed") : "") + Reasons());
+    }
+
+    // Why a window is opened from its prefab or shows only its frame, by
+    // its name: "<Window> | <why>" a line in the file NUVRA_GALLERY_REASONS
+    // names (# starts a comment).
+    private static Dictionary<string, string> reasons;
+
+    private static string WhyOf(string window)
+    {
+        if (reasons == null)
+        {
+            reasons = new Dictionary<string, string>();
+            string file = Environment.GetEnvironmentVariable("NUVRA_GALLERY_REASONS");
+            if (!string.IsNullOrEmpty(file) && File.Exists(file))
+                foreach (string line in File.ReadAllLines(file))
+                {
+                    int bar = line.IndexOf('|');
+                    if (line.StartsWith("#") || bar < 0) continue;
+                    reasons[line.Substring(0, bar).Trim()] = line.Substring(bar + 1).Trim();
+                }
+        }
+        string why;
+        return reasons.TryGetValue(window, out why) ? why : null;
     }
 
     // Open, and its begin step (which builds its tabs and rows) has run.
@@ -728,13 +773,14 @@ public class WindowGalleryDriver : MonoBehaviour
     // Controls of the menu's windows not pressed to find what they open,
     // by the window and the start of the control's name: each leads out of
     // the role (the account switch), into a fight or a mission, whose
-    // windows the battle's own fixtures show, or spends the role's mail,
+    // windows the gallery's fights show after, or spends the role's mail,
     // which the mail windows show after.
     private static readonly string[] InnerControlsNotPressed =
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
         "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
-        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay",
+        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
+        "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -786,10 +832,17 @@ public class WindowGalleryDriver : MonoBehaviour
                               ", takes taps " + b.TakesTap() + ", collider " + (hit != null && hit.enabled));
                 continue;
             }
-            if (oneOfEachRow && !rows.Add(System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#"))) continue;
+            if (oneOfEachRow && !rows.Add(RowOf(path))) continue;
             if (!paths.Contains(path)) paths.Add(path);
         }
         return paths;
+    }
+
+    // A control's path with its numbers put by: the same for the controls
+    // of one row, list or set of slots.
+    private static string RowOf(string path)
+    {
+        return System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#");
     }
 
     // Opens the window of the menu's control, as the gallery's first
@@ -852,6 +905,15 @@ public class WindowGalleryDriver : MonoBehaviour
     private bool Tap(WindowBase w, string path)
     {
         Transform t = w == null || w.isDestroyed ? null : w.transform.Find(path);
+        // A window that names its rows by a count of its own (a page made
+        // anew each time it opens) shows the same control under another
+        // number: the first control of that row.
+        if (t == null && w != null && !w.isDestroyed)
+        {
+            string row = RowOf(path);
+            string same = Controls(w).Find(p => RowOf(p) == row);
+            if (same != null) t = w.transform.Find(same);
+        }
         ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
         if (b == null || !b.gameObject.activeInHierarchy || !b.TakesTap()) return false;
         try
@@ -1020,9 +1082,11 @@ public class WindowGalleryDriver : MonoBehaviour
                         // page): pressed after the window's own, each after
                         // the taps that showed it, one of each row. Only the
                         // window's own controls bring more.
+                        if (TraceNames != null)
+                            Debug.Log(tag + "trace: " + hostType.Name + " shows after it: " + string.Join(", ", Controls(host, true).ToArray()));
                         if (needed.Count == 0)
                             foreach (string shown in Controls(host, true))
-                                if (!paths.Contains(shown))
+                                if (!paths.Exists(p => RowOf(p) == RowOf(shown)))
                                 {
                                     paths.Add(shown);
                                     within[shown] = new List<string>(standing);
@@ -1091,14 +1155,19 @@ public class WindowGalleryDriver : MonoBehaviour
     private const int RoadSteps = 6;
 
     // The fights, each as a player starts it: a dungeon's preparation's
-    // start, and a mission's start onto its road, each from the window
-    // its opener reached (the share that found that opener fights).
+    // start and a mission's start onto its road, each from the window its
+    // opener reached (the share that found that opener fights).
     private IEnumerator Fights(WindowManager windows)
     {
-        IEnumerator dungeon = Fight(windows, typeof(TeamPrepareWindow));
+        IEnumerator dungeon = Fight(windows, typeof(TeamPrepareWindow), "start");
         while (dungeon.MoveNext()) yield return dungeon.Current;
-        IEnumerator road = Fight(windows, typeof(MissionJoinWindow));
+        IEnumerator road = Fight(windows, typeof(MissionJoinWindow), "start");
         while (road.MoveNext()) yield return road.Current;
+    }
+
+    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf)
+    {
+        return Fight(windows, hostType, startLeaf, null);
     }
 
     // A real fight against the server from the host's start: its start
@@ -1112,7 +1181,7 @@ public class WindowGalleryDriver : MonoBehaviour
     // quiet; the fight's own way back leads to the main scene, and the
     // game's return to the menu ends it. The windows it reached "came
     // with the fight".
-    private IEnumerator Fight(WindowManager windows, Type hostType)
+    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf, Action cameBack)
     {
         InnerOpener way;
         if (!innerOpeners.TryGetValue(hostType, out way)) yield break;
@@ -1126,7 +1195,7 @@ public class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "the fight: " + way + " did not open " + hostType.Name + " again; no fight");
             yield break;
         }
-        string start = Controls(host).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith("start", StringComparison.Ordinal));
+        string start = Controls(host).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(startLeaf, StringComparison.Ordinal));
         if (start == null)
         {
             Debug.Log(tag + "the fight: " + hostType.Name + " shows no start; no fight");
@@ -1158,6 +1227,8 @@ public class WindowGalleryDriver : MonoBehaviour
                 ended = true;
                 break;
             }
+            // A start that led back to the menu with no fight: none comes.
+            if (!began && settled && quiet >= 60 && TopWindow(windows) is MainMenuWindow) break;
             WindowBase arrived = null;
             foreach (WindowBase w in OpenWindows(windows))
                 if (arrived == null && !seen.Contains(w) && Begun(w) && !(w is MainMenuWindow)) arrived = w;
@@ -1186,8 +1257,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 continue;
             }
             quiet = settled ? quiet + 1 : 0;
-            if (quiet < 60) continue;
-            quiet = 0;
+            if (quiet < 60 || (quiet % 60) != 0) continue;
             // The window on top that waits for the player's tap.
             WindowBase top = TopWindow(windows);
             if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top)) continue;
@@ -1212,6 +1282,7 @@ public class WindowGalleryDriver : MonoBehaviour
             if (onward == null || !Tap(top, onward)) top.ButtonClicked("close");
         }
         listening = false;
+        if (ended && cameBack != null) cameBack();
         Debug.Log(tag + "the fight " + (ended ? "came back to the main scene" : began ? "did not come back" : "did not begin") + " at " +
                   (int)Time.realtimeSinceStartup + " s; it reached " + (reached.Count > 0 ? string.Join(", ", reached.ToArray()) : "no window"));
         IEnumerator home = Restore(windows, null);
