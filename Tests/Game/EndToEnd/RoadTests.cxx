@@ -1256,17 +1256,18 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // on a window that does not open, draws nothing or logs an error, and on a
 // fault of legibility off the known list; the pictures and the contact
 // sheet are kept in the build folder's gallery-role, a folder a share.
-// The windows are drawn in three shares, each its own run beside the
-// others: each presses the menu's controls, then the controls of a third
+// The windows are drawn in four shares, each its own run beside the
+// others: each presses the menu's controls, then the controls of a quarter
 // of the menu's windows and of the windows those open, and draws those and
-// a third of the rest.
+// a quarter of the rest; the share that reaches a dungeon's preparation or a
+// mission's start fights there.
 class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {
 };
 
 TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
 {
-    const std::string share = std::to_string(GetParam()) + "/3";
+    const std::string share = std::to_string(GetParam()) + "/4";
     seedReturningMember("Ann");
     // The member's friend, whose own record the server keeps.
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
@@ -1290,12 +1291,14 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_ROAD_SECONDS", "1100", 1);
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
     const auto start = std::chrono::steady_clock::now();
     const int status = runPlayer("");
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     unsetenv("NUVRA_ROAD_GALLERY");
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    unsetenv("NUVRA_GALLERY_REASONS");
     const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / ("share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
@@ -1327,9 +1330,9 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Thirds, SeededRoleGallery, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Quarters, SeededRoleGallery, ::testing::Values(1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 1 ? "First" : info.param == 2 ? "Second" : "Third");
+                             return std::string(info.param == 1 ? "First" : info.param == 2 ? "Second" : info.param == 3 ? "Third" : "Fourth");
                          });
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);

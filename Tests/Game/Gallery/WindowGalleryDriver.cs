@@ -186,6 +186,8 @@ public class WindowGalleryDriver : MonoBehaviour
             while (finding.MoveNext()) yield return finding.Current;
             IEnumerator inner = FindInnerOpeners(windows);
             while (inner.MoveNext()) yield return inner.Current;
+            IEnumerator fights = Fights(windows);
+            while (fights.MoveNext()) yield return fights.Current;
             home = Home(windows) ?? home;
             if (TraceNames != null)
                 classes.RemoveAll(t => !Traced(t.Name));
@@ -248,6 +250,9 @@ public class WindowGalleryDriver : MonoBehaviour
             string control;
             InnerOpener inner;
             bool byOpener = false;
+            // Reached by a way a player takes (the menu's control, or a
+            // control of the windows it leads to); else from its prefab.
+            bool byWay = false;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             if (onRole && innerOpeners.TryGetValue(type, out inner))
             {
@@ -256,6 +261,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 IEnumerator reaching = ReachWindow(windows, inner, type, w => opened = w);
                 while (reaching.MoveNext()) yield return reaching.Current;
                 byOpener = opened != null;
+                byWay = byOpener;
                 FirstReach reach;
                 if (!byOpener && firstReaches.TryGetValue(type, out reach))
                 {
@@ -318,6 +324,7 @@ public class WindowGalleryDriver : MonoBehaviour
                     foreach (WindowBase w in OpenWindows(windows))
                         if (!before.Contains(w) && w.GetType() == type && Begun(w)) opened = w;
                 }
+                byWay = opened != null;
             }
             else
             {
@@ -389,12 +396,12 @@ public class WindowGalleryDriver : MonoBehaviour
             // Signed in through the channel, its button floats over the
             // window at its starting place.
             if (onRole) CountUnder(tally, type.Name, UnderAt(opened.gameObject));
-            string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
+            string empty = onlyBackdrop ? "only the backdrop" : Emptiness(opened, prefab);
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
-            CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup);
+            CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup, onRole && !byWay && !isHome);
             if (!isHome && !opened.isDestroyed) opened.DestroyWindow();
             IEnumerator restoring = Restore(windows, home);
             while (restoring.MoveNext()) yield return restoring.Current;
@@ -412,6 +419,10 @@ public class WindowGalleryDriver : MonoBehaviour
                   (tally.bareNames.Count > 0 ? " (" + string.Join(", ", tally.bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
         Debug.Log(tag + "opened " + (classes.Count - notOpened) + ", drawn full " + tally.full + ", empty " + tally.emptyNames.Count +
                   " (each named above, \"drew empty\", with what it shows)");
+        if (onRole)
+            Debug.Log(tag + "reached by their ways " + (classes.Count - notOpened - tally.fromPrefab) + ", from their prefabs " + tally.fromPrefab +
+                      " (" + tally.prefabEmpty + " of them empty); with no reason listed: " +
+                      (tally.unexplained.Count > 0 ? string.Join(", ", tally.unexplained.ToArray()) : "none"));
         Debug.Log(tag + "legibility: " + tally.faultCount + " faults in " + tally.faultWindows + " windows, " + (tally.faultCount - tally.newFaults) +
                   " known, " + tally.newFaults + " new");
         if (onRole)
@@ -442,13 +453,14 @@ public class WindowGalleryDriver : MonoBehaviour
         if (onRole) CountUnder(tally, type.Name, reach.under);
         errors.Clear();
         errors.AddRange(reach.errors);
-        CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup);
+        CountWindow(tally, type.Name, shown, backdropOnly, backdropOnly ? "only the backdrop" : reach.empty, popup, false);
     }
 
     // What the gallery's windows showed, summed for its last lines.
     private sealed class Tally
     {
-        public int drawn, blank, erred, full, faultCount, faultWindows, newFaults;
+        public int drawn, blank, erred, full, faultCount, faultWindows, newFaults, fromPrefab, prefabEmpty;
+        public readonly List<string> unexplained = new List<string>();
         public readonly List<string> emptyNames = new List<string>();
         public readonly List<string> bareNames = new List<string>();
         // Labels under the channel's button, and windows with any: at its
@@ -493,7 +505,9 @@ public class WindowGalleryDriver : MonoBehaviour
     // Counts a window as it was drawn and names it so, with the errors
     // logged while it stood: `empty` says what it showed when only its
     // frame (null when more).
-    private void CountWindow(Tally tally, string name, bool drew, bool onlyBackdrop, string empty, bool popup)
+    // On a role, a window opened from its prefab or drawn empty is told
+    // with why, as the gallery's list of reasons gives it.
+    private void CountWindow(Tally tally, string name, bool drew, bool onlyBackdrop, string empty, bool popup, bool fromPrefab)
     {
         if (!drew) tally.blank++;
         if (errors.Count > 0) tally.erred++;
@@ -501,8 +515,41 @@ public class WindowGalleryDriver : MonoBehaviour
         if (onlyBackdrop) tally.bareNames.Add(name);
         if (drew && empty == null) tally.full++;
         else if (drew) tally.emptyNames.Add(name + " (" + empty + ")");
+        bool emptied = !drew || onlyBackdrop || empty != null;
+        if (fromPrefab) tally.fromPrefab++;
+        if (fromPrefab && emptied) tally.prefabEmpty++;
+        string why = null;
+        if (onRole && (fromPrefab || emptied))
+        {
+            why = WhyOf(name);
+            if (why == null) tally.unexplained.Add(name);
+        }
         Debug.Log(tag + name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") +
-                  (popup ? " (popup)" : "") + Reasons());
+                  (popup ? " (popup)" : "") + (fromPrefab ? ", from its prefab" : "") +
+                  (onRole && (fromPrefab || emptied) ? "; why: " + (why ?? "no reason listed") : "") + Reasons());
+    }
+
+    // Why a window is opened from its prefab or shows only its frame, by
+    // its name: "<Window> | <why>" a line in the file NUVRA_GALLERY_REASONS
+    // names (# starts a comment).
+    private static Dictionary<string, string> reasons;
+
+    private static string WhyOf(string window)
+    {
+        if (reasons == null)
+        {
+            reasons = new Dictionary<string, string>();
+            string file = Environment.GetEnvironmentVariable("NUVRA_GALLERY_REASONS");
+            if (!string.IsNullOrEmpty(file) && File.Exists(file))
+                foreach (string line in File.ReadAllLines(file))
+                {
+                    int bar = line.IndexOf('|');
+                    if (line.StartsWith("#") || bar < 0) continue;
+                    reasons[line.Substring(0, bar).Trim()] = line.Substring(bar + 1).Trim();
+                }
+        }
+        string why;
+        return reasons.TryGetValue(window, out why) ? why : null;
     }
 
     // Open, and its begin step (which builds its tabs and rows) has run.
@@ -686,6 +733,19 @@ public class WindowGalleryDriver : MonoBehaviour
         }
     }
 
+    // What a window shows when it shows only its frame (null when more):
+    // the battle's window stands over the board the battle scene draws,
+    // whose figures are its content while they stand.
+    private static string Emptiness(WindowBase w, GameObject prefab)
+    {
+        string empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
+        if (empty == null || !(w is BattleWindow)) return empty;
+        int figures = 0;
+        foreach (BattleUnitView view in NuvraEngine.Object.FindObjectsOfType<BattleUnitView>())
+            if (view != null && view.gameObject.activeInHierarchy) figures++;
+        return figures > 0 ? null : empty;
+    }
+
     // Pictures a window just reached once the pictures it asked for have
     // come, and reads it as the gallery reads every window.
     private IEnumerator PictureFirstReach(WindowBase w)
@@ -701,7 +761,7 @@ public class WindowGalleryDriver : MonoBehaviour
         kept.varied = Place(kept.tile, TileWidth, shot, 0, 0, 0);
         DestroyEngineObject(shot);
         GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
-        kept.empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
+        kept.empty = Emptiness(w, prefab);
         kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
         kept.under = UnderAt(w.gameObject);
         kept.errors = new List<string>(errors);
@@ -713,13 +773,14 @@ public class WindowGalleryDriver : MonoBehaviour
     // Controls of the menu's windows not pressed to find what they open,
     // by the window and the start of the control's name: each leads out of
     // the role (the account switch), into a fight or a mission, whose
-    // windows the battle's own fixtures show, or spends the role's mail,
+    // windows the gallery's fights show after, or spends the role's mail,
     // which the mail windows show after.
     private static readonly string[] InnerControlsNotPressed =
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
         "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
-        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay",
+        "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
+        "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -771,10 +832,17 @@ public class WindowGalleryDriver : MonoBehaviour
                               ", takes taps " + b.TakesTap() + ", collider " + (hit != null && hit.enabled));
                 continue;
             }
-            if (oneOfEachRow && !rows.Add(System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#"))) continue;
+            if (oneOfEachRow && !rows.Add(RowOf(path))) continue;
             if (!paths.Contains(path)) paths.Add(path);
         }
         return paths;
+    }
+
+    // A control's path with its numbers put by: the same for the controls
+    // of one row, list or set of slots.
+    private static string RowOf(string path)
+    {
+        return System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#");
     }
 
     // Opens the window of the menu's control, as the gallery's first
@@ -837,6 +905,15 @@ public class WindowGalleryDriver : MonoBehaviour
     private bool Tap(WindowBase w, string path)
     {
         Transform t = w == null || w.isDestroyed ? null : w.transform.Find(path);
+        // A window that names its rows by a count of its own (a page made
+        // anew each time it opens) shows the same control under another
+        // number: the first control of that row.
+        if (t == null && w != null && !w.isDestroyed)
+        {
+            string row = RowOf(path);
+            string same = Controls(w).Find(p => RowOf(p) == row);
+            if (same != null) t = w.transform.Find(same);
+        }
         ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
         if (b == null || !b.gameObject.activeInHierarchy || !b.TakesTap()) return false;
         try
@@ -1005,9 +1082,11 @@ public class WindowGalleryDriver : MonoBehaviour
                         // page): pressed after the window's own, each after
                         // the taps that showed it, one of each row. Only the
                         // window's own controls bring more.
+                        if (TraceNames != null)
+                            Debug.Log(tag + "trace: " + hostType.Name + " shows after it: " + string.Join(", ", Controls(host, true).ToArray()));
                         if (needed.Count == 0)
                             foreach (string shown in Controls(host, true))
-                                if (!paths.Contains(shown))
+                                if (!paths.Exists(p => RowOf(p) == RowOf(shown)))
                                 {
                                     paths.Add(shown);
                                     within[shown] = new List<string>(standing);
@@ -1039,6 +1118,257 @@ public class WindowGalleryDriver : MonoBehaviour
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
         Debug.Log(tag + "pressed " + pressed + " controls of the menu's windows and theirs: " + innerOpeners.Count + " more windows by their openers");
+    }
+
+    // The fight's bound on the wall clock: a fight skipped to its end and
+    // its awards take a few seconds, a mission's road a few of those; only
+    // a fight that never comes back reaches it.
+    private const double FightSeconds = 300;
+
+    // Windows of the fight that go by themselves (the board, its HUD, the
+    // result that stands a while, the line of messages, the loading
+    // screen): the gallery waits on them rather than tapping them on.
+    private static readonly HashSet<string> GoByThemselves = new HashSet<string>
+    {
+        "BattleWindow", "BattleHudWindow", "BattleResultWindow", "MessageLineWindow", "LoadingWindow", "SceneFadeWindow",
+        "MainMenuWindow",
+    };
+
+    // HUD controls that end the fight: pressed last, the skip alone.
+    private static readonly HashSet<string> HudEnds = new HashSet<string>
+    {
+        BattleHudWindow.SkipName, BattleHudWindow.ReturnName, BattleHudWindow.LeaveName,
+    };
+
+    // The mission road's own controls whose windows stand over the road
+    // (its team, the boss's card, the lineup before the boss's fight, the
+    // views of the road): pressed once as the road first stands. Its other
+    // controls lead off the road or to windows the menu reaches.
+    private static readonly HashSet<string> RoadControls = new HashSet<string>
+    {
+        MissionMainWindow.TeamName, MissionMainWindow.BossCardName, MissionMainWindow.FightName, MissionMainWindow.HoldName,
+        MissionMainWindow.ViewName,
+    };
+
+    // The road's steps the gallery takes before it leaves the road by its
+    // own leave: enough for its fight, its talk and its treasure.
+    private const int RoadSteps = 6;
+
+    // The fights, each as a player starts it: a dungeon's preparation's
+    // start and a mission's start onto its road, each from the window its
+    // opener reached (the share that found that opener fights).
+    private IEnumerator Fights(WindowManager windows)
+    {
+        IEnumerator dungeon = Fight(windows, typeof(TeamPrepareWindow), "start");
+        while (dungeon.MoveNext()) yield return dungeon.Current;
+        IEnumerator road = Fight(windows, typeof(MissionJoinWindow), "start");
+        while (road.MoveNext()) yield return road.Current;
+    }
+
+    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf)
+    {
+        return Fight(windows, hostType, startLeaf, null);
+    }
+
+    // A real fight against the server from the host's start: its start
+    // brings the battle scene (or the mission's road, whose steps bring
+    // its fight); each window the fight brings is pictured as it comes,
+    // once nothing it asked for is awaited; the HUD's controls are pressed
+    // (what each opens pictured and put away by its own close) and then
+    // its skip; the road's own controls likewise, then its steps, then its
+    // leave; each window that waits for the player is tapped on (its
+    // confirm, its close, its continue, its first control) once it stands
+    // quiet; the fight's own way back leads to the main scene, and the
+    // game's return to the menu ends it. The windows it reached "came
+    // with the fight".
+    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf, Action cameBack)
+    {
+        InnerOpener way;
+        if (!innerOpeners.TryGetValue(hostType, out way)) yield break;
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        WindowBase host = null;
+        IEnumerator reaching = ReachWindow(windows, way, hostType, w => host = w);
+        while (reaching.MoveNext()) yield return reaching.Current;
+        if (host == null)
+        {
+            Debug.Log(tag + "the fight: " + way + " did not open " + hostType.Name + " again; no fight");
+            yield break;
+        }
+        string start = Controls(host).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(startLeaf, StringComparison.Ordinal));
+        if (start == null)
+        {
+            Debug.Log(tag + "the fight: " + hostType.Name + " shows no start; no fight");
+            yield break;
+        }
+        string fightWay = "the fight from " + hostType.Name + "'s " + start;
+        HashSet<WindowBase> seen = new HashSet<WindowBase>(OpenWindows(windows));
+        Debug.Log(tag + "the fight starts: " + way + ", then " + hostType.Name + "'s " + start + " at " + (int)Time.realtimeSinceStartup + " s");
+        if (!Tap(host, start))
+        {
+            Debug.Log(tag + "the fight: " + hostType.Name + "'s start takes no tap; no fight");
+            yield break;
+        }
+        List<string> reached = new List<string>();
+        Dictionary<WindowBase, int> onwardTaps = new Dictionary<WindowBase, int>();
+        bool began = false, ended = false;
+        int steps = 0;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int quiet = 0; wall.Elapsed.TotalSeconds < FightSeconds;)
+        {
+            yield return null;
+            BattleSceneController board = BattleSceneController.get_Instance();
+            bool onBoard = board != null && board.GetInstanceID() != 0;
+            if (onBoard || Application.loadedLevel == SceneLoader.MissionScene) began = true;
+            bool settled = !Awaiting() && BundleLoader.loadsPending == 0;
+            // Back in the main scene with the board gone and nothing awaited.
+            if (began && !onBoard && settled && Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<LoadingWindow>() == null)
+            {
+                ended = true;
+                break;
+            }
+            // A start that led back to the menu with no fight: none comes.
+            if (!began && settled && quiet >= 60 && TopWindow(windows) is MainMenuWindow) break;
+            WindowBase arrived = null;
+            foreach (WindowBase w in OpenWindows(windows))
+                if (arrived == null && !seen.Contains(w) && Begun(w) && !(w is MainMenuWindow)) arrived = w;
+            if (arrived != null)
+            {
+                quiet = 0;
+                if (!settled || !AllInPanels(arrived)) continue;
+                seen.Add(arrived);
+                IEnumerator picturing = PictureFightWindow(arrived, fightWay, reached);
+                while (picturing.MoveNext()) yield return picturing.Current;
+                BattleHudWindow hud = arrived as BattleHudWindow;
+                if (hud != null)
+                {
+                    IEnumerator pressing = PressOnce(windows, hud, leaf => !HudEnds.Contains(leaf), fightWay, seen, reached);
+                    while (pressing.MoveNext()) yield return pressing.Current;
+                    if (hud.isDestroyed || !hud.IsOpen) continue;
+                    string skip = Controls(hud).Find(p => p.Substring(p.LastIndexOf('/') + 1) == BattleHudWindow.SkipName);
+                    Debug.Log(tag + "the fight: BattleHudWindow's " + (skip ?? BattleHudWindow.SkipName) + " takes the fight to its end");
+                    if (skip == null || !Tap(hud, skip)) hud.ButtonClicked(BattleHudWindow.SkipName);
+                }
+                if (arrived is MissionMainWindow)
+                {
+                    IEnumerator pressing = PressOnce(windows, arrived, RoadControls.Contains, fightWay, seen, reached);
+                    while (pressing.MoveNext()) yield return pressing.Current;
+                }
+                continue;
+            }
+            quiet = settled ? quiet + 1 : 0;
+            if (quiet < 60 || (quiet % 60) != 0) continue;
+            // The window on top that waits for the player's tap.
+            WindowBase top = TopWindow(windows);
+            if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top)) continue;
+            if (top is MissionMainWindow)
+            {
+                // The road's next step, and after its steps its leave.
+                string go = steps < RoadSteps ? Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.GoName) : null;
+                string leave = Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.LeaveName);
+                steps++;
+                if (go != null && Tap(top, go)) continue;
+                if (steps > RoadSteps + 3) continue;
+                Debug.Log(tag + "the fight: the road is left by its " + (leave ?? MissionMainWindow.LeaveName) + " after " + steps + " steps");
+                if (leave == null || !Tap(top, leave)) top.ButtonClicked(MissionMainWindow.LeaveName);
+                continue;
+            }
+            int taps;
+            onwardTaps.TryGetValue(top, out taps);
+            if (taps >= 3) continue;
+            onwardTaps[top] = taps + 1;
+            string onward = Onward(top);
+            Debug.Log(tag + "the fight: " + top.GetType().Name + " taken on by " + (onward ?? "its close"));
+            if (onward == null || !Tap(top, onward)) top.ButtonClicked("close");
+        }
+        listening = false;
+        if (ended && cameBack != null) cameBack();
+        Debug.Log(tag + "the fight " + (ended ? "came back to the main scene" : began ? "did not come back" : "did not begin") + " at " +
+                  (int)Time.realtimeSinceStartup + " s; it reached " + (reached.Count > 0 ? string.Join(", ", reached.ToArray()) : "no window"));
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+    }
+
+    // Pictures a window the fight brought, where no opener of its own is
+    // known, and names it among those the fight reached.
+    private IEnumerator PictureFightWindow(WindowBase w, string way, List<string> reached)
+    {
+        Type type = w.GetType();
+        if (menuOpeners.ContainsKey(type) || innerOpeners.ContainsKey(type) || cameWith.ContainsKey(type)) yield break;
+        cameWith[type] = way;
+        reached.Add(type.Name);
+        Debug.Log(tag + type.Name + " came with " + way);
+        errors.Clear();
+        listening = true;
+        IEnumerator picturing = PictureFirstReach(w);
+        while (picturing.MoveNext()) yield return picturing.Current;
+        listening = false;
+    }
+
+    // Each control of a window of the fight the rule takes (by the
+    // control's name), once, one of each row: a tip held until its panel
+    // comes, what a control opens pictured and put away by its own close.
+    private IEnumerator PressOnce(WindowManager windows, WindowBase host, Predicate<string> pressed, string fightWay, HashSet<WindowBase> seen,
+                                  List<string> reached)
+    {
+        string hostName = host.GetType().Name;
+        foreach (string path in Controls(host, true))
+        {
+            string leaf = path.Substring(path.LastIndexOf('/') + 1);
+            if (!pressed(leaf) || Closes(path)) continue;
+            if (host.isDestroyed || !host.IsOpen) yield break;
+            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+            if (!Tap(host, path)) continue;
+            WindowBase opened = null;
+            IEnumerator waiting = NewWindow(windows, before, null, w => opened = w);
+            while (waiting.MoveNext()) yield return waiting.Current;
+            Debug.Log(tag + "the fight: " + hostName + "'s " + path + (opened == null ? " opened no window" : " opens " + opened.GetType().Name));
+            if (opened != null && !seen.Contains(opened))
+            {
+                seen.Add(opened);
+                IEnumerator picturing = PictureFightWindow(opened, fightWay + ", then " + hostName + "'s " + path, reached);
+                while (picturing.MoveNext()) yield return picturing.Current;
+            }
+            Release(host, path);
+            // What the control opened goes by its own close (a held tip
+            // went as the finger lifted).
+            if (opened != null && !opened.isDestroyed && opened.IsOpen && !GoByThemselves.Contains(opened.GetType().Name))
+            {
+                string close = Controls(opened).Find(Closes);
+                if (close == null || !Tap(opened, close)) opened.ButtonClicked("close");
+                System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+                for (int f = 0; StillWaiting(f, wall) && !opened.isDestroyed && opened.IsOpen; f++) yield return null;
+                IEnumerator settling = Settle(host);
+                while (settling.MoveNext()) yield return settling.Current;
+            }
+        }
+    }
+
+    // The window on top: the last popup, else the top of the stack.
+    private static WindowBase TopWindow(WindowManager windows)
+    {
+        for (int i = windows.popupWindows.Count - 1; i >= 0; i--)
+        {
+            WindowBase p = windows.popupWindows[i];
+            if (p != null && !p.isDestroyed && p.IsOpen) return p;
+        }
+        List<WindowBase> stacked = windows.StackedWindows();
+        for (int i = stacked.Count - 1; i >= 0; i--)
+            if (stacked[i] != null && !stacked[i].isDestroyed && stacked[i].IsOpen) return stacked[i];
+        return null;
+    }
+
+    // The control that takes a window of the fight on: its confirm, its
+    // close, its continue, or its first control.
+    private static string Onward(WindowBase w)
+    {
+        List<string> controls = Controls(w);
+        Func<string, string> leaf = p => p.Substring(p.LastIndexOf('/') + 1);
+        string pick = controls.Find(p => leaf(p) == MessageWindow.ConfirmName || leaf(p) == MessageWindow.SingleName);
+        if (pick == null) pick = controls.Find(Closes);
+        if (pick == null) pick = controls.Find(p => leaf(p).StartsWith("continue", StringComparison.OrdinalIgnoreCase));
+        if (pick == null && controls.Count > 0) pick = controls[0];
+        return pick;
     }
 
     // A developer's look at a few windows: NUVRA_GALLERY_TRACE names the
