@@ -27,7 +27,6 @@ public class BattleEndSequence
     public const string ResultLineKey = "battle_result_line";
     public const float ValueLineWait = 1.5f;
     public const string DungeonLine = "battle end: the dungeon mission's awards";
-    public const string ChallengeLine = "battle end: a challenge of the chapter used by mission ";
     // A won dungeon fight's result stands this long before its awards.
     public const float DungeonWait = 3.0f;
     // A raid's fight: its result stands this long before the mines' hub.
@@ -174,21 +173,13 @@ public class BattleEndSequence
         // A won dungeon fight: its mission's awards, shown whole, once the
         // result stood; the cards' EXP is not shown. The won report has
         // recorded the mission as cleared in the dungeon's state already;
-        // the fight also uses one of its chapter's challenges, which the
-        // preparation shows on the way back. The way back after the award
-        // window lets the mission go (that window and the way back still
-        // read it).
+        // the challenge it used was counted when the server started it
+        // (`MissionProgressPort.CountDungeonStart`), so a lost one counts
+        // too. The way back after the award window lets the mission go
+        // (that window and the way back still read it).
         if (BattleSceneController.IsDungeonFight())
         {
             Log.Debug(DungeonLine);
-            // Counted at once: the award window may already be up, and its
-            // close can take the battle back before the result has stood.
-            Mission fought = BattleSceneController.PreparedMission() ?? mission;
-            if (fought != null)
-            {
-                FuBenManager.GetInstance().AddChallenge(fought.sid, FuBenManager.CountedResult);
-                Log.Debug(ChallengeLine + fought.sid);
-            }
             yield return new WaitForSeconds(DungeonWait);
             Finish();
             yield break;

@@ -43,6 +43,11 @@ public class WindowBase : BehaviourBase
     // The name of the window's own close control, for a window whose title
     // bar has no close; null where it has none of its own.
     public virtual string OwnCloseName { get { return null; } }
+
+    // True while the window's figures or parts are still moving to where
+    // they come to rest (a number rolling up, a column dropping in): what
+    // it shows then is not yet what it says.
+    public virtual bool Settling { get { return false; } }
     public GameObject contentObject;
     public string titleKey;
     [NonSerialized] public UITextLabel titleLabel;

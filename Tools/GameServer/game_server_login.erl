@@ -101,15 +101,17 @@ action(create_role, Pairs, St) ->
 %% point, as the new player's data always had it.
 action(player_info, _, St) ->
     Now = now_ms(),
-    {Elapsed, PvpPoints, PvpElapsed} =
-        update(St, fun(R) ->
-                           R1 = pvp_regen(regen(R, Now), Now),
-                           {{Now - maps:get(stamina_at, R1), pvp_points(R1), pvp_elapsed(R1, Now)}, R1}
-                   end),
     %% The client's server clock runs from here (a sweep's times use it),
     %% from the role's own clock_ms when its record has one.
     Clock = maps:get(clock_ms, record(St), ?CLIENT_CLOCK_MS),
-    {ok, #{clock => integer_to_list(Clock), stamina_elapsed => Elapsed, pvp_points => PvpPoints, pvp_points_max => ?PVP_POINTS_MAX,
+    {Elapsed, Next, PvpPoints, PvpElapsed} =
+        update(St, fun(R) ->
+                           R1 = pvp_regen(regen(R, Now), Now),
+                           {{Now - maps:get(stamina_at, R1), game_server_stamina:next_point(R1, Now, Clock),
+                             pvp_points(R1), pvp_elapsed(R1, Now)}, R1}
+                   end),
+    {ok, #{clock => integer_to_list(Clock), stamina_elapsed => Elapsed, stamina_next => integer_to_list(Next),
+           pvp_points => PvpPoints, pvp_points_max => ?PVP_POINTS_MAX,
            pvp_points_elapsed => PvpElapsed,
            hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
            hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St)),

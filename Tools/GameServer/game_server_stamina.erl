@@ -3,7 +3,9 @@
 %% Called by game_server_actions:act/3 under its catch, so a throw here is
 %% a refusal as there; a refused action leaves the record as it was.
 -module(game_server_stamina).
--export([action/3]).
+-export([action/3, next_point/3]).
+
+-define(STAMINA_POINT_MS, 450000).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [client_time/2, currency_pushes/2, gain_pushes/2, grant/3, now_ms/0, record/1, regen/2, spend/4, stamina_gain/2, stamina_pushes/2, update/2]).
@@ -60,6 +62,16 @@ action(stamina_request, _, St) ->
     {ok, #{}, stamina_pushes(R, Now), St}.
 
 %% --- helpers -----------------------------------------------------------------
+
+%% When the role's next stamina point comes, on the role's clock (ms), from
+%% a record whose stamina has grown to Now (this server's clock, ms), with
+%% RoleNow the role's clock at that moment; 0 while the stamina is full,
+%% when no point is coming.
+next_point(R, Now, RoleNow) ->
+    case maps:get(stamina, R) >= maps:get(stamina_max, R, 60) of
+        true -> 0;
+        false -> RoleNow + maps:get(stamina_at, R) + ?STAMINA_POINT_MS - Now
+    end.
 
 %% A moment of this server's clock (seconds) on the client's clock, which
 %% the player's data set and which has run on since. Worked in milliseconds

@@ -63,6 +63,19 @@ public class MissionProgressPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MissionProgressCommand));
     }
 
+    public const string DungeonStartLine = "mission start: a challenge of the chapter used by mission ";
+
+    // A dungeon's fight is one of its chapter's challenges from the moment
+    // the server starts it, won or lost: the count follows the start's reply.
+    public static void CountDungeonStart(int missionId)
+    {
+        FuBenManager dungeons = FuBenManager.GetInstance();
+        int kind = dungeons.GetMissionChapterKind(missionId);
+        if (kind <= 0 || kind == FuBenManager.MainKind) return;
+        dungeons.AddChallenge(missionId, FuBenManager.CountedResult);
+        Log.Debug(DungeonStartLine + missionId);
+    }
+
     private void SendStart(string command, int missionId, int stepValue, int third)
     {
         this.missionId = missionId;
@@ -79,7 +92,11 @@ public class MissionProgressPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         string status = ReplyTerms.Status(message);
-        if (status == ProtocolLiterals.SuccessStatus) return;
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            CountDungeonStart(missionId);
+            return;
+        }
         if (status == ProtocolLiterals.FalseStatus) ReadRandomEvent();
         else if (status == ProtocolLiterals.ProgressStatus) ReadProgress(message);
         else if (status == ProtocolLiterals.FinishedStatus)

@@ -4,6 +4,9 @@ using System;
 public class PlayerInfoPort : PortBase
 {
     public const int ElementCount = 38;
+    // The optional element after them: the time of the next stamina point.
+    public const int StaminaNextIndex = 38;
+    public const string StaminaNextLine = "player record: the next stamina point at ";
 
     private Action callback;
 
@@ -46,5 +49,16 @@ public class PlayerInfoPort : PortBase
             ints, num(34), num(9), num(10), num(11), num(12), num(13), num(14), num(15), num(16), num(17),
             num(26), num(27), num(28), num(18), num(19), text(20), name, num(22), num(23), num(24), num(25),
             big(29), num(30), num(31), num(32), battleSpeed, num(35), num(36), big(37));
+        // A record that says when its next stamina point comes, on the
+        // server's clock, gives the countdown that time itself (0: full).
+        if (e.Length > StaminaNextIndex)
+        {
+            long next = big(StaminaNextIndex);
+            if (next > 0)
+            {
+                PlayerManager.GetInstance().SetStaminaNext(next);
+                Log.Debug(StaminaNextLine + next);
+            }
+        }
     }
 }

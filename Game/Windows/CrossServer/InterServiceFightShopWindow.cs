@@ -12,7 +12,7 @@ public class InterServiceFightShopWindow : WindowBase
     public const int BuyMode = 8;
     public const int Slots = 12;
     public const float ColumnSpan = 139f;
-    public const float RowSpan = 202f;
+    public const float RowSpan = 208f;
     public const string CloseName = "close";
     public const string BackgroundBundle = "Textures/isf_shop_back";
     public const string UnlockTextId = "isf_shop_unlock";

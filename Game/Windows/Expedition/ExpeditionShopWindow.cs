@@ -14,7 +14,7 @@ public class ExpeditionShopWindow : WindowBase
     public const int Columns = 4;
     public const int MostShown = 8;
     public const float ColumnWidth = 140f;
-    public const float RowHeight = 180f;
+    public const float RowHeight = 215f;
     public const float ItemScale = 0.9f;
 
     public UITextLabel coinLabel;

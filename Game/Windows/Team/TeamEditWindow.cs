@@ -96,6 +96,8 @@ public class TeamEditWindow : WindowBase
     // 1 when a battle's way back opened it.
     [NonSerialized] public int backFromBattle;
     [NonSerialized] public bool entrancePlayed;
+    // What the entrance drops in, while it may still be falling.
+    [NonSerialized] private readonly List<GameObject> dropping = new List<GameObject>();
     [NonSerialized] public bool armyAsked;
     // Set while the close waits for the save's reply: a second close sends
     // nothing more.
@@ -421,6 +423,18 @@ public class TeamEditWindow : WindowBase
         powerStep = PowerStep(targetPower, shownPower);
     }
 
+    // Settled once the total has rolled up to its figure and every column
+    // of the entrance has come down.
+    public override bool Settling
+    {
+        get
+        {
+            if (powerAnimating) return true;
+            dropping.RemoveAll(o => o == null || MotionTween.CountTweens(o) == 0);
+            return dropping.Count > 0;
+        }
+    }
+
     public void Update()
     {
         if (!powerAnimating) return;
@@ -443,9 +457,10 @@ public class TeamEditWindow : WindowBase
         }
     }
 
-    private static void DropIn(GameObject o, float height, float delay, bool onlyActive)
+    private void DropIn(GameObject o, float height, float delay, bool onlyActive)
     {
         if (o == null || (onlyActive && !o.activeInHierarchy)) return;
+        dropping.Add(o);
         o.SetActive(true);
         Vector3 home = o.transform.localPosition;
         o.transform.localPosition = home + new Vector3(0f, height, 0f);

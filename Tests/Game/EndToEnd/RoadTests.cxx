@@ -5971,7 +5971,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("InterServiceFightRankWindow.left.1", 20, 50, 425) +
              TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
              TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
-             TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+             TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 206) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
              TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
              TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
              TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50) +

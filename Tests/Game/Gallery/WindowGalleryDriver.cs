@@ -41,10 +41,11 @@ public class WindowGalleryDriver : MonoBehaviour
     private const int OpenFrames = 120;
     private const double OpenSeconds = 300;
 
-    private static bool PowerRolling(WindowBase w)
+    // A window whose figures or parts still move to their rest (the team
+    // editor's power rolling up, its columns dropping in).
+    private static bool Settling(WindowBase w)
     {
-        TeamEditWindow team = w as TeamEditWindow;
-        return team != null && !team.isDestroyed && team.powerAnimating;
+        return w != null && !w.isDestroyed && w.Settling;
     }
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
@@ -376,9 +377,9 @@ public class WindowGalleryDriver : MonoBehaviour
             // The pictures it asked for have come.
             wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
-            // The team editor's total power has rolled up to its figure.
+            // What rolls or drops in as it opens has come to rest.
             wall = System.Diagnostics.Stopwatch.StartNew();
-            for (int f = 0; StillWaiting(f, wall) && PowerRolling(opened); f++) yield return null;
+            for (int f = 0; StillWaiting(f, wall) && Settling(opened); f++) yield return null;
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
@@ -399,6 +400,7 @@ public class WindowGalleryDriver : MonoBehaviour
             string empty = onlyBackdrop ? "only the backdrop" : Emptiness(opened, prefab);
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
+            if (Settling(opened)) errors.Add(type.Name + " was pictured before it came to rest");
             if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
             CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup, onRole && !byWay && !isHome);
@@ -751,7 +753,7 @@ public class WindowGalleryDriver : MonoBehaviour
     private IEnumerator PictureFirstReach(WindowBase w)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
+        for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
         yield return null;
         yield return null;
         yield return new WaitForEndOfFrame();
@@ -767,6 +769,7 @@ public class WindowGalleryDriver : MonoBehaviour
         kept.errors = new List<string>(errors);
         string bar = CloseOutsideFrame(w);
         if (bar != null) kept.errors.Add(bar);
+        if (Settling(w)) kept.errors.Add(w.GetType().Name + " was pictured before it came to rest");
         firstReaches[w.GetType()] = kept;
     }
 
@@ -984,7 +987,7 @@ public class WindowGalleryDriver : MonoBehaviour
     private IEnumerator Settle(WindowBase w)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || !AllInPanels(w)); f++) yield return null;
+        for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || !AllInPanels(w) || Settling(w)); f++) yield return null;
     }
 
     // The windows whose controls are pressed: the menu's, those their

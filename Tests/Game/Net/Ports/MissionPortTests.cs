@@ -292,6 +292,25 @@ public class MissionPortTests
         CollectionAssert.IsEmpty(MissionManager.GetInstance().currentMission.pointStates);
     }
 
+    // The server spends a dungeon's challenge when it starts the fight, so
+    // the start's reply counts it, and a fight then lost has used it too; a
+    // start refused counts nothing, nor one of a mission of no dungeon.
+    [Test]
+    public void ADungeonFightsStartUsesOneChallengeOfItsChapter()
+    {
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 501, chapterSid = 80 });
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1002, chapterSid = 999 });
+        FuBenManager.GetInstance().SetActivityChapter(new[] { 1001 }, 1, 0, 0);
+        MissionProgressPort p = Progress();
+        p.ReadReply(PortSession.Status("stamina_short"));
+        Assert.AreEqual(1, FuBenManager.GetInstance().GetActivityChapter().usedTimes, "refused");
+        p.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+        Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().usedTimes, "started");
+        p.missionId = 1002;
+        p.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+        Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().usedTimes, "no dungeon's mission");
+    }
+
     [Test]
     public void FinishedMissionCountsItsChallengeAndReturnsToTheScene()
     {

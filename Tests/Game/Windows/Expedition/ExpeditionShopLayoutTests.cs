@@ -4,11 +4,11 @@ using NuvraEngine;
 [TestFixture]
 public class ExpeditionShopLayoutTests
 {
-    // Four columns at x 0, 140, 280 and 420; the second row at y -180.
+    // Four columns at x 0, 140, 280 and 420; the second row at y -215, clear of the middle of the left edge.
     [TestCase(0, 0f, 0f)]
     [TestCase(3, 420f, 0f)]
-    [TestCase(4, 0f, -180f)]
-    [TestCase(7, 420f, -180f)]
+    [TestCase(4, 0f, -215f)]
+    [TestCase(7, 420f, -215f)]
     public void GoodsStandInFourColumnsOnRowsDownwards(int index, float x, float y)
     {
         Assert.AreEqual(new Vector3(x, y, 0f), ExpeditionShopWindow.ItemPlace(index));
