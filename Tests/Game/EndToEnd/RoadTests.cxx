@@ -154,17 +154,22 @@ public:
             close(m_Stderr);
     }
 
-    // The limit: the probe's (NUVRA_ROAD_SECONDS, 900 by default) and a
-    // minute, below the test's own timeout; NUVRA_ROAD_WATCH_SECONDS names
-    // another (the watch's own test sets one that every road passes).
+    // The limit: the probe's (NUVRA_ROAD_SECONDS, DefaultSeconds() when
+    // unset) and a minute, below the test's own timeout;
+    // NUVRA_ROAD_WATCH_SECONDS names another (the watch's own test sets one
+    // that every road passes).
     static double Seconds()
     {
         if (const char* watch = getenv("NUVRA_ROAD_WATCH_SECONDS"); watch != nullptr && atof(watch) > 0)
             return atof(watch);
         const char* named = getenv("NUVRA_ROAD_SECONDS");
-        const double probe = named != nullptr && atof(named) > 0 ? atof(named) : 900.0;
+        const double probe = named != nullptr && atof(named) > 0 ? atof(named) : DefaultSeconds();
         return probe + 60.0;
     }
+
+    // The probe's limit where a road names none: 900 s of wall time in the
+    // optimised build, longer in a slower build (NUVRA_ROAD_TIME_FACTOR).
+    static double DefaultSeconds() { return 900.0 * NUVRA_ROAD_TIME_FACTOR; }
 
 private:
     // The watched road's process ends from inside the player (an exit with
@@ -779,6 +784,9 @@ protected:
         }
         plat::HttpConnection::setExtraCertificateAuthorities((root / "run/authority.pem").string());
         InstallMakerSdk();
+        // The probe's limit, where the road names none, is this build's.
+        if (getenv("NUVRA_ROAD_SECONDS") == nullptr)
+            setenv("NUVRA_ROAD_SECONDS", std::to_string(static_cast<int>(RoadWatch::DefaultSeconds())).c_str(), 1);
         // Before the capture, so that the watch writes where ctest reads.
         std::optional<RoadWatch> watch;
         watch.emplace(root, FailedRunFolder(), RoadWatch::Seconds());
@@ -1288,7 +1296,7 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
     // Every window and the controls of the menu's windows and theirs, one
     // after another: the longest road, given the most of the test's time.
-    setenv("NUVRA_ROAD_SECONDS", "1100", 1);
+    setenv("NUVRA_ROAD_SECONDS", std::to_string(1100 * NUVRA_ROAD_TIME_FACTOR).c_str(), 1);
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
