@@ -17,10 +17,28 @@ public class BattleWindow : WindowBase
     [System.NonSerialized] public bool bannerShown;
     [System.NonSerialized] public bool resultShown;
 
+    // The window's effect anchor, under its root: the award effect plays
+    // there, and while the window lives the window manager's UI effects
+    // (the fight's opening count, the last blow's flash) stand at it.
+    public const string EffectAnchorName = "EffectAnchor";
+
+    protected override void Awake()
+    {
+        base.Awake();
+        Transform anchor = transform.FindChild(EffectAnchorName);
+        if (anchor != null) WindowManager.get_Instance().effectAnchor = anchor.gameObject;
+    }
+
     // The HUD over the battle goes with the battle's window.
     public override void OnCloseBegin() { CloseHud(); }
 
-    public override void OnDestroyHook() { CloseHud(); }
+    public override void OnDestroyHook()
+    {
+        CloseHud();
+        WindowManager w = WindowManager.get_Instance();
+        Transform anchor = transform.FindChild(EffectAnchorName);
+        if (anchor != null && w.effectAnchor == anchor.gameObject) w.effectAnchor = null;
+    }
 
     private static void CloseHud()
     {

@@ -629,7 +629,12 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             for (int j = 0; j < step.hitCount; j++)
             {
                 BattleCardActor first = Of(step.targets == null || step.targets.Count == 0 ? null : step.targets[0]);
-                if (first != null && (first.state == DefeatedState || first.state == RemovedState)) break;
+                if (first != null && (first.state == DefeatedState || first.state == RemovedState))
+                {
+                    // The strike it fell to was the last.
+                    step.ShowLastBlow();
+                    break;
+                }
                 PlayClip(StrikeClip);
                 step.ApplyBuffsWithKey(step.buffs, j + 1);
                 ShowHitCount(j + 1);

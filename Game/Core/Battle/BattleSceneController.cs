@@ -271,6 +271,7 @@ public partial class BattleSceneController : BehaviourBase
     // this battle.
     [System.NonSerialized] public int castNotices;
     [System.NonSerialized] public int finalHits;
+    [System.NonSerialized] public int lastBlows;
 
     public virtual void StartFinalHit() { StartCoroutine(FinalHitRoutine()); }
 
@@ -281,9 +282,19 @@ public partial class BattleSceneController : BehaviourBase
         yield return new WaitForSeconds(FinalHitWait);
         finalHits++;
         Log.Debug(FinalHitLine);
-        // The blow that ends the battle flashes the screen.
-        EffectManager.GetInstance().SpawnAtUiObject(turnIndex);
+        FlashLastBlow();
         yield return StartCoroutine(SlowMotion());
+    }
+
+    // The blow that ends the battle flashes the screen: the single hit's
+    // through the final-hit routine, a multi-hit's when its last hit lands.
+    public const string LastBlowLine = "battle: the last blow flashes";
+
+    public virtual void FlashLastBlow()
+    {
+        lastBlows++;
+        Log.Debug(LastBlowLine);
+        EffectManager.GetInstance().SpawnAtUiObject(turnIndex);
     }
 
     // A step hits more than one fighter other than its attacker: counted

@@ -153,7 +153,24 @@ namespace BattleReplay
                 && (list[0].fighter == null || attacker == null || list[0].fighter.unitId != attacker.unitId))
                 c.NotifyCast();
             ApplyBuffList(list, key);
+            // A multi-hit's strikes are keyed by their number: the last of
+            // them is the battle's last blow.
+            if (isLastStep && hitCount > 1 && key == hitCount) ShowLastBlow();
         }
+
+        // The last step's last blow, shown once: a shot that lands last, or
+        // a strike whose target fell before the strikes ran out, tells it
+        // itself.
+        public void ShowLastBlow()
+        {
+            if (lastBlowShown || !isLastStep || hitCount <= 1) return;
+            BattleSceneController c = BattleSceneController.get_Instance();
+            if (c == null) return;
+            lastBlowShown = true;
+            c.FlashLastBlow();
+        }
+
+        private bool lastBlowShown;
 
         // Every buff goes to its fighter's actor; of the HP changes only
         // those the key selects (0 selects all) go, and land. The count is read

@@ -225,13 +225,16 @@ public class UiObjectEffect : EffectComponent
 public class UiObjectValuesEffect : EffectComponent
 {
     public const string TextKey = "battle_sides";
+    public const string ShownLine = "battle sides shown: ";
 
     public UITextLabel label;
 
     public override void Init(params object[] values)
     {
         base.Init(values);
-        if (label != null) label.text = GetText(TextKey, EffectLife.TextOf(this.values, 0), EffectLife.TextOf(this.values, 1));
+        if (label == null) return;
+        label.text = GetText(TextKey, EffectLife.TextOf(this.values, 0), EffectLife.TextOf(this.values, 1));
+        Log.Debug(ShownLine + label.text);
     }
 
     protected override void Tick(float dt)

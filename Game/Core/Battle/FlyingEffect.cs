@@ -230,7 +230,11 @@ public class FlyingEffect : EffectCtrl
         ShowLanding(step);
         if (step != null)
         {
-            if (step.hitCount > 1) step.ApplyBuffsWithKey(buffs, GetInstanceID());
+            if (step.hitCount > 1)
+            {
+                step.ApplyBuffsWithKey(buffs, GetInstanceID());
+                if (isFinal) step.ShowLastBlow();
+            }
             else if (step.targets != null && step.targets.Count > 1) step.ApplyBuffsWithKey(buffs, 0);
             else step.ApplyBuffsWithKey(step.buffs, 0);
         }

@@ -6,7 +6,7 @@ using NuvraEngine;
 public class EffectRelay : BehaviourBase
 {
     public const string WindowEffect = "battle_award";
-    public const string WindowAnchorName = "EffectAnchor";
+    public const string WindowAnchorName = BattleWindow.EffectAnchorName;
 
     public GameObject target;
 

@@ -3987,11 +3987,11 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = "{new_role_with, #{stamina => 60, team => [<<\"2\">>], missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
                   "{opponent, 1003, [{101, 1, 50}, {101, 1, 50}]}.\n",
          .end = "road.free.2",
-         .shown = {"effect released: UiObjectValuesEffect", "effect released: UiTextEffect", "effect released: TransformDataEffect",
+         .shown = {"battle sides shown: 1 cards against 2", "effect released: UiObjectValuesEffect", "effect released: UiTextEffect", "effect released: TransformDataEffect",
           "effect released: UnitEffect", "effect released: SmallUnitEffect", "effect released: TinyUnitEffect",
           "effect released: IconNumberEffect", "effect released: PointEffect", "effect released: BattleSceneEffect",
           "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect"},
-         .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing"},
+         .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing", "battle sides shown: %"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", 160, 295, nullptr}}},

@@ -121,6 +121,10 @@ public class ServedBattleDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => window != null && window.resultShown, 60f)) yield return step;
         Check(window != null && window.resultShown, "the battle plays to its result");
         Check(c.turnIndex >= 2 && Strikes(own) >= 2, "the turns play one after another: turn " + c.turnIndex + ", " + Strikes(own) + " strikes");
+        // The blow that ends it is a triple shot's last: the screen flashes
+        // once, though no single hit's final-hit routine runs.
+        Check(c.lastBlows == 1 && c.finalHits == 0, "the triple shot's last that ends the battle flashes the screen once ("
+            + c.lastBlows + " flashes, " + c.finalHits + " final-hit routines)");
         Check(report.battleKind == 1 && enemy != null && enemy.dead && own != null && !own.dead, "the report's win: the opponent has fallen, the player's card stands");
         // The strikes landed the report's hits through the cards' actors: the
         // player's card has what the report leaves it, the opponent's empty

@@ -149,7 +149,9 @@ public class BattleStepTests
     private class CountingController : BattleSceneController
     {
         public int finalHits;
+        public int flashes;
         public override void StartFinalHit() { finalHits++; }
+        public override void FlashLastBlow() { flashes++; }
     }
 
     // A -1 skill is the main card's first, written into the entry; the
@@ -214,6 +216,21 @@ public class BattleStepTests
             shot.ApplyBuffsWithKey(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 1) }, 1);
             Assert.That(c.finalHits, Is.EqualTo(1), "a multi-hit's last step does not");
             Assert.That(c.castNotices, Is.EqualTo(1), "one target is no notice");
+            Assert.That(c.flashes, Is.EqualTo(0), "its first strike is not the last blow");
+            shot.ApplyBuffsWithKey(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 3) }, 3);
+            Assert.That(c.flashes, Is.EqualTo(1), "its third strike of three flashes the last blow");
+            shot.ShowLastBlow();
+            Assert.That(c.flashes, Is.EqualTo(1), "once");
+            BattleStep early = new BattleStep();
+            early.Init(new BattleStepRecord { a3 = 1003 }, new List<BattleUnit> { one.unit }, attacker, null, null);
+            early.isLastStep = true;
+            early.ShowLastBlow();
+            Assert.That(c.flashes, Is.EqualTo(2), "a strike its target fell to, or the final shot, tells it itself");
+            BattleStep notLast = new BattleStep();
+            notLast.Init(new BattleStepRecord { a3 = 1003 }, new List<BattleUnit> { one.unit }, attacker, null, null);
+            notLast.ApplyBuffsWithKey(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 3) }, 3);
+            notLast.ShowLastBlow();
+            Assert.That(c.flashes, Is.EqualTo(2), "a step before the last never flashes");
         }
         finally { BattleSceneController.ForgetInstance(c); }
     }
