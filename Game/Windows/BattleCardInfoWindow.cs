@@ -25,6 +25,8 @@ public class BattleCardInfoWindow : WindowBase
     public UITextLabel[] skillLabels = new UITextLabel[0];
     public UITextureImage[] skillIcons = new UITextureImage[0];
     public UIAtlasSprite[] skillFrames = new UIAtlasSprite[0];
+    // Each skill icon held shows its skill's tips.
+    public SkillTipsButton[] skillTips = new SkillTipsButton[0];
     public GameObject[] starObjects = new GameObject[0];
     public ChildGridLayout starGrid;
     public UITextureImage frameImageA;
@@ -63,7 +65,8 @@ public class BattleCardInfoWindow : WindowBase
             Skill s = skills[i];
             if (skillLabels[i] != null) skillLabels[i].text = SkillLine(s.GetName(), s.GetLevel(), s.GetEffectDescription());
             if (i < skillFrames.Length && skillFrames[i] != null) skillFrames[i].spriteName = QualityPrefix + s.GetQuality().ToString(CultureInfo.InvariantCulture) + "_a";
-            if (i < skillIcons.Length && skillIcons[i] != null) ResourcesManager.get_Instance().LoadBundle(s.GetDescription(), skillIcons[i]);
+            if (i < skillIcons.Length && skillIcons[i] != null) ResourcesManager.get_Instance().LoadBundle(ButtonSkill.IconPrefix + s.GetSample().iconName, skillIcons[i]);
+            if (i < skillTips.Length && skillTips[i] != null) skillTips[i].SetSkill(s);
         }
     }
 

@@ -8,14 +8,25 @@ public class SkillTipsButton : ButtonBase
     [System.NonSerialized] public SkillTipsWindow panel;
     [System.NonSerialized] public bool pressed;
 
+    // Its tap is no command of its window: nothing would free a lock.
+    public SkillTipsButton() { lockOnClick = false; }
+
     // The event camera's press and release.
     public override void OnPress(bool isDown) { SetPressed(isDown); }
+
+    // The icon's skill as the panel's first value; the others stay empty.
+    public void SetSkill(Skill skill)
+    {
+        if (skillValues == null || skillValues.Length == 0) skillValues = new object[6];
+        skillValues[0] = skill;
+    }
 
     private object Value(int i) { return skillValues != null && i < skillValues.Length ? skillValues[i] : null; }
 
     public virtual void SetPressed(bool value)
     {
         pressed = value;
+        HandlePress(value);
         if (value)
         {
             object self = GetInstanceID() != 0 ? (object)gameObject : this;

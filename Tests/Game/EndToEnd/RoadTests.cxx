@@ -6674,6 +6674,23 @@ std::vector<WindowRoadRow> PlainRoads()
              for (const char* view : {"probe: road view at BattleCardInfoWindow.open.1 shown True", "probe: road view at MissionMainWindow.open.2 shown True"})
                  EXPECT_NE(lines.find(view), std::string::npos) << view << "\n" << lines;
          }},
+        // The boss card's first skill icon held shows that skill's tips, its
+        // name, level and effect, while the finger stays; the panel goes as it
+        // lifts, and the card's close brings the boss view back.
+        {.name = "TheBossCardsSkillIconHeldShowsTheSkillsTips",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 270, 125) +
+                     TapAt("MissionWindow.settled.1", 40, 160, 390) + TapAt("MissionChapterWindow.settled.1", 20, 120, 295) +
+                     TapAt("MissionJoinWindow.settled.1", 20, 170, 220) + TapAt("road.free.1", 20, 260, 450) +
+                     TapAt("road.free.2", 20, 85, 265) +
+                     "at mark BattleCardInfoWindow.settled.1 +20 begin touch 1 at 60,240\n"
+                     "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" +
+                     TapAt("SkillTipsWindow.gone.1", 20, 250, 425),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+             " #{id => 1004, stars => 3}]}}.\n"
+             "{opponent, 1005, [{101, 3, 50}]}.\n",
+         .end = "MissionMainWindow.settled.2",
+         .shown = {"probe: settled SkillTipsWindow.open.1 locked False open True", "probe: shown Name \"Quick Shot\" in SkillTipsWindow.open.1",
+                   "probe: shown Level \"Lv.1/5\" in SkillTipsWindow.open.1", "probe: shown Effect \"Deals 60 damage.\" in SkillTipsWindow.open.1", "probe: mark SkillTipsWindow.gone.1"}},
         // The member fights the roost's raiders with his three cards: the second
         // archer falls and the scout and the first archer come back wounded. At the
         // eagle's point the team window shows what the fight left them; its revive

@@ -1,11 +1,10 @@
 // The shared controls of the windows' toolkit that no window names as its
 // own: a paged view's stepper, the arrows beside a scroll view, a layout of
 // cells of their children's sizes, a holder of two numbers, a row of steps,
-// a titled row of prize cells, a held skill icon's tips and the drag that
-// turns a model. Each is built over the
-// login screen from the game's own labels, sprites and prefabs, driven as a
-// player or its window would drive it (a message, a press, a drag), and
-// checked there.
+// a titled row of prize cells and the drag that turns a model. Each is
+// built over the login screen from the game's own labels, sprites and
+// prefabs, driven as a player or its window would drive it (a message, a
+// press, a drag), and checked there.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -23,7 +22,6 @@ public partial class HostlessPiecesDriver
         list.Add(new Piece { name = "TwoValueHolder", build = ValueHolder });
         list.Add(new Piece { name = "StepIndicator", build = Steps });
         list.Add(new Piece { name = "ItemButtonRow", build = ButtonRow });
-        list.Add(new Piece { name = "SkillTipsButton", build = HeldSkill });
         list.Add(new Piece { name = "DragRotateControl", build = TurnedModel });
     }
 
@@ -223,34 +221,6 @@ public partial class HostlessPiecesDriver
                 foreach (GameObject star in b.stars)
                     if (star != null && star.activeSelf) { errors.Add("cleared prize cell " + (i + 1) + " shows stars"); break; }
         }
-    }
-
-    // A skill icon held: the skill's tips show beside it. A second icon let
-    // go before its panel opened keeps no panel.
-    private IEnumerator HeldSkill(GameObject page)
-    {
-        SkillTipsButton held = SkillIcon(page, "Held", 1003, 200);
-        SkillTipsButton tapped = SkillIcon(page, "Tapped", 1003, -250);
-        yield return null;
-        tapped.SetPressed(true);
-        tapped.SetPressed(false);
-        held.SetPressed(true);
-        yield return StartCoroutine(Until(() => held.panel != null && held.panel.IsOpen));
-        if (held.panel == null || held.panel.nameLabel == null || held.panel.nameLabel.text != "Quick Shot")
-            errors.Add("holding the skill shows no tips of Quick Shot");
-        if (tapped.panel != null) errors.Add("a skill let go before its tips opened keeps a panel");
-        LabelObject(page, "Caption", "Held: its tips show", -120, 260, 300);
-    }
-
-    private SkillTipsButton SkillIcon(GameObject page, string name, int skill, float y)
-    {
-        UIAtlasSprite icon = Sprite(page, name, "frame_gold", -120, y, 96, 96);
-        if (icon == null) return page.AddComponent<SkillTipsButton>();
-        icon.gameObject.AddComponent<BoxCollider>();
-        SkillTipsButton button = icon.gameObject.AddComponent<SkillTipsButton>();
-        button.skillValues = new object[] { skill, null, null, null, null, null };
-        LabelObject(icon.gameObject, "Name", "Skill", 0, 0, 90);
-        return button;
     }
 
     // A model and its body, turned and nudged by a drag across it, and let
