@@ -222,12 +222,15 @@ public class ActivityEntryButton : ButtonBase
         SetText(secondaryNumberLabel, ladder.GetFightsLeft().ToString());
     }
 
-    // A count of 0 or less hides its label.
+    // What waits for the player there (a mine to collect, a log line to
+    // read), said in words; a count of 0 or less hides its label.
+    public const string PendingCountKey = "activity_entry_pending";
+
     public void ShowCount(int n)
     {
         if (countLabel == null) return;
         countLabel.gameObject.SetActive(n > 0);
-        countLabel.text = n > 0 ? n.ToString() : "";
+        countLabel.text = n > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(PendingCountKey, n.ToString()) : "";
     }
 
     private static void SetText(UITextLabel l, string t) { if (l != null) l.text = t; }
