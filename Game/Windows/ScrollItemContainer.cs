@@ -243,8 +243,6 @@ public class ScrollItemContainer : MonoBehaviour
         slots.Add(new Slot());
     }
 
-    // The bounds are places of the container's own y, which starts at
-    // baseY, where the prefab put it in its parent.
     public void ComputeWindow(int startIndex)
     {
         int count = slots.Count;
@@ -264,13 +262,13 @@ public class ScrollItemContainer : MonoBehaviour
         {
             firstIndex = 0;
             lowerBound = -Unbounded;
-            upperBound = baseY + cellHeight * (halfRows - 1);
+            upperBound = cellHeight * (halfRows - 1);
             lastIndex = firstIndex + count - 1;
         }
         else if (startRow + h + 1 >= totalCount / columns - 1)
         {
             firstIndex = totalCount - count;
-            lowerBound = baseY + cellHeight * (totalCount / columns - halfRows - 1);
+            lowerBound = cellHeight * (totalCount / columns - halfRows - 1);
             upperBound = Unbounded;
             lastIndex = totalCount - 1;
         }
@@ -358,18 +356,16 @@ public class ScrollItemContainer : MonoBehaviour
             moved = false;
         }
         lastY = y;
-        // How far the list has moved from where it was placed.
-        float offset = y - baseY;
         float limit = ((totalCount - visibleRows) / columns - 1) * cellHeight;
-        if (offset <= 0 && !atTop) { atTop = true; SetEdgeState(-1); }
-        else if (offset >= limit && !atBottom) { atBottom = true; SetEdgeState(1); }
-        else if (offset > 0 && atTop) { SetEdgeState(0); atTop = false; }
-        else if (offset < limit && atBottom) { SetEdgeState(0); atBottom = false; }
+        if (lastY <= 0 && !atTop) { atTop = true; SetEdgeState(-1); }
+        else if (lastY >= limit && !atBottom) { atBottom = true; SetEdgeState(1); }
+        else if (lastY > 0 && atTop) { SetEdgeState(0); atTop = false; }
+        else if (lastY < limit && atBottom) { SetEdgeState(0); atBottom = false; }
         if (y < lowerBound)
         {
             if (firstIndex <= 0)
             {
-                upperBound = baseY + cellHeight * (halfRows - 1);
+                upperBound = cellHeight * (halfRows - 1);
                 lowerBound = -Unbounded;
                 return;
             }
@@ -388,7 +384,7 @@ public class ScrollItemContainer : MonoBehaviour
             }
             else
             {
-                lowerBound = baseY + cellHeight * (totalCount / columns - halfRows - 1);
+                lowerBound = cellHeight * (totalCount / columns - halfRows - 1);
                 upperBound = Unbounded;
             }
         }

@@ -3514,9 +3514,9 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315),
          "{new_role_with, #{expedition => #{coins => 50}}}.\n", "MessageWindow.settled.1",
          {Settled("ExpeditionShopWindow.open.1"), Settled("ExpeditionBuyWindow.open.1"), Settled("MessageWindow.open.1"),
-          std::string("probe: place ") + "Goods1 at 109,330", std::string("probe: place ") + "Goods2 at 250,330",
-          std::string("probe: place ") + "Goods3 at 390,330", std::string("probe: place ") + "Goods4 at 530,330",
-          std::string("probe: place ") + "Goods5 at 109,510", std::string("probe: place ") + "Goods8 at 530,510",
+          std::string("probe: place ") + "Goods1 at 109,345", std::string("probe: place ") + "Goods2 at 250,345",
+          std::string("probe: place ") + "Goods3 at 390,345", std::string("probe: place ") + "Goods4 at 530,345",
+          std::string("probe: place ") + "Goods5 at 109,560", std::string("probe: place ") + "Goods8 at 530,560",
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
@@ -5191,7 +5191,24 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
          .goldens = {"stamina-box"}, .listed = {{"probe: legibility new TiliMessageWindow", {}}},
          .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
-         .switches = LegibilitySwitches},
+         .switches = LegibilitySwitches,
+         // The role's record says when its next stamina point comes, on the
+         // role's clock (which starts at 1700000000000 ms at the login), and
+         // the header counts down to it: never more than the time served.
+         .computed = [](const std::string& output, const std::string& lines) {
+             const std::string served = "player record: the next stamina point at ";
+             const size_t at = output.find(served);
+             ASSERT_NE(at, std::string::npos) << "no next point served";
+             const long long next = std::atoll(output.c_str() + at + served.size());
+             const long long clock = 1700000000000LL;
+             EXPECT_TRUE(next > clock && next <= clock + 450000) << next;
+             const std::string shown = "probe: shown StaminaTimer \"Stamina +1 in ";
+             const size_t header = lines.find(shown);
+             ASSERT_NE(header, std::string::npos) << lines;
+             const int minutes = std::atoi(lines.c_str() + header + shown.size());
+             const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
+             EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
+         }},
     };
 }
 

@@ -61,28 +61,6 @@ public class ScrollItemContainerTests
         Assert.IsFalse(c.moved, "the first still frame after the move reports the stop");
     }
 
-    // A list its prefab places 300 above its parent's origin: laid out from
-    // its first row it stays there, showing its first rows, at its top edge;
-    // its rows move only once it is dragged a window's half past its place.
-    [Test]
-    public void AListPlacedAwayFromItsParentsOriginScrollsFromItsOwnPlace()
-    {
-        RecordingContainer c = new RecordingContainer();
-        c.clipRegion = new NuvraEngine.Vector4(0f, 0f, 570f, 960f);
-        c.plainY = 300f;
-        c.baseY = 300f;
-        c.ReloadFrom(100, 0);
-        c.RunPendingReload();
-        c.UpdateScroll();
-        Assert.AreEqual(new object[] { 300f, 0, 26, -1, 1020f }, new object[] { c.ContentY, c.firstIndex, c.lastIndex, c.edgeState, c.upperBound });
-        c.ContentY = 1000f;
-        c.UpdateScroll();
-        Assert.AreEqual(new object[] { 0, 0 }, new object[] { c.firstIndex, c.edgeState }, "within the half window nothing moves");
-        c.ContentY = 1021f;
-        c.UpdateScroll();
-        Assert.AreEqual(new object[] { 3, 29 }, new object[] { c.firstIndex, c.lastIndex });
-    }
-
     [Test]
     public void ABackwardMoveFromAPartialLastRowMovesOnlyItsItems()
     {

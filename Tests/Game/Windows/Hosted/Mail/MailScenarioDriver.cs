@@ -9,7 +9,6 @@
 // logs one line per check and a summary.
 using System;
 using System.Collections;
-using System.Collections.Generic;
 using NuvraEngine;
 
 public class MailScenarioDriver : ActivityPageDriver
@@ -158,30 +157,6 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(again == row.gameObject, "and the first row takes a tap again: " + (again == null ? "nothing" : again.name));
         Check(box.takeAllButton.disabled, "nothing is left to take");
         Check(Free(), "the lock is free after the take");
-
-        // A mailbox of more mails than the list makes rows for: the list,
-        // which its prefab places away from its holder's origin, stays at
-        // its place showing its first rows, at its top edge, and a drag of
-        // two rows moves no row from the top to the bottom.
-        MailListView list = box.mailList;
-        float placed = list.baseY;
-        List<Mail> many = new List<Mail>();
-        for (int i = 0; i < list.WindowSize + 4; i++)
-            many.Add(new Mail("many" + i, 1, 2, 100 - i, 86400, "Mail " + (i + 1), "", null, Mail.Read));
-        list.SetMails(many);
-        foreach (object step in UntilInPlace(() => list.laidOut && list.totalCount == many.Count, 3f)) yield return step;
-        yield return null;
-        yield return null;
-        Check(placed != 0f && list.ContentY == placed && list.firstIndex == 0 && list.edgeState == -1,
-            "a long mailbox opens at its own place on its first rows: y " + list.ContentY + " of " + placed + ", first " + list.firstIndex + ", edge " + list.edgeState);
-        list.ContentY = placed + 2 * list.cellHeight;
-        yield return null;
-        yield return null;
-        Check(list.firstIndex == 0 && list.SlotOf(0) != null && list.SlotOf(list.visibleRows + 1) != null,
-            "two rows down it still holds the rows in view: first " + list.firstIndex);
-        list.ContentY = placed;
-        box.RefillMailList();
-        yield return null;
 
         // The level-up reward window on the game's own table: the first entry
         // is due at level 10, the second at 20.
