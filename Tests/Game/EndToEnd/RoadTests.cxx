@@ -4719,6 +4719,15 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
          {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
          {}, {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
+        // The card tab's archer, bought for gold, opens his hero road: the doors
+        // open over the shop on the archer himself, his picture in his
+        // quality's frame with his type and level.
+        {"AnExchangedCardOpensTheDoorsOnItselfByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 50, 262, 142) +
+             TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
+         "{new_role_with, #{money => 30100}}.\n", "exchange.card",
+         {"probe: exchange card Archer | Guardian | Lv.1 | card_frm_2"},
+         {}, {}, {}, {}, {"money => 29100,"}},
         // A mine the member's archer finished long ago (an hour at 2000 a thousand
         // seconds, 300 of it taken by raids) has its page after the overview; the
         // right arrow turns to it, and its collect opens the award window: the hour

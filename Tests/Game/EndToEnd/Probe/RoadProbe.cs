@@ -261,6 +261,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchHegemonyPoints();
         WatchHuntSlots();
         WatchStarSoulEffects();
+        WatchExchangeCard();
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
@@ -1761,6 +1762,22 @@ public partial class RoadProbe : MonoBehaviour
     // Each effect of the star souls' window the first frame it is drawn:
     // "probe: star soul effect <name> over <parent> at x,y" (screen
     // pixels, from the top left).
+    // The card the exchange shop's doors open on, once it has grown to its
+    // size: "exchange.card", with its type, level and quality frame.
+    private void WatchExchangeCard()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExChangeWindow shop = windows == null ? null : windows.FindWindow<ExChangeWindow>();
+        if (shop == null || shop.isDestroyed || shop.effectCard == null || marks.Contains("exchange.card")) return;
+        if (!shop.effectCard.gameObject.activeInHierarchy || shop.effectCard.localScale.x > 1.001f) return;
+        RoleChangeView view = shop.effectCard.GetComponent<RoleChangeView>();
+        if (view == null) return;
+        Debug.Log("probe: exchange card " + (view.card == null ? "none" : view.card.GetName()) + " | "
+            + (view.typeLabel == null ? "" : view.typeLabel.text) + " | " + (view.levelLabel == null ? "" : view.levelLabel.text)
+            + " | " + (view.qualitySprite == null ? "" : view.qualitySprite.spriteName));
+        Mark("exchange.card");
+    }
+
     private void WatchStarSoulEffects()
     {
         EffectManager effects = EffectManager.GetInstance();
