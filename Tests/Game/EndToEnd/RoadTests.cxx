@@ -2138,6 +2138,8 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
     setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     for (const char* line : {"probe: settled BeastAttrWindow.open.1 locked False open True",
+                             // The carousel's entry shows the cub in its quality's back and frame.
+                             "probe: beast card Ember Cub back quality_back_3_abc frame quality_frame_3_a in BeastAttrWindow.open.1",
                              "probe: settled TeamEditWindow.open.2 locked False open True",
                              "probe: settled TeamEditWindow.open.3 locked False open True",
                              "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3",
@@ -10104,8 +10106,11 @@ std::vector<WindowRoadRow> WalkRoads()
          .switches = LegibilitySwitches,
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
-             // The exchange's card tab, which has no offers for the member, says so.
-             EXPECT_TRUE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
+             // The exchange's card tab lists its one card, the archer, for 1000
+             // gold, once; its empty hint does not stand over the row.
+             EXPECT_TRUE(run.said("probe: shown Amount(Clone) \"x1000\" in ExChangeWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Times \"Left 1/1\" in ExChangeWindow.open.1")) << run.lines;
+             EXPECT_FALSE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
                  << run.lines;
              // The draw list's four rows (the table's three and the served counted
              // draw, its notice open) stand below its gem balance and inside its
