@@ -2138,6 +2138,8 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
     setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     for (const char* line : {"probe: settled BeastAttrWindow.open.1 locked False open True",
+                             // The carousel's entry shows the cub in its quality's back and frame.
+                             "probe: beast card Ember Cub back quality_back_3_abc frame quality_frame_3_a in BeastAttrWindow.open.1",
                              "probe: settled TeamEditWindow.open.2 locked False open True",
                              "probe: settled TeamEditWindow.open.3 locked False open True",
                              "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3",
