@@ -246,6 +246,9 @@ public class BeastCarouselWindow : WindowBase
 public class BeastCarouselItem : ButtonBase
 {
     public UITextureImage picture;
+    // The entry's card view, which shows the card in its quality's back and
+    // frame; without one the picture alone shows it.
+    public BeastCardView view;
     [NonSerialized] public BeastEvolve chain;
     [NonSerialized] public Card card;
     [NonSerialized] public object baseValue;
@@ -258,7 +261,8 @@ public class BeastCarouselItem : ButtonBase
         itemValue = b;
         if (card == null) return;
         chain = BeastEvolveManager.GetInstance().FindChainContaining(card.sid);
-        if (picture != null && ResourcesManager.get_Instance() != null)
+        if (view != null) view.Init(card);
+        else if (picture != null && ResourcesManager.get_Instance() != null)
             ResourcesManager.get_Instance().LoadBundle(BeastAttrWindow.PicturePrefix + card.GetIconId(), picture);
     }
 }

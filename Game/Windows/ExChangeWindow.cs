@@ -3,7 +3,7 @@
 // offers that can be taken now. An offer's row asks for a count in the buy
 // dialog, then for a confirmation naming the whole cost; the exchange goes
 // to the server, the tab reloads and a line says so. Cards it brings into
-// the hero road open the doors over the window.
+// the hero road open the doors over the window on the card brought.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -207,12 +207,16 @@ public class ExChangeWindow : WindowBase, IItemListOwner
         bool newRoad = false;
         Exchange offer = entry == null ? null : entry.payload as Exchange;
         ExchangeSample s = offer == null ? null : offer.GetSample();
+        Card card = null;
         if (s != null && s.itemKind == CardKind)
         {
-            Card card = CardManager.GetInstance().CreateCardBySid(s.itemSid);
+            card = CardManager.GetInstance().CreateCardBySid(s.itemSid);
             for (int i = 0; card != null && i < Math.Max(1, entry.value); i++)
                 if (HeroRoadManager.GetInstance().AddCard(card)) newRoad = true;
         }
+        // The card the doors open on is the one the exchange brought.
+        RoleChangeView shown = effectCard == null ? null : effectCard.GetComponent<RoleChangeView>();
+        if (newRoad && shown != null) shown.SetCard(card, this, null);
         ShowBadges();
         if (tabBar != null) tabBar.Deselect();
         SelectTabByIndex(tabIndex);

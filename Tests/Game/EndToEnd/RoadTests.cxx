@@ -1532,8 +1532,6 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 
 
 
-
-
 // The tutorial played by taps from the role's creation to the menu with
 // the tutorial over (MainMenuWindow.settled.10), each step through the
 // guide's pointer where it shows one.
@@ -3354,6 +3352,15 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
          {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
          {}, {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
+        // The card tab's archer, bought for gold, opens his hero road: the doors
+        // open over the shop on the archer himself, his picture in his
+        // quality's frame with his type and level.
+        {"AnExchangedCardOpensTheDoorsOnItselfByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 50, 262, 142) +
+             TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
+         "{new_role_with, #{money => 30100}}.\n", "exchange.card",
+         {"probe: exchange card Archer | Guardian | Lv.1 | card_frm_2"},
+         {}, {}, {}, {}, {"money => 29100,"}},
         // A mine the member's archer finished long ago (an hour at 2000 a thousand
         // seconds, 300 of it taken by raids) has its page after the overview; the
         // right arrow turns to it, and its collect opens the award window: the hour
@@ -8765,8 +8772,10 @@ std::vector<WindowRoadRow> FoldedRoads()
          }),
          .rules = "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
          .end = "TeamEditWindow.settled.3",
-         .shown = {Settled("BeastAttrWindow.open.1"), Settled("TeamEditWindow.open.2"), Settled("TeamEditWindow.open.3"),
-                   "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3"},
+         // The carousel's entry shows the cub in its quality's back and frame.
+         .shown = {Settled("BeastAttrWindow.open.1"),
+                   "probe: beast card Ember Cub back quality_back_3_abc frame quality_frame_3_a in BeastAttrWindow.open.1",
+                   Settled("TeamEditWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3"},
          .notShown = {"probe: shown Name \"Ember Cub\" in TeamEditWindow.open.1"},
          .commands = {{"army_info", 1}}},
         // The tutorial's first road. With the tutorial served, a new member
@@ -9883,8 +9892,11 @@ std::vector<WindowRoadRow> WalkRoads()
              // The cup's information lists its rules and, its second tab
              // tapped, its awards, each a line of the cup's configuration.
              EXPECT_TRUE(run.said("cup info: tab 1 lists 4 lines") && run.said("cup info: tab 2 lists 3 lines")) << run.lines;
-             // The exchange's card tab, which has no offers for the member, says so.
-             EXPECT_TRUE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
+             // The exchange's card tab lists its one card, the archer, for 1000
+             // gold, once; its empty hint does not stand over the row.
+             EXPECT_TRUE(run.said("probe: shown Amount(Clone) \"x1000\" in ExChangeWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Times \"Left 1/1\" in ExChangeWindow.open.1")) << run.lines;
+             EXPECT_FALSE(run.said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
                  << run.lines;
              // The draw list's four rows (the table's three and the served counted
              // draw, its notice open) stand below its gem balance and inside its

@@ -262,6 +262,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchHegemonyPoints();
         WatchHuntSlots();
         WatchStarSoulEffects();
+        WatchExchangeCard();
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
@@ -1293,6 +1294,7 @@ public partial class RoadProbe : MonoBehaviour
                 Places(w);
                 WayRows(w as IncreaseWayWindow, name);
                 PackPage(w as GiftPackContentWindow, name);
+                BeastCards(w as BeastAttrWindow, name);
                 TipsPlace(w as NormalTips, name);
                 if (!string.IsNullOrEmpty(legibility))
                 {
@@ -1822,6 +1824,36 @@ public partial class RoadProbe : MonoBehaviour
     // Each effect of the star souls' window the first frame it is drawn:
     // "probe: star soul effect <name> over <parent> at x,y" (screen
     // pixels, from the top left).
+    // The beast attribute window's card entries: each card view's card and
+    // its quality back and frame.
+    private void BeastCards(BeastAttrWindow beasts, string name)
+    {
+        if (beasts == null) return;
+        foreach (Component c in beasts.gameObject.GetComponentsInChildren(typeof(BeastCardView), false))
+        {
+            BeastCardView view = (BeastCardView)c;
+            if (view.card == null) continue;
+            Debug.Log("probe: beast card " + view.card.GetName() + " back " + (view.backSprite == null ? "none" : view.backSprite.spriteName)
+                + " frame " + (view.frameSprite == null ? "none" : view.frameSprite.spriteName) + " in " + name);
+        }
+    }
+
+    // The card the exchange shop's doors open on, once it has grown to its
+    // size: "exchange.card", with its type, level and quality frame.
+    private void WatchExchangeCard()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExChangeWindow shop = windows == null ? null : windows.FindWindow<ExChangeWindow>();
+        if (shop == null || shop.isDestroyed || shop.effectCard == null || marks.Contains("exchange.card")) return;
+        if (!shop.effectCard.gameObject.activeInHierarchy || shop.effectCard.localScale.x > 1.001f) return;
+        RoleChangeView view = shop.effectCard.GetComponent<RoleChangeView>();
+        if (view == null) return;
+        Debug.Log("probe: exchange card " + (view.card == null ? "none" : view.card.GetName()) + " | "
+            + (view.typeLabel == null ? "" : view.typeLabel.text) + " | " + (view.levelLabel == null ? "" : view.levelLabel.text)
+            + " | " + (view.qualitySprite == null ? "" : view.qualitySprite.spriteName));
+        Mark("exchange.card");
+    }
+
     private void WatchStarSoulEffects()
     {
         EffectManager effects = EffectManager.GetInstance();
