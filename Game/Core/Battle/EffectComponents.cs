@@ -216,7 +216,9 @@ public class UiObjectEffect : EffectComponent
     protected override void Tick(float dt)
     {
         base.Tick(dt);
-        if (!IsReleased && flash != null) flash.alpha = 0.8f * EffectLife.Left(this);
+        // Released in this frame, it is destroyed at the frame's end: drawn
+        // no more from now on.
+        if (flash != null) flash.alpha = IsReleased ? 0f : 0.8f * EffectLife.Left(this);
     }
 }
 
@@ -286,9 +288,11 @@ public class OriginEffect : EffectComponent
     protected override void Tick(float dt)
     {
         base.Tick(dt);
-        if (IsReleased || wash == null) return;
+        if (wash == null) return;
+        // Released in this frame, it is destroyed at the frame's end: drawn
+        // no more from now on.
         float left = EffectLife.Left(this);
-        wash.alpha = Strength * (1f - Mathf.Abs(left * 2f - 1f));
+        wash.alpha = IsReleased ? 0f : Strength * (1f - Mathf.Abs(left * 2f - 1f));
     }
 }
 

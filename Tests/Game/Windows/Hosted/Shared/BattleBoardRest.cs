@@ -63,6 +63,10 @@ public static class BattleBoardRest
             EffectCtrl fx = e as EffectCtrl;
             if (fx != null && fx.lifetime > 0 && !fx.IsReleased && fx.gameObject.activeInHierarchy) return false;
         }
+        // The battle's end washes the screen with an effect the manager does
+        // not keep: it is found where it stands.
+        foreach (OriginEffect wash in NuvraEngine.Object.FindObjectsOfType<OriginEffect>())
+            if (wash != null && !wash.IsReleased) return false;
         return true;
     }
 
