@@ -15,7 +15,7 @@
 %% the pushes of its changes, the fights' teams and reports, the request's
 %% values.
 -module(game_server_actions).
--export([act/3, fault_kind/1, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2]).
+-export([act/3, fault_kind/1, stamina_point_ms/0, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
 %% What the mines' raids, the realms and the arena share with the ladder's fights.
@@ -630,6 +630,9 @@ regen(R, Now) ->
     R#{stamina => S2, stamina_at => At2}.
 
 now_ms() -> erlang:system_time(millisecond).
+
+%% How long one stamina point takes to come back.
+stamina_point_ms() -> ?STAMINA_POINT_MS.
 
 level(R, {player, T}) -> game_server_tables:level_of(T, 1, maps:get(exp, R));
 level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0)).

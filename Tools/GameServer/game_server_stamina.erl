@@ -5,7 +5,6 @@
 -module(game_server_stamina).
 -export([action/3, next_point/3]).
 
--define(STAMINA_POINT_MS, 450000).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [client_time/2, currency_pushes/2, gain_pushes/2, grant/3, now_ms/0, record/1, regen/2, spend/4, stamina_gain/2, stamina_pushes/2, update/2]).
@@ -70,7 +69,7 @@ action(stamina_request, _, St) ->
 next_point(R, Now, RoleNow) ->
     case maps:get(stamina, R) >= maps:get(stamina_max, R, 60) of
         true -> 0;
-        false -> RoleNow + maps:get(stamina_at, R) + ?STAMINA_POINT_MS - Now
+        false -> RoleNow + maps:get(stamina_at, R) + game_server_actions:stamina_point_ms() - Now
     end.
 
 %% A moment of this server's clock (seconds) on the client's clock, which
