@@ -22,7 +22,7 @@ public class RankWindow : WindowBase, IOwnRankHolder
     public TabBar tabBar;
     public GameObject playerHeader;
     public GameObject opponentHeader;
-    public RankOpponentList opponentList;
+    public RoleEntryListView opponentList;
     public GameObject waitingMarker;
     public GameObject emptyOpponentsMarker;
     [NonSerialized] public int shownKind;
@@ -178,7 +178,7 @@ public class RankWindow : WindowBase, IOwnRankHolder
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
         ShowLists(kind == LastTabKind);
-        if (opponentList != null) opponentList.Init(null, this);
+        if (opponentList != null) ListRoles(null);
         SetActive(waitingMarker, true);
         MaskWindow.Lock();
         RankManager ranks = RankManager.GetInstance();
@@ -211,9 +211,17 @@ public class RankWindow : WindowBase, IOwnRankHolder
         ownRank = own;
         ShowLists(true);
         SetActive(waitingMarker, false);
-        if (opponentList != null) opponentList.Init(rows, this);
+        if (opponentList != null) ListRoles(rows);
         SetActive(emptyOpponentsMarker, rows == null || rows.Count == 0);
         RefreshMyRank();
+    }
+
+    // The cup's players as the window's role list, in the order the rank
+    // manager keeps them; none empties it.
+    private void ListRoles(List<PvpOppInfo> rows)
+    {
+        opponentList.ownerWindow = this;
+        opponentList.SetEntries(rows ?? new List<PvpOppInfo>());
     }
 
     private static void SetActive(GameObject go, bool on) { if (go != null) go.SetActive(on); }
@@ -231,13 +239,13 @@ public class RankWindow : WindowBase, IOwnRankHolder
 
     public override void ButtonClicked(GameObject button)
     {
-        if (button != null && button.name == RankOpponentRow.ViewName)
+        if (button != null && button.name == RoleEntryItem.ViewName)
         {
             Transform parent = button.transform.parent;
-            RankOpponentRow row = parent == null ? null : parent.GetComponent<RankOpponentRow>();
-            if (row != null && row.record != null)
+            RoleEntryItem row = parent == null ? null : parent.GetComponent<RoleEntryItem>();
+            if (row != null && row.Role != null)
             {
-                ViewPlayer(row.record);
+                ViewPlayer(row.Role);
                 return;
             }
             MaskWindow.Unlock();

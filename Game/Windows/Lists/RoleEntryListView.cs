@@ -1,12 +1,14 @@
-// The roles of a role list window. Its rows are filled by the update after
-// the reload, and only for entries the list still has.
+// The roles of a role list window: the ranking window lists the cup's
+// ranked players so. Its rows are filled by the update after the reload,
+// and only for entries the list still has; a row's owner is the list's
+// window only when that is the role list window.
 using System;
 using System.Collections;
 using NuvraEngine;
 
 public class RoleEntryListView : TypedListView
 {
-    public const string OwnerClass = "RoleListWindow";
+    public const string OwnerClass = "RankWindow";
     [NonSerialized] public IList entries;
     public GameObject itemPrefab;
 

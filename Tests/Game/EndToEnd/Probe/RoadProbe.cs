@@ -2211,7 +2211,7 @@ public partial class RoadProbe : MonoBehaviour
     // The ranking window's tabs: "rank.tab.<n>" the first free frame at
     // which tab n's list has come with its rows made and the tab strip
     // stands still, logged with the strip's place; the cup players' tab
-    // logs its rows and whether its empty marker shows.
+    // logs its role rows as shown and whether its empty marker shows.
     private void WatchRankTabs()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -2229,8 +2229,13 @@ public partial class RoadProbe : MonoBehaviour
         if (list == null || !list.gameObject.activeInHierarchy || list.transform.childCount - 1 < System.Math.Min(count, 10)) return;
         if (cup)
         {
-            foreach (PvpOppInfo row in RankManager.GetInstance().opponentRows)
-                Debug.Log("probe: cup ranking " + row.rankPosition + " \"" + row.name + "\" " + row.value7);
+            // As the role list's rows show them.
+            foreach (Transform child in list.transform)
+            {
+                RoleEntryItem row = child.GetComponent<RoleEntryItem>();
+                if (row == null || !child.gameObject.activeSelf || row.Role == null) continue;
+                Debug.Log("probe: cup ranking " + row.placeLabel.text + " \"" + row.nameLabel.text + "\" " + row.powerLabel.text);
+            }
             if (ranking.emptyOpponentsMarker != null) Debug.Log("probe: rank no opponents shown " + ranking.emptyOpponentsMarker.activeSelf);
         }
         Debug.Log("probe: rank tab " + tab + " strip at " + Mathf.RoundToInt(ranking.tabBar.transform.localPosition.x)
