@@ -1,25 +1,28 @@
-// The ranking list of one kind: rows made a page at a time, the first page
-// of up to 20 rows, then up to 10 more per request.
+// The ranking list of one kind: a paged row list whose rows are the
+// ranking's records, the first page of up to 20 rows, then up to 10 more
+// per request.
 using System;
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class RankList : ScrollItemContainer
+public class RankList : PagedRowList
 {
-    public const int FirstPage = 20;
-    public const int MorePage = 10;
+    public const int FirstPage = FirstPageRows;
+    public const int MorePage = NextPageRows;
     public const int LadderKind = 4;
 
     public GameObject rowPrefab;
     public GameObject wideRowPrefab;
-    [NonSerialized] public IList records;
     public int kind;
-    [NonSerialized] public bool loadingMore;
     [NonSerialized] public UIChildLayout layout;
 
     // The end (exclusive) of the rows a page made from start adds.
     public static int PageEnd(int start, int count, int page) { return Math.Max(start, Math.Min(start + page, count)); }
+
+    // The ranking's records are the list's rows.
+    public IList records { get { return rows; } set { rows = value; } }
+    public bool loadingMore { get { return loading; } set { loading = value; } }
 
     public void Init(int rankKind, IList list, object owner)
     {
@@ -90,42 +93,21 @@ public class RankList : ScrollItemContainer
         MaskWindow.Unlock();
     }
 
-    private int TemplatesBelow()
+    // The row templates the list keeps under it are no rows.
+    protected override int MadeRows
     {
-        int n = 0;
-        if (rowPrefab != null && rowPrefab.transform.parent == transform) n++;
-        if (wideRowPrefab != null && wideRowPrefab != rowPrefab && wideRowPrefab.transform.parent == transform) n++;
-        return n;
+        get
+        {
+            int n = transform.childCount;
+            if (rowPrefab != null && rowPrefab.transform.parent == transform) n--;
+            if (wideRowPrefab != null && wideRowPrefab != rowPrefab && wideRowPrefab.transform.parent == transform) n--;
+            return n;
+        }
     }
 
-    public IEnumerator LoadMore()
-    {
-        int start = transform.childCount - TemplatesBelow();
-        int end = PageEnd(start, records == null ? 0 : records.Count, MorePage);
-        for (int i = start; i < end; i++)
-        {
-            yield return null;
-            CreateItem(i);
-        }
-        if (Layout != null) Layout.RequestReposition(true);
-        loadingMore = false;
-        MaskWindow.Unlock();
-    }
+    public IEnumerator LoadMore() { return NextPageRoutine(); }
 
-    public IEnumerator LoadFirstPage()
-    {
-        int end = PageEnd(0, records == null ? 0 : records.Count, FirstPage);
-        for (int i = 0; i < end; i++)
-        {
-            yield return null;
-            CreateItem(i);
-        }
-        UIPanel panel = GetComponent<UIPanel>();
-        if (panel != null) panel.clipOffset = Vector2.zero;
-        transform.localPosition = Vector3.zero;
-        if (Layout != null) Layout.RequestReposition(true);
-        MaskWindow.Unlock();
-    }
+    public IEnumerator LoadFirstPage() { return FirstPageRoutine(); }
 }
 
 // A window that shows its own hint when its ranking is empty.

@@ -1,7 +1,8 @@
 // A list that makes its rows a frame at a time: the first page (at most 20
 // rows) when it is shown, ten more each time the next page is asked for.
 // Each page ends with the list laid out again and the screen freed; while a
-// page is being made the list is loading.
+// page is being made the list is loading. The rankings' list is one: its
+// rows are its ranking's records.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -57,7 +58,7 @@ public class PagedRowList : ScrollItemContainer
     public IEnumerator NextPageRoutine()
     {
         owesUnlock = true;
-        int start = transform.childCount;
+        int start = MadeRows;
         int end = NextPageEnd(start, RowCount);
         for (int i = start; i < end; i++)
         {
@@ -68,6 +69,10 @@ public class PagedRowList : ScrollItemContainer
         loading = false;
         FreeScreen();
     }
+
+    // The rows made so far: the list's children, less what else the list
+    // keeps under it.
+    protected virtual int MadeRows { get { return transform.childCount; } }
 
     private void FreeScreen()
     {
