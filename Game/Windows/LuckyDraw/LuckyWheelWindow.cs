@@ -1,4 +1,6 @@
-// The prize wheel: a ring of prize slots filled from the wheel's prize list,
+// The prize wheel: a ring of prize slots filled from the wheel's prize list
+// (the ring's view numbers its slots and fills them one a frame, the wheel
+// ready to draw once the first slot, where a spin starts, is chosen),
 // a single draw that spins a highlight round the ring and stops on the won
 // prize, a many-draw that flashes the ring and lands its prizes one by one,
 // and a row of result slots collected back into the bags. The server draws;
@@ -66,6 +68,7 @@ public class LuckyWheelWindow : WindowBase
     public UITextLabel manyCostLabel;
     public UITextLabel moneyLabel;
     public PrizeItem[] wheelSlots = new PrizeItem[0];
+    public SlotRingView ring;
     public PrizeItem[] resultSlots = new PrizeItem[0];
 
     [NonSerialized] public Timer spinTimer;
@@ -106,6 +109,30 @@ public class LuckyWheelWindow : WindowBase
         foreach (string effect in new[] { HighlightEffect, RevealEffect }) BehaviourBase.LoadPrefab(effect);
         BuildWheel();
         RefreshLabels();
+        ShowDrawButtons(false);
+        if (ring == null || ring.GetInstanceID() == 0)
+        {
+            for (int j = 0; j < wheelSlots.Length; j++) FillRingSlot(j);
+            WheelReady();
+            return;
+        }
+        // The ring's slots are numbered in ring order and filled a frame
+        // each; the spin starts from the first.
+        LuckyWheelWindow self = this;
+        ring.onSlot = delegate(GameObject slot) { if (!self.isDestroyed) self.FillRingSlot(GameUtil.ParseInt(slot.name) - 1); };
+        ring.onFinished = null;
+        ring.onSelected = delegate(GameObject chosen)
+        {
+            if (self.isDestroyed) return;
+            Log.Info("lucky wheel: " + self.wheelPrizes.Count + " prizes on the ring, the spin starts at slot " + (chosen == null ? "none" : chosen.name));
+            self.WheelReady();
+        };
+        ring.Rearrange(0);
+    }
+
+    // The draw buttons once the ring is filled; an empty ring says so.
+    private void WheelReady()
+    {
         ShowDrawButtons(wheelPrizes.Count > 0);
         if (wheelPrizes.Count == 0) WindowManager.get_Instance().ShowMessageLine(Text(NoPrizesTextKey), false);
         MaskWindow.Unlock();
@@ -138,19 +165,22 @@ public class LuckyWheelWindow : WindowBase
         if (list.Length == 0) Log.Warn("lucky wheel: prize list " + PrizeListRow + " holds no prize");
         if (list.Length > wheelSlots.Length) Log.Warn("lucky wheel: " + list.Length + " prizes for " + wheelSlots.Length + " ring slots, the rest left out");
         System.Random random = new System.Random((int)(DateTime.UtcNow.Ticks & 0x7fffffff));
-        List<PrizeSample> ring = LuckyWheelRules.RingOrder(list, n => random.Next(0, n));
-        if (ring.Count > wheelSlots.Length) ring.RemoveRange(wheelSlots.Length, ring.Count - wheelSlots.Length);
-        wheelPrizes = ring;
-        for (int j = 0; j < wheelSlots.Length; j++)
-        {
-            PrizeItem slot = wheelSlots[j];
-            if (slot == null) continue;
-            slot.repeatCount = 0;
-            if (j < ring.Count) slot.SetPrize(ring[j]);
-            else slot.Clear();
-            if (slot.counterLabel != null) slot.counterLabel.gameObject.SetActive(false);
-        }
+        List<PrizeSample> order = LuckyWheelRules.RingOrder(list, n => random.Next(0, n));
+        if (order.Count > wheelSlots.Length) order.RemoveRange(wheelSlots.Length, order.Count - wheelSlots.Length);
+        wheelPrizes = order;
         foreach (PrizeItem slot in resultSlots) ClearResultSlot(slot);
+    }
+
+    // Ring slot j shows prize j of the ring; a slot past the prizes stays
+    // empty.
+    public void FillRingSlot(int j)
+    {
+        PrizeItem slot = j >= 0 && j < wheelSlots.Length ? wheelSlots[j] : null;
+        if (slot == null) return;
+        slot.repeatCount = 0;
+        if (j < wheelPrizes.Count) slot.SetPrize(wheelPrizes[j]);
+        else slot.Clear();
+        if (slot.counterLabel != null) slot.counterLabel.gameObject.SetActive(false);
     }
 
     private static void ClearResultSlot(PrizeItem slot)

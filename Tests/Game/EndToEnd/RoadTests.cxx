@@ -3697,7 +3697,8 @@ std::vector<WindowRoadRow> WindowRoads()
         // list with his 20 gems: a single draw (5 gems) spins the ring and lands the
         // server's first prize in the first result slot; after the collect the
         // many-draw, which costs more than the 15 gems left, offers the three single
-        // draws they pay for, and the ring flashes and lands those three; with no
+        // draws they pay for, and the ring flashes and lands those three (the
+        // ring's slots filled in turn before the first draw); with no
         // gems left the single draw is refused before any request, and the close
         // leads back to the draw list. The server's pool begins with card 103, then
         // 500 money and cards 101 and 106; the list's last prize (card 106) stands
@@ -3708,7 +3709,8 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) + TapAt("touch.rest.6", 5, 85, 437) +
           TapAt("MessageWindow.settled.1", 20, 160, 270) + TapAt("touch.rest.8", 5, 295, 35),
          "", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
-         {"probe: shown Money \"x20\" in LuckyWheelWindow.open.1", "probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1",
+         {"lucky wheel: 8 prizes on the ring, the spin starts at slot 1",
+          "probe: shown Money \"x20\" in LuckyWheelWindow.open.1", "probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1",
           "probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1", "probe: prize wheel landed [5:103:1] from ring slots [",
           "probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [", " 7], ring last 5:106, gems 0, timer none",
           "\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1",
