@@ -90,6 +90,8 @@ public class LuckyWheelWindow : WindowBase
     [NonSerialized] public int collects;
     [NonSerialized] public long spinInterval;
     [NonSerialized] private readonly List<Component> spawned = new List<Component>();
+    // The ring is being filled, the screen held until it is.
+    [NonSerialized] public bool ringFilling;
 
     // Opens the wheel on the draw; without the draw in the table the wheel
     // stays shut and says so.
@@ -121,8 +123,10 @@ public class LuckyWheelWindow : WindowBase
         LuckyWheelWindow self = this;
         ring.onSlot = delegate(GameObject slot) { if (!self.isDestroyed) self.FillRingSlot(GameUtil.ParseInt(slot.name) - 1); };
         ring.onFinished = null;
+        ringFilling = true;
         ring.onSelected = delegate(GameObject chosen)
         {
+            self.ringFilling = false;
             if (self.isDestroyed) return;
             Log.Info("lucky wheel: " + self.wheelPrizes.Count + " prizes on the ring, the spin starts at slot " + (chosen == null ? "none" : chosen.name));
             self.WheelReady();
@@ -149,11 +153,22 @@ public class LuckyWheelWindow : WindowBase
     {
         base.OnDeactivated();
         StopTimer();
+        StopFilling();
+    }
+
+    // A wheel hidden or gone before its ring was filled frees the screen it
+    // held; shown again, it fills its ring anew.
+    private void StopFilling()
+    {
+        if (!ringFilling) return;
+        ringFilling = false;
+        MaskWindow.Unlock();
     }
 
     public override void OnDestroyHook()
     {
         StopTimer();
+        StopFilling();
         base.OnDestroyHook();
     }
 
