@@ -54,7 +54,9 @@ public class ServeChallengeBuyTests
             Assert.AreEqual(1, Buy(s, GoldCave, 1));
             s.Pump(delegate { return PlayerManager.GetInstance().player.currency2 == 2; }, "the gems the purchase left");
             StringAssert.Contains("chapter_bought=>#{501=>1}", Record(server));
-            StringAssert.Contains("gems=>2,", Record(server));
+            // The record's keys come in no fixed order: a field ends at a comma
+            // or at the record's end.
+            StringAssert.IsMatch("gems=>2[,}]", Record(server));
             Assert.AreEqual(1, server.CountOnceAtLeast("CHALLENGE bought 1 of kind 501 for 1", 1), server.Output);
 
             // A role with no VIP experience is VIP 0, whose day allows two
@@ -68,7 +70,7 @@ public class ServeChallengeBuyTests
             foreach (int[] refused in new[] { new[] { GoldCave, 1 }, new[] { 777, 1 }, new[] { GoldCave, 0 } })
                 Assert.AreEqual(0, Buy(s, refused[0], refused[1]), "kind " + refused[0] + " x" + refused[1]);
             Assert.AreEqual(before, Record(server));
-            StringAssert.Contains("gems=>1,", before);
+            StringAssert.IsMatch("gems=>1[,}]", before);
 
             // A new session's snapshot brings the purchases back.
             cave = Snapshot(s);

@@ -83,7 +83,9 @@ public class ServeInviteTests
                 string after = Compact(server, "p1002");
                 StringAssert.Contains("invite_by=><<\"p1001\">>", after);
                 StringAssert.Contains("money=>10600", after);
-                StringAssert.Contains("gems=>40,", after);
+                // The record's keys come in no fixed order: a field ends at a comma
+                // or at the record's end.
+                StringAssert.IsMatch("gems=>40[,}]", after);
                 Assert.IsNotEmpty(server.LinesOnceOneCame("INVITE p1002 entered the code of p1001"), server.Output);
 
                 Assert.IsFalse(Enter(s, server, made, s.Served), "a second code is refused");
@@ -137,7 +139,7 @@ public class ServeInviteTests
             Assert.AreEqual(1, calls, server.Output);
             string after = Compact(server, "p1001");
             StringAssert.Contains("money=>10400", after);
-            StringAssert.Contains("gems=>30,", after);
+            StringAssert.IsMatch("gems=>30[,}]", after);
             StringAssert.Contains("gift_codes_used=>[<<\"WELCOME\">>]", after);
             Assert.AreEqual(10400, s.Me.currency1, "the payload names the new amount");
             Assert.IsNotEmpty(server.LinesOnceOneCame("GIFT p1001 redeemed a code"), server.Output);

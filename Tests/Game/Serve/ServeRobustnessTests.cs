@@ -253,9 +253,9 @@ public class ServeRobustnessTests
         }
     }
 
-    // The server's modules compiled at its first start are taken from its
-    // cache at the next; a cached module that does not load is compiled
-    // again, and the server serves either way.
+    // The server's modules and its body compiled at its first start are
+    // taken from its cache at the next; a cached module or body that does
+    // not load is compiled again, and the server serves either way.
     [Test]
     public void TheModulesCompiledAtTheFirstStartAreTakenFromTheCacheAndADamagedOneIsCompiledAgain()
     {
@@ -269,9 +269,14 @@ public class ServeRobustnessTests
             StringAssert.EndsWith(" compiled 0 cached", first);
             string[] beams = Directory.GetFiles(cache, "*.beam");
             Assert.IsNotEmpty(beams, "the compiled modules are kept");
+            string[] body = Directory.GetFiles(Path.Combine(cache, "start"), "game_server_main-*.beam");
+            Assert.AreEqual(1, body.Length, "the compiled body is kept");
+            DateTime bodyWritten = File.GetLastWriteTimeUtc(body[0]);
             using (ServeServer server = new ServeServer()) second = server.WaitForLine("MODULES ", 0);
             Assert.AreEqual("MODULES 0 compiled " + beams.Length + " cached", second);
+            Assert.AreEqual(bodyWritten, File.GetLastWriteTimeUtc(body[0]), "the second start loads the kept body");
             File.WriteAllText(beams[0], "not a module");
+            File.WriteAllText(body[0], "not a module");
             using (ServeServer server = new ServeServer())
             {
                 third = server.WaitForLine("MODULES ", 0);
@@ -280,6 +285,7 @@ public class ServeRobustnessTests
             }
             Assert.AreEqual("MODULES 1 compiled " + (beams.Length - 1) + " cached", third);
             Assert.AreNotEqual("not a module", File.ReadAllText(beams[0]), "the damaged one is replaced");
+            Assert.AreNotEqual("not a module", File.ReadAllText(body[0]), "the damaged body is replaced");
         }
         finally
         {
