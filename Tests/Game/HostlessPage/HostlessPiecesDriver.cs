@@ -149,8 +149,6 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
         list.Add(new Piece { name = "StageListView", build = StageList });
         list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
-        list.Add(new Piece { name = "PlainBehaviour", build = PlainPiece });
-        list.Add(new Piece { name = "InertBehaviour", build = InertPiece });
         AddSharedControlPieces(list);
         return list;
     }
@@ -421,27 +419,6 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         HideMarkButton button = made.AddComponent<HideMarkButton>();
         button.mark = LabelObject(made, "Mark", "[ff4040]New[-]", 200, 0, 80);
         return button;
-    }
-
-    // A component with no behaviour of its own, on the label it sits on.
-    private IEnumerator PlainPiece(GameObject page)
-    {
-        GameObject made = LabelObject(page, "Plain", "A label that carries a plain behaviour", 0, 100, 560);
-        if (made.AddComponent<PlainBehaviour>() == null) errors.Add("no plain behaviour added");
-        yield return null;
-    }
-
-    // A component that only keeps five references, each shown.
-    private IEnumerator InertPiece(GameObject page)
-    {
-        GameObject holder = Child(page, "Inert", 0, 200);
-        InertBehaviour inert = holder.AddComponent<InertBehaviour>();
-        inert.first = LabelObject(holder, "First", "Kept object 1", 0, 0, 400);
-        inert.second = LabelObject(holder, "Second", "Kept object 2", 0, -60, 400);
-        inert.third = LabelObject(holder, "Third", "Kept object 3", 0, -120, 400);
-        inert.fourth = Label(holder, "Kept component 4", 0, -180, 400);
-        inert.fifth = Label(holder, "Kept component 5", 0, -240, 400);
-        yield return null;
     }
 
     // A window of the list: opened from its prefab as the game would open
