@@ -210,6 +210,10 @@ public class StageItemButton : ButtonBase
             {
                 w.Init(shown, JoinMode);
                 w.ShowStage(shown);
+                // The window shows and starts the mission it is given: a
+                // stage set up alone would open on no mission at all.
+                w.ShowPrizes(shown);
+                if (w.detailPanel != null) w.detailPanel.ShowDifficultyRows(shown);
             });
             return;
         }

@@ -60,8 +60,9 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<MissionJoinWindow>() != null && windows.FindWindow<MissionJoinWindow>().IsOpen && Free(), 5f));
         MissionJoinWindow join = windows.FindWindow<MissionJoinWindow>();
         Check(join != null && join.mode == StageItemButton.JoinMode && join.stage != null && join.stage.sid == 1002 && join.viewedStage == join.stage
-            && dungeons.currentMissionId == 1002 && join.stageNameLabel.text == "Bandits hold the bridge" && Free(),
-            "an open stage's tap opens the join window on it in mode 3, and the lock is free");
+            && dungeons.currentMissionId == 1002 && join.stageNameLabel.text == "Bandits hold the bridge" && Free()
+            && join.mission == join.stage && join.missionId == 1002,
+            "an open stage's tap opens the join window on it in mode 3, the mission its start sends, and the lock is free");
         if (join != null)
         {
             Tap(join.transform.Find("Content/close").GetComponent<ButtonBase>());
