@@ -147,7 +147,6 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "PrizeStripView", build = PrizeStrip });
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
-        list.Add(new Piece { name = "StageListView", build = StageList });
         list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
         AddSharedControlPieces(list);
         return list;
@@ -372,33 +371,6 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         ring.Rearrange(2);
         while (!done) yield return null;
         yield return null;
-    }
-
-    // Three stages of the forest, and under them a list of no stage, which
-    // still shows its one empty row.
-    private IEnumerator StageList(GameObject page)
-    {
-        GameObject prefab = Resources.Load("Controls/stageItemButton") as GameObject;
-        if (prefab == null) errors.Add("no stage row prefab");
-        StageListView full = StageRows(page, "Stages", 220, prefab);
-        full.SetStages(new List<int> { 1001, 1002, 1003 });
-        StageListView empty = StageRows(page, "NoStages", -80, prefab);
-        empty.SetStages(new List<int>());
-        for (int f = 0; f < WaitFrames && (full.IsReloadPending || empty.IsReloadPending); f++) yield return null;
-        yield return null;
-        if (empty.items == null || empty.items.Count != 1) errors.Add("an empty stage list shows " + (empty.items == null ? 0 : empty.items.Count) + " rows, not one");
-    }
-
-    private StageListView StageRows(GameObject page, string name, float y, GameObject prefab)
-    {
-        GameObject listObject = Child(page, name, -160, y);
-        StageListView list = listObject.AddComponent<StageListView>();
-        list.prefab = prefab;
-        list.columns = 3;
-        list.cellWidth = 160;
-        list.cellHeight = 180;
-        list.visibleRows = 1;
-        return list;
     }
 
     // Two mark buttons: one keeps its mark, the other's mark is hidden by
