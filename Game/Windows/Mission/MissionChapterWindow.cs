@@ -1,8 +1,8 @@
 // One chapter of the story as a vertical path of its reachable missions,
 // with the player's level and stamina and a star bar on which the chapter's
 // award boxes sit. A box opens the star award window on its award, and the
-// map refreshes when that window goes; a node, a stage row of the path's
-// stage list, leads on to the mission's entry window.
+// map refreshes when that window goes; a node, one mission's row, leads on
+// to the mission's entry window.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -36,9 +36,6 @@ public class MissionChapterWindow : WindowBase
     public UIAtlasSprite expBar;
     public UITextureImage background;
     public UICenterOnItem centring;
-    // Makes the path's nodes, one stage row a mission, from the node
-    // template; the map then stands them on the path and joins them.
-    public StageListView stageList;
     [NonSerialized] public int chapterId;
     [NonSerialized] public int[] missions = new int[0];
     [NonSerialized] public StageRewardEntry[] awards = new StageRewardEntry[0];
@@ -195,28 +192,27 @@ public class MissionChapterWindow : WindowBase
         nodes = new List<StageItemButton>();
         currentNode = null;
         nextNode = null;
-        if (stageList == null) return;
-        stageList.Clear();
-        if (missions.Length == 0) return;
-        // The rows are made now, where the path stands them, not a frame
-        // later; the list keeps the path where the prefab put it.
-        stageList.ownerWindow = this;
-        stageList.baseY = stageList.ContentY;
-        stageList.SetStages(new List<int>(missions));
-        stageList.RunPendingReload();
+        if (pathContent == null) return;
+        for (int k = pathContent.childCount - 1; k >= 0; k--) NuvraEngine.Object.Destroy(pathContent.GetChild(k).gameObject);
+        if (missions.Length == 0 || nodePrefab == null) return;
+        // The path's rows are its missions, numbered from 1, made now where
+        // the path stands them, not a frame later.
         int current = MissionManager.GetInstance().currentMission == null ? 0 : MissionManager.GetInstance().currentMission.sid;
         for (int j = 0; j < missions.Length; j++)
         {
             int x = GameRandom.Range(NodeSwayMin, NodeSwayMax);
-            GameObject made = stageList.items != null && j < stageList.items.Count ? stageList.items[j] : null;
+            GameObject made = UIToolkitUtil.AddChild(pathContent.gameObject, nodePrefab);
             StageItemButton node = made == null ? null : made.GetComponent<StageItemButton>();
             if (node == null) continue;
             made.name = (j + 1).ToString();
+            made.SetActive(true);
             made.transform.localScale = Vector3.one;
             made.transform.localPosition = new Vector3(x, NodeSpacing * j, 0);
+            node.SetOwnerWindow(this);
+            Mission m = MissionManager.GetInstance().CreateMission(missions[j]);
             nodes.Add(node);
-            Mission m = node.stage;
             if (m == null) continue;
+            node.SetStage(m, j + 1);
             if (m.sid == current) currentNode = node;
             if (Dungeons.IsMissionNotDone(m.GetChapterKind(), m.sid) && Dungeons.IsMissionUnlocked(m.sid)) nextNode = node;
         }
