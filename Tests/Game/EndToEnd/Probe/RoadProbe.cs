@@ -160,6 +160,7 @@ public partial class RoadProbe : MonoBehaviour
         if (!string.IsNullOrEmpty(legibility))
         {
             LegibilityCheck.LoadRecipes(legibility);
+            LegibilityCheck.LoadTexts(legibility);
             LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
             Debug.Log("probe: legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
         }
