@@ -1,6 +1,8 @@
-// One stage of a chapter's stage list: its number, its state look, the level
-// it needs, its stars, the boss and the first award worth showing. A tap on
-// an open stage opens the mission join window on it.
+// One mission of a chapter's path: its number, its state look, the level it
+// needs, its stars, the boss and the first award worth showing; a tap on an
+// open one opens the mission join window on it. Or one row of a stage list
+// (Init): the stars earned in the stage over its stars and the badge of its
+// star awards waiting; its tap is the owner window's.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -39,6 +41,14 @@ public class StageItemButton : ButtonBase
     public UITextLabel awardNameLabel;
     public int index;
     public bool clickable = true;
+    // The stage row's own fields.
+    public const string StarsSeparator = "/";
+    public const string FirstRowName = "001";
+    public UITextLabel starsLabel;
+    public GameObject firstRowMark;
+    public GameObject awardBadge;
+    public UITextLabel badgeLabel;
+    [NonSerialized] public int stageId;
 
     public void SetStage(Mission stage, int index)
     {
@@ -48,24 +58,21 @@ public class StageItemButton : ButtonBase
     }
 
     public int GetIndex() { return index; }
-    // The row of a stage given by its id, numbered by its place in its list
-    // (the row's name); stage 0, or an id no mission has, leaves the row
-    // empty.
+    // A row of the stage list: the stars earned in the stage over its
+    // stars, the badge of its star awards waiting and the first row's mark.
+    // Stage 0, or an id no stage has, leaves the row empty.
     public void Init(int stageId)
     {
-        int place = TypedListView.RowIndex(name) + 1;
-        Mission shown = stageId == 0 ? null : MissionManager.GetInstance().CreateMission(stageId);
-        if (shown == null)
-        {
-            stage = null;
-            SetText(numberLabel, "");
-            SetText(requirementLabel, "");
-            Show(currentMark, false);
-            return;
-        }
-        SetStage(shown, place);
+        this.stageId = stageId;
+        FuBenManager dungeons = FuBenManager.GetInstance();
+        bool known = stageId != 0 && StageSampleManager.GetInstance().FindSample(stageId) != null;
+        SetText(starsLabel, known ? dungeons.GetChapterRating(stageId) + StarsSeparator + dungeons.GetChapterMaxRating(stageId) : "");
+        if (name == FirstRowName) Show(firstRowMark, true);
+        int waiting = known ? dungeons.GetClaimableStarBoxCount(stageId) : 0;
+        GameObject badge = awardBadge == null ? null : (awardBadge.transform.parent != null ? awardBadge.transform.parent.gameObject : awardBadge);
+        Show(badge, waiting > 0);
+        if (waiting > 0) SetText(badgeLabel, waiting.ToString());
     }
-
 
     public Vector2 GetLocalPosition2D() { Vector3 p = transform.localPosition; return new Vector2(p.x, p.y); }
 
@@ -201,6 +208,7 @@ public class StageItemButton : ButtonBase
         if (!IsUsable()) return;
         ReportStageStep();
         base.DoClickCallback();
+        if (stage == null && stageId != 0) return;
         if (stage != null && clickable && FuBenManager.GetInstance().IsMissionUnlocked(stage.sid))
         {
             GuideManager.GetInstance().NextGuideStep();
@@ -210,6 +218,10 @@ public class StageItemButton : ButtonBase
             {
                 w.Init(shown, JoinMode);
                 w.ShowStage(shown);
+                // The window shows and starts the mission it is given: a
+                // stage set up alone would open on no mission at all.
+                w.ShowPrizes(shown);
+                if (w.detailPanel != null) w.detailPanel.ShowDifficultyRows(shown);
             });
             return;
         }

@@ -39,22 +39,11 @@ public class StageNodeView : MonoBehaviour
     }
 }
 
-// The progress item under a node: earned over total stars and the chest
-// of an award ready to be taken.
-public class StageItemView : MonoBehaviour
-{
-    public UITextLabel progressLabel;
-    public GameObject chest;
-    public ButtonBase button;
-    [NonSerialized] public int chapterId;
-}
-
 public class ChapterSelectWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string NodePrefix = "stage";
-    public const string ItemPrefix = "stageItem";
-    public const string ProgressSeparator = "/";
+    public const string ItemNameFormat = "000";
     public const string TimesSeparator = "/";
     public const string EliteTimesPrefix = "";
     public const int StageIdBase = 2000;
@@ -178,16 +167,8 @@ public class ChapterSelectWindow : WindowBase
             if (i >= stageIds.Length) { node.ShowLocked(); continue; }
             int id = stageIds[i];
             node.Show(samples.FindSample(id));
-            StageItemView item = ItemOf(node, i);
-            if (item != null)
-            {
-                item.chapterId = id;
-                if (item.progressLabel != null)
-                    item.progressLabel.text = dungeon.GetChapterRating(id) + ProgressSeparator + dungeon.GetChapterMaxRating(id);
-                bool ready = dungeon.GetClaimableStarBoxCount(id) > 0;
-                if (item.chest != null) item.chest.SetActive(ready);
-                if (item.button != null) item.button.SetDisabled(!ready);
-            }
+            StageItemButton item = ItemOf(node, i);
+            if (item != null) item.Init(id);
             if (i == stageIds.Length - 1) node.SetCurrent(true);
         }
         if (!shownBefore)
@@ -198,7 +179,9 @@ public class ChapterSelectWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    private StageItemView ItemOf(StageNodeView node, int i)
+    // The row under the node of stage i, the first of them (i = 1) the
+    // stage list's first row.
+    private StageItemButton ItemOf(StageNodeView node, int i)
     {
         if (node.itemContainer == null) return null;
         if (node.itemContainer.childCount == 0)
@@ -207,10 +190,12 @@ public class ChapterSelectWindow : WindowBase
             GameObject made = UIToolkitUtil.AddChild(node.itemContainer.gameObject, stageItemPrefab);
             made.transform.localScale = new Vector3(1, 1, 1);
             made.transform.localPosition = Vector3.zero;
-            made.name = ItemPrefix + (i + 1);
+            made.name = i.ToString(ItemNameFormat);
             made.SetActive(true);
         }
-        return node.itemContainer.GetChild(0).GetComponent<StageItemView>();
+        StageItemButton row = node.itemContainer.GetChild(0).GetComponent<StageItemButton>();
+        if (row != null) row.SetOwnerWindow(this);
+        return row;
     }
 
     // The map springs so that the newest reachable node comes to the middle
@@ -350,11 +335,11 @@ public class ChapterSelectWindow : WindowBase
                 windows.OpenWindowHidePrevious<HeroRoadWindow>();
                 return;
         }
-        StageItemView item = button == null ? null : button.GetComponentInParent<StageItemView>();
-        if (item != null)
+        StageItemButton item = button == null ? null : button.GetComponent<StageItemButton>();
+        if (item != null && item.stageId != 0)
         {
             GuideManager.GetInstance().NextGuideStep();
-            OpenStageMissions(item.chapterId);
+            OpenStageMissions(item.stageId);
             return;
         }
         MaskWindow.Unlock();

@@ -1,8 +1,8 @@
 // One chapter of the story as a vertical path of its reachable missions,
 // with the player's level and stamina and a star bar on which the chapter's
 // award boxes sit. A box opens the star award window on its award, and the
-// map refreshes when that window goes; a node leads on to the mission's
-// entry window.
+// map refreshes when that window goes; a node, one mission's row, leads on
+// to the mission's entry window.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -41,10 +41,10 @@ public class MissionChapterWindow : WindowBase
     [NonSerialized] public StageRewardEntry[] awards = new StageRewardEntry[0];
     [NonSerialized] public int collectedStars;
     [NonSerialized] public int maxStars;
-    [NonSerialized] public List<ChapterMissionNodeView> nodes = new List<ChapterMissionNodeView>();
+    [NonSerialized] public List<StageItemButton> nodes = new List<StageItemButton>();
     [NonSerialized] public List<ChapterAwardBoxView> boxes;
-    [NonSerialized] public ChapterMissionNodeView currentNode;
-    [NonSerialized] public ChapterMissionNodeView nextNode;
+    [NonSerialized] public StageItemButton currentNode;
+    [NonSerialized] public StageItemButton nextNode;
 
     private static FuBenManager Dungeons { get { return FuBenManager.GetInstance(); } }
 
@@ -189,28 +189,30 @@ public class MissionChapterWindow : WindowBase
 
     public void BuildPath()
     {
-        foreach (ChapterMissionNodeView old in nodes) if (old != null) NuvraEngine.Object.Destroy(old.gameObject);
-        nodes = new List<ChapterMissionNodeView>();
+        nodes = new List<StageItemButton>();
         currentNode = null;
         nextNode = null;
-        if (nodePrefab == null || pathContent == null) return;
-        MissionManager manager = MissionManager.GetInstance();
-        int current = manager.currentMission == null ? 0 : manager.currentMission.sid;
+        if (pathContent == null) return;
+        for (int k = pathContent.childCount - 1; k >= 0; k--) NuvraEngine.Object.Destroy(pathContent.GetChild(k).gameObject);
+        if (missions.Length == 0 || nodePrefab == null) return;
+        // The path's rows are its missions, numbered from 1, made now where
+        // the path stands them, not a frame later.
+        int current = MissionManager.GetInstance().currentMission == null ? 0 : MissionManager.GetInstance().currentMission.sid;
         for (int j = 0; j < missions.Length; j++)
         {
-            Mission m = manager.CreateMission(missions[j]);
             int x = GameRandom.Range(NodeSwayMin, NodeSwayMax);
             GameObject made = UIToolkitUtil.AddChild(pathContent.gameObject, nodePrefab);
-            made.SetActive(true);
+            StageItemButton node = made == null ? null : made.GetComponent<StageItemButton>();
+            if (node == null) continue;
             made.name = (j + 1).ToString();
+            made.SetActive(true);
             made.transform.localScale = Vector3.one;
             made.transform.localPosition = new Vector3(x, NodeSpacing * j, 0);
-            ChapterMissionNodeView node = made.GetComponent<ChapterMissionNodeView>();
-            if (node == null) continue;
             node.SetOwnerWindow(this);
-            node.Init(m, j + 1);
+            Mission m = MissionManager.GetInstance().CreateMission(missions[j]);
             nodes.Add(node);
             if (m == null) continue;
+            node.SetStage(m, j + 1);
             if (m.sid == current) currentNode = node;
             if (Dungeons.IsMissionNotDone(m.GetChapterKind(), m.sid) && Dungeons.IsMissionUnlocked(m.sid)) nextNode = node;
         }
@@ -220,13 +222,21 @@ public class MissionChapterWindow : WindowBase
     // The connector of a node reaches the next one: as long as the distance
     // between them, turned from up towards it (a turn about z is
     // anticlockwise, so a node to the right turns it by a negative angle).
-    private static void Connect(ChapterMissionNodeView a, ChapterMissionNodeView b)
+    private static void Connect(StageItemButton a, StageItemButton b)
     {
-        if (a.connector == null) return;
+        UIAtlasSprite connector = ConnectorOf(a);
+        if (connector == null) return;
         Vector3 d = b.transform.localPosition - a.transform.localPosition;
-        a.connector.gameObject.SetActive(true);
-        a.connector.height = (int)Math.Round(Math.Sqrt(d.x * d.x + d.y * d.y));
-        a.connector.transform.localEulerAngles = new Vector3(0, 0, ConnectorAngle(d.x, d.y));
+        connector.gameObject.SetActive(true);
+        connector.height = (int)Math.Round(Math.Sqrt(d.x * d.x + d.y * d.y));
+        connector.transform.localEulerAngles = new Vector3(0, 0, ConnectorAngle(d.x, d.y));
+    }
+
+    // The line a node holds towards the next one, which the row itself
+    // never reads.
+    public static UIAtlasSprite ConnectorOf(StageItemButton node)
+    {
+        return node == null || node.reservedA == null ? null : node.reservedA.GetComponent<UIAtlasSprite>();
     }
 
     public static float ConnectorAngle(float dx, float dy)
@@ -236,7 +246,7 @@ public class MissionChapterWindow : WindowBase
 
     public void CenterOnCurrent()
     {
-        ChapterMissionNodeView target = currentNode ?? nextNode ?? (nodes.Count > 0 ? nodes[nodes.Count - 1] : null);
+        StageItemButton target = currentNode ?? nextNode ?? (nodes.Count > 0 ? nodes[nodes.Count - 1] : null);
         if (target != null && centring != null) centring.CenterOn(target.transform);
     }
 
@@ -262,7 +272,7 @@ public class MissionChapterWindow : WindowBase
             return;
         }
         // A node's own tap goes on to the mission; any other frees the lock.
-        if (button == null || button.GetComponent<ChapterMissionNodeView>() == null) MaskWindow.Unlock();
+        if (button == null || button.GetComponent<StageItemButton>() == null) MaskWindow.Unlock();
     }
 
     private void OpenAward(ChapterAwardBoxView box, string index)

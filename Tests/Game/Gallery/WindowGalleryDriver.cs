@@ -164,6 +164,7 @@ public class WindowGalleryDriver : MonoBehaviour
             home = Home(windows);
         }
         LegibilityCheck.LoadRecipes(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
+        LegibilityCheck.LoadTexts(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
         Debug.Log(tag + "legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
         // The check proves itself once, on the login screen's gallery.
@@ -394,6 +395,8 @@ public class WindowGalleryDriver : MonoBehaviour
             DestroyEngineObject(shot);
             names.Add(type.Name);
             ReadFaults(tally, LegibilityCheck.Check(opened.gameObject, type.Name));
+            // The floating chat entry stands over the menu, outside its tree.
+            if (type == typeof(MainMenuWindow)) ReadChatEntry(tally);
             // Signed in through the channel, its button floats over the
             // window at its starting place.
             if (onRole) CountUnder(tally, type.Name, UnderAt(opened.gameObject));
@@ -489,6 +492,20 @@ public class WindowGalleryDriver : MonoBehaviour
             tally.underLabels[place] += under[place].Count;
             if (under[place].Count > 0) tally.underWindows[place]++;
         }
+    }
+
+    private void ReadChatEntry(Tally tally)
+    {
+        ReadFaults(tally, ChatEntryFaults());
+    }
+
+    // The floating chat entry's faults, when it stands over the menu.
+    private List<string> ChatEntryFaults()
+    {
+        ChatEntry entry = (ChatEntry)FindObjectOfType(typeof(ChatEntry));
+        if (entry != null && entry.gameObject.activeInHierarchy) return LegibilityCheck.Check(entry.gameObject, "ChatEntry");
+        Debug.Log(tag + "legibility: the chat entry is not shown over the menu");
+        return new List<string>();
     }
 
     // Names each fault of legibility a window showed, known or new.
@@ -765,6 +782,7 @@ public class WindowGalleryDriver : MonoBehaviour
         GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
         kept.empty = Emptiness(w, prefab);
         kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
+        if (w is MainMenuWindow) kept.faults.AddRange(ChatEntryFaults());
         kept.under = UnderAt(w.gameObject);
         kept.errors = new List<string>(errors);
         string bar = CloseOutsideFrame(w);
@@ -1416,6 +1434,8 @@ public class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
         new[] { "PlantedEmptyPicture", LegibilityCheck.EmptyPicture, "" },
+        // A button's caption written as words of no text of the game.
+        new[] { "PlantedForeignCaption", LegibilityCheck.ForeignCaption, "Talk to us" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -1438,6 +1458,12 @@ public class WindowGalleryDriver : MonoBehaviour
             window.transform.localPosition = Vector3.zero;
             UIPanel panel = window.AddComponent<UIPanel>();
             panel.depth = 900;
+            if (row[1] == LegibilityCheck.ForeignCaption)
+            {
+                // The button as a prefab would write it, its caption in words.
+                window.AddComponent<ButtonBase>();
+                LegibilityCheck.AddWrittenCaptions(new[] { row[0], "  Label", "    + UITextLabel font=common text=\"" + row[2] + "\"" }, new HashSet<string>());
+            }
             GameObject labelObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
             labelObject.name = "Label";
             labelObject.transform.parent = window.transform;

@@ -147,10 +147,7 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "PrizeStripView", build = PrizeStrip });
         list.Add(new Piece { name = "PagedRowList", build = PagedRows });
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
-        list.Add(new Piece { name = "StageListView", build = StageList });
         list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
-        list.Add(new Piece { name = "PlainBehaviour", build = PlainPiece });
-        list.Add(new Piece { name = "InertBehaviour", build = InertPiece });
         AddSharedControlPieces(list);
         return list;
     }
@@ -376,33 +373,6 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         yield return null;
     }
 
-    // Three stages of the forest, and under them a list of no stage, which
-    // still shows its one empty row.
-    private IEnumerator StageList(GameObject page)
-    {
-        GameObject prefab = Resources.Load("Controls/stageItemButton") as GameObject;
-        if (prefab == null) errors.Add("no stage row prefab");
-        StageListView full = StageRows(page, "Stages", 220, prefab);
-        full.SetStages(new List<int> { 1001, 1002, 1003 });
-        StageListView empty = StageRows(page, "NoStages", -80, prefab);
-        empty.SetStages(new List<int>());
-        for (int f = 0; f < WaitFrames && (full.IsReloadPending || empty.IsReloadPending); f++) yield return null;
-        yield return null;
-        if (empty.items == null || empty.items.Count != 1) errors.Add("an empty stage list shows " + (empty.items == null ? 0 : empty.items.Count) + " rows, not one");
-    }
-
-    private StageListView StageRows(GameObject page, string name, float y, GameObject prefab)
-    {
-        GameObject listObject = Child(page, name, -160, y);
-        StageListView list = listObject.AddComponent<StageListView>();
-        list.prefab = prefab;
-        list.columns = 3;
-        list.cellWidth = 160;
-        list.cellHeight = 180;
-        list.visibleRows = 1;
-        return list;
-    }
-
     // Two mark buttons: one keeps its mark, the other's mark is hidden by
     // its HideMark.
     private IEnumerator MarkButtons(GameObject page)
@@ -421,27 +391,6 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         HideMarkButton button = made.AddComponent<HideMarkButton>();
         button.mark = LabelObject(made, "Mark", "[ff4040]New[-]", 200, 0, 80);
         return button;
-    }
-
-    // A component with no behaviour of its own, on the label it sits on.
-    private IEnumerator PlainPiece(GameObject page)
-    {
-        GameObject made = LabelObject(page, "Plain", "A label that carries a plain behaviour", 0, 100, 560);
-        if (made.AddComponent<PlainBehaviour>() == null) errors.Add("no plain behaviour added");
-        yield return null;
-    }
-
-    // A component that only keeps five references, each shown.
-    private IEnumerator InertPiece(GameObject page)
-    {
-        GameObject holder = Child(page, "Inert", 0, 200);
-        InertBehaviour inert = holder.AddComponent<InertBehaviour>();
-        inert.first = LabelObject(holder, "First", "Kept object 1", 0, 0, 400);
-        inert.second = LabelObject(holder, "Second", "Kept object 2", 0, -60, 400);
-        inert.third = LabelObject(holder, "Third", "Kept object 3", 0, -120, 400);
-        inert.fourth = Label(holder, "Kept component 4", 0, -180, 400);
-        inert.fifth = Label(holder, "Kept component 5", 0, -240, 400);
-        yield return null;
     }
 
     // A window of the list: opened from its prefab as the game would open

@@ -160,6 +160,7 @@ public partial class RoadProbe : MonoBehaviour
         if (!string.IsNullOrEmpty(legibility))
         {
             LegibilityCheck.LoadRecipes(legibility);
+            LegibilityCheck.LoadTexts(legibility);
             LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
             Debug.Log("probe: legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
         }
@@ -1582,7 +1583,7 @@ public partial class RoadProbe : MonoBehaviour
         List<string> ends = new List<string>();
         for (int i = 0; i + 1 < map.nodes.Count; i++)
         {
-            UIAtlasSprite c = map.nodes[i].connector;
+            UIAtlasSprite c = MissionChapterWindow.ConnectorOf(map.nodes[i]);
             if (c == null || !c.gameObject.activeInHierarchy) { ends.Add((i + 1) + " none"); continue; }
             Vector3 end = ui.ownCamera.WorldToScreenPoint(c.transform.TransformPoint(new Vector3(0f, c.height, 0f)));
             Vector3 next = ui.ownCamera.WorldToScreenPoint(map.nodes[i + 1].transform.position);

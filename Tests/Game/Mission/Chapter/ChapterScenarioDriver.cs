@@ -71,12 +71,12 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Check(map != null && Free(), "the map button opens chapter 1's map and the screen is free");
         if (map == null) { Finish(); yield break; }
         Check(map.chapterId == 1 && map.nodes.Count == 2 && map.nodes[0].name == "1" && map.nodes[1].name == "2"
-            && map.nodes[0].mission.sid == 1001 && map.nodes[1].mission.sid == 1002,
+            && map.nodes[0].stage.sid == 1001 && map.nodes[1].stage.sid == 1002,
             "the path holds the chapter's reachable missions, the cleared one and the next (" + map.nodes.Count + " nodes of "
             + map.missions.Length + " missions, template " + (map.nodePrefab != null) + ", path " + (map.pathContent != null) + ")");
         if (map.nodes.Count < 2) { Finish(); yield break; }
-        Check(map.nodes[1].transform.localPosition.y == 300f && map.nodes[0].connector.gameObject.activeSelf
-            && map.nodes[0].connector.height == 300 && !map.nodes[1].connector.gameObject.activeSelf,
+        Check(map.nodes[1].transform.localPosition.y == 300f && MissionChapterWindow.ConnectorOf(map.nodes[0]).gameObject.activeSelf
+            && MissionChapterWindow.ConnectorOf(map.nodes[0]).height == 300 && !MissionChapterWindow.ConnectorOf(map.nodes[1]).gameObject.activeSelf,
             "the nodes stand 300 apart and the first one's connector reaches the second");
         Check(map.nextNode == map.nodes[1], "the next playable node is the uncleared mission's");
         // Without a current mission the path springs the next playable node

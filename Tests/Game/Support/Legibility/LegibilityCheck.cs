@@ -25,6 +25,9 @@ public static class LegibilityCheck
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
+    public const string ForeignCaption = "caption not of the game's texts";
+    // The node a button's caption label stands on, by the prefabs' rule.
+    public const string CaptionNode = "Label";
 
     // The recipes that draw a picture as its number.
     private static readonly string[] NumberRecipes = { "icon", "card" };
@@ -38,6 +41,71 @@ public static class LegibilityCheck
     private static Dictionary<string, string> recipes;
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
+
+    // The captions the prefabs write as words of their own in place of a
+    // text's key, as "<button>/<words>": a button's caption label (on a
+    // node named Label) whose words are none of the texts of the content's
+    // text tables. Null until loaded, and then no caption is judged.
+    private static HashSet<string> writtenCaptions;
+    private static readonly Regex WrittenText = new Regex("^\\+ UITextLabel .*text=\"([^\"]*)\"");
+
+    public static void LoadTexts(string contentFolder)
+    {
+        writtenCaptions = null;
+        if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(Path.Combine(contentFolder, "Texts"))) return;
+        HashSet<string> texts = new HashSet<string>();
+        foreach (string file in Directory.GetFiles(Path.Combine(contentFolder, "Texts"), "*.rec"))
+            foreach (string raw in File.ReadAllLines(file))
+            {
+                int eq = raw.IndexOf(" = ", StringComparison.Ordinal);
+                if (!raw.StartsWith("#") && eq > 0) texts.Add(raw.Substring(eq + 3).Replace("~", "\n").Trim());
+            }
+        writtenCaptions = new HashSet<string>();
+        foreach (string file in Directory.GetFiles(Path.Combine(contentFolder, "Prefabs"), "*.prefab", SearchOption.AllDirectories))
+            AddWrittenCaptions(File.ReadAllLines(file), texts);
+    }
+
+    // A prefab's lines: a node is a line of its name at its indent, its
+    // components "+ " lines below it; a caption is the text a Label node's
+    // label writes, the node's parent its button.
+    public static void AddWrittenCaptions(string[] lines, HashSet<string> texts)
+    {
+        if (writtenCaptions == null) writtenCaptions = new HashSet<string>();
+        List<int> indents = new List<int>();
+        List<string> names = new List<string>();
+        foreach (string raw in lines)
+        {
+            string line = raw.Trim();
+            if (line.Length == 0 || line.StartsWith("#") || line.StartsWith(".")) continue;
+            if (line.StartsWith("+"))
+            {
+                Match m = WrittenText.Match(line);
+                if (!m.Success || names.Count < 2 || names[names.Count - 1] != CaptionNode) continue;
+                string words = m.Groups[1].Value.Trim();
+                if (words.Length > 0 && !words.StartsWith(TextTableManager.KeyMarker) && Letter.IsMatch(words) && !texts.Contains(words))
+                    writtenCaptions.Add(names[names.Count - 2] + "/" + words);
+                continue;
+            }
+            int indent = raw.Length - raw.TrimStart().Length;
+            while (indents.Count > 0 && indents[indents.Count - 1] >= indent)
+            {
+                indents.RemoveAt(indents.Count - 1);
+                names.RemoveAt(names.Count - 1);
+            }
+            indents.Add(indent);
+            names.Add(line.Split(' ')[0]);
+        }
+    }
+
+    // A button's caption showing the words its prefab wrote in place of a
+    // text's key.
+    private static bool ForeignCaptionOf(UITextLabel label, string text)
+    {
+        if (writtenCaptions == null || label.gameObject.name != CaptionNode) return false;
+        Transform button = label.transform.parent;
+        if (button == null || button.GetComponent(typeof(ButtonBase)) == null) return false;
+        return writtenCaptions.Contains(button.name + "/" + text);
+    }
 
     // The known faults still to mend, one a line as "<Window>: <path>:
     // <kind>" (a fault's start); '#' starts a comment. A fault on the list
@@ -170,6 +238,8 @@ public static class LegibilityCheck
                     faults.Add(window + ": " + s.path + ": " + RawKey + ": \"" + oneLine + "\"");
                 else if (Unfilled.IsMatch(text))
                     faults.Add(window + ": " + s.path + ": " + Placeholder + ": \"" + oneLine + "\"");
+                else if (ForeignCaptionOf(label, text))
+                    faults.Add(window + ": " + s.path + ": " + ForeignCaption + ": \"" + oneLine + "\"");
                 if (camera == null) continue;
                 Rect printed = PrintedRect(label, s.rect);
                 // Words wholly off the screen are not shown (a panel slid

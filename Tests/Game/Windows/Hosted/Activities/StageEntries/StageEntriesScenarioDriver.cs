@@ -25,6 +25,33 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
         if (chapter == null) { Finish(); yield break; }
         MaskWindow.Unlock();
 
+        // The dungeon map's stage rows, from its own template: the forest
+        // road with two of its three-star missions won at three stars shows
+        // 6 of 9 stars and both its boxes (at 3 and 6 stars) waiting; the
+        // first row carries its mark, a later row not; stage 0 is empty.
+        dungeons.SetNormalCompleted(new[] { new[] { 1001, 3 }, new[] { 1002, 3 } });
+        dungeons.SetStarAwardClaims(null);
+        Transform template = BehaviourBase.LoadPrefab("ui/chapterSelectWindow").prefab.transform.Find("Content/ItemTemplate");
+        Check(template != null, "the dungeon map holds its stage row template");
+        string[] rowNames = { "001", "002", "003" };
+        int[] rowStages = { 1, 1, 0 };
+        for (int r = 0; template != null && r < rowNames.Length; r++)
+        {
+            GameObject made = (GameObject)Instantiate(template.gameObject);
+            made.transform.parent = chapter.contentObject.transform;
+            made.name = rowNames[r];
+            made.SetActive(true);
+            StageItemButton stageRow = made.GetComponent<StageItemButton>();
+            stageRow.Init(rowStages[r]);
+            bool badge = stageRow.awardBadge.transform.parent.gameObject.activeSelf;
+            if (rowStages[r] == 1)
+                Check(stageRow.starsLabel.text == "6/9" && badge && stageRow.badgeLabel.text == "2" && stageRow.firstRowMark.activeSelf == (r == 0) && stageRow.stage == null,
+                    "row " + rowNames[r] + " of the forest road: stars " + stageRow.starsLabel.text + ", badge " + badge + " " + stageRow.badgeLabel.text + ", first mark " + stageRow.firstRowMark.activeSelf);
+            else
+                Check(stageRow.starsLabel.text == "" && !badge && !stageRow.firstRowMark.activeSelf, "a row of stage 0 is empty: stars " + stageRow.starsLabel.text + ", badge " + badge);
+            Destroy(made);
+        }
+
         // A guide stage the tables do not list: its state is the waiting one,
         // so a level-6 player's tap reports its step and shows the locked line.
         player.level = 6;
@@ -60,8 +87,9 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<MissionJoinWindow>() != null && windows.FindWindow<MissionJoinWindow>().IsOpen && Free(), 5f));
         MissionJoinWindow join = windows.FindWindow<MissionJoinWindow>();
         Check(join != null && join.mode == StageItemButton.JoinMode && join.stage != null && join.stage.sid == 1002 && join.viewedStage == join.stage
-            && dungeons.currentMissionId == 1002 && join.stageNameLabel.text == "Bandits hold the bridge" && Free(),
-            "an open stage's tap opens the join window on it in mode 3, and the lock is free");
+            && dungeons.currentMissionId == 1002 && join.stageNameLabel.text == "Bandits hold the bridge" && Free()
+            && join.mission == join.stage && join.missionId == 1002,
+            "an open stage's tap opens the join window on it in mode 3, the mission its start sends, and the lock is free");
         if (join != null)
         {
             Tap(join.transform.Find("Content/close").GetComponent<ButtonBase>());
