@@ -3177,6 +3177,19 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
          {}, {"card-picture-page"}},
+        // The card storage's pictures stepped on by the strip's arrow: each tap
+        // centres the next of the eleven pages, and the talents then show the
+        // talents of the card in view, the third (the scout, whose rule's
+        // stages they list); the strip's close leads back to the storage.
+        {.name = "TheCardPicturesArrowStepsOnAPageATapByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                     TapAt("CardStoreWindow.settled.1", 20, 85, 170) + TapAt("CardPictureWindow.settled.1", 20, 295, 405) +
+                     TapAt("touch.rest.4", 40, 295, 405) + TapAt("touch.rest.5", 40, 160, 440) +
+                     TapAt("TalentSkillViewWindow.settled.1", 20, 300, 40),
+         .end = "CardStoreWindow.settled.2",
+         .shown = {"probe: shown Title \"Archer\" in CardPictureWindow.open.1", "probe: tapped 295,405 on Next",
+                   "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1"},
+         .inOrder = {{"page stepper of Grid: page 2 of 11", "page stepper of Grid: page 3 of 11"}}},
         // The ladder's title held on the hub tells what it is while the finger
         // stays: the title's name, the honour it starts at and its lines; the
         // panel goes as the finger lifts, and the hub's close leads to the menu.
@@ -6198,6 +6211,19 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string served = run.game.stop();
              EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
          }},
+        // The notices' VIP prizes: five prizes in a row that shows four, its
+        // arrows hinting where more lie. At the row's start only the forward
+        // arrow shows; dragged to its end, only the back one; the notices'
+        // close leads back to the menu.
+        {.name = "TheVipPrizesRowsArrowsShowWhereMorePrizesLieAsItIsDragged",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                     TapAt("NoticeWindow.settled.1", 20, 232, 60) + SwipeAt("notice.page.341.1", 20, 250, 40, 220) +
+                     TapAt("touch.rest.4", 30, 160, 445),
+         .rules = "{new_role_with, #{vip_exp => 100}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Body/Title \"VIP exchange prizes\" in notice.page.341.1"},
+         .notShown = {"scroll hints of Prizes: back shown, forward shown"},
+         .inOrder = {{"scroll hints of Prizes: back hidden, forward shown", "scroll hints of Prizes: back shown, forward hidden"}}},
         // Ann's clock stands past the opening of the timed items, so the login
         // asks for her temporary storage: two Healing Draughts for two days, a
         // Scout for an hour and a draught whose time ran out. The mailbox's
