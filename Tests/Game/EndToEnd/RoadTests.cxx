@@ -5702,7 +5702,7 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_NE(run.output.find("bundle background/bg_card loaded"), std::string::npos);
          }},
         // A returning member opens the mines' hub from the menu: the overview page
-        // alone with four searches; a search finds the guard's mine (nobody else
+        // alone with four searches (the count, and four steps lit); a search finds the guard's mine (nobody else
         // works one) after its wait and shows its page with the guard's team, one
         // search spent, kept by the server; the hub's close leads to the menu.
         //
@@ -5714,7 +5714,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50),
          .rules = "",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4\" in MineWindow.open.1", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4\" in MineWindow.open.1", "mine overview: 4 of 4 searches left in steps", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
          .commands = {{"mine_view", 1}},
          .kept = {"searches => 3"},
          .checked = [](const RoadRun& run) {
