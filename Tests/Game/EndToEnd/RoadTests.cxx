@@ -6211,6 +6211,17 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string served = run.game.stop();
              EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
          }},
+        // A member of level 20 who bought the level fund finds its awards on the
+        // Growth tab of the notices his login shows: a row an award, each under
+        // the one before by the row's height (41), the two his level reached with
+        // their claim; the notices' close leads to the menu.
+        {.name = "TheLevelFundsAwardsStandARowUnderEachOtherOnTheGrowthTab",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 46, 60) + TapAt("touch.rest.1", 40, 160, 445),
+         .rules = "{new_role_with, #{exp => 30000, vip_exp => 100, grow_fund => #{amount => 500, claimed => []}}}.\n",
+         .end = "MainMenuWindow.settled.1",
+         .shown = {"probe: tapped 46,60 on 02 \"Growth\" in NoticeWindow", "probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3",
+                   "probe: shown 02/Text \"Level 20: 75 gems\" in notice.page.0.3", "probe: place claim at 490,370 of 640x960",
+                   "probe: place claim at 490,411 of 640x960"}},
         // The notices' VIP prizes: five prizes in a row that shows four, its
         // arrows hinting where more lie. At the row's start only the forward
         // arrow shows; dragged to its end, only the back one; the notices'

@@ -1,6 +1,6 @@
 // The shared controls of the windows' toolkit that no window names as its
-// own: a layout of cells of their children's sizes, a holder of two
-// numbers, a titled row of prize cells and the drag that turns a model.
+// own: a holder of two numbers, a titled row of prize cells and the drag
+// that turns a model.
 // Each is built over the login screen from the game's own labels, sprites
 // and prefabs, driven as a player or its window would drive it (a press, a
 // drag), and checked there.
@@ -15,7 +15,6 @@ public partial class HostlessPiecesDriver
 
     private void AddSharedControlPieces(List<Piece> list)
     {
-        list.Add(new Piece { name = "SizedChildLayout", build = SizedLayout });
         list.Add(new Piece { name = "TwoValueHolder", build = ValueHolder });
         list.Add(new Piece { name = "ItemButtonRow", build = ButtonRow });
         list.Add(new Piece { name = "DragRotateControl", build = TurnedModel });
@@ -58,30 +57,6 @@ public partial class HostlessPiecesDriver
     private IEnumerator Until(Func<bool> done)
     {
         for (int f = 0; f < WaitFrames && !done(); f++) yield return null;
-    }
-
-    // Five cells of their sprites' sizes, three a line: the fourth starts
-    // the second line at x 0, one cell height (and the line gap) down.
-    private IEnumerator SizedLayout(GameObject page)
-    {
-        GameObject grid = Child(page, "Grid", -220, 200);
-        int[] widths = { 120, 80, 160, 100, 140 };
-        // Each cell's corner at its place, so the gaps show.
-        for (int i = 0; i < widths.Length; i++)
-        {
-            UIAtlasSprite cell = Sprite(grid, "Cell" + (i + 1), "frame_gold", 0, 0, widths[i], 90);
-            if (cell != null) cell.pivot = UIWidget.Pivot.TopLeft;
-        }
-        SizedChildLayout layout = grid.AddComponent<SizedChildLayout>();
-        layout.perLine = 3;
-        layout.horizontalGap = 10;
-        layout.verticalGap = 20;
-        layout.Reposition();
-        yield return null;
-        foreach (Transform cell in grid.transform) LabelObject(cell.gameObject, "Size", cell.name, cell.GetComponent<UIWidget>().width / 2, -45, 100);
-        Vector3 second = grid.transform.GetChild(1).localPosition, fourth = grid.transform.GetChild(3).localPosition;
-        if (second.x != 130 || second.y != 0) errors.Add("the second cell stands at " + second + ", not (130, 0)");
-        if (fourth.x != 0 || fourth.y != -110) errors.Add("the fourth cell stands at " + fourth + ", not (0, -110)");
     }
 
     // Two numbers kept on an object and read back through its accessors.
