@@ -35,6 +35,8 @@ public class PageStepper : MonoBehaviour
         for (int i = 0; i < count; i++)
             if (current != null && t.GetChild(i).gameObject == current) { n = i; break; }
         ready = false;
-        centre.CenterOn(t.GetChild(StepIndex(n, count, backwards)));
+        int next = StepIndex(n, count, backwards);
+        Log.Debug("page stepper of " + name + ": page " + (next + 1) + " of " + count);
+        centre.CenterOn(t.GetChild(next));
     }
 }

@@ -50,8 +50,11 @@ public class ScrollHintArrows : MonoBehaviour
         bool back, forward;
         Decision d = Decide(centre, extent, offset, size, softness, margin, ref lastOffset, out back, out forward);
         if (d == Decision.Unchanged) return;
+        bool wasBack = backArrow != null && backArrow.activeSelf, wasForward = forwardArrow != null && forwardArrow.activeSelf;
         SetShown(backArrow, back);
         SetShown(forwardArrow, forward);
+        if (wasBack != back || wasForward != forward)
+            Log.Debug("scroll hints of " + name + ": back " + (back ? "shown" : "hidden") + ", forward " + (forward ? "shown" : "hidden"));
     }
 
     private static void SetShown(GameObject arrow, bool shown)

@@ -44,9 +44,12 @@ public class MineOverviewPage : MonoBehaviour
     public ButtonBase searchButton;
     public GameObject logBadge;
     public UITextLabel attemptsLabel;
+    // The searches left (at most four) as a row of four steps beside the count.
+    public StepIndicator attemptSteps;
     public UITextureImage background;
 
     private Action<int> newLogListener;
+    private int shownAttempts = -1;
 
     public void SetOwner(WindowBase window)
     {
@@ -69,7 +72,15 @@ public class MineOverviewPage : MonoBehaviour
     // The attempts change by the manager's timer and the raids: the label
     // follows every frame, and is set again as the page comes back into
     // view (it is hidden while another page is, and kept its old count).
-    public void UpdateAttempts() { MineTexts.Set(attemptsLabel, MineManager.get_Instance().searchCount.ToString()); }
+    public void UpdateAttempts()
+    {
+        int left = MineManager.get_Instance().searchCount;
+        MineTexts.Set(attemptsLabel, left.ToString());
+        if (attemptSteps == null || left == shownAttempts) return;
+        shownAttempts = left;
+        attemptSteps.SetLevel(left);
+        Log.Debug("mine overview: " + left + " of " + MineManager.MostSearches + " searches left in steps");
+    }
 
     private void Update() { UpdateAttempts(); }
 

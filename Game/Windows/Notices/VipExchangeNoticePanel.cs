@@ -20,6 +20,9 @@ public class VipExchangeNoticePanel : BehaviourBase
     public GameObject rightArrow;
     public GameObject leftArrow;
     public GameObject prizeIconPrefab;
+    // The arrows' hints follow the row as it is dragged: the back arrow once
+    // it has left its start, the forward one while prizes lie past its end.
+    public ScrollHintArrows scrollHints;
     [NonSerialized] public int stateReplies;
 
     public void Init(NoticeWindow window)
@@ -50,6 +53,8 @@ public class VipExchangeNoticePanel : BehaviourBase
             // A missing prize ends the row where it stands.
             if (prize == null) return;
             GameObject made = UIToolkitUtil.AddChild(prizeGrid, prizeIconPrefab);
+            // A drag that starts on an icon moves the row.
+            if (made.GetComponent<UIDragScrollForwarder>() == null) made.AddComponent<UIDragScrollForwarder>();
             GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
             icon.SetOwnerWindow(noticeWindow);
             icon.clickAction = icon.OpenDetail;
@@ -77,7 +82,14 @@ public class VipExchangeNoticePanel : BehaviourBase
         }
         UIChildLayout layout = prizeGrid.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();
+        // A row of more than four scrolls; its hints show each arrow where
+        // prizes lie beyond the view. A shorter row has none.
         bool arrows = prizes.Count > ArrowThreshold;
+        if (scrollHints != null)
+        {
+            scrollHints.enabled = arrows;
+            if (arrows) return;
+        }
         if (rightArrow != null) rightArrow.SetActive(arrows);
         if (leftArrow != null) leftArrow.SetActive(arrows);
     }

@@ -3177,6 +3177,19 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
          {}, {"card-picture-page"}},
+        // The card storage's pictures stepped on by the strip's arrow: each tap
+        // centres the next of the eleven pages, and the talents then show the
+        // talents of the card in view, the third (the scout, whose rule's
+        // stages they list); the strip's close leads back to the storage.
+        {.name = "TheCardPicturesArrowStepsOnAPageATapByTaps",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                     TapAt("CardStoreWindow.settled.1", 20, 85, 170) + TapAt("CardPictureWindow.settled.1", 20, 295, 405) +
+                     TapAt("touch.rest.4", 40, 295, 405) + TapAt("touch.rest.5", 40, 160, 440) +
+                     TapAt("TalentSkillViewWindow.settled.1", 20, 300, 40),
+         .end = "CardStoreWindow.settled.2",
+         .shown = {"probe: shown Title \"Archer\" in CardPictureWindow.open.1", "probe: tapped 295,405 on Next",
+                   "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1"},
+         .inOrder = {{"page stepper of Grid: page 2 of 11", "page stepper of Grid: page 3 of 11"}}},
         // The ladder's title held on the hub tells what it is while the finger
         // stays: the title's name, the honour it starts at and its lines; the
         // panel goes as the finger lifts, and the hub's close leads to the menu.
@@ -5691,7 +5704,7 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_NE(run.output.find("bundle background/bg_card loaded"), std::string::npos);
          }},
         // A returning member opens the mines' hub from the menu: the overview page
-        // alone with four searches; a search finds the guard's mine (nobody else
+        // alone with four searches (the count, and four steps lit); a search finds the guard's mine (nobody else
         // works one) after its wait and shows its page with the guard's team, one
         // search spent, kept by the server; the hub's close leads to the menu.
         //
@@ -5703,7 +5716,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50),
          .rules = "",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4\" in MineWindow.open.1", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4\" in MineWindow.open.1", "mine overview: 4 of 4 searches left in steps", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
          .commands = {{"mine_view", 1}},
          .kept = {"searches => 3"},
          .checked = [](const RoadRun& run) {
@@ -6200,6 +6213,30 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string served = run.game.stop();
              EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
          }},
+        // A member of level 20 who bought the level fund finds its awards on the
+        // Growth tab of the notices his login shows: a row an award, each under
+        // the one before by the row's height (41), the two his level reached with
+        // their claim; the notices' close leads to the menu.
+        {.name = "TheLevelFundsAwardsStandARowUnderEachOtherOnTheGrowthTab",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 46, 60) + TapAt("touch.rest.1", 40, 160, 445),
+         .rules = "{new_role_with, #{exp => 30000, vip_exp => 100, grow_fund => #{amount => 500, claimed => []}}}.\n",
+         .end = "MainMenuWindow.settled.1",
+         .shown = {"probe: tapped 46,60 on 02 \"Growth\" in NoticeWindow", "probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3",
+                   "probe: shown 02/Text \"Level 20: 75 gems\" in notice.page.0.3", "probe: place claim at 490,370 of 640x960",
+                   "probe: place claim at 490,411 of 640x960"}},
+        // The notices' VIP prizes: five prizes in a row that shows four, its
+        // arrows hinting where more lie. At the row's start only the forward
+        // arrow shows; dragged to its end, only the back one; the notices'
+        // close leads back to the menu.
+        {.name = "TheVipPrizesRowsArrowsShowWhereMorePrizesLieAsItIsDragged",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                     TapAt("NoticeWindow.settled.1", 20, 232, 60) + SwipeAt("notice.page.341.1", 20, 250, 40, 220) +
+                     TapAt("touch.rest.4", 30, 160, 445),
+         .rules = "{new_role_with, #{vip_exp => 100}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Body/Title \"VIP exchange prizes\" in notice.page.341.1"},
+         .notShown = {"scroll hints of Prizes: back shown, forward shown"},
+         .inOrder = {{"scroll hints of Prizes: back hidden, forward shown", "scroll hints of Prizes: back shown, forward hidden"}}},
         // Ann's clock stands past the opening of the timed items, so the login
         // asks for her temporary storage: two Healing Draughts for two days, a
         // Scout for an hour and a draught whose time ran out. The mailbox's

@@ -6,11 +6,13 @@ using System.Collections.Generic;
 using NuvraEngine;
 
 // Lays out one text link row per award, from the given index on, each
-// below the one before by the row's own height.
+// below the one before by the row's own height: the row's frame takes its
+// height and the rows' layout stacks them by their frames.
 public class GrowUpAwardListView : BehaviourBase
 {
     public GameObject rowRoot;
     public GameObject rowPrefab;
+    public SizedChildLayout rowLayout;
     [NonSerialized] public WindowBase owner;
     [NonSerialized] public readonly List<TextLinkRow> rows = new List<TextLinkRow>();
 
@@ -19,21 +21,22 @@ public class GrowUpAwardListView : BehaviourBase
         rows.Clear();
         if (rowRoot != null) SceneLoader.DestroyChildren(rowRoot);
         if (awards == null || rowRoot == null || rowPrefab == null) return;
-        float y = 0;
         for (int i = Math.Max(index, 0); i < awards.Length; i++)
         {
             GameObject made = UIToolkitUtil.AddChild(rowRoot, rowPrefab);
             made.name = GameUtil.FormatNumber(i + 1);
             made.SetActive(true);
-            made.transform.localPosition = new Vector3(0, y, 0);
+            made.transform.localPosition = Vector3.zero;
             TextLinkRow row = made.GetComponent<TextLinkRow>();
             if (row.button != null) row.button.SetOwnerWindow(owner);
             // The link carries the award's level, which is its id towards
             // the server.
             row.Fill(awards[i], awards[i].Level);
-            y -= row.GetHeight();
+            UIWidget frame = made.GetComponent<UIWidget>();
+            if (frame != null) frame.height = row.GetHeight();
             rows.Add(row);
         }
+        if (rowLayout != null) rowLayout.Reposition();
     }
 }
 

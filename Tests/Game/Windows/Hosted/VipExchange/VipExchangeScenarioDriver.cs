@@ -92,8 +92,8 @@ public class VipExchangeScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the VIP window's close leads back to the menu, the lock free");
 
-        // The VIP exchange notice's page: the table's five prizes with their
-        // arrows, the offer's end and the claim, once.
+        // The VIP exchange notice's page: the table's five prizes with the
+        // arrow to those past the view, the offer's end and the claim, once.
         TapPath(Windows.mainMenuWindow, "Content/Panels/Group1/" + MainMenuWindow.NoticesButton);
         NoticeWindow notices = null;
         yield return StartCoroutine(Until(() => Settled(notices = Windows.FindWindow<NoticeWindow>()) && notices.tabs.Count > 0));
@@ -108,7 +108,10 @@ public class VipExchangeScenarioDriver : ServedMenuDriver
             && panel.stateReplies == 1 && Free()));
         if (panel == null) { Check(false, "the tab shows the VIP prizes' page"); Finish(); yield break; }
         int icons = panel.prizeGrid.GetComponentsInChildren<GoodsIconButton>().Length;
-        Check(icons == 5 && panel.rightArrow.activeSelf && panel.leftArrow.activeSelf, "the page shows the five prizes and the arrows: " + icons);
+        // Four fit the row's view: at its start only the forward arrow hints at the fifth.
+        yield return StartCoroutine(Until(() => panel.rightArrow.activeSelf));
+        Check(icons == 5 && panel.rightArrow.activeSelf && !panel.leftArrow.activeSelf,
+            "the page shows the five prizes and, at the row's start, the forward arrow alone: " + icons);
         Check(panel.dateLabel.text == "Offer ends 28/2/2027" && !panel.claimButton.IsDisabled(),
             "the state's reply gives the end date and a claim to take: " + panel.dateLabel.text);
         int gems = p.currency2;
