@@ -4367,7 +4367,9 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "MainMenuWindow.settled.3",
          .shown = {Settled("MainMenuWindow.open.3"), "battle: the end", "battle hud: the battle goes to its end",
           "probe: shown Name \"Brannoc\" in PvpResultWindow.open.1", "probe: shown Level \"Lv.1\" in PvpResultWindow.open.1",
-          "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35"},
+          "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35",
+          // The opponent's power says what it counts.
+          "probe: shown Value \"Power 820\" in PvpResultWindow.open.1"},
          .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
