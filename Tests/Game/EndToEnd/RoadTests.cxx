@@ -1730,6 +1730,7 @@ TEST_F(GameRoad, ABrokenThroughMaterialsRefundShowsInTheAwardOverviewAfterTheStr
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
     };
     EXPECT_GT(frameOf("AllAwardViewWindow.open.1"), frameOf("AttributeUpSuccessWindow.settled.1")) << lines;
+    EXPECT_NE(output.find("windows: AllAwardViewWindow stands in front of the popups at depth "), std::string::npos) << output;
     EXPECT_FALSE(said("AllAwardViewWindow.open.2")) << lines;
     // The server gives back what the overview says: the material's 1000
     // money make up for the strengthening's 1000, and the spirit is gone.
