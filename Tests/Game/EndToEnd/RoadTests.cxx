@@ -5219,6 +5219,34 @@ std::vector<WindowRoadRow> WindowRoads()
              const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
              EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
          }},
+        // The same box of a role at 26 of its 60 stamina points: the header
+        // shows the 26 of 60 and counts down to the next point the server
+        // serves, which comes within one point's time; the box captions its
+        // cost and its potions. It is read by the legibility check.
+        {.name = "TheStaminaBoxAt26Of60CaptionsItsFiguresUnderTheHeadersCountdown",
+         .rules = "{new_role_with, #{stamina => 26}}.\n",
+         .end = "",
+         .shown = {"probe: shown StaminaText \"26/60\" in MainMenuWindow.open.1",
+          "probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
+          "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
+          "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
+         .listed = {{"probe: legibility new TiliMessageWindow", {}}},
+         .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
+         .switches = LegibilitySwitches,
+         .computed = [](const std::string& output, const std::string& lines) {
+             const std::string served = "player record: the next stamina point at ";
+             const size_t at = output.find(served);
+             ASSERT_NE(at, std::string::npos) << "no next point served";
+             const long long next = std::atoll(output.c_str() + at + served.size());
+             const long long clock = 1700000000000LL;
+             EXPECT_TRUE(next > clock && next <= clock + 450000) << next;
+             const std::string shown = "probe: shown StaminaTimer \"Stamina +1 in ";
+             const size_t header = lines.find(shown);
+             ASSERT_NE(header, std::string::npos) << lines;
+             const int minutes = std::atoi(lines.c_str() + header + shown.size());
+             const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
+             EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
+         }},
     };
 }
 
