@@ -243,6 +243,65 @@ public class ScrollItemContainer : MonoBehaviour
         slots.Add(new Slot());
     }
 
+    // The bounds are places of the container's own y, which starts at
+    // baseY, where the prefab put it in its parent: a list placed lower or
+    // higher in its parent moves its rows after the same drag. A drag's end
+    // springs the created rows back into the clip, so a bound must come
+    // before the furthest place that spring leaves the list at, or the rows
+    // would never move on.
+
+    // How far the list is from where it was placed when the created rows,
+    // from row firstRow on, have their last row's origin on the clip's
+    // foot: as far as a drag's end leaves it.
+    public float FurthestOffset(int firstRow)
+    {
+        return clipRegion.y - clipRegion.w * 0.5f + (firstRow + createdRows - 1) * cellHeight;
+    }
+
+    // How far it is when their first row's origin is on the clip's top: as
+    // near as a drag back's end leaves it.
+    public float NearestOffset(int firstRow)
+    {
+        return clipRegion.y + clipRegion.w * 0.5f + firstRow * cellHeight;
+    }
+
+    // Past this the created rows' top row (row firstRow) is out of view
+    // above the clip, so moving it to the bottom hides nothing shown (a
+    // whole cell below its origin, for rows hung from their top as for
+    // centred ones).
+    private float TopRowGone(int firstRow)
+    {
+        return clipRegion.y + clipRegion.w * 0.5f + (firstRow + 1) * cellHeight;
+    }
+
+    // Short of this their bottom row is out of view below the clip (half a
+    // cell above its origin).
+    private float BottomRowGone(int lastRow)
+    {
+        return clipRegion.y - clipRegion.w * 0.5f + lastRow * cellHeight - cellHeight * 0.5f;
+    }
+
+    // The bound past which the first rows' window moves its top row down:
+    // as soon as the top row is out of view, so that one drag moves as many
+    // rows on as its end allows, and before that end. Each row moved on
+    // moves the bound a row further.
+    private float TopUpperBound()
+    {
+        return baseY + Math.Min(TopRowGone(0), FurthestOffset(0) - 1f);
+    }
+
+    // The bound short of which the last rows' window moves its bottom row
+    // up: the rule's half window from the end, once the bottom row is out of
+    // view, early enough that the window before it still moves on at its
+    // drag's end, and before a drag back's end.
+    private float EndLowerBound()
+    {
+        int firstRow = (totalCount - slots.Count) / columns;
+        float natural = Math.Min(cellHeight * (totalCount / columns - halfRows - 1), BottomRowGone((totalCount - 1) / columns));
+        natural = Math.Min(natural, FurthestOffset(firstRow - 1) - 1f);
+        return baseY + Math.Max(natural, NearestOffset(firstRow) + 1f);
+    }
+
     public void ComputeWindow(int startIndex)
     {
         int count = slots.Count;
@@ -262,13 +321,13 @@ public class ScrollItemContainer : MonoBehaviour
         {
             firstIndex = 0;
             lowerBound = -Unbounded;
-            upperBound = cellHeight * (halfRows - 1);
+            upperBound = TopUpperBound();
             lastIndex = firstIndex + count - 1;
         }
         else if (startRow + h + 1 >= totalCount / columns - 1)
         {
             firstIndex = totalCount - count;
-            lowerBound = cellHeight * (totalCount / columns - halfRows - 1);
+            lowerBound = EndLowerBound();
             upperBound = Unbounded;
             lastIndex = totalCount - 1;
         }
@@ -322,6 +381,8 @@ public class ScrollItemContainer : MonoBehaviour
         else if (startRow == (totalCount - 1) / columns) y = baseY + startRow * cellHeight - clipRegion.w * 0.5f;
         else y = baseY + startRow * cellHeight - (clipRegion.w - cellHeight) * 0.5f;
         ContentY = y;
+        // A list opened on its last rows keeps them until it is dragged back.
+        if (hasMore && upperBound == Unbounded && lowerBound > y) lowerBound = y;
         if (HasObject)
         {
             // The view stays where the prefab put it: the clip moves back by
@@ -341,6 +402,7 @@ public class ScrollItemContainer : MonoBehaviour
                 }
         laidOut = true;
         scrollActive = true;
+
     }
 
     // ---- scrolling ----
@@ -356,16 +418,18 @@ public class ScrollItemContainer : MonoBehaviour
             moved = false;
         }
         lastY = y;
+        // How far the list has moved from where it was placed.
+        float offset = y - baseY;
         float limit = ((totalCount - visibleRows) / columns - 1) * cellHeight;
-        if (lastY <= 0 && !atTop) { atTop = true; SetEdgeState(-1); }
-        else if (lastY >= limit && !atBottom) { atBottom = true; SetEdgeState(1); }
-        else if (lastY > 0 && atTop) { SetEdgeState(0); atTop = false; }
-        else if (lastY < limit && atBottom) { SetEdgeState(0); atBottom = false; }
+        if (offset <= 0 && !atTop) { atTop = true; SetEdgeState(-1); }
+        else if (offset >= limit && !atBottom) { atBottom = true; SetEdgeState(1); }
+        else if (offset > 0 && atTop) { SetEdgeState(0); atTop = false; }
+        else if (offset < limit && atBottom) { SetEdgeState(0); atBottom = false; }
         if (y < lowerBound)
         {
             if (firstIndex <= 0)
             {
-                upperBound = cellHeight * (halfRows - 1);
+                upperBound = TopUpperBound();
                 lowerBound = -Unbounded;
                 return;
             }
@@ -384,7 +448,9 @@ public class ScrollItemContainer : MonoBehaviour
             }
             else
             {
-                lowerBound = cellHeight * (totalCount / columns - halfRows - 1);
+                // Never past the bound that brought the last rows in, or they
+                // would move back at once.
+                lowerBound = Math.Min(EndLowerBound(), lowerBound);
                 upperBound = Unbounded;
             }
         }
@@ -411,6 +477,7 @@ public class ScrollItemContainer : MonoBehaviour
 
     public void ShiftRows(int direction)
     {
+
         float span = cellHeight * createdRows;
         if (direction < 0)
         {

@@ -422,6 +422,17 @@ public class WindowManager
         Log.Debug("windows: " + window.Name + " stands in front at depth " + (front + 1));
     }
 
+    // A window opened by what a popup shows (its awards, its detail) comes
+    // in front of the popups shown now, which would otherwise cover it.
+    public void StandInFrontOfThePopups(WindowBase window)
+    {
+        if (window == null || !window.HasObject) return;
+        int before = window.GetComponent<UIPanel>() == null ? 0 : window.GetComponent<UIPanel>().depth;
+        StandInFrontOfTheShown(window, new WindowOpenRequest(), popupWindows);
+        UIPanel root = window.GetComponent<UIPanel>();
+        if (root != null && root.depth != before) Log.Info("windows: " + window.Name + " stands in front of the popups at depth " + root.depth);
+    }
+
     // The deepest panel of the windows shown on the screen, leaving out the
     // one opening and a previous one that leaves the screen now.
     private static int FrontDepth(IEnumerable<WindowBase> windows, WindowBase window, WindowOpenRequest request)

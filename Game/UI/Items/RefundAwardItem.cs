@@ -36,9 +36,12 @@ public class RefundAwardItem : MonoBehaviour
         if (awards == null || awards.Length == 0) return false;
         string tip = TextTableManager.GetInstance().GetText(TipKey);
         // The window under the result steps aside for the overview and
-        // comes back when it closes: the player stays where he was.
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+        // comes back when it closes: the player stays where he was. The
+        // overview stands over the result that brought it.
+        WindowManager manager = WindowManager.get_Instance();
+        manager.OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
         {
+            manager.StandInFrontOfThePopups(w);
             w.Init(awards, 0, 0);
             w.SetTip(tip);
         });

@@ -61,6 +61,7 @@ public class RemoteCardButton : ButtonBase
             ShowPlain();
             return;
         }
+        ShowMarks(true);
         if (levelLabel != null) levelLabel.text = LevelPrefix + LevelOf(sample, summary.value);
         card = CardManager.GetInstance().CreateCardBySidWithValues(summary.sid, summary.value3, summary.value4);
         card.SetExp(summary.value);
@@ -76,15 +77,23 @@ public class RemoteCardButton : ButtonBase
     }
 
     // A place no card holds, or one whose card is unknown: the plain
-    // frame and no texts.
+    // frame, no texts and no card marks (a kind or a quality of no card
+    // would stand loose on the frame).
     public void ShowPlain()
     {
         card = null;
+        ShowMarks(false);
         Load(FramePrefix + QualityManager.GetQualityCardSprite(0), qualityFrame);
         if (nameLabel != null) nameLabel.text = "";
         if (levelLabel != null) levelLabel.text = "";
         if (bonusLabel != null) bonusLabel.gameObject.SetActive(false);
         ShowStars(0);
+    }
+
+    private void ShowMarks(bool on)
+    {
+        if (typeSprite != null && typeSprite.GetInstanceID() != 0) typeSprite.gameObject.SetActive(on);
+        if (qualitySprite != null && qualitySprite.GetInstanceID() != 0) qualitySprite.gameObject.SetActive(on);
     }
 
     private static void Load(string bundle, UIWidget target)

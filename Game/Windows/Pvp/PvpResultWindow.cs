@@ -19,6 +19,7 @@ public class PvpResultWindow : WindowBase
     public const string EliminatedKey = "pvp_result_eliminated";
     public const string RequestSentKey = "pvp_result_request_sent";
     public const string FriendsFullKey = "pvp_result_friends_full";
+    public const string LevelKey = "pvp_result_level";
     public const string VipPrefix = "vip_";
     public const string BackgroundPicture = "background/bg_pvp_cup";
     // The awards of a won cup come under this source; the server sends the
@@ -97,8 +98,10 @@ public class PvpResultWindow : WindowBase
             ResourcesManager r = ResourcesManager.get_Instance();
             if (headImage != null && r != null) r.LoadBundle(PlayerManager.GetInstance().GetIndexedText(opponent.value5), headImage);
             SetText(nameLabel, opponent.name);
-            SetText(levelLabel, LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, opponent.value4, 0).ToString());
-            SetText(valueLabel, opponent.value6.ToString());
+            // The level and the power each say what they count, as on the
+            // fight's own page.
+            SetText(levelLabel, Texts.GetTextWithOneArg(LevelKey, LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, opponent.value4, 0)));
+            SetText(valueLabel, PvpCupFightWindow.PowerText(opponent.value7));
             // The title shows as its text only.
             if (opponent.value10 != 0) SetText(opponentTitleLabel, LevelInfoManager.GetInstance().CreateLevelInfo(opponent.value10).GetName());
             bool vip = opponent.value8 > 0;

@@ -1730,6 +1730,7 @@ TEST_F(GameRoad, ABrokenThroughMaterialsRefundShowsInTheAwardOverviewAfterTheStr
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
     };
     EXPECT_GT(frameOf("AllAwardViewWindow.open.1"), frameOf("AttributeUpSuccessWindow.settled.1")) << lines;
+    EXPECT_NE(output.find("windows: AllAwardViewWindow stands in front of the popups at depth "), std::string::npos) << output;
     EXPECT_FALSE(said("AllAwardViewWindow.open.2")) << lines;
     // The server gives back what the overview says: the material's 1000
     // money make up for the strengthening's 1000, and the spirit is gone.
@@ -4382,7 +4383,9 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "MainMenuWindow.settled.3",
          .shown = {Settled("MainMenuWindow.open.3"), "battle: the end", "battle hud: the battle goes to its end",
           "probe: shown Name \"Brannoc\" in PvpResultWindow.open.1", "probe: shown Level \"Lv.1\" in PvpResultWindow.open.1",
-          "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35"},
+          "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35",
+          // The opponent's power says what it counts.
+          "probe: shown Value \"Power 820\" in PvpResultWindow.open.1"},
          .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
@@ -5217,6 +5220,34 @@ std::vector<WindowRoadRow> WindowRoads()
          // The role's record says when its next stamina point comes, on the
          // role's clock (which starts at 1700000000000 ms at the login), and
          // the header counts down to it: never more than the time served.
+         .computed = [](const std::string& output, const std::string& lines) {
+             const std::string served = "player record: the next stamina point at ";
+             const size_t at = output.find(served);
+             ASSERT_NE(at, std::string::npos) << "no next point served";
+             const long long next = std::atoll(output.c_str() + at + served.size());
+             const long long clock = 1700000000000LL;
+             EXPECT_TRUE(next > clock && next <= clock + 450000) << next;
+             const std::string shown = "probe: shown StaminaTimer \"Stamina +1 in ";
+             const size_t header = lines.find(shown);
+             ASSERT_NE(header, std::string::npos) << lines;
+             const int minutes = std::atoi(lines.c_str() + header + shown.size());
+             const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
+             EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
+         }},
+        // The same box of a role at 26 of its 60 stamina points: the header
+        // shows the 26 of 60 and counts down to the next point the server
+        // serves, which comes within one point's time; the box captions its
+        // cost and its potions. It is read by the legibility check.
+        {.name = "TheStaminaBoxAt26Of60CaptionsItsFiguresUnderTheHeadersCountdown",
+         .rules = "{new_role_with, #{stamina => 26}}.\n",
+         .end = "",
+         .shown = {"probe: shown StaminaText \"26/60\" in MainMenuWindow.open.1",
+          "probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
+          "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
+          "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
+         .listed = {{"probe: legibility new TiliMessageWindow", {}}},
+         .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
+         .switches = LegibilitySwitches,
          .computed = [](const std::string& output, const std::string& lines) {
              const std::string served = "player record: the next stamina point at ";
              const size_t at = output.find(served);
