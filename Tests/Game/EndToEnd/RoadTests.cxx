@@ -3780,6 +3780,13 @@ std::vector<WindowRoadRow> WindowRoads()
          .notShown = {"probe: settled MissionChapterWindow.gone.1"}, .served = {"PROP used 71001 x3"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"}, {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"}}},
+        // The chapter map's award box the stars reach bobs its ready mark: down a
+        // step and back up to where it rests, while the award waits.
+        {.name = "TheChapterMapsReadyAwardBobsItsMark",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
+         .end = "marker.bobbed",
+         .shown = {"probe: mark Ready of box_0 bobbed in MissionChapterWindow from 22 to 12 and back"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}}},
         // A returning member takes a suit's piece from the storehouse by taps: the
         // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
         // its red dot while one can be paid; the first piece's icon shows the sword's
@@ -3997,7 +4004,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {"battle sides shown: 1 cards against 2", "effect released: UiObjectValuesEffect", "effect released: UiTextEffect", "effect released: TransformDataEffect",
           "effect released: UnitEffect", "effect released: SmallUnitEffect", "effect released: TinyUnitEffect",
           "effect released: IconNumberEffect", "effect released: PointEffect", "effect released: BattleSceneEffect",
-          "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect"},
+          "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect", "afterimage: 3 of 11 at 0.20x0.28"},
          .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing", "battle sides shown: %"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},

@@ -223,6 +223,7 @@ public partial class RoadProbe : MonoBehaviour
             WatchWheel(open);
             WatchSparks(open);
             WatchStageFigures();
+            WatchBobbers(open);
             WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
@@ -866,6 +867,35 @@ public partial class RoadProbe : MonoBehaviour
             }
         }
     }
+
+    // A bobbing mark of an open window, once it has gone down and come
+    // back up: where it stands at each step against where it rests.
+    private void WatchBobbers(List<WindowBase> open)
+    {
+        if (marks.Contains("marker.bobbed")) return;
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            foreach (MarkerBobber bob in w.GetComponentsInChildren<MarkerBobber>())
+            {
+                if (bob.markers == null || bob.markers.Length == 0 || bob.markers[0] == null || !bob.IsBobbing) continue;
+                Transform mark = bob.markers[0].transform;
+                if (!bobRest.ContainsKey(bob)) bobRest[bob] = new float[] { mark.localPosition.y, 0, 0 };
+                float[] seen = bobRest[bob];
+                float y = mark.localPosition.y;
+                if (y < seen[0] - 1) seen[1] = y;
+                else if (seen[1] != 0 && Math.Abs(y - seen[0]) < 0.01f) seen[2] = 1;
+                if (seen[2] == 0) continue;
+                Mark("marker.bobbed");
+                Debug.Log("probe: mark " + mark.name + " of " + bob.name + " bobbed in " + w.GetType().Name + " from "
+                          + seen[0].ToString("0", System.Globalization.CultureInfo.InvariantCulture) + " to "
+                          + seen[1].ToString("0", System.Globalization.CultureInfo.InvariantCulture) + " and back, " + bob.tick + " steps");
+                return;
+            }
+        }
+    }
+
+    private readonly Dictionary<MarkerBobber, float[]> bobRest = new Dictionary<MarkerBobber, float[]>();
 
     // The exchange's swap panel: the frame its clip plays, and the frame
     // after, once the panel is closed, with the two names the exchange then
