@@ -115,13 +115,12 @@ public class BattleUnitView : BehaviourBase, IAfterimageSource
         get
         {
             BattleQuadModel quad = modelPart == null ? null : modelPart.GetComponent<BattleQuadModel>();
-            if (quad == null) return Vector2.zero;
-            Vector3 s = modelPart.localScale;
-            return new Vector2(quad.width * s.x, quad.height * s.y);
+            return quad == null ? Vector2.zero : new Vector2(quad.width, quad.height);
         }
     }
 
-    public Quaternion AfterimageFacing { get { return modelPart == null ? Quaternion.identity : modelPart.localRotation; } }
+    // The copies face the way the card does.
+    public Quaternion AfterimageFacing { get { return modelPart == null ? transform.rotation : modelPart.rotation; } }
 
     private void LeaveAfterimages()
     {

@@ -107,11 +107,11 @@ public class MarkerBobber : MonoBehaviour
 }
 
 // What an afterimage trail copies: the model drawn for the object it sits
-// on, and the size and facing of that model in the object's own frame.
+// on, that model's width and height in its own units, and the way the
+// copies face in the world.
 public interface IAfterimageSource
 {
     Renderer AfterimageModel { get; }
-    // Width and height of the drawn model, in the object's local units.
     Vector2 AfterimageSize { get; }
     Quaternion AfterimageFacing { get; }
 }
@@ -173,7 +173,15 @@ public class AfterimageTrail : MonoBehaviour
             t.parent = own.parent;
             t.localPosition = own.localPosition;
             t.localScale = own.localScale * fit;
-            t.localRotation = own.localRotation * facing;
+            if (from != null && drawn != null)
+            {
+                // Where the model is drawn, at the size it is drawn.
+                Vector3 parentScale = own.parent == null ? Vector3.one : own.parent.lossyScale;
+                Vector3 drawnScale = drawn.transform.lossyScale;
+                t.position = drawn.transform.position;
+                t.localScale = new Vector3(drawnScale.x / parentScale.x, drawnScale.y / parentScale.y, drawnScale.z / parentScale.z) * fit;
+                t.rotation = facing;
+            }
             // Each copy draws in a panel of its own, in the scene's layer,
             // so it stands in the scene rather than on the screen's root.
             o.AddComponent<UIPanel>();
@@ -191,8 +199,9 @@ public class AfterimageTrail : MonoBehaviour
             image.color = tint;
             images[i] = image;
         }
-        Log.Debug(BuiltLine + images.Length + " of " + name + " at " + (size.x * own.lossyScale.x).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture)
-            + "x" + (size.y * own.lossyScale.y).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
+        Vector3 seen = drawn == null ? own.lossyScale : drawn.transform.lossyScale;
+        Log.Debug(BuiltLine + images.Length + " of " + name + " at " + (size.x * seen.x).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture)
+            + "x" + (size.y * seen.y).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
     }
 
     // Destroys the copies still there, then the trail itself.
