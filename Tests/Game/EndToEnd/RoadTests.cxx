@@ -9092,7 +9092,10 @@ std::vector<WindowRoadRow> FoldedRoads()
         // so its bracket took the four roles, Ann's team the strongest, and the
         // first round is decided. The bracket of Ann's group on its stage, its
         // clocks hidden, is kept against its golden.
+        // The match's window shows both players' figures over their names; a
+        // drag across Ann's turns her figure.
         {.name = "TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps",
+         .timeline = DragBetween("ArenaReplayWindow.settled.1", 2, 85, 137, 135, 137),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
                   " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 120}}}.\n",
@@ -9106,7 +9109,8 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // The tab's press came through its relay: the tallies'
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
-                   "battle hud: open"},
+                   "battle hud: open", "arena replay: figure Arena/role_", " for Ann", " for Fin",
+                   "probe: figure LeftModel turned by a drag in ArenaReplayWindow"},
          .notShown = {"probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
          .goldens = {"arena-finals"},
          .commands = {{"arena_tally_award", 1}},

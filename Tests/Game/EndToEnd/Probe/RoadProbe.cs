@@ -224,6 +224,7 @@ public partial class RoadProbe : MonoBehaviour
             WatchSparks(open);
             WatchStageFigures();
             WatchBobbers(open);
+            WatchTurnedFigures(open);
             WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
@@ -894,6 +895,30 @@ public partial class RoadProbe : MonoBehaviour
             }
         }
     }
+
+    // A figure of an open window's model view, once a drag has turned it
+    // from the way it first stood.
+    private void WatchTurnedFigures(List<WindowBase> open)
+    {
+        if (marks.Contains("figure.turned")) return;
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            foreach (DragModelView view in w.GetComponentsInChildren<DragModelView>())
+            {
+                if (view.model == null) continue;
+                Transform figure = view.model.transform;
+                if (!figureStood.ContainsKey(view)) figureStood[view] = figure.localRotation;
+                float turned = Quaternion.Angle(figureStood[view], figure.localRotation);
+                if (turned < 1f) continue;
+                Mark("figure.turned");
+                Debug.Log("probe: figure " + view.name + " turned by a drag in " + w.GetType().Name);
+                return;
+            }
+        }
+    }
+
+    private readonly Dictionary<DragModelView, Quaternion> figureStood = new Dictionary<DragModelView, Quaternion>();
 
     private readonly Dictionary<MarkerBobber, float[]> bobRest = new Dictionary<MarkerBobber, float[]>();
 
