@@ -108,6 +108,13 @@ public class ArenaReplayWindow : WindowBase
         WindowManager windows = WindowManager.get_Instance();
         int layer = windows != null && windows.uiRoot != null ? windows.uiRoot.gameObject.layer : parent.layer;
         SceneLoader.SetLayerRecursively(made, layer);
+        // The figure's parts draw just above the window's panel: in the
+        // scene's queue the window's background would cover them.
+        foreach (Renderer part in made.GetComponentsInChildren<Renderer>())
+        {
+            PanelRenderQueueFollower follower = part.gameObject.AddComponent<PanelRenderQueueFollower>();
+            follower.targetRenderer = part;
+        }
         Rigidbody body = made.AddComponent<Rigidbody>();
         body.useGravity = false;
         body.angularDrag = ModelAngularDrag;

@@ -9112,7 +9112,7 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "battle hud: open", "arena replay: figure Arena/role_", " for Ann", " for Fin",
                    "probe: figure LeftModel turned by a drag in ArenaReplayWindow"},
          .notShown = {"probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
-         .goldens = {"arena-finals"},
+         .goldens = {"arena-finals", "arena-replay"},
          .commands = {{"arena_tally_award", 1}},
          // The guess of the second player, Gus, came back as his.
          .served = {"ARENA guess of match 32", "ARENA replay of match 0 fight 1", "ARENA finals of 4 players"},

@@ -1841,6 +1841,12 @@ public partial class RoadProbe : MonoBehaviour
             HideFinalsClocks(finals);
             Keep("arena-finals");
         }
+        // A fought match with both players' figures standing over their
+        // names, before the drag that turns one.
+        ArenaReplayWindow replay = windows == null ? null : windows.FindWindow<ArenaReplayWindow>();
+        if (replay != null && replay.IsOpen && FramesSince("ArenaReplayWindow.settled.1") >= 0 && !marks.Contains("figure.turned")
+            && replay.leftModel != null && replay.rightModel != null)
+            Keep("arena-replay");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {
