@@ -4006,6 +4006,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "effect released: IconNumberEffect", "effect released: PointEffect", "effect released: BattleSceneEffect",
           "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect", "afterimage: 3 of 11 at 0.20x0.28"},
          .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing", "battle sides shown: %"},
+         .goldens = {"battle-afterimages"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", 160, 295, nullptr}}},

@@ -1841,6 +1841,10 @@ public partial class RoadProbe : MonoBehaviour
             HideFinalsClocks(finals);
             Keep("arena-finals");
         }
+        // A card's dash with its three copies standing where it set off.
+        foreach (AfterimageTrail trail in UIToolkitUtil.FindActiveComponents<AfterimageTrail>())
+            if (trail.GetComponent<BattleUnitView>() != null && trail.images != null && trail.images.Length == 3 && Array.TrueForAll(trail.images, i => i != null))
+                Keep("battle-afterimages");
         // A fought match with both players' figures standing over their
         // names, before the drag that turns one.
         ArenaReplayWindow replay = windows == null ? null : windows.FindWindow<ArenaReplayWindow>();
