@@ -50,6 +50,9 @@ public class ArenaReplaySide
     public int wins;
     public int level;
     public bool isWinner;
+    // The figure that stands for the player (the head index the arena's
+    // stage draws by); -1 when the reply names none.
+    public int model = -1;
 }
 
 public class ArenaReplayInfo
@@ -172,7 +175,8 @@ public partial class ArenaManager
     private static ArenaReplaySide ReplaySide(ErlTerm t, int wins)
     {
         ErlTerm[] s = Need(t, 4, "replay side");
-        return new ArenaReplaySide { uid = Text(s, 0), name = Text(s, 1), level = Int(s, 2), isWinner = ParseFlag(s[3]), wins = wins };
+        return new ArenaReplaySide { uid = Text(s, 0), name = Text(s, 1), level = Int(s, 2), isWinner = ParseFlag(s[3]), wins = wins,
+                                     model = s.Length > 4 ? Int(s, 4) : -1 };
     }
 
     // Kind-2 awards take the state paired with their key; a key without a

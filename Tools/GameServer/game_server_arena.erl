@@ -292,7 +292,7 @@ action(arena_guess_bet, Pairs, St = #{uid := Uid}) ->
     {ok, #{}, [], St};
 
 %% A decided match's replay: each side's fights won, the sides (uid, name,
-%% level, won), the fights' numbers and each fight's winner (a uid), found
+%% level, won, head: the figure the window stands for the player), the fights' numbers and each fight's winner (a uid), found
 %% by playing the fight again from its seed as the match was decided.
 action(arena_replay_info, Pairs, St = #{tables := T}) ->
     {S, M} = finals_match(Pairs, St),
@@ -300,7 +300,7 @@ action(arena_replay_info, Pairs, St = #{tables := T}) ->
     #{finals := #{bracket := B}} = S,
     {UA, UB} = {lists:nth(2 * M + 1, B), lists:nth(2 * M + 2, B)},
     Side = fun(U, Won) -> R = game_server_roles:record(U),
-                          {client_text(U), client_text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), Won} end,
+                          {client_text(U), client_text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), Won, head(U)} end,
     Winners = [case maps:get(result, game_server_battle:fight(TA, TB, Seed)) of won -> client_text(UA); lost -> client_text(UB) end
                || Seed <- Seeds],
     {ok, #{replay => {WA, WB, Side(UA, WA > WB), Side(UB, WB > WA),

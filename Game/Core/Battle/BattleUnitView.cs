@@ -43,7 +43,7 @@ public interface IUnitModel
     Vector3 LocalPosition { set; }
 }
 
-public class BattleUnitView : BehaviourBase
+public class BattleUnitView : BehaviourBase, IAfterimageSource
 {
     public const int ModelPart = 0;
     public const int FrameAPart = 1;
@@ -101,6 +101,34 @@ public class BattleUnitView : BehaviourBase
     public Color baseTint = new Color(0.1f, 0.1f, 0.1f, 1f);
     public Color darkTint = new Color(0f, 0f, 0f, 1f);
     public Color hitTint = new Color(0.1f, 0f, 0f, 1f);
+
+    // A dash leaves this many copies of the card where it set off, for
+    // as long as the dash and the blink beside its target take.
+    public const int AfterimageCount = 3;
+    public const float AfterimageSeconds = 0.25f;
+    public const string ClearAfterimages = "Clear";
+
+    public Renderer AfterimageModel { get { return modelPart == null ? null : modelPart.GetComponent<Renderer>(); } }
+
+    public Vector2 AfterimageSize
+    {
+        get
+        {
+            BattleQuadModel quad = modelPart == null ? null : modelPart.GetComponent<BattleQuadModel>();
+            return quad == null ? Vector2.zero : new Vector2(quad.width, quad.height);
+        }
+    }
+
+    // The copies face the way the card does.
+    public Quaternion AfterimageFacing { get { return modelPart == null ? transform.rotation : modelPart.rotation; } }
+
+    private void LeaveAfterimages()
+    {
+        if (AfterimageModel == null || GetComponent<AfterimageTrail>() != null) return;
+        AfterimageTrail trail = gameObject.AddComponent<AfterimageTrail>();
+        trail.Build(AfterimageCount);
+        trail.Invoke(ClearAfterimages, AfterimageSeconds);
+    }
 
     private IBattleActor Actor { get { return unit == null ? null : unit.actor as IBattleActor; } }
     private bool Active { get { return unit != null && unit.isActive; } }
@@ -248,6 +276,7 @@ public class BattleUnitView : BehaviourBase
     public void DashToTarget()
     {
         if (!Active) return;
+        LeaveAfterimages();
         Move(Self, FirstTargetPosition(), 0.03f, 0f, EaseSnap, OnDashDone);
     }
 

@@ -68,9 +68,31 @@ public class MarkerBobber : MonoBehaviour
 
     public void BobLocal() { Bob(false); }
 
+    public const string BobLocalName = "BobLocal";
+
+    // Whether the repeating bob runs.
+    public bool IsBobbing { get { return IsInvoking(BobLocalName) || IsInvoking("BobWorld"); } }
+
+    // Starts the local bob, one step every `seconds`, unless it runs.
+    public void StartBob(float seconds)
+    {
+        if (!IsBobbing) InvokeRepeating(BobLocalName, seconds, seconds);
+    }
+
+    // Stops the bob with its markers back where they rest: after an odd
+    // number of steps they stand one step down.
+    public void Rest()
+    {
+        CancelInvoke();
+        if (tick % 2 != 0) Bob(lastWorld);
+    }
+
+    private bool lastWorld;
+
     private void Bob(bool world)
     {
         if (markers == null) return;
+        lastWorld = world;
         Vector3 d = Offset(tick);
         for (int i = 0; i < markers.Length; i += 2)
         {
@@ -84,32 +106,64 @@ public class MarkerBobber : MonoBehaviour
     }
 }
 
-// Translucent copies of a model fanned out behind it: each a toolkit image
-// of the model's main texture with a copy of its material, beside this
-// object under its parent.
+// What an afterimage trail copies: the model drawn for the object it sits
+// on, that model's width and height in its own units, and the way the
+// copies face in the world.
+public interface IAfterimageSource
+{
+    Renderer AfterimageModel { get; }
+    Vector2 AfterimageSize { get; }
+    Quaternion AfterimageFacing { get; }
+}
+
+// Translucent copies of a model left behind it: each a toolkit image of the
+// model's main texture with a copy of its material, beside this object
+// under its parent, standing where the object stood when they were made.
+// The copies take the model's own size and facing, so they lie over it
+// whatever scale the scene draws at; a model without a source beside it
+// is copied at the trail's square size, facing the way the trail faces.
 public class AfterimageTrail : MonoBehaviour
 {
     public const int ImageSize = 168;
-    public static readonly Vector3 ImageRotation = new Vector3(90, 0, 0);
+    public const string BuiltLine = "afterimage: ";
 
     public UITextureImage[] images;
-    // The renderer beside this component whose model is copied.
-    public Renderer source;
+    // The component beside this one whose model is copied.
+    public Component source;
 
-    // The grey level of the i-th copy; its alpha is 1.2 times that.
+    // The grey level of the i-th copy (over 1, so the picture keeps its own
+    // colours); its opacity is 1.2 times that in tenths, so each copy lets
+    // the scene through and the later ones fade.
     public static Color ImageTint(int i)
     {
         float x = (10 - i) / 3f;
         return new Color(x, x, x, 1.2f * x);
     }
 
+    public static float ImageAlpha(int i) { return ImageTint(i).a / 10f; }
+
     public static int ImageDepth(int i) { return i - 1; }
+
+    private IAfterimageSource Source()
+    {
+        foreach (MonoBehaviour b in GetComponents<MonoBehaviour>())
+            if (b is IAfterimageSource) return (IAfterimageSource)b;
+        return null;
+    }
 
     public void Build(int count)
     {
-        source = GetComponent<Renderer>();
-        Material model = source == null ? null : source.sharedMaterial;
+        IAfterimageSource from = Source();
+        Renderer drawn = from != null ? from.AfterimageModel : GetComponent<Renderer>();
+        source = from != null ? (Component)from : drawn;
+        Material model = drawn == null ? null : drawn.sharedMaterial;
+        Vector2 size = from != null ? from.AfterimageSize : new Vector2(ImageSize, ImageSize);
+        Quaternion facing = from != null ? from.AfterimageFacing : Quaternion.identity;
         Transform own = transform;
+        // The image is ImageSize wide; its height keeps the model's shape
+        // and its scale brings it to the model's width.
+        int height = size.x > 0 ? Mathf.Max(1, Mathf.RoundToInt(ImageSize * size.y / size.x)) : ImageSize;
+        float fit = size.x > 0 ? size.x / ImageSize : 1f;
         images = new UITextureImage[Math.Max(0, count)];
         for (int i = 0; i < images.Length; i++)
         {
@@ -118,8 +172,19 @@ public class AfterimageTrail : MonoBehaviour
             Transform t = o.transform;
             t.parent = own.parent;
             t.localPosition = own.localPosition;
-            t.localScale = own.localScale;
-            t.localEulerAngles = ImageRotation;
+            t.localScale = own.localScale * fit;
+            if (from != null && drawn != null)
+            {
+                // Where the model is drawn, at the size it is drawn.
+                Vector3 parentScale = own.parent == null ? Vector3.one : own.parent.lossyScale;
+                Vector3 drawnScale = drawn.transform.lossyScale;
+                t.position = drawn.transform.position;
+                t.localScale = new Vector3(drawnScale.x / parentScale.x, drawnScale.y / parentScale.y, drawnScale.z / parentScale.z) * fit;
+                t.rotation = facing;
+            }
+            // Each copy draws in a panel of its own, in the scene's layer,
+            // so it stands in the scene rather than on the screen's root.
+            o.AddComponent<UIPanel>();
             UITextureImage image = o.AddComponent<UITextureImage>();
             if (model != null)
             {
@@ -127,11 +192,16 @@ public class AfterimageTrail : MonoBehaviour
                 image.material = new Material(model);
             }
             image.width = ImageSize;
-            image.height = ImageSize;
+            image.height = height;
             image.depth = ImageDepth(i);
-            image.color = ImageTint(i);
+            Color tint = ImageTint(i);
+            tint.a = ImageAlpha(i);
+            image.color = tint;
             images[i] = image;
         }
+        Vector3 seen = drawn == null ? own.lossyScale : drawn.transform.lossyScale;
+        Log.Debug(BuiltLine + images.Length + " of " + name + " at " + (size.x * seen.x).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture)
+            + "x" + (size.y * seen.y).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
     }
 
     // Destroys the copies still there, then the trail itself.

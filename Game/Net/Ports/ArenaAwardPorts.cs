@@ -270,6 +270,7 @@ public class ArenaReplayInfoPort : PortBase
             name = ArenaReplies.Text(s, 1, "replay side"),
             level = ArenaReplies.Int(s, 2, "replay side"),
             isWinner = ArenaReplies.Bool(s, 3, "replay side"),
+            model = s.Length > 4 ? ArenaReplies.Int(s, 4, "replay side") : -1,
         };
     }
 }

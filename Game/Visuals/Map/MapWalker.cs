@@ -11,7 +11,7 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class MapWalker : BehaviourBase
+public class MapWalker : BehaviourBase, IAfterimageSource
 {
     public const float StepTime = 1f;
     public const float TurnRate = 12f;
@@ -136,12 +136,45 @@ public class MapWalker : BehaviourBase
         return Quaternion.LookRotation(level, Vector3.up);
     }
 
+    // The player's figure leaves this many copies of itself where a walk
+    // sets off, for as long as the walk takes.
+    public const int AfterimageCount = 3;
+
+    public Renderer AfterimageModel { get { return roleModel == null ? null : roleModel.GetComponent<Renderer>(); } }
+
+    public Vector2 AfterimageSize
+    {
+        get
+        {
+            BattleQuadModel quad = roleModel == null ? null : roleModel.GetComponent<BattleQuadModel>();
+            return quad == null ? Vector2.zero : new Vector2(quad.width, quad.height);
+        }
+    }
+
+    // The road stands in the camera's view plane: the copies face the
+    // camera as the road does, whichever way the figure has turned.
+    public Quaternion AfterimageFacing { get { return transform.parent == null ? Quaternion.identity : transform.parent.rotation; } }
+
+    private void LeaveAfterimages()
+    {
+        ClearAfterimages();
+        if (AfterimageModel == null) return;
+        gameObject.AddComponent<AfterimageTrail>().Build(AfterimageCount);
+    }
+
+    private void ClearAfterimages()
+    {
+        AfterimageTrail trail = GetComponent<AfterimageTrail>();
+        if (trail != null) trail.Clear();
+    }
+
     public void WalkToCurrentNode(bool notify)
     {
         MissionSceneController scene = MissionSceneController.instance;
         Transform node = scene == null ? null : scene.GetNodeTransform(scene.GetCurrentNode());
         Vector3 target = node == null ? transform.position : WalkTarget(node.position, transform.position);
         isWalking = true;
+        if (target != transform.position) LeaveAfterimages();
         walkStart = transform.position;
         walkDuration = WalkDuration(target, walkStart);
         Log.Debug(WalkLine + walkDuration.ToString("0.###", System.Globalization.CultureInfo.InvariantCulture) + " s");
@@ -201,6 +234,7 @@ public class MapWalker : BehaviourBase
         SetState(1);
         MissionSceneController scene = MissionSceneController.instance;
         isWalking = false;
+        ClearAfterimages();
         if (roleModel != null) roleModel.PlayIdle();
         if (scene != null) scene.OnWalkArrived(true, false);
         MapWalkListener listener = MapWalkListener.GetInstance();
@@ -211,6 +245,7 @@ public class MapWalker : BehaviourBase
     {
         SetState(1);
         isWalking = false;
+        ClearAfterimages();
         MissionSceneController scene = MissionSceneController.instance;
         if (scene != null) scene.OnWalkArrived(true, true);
     }

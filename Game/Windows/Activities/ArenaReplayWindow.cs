@@ -1,5 +1,6 @@
-// One fought match of the arena's finals: both players by name, the match's
-// score, and one slot per fight with its title, a mark on the side that won
+// One fought match of the arena's finals: both players' figures side by
+// side with their names (a drag turns a figure), the match's score, and one
+// slot per fight with its title, a mark on the side that won
 // it and a button that plays the fight again. A fight played again closes
 // the window stacks; the battle takes over the screen.
 using System;
@@ -16,6 +17,18 @@ public class ArenaReplayWindow : WindowBase
     public UITextLabel scoreLabel;
     public UITextLabel leftNameLabel;
     public UITextLabel rightNameLabel;
+    // The players' figures stand under these, each a model view a drag turns.
+    public GameObject leftModelRoot;
+    public GameObject rightModelRoot;
+    public const float ModelScale = 300f;
+    public const float ModelAngularDrag = 4f;
+    // The figure's turning weight: light enough that a short drag's
+    // torque turns it part of the way round before the drag brakes it.
+    public const float ModelInertia = 0.01f;
+    public const string MissingModelLine = "arena replay: no figure ";
+    public const string ModelLine = "arena replay: figure ";
+    [NonSerialized] public GameObject leftModel;
+    [NonSerialized] public GameObject rightModel;
     [NonSerialized] public ArenaReplayInfo replay;
     [NonSerialized] public ArenaMatchNode match;
     [NonSerialized] public Action onReplayStarted;
@@ -44,6 +57,8 @@ public class ArenaReplayWindow : WindowBase
         }
         shownBefore = true;
         ShowRounds();
+        leftModel = CreateRoleModel(leftModelRoot, leftSide);
+        rightModel = CreateRoleModel(rightModelRoot, rightSide);
         if (leftNameLabel != null) leftNameLabel.text = leftSide == null ? "" : leftSide.name;
         if (rightNameLabel != null) rightNameLabel.text = rightSide == null ? "" : rightSide.name;
         MaskWindow.Unlock();
@@ -67,6 +82,50 @@ public class ArenaReplayWindow : WindowBase
             if (slot.rightWonMark != null) slot.rightWonMark.SetActive(known && right);
             if (slot.leftWonMark != null) slot.leftWonMark.SetActive(known && !right);
         }
+    }
+
+    // The side's figure under its root, turned to face the screen, on the
+    // UI root's layer; the root's model view and its drag control take it,
+    // the figure's own body taking the drag's turn.
+    public GameObject CreateRoleModel(GameObject parent, ArenaReplaySide side)
+    {
+        if (parent == null || side == null || side.model < 0) return null;
+        string path = PlayerManager.GetInstance().GetArenaRoleModelPrefab(side.model);
+        GameObject prefab = LoadPrefab(path).prefab;
+        if (prefab == null)
+        {
+            Log.Error(MissingModelLine + path, null);
+            return null;
+        }
+        GameObject made = (GameObject)Instantiate(prefab);
+        Transform t = made.transform;
+        t.parent = parent.transform;
+        t.localScale = Vector3.one * ModelScale;
+        t.localPosition = Vector3.zero;
+        Quaternion raw = new Quaternion(0f, 180f, 0f, 1f);
+        float length = Mathf.Sqrt(raw.y * raw.y + raw.w * raw.w);
+        t.localRotation = new Quaternion(0f, raw.y / length, 0f, raw.w / length);
+        WindowManager windows = WindowManager.get_Instance();
+        int layer = windows != null && windows.uiRoot != null ? windows.uiRoot.gameObject.layer : parent.layer;
+        SceneLoader.SetLayerRecursively(made, layer);
+        // The figure's parts draw just above the window's panel: in the
+        // scene's queue the window's background would cover them.
+        foreach (Renderer part in made.GetComponentsInChildren<Renderer>())
+        {
+            PanelRenderQueueFollower follower = part.gameObject.AddComponent<PanelRenderQueueFollower>();
+            follower.targetRenderer = part;
+        }
+        Rigidbody body = made.AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.angularDrag = ModelAngularDrag;
+        body.constraints = RigidbodyConstraints.FreezePosition;
+        body.inertiaTensor = Vector3.one * ModelInertia;
+        DragModelView view = parent.GetComponent<DragModelView>();
+        if (view != null) view.model = made;
+        DragRotateControl turn = parent.GetComponent<DragRotateControl>();
+        if (turn != null) turn.SetBody(made);
+        Log.Debug(ModelLine + path + " for " + side.name);
+        return made;
     }
 
     public override void ButtonClicked(GameObject button)

@@ -12,6 +12,9 @@ public class ChapterAwardBoxView : ButtonBase
     public UIAtlasSprite boxSprite;
     public UITextLabel starsLabel;
     public GameObject readyMark;
+    // Bobs the ready mark while the award waits to be claimed.
+    public MarkerBobber readyBob;
+    public const float BobSeconds = 0.5f;
     [NonSerialized] public StageRewardEntry award;
     [NonSerialized] public bool claimed;
     [NonSerialized] public int collectedStars;
@@ -23,6 +26,10 @@ public class ChapterAwardBoxView : ButtonBase
         collectedStars = stars;
         if (boxSprite != null) boxSprite.spriteName = isClaimed ? OpenedSprite : ClosedSprite;
         if (starsLabel != null) starsLabel.text = entry == null ? "" : entry.second.ToString();
-        if (readyMark != null) readyMark.SetActive(!isClaimed && entry != null && stars >= entry.second);
+        bool ready = !isClaimed && entry != null && stars >= entry.second;
+        if (readyMark != null) readyMark.SetActive(ready);
+        if (readyBob == null) return;
+        if (ready) readyBob.StartBob(BobSeconds);
+        else readyBob.Rest();
     }
 }

@@ -3796,6 +3796,13 @@ std::vector<WindowRoadRow> WindowRoads()
          .notShown = {"probe: settled MissionChapterWindow.gone.1"}, .served = {"PROP used 71001 x3"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"}, {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"}}},
+        // The chapter map's award box the stars reach bobs its ready mark: down a
+        // step and back up to where it rests, while the award waits.
+        {.name = "TheChapterMapsReadyAwardBobsItsMark",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
+         .end = "marker.bobbed",
+         .shown = {"probe: mark Ready of box_0 bobbed in MissionChapterWindow from 22 to 12 and back"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}}},
         // A returning member takes a suit's piece from the storehouse by taps: the
         // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
         // its red dot while one can be paid; the first piece's icon shows the sword's
@@ -4013,8 +4020,9 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {"battle sides shown: 1 cards against 2", "effect released: UiObjectValuesEffect", "effect released: UiTextEffect", "effect released: TransformDataEffect",
           "effect released: UnitEffect", "effect released: SmallUnitEffect", "effect released: TinyUnitEffect",
           "effect released: IconNumberEffect", "effect released: PointEffect", "effect released: BattleSceneEffect",
-          "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect"},
+          "effect released: TransformEffect", "effect released: UiObjectEffect", "effect released: OriginEffect", "afterimage: 3 of 11 at 0.20x0.28"},
          .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing", "battle sides shown: %"},
+         .goldens = {"battle-afterimages"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", 160, 295, nullptr}}},
@@ -6627,7 +6635,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
              "{opponent, 1003, [{101, 1, 50}]}.\n",
          .end = "MissionChapterWindow.settled.2",
-         .shown = {"probe: guide step 200001000 (not running)", "probe: settled FubenAwardWindow.open.1 locked False open True", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled MissionLeaveWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled MissionChapterWindow.open.2 locked False open True", "probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 3 done True", "probe: settled BattleWindow.open.1", "battle: the end", "mission road: stage banner Forest heart", "probe: stage banner shows \"Stage: Forest heart\" active True", "probe: battle intro \"Enemies ahead: the battle begins!\" over the road", "probe: battle mode banner three \"Relay battle: the fallen are replaced\"", "clip chain: ModeThree plays bannerPulse", "probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60", "mission road: counter effects 0 0", "mission road: step rewards 0", "mission road: scene prefab Effect/missionRoadClose", "mission road: display model card_picture/", "probe: road leader shows picture card_portrait_", "battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards", "probe: settled BattleHudWindow.gone.1", "mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2", "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s", "probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1", "probe: settled OpenTreasureWindow.gone.1 locked False open False", "prefab sound: 600014", "mission map: filmed by MissionCamera", "effect player: 0 particle systems and 1 animations once", "scale pulse: turning", "scale pop: in after 0.4 s", "flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on", "probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1", "probe: shown Money \"10400\" in MainMenuWindow.open.2", "probe: shown Stars \"6/9\" in MissionChapterWindow.open.1", "probe: shown Stars \"7/9\" in MissionChapterWindow.open.2"},
+         .shown = {"probe: guide step 200001000 (not running)", "probe: settled FubenAwardWindow.open.1 locked False open True", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled MissionLeaveWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled MissionChapterWindow.open.2 locked False open True", "probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 3 done True", "probe: settled BattleWindow.open.1", "battle: the end", "mission road: stage banner Forest heart", "probe: stage banner shows \"Stage: Forest heart\" active True", "probe: battle intro \"Enemies ahead: the battle begins!\" over the road", "probe: battle mode banner three \"Relay battle: the fallen are replaced\"", "clip chain: ModeThree plays bannerPulse", "probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60", "mission road: counter effects 0 0", "mission road: step rewards 0", "mission road: scene prefab Effect/missionRoadClose", "mission road: display model card_picture/", "probe: road leader shows picture card_portrait_", "battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards", "probe: settled BattleHudWindow.gone.1", "mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2", "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s", "afterimage: 3 of MissionFigure at 0.08x0.14", "probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1", "probe: settled OpenTreasureWindow.gone.1 locked False open False", "prefab sound: 600014", "mission map: filmed by MissionCamera", "effect player: 0 particle systems and 1 animations once", "scale pulse: turning", "scale pop: in after 0.4 s", "flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on", "probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1", "probe: shown Money \"10400\" in MainMenuWindow.open.2", "probe: shown Stars \"6/9\" in MissionChapterWindow.open.1", "probe: shown Stars \"7/9\" in MissionChapterWindow.open.2"},
          .notShown = {"background: slide banner"},
          .goldens = {"mission-road", "talk-page"},
          .kept = {"current => #{mission => 0,step => 0}"},
@@ -9155,7 +9163,10 @@ std::vector<WindowRoadRow> FoldedRoads()
         // so its bracket took the four roles, Ann's team the strongest, and the
         // first round is decided. The bracket of Ann's group on its stage, its
         // clocks hidden, is kept against its golden.
+        // The match's window shows both players' figures over their names; a
+        // drag across Ann's turns her figure.
         {.name = "TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps",
+         .timeline = DragBetween("ArenaReplayWindow.settled.1", 2, 85, 137, 135, 137),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
                   " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 120}}}.\n",
@@ -9169,9 +9180,10 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // The tab's press came through its relay: the tallies'
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
-                   "battle hud: open"},
+                   "battle hud: open", "arena replay: figure Arena/role_", " for Ann", " for Fin",
+                   "probe: figure LeftModel turned by a drag in ArenaReplayWindow"},
          .notShown = {"probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
-         .goldens = {"arena-finals"},
+         .goldens = {"arena-finals", "arena-replay"},
          .commands = {{"arena_tally_award", 1}},
          // The guess of the second player, Gus, came back as his.
          .served = {"ARENA guess of match 32", "ARENA replay of match 0 fight 1", "ARENA finals of 4 players"},

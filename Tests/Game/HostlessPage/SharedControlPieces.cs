@@ -17,7 +17,6 @@ public partial class HostlessPiecesDriver
     {
         list.Add(new Piece { name = "TwoValueHolder", build = ValueHolder });
         list.Add(new Piece { name = "ItemButtonRow", build = ButtonRow });
-        list.Add(new Piece { name = "DragRotateControl", build = TurnedModel });
     }
 
     // A sprite like the game's own (a copy of the login window's first),
@@ -102,42 +101,5 @@ public partial class HostlessPiecesDriver
                 foreach (GameObject star in b.stars)
                     if (star != null && star.activeSelf) { errors.Add("cleared prize cell " + (i + 1) + " shows stars"); break; }
         }
-    }
-
-    // A model and its body, turned and nudged by a drag across it, and let
-    // go when the finger lifts.
-    private IEnumerator TurnedModel(GameObject page)
-    {
-        GameObject viewObject = Child(page, "View", 0, 100);
-        DragModelView view = viewObject.AddComponent<DragModelView>();
-        UIAtlasSprite model = Sprite(viewObject, "Model", "frame_gold", 0, 0, 240, 320);
-        if (model == null) yield break;
-        UITextLabel caption = Label(viewObject, "", 0, 200, 500);
-        view.model = model.gameObject;
-        view.mode = 1;
-        model.gameObject.AddComponent<BoxCollider>();
-        Rigidbody body = model.gameObject.AddComponent<Rigidbody>();
-        body.useGravity = false;
-        body.angularDrag = 10f;
-        // Slow enough that the picture catches it part of the way round.
-        body.SetMaxAngularVelocity(1.5f);
-        body.mass = 1000f;
-        viewObject.AddComponent<BoxCollider>();
-        DragRotateControl turn = viewObject.AddComponent<DragRotateControl>();
-        turn.view = view;
-        turn.SetBody(model.gameObject);
-        yield return null;
-        yield return new WaitForFixedUpdate();
-        Vector3 before = model.transform.localPosition;
-        viewObject.SendMessage("OnDrag", new Vector2(60f, 0f));
-        yield return StartCoroutine(Until(() => Quaternion.Angle(model.transform.localRotation, Quaternion.identity) > 25f));
-        body.isKinematic = true;
-        if (Quaternion.Angle(model.transform.localRotation, Quaternion.identity) <= 25f) errors.Add("the drag did not turn the model");
-        float nudge = before.x - model.transform.localPosition.x;
-        if (Mathf.Abs(nudge - 60f * 0.004f) > 0.001f) errors.Add("the drag nudged the model by " + nudge + ", not 0.24");
-        viewObject.SendMessage("OnPress", false);
-        if (view.dragging) errors.Add("the lifted finger left the view dragging");
-        caption.text = "The model, turned " + (int)Quaternion.Angle(model.transform.localRotation, Quaternion.identity) + " degrees by a drag";
-        model.MarkAsChanged();
     }
 }

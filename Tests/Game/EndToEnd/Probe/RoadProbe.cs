@@ -224,6 +224,8 @@ public partial class RoadProbe : MonoBehaviour
             WatchWheel(open);
             WatchSparks(open);
             WatchStageFigures();
+            WatchBobbers(open);
+            WatchTurnedFigures(open);
             WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
@@ -867,6 +869,59 @@ public partial class RoadProbe : MonoBehaviour
             }
         }
     }
+
+    // A bobbing mark of an open window, once it has gone down and come
+    // back up: where it stands at each step against where it rests.
+    private void WatchBobbers(List<WindowBase> open)
+    {
+        if (marks.Contains("marker.bobbed")) return;
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            foreach (MarkerBobber bob in w.GetComponentsInChildren<MarkerBobber>())
+            {
+                if (bob.markers == null || bob.markers.Length == 0 || bob.markers[0] == null || !bob.IsBobbing) continue;
+                Transform mark = bob.markers[0].transform;
+                if (!bobRest.ContainsKey(bob)) bobRest[bob] = new float[] { mark.localPosition.y, 0, 0 };
+                float[] seen = bobRest[bob];
+                float y = mark.localPosition.y;
+                if (y < seen[0] - 1) seen[1] = y;
+                else if (seen[1] != 0 && Math.Abs(y - seen[0]) < 0.01f) seen[2] = 1;
+                if (seen[2] == 0) continue;
+                Mark("marker.bobbed");
+                Debug.Log("probe: mark " + mark.name + " of " + bob.name + " bobbed in " + w.GetType().Name + " from "
+                          + seen[0].ToString("0", System.Globalization.CultureInfo.InvariantCulture) + " to "
+                          + seen[1].ToString("0", System.Globalization.CultureInfo.InvariantCulture) + " and back, " + bob.tick + " steps");
+                return;
+            }
+        }
+    }
+
+    // A figure of an open window's model view, once a drag has turned it
+    // from the way it first stood.
+    private void WatchTurnedFigures(List<WindowBase> open)
+    {
+        if (marks.Contains("figure.turned")) return;
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            foreach (DragModelView view in w.GetComponentsInChildren<DragModelView>())
+            {
+                if (view.model == null) continue;
+                Transform figure = view.model.transform;
+                if (!figureStood.ContainsKey(view)) figureStood[view] = figure.localRotation;
+                float turned = Quaternion.Angle(figureStood[view], figure.localRotation);
+                if (turned < 1f) continue;
+                Mark("figure.turned");
+                Debug.Log("probe: figure " + view.name + " turned by a drag in " + w.GetType().Name);
+                return;
+            }
+        }
+    }
+
+    private readonly Dictionary<DragModelView, Quaternion> figureStood = new Dictionary<DragModelView, Quaternion>();
+
+    private readonly Dictionary<MarkerBobber, float[]> bobRest = new Dictionary<MarkerBobber, float[]>();
 
     // The exchange's swap panel: the frame its clip plays, and the frame
     // after, once the panel is closed, with the two names the exchange then
@@ -1787,6 +1842,16 @@ public partial class RoadProbe : MonoBehaviour
             HideFinalsClocks(finals);
             Keep("arena-finals");
         }
+        // A card's dash with its three copies standing where it set off.
+        foreach (AfterimageTrail trail in UIToolkitUtil.FindActiveComponents<AfterimageTrail>())
+            if (trail.GetComponent<BattleUnitView>() != null && trail.images != null && trail.images.Length == 3 && Array.TrueForAll(trail.images, i => i != null))
+                Keep("battle-afterimages");
+        // A fought match with both players' figures standing over their
+        // names, before the drag that turns one.
+        ArenaReplayWindow replay = windows == null ? null : windows.FindWindow<ArenaReplayWindow>();
+        if (replay != null && replay.IsOpen && FramesSince("ArenaReplayWindow.settled.1") >= 0 && !marks.Contains("figure.turned")
+            && replay.leftModel != null && replay.rightModel != null)
+            Keep("arena-replay");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

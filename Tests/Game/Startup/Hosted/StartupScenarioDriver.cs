@@ -349,9 +349,9 @@ public class StartupScenarioDriver : MonoBehaviour
             UITextureImage image = trail.images[i];
             made = image != null && image.transform.parent == holder.transform && image.gameObject.layer == 5
                 && image.width == 168 && image.height == 168 && image.depth == i - 1
-                && Mathf.Abs(image.color.r - grey[i]) < 1e-5f && Mathf.Abs(image.color.a - 1.2f * grey[i]) < 1e-5f
+                && Mathf.Abs(image.color.r - grey[i]) < 1e-5f && Mathf.Abs(image.color.a - 0.12f * grey[i]) < 1e-5f
                 && image.transform.localPosition == new Vector3(1, 2, 3)
-                && image.material != null && image.material != trail.source.sharedMaterial;
+                && image.material != null && image.material != ((Renderer)trail.source).sharedMaterial;
         }
         Check(made, "the trail makes three images of copies of the model's material beside it, fading and deepening in turn");
         UITextureImage[] images = trail.images;

@@ -15,6 +15,9 @@ public static class KeptFrames
         foreach (NewsTicker ticker in UIToolkitUtil.FindActiveComponents<NewsTicker>())
             foreach (UITextLabel item in ticker.active)
                 if (item != null) item.gameObject.SetActive(false);
+        // A bobbing mark stops where it rests.
+        foreach (MarkerBobber bob in UIToolkitUtil.FindActiveComponents<MarkerBobber>())
+            bob.Rest();
         // A drop flourish's place follows the frames it has run: it stops
         // where it is, unseen.
         foreach (FloatingDrop drop in UIToolkitUtil.FindActiveComponents<FloatingDrop>())
