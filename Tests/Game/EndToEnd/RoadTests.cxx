@@ -5680,7 +5680,9 @@ std::vector<WindowRoadRow> PlainRoads()
              }),
          .rules = "",
          .end = "CardBookWindow.settled.2",
-         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: shown Label \"Wear\" in EquipChooseWindow.open.1", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: shown Label \"Wear\" in EquipChooseWindow.open.1", "probe: settled CardBookWindow.open.2 locked False open True",
+          // The page's card in brief over the book: its type's mark beside its name, its one star.
+          "card brief: Scout, type 1, 1 of 5 stars"},
          .notShown = {"probe: mark EquipAttrWindow.open"},
          .goldens = {"book-slots", "equip-rows"},
          .commands = {{"equip_wear", 1}},
