@@ -146,9 +146,11 @@ public class PvpOpponentView : ChildGridLayout
             infoView.vipBadge.gameObject.SetActive(vip);
             if (vip) infoView.vipBadge.spriteName = VipBadgePrefix + opponent.value8;
         }
+        // The badge's picture says the level with its caption; the label
+        // only keeps the number and stays hidden, so it is said once.
         if (infoView.vipLabel != null)
         {
-            infoView.vipLabel.gameObject.SetActive(vip);
+            infoView.vipLabel.gameObject.SetActive(false);
             infoView.vipLabel.text = opponent.value8.ToString();
         }
         ShowBeast(infoView, opponent);

@@ -102,7 +102,8 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         Check(!view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 0, "page 1 hides the left arrow");
         PvpOpponentInfoView shown = view.infoView;
         Check(shown.nameLabel.text == "Ann" && shown.valueLabel.text == "4321" && shown.vipBadge.gameObject.activeSelf && shown.vipBadge.spriteName == "vip_3"
-            && !shown.beastSlot.activeSelf && shown.beastPlaceholder.gameObject.activeSelf, "the first opponent with its VIP badge and no beast");
+            && !shown.vipLabel.gameObject.activeSelf && shown.vipLabel.text == "3"
+            && !shown.beastSlot.activeSelf && shown.beastPlaceholder.gameObject.activeSelf, "the first opponent with its VIP badge alone saying the level, and no beast");
         Transform squad = shown.formationObject == null ? null : shown.formationObject.transform;
         int cards = 0, empty = 0;
         if (squad != null)
