@@ -166,7 +166,8 @@ public class PvpOpponentView : ChildGridLayout
         infoView.formationOf = opponent;
         BuildTeam(infoView, opponent);
         int cards = infoView.formationObject == null ? 0 : infoView.formationObject.GetComponentsInChildren(typeof(RoleView), true).Length;
-        Log.Debug("pvp opponent view: page " + PageOf(button) + " shows " + opponent.name + " with " + cards + " cards");
+        Log.Debug("pvp opponent view: page " + PageOf(button) + " shows " + opponent.name + " with " + cards + " cards"
+                  + (vip && infoView.vipBadge != null ? ", badge " + infoView.vipBadge.spriteName : ", no badge"));
     }
 
     // The formation's own object when the formation views have one, else an

@@ -4193,10 +4193,13 @@ std::vector<WindowRoadRow> WindowRoads()
         // page 2 shows Ysolde with her own two cards, and the arena's close
         // leads back to the bracket.
         {.name = "TheCupsBracketOpensTheArenaOnTheOpponentsOfThePlayersHalf",
-         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_vip, [{\"cup_p1\", 3}]}.\n",
          .end = "", .shown = {"pvp window: 3 opponents offered", "probe: shown Name \"Brannoc\" in PvpWindow.open.1",
-          "probe: shown Value \"820\" in PvpWindow.open.1", "pvp opponent view: page 1 shows Brannoc with 1 cards",
-          "pvp opponent view: page 2 shows Ysolde with 2 cards"},
+          "probe: shown Value \"820\" in PvpWindow.open.1", "pvp opponent view: page 1 shows Brannoc with 1 cards, badge vip_3",
+          "pvp opponent view: page 2 shows Ysolde with 2 cards, no badge"},
+         // Brannoc's VIP level is said once, by his badge.
+         .notShown = {"probe: shown VipValue "},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupOpponents", "Panel2", 70, 450, "PvpWindow", -2, -2, false, {{160, 160}}},
