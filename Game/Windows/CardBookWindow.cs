@@ -88,20 +88,18 @@ public partial class CardBookWindow : WindowBase
     public static readonly string[] EquipResultKeys = { "card_book_equip_result_1", "card_book_equip_result_2", "card_book_equip_result_3" };
     public const string IncreasePrefix = "+";
     public const int PageSound = 600000;
-    public const string PicturePrefix = "card_picture/";
     public const string LevelPrefix = "Lv.";
     public const string NotInListText = "the card book's card is not in its list";
     public const string NoCardText = "the card book has no card to show";
 
     public GameObject prevArrow;
     public GameObject nextArrow;
-    public UITextureImage pictureImage;
-    public UITextLabel nameLabel;
+    // The page's card in brief: its picture, type, name and stars.
+    public CardBriefView brief;
     public UITextLabel levelLabel;
     public UITextLabel powerLabel;
     // Attack, HP, defense, magic and agility.
     public UITextLabel[] attrLabels = new UITextLabel[0];
-    public GameObject[] starObjects = new GameObject[0];
     [NonSerialized] public List<Card> cards;
     [NonSerialized] public int currentIndex;
     [NonSerialized] public int pageChangeCount;
@@ -209,11 +207,8 @@ public partial class CardBookWindow : WindowBase
         ShowCardButtons();
         Card card = CurrentCard();
         if (card == null || card.GetSample() == null) { LayoutActionButtons(null); return; }
-        if (nameLabel != null) nameLabel.text = card.GetName();
+        if (brief != null) brief.SetCard(card);
         if (levelLabel != null) levelLabel.text = LevelText(card.GetLevel(), card.GetMaxLevelWithBonus());
-        for (int i = 0; i < starObjects.Length; i++)
-            if (starObjects[i] != null) starObjects[i].SetActive(i < card.GetStarCount());
-        if (pictureImage != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureImage);
         int[] values = ShownTotals(card);
         for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
             if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);

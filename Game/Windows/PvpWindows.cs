@@ -1,18 +1,82 @@
 // The arena and its opponent's information.
+using System.Collections.Generic;
 using NuvraEngine;
 
 // The arena: its opponents' page view, and the prefabs the view builds an
 // opponent's squad from (a card portrait, and the look of an empty place).
+// From the cup's bracket it offers the players of the player's own half of
+// the draw, those he meets before the final: an entry for each in a row
+// (its tap opens the opponent's information) and a page of each with its
+// beast and its squad, the first page shown as the window opens.
 public class PvpWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string PagesName = "Pages";
+    public const string FirstPageName = "1";
+    // The draw's first entry is the player; the next three are his half.
+    public const int HalfOfTheDraw = 3;
 
     public GameObject cardPrefab;
     public GameObject placeholderPrefab;
     public PvpOpponentView opponentView;
+    // The row of the offered opponents and the entry it is made of.
+    public UIChildLayout opponentRow;
+    public GameObject opponentPrefab;
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // The opponents of the player's half of the cup's draw, in draw order.
+    public static List<PvpOppInfo> HalfOfTheCup(PvpCupInfo cup)
+    {
+        List<PvpOppInfo> half = new List<PvpOppInfo>();
+        if (cup == null || cup.contestants == null) return half;
+        for (int i = 1; i <= HalfOfTheDraw && i < cup.contestants.Length; i++)
+            if (cup.contestants[i] != null) half.Add(cup.contestants[i]);
+        return half;
+    }
+
+    // The arena on the cup's opponents, over the window that opens it.
+    public static void OpenOnTheCup()
+    {
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        pvp.SetOpponents(HalfOfTheCup(pvp.GetCupInfo()));
+        WindowManager.get_Instance().OpenWindowHidePrevious<PvpWindow>();
+    }
+
+    public override void OnBegin()
+    {
+        BuildOpponentRow();
+        ShowFirstPage();
+        MaskWindow.Unlock();
+    }
+
+    // An entry for each offered opponent, named by its place from 1; made
+    // once, the row is kept while the window lives.
+    public void BuildOpponentRow()
+    {
+        if (opponentRow == null || opponentPrefab == null || opponentRow.transform.childCount > 0) return;
+        List<PvpOppInfo> offered = PvpInfoManager.GetInstance().opponents;
+        for (int i = 0; i < offered.Count; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(opponentRow.gameObject, opponentPrefab);
+            made.SetActive(true);
+            made.name = (i + 1).ToString(System.Globalization.CultureInfo.InvariantCulture);
+            PvpOpponentButton entry = made.GetComponent<PvpOpponentButton>();
+            if (entry == null) continue;
+            entry.SetOwnerWindow(this);
+            entry.SetOpponent(offered[i]);
+        }
+        opponentRow.Reposition();
+        Log.Debug("pvp window: " + offered.Count + " opponents offered");
+    }
+
+    // The first opponent's page, once, when there is one to show.
+    public void ShowFirstPage()
+    {
+        if (opponentView == null || opponentView.shown > 0 || PvpInfoManager.GetInstance().opponents.Count == 0) return;
+        Transform first = transform.Find("Content/" + PagesName + "/" + FirstPageName);
+        if (first == null) return;
+        opponentView.SelectPage(first.gameObject);
+        opponentView.ShowOpponent(first.gameObject);
+    }
 
     public override void ButtonClicked(GameObject button)
     {

@@ -22,7 +22,8 @@ public class StarSoulWindow : WindowBase, IItemListOwner
 
     // By tab: the page templates, the holders the pages are made under.
     public GameObject[] panelPrefabs = new GameObject[TabCount];
-    public GameObject[] panelHolders = new GameObject[TabCount];
+    // Each tab's holder keeps the panel made under it.
+    public RefHolderB[] panelHolders = new RefHolderB[TabCount];
     public TabBar tabBar;
     // The shop page's goods row, a shop goods row priced in star points.
     public GameObject goodsItemPrefab;
@@ -165,19 +166,20 @@ public class StarSoulWindow : WindowBase, IItemListOwner
     public GameObject GetPanel(int index)
     {
         if (!IsTab(index) || index >= panelHolders.Length || panelHolders[index] == null) return null;
-        GameObject holder = panelHolders[index];
-        holder.SetActive(true);
-        if (holder.transform.childCount > 0) return holder.transform.GetChild(0).gameObject;
+        RefHolderB holder = panelHolders[index];
+        holder.gameObject.SetActive(true);
+        if (holder.target != null) return holder.target;
         if (index >= panelPrefabs.Length || panelPrefabs[index] == null) return null;
-        GameObject made = UIToolkitUtil.AddChild(holder, panelPrefabs[index]);
+        GameObject made = UIToolkitUtil.AddChild(holder.gameObject, panelPrefabs[index]);
+        holder.target = made;
         made.SetActive(true);
         return made;
     }
 
     private T Made<T>(int index) where T : Component
     {
-        if (index >= panelHolders.Length || panelHolders[index] == null || panelHolders[index].transform.childCount == 0) return null;
-        return panelHolders[index].transform.GetChild(0).GetComponent<T>();
+        if (index >= panelHolders.Length || panelHolders[index] == null || panelHolders[index].target == null) return null;
+        return panelHolders[index].target.GetComponent<T>();
     }
 
     public StarSoulShopPanel GetShopPanel()
@@ -188,8 +190,8 @@ public class StarSoulWindow : WindowBase, IItemListOwner
 
     public void HidePanels()
     {
-        foreach (GameObject h in panelHolders)
-            if (h != null) h.SetActive(false);
+        foreach (RefHolderB h in panelHolders)
+            if (h != null) h.gameObject.SetActive(false);
     }
 
     // The marker is up while a listed card could wear a star soul it lacks.

@@ -117,7 +117,7 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
     {State, Players} =
         case {maps:get(pvp_cup_state, C, knockout), Drawn} of
             {_, []} -> {'PvpKnockoutState', []};
-            {sign_up, _} -> {'PvpSignUpState', [cup_player(P) || P <- lists:sublist(Drawn, 3)]};
+            {sign_up, _} -> {'PvpSignUpState', [drawn_player(P, C) || P <- lists:sublist(Drawn, 3)]};
             _ ->
                 %% After a round each player says whether he won his last
                 %% match: the rules may name the winners' places
@@ -125,7 +125,7 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
                 %% the first of each pair won the first round, and the
                 %% player and the fifth won the semi-finals.
                 Won = maps:get(pvp_cup_advancing, C, case Phase of 2 -> [0, 2, 4, 6]; 3 -> [0, 4]; _ -> [] end),
-                All = [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]],
+                All = [own_cup_player(record(St), St) | [drawn_player(P, C) || P <- Drawn]],
                 {'PvpKnockoutState', [erlang:append_element(P, case lists:member(I, Won) of true -> 1; false -> 0 end)
                                       || {I, P} <- lists:zip(lists:seq(0, length(All) - 1), All)]}
         end,
@@ -190,6 +190,14 @@ action(card_view, Pairs, St = #{config := C, tables := T}) ->
     {ok, #{card => {Shared}}, [], St}.
 
 %% --- helpers -----------------------------------------------------------------
+
+%% A drawn player of the cup as the client reads him, with the VIP level
+%% the rules may give him ({pvp_cup_vip, [{Uid, Level}]}; 0 by default).
+drawn_player(P = {Uid, _, _, _, _}, C) ->
+    case lists:keyfind(Uid, 1, maps:get(pvp_cup_vip, C, [])) of
+        {_, Vip} when is_integer(Vip), Vip >= 0 -> setelement(9, cup_player(P), Vip);
+        _ -> cup_player(P)
+    end.
 
 %% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:
 %% by rank (1 the first), then by honour, most first; a role with no team

@@ -1,9 +1,10 @@
 // One card in brief: its name, type icon, picture and stars.
+using System;
 using NuvraEngine;
 
 public class CardBriefView : BehaviourBase
 {
-    public const string PicturePrefix = RoleView.IconPrefix;
+    public const string PicturePrefix = RoleView.PicturePrefix;
 
     public UITextLabel nameLabel;
     public UIAtlasSprite typeIcon;
@@ -28,6 +29,14 @@ public class CardBriefView : BehaviourBase
         for (int i = 0; i < stars.Length; i++)
             if (stars[i] != null) stars[i].SetActive(ShowsStar(i, count));
         if (starGrid != null) starGrid.Reposition();
+        Log.Debug(BriefLine(card.GetName(), card.GetCardType(), count, stars.Length));
+    }
+
+    public const string BriefLinePrefix = "card brief: ";
+
+    public static string BriefLine(string name, int type, int starCount, int places)
+    {
+        return BriefLinePrefix + name + ", type " + type + ", " + Math.Min(starCount, places) + " of " + places + " stars";
     }
 
     public static bool ShowsStar(int index, int count) { return index < count; }

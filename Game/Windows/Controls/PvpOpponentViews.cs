@@ -92,6 +92,8 @@ public class PvpOpponentInfoView : MonoBehaviour
     // Where the opponent's formation is placed.
     public GameObject formationParent;
     [NonSerialized] public GameObject formationObject;
+    // The opponent whose squad the formation holds.
+    [NonSerialized] public PvpOppInfo formationOf;
 }
 
 public class PvpOpponentView : ChildGridLayout
@@ -144,14 +146,28 @@ public class PvpOpponentView : ChildGridLayout
             infoView.vipBadge.gameObject.SetActive(vip);
             if (vip) infoView.vipBadge.spriteName = VipBadgePrefix + opponent.value8;
         }
+        // The badge's picture says the level with its caption; the label
+        // only keeps the number and stays hidden, so it is said once.
         if (infoView.vipLabel != null)
         {
-            infoView.vipLabel.gameObject.SetActive(vip);
+            infoView.vipLabel.gameObject.SetActive(false);
             infoView.vipLabel.text = opponent.value8.ToString();
         }
         ShowBeast(infoView, opponent);
+        // Another opponent's squad goes with its formation; the same
+        // opponent's stays as it was built.
+        if (infoView.formationObject != null && infoView.formationOf != opponent)
+        {
+            infoView.formationObject.SetActive(false);
+            NuvraEngine.Object.Destroy(infoView.formationObject);
+            infoView.formationObject = null;
+        }
         if (infoView.formationObject == null) PlaceFormation(formation == null ? 0 : opponent.formationId, infoView.formationParent);
+        infoView.formationOf = opponent;
         BuildTeam(infoView, opponent);
+        int cards = infoView.formationObject == null ? 0 : infoView.formationObject.GetComponentsInChildren(typeof(RoleView), true).Length;
+        Log.Debug("pvp opponent view: page " + PageOf(button) + " shows " + opponent.name + " with " + cards + " cards"
+                  + (vip && infoView.vipBadge != null ? ", badge " + infoView.vipBadge.spriteName : ", no badge"));
     }
 
     // The formation's own object when the formation views have one, else an

@@ -11,6 +11,7 @@ public class PvpCupBracketWindow : WindowBase
     public const string ConnectorB = "cup_line_b";
     public const int Upper = 0, Lower = 1, FinalFirst = 2, FinalSecond = 3;
     public const string FightName = "fight";
+    public const string OpponentsName = "opponents";
 
     public object argument;
     public int refreshes;
@@ -62,6 +63,11 @@ public class PvpCupBracketWindow : WindowBase
         if (buttonName == FightName)
         {
             OpenFight();
+            return;
+        }
+        if (buttonName == OpponentsName)
+        {
+            PvpWindow.OpenOnTheCup();
             return;
         }
         MaskWindow.Unlock();

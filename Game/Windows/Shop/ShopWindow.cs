@@ -25,7 +25,8 @@ public class ShopWindow : WindowBase, IItemListOwner
     public TabBar tabBar;
     // One template and one holder per tab.
     public GameObject[] pagePrefabs = new GameObject[0];
-    public GameObject[] pageHolders = new GameObject[0];
+    // Each tab's holder keeps the page made under it.
+    public RefHolder[] pageHolders = new RefHolder[0];
     // The goods row the goods page's list is made of.
     public GameObject itemPrefab;
     [NonSerialized] public Action closeCallback;
@@ -116,8 +117,8 @@ public class ShopWindow : WindowBase, IItemListOwner
 
     public void HidePages()
     {
-        foreach (GameObject holder in pageHolders)
-            if (holder != null) holder.SetActive(false);
+        foreach (RefHolder holder in pageHolders)
+            if (holder != null) holder.gameObject.SetActive(false);
     }
 
     // The tab's holder shown, with its page: the one made before, else a
@@ -125,12 +126,13 @@ public class ShopWindow : WindowBase, IItemListOwner
     public GameObject EnsurePage(int tab)
     {
         if (tab < 0 || tab >= pageHolders.Length || pageHolders[tab] == null) return null;
-        GameObject holder = pageHolders[tab];
-        holder.SetActive(true);
-        if (holder.transform.childCount > 0) return holder.transform.GetChild(0).gameObject;
+        RefHolder holder = pageHolders[tab];
+        holder.gameObject.SetActive(true);
+        if (holder.target != null) return holder.target;
         GameObject prefab = tab < pagePrefabs.Length ? pagePrefabs[tab] : null;
         if (prefab == null) return null;
-        GameObject page = UIToolkitUtil.AddChild(holder, prefab);
+        GameObject page = UIToolkitUtil.AddChild(holder.gameObject, prefab);
+        holder.target = page;
         page.name = prefab.name;
         page.SetActive(true);
         pagesMade++;
@@ -141,8 +143,8 @@ public class ShopWindow : WindowBase, IItemListOwner
 
     private T PageComponent<T>(int tab) where T : Component
     {
-        if (tab < 0 || tab >= pageHolders.Length || pageHolders[tab] == null || pageHolders[tab].transform.childCount == 0) return null;
-        return pageHolders[tab].transform.GetChild(0).GetComponent<T>();
+        if (tab < 0 || tab >= pageHolders.Length || pageHolders[tab] == null || pageHolders[tab].target == null) return null;
+        return pageHolders[tab].target.GetComponent<T>();
     }
 
     private static T Component<T>(GameObject o) where T : Component

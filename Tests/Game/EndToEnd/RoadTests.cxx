@@ -4211,6 +4211,23 @@ std::vector<WindowRoadRow> WindowRoads()
          .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"x10000\" in LaddersAwardWindow.open.1",
            "probe: shown Count \"x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
            "probe: shown Count \"x5000\" in LaddersAwardWindow.open.1"}}},
+        // The bracket's Opponents opens the arena on the players of the
+        // player's half of the draw: a row of their entries and the first
+        // one's page (Brannoc, his one card in its place and nine empty ones);
+        // page 2 shows Ysolde with her own two cards, and the arena's close
+        // leads back to the bracket.
+        {.name = "TheCupsBracketOpensTheArenaOnTheOpponentsOfThePlayersHalf",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{pvp_cup_vip, [{\"cup_p1\", 3}]}.\n",
+         .end = "", .shown = {"pvp window: 3 opponents offered", "probe: shown Name \"Brannoc\" in PvpWindow.open.1",
+          "probe: shown Value \"820\" in PvpWindow.open.1", "pvp opponent view: page 1 shows Brannoc with 1 cards, badge vip_3",
+          "pvp opponent view: page 2 shows Ysolde with 2 cards, no badge"},
+         // Brannoc's VIP level is said once, by his badge.
+         .notShown = {"probe: shown VipValue "},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupOpponents", "Panel2", 70, 450, "PvpWindow", -2, -2, false, {{160, 160}}},
+          {"ArenaClose", "Panel2", 160, 440, "PvpCupBracketWindow", 295, 20, false}}},
         // The cup's bracket in its semi-finals, reached by taps: the first round's
         // winners (the player and the first of each pair) joined to their
         // semi-finals, the player's fight against the third entry, who won his match;
@@ -5734,7 +5751,9 @@ std::vector<WindowRoadRow> PlainRoads()
              }),
          .rules = "",
          .end = "CardBookWindow.settled.2",
-         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: shown Label \"Wear\" in EquipChooseWindow.open.1", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .shown = {"probe: settled CardBookWindow.open.1 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: shown Label \"Wear\" in EquipChooseWindow.open.1", "probe: settled CardBookWindow.open.2 locked False open True",
+          // The page's card in brief over the book: its type's mark beside its name, its one star.
+          "card brief: Scout, type 1, 1 of 5 stars"},
          .notShown = {"probe: mark EquipAttrWindow.open"},
          .goldens = {"book-slots", "equip-rows"},
          .commands = {{"equip_wear", 1}},

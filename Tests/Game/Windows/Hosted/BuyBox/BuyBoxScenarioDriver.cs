@@ -109,8 +109,8 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         CardBookWindow book = windows.FindWindow<CardBookWindow>();
         Check(Shown(book), "the card book opens on its list");
         if (book == null) { Finish(); yield break; }
-        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12/30" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
-            "the first page: the scout at level 12, only the next arrow: " + book.nameLabel.text + " " + book.levelLabel.text);
+        Check(book.brief.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12/30" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
+            "the first page: the scout at level 12, only the next arrow: " + book.brief.nameLabel.text + " " + book.levelLabel.text);
         Check(book.attrLabels[0].text != "", "its attributes are shown");
         ButtonSkill skill = book.skillButton;
         string skillName = skill.nameLabel.text;
@@ -147,7 +147,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         yield return null;
         MaskWindow.Lock();
         book.ButtonClicked(CardBookWindow.NextName);
-        Check(book.currentIndex == 1 && book.nameLabel.text == "Archer" && book.prevArrow.activeSelf && !book.nextArrow.activeSelf && Free(),
+        Check(book.currentIndex == 1 && book.brief.nameLabel.text == "Archer" && book.prevArrow.activeSelf && !book.nextArrow.activeSelf && Free(),
             "the next page: the archer, only the previous arrow, the screen free");
         bool threw = false;
         try { CardBookWindow.ShowCardList(cards, CardManager.GetInstance().CreateCardBySid(101), 13, null); }

@@ -48,21 +48,19 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         PvpWindow arena = windows.FindWindow<PvpWindow>();
         Check(arena != null && arena.opponentView != null, "the arena opens with its page view");
         if (arena == null) { Finish(); yield break; }
+        // Its begin makes the row and shows the first page.
+        yield return StartCoroutine(Until(() => arena.opponentView.shown == 1 && Free(), 5f));
 
-        // The entries of the offered opponents.
+        // The entries of the offered opponents, made by the window for each
+        // in its row; the third is named apart here.
         Transform list = arena.transform.Find("Content/Opponents");
         List<PvpOpponentButton> entries = new List<PvpOpponentButton>();
-        for (int i = 0; i < 3; i++)
-        {
-            GameObject made = UIToolkitUtil.AddChild(list.gameObject, BehaviourBase.LoadPrefab("Controls/pvpOpponentButton").prefab);
-            made.SetActive(true);
-            made.name = i == 2 ? PvpOpponentButton.SetApartName : GameUtil.FormatNumber(i + 1);
-            PvpOpponentButton b = made.GetComponent<PvpOpponentButton>();
-            b.SetOwnerWindow(arena);
-            b.SetOpponent(pvp.opponents[i]);
-            entries.Add(b);
-        }
-        list.GetComponent<UIChildLayout>().Reposition();
+        for (int i = 0; i < list.childCount; i++) entries.Add(list.GetChild(i).GetComponent<PvpOpponentButton>());
+        Check(entries.Count == 3 && entries.TrueForAll(e => e != null) && entries[1].gameObject.name == "2" && entries[1].opponent == pvp.opponents[1],
+            "the row offers an entry for each opponent, named by its place: " + entries.Count);
+        if (entries.Count < 3) { Finish(); yield break; }
+        entries[2].gameObject.name = PvpOpponentButton.SetApartName;
+        entries[2].RefreshState();
         PvpOpponentButton open = entries[0], greyed = entries[1], apart = entries[2];
         Check(open.nameLabel.text == "Ann" && open.levelLabel.text == "Lv.1" && open.stateSprite.spriteName == PvpOpponentButton.SecondState
             && open.stateSprite.depth == 6 && open.stateSprite.gameObject.activeSelf && open.backgroundSprite.spriteName == PvpOpponentButton.SecondBackground,
@@ -98,12 +96,14 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         // hides the right one; the first page shows its opponent and squad.
         PvpOpponentView view = arena.opponentView;
         Transform pages = arena.transform.Find("Content/Pages");
+        Check(view.shown == 1 && view.infoView.nameLabel.text == "Ann", "the window opens on the first opponent's page");
         Tap(pages.Find("1").GetComponent<ButtonBase>());
-        yield return StartCoroutine(Until(() => view.shown == 1 && Free(), 5f));
+        yield return StartCoroutine(Until(() => view.shown == 2 && Free(), 5f));
         Check(!view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 0, "page 1 hides the left arrow");
         PvpOpponentInfoView shown = view.infoView;
         Check(shown.nameLabel.text == "Ann" && shown.valueLabel.text == "4321" && shown.vipBadge.gameObject.activeSelf && shown.vipBadge.spriteName == "vip_3"
-            && !shown.beastSlot.activeSelf && shown.beastPlaceholder.gameObject.activeSelf, "the first opponent with its VIP badge and no beast");
+            && !shown.vipLabel.gameObject.activeSelf && shown.vipLabel.text == "3"
+            && !shown.beastSlot.activeSelf && shown.beastPlaceholder.gameObject.activeSelf, "the first opponent with its VIP badge alone saying the level, and no beast");
         Transform squad = shown.formationObject == null ? null : shown.formationObject.transform;
         int cards = 0, empty = 0;
         if (squad != null)
@@ -125,13 +125,18 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         yield return null;
         yield return null;
         Tap(pages.Find("2").GetComponent<ButtonBase>());
-        yield return StartCoroutine(Until(() => view.shown == 2 && Free(), 5f));
+        yield return StartCoroutine(Until(() => view.shown == 3 && Free(), 5f));
         Check(view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 1 && shown.nameLabel.text == "Bo"
             && !shown.vipBadge.gameObject.activeSelf && shown.beastSlot.activeSelf && !shown.beastPlaceholder.gameObject.activeSelf,
             "page 2 shows both arrows, the second opponent without a badge and with its beast");
-        Check(squad != null && squad.childCount == 10, "a filled squad is not built again: " + (squad == null ? 0 : squad.childCount));
+        Transform second = shown.formationObject == null ? null : shown.formationObject.transform;
+        Check(second != null && second != squad && second.childCount == 10 && second.GetComponentInChildren<RoleView>() == null,
+            "the second opponent's page shows his own squad, ten empty places, not the first's");
+        Tap(pages.Find("2").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => view.shown == 4 && Free(), 5f));
+        Check(shown.formationObject != null && shown.formationObject.transform == second, "the same opponent's squad is not built again");
         Tap(pages.Find("3").GetComponent<ButtonBase>());
-        yield return StartCoroutine(Until(() => view.shown == 3 && Free(), 5f));
+        yield return StartCoroutine(Until(() => view.shown == 5 && Free(), 5f));
         Check(view.leftArrow.activeSelf && !view.rightArrow.activeSelf && pvp.selectedIndex == 2, "page 3 hides the right arrow");
 
         // An opponent without squad entries on a fresh place: ten empty ones.
@@ -139,7 +144,7 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         shown.formationObject = null;
         yield return null;
         Tap(pages.Find("3").GetComponent<ButtonBase>());
-        yield return StartCoroutine(Until(() => view.shown == 4 && Free(), 5f));
+        yield return StartCoroutine(Until(() => view.shown == 6 && Free(), 5f));
         squad = shown.formationObject == null ? null : shown.formationObject.transform;
         Check(squad != null && squad.childCount == 10 && squad.GetComponentInChildren<RoleView>() == null, "an opponent without a squad gets ten empty places");
 

@@ -174,7 +174,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         ShopPageView firstPage = w.pageView;
         TapPath(w, "Content/Tabs/2");
         foreach (object step in UntilInPlace(() => w.tavrekView != null && w.currentTab == ShopWindow.TavrekTab && Free(), Patience)) yield return step;
-        Check(w.tavrekView != null && !w.pageHolders[0].activeSelf && w.pageHolders[1].activeSelf, "the rotating tab shows its own page alone");
+        Check(w.tavrekView != null && !w.pageHolders[0].gameObject.activeSelf && w.pageHolders[1].gameObject.activeSelf, "the rotating tab shows its own page alone");
         TapPath(w, "Content/Tabs/1");
         foreach (object step in UntilInPlace(() => w.currentTab == ShopWindow.GoodsTab && Free(), Patience)) yield return step;
         TapPath(w, "Content/Tabs/2");

@@ -450,7 +450,7 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Tap(window.tabBar.tabs[2]);
         yield return null;
         bool once = true;
-        foreach (GameObject holder in window.panelHolders) once &= holder.transform.childCount == 1;
+        foreach (RefHolderB holder in window.panelHolders) once &= holder.transform.childCount == 1 && holder.target == holder.transform.GetChild(0).gameObject;
         Check(window.bagPanel == bag && bag.gameObject.activeInHierarchy && once && Free(), "each page was made once and is reused");
 
         // The close clears the star souls' new marks (the menu it goes back
