@@ -140,20 +140,34 @@ public class WindowGalleryDriver : MonoBehaviour
     // others, whose whole work is the menu's handler, go to that handler.
     private void PressMenuControl(MainMenuWindow menu, string control)
     {
+        ButtonBase own = OwnWorkControl(menu, control);
+        if (own != null && own.TakesTap())
+        {
+            own.OnClick();
+            return;
+        }
+        if (own != null) Debug.Log(tag + "the menu's " + control + " takes no tap now; its handler is called");
+        menu.ButtonClicked(control);
+    }
+
+    // Such a control is made ready by the menu's begin step: a player taps
+    // it on the menu as it stands then.
+    private IEnumerator UntilReady(MainMenuWindow menu, string control)
+    {
+        ButtonBase own = menu == null ? null : OwnWorkControl(menu, control);
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; own != null && StillWaiting(f, wall) && !menu.isDestroyed && !own.TakesTap(); f++) yield return null;
+    }
+
+    private static ButtonBase OwnWorkControl(MainMenuWindow menu, string control)
+    {
         foreach (ButtonBase b in menu.GetComponentsInChildren<ButtonBase>(true))
         {
             if (b.gameObject.name != control) continue;
             MethodInfo own = b.GetType().GetMethod("DoClickCallback", BindingFlags.Public | BindingFlags.Instance, null, Type.EmptyTypes, null);
-            if (own == null || own.DeclaringType == typeof(ButtonBase)) break;
-            if (b.TakesTap())
-            {
-                b.OnClick();
-                return;
-            }
-            Debug.Log(tag + "the menu's " + control + " takes no tap now; its handler is called");
-            break;
+            return own == null || own.DeclaringType == typeof(ButtonBase) ? null : b;
         }
-        menu.ButtonClicked(control);
+        return null;
     }
 
     // Windows whose fixture puts a made-up player's state in place of the
@@ -330,6 +344,8 @@ public class WindowGalleryDriver : MonoBehaviour
             {
                 // The menu's own control, as a player's tap: the window comes
                 // with what its opener asked the server for first.
+                IEnumerator ready = UntilReady((MainMenuWindow)(Home(windows) ?? home), control);
+                while (ready.MoveNext()) yield return ready.Current;
                 HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
                 try
                 {
@@ -615,6 +631,8 @@ public class WindowGalleryDriver : MonoBehaviour
             string control = (string)field.GetRawConstantValue();
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
+            IEnumerator ready = UntilReady(menu, control);
+            while (ready.MoveNext()) yield return ready.Current;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             try
             {
@@ -882,6 +900,8 @@ public class WindowGalleryDriver : MonoBehaviour
             done(null);
             yield break;
         }
+        IEnumerator ready = UntilReady(menu, control);
+        while (ready.MoveNext()) yield return ready.Current;
         HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
         try
         {
@@ -1209,7 +1229,7 @@ public class WindowGalleryDriver : MonoBehaviour
         string ladder;
         if (menuShare.Contains(typeof(LaddersWindow)) && menuOpeners.TryGetValue(typeof(LaddersWindow), out ladder))
         {
-            IEnumerator seat = Fight(windows, new InnerOpener { menuControl = ladder, first = typeof(LaddersWindow) }, typeof(LaddersWindow), "opponent", null);
+            IEnumerator seat = Fight(windows, new InnerOpener { menuControl = ladder, first = typeof(LaddersWindow) }, typeof(LaddersWindow), "opponent$", null);
             while (seat.MoveNext()) yield return seat.Current;
         }
         // The raid on the mine the role found, in the share that presses the
@@ -1282,7 +1302,12 @@ public class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "the fight: " + way + " did not open " + hostType.Name + " again; no fight");
             yield break;
         }
-        string start = Controls(host).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(startLeaf, StringComparison.Ordinal));
+        // The first start, or with a leaf that ends in '$' the last (a
+        // ladder's first seats may be players, whose profile comes first).
+        bool lastStart = startLeaf.EndsWith("$", StringComparison.Ordinal);
+        string leafStart = lastStart ? startLeaf.Substring(0, startLeaf.Length - 1) : startLeaf;
+        Predicate<string> starts = p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(leafStart, StringComparison.Ordinal);
+        string start = lastStart ? Controls(host).FindLast(starts) : Controls(host).Find(starts);
         if (start == null)
         {
             Debug.Log(tag + "the fight: " + hostType.Name + " shows no start; no fight");
@@ -1971,8 +1996,7 @@ public class WindowGalleryDriver : MonoBehaviour
         {
             windows.OpenMainWindow();
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-            // The menu as a player taps it: begun, its entries made ready.
-            for (int f = 0; StillWaiting(f, wall) && (Home(windows) == null || !Begun(Home(windows)) || Awaiting()); f++) yield return null;
+            for (int f = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++) yield return null;
             yield break;
         }
         bool alive = home != null && !home.isDestroyed;
