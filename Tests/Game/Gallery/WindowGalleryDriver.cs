@@ -151,12 +151,12 @@ public class WindowGalleryDriver : MonoBehaviour
     }
 
     // Such a control is made ready by the menu's begin step: a player taps
-    // it on the menu as it stands then.
+    // it on the menu as it stands then (one switched off stays so).
     private IEnumerator UntilReady(MainMenuWindow menu, string control)
     {
         ButtonBase own = menu == null ? null : OwnWorkControl(menu, control);
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; own != null && StillWaiting(f, wall) && !menu.isDestroyed && !own.TakesTap(); f++) yield return null;
+        for (int f = 0; own != null && StillWaiting(f, wall) && !menu.isDestroyed && own.readyState != ButtonBase.Ready; f++) yield return null;
     }
 
     private static ButtonBase OwnWorkControl(MainMenuWindow menu, string control)
@@ -164,8 +164,9 @@ public class WindowGalleryDriver : MonoBehaviour
         foreach (ButtonBase b in menu.GetComponentsInChildren<ButtonBase>(true))
         {
             if (b.gameObject.name != control) continue;
-            MethodInfo own = b.GetType().GetMethod("DoClickCallback", BindingFlags.Public | BindingFlags.Instance, null, Type.EmptyTypes, null);
-            return own == null || own.DeclaringType == typeof(ButtonBase) ? null : b;
+            // The ladder's entry; the menu's other controls that do work of
+            // their own (the level-up reward's) are reached by the handler.
+            return b is LadderEntryButton ? b : null;
         }
         return null;
     }
