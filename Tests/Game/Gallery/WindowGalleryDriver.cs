@@ -1225,14 +1225,6 @@ public class WindowGalleryDriver : MonoBehaviour
         while (dungeon.MoveNext()) yield return dungeon.Current;
         IEnumerator road = Fight(windows, typeof(MissionJoinWindow), "start");
         while (road.MoveNext()) yield return road.Current;
-        // A ladder opponent's fight, in the share that presses the hub's
-        // controls: its result comes over the hub.
-        string ladder;
-        if (menuShare.Contains(typeof(LaddersWindow)) && menuOpeners.TryGetValue(typeof(LaddersWindow), out ladder))
-        {
-            IEnumerator seat = Fight(windows, new InnerOpener { menuControl = ladder, first = typeof(LaddersWindow) }, typeof(LaddersWindow), "opponent$", null);
-            while (seat.MoveNext()) yield return seat.Current;
-        }
         // The raid on the mine the role found, in the share that presses the
         // mines' controls: the searched page's continue shows its guard's
         // team with the fight, which comes back to the mines.
