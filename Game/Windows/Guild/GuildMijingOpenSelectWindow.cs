@@ -22,6 +22,7 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public const string GemsShortTextKey = "guild_realm_gems_short";
     public const string FundsWayTextKey = "guild_realm_pay_funds";
     public const string GemsWayTextKey = "guild_realm_pay_gems";
+    public const string HeldTextKey = "guild_realm_held";
 
     // The ways to pay, the funds' row first; a row of the prefab each.
     public GuildMijingOpenSelectList optionList;
@@ -55,8 +56,12 @@ public class GuildMijingOpenSelectWindow : WindowBase
         MakeOptions();
         Guild g = GuildManager.GetInstance().guild;
         Player p = PlayerManager.GetInstance().player;
-        if (guildFundsLabel != null) guildFundsLabel.text = (g == null ? 0 : g.funds).ToString();
-        if (diamondsLabel != null) diamondsLabel.text = p.currency2.ToString();
+        // What the guild and the player hold, each under the name of its way
+        // to pay.
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (guildFundsLabel != null)
+            guildFundsLabel.text = texts.GetTextWithTwoArgs(HeldTextKey, texts.GetText(FundsWayTextKey), g == null ? 0 : g.funds);
+        if (diamondsLabel != null) diamondsLabel.text = texts.GetTextWithTwoArgs(HeldTextKey, texts.GetText(GemsWayTextKey), p.currency2);
         int h = HiddenOptions(g == null ? 4 : g.position, p.vipLevel, DiamondVipLevel, r.guildCostIndex, r.guildCosts.Length,
             r.playerCostIndex, r.playerCosts.Length);
         if ((h & 1) != 0) Show(guildOption, false);

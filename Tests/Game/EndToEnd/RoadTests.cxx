@@ -1290,6 +1290,15 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
         << "{shared_record, 1, #{lines => [\n"
            "  {2, {{\"p1002\", \"Fin\", 0, 1, 1699950060, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
            "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
+    // The guild's first realm, opened an hour ago by its funds, as the
+    // realm module keeps it: Ann has fought its gate once and Fin twice;
+    // an earlier realm's prize went to Fin.
+    const long long opened = static_cast<long long>(std::time(nullptr)) - 3600;
+    std::ofstream(root / "run/shared/guild-g1.terms")
+        << "{shared_record, 1, #{spent => 500, allocations => [{1, <<\"Fin\">>, " << opened - 86400 << "}], realms => #{1 => #{opened => true, started => " << opened << ", openings => 1,\n"
+           "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 1, <<\"p1002\">> => 2},\n"
+           "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
+           "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";
     startServers("", ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);

@@ -134,6 +134,43 @@ public class WindowGalleryDriver : MonoBehaviour
         return home != null && !home.isDestroyed && home.IsOpen ? home : null;
     }
 
+    // A menu control pressed as a player's tap reaches it: a control that
+    // does work of its own beside the menu's handler (the ladder's entry
+    // asks for the hub's seats and opens the hub itself) is clicked; the
+    // others, whose whole work is the menu's handler, go to that handler.
+    private void PressMenuControl(MainMenuWindow menu, string control)
+    {
+        ButtonBase own = OwnWorkControl(menu, control);
+        if (own != null && own.TakesTap())
+        {
+            own.OnClick();
+            return;
+        }
+        if (own != null) Debug.Log(tag + "the menu's " + control + " takes no tap now; its handler is called");
+        menu.ButtonClicked(control);
+    }
+
+    // Such a control is made ready by the menu's begin step: a player taps
+    // it on the menu as it stands then (one switched off stays so).
+    private IEnumerator UntilReady(MainMenuWindow menu, string control)
+    {
+        ButtonBase own = menu == null ? null : OwnWorkControl(menu, control);
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; own != null && StillWaiting(f, wall) && !menu.isDestroyed && own.readyState != ButtonBase.Ready; f++) yield return null;
+    }
+
+    private static ButtonBase OwnWorkControl(MainMenuWindow menu, string control)
+    {
+        foreach (ButtonBase b in menu.GetComponentsInChildren<ButtonBase>(true))
+        {
+            if (b.gameObject.name != control) continue;
+            // The ladder's entry; the menu's other controls that do work of
+            // their own (the level-up reward's) are reached by the handler.
+            return b is LadderEntryButton ? b : null;
+        }
+        return null;
+    }
+
     // Windows whose fixture puts a made-up player's state in place of the
     // role's own: on a role they show the role's from the server instead.
     private static readonly HashSet<string> FixturesOverTheRole = new HashSet<string>
@@ -309,12 +346,14 @@ public class WindowGalleryDriver : MonoBehaviour
             {
                 // The menu's own control, as a player's tap: the window comes
                 // with what its opener asked the server for first.
+                IEnumerator ready = UntilReady((MainMenuWindow)(Home(windows) ?? home), control);
+                while (ready.MoveNext()) yield return ready.Current;
                 HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
                 try
                 {
                     // The menu stands again after each window's way back,
                     // a new one where that way made it anew.
-                    ((MainMenuWindow)(Home(windows) ?? home)).ButtonClicked(control);
+                    PressMenuControl((MainMenuWindow)(Home(windows) ?? home), control);
                 }
                 catch (Exception e)
                 {
@@ -610,10 +649,12 @@ public class WindowGalleryDriver : MonoBehaviour
             string control = (string)field.GetRawConstantValue();
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
+            IEnumerator ready = UntilReady(menu, control);
+            while (ready.MoveNext()) yield return ready.Current;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             try
             {
-                menu.ButtonClicked(control);
+                PressMenuControl(menu, control);
             }
             catch (Exception e)
             {
@@ -802,6 +843,7 @@ public class WindowGalleryDriver : MonoBehaviour
         "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
         "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
         "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",
+        "LadderRecordsWindow/0", "GuildMijingFightPointWindow/fight",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -877,10 +919,12 @@ public class WindowGalleryDriver : MonoBehaviour
             done(null);
             yield break;
         }
+        IEnumerator ready = UntilReady(menu, control);
+        while (ready.MoveNext()) yield return ready.Current;
         HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
         try
         {
-            menu.ButtonClicked(control);
+            PressMenuControl(menu, control);
         }
         catch (Exception e)
         {
@@ -940,6 +984,9 @@ public class WindowGalleryDriver : MonoBehaviour
         try
         {
             if (Held(b)) b.OnPress(true);
+            // A tab is chosen by its toolkit button's click, as a finger's
+            // tap reaches every part of the control; the others by their own.
+            else if (b is TabButton && b.GetInstanceID() != 0) b.gameObject.SendMessage("OnClick", SendMessageOptions.DontRequireReceiver);
             else b.OnClick();
         }
         catch (Exception e)
@@ -1012,6 +1059,13 @@ public class WindowGalleryDriver : MonoBehaviour
     // controls open, and those the controls of these open.
     private const int PressedDepth = 3;
 
+    // Windows that lead on from the deepest level a player reaches them
+    // at: the realm (its map opens its fight points, its prizes and its
+    // ranks) is four windows below the menu. Their controls are pressed one
+    // level further, on the same terms as the deepest level (a point's
+    // fight is the fights' own).
+    private static readonly HashSet<string> LeadDeeper = new HashSet<string> { "GuildMijingWindow", "GuildMijingAwardListWindow", "GuildMijingFightPointWindow" };
+
     // Presses each control of each window the menu opens, from that window
     // as the menu opened it, and keeps the window each opens that no menu
     // control opens (the first new one open once no reply is awaited); then
@@ -1033,14 +1087,19 @@ public class WindowGalleryDriver : MonoBehaviour
         hosts = shared;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
         int pressed = 0;
-        for (int depth = 1; depth <= PressedDepth && hosts.Count > 0; depth++)
+        for (int depth = 1; hosts.Count > 0; depth++)
         {
-            patience = depth == PressedDepth ? DeepestPatience : OpenSeconds;
+            if (depth > PressedDepth)
+            {
+                hosts = hosts.FindAll(h => LeadDeeper.Contains(h.Key.Name));
+                if (hosts.Count == 0) break;
+            }
+            patience = depth >= PressedDepth ? DeepestPatience : OpenSeconds;
             List<KeyValuePair<Type, InnerOpener>> found = new List<KeyValuePair<Type, InnerOpener>>();
             foreach (KeyValuePair<Type, InnerOpener> entry in hosts)
             {
                 Type hostType = entry.Key;
-                if (depth == PressedDepth) Debug.Log(tag + "pressing the controls of " + hostType.Name + " at " + (int)Time.realtimeSinceStartup + " s");
+                if (depth >= PressedDepth) Debug.Log(tag + "pressing the controls of " + hostType.Name + " at " + (int)Time.realtimeSinceStartup + " s");
                 WindowBase host = null;
                 List<string> paths = null;
                 // The taps on the window each control needs first (a tab
@@ -1059,7 +1118,7 @@ public class WindowGalleryDriver : MonoBehaviour
                         IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
                         while (reaching.MoveNext()) yield return reaching.Current;
                         if (host == null) break;
-                        if (paths == null) paths = Controls(host, depth == PressedDepth);
+                        if (paths == null) paths = Controls(host, depth >= PressedDepth);
                         standing = new List<string>();
                         needed = i < paths.Count && within.ContainsKey(paths[i]) ? within[paths[i]] : none;
                         foreach (string step in needed)
@@ -1081,7 +1140,7 @@ public class WindowGalleryDriver : MonoBehaviour
                     if (Closes(path) || NotPressed(hostType, path)) continue;
                     // The deepest level buys nothing: a purchase spends the
                     // role, and its window is known from the level above.
-                    if (depth == PressedDepth && path.Substring(path.LastIndexOf('/') + 1).StartsWith("buy", StringComparison.OrdinalIgnoreCase)) continue;
+                    if (depth >= PressedDepth && path.Substring(path.LastIndexOf('/') + 1).StartsWith("buy", StringComparison.OrdinalIgnoreCase)) continue;
                     HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
                     if (!Tap(host, path)) continue;
                     pressed++;
@@ -1184,6 +1243,33 @@ public class WindowGalleryDriver : MonoBehaviour
         while (dungeon.MoveNext()) yield return dungeon.Current;
         IEnumerator road = Fight(windows, typeof(MissionJoinWindow), "start");
         while (road.MoveNext()) yield return road.Current;
+        // The raid on the mine the role found, in the share that presses the
+        // mines' controls: the searched page's continue shows its guard's
+        // team with the fight, which comes back to the mines.
+        string mines;
+        if (menuShare.Contains(typeof(MineWindow)) && menuOpeners.TryGetValue(typeof(MineWindow), out mines))
+        {
+            InnerOpener toTheGuard = new InnerOpener { menuControl = mines, first = typeof(MineWindow) }.Then(typeof(MineWindow), RaidPath);
+            bool raided = false;
+            IEnumerator raid = Fight(windows, toTheGuard, typeof(MineTeamViewWindow), MineTeamViewWindow.FightName, () => raided = true);
+            while (raid.MoveNext()) yield return raid.Current;
+            // The raid is the log's first line now: its report opens from it.
+            InnerOpener toTheLog;
+            if (raided && innerOpeners.TryGetValue(typeof(MineLogWindow), out toTheLog))
+            {
+                WindowBase log = null;
+                IEnumerator reaching = ReachWindow(windows, toTheLog, typeof(MineLogWindow), w => log = w);
+                while (reaching.MoveNext()) yield return reaching.Current;
+                if (log != null)
+                {
+                    IEnumerator pressing = PressOnce(windows, log, leaf => true, "the mines' log after the raid", new HashSet<WindowBase>(OpenWindows(windows)),
+                                                     new List<string>());
+                    while (pressing.MoveNext()) yield return pressing.Current;
+                }
+                IEnumerator home = Restore(windows, null);
+                while (home.MoveNext()) yield return home.Current;
+            }
+        }
     }
 
     private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf)
@@ -1205,7 +1291,18 @@ public class WindowGalleryDriver : MonoBehaviour
     private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf, Action cameBack)
     {
         InnerOpener way;
-        if (!innerOpeners.TryGetValue(hostType, out way)) yield break;
+        if (!innerOpeners.TryGetValue(hostType, out way)) return Nothing();
+        return Fight(windows, way, hostType, startLeaf, cameBack);
+    }
+
+    private static IEnumerator Nothing() { yield break; }
+
+    // The searched mine's page's continue (its page numbered anew each time
+    // the mines open: the tap finds it by its row).
+    private const string RaidPath = "Content/Strip/Pages/MinePage_1/continueRaid";
+
+    private IEnumerator Fight(WindowManager windows, InnerOpener way, Type hostType, string startLeaf, Action cameBack)
+    {
         IEnumerator back = Restore(windows, null);
         while (back.MoveNext()) yield return back.Current;
         WindowBase host = null;
@@ -1216,7 +1313,12 @@ public class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "the fight: " + way + " did not open " + hostType.Name + " again; no fight");
             yield break;
         }
-        string start = Controls(host).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(startLeaf, StringComparison.Ordinal));
+        // The first start, or with a leaf that ends in '$' the last (a
+        // ladder's first seats may be players, whose profile comes first).
+        bool lastStart = startLeaf.EndsWith("$", StringComparison.Ordinal);
+        string leafStart = lastStart ? startLeaf.Substring(0, startLeaf.Length - 1) : startLeaf;
+        Predicate<string> starts = p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(leafStart, StringComparison.Ordinal);
+        string start = lastStart ? Controls(host).FindLast(starts) : Controls(host).Find(starts);
         if (start == null)
         {
             Debug.Log(tag + "the fight: " + hostType.Name + " shows no start; no fight");
@@ -1242,8 +1344,10 @@ public class WindowGalleryDriver : MonoBehaviour
             bool onBoard = board != null && board.GetInstanceID() != 0;
             if (onBoard || Application.loadedLevel == SceneLoader.MissionScene) began = true;
             bool settled = !Awaiting() && BundleLoader.loadsPending == 0;
-            // Back in the main scene with the board gone and nothing awaited.
-            if (began && !onBoard && settled && Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<LoadingWindow>() == null)
+            // Back in the main scene with the board gone and nothing awaited,
+            // once what the way back brings (a feature's award over its hub)
+            // has come.
+            if (began && !onBoard && settled && quiet >= 60 && Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<LoadingWindow>() == null)
             {
                 ended = true;
                 break;
