@@ -267,6 +267,10 @@ public class WindowManager
                 windowStack.Pop();
                 request.previous = null;
             }
+            // A battle stays shown under a window opened over it (an award's
+            // detail): hiding it closes its HUD, whose end sequence is what
+            // takes the battle back, and the player would be left on it.
+            if (request.hidePrevious && request.previous is BattleWindow) request.hidePrevious = false;
         }
         if (typeof(T) == typeof(MainMenuWindow) && ResetToMainMenu(request)) return;
         request.prefabName = PrefabNameOf(typeof(T));

@@ -7100,6 +7100,37 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_NE(gone, std::string::npos) << lines;
              EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
          }},
+        // The same fight, whose award window's blade is looked at before its
+        // OK: the blade's detail opens over the battle, which stays with its
+        // HUD (whose end runs the fight's way back), and its close comes back
+        // to the awards; the offer's close then takes the fight back to the
+        // mission's preparation, and its close to the menu.
+        {.name = "ADungeonFightsAwardLookedAtBeforeItsGearUpStillGoesBack",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"battle end: the dungeon mission's awards", "probe: tapped 100,200 on award_01 \"x1\" in FubenAwardWindow",
+                   "the previous BattleWindow kept",
+                   "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1"},
+         .notShown = {"the previous BattleWindow hidden"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+                 {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+                 {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+                 {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+                 {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"drop.up.FubenAwardWindow", 100, 200, "EquipAttrWindow"},
+                 {"EquipAttrWindow.settled.1", 285, 40, nullptr},
+                 {"EquipAttrWindow.left.1", 160, 295, "GearUpWindow"},
+                 {"GearUpWindow.settled.1", 210, 320, nullptr},
+                 {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::string& lines = run.lines;
+             const size_t gone = lines.find("probe: mark GearUpWindow.gone.1");
+             EXPECT_NE(gone, std::string::npos) << lines;
+             EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
+         }},
         // A member of level 15 who has used the gold cave's four challenges of
         // the day (its three and the one VIP 1 adds) taps the cave's mission on its dungeon list: the row, its
         // mission unlocked at this level, shows its stamina cost; its start

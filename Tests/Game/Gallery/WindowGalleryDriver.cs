@@ -1234,6 +1234,13 @@ public class WindowGalleryDriver : MonoBehaviour
     // own leave: enough for its fight, its talk and its treasure.
     private const int RoadSteps = 6;
 
+    // Windows of the fight taken on by their fight rather than their
+    // confirm or close: the boss's card and the lineups before its fight.
+    private static readonly Dictionary<string, string> TakenOnByFight = new Dictionary<string, string>
+    {
+        { "BattleCardInfoWindow", BattleCardInfoWindow.FightName }, { "BattleLineupWindow", BattleLineupWindow.FightName },
+    };
+
     // The fights, each as a player starts it: a dungeon's preparation's
     // start and a mission's start onto its road, each from the window its
     // opener reached (the share that found that opener fights).
@@ -1270,11 +1277,20 @@ public class WindowGalleryDriver : MonoBehaviour
                 while (home.MoveNext()) yield return home.Current;
             }
         }
+        // A raid on the role's mine played again from the mines' log: the
+        // result that stands over its end.
+        IEnumerator replay = Fight(windows, typeof(MineFightLogWindow), "replay", null, true);
+        while (replay.MoveNext()) yield return replay.Current;
     }
 
     private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf)
     {
         return Fight(windows, hostType, startLeaf, null);
+    }
+
+    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf, Action cameBack)
+    {
+        return Fight(windows, hostType, startLeaf, cameBack, false);
     }
 
     // A real fight against the server from the host's start: its start
@@ -1288,11 +1304,13 @@ public class WindowGalleryDriver : MonoBehaviour
     // quiet; the fight's own way back leads to the main scene, and the
     // game's return to the menu ends it. The windows it reached "came
     // with the fight".
-    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf, Action cameBack)
+    // A fight watched (a replay) is played to its end rather than skipped:
+    // its result stands over the end of the board it played on.
+    private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf, Action cameBack, bool watched)
     {
         InnerOpener way;
         if (!innerOpeners.TryGetValue(hostType, out way)) return Nothing();
-        return Fight(windows, way, hostType, startLeaf, cameBack);
+        return Fight(windows, way, hostType, startLeaf, cameBack, watched);
     }
 
     private static IEnumerator Nothing() { yield break; }
@@ -1302,6 +1320,11 @@ public class WindowGalleryDriver : MonoBehaviour
     private const string RaidPath = "Content/Strip/Pages/MinePage_1/continueRaid";
 
     private IEnumerator Fight(WindowManager windows, InnerOpener way, Type hostType, string startLeaf, Action cameBack)
+    {
+        return Fight(windows, way, hostType, startLeaf, cameBack, false);
+    }
+
+    private IEnumerator Fight(WindowManager windows, InnerOpener way, Type hostType, string startLeaf, Action cameBack, bool watched)
     {
         IEnumerator back = Restore(windows, null);
         while (back.MoveNext()) yield return back.Current;
@@ -1334,7 +1357,7 @@ public class WindowGalleryDriver : MonoBehaviour
         }
         List<string> reached = new List<string>();
         Dictionary<WindowBase, int> onwardTaps = new Dictionary<WindowBase, int>();
-        bool began = false, ended = false;
+        bool began = false, ended = false, bossMet = false;
         int steps = 0;
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
         for (int quiet = 0; wall.Elapsed.TotalSeconds < FightSeconds;)
@@ -1369,7 +1392,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 {
                     IEnumerator pressing = PressOnce(windows, hud, leaf => !HudEnds.Contains(leaf), fightWay, seen, reached);
                     while (pressing.MoveNext()) yield return pressing.Current;
-                    if (hud.isDestroyed || !hud.IsOpen) continue;
+                    if (hud.isDestroyed || !hud.IsOpen || watched) continue;
                     string skip = Controls(hud).Find(p => p.Substring(p.LastIndexOf('/') + 1) == BattleHudWindow.SkipName);
                     Debug.Log(tag + "the fight: BattleHudWindow's " + (skip ?? BattleHudWindow.SkipName) + " takes the fight to its end");
                     if (skip == null || !Tap(hud, skip)) hud.ButtonClicked(BattleHudWindow.SkipName);
@@ -1377,6 +1400,24 @@ public class WindowGalleryDriver : MonoBehaviour
                 if (arrived is MissionMainWindow)
                 {
                     IEnumerator pressing = PressOnce(windows, arrived, RoadControls.Contains, fightWay, seen, reached);
+                    while (pressing.MoveNext()) yield return pressing.Current;
+                    // The road's view is a switch: pressed once it hides
+                    // the road, whose go then waits for it to be shown
+                    // again, so it is pressed back.
+                    GameController game = GameController.instance;
+                    if (game != null && !game.alternateView && !arrived.isDestroyed && arrived.IsOpen)
+                    {
+                        string view = Controls(arrived).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.ViewName);
+                        Debug.Log(tag + "the fight: MissionMainWindow's " + (view ?? MissionMainWindow.ViewName) + " shows the road again");
+                        if (view == null || !Tap(arrived, view)) arrived.ButtonClicked(MissionMainWindow.ViewName);
+                    }
+                }
+                // The lineup before the boss: each place once (a place with
+                // its substitute opens their exchange), then its fight.
+                if (arrived is BattleLineupWindow)
+                {
+                    IEnumerator pressing = PressOnce(windows, arrived, leaf => leaf != BattleLineupWindow.FightName && leaf != BattleLineupWindow.CloseName,
+                                                     fightWay, seen, reached);
                     while (pressing.MoveNext()) yield return pressing.Current;
                 }
                 continue;
@@ -1388,6 +1429,16 @@ public class WindowGalleryDriver : MonoBehaviour
             if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top)) continue;
             if (top is MissionMainWindow)
             {
+                // The boss that bars the road: its card first, whose fight
+                // goes on to the lineups.
+                if (((MissionMainWindow)top).IsBusy() && !bossMet)
+                {
+                    bossMet = true;
+                    string card = Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.BossCardName);
+                    Debug.Log(tag + "the fight: the road's boss bars it after " + steps + " steps; its " + (card ?? MissionMainWindow.BossCardName) +
+                              " is tapped");
+                    if (card != null && Tap(top, card)) continue;
+                }
                 // The road's next step, and after its steps its leave.
                 string go = steps < RoadSteps ? Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.GoName) : null;
                 string leave = Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.LeaveName);
@@ -1489,6 +1540,12 @@ public class WindowGalleryDriver : MonoBehaviour
     {
         List<string> controls = Controls(w);
         Func<string, string> leaf = p => p.Substring(p.LastIndexOf('/') + 1);
+        string fight;
+        if (TakenOnByFight.TryGetValue(w.GetType().Name, out fight))
+        {
+            string found = controls.Find(p => leaf(p) == fight);
+            if (found != null) return found;
+        }
         string pick = controls.Find(p => leaf(p) == MessageWindow.ConfirmName || leaf(p) == MessageWindow.SingleName);
         if (pick == null) pick = controls.Find(Closes);
         if (pick == null) pick = controls.Find(p => leaf(p).StartsWith("continue", StringComparison.OrdinalIgnoreCase));
