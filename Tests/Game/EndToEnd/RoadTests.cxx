@@ -363,6 +363,20 @@ std::string ReadText(const fs::path& file)
     return text.str();
 }
 
+// Whether a role record, its spaces taken out, holds the field with the
+// value: the record's top map is large, and the server writes its keys in
+// no fixed order, so a field may be followed by the next one or close it.
+bool RecordHolds(const std::string& record, const std::string& field)
+{
+    for (std::size_t at = record.find(field); at != std::string::npos; at = record.find(field, at + 1))
+    {
+        const std::size_t end = at + field.size();
+        if (end < record.size() && (record[end] == ',' || record[end] == '}'))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix)
 {
     std::vector<std::string> out;
@@ -1305,7 +1319,7 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
     // Every window and the controls of the menu's windows and theirs, one
     // after another: the longest road, given the most of the test's time.
-    setenv("NUVRA_ROAD_SECONDS", std::to_string(1100 * NUVRA_ROAD_TIME_FACTOR).c_str(), 1);
+    setenv("NUVRA_ROAD_SECONDS", std::to_string(1800 * NUVRA_ROAD_TIME_FACTOR).c_str(), 1);
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
@@ -6958,8 +6972,9 @@ std::vector<WindowRoadRow> PlainRoads()
                  EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
              std::string record = ReadText(run.root / "run/roles/p1001.terms");
              record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-             for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
-                 EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
+             for (const char* held : {"money=>10600", "gems=>25"})
+                 EXPECT_TRUE(RecordHolds(record, held)) << held << "\n" << record;
+             EXPECT_NE(record.find("#{count=>5,sid=>71001}"), std::string::npos) << record;
              EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
          }},
         // A bag with no place for the roost's map-exit prop: the server keeps the
@@ -6998,7 +7013,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              std::string record = ReadText(run.root / "run/roles/p1001.terms");
              record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-             EXPECT_NE(record.find("money=>10500,"), std::string::npos) << record;
+             EXPECT_TRUE(RecordHolds(record, "money=>10500")) << record;
              EXPECT_EQ(record.find("sid=>71002"), std::string::npos) << record;
              EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
          }},

@@ -366,6 +366,20 @@ public class WindowGalleryDriver : MonoBehaviour
                         if (!before.Contains(w) && w.GetType() == type && Begun(w)) opened = w;
                 }
                 byWay = opened != null;
+                FirstReach reach;
+                if (!byWay && firstReaches.TryGetValue(type, out reach))
+                {
+                    // The menu's control no longer opens it (a reward taken
+                    // when the gallery first pressed its controls): as it
+                    // stood then.
+                    listening = false;
+                    Debug.Log(tag + type.Name + ": the menu's " + control + " did not open it again; shown as its first reach pictured it");
+                    ShowFirstReach(reach, type, n, popup, folder, sheet, sheetWidth, rows, backdropTile, names, tally);
+                    IEnumerator home1 = Restore(windows, home);
+                    while (home1.MoveNext()) yield return home1.Current;
+                    home = Home(windows) ?? home;
+                    continue;
+                }
             }
             else
             {
