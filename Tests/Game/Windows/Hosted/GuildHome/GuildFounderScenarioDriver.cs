@@ -14,6 +14,13 @@ using NuvraEngine;
 
 public class GuildFounderScenarioDriver : ServedMenuDriver
 {
+    private static GoodsShopRow ShopRow(GuildMainJoinWindow home, int sid)
+    {
+        foreach (GoodsShopRow r in home.shopListView.GetComponentsInChildren<GoodsShopRow>())
+            if (r.goods != null && r.goods.sid == sid) return r;
+        return null;
+    }
+
     private IEnumerator Until(Func<bool> done)
     {
         foreach (object step in UntilInPlace(done, Patience)) yield return step;
@@ -325,8 +332,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // A row shows its price in contribution and what was bought against
         // its limit; the founder's contribution of 0 pays for nothing: the
         // buy is told so and asks no count.
+        // The list makes its rows after its goods came, a frame or more
+        // later in a slower build: the tonic's row once it stands.
         GoodsShopRow tonic = null;
-        foreach (GoodsShopRow r in home.shopListView.GetComponentsInChildren<GoodsShopRow>()) if (r.goods != null && r.goods.sid == 301) tonic = r;
+        yield return StartCoroutine(Until(() => (tonic = ShopRow(home, 301)) != null && Free()));
         Check(tonic != null && tonic.priceLabel.text == "100" && tonic.limitLabel.text == "0/5" && tonic.shopKind == GoodsShopRow.GuildShop,
             "the tonic's row shows its price and none bought of its five: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.limitLabel.text));
         if (tonic != null)
