@@ -112,7 +112,10 @@ public class ServeStateTests
             int gained = int.Parse(Regex.Match(role, @"exp => (\d+)").Groups[1].Value) + 50;
             Assert.IsTrue(Regex.IsMatch(Compact(server), @"[{,]exp=>" + gained + "[,}]"), "the record's experience: " + Compact(server));
             StringAssert.Contains("guide=><<\"" + guide + "\">>", Compact(server));
-            Assert.AreEqual(guide == "210002000" ? 1 : 0, Regex.Matches(server.Output, "REALM story owed for the realm opening at level 7\n").Count,
+            // The server's line may be read after the record it wrote with it.
+            int owed = guide == "210002000" ? 1 : 0;
+            if (owed == 1) server.CountOnceAtLeast("REALM story owed for the realm opening at level 7", 1);
+            Assert.AreEqual(owed, Regex.Matches(server.Output + "\n", "REALM story owed for the realm opening at level 7\n").Count,
                             server.Output);
             if (afterTheTutorial == "") return;
             StringAssert.Contains("realm_story=>owed", Compact(server));
