@@ -1,11 +1,9 @@
-// Two integers a prefab carries, set together.
+// Two integers a prefab carries, set together; read back through the
+// holder's accessors.
 using NuvraEngine;
 
-public class IntPairHolder : MonoBehaviour
+public class IntPairHolder : TwoValueHolder
 {
-    public int first;
-    public int second;
-
     public IntPairHolder Set(int a, int b)
     {
         first = a;

@@ -188,7 +188,7 @@ public class FormationListView : BehaviourBase
             item.SetOwnerWindow(owner);
             item.Set(entries[i], i, owner);
             IntPairHolder holder = o.GetComponent<IntPairHolder>();
-            if (holder != null) holder.first = indexValue;
+            if (holder != null) holder.SetFirst(indexValue);
             o.name = ItemPrefix + i;
             items.Add(item);
         }

@@ -1,4 +1,6 @@
-// Two integers kept on an object for whoever reads them later.
+// Two integers kept on an object for whoever reads them later, each with
+// its getter and setter. The formation lists keep theirs in the pair holder
+// their items carry.
 using NuvraEngine;
 
 public class TwoValueHolder : MonoBehaviour

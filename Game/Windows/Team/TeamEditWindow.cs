@@ -884,7 +884,7 @@ public class TeamEditWindow : WindowBase
         bool shown = place >= 1 && place <= sids.Count;
         item.SetActive(shown);
         IntPairHolder holder = item.GetComponent<IntPairHolder>();
-        if (holder != null) holder.first = shown ? sids[place - 1] : 0;
+        if (holder != null) holder.SetFirst(shown ? sids[place - 1] : 0);
         if (!shown) return;
         Transform picture = item.transform.Find(FormationItemPicture);
         UIImageBase image = picture == null ? null : picture.GetComponent<UIImageBase>();
@@ -894,7 +894,7 @@ public class TeamEditWindow : WindowBase
     private void OnFormationItemClicked(GameObject item)
     {
         IntPairHolder holder = item.GetComponent<IntPairHolder>();
-        if (holder != null && holder.first != 0) SetFormation(holder.first);
+        if (holder != null && holder.GetFirst() != 0) SetFormation(holder.GetFirst());
         MaskWindow.Unlock();
     }
 

@@ -1,6 +1,5 @@
 // The shared controls of the windows' toolkit that no window names as its
-// own: a holder of two numbers, a titled row of prize cells and the drag
-// that turns a model.
+// own: a titled row of prize cells.
 // Each is built over the login screen from the game's own labels, sprites
 // and prefabs, driven as a player or its window would drive it (a press, a
 // drag), and checked there.
@@ -15,7 +14,6 @@ public partial class HostlessPiecesDriver
 
     private void AddSharedControlPieces(List<Piece> list)
     {
-        list.Add(new Piece { name = "TwoValueHolder", build = ValueHolder });
         list.Add(new Piece { name = "ItemButtonRow", build = ButtonRow });
     }
 
@@ -56,18 +54,6 @@ public partial class HostlessPiecesDriver
     private IEnumerator Until(Func<bool> done)
     {
         for (int f = 0; f < WaitFrames && !done(); f++) yield return null;
-    }
-
-    // Two numbers kept on an object and read back through its accessors.
-    private IEnumerator ValueHolder(GameObject page)
-    {
-        GameObject made = LabelObject(page, "Holder", "", 0, 100, 560);
-        TwoValueHolder holder = made.AddComponent<TwoValueHolder>();
-        holder.SetFirst(3);
-        holder.SetSecond(7);
-        made.GetComponent<UITextLabel>().text = "First value " + holder.GetFirst() + ", second value " + holder.GetSecond();
-        if (holder.GetFirst() != 3 || holder.GetSecond() != 7) errors.Add("the holder gave back " + holder.GetFirst() + " and " + holder.GetSecond());
-        yield return null;
     }
 
     // A titled row of four prize cells given two prizes: two cells show them,

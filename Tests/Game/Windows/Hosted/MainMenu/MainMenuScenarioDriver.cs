@@ -445,7 +445,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         List<int> formationsOffered = FormationManager.GetInstance().GetAvailableFormations();
         GameObject[] listed = Array.FindAll(team.formationItems, o => o.activeSelf);
         Check(formationsOffered.Count > 0 && listed.Length == formationsOffered.Count
-            && Enumerable.Range(0, listed.Length).All(i => listed[i].GetComponent<IntPairHolder>().first == formationsOffered[i]),
+            && Enumerable.Range(0, listed.Length).All(i => listed[i].GetComponent<TwoValueHolder>().GetFirst() == formationsOffered[i]),
             "the formation list shows the offered formations: " + listed.Length + " of " + formationsOffered.Count);
         foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free()
             && listed.All(o => o.transform.Find(TeamEditWindow.FormationItemPicture).GetComponent<UIWidget>().drawCall != null), Patience)) yield return step;
