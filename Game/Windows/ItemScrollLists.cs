@@ -73,7 +73,8 @@ public class ItemScrollListA : ItemScrollList
     }
 }
 
-// What the player holds: prop rows, or the owner's plain rows.
+// What the player holds: prop rows (the store's prop list is one), or the
+// owner's plain rows.
 public class ItemScrollListB : ItemScrollList
 {
     protected override void InitItem(GameObject item, object entry)

@@ -1,9 +1,10 @@
-// The props of the store window.
+// The props of the store window: the store's list of what the player holds,
+// each row a prop row made from the list's own item prefab.
 using System;
 using System.Collections;
 using NuvraEngine;
 
-public class StorePropListView : TypedListView
+public class StorePropListView : ItemScrollListB
 {
     [NonSerialized] public ICollection props;
     public GameObject itemPrefab;
@@ -11,16 +12,10 @@ public class StorePropListView : TypedListView
     public void SetProps(ICollection value)
     {
         props = value;
-        Reload(CountOf(props));
+        rowPrefab = itemPrefab;
+        object[] array = new object[TypedListView.CountOf(value)];
+        if (value != null) value.CopyTo(array, 0);
+        SetItems(array);
     }
 
-    public override void CreateItem(int i) { Bind(ItemAt(i, itemPrefab), i); }
-
-    public override void FillItem(GameObject item, int i) { Bind(item, i); }
-
-    private void Bind(GameObject item, int i)
-    {
-        StorePropItem control = OwnedControl<StorePropItem>(item);
-        if (control != null) control.Set(EntryAt(props, i) as Prop);
-    }
 }

@@ -2876,6 +2876,8 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n", "StoreWindow.settled.2",
          // The pack's three draughts, 500 money and 10 gems.
          {Settled("GiftPackContentWindow.open.1"),
+          // The bag's one row, the pack and the count held.
+          "probe: store bag row 01 \"[13e23a]Traveller's Pack\" x2",
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
           "probe: shown Count \"3\" in GiftPackContentWindow.open.1", "probe: shown Count \"500\" in GiftPackContentWindow.open.1",
           "probe: shown Count \"10\" in GiftPackContentWindow.open.1",

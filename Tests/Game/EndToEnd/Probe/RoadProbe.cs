@@ -273,6 +273,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPvpPoints();
         WatchGuildRanking();
         WatchRankTabs();
+        WatchStoreBag();
         WatchGuildInsideRanking();
         WatchGuildInviteFound();
         WatchFriendSearch();
@@ -2307,6 +2308,31 @@ public partial class RoadProbe : MonoBehaviour
         Debug.Log("probe: rank tab " + tab + " strip at " + Mathf.RoundToInt(ranking.tabBar.transform.localPosition.x)
                   + (ranking.ownRankLabel != null ? " own \"" + ranking.ownRankLabel.text + "\"" : ""));
         Mark("rank.tab." + tab);
+    }
+
+    // The store's bag: "store.bag.<n>" the first free frame of the store's
+    // n-th opening at which its prop list has laid its rows out, each row
+    // logged as the row shows it (name, count).
+    private int storeOpenings;
+    private StoreWindow lastStore;
+
+    private void WatchStoreBag()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        StoreWindow store = windows == null ? null : windows.FindWindow<StoreWindow>();
+        if (store == null || !store.IsOpen) { lastStore = null; return; }
+        if (store != lastStore) { lastStore = store; storeOpenings++; }
+        string mark = "store.bag." + storeOpenings;
+        if (marks.Contains(mark) || Locked() || store.propList == null || !store.propList.laidOut
+            || !store.propList.gameObject.activeInHierarchy) return;
+        foreach (Transform child in store.propList.transform)
+        {
+            PropListItem row = child.GetComponent<PropListItem>();
+            if (row == null || !child.gameObject.activeSelf) continue;
+            Debug.Log("probe: store bag row " + child.name + " \"" + row.nameLabel.text
+                      + "\" " + row.countLabel.text);
+        }
+        Mark(mark);
     }
 
     // The rankings inside the guild: "guild.inside.ranking.1" the first free
