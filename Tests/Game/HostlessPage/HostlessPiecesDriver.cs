@@ -149,6 +149,7 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         list.Add(new Piece { name = "SlotRingView", build = SlotRing });
         list.Add(new Piece { name = "HideMarkButton", build = MarkButtons });
         AddSharedControlPieces(list);
+        AddPagedAndStagePieces(list);
         return list;
     }
 
