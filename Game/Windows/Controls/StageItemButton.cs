@@ -1,8 +1,8 @@
 // One mission of a chapter's path: its number, its state look, the level it
 // needs, its stars, the boss and the first award worth showing; a tap on an
 // open one opens the mission join window on it. Or one row of a stage list
-// (Init): the stars earned in the stage over its stars and the badge of its
-// star awards waiting; its tap is the owner window's.
+// (Init): the stage's picture, the stars earned in the stage over its stars
+// and the badge of its star awards waiting; its tap is the owner window's.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -44,6 +44,10 @@ public class StageItemButton : ButtonBase
     // The stage row's own fields.
     public const string StarsSeparator = "/";
     public const string FirstRowName = "001";
+    // A stage's picture is its own texture, named by the stage table.
+    public const string PicturePrefix = "Textures/stage_";
+    public const string PictureSuffix = "_row";
+    public UITextureImage pictureTexture;
     public UITextLabel starsLabel;
     public GameObject firstRowMark;
     public GameObject awardBadge;
@@ -67,12 +71,24 @@ public class StageItemButton : ButtonBase
         FuBenManager dungeons = FuBenManager.GetInstance();
         bool known = stageId != 0 && StageSampleManager.GetInstance().FindSample(stageId) != null;
         SetText(starsLabel, known ? dungeons.GetChapterRating(stageId) + StarsSeparator + dungeons.GetChapterMaxRating(stageId) : "");
+        ShowPicture(known ? StageSampleManager.GetInstance().FindSample(stageId) : null);
         if (name == FirstRowName) Show(firstRowMark, true);
         int waiting = known ? dungeons.GetClaimableStarBoxCount(stageId) : 0;
         GameObject badge = awardBadge == null ? null : (awardBadge.transform.parent != null ? awardBadge.transform.parent.gameObject : awardBadge);
         Show(badge, waiting > 0);
         if (waiting > 0) SetText(badgeLabel, waiting.ToString());
     }
+
+    // The stage's picture; a stage without one (or no stage) shows none.
+    private void ShowPicture(StageSample sample)
+    {
+        if (pictureTexture == null) return;
+        bool shown = sample != null && !string.IsNullOrEmpty(sample.picture);
+        pictureTexture.gameObject.SetActive(shown);
+        if (shown) ResourcesManager.get_Instance().LoadBundle(PictureName(sample.picture), pictureTexture);
+    }
+
+    public static string PictureName(string picture) { return PicturePrefix + picture + PictureSuffix; }
 
     public Vector2 GetLocalPosition2D() { Vector3 p = transform.localPosition; return new Vector2(p.x, p.y); }
 

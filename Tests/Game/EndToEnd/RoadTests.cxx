@@ -7995,6 +7995,21 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              run.game.stop();
          }},
+        // A player past the forest road sees the mountain pass on the dungeon
+        // map: its node's row shows the pass's picture, the stars won in it over
+        // its stars and the first row's mark; the map's close leads back.
+        {.name = "TheDungeonMapsStageRowShowsTheStagesPictureAndStars",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled ChapterSelectWindow.open.1 locked False open True",
+                   "probe: stage row 001 stage 2 stars \"0/9\" first mark True picture shown True",
+                   "probe: stage row 001 picture stage_mountain_pass_row drawn"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+                 // Once the row's picture has come, the map's close.
+                 {"stage.picture.001", 285, 75, nullptr},
+             }},
         // A member who cleared the pass plays the eagle's nest over it: the eagle
         // bars the road after its reward step, and the boss view's fight shows
         // both sides' lineups first. A tap on the team's card opens its exchange

@@ -274,6 +274,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchGuildRanking();
         WatchRankTabs();
         WatchStoreBag();
+        WatchStagePictures();
         WatchGuildInsideRanking();
         WatchGuildInviteFound();
         WatchFriendSearch();
@@ -1323,6 +1324,7 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
             if (stillOpen && w is PvpPlayerWindow) Debug.Log("probe: player view empty places " + EmptyPlaceStars((PvpPlayerWindow)w));
+            if (stillOpen && w is ChapterSelectWindow) LogStageRows((ChapterSelectWindow)w);
             StarSoulStoreStrengWindow streng = w as StarSoulStoreStrengWindow;
             if (stillOpen && streng != null && streng.expBar != null && streng.expBar.slider != null)
                 Debug.Log("probe: star soul bar at " + streng.expBar.slider.value.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
@@ -2308,6 +2310,45 @@ public partial class RoadProbe : MonoBehaviour
         Debug.Log("probe: rank tab " + tab + " strip at " + Mathf.RoundToInt(ranking.tabBar.transform.localPosition.x)
                   + (ranking.ownRankLabel != null ? " own \"" + ranking.ownRankLabel.text + "\"" : ""));
         Mark("rank.tab." + tab);
+    }
+
+    // The dungeon map's stage rows as they show: the row's name, its stage,
+    // the stars label, the first row's mark and whether its picture shows.
+    private static void LogStageRows(ChapterSelectWindow map)
+    {
+        foreach (StageItemButton row in StageRows(map))
+            Debug.Log("probe: stage row " + row.name + " stage " + row.stageId + " stars \"" + row.starsLabel.text + "\" first mark "
+                      + (row.firstRowMark != null && row.firstRowMark.activeSelf) + " picture shown "
+                      + (row.pictureTexture != null && row.pictureTexture.gameObject.activeInHierarchy));
+    }
+
+    private static List<StageItemButton> StageRows(ChapterSelectWindow map)
+    {
+        List<StageItemButton> rows = new List<StageItemButton>();
+        foreach (StageNodeView node in map.stageNodes)
+        {
+            if (node == null || !node.gameObject.activeInHierarchy || node.itemContainer == null || node.itemContainer.childCount == 0) continue;
+            StageItemButton row = node.itemContainer.GetChild(0).GetComponent<StageItemButton>();
+            if (row != null && row.gameObject.activeInHierarchy) rows.Add(row);
+        }
+        return rows;
+    }
+
+    // A stage row's picture once it has come and is drawn:
+    // "stage.picture.<row>", logged with the picture's name.
+    private void WatchStagePictures()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ChapterSelectWindow map = windows == null ? null : windows.FindWindow<ChapterSelectWindow>();
+        if (map == null || !map.IsOpen) return;
+        foreach (StageItemButton row in StageRows(map))
+        {
+            UITextureImage picture = row.pictureTexture;
+            if (picture == null || !picture.gameObject.activeInHierarchy || picture.mainTexture == null || picture.drawCall == null
+                || marks.Contains("stage.picture." + row.name)) continue;
+            Debug.Log("probe: stage row " + row.name + " picture " + picture.mainTexture.name + " drawn");
+            Mark("stage.picture." + row.name);
+        }
     }
 
     // The store's bag: "store.bag.<n>" the first free frame of the store's

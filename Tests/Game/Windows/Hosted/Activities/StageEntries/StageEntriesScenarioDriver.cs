@@ -48,7 +48,16 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
                 Check(stageRow.starsLabel.text == "6/9" && badge && stageRow.badgeLabel.text == "2" && stageRow.firstRowMark.activeSelf == (r == 0) && stageRow.stage == null,
                     "row " + rowNames[r] + " of the forest road: stars " + stageRow.starsLabel.text + ", badge " + badge + " " + stageRow.badgeLabel.text + ", first mark " + stageRow.firstRowMark.activeSelf);
             else
-                Check(stageRow.starsLabel.text == "" && !badge && !stageRow.firstRowMark.activeSelf, "a row of stage 0 is empty: stars " + stageRow.starsLabel.text + ", badge " + badge);
+                Check(stageRow.starsLabel.text == "" && !badge && !stageRow.firstRowMark.activeSelf && !stageRow.pictureTexture.gameObject.activeSelf,
+                    "a row of stage 0 is empty: stars " + stageRow.starsLabel.text + ", badge " + badge + ", picture " + stageRow.pictureTexture.gameObject.activeSelf);
+            if (rowStages[r] == 1)
+            {
+                // The forest road's picture, named by its row of the stage table.
+                UITextureImage picture = stageRow.pictureTexture;
+                yield return StartCoroutine(Until(() => picture.mainTexture != null, 5f));
+                Check(picture.gameObject.activeSelf && picture.mainTexture != null && picture.mainTexture.name == "stage_forest_row",
+                    "row " + rowNames[r] + " shows the forest road's picture: " + (picture.mainTexture == null ? "none" : picture.mainTexture.name));
+            }
             Destroy(made);
         }
 
