@@ -8004,6 +8004,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .shown = {"probe: settled ChapterSelectWindow.open.1 locked False open True",
                    "probe: stage row 001 stage 2 stars \"0/9\" first mark True picture shown True",
                    "probe: stage row 001 picture stage_mountain_pass_row drawn"},
+         .goldens = {"dungeon-stage-row"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},

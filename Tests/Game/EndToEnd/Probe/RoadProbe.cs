@@ -2335,7 +2335,8 @@ public partial class RoadProbe : MonoBehaviour
     }
 
     // A stage row's picture once it has come and is drawn:
-    // "stage.picture.<row>", logged with the picture's name.
+    // "stage.picture.<row>", logged with the picture's name; the first such
+    // frame is kept ("dungeon-stage-row").
     private void WatchStagePictures()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -2348,6 +2349,7 @@ public partial class RoadProbe : MonoBehaviour
                 || marks.Contains("stage.picture." + row.name)) continue;
             Debug.Log("probe: stage row " + row.name + " picture " + picture.mainTexture.name + " drawn");
             Mark("stage.picture." + row.name);
+            Keep("dungeon-stage-row");
         }
     }
 
