@@ -84,7 +84,7 @@ public partial class HostlessPiecesDriver
         GuidePageView view = viewObject.AddComponent<GuidePageView>();
         view.pageWidth = 600;
         view.currentPageNumber = 1;
-        Pages(viewObject, 600, (p, i) => LabelObject(p, "Text", "Guide page " + p.name, 0, 0, 300), 1);
+        Pages(viewObject, 600, (p, i) => LabelObject(p, "Text", "Guide page " + PagedItemView.PageNumber(p), 0, 0, 300), 1);
         view.firstPageObject = LabelObject(page, "First", "How to begin", 0, 100, 400);
         view.laterPageObject = LabelObject(page, "Later", "Further steps", 0, 60, 400);
         view.lowLevelHint = LabelObject(page, "Hint", "Below level 7: follow the arrows", 0, 20, 500);
