@@ -1,7 +1,6 @@
 // The chapter table: "sid|name|text|kind|base times|number|mission ids|
-// prizes|number|number|picture" and, for the activity kinds (501 and the
-// kinds of the sid list), a last "|activity list". The picture names the
-// stage row's picture. Mission ids are ","-separated;
+// prizes|number|number" and, for the activity kinds (501 and the kinds of
+// the sid list), a last "|activity list". Mission ids are ","-separated;
 // prizes "#"-separated "first*second*prize$prize..." entries, or the no-entry
 // marker for none.
 using System.Collections.Generic;
@@ -22,8 +21,8 @@ public class StageRewardEntry : CloneableObject
 
 public class StageSample : ConfigSample
 {
-    public const int DataFields = 10;
-    public const int ActivityDataFields = 11;
+    public const int DataFields = 9;
+    public const int ActivityDataFields = 10;
     public const int ActivityKind = 501;
 
     public string name = "";
@@ -36,7 +35,9 @@ public class StageSample : ConfigSample
     public StageRewardEntry[] rewardEntries;
     public int number8;
     public int number9;
-    public string picture = "";
+    // The name of the stage row's picture, kept in the table of stage
+    // pictures; empty for a stage without one.
+    public string picture { get { return StagePictureTable.GetInstance().PictureOf(sid); } }
     // Only activity chapters have one; a copy shares it.
     public int[] activityList;
 
@@ -66,8 +67,7 @@ public class StageSample : ConfigSample
         rewardEntries = ParseEntries(f[7]);
         number8 = GameUtil.ParseInt(f[8]);
         number9 = GameUtil.ParseInt(f[9]);
-        picture = f[10];
-        activityList = activity ? ConfigManagerBase.ParseInts(f[11], ',') : null;
+        activityList = activity ? ConfigManagerBase.ParseInts(f[10], ',') : null;
     }
 
     private StageRewardEntry[] ParseEntries(string text)

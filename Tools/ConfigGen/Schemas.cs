@@ -262,8 +262,9 @@ namespace ConfigGen
             Lines(all, AstrolabeSampleTable.TableName, "level:I stars:IL keyStar:I")
                 .Refs("stars", GoddessAstrolabeManager.TableName).Refs("keyStar", GoddessAstrolabeManager.TableName);
             Lines(all, StageSampleManager.TableName,
-                "id:I name:T text:T kind:I baseTimes:I number:I missions:IL prizes:T number8:I number9:I picture:T activity:T")
+                "id:I name:T text:T kind:I baseTimes:I number:I missions:IL prizes:T number8:I number9:I activity:T")
                 .Optional(1).Refs("missions", MissionSampleManager.TableName);
+            Lines(all, StagePictureTable.TableName, "id:I picture:T").Refs("id", StageSampleManager.TableName);
             Lines(all, MissionSampleManager.TableName,
                 "id:I name:T text:T chapter:I level:I limits:T number6:I texts:T prizes1:P prizes2:P pair:T number11:I "
                 + "pairs:T texts14:T numbers15:T maxRating:I limitValue:I numbers18:T card:I powers:T heroRoad:T")

@@ -390,13 +390,13 @@ points(B) -> [list_to_tuple(ints(P)) || P <- binary:split(B, <<"#">>, [global]),
 sub_event_row([Id, Kind, CostType, Cost | _]) ->
     {int(Id), #{kind => int(Kind), cost_type => int(CostType), cost => int(Cost)}}.
 
-%% sid|name|text|kind|base times|number|mission ids|star awards|number|
-%% number|picture|...: a chapter, keyed by its sid, with its kind, its
-%% missions in order and its star awards ({Id, Stars, Prizes}; "-" for none).
+%% sid|name|text|kind|base times|number|mission ids|star awards|...: a
+%% chapter, keyed by its sid, with its kind, its missions in order and its
+%% star awards ({Id, Stars, Prizes}; "-" for none).
 stage_row([Sid, _Name, _Text, Kind, Times, _N, Missions | Rest]) ->
     Awards = case Rest of [A | _] -> star_awards(A); _ -> [] end,
     %% An activity chapter's last field: the prices of its bought challenges.
-    Prices = case Rest of [_, _, _, _Picture, P | _] -> ints(P); _ -> [] end,
+    Prices = case Rest of [_, _, _, P | _] -> ints(P); _ -> [] end,
     {int(Sid), #{kind => int(Kind), times => int(Times), missions => ints(Missions), awards => Awards, prices => Prices}}.
 
 %% "id*stars*prize$prize#...": a chapter's star awards.

@@ -59,8 +59,8 @@ public class DamagedDataTests
     }
 
     // file, the row as shipped, the damaged row, the one error expected.
-    [TestCase("stage", "|1001,1002,1003|1*3*1,0,500#2*6*2,0,20$3,71001,2$1,0,300|0|0|forest", "|1001,1002,1003|1*3*1,0,500#2*6*2,0,20$3,71001,2$1,0,300",
-        "stage.rec:5: row 1: 7 fields after the id, the table needs 10 to 11; number8 is missing")]
+    [TestCase("stage", "|1001,1002,1003|1*3*1,0,500#2*6*2,0,20$3,71001,2$1,0,300|0|0", "|1001,1002,1003|1*3*1,0,500#2*6*2,0,20$3,71001,2$1,0,300",
+        "stage.rec:4: row 1: 7 fields after the id, the table needs 9 to 10; number8 is missing")]
     [TestCase("mission", "1002|Old bridge|Bandits hold the bridge|1|3|", "1002|Old bridge|Bandits hold the bridge|1|3x|",
         "mission.rec:5: row 1002: field level is not an integer")]
     [TestCase("mission", "1001|Forest edge|Wolves at the forest's edge|1|", "1001|Forest edge|Wolves at the forest's edge|99|",
