@@ -1,6 +1,9 @@
 // Slides a clipped panel's object towards a target on a spring and shifts
-// the clip offset by the opposite amount each step, so the clip window
-// stays put while the content moves behind it. Runs on the real-time clock.
+// the clip offset by the opposite amount, so the clip window stays put while
+// the content moves behind it. Runs on the real-time clock. The offset is the
+// sum of offset and position taken where the slide began less the position
+// reached, never a sum of each step's move: it ends the same however many
+// steps the frames cut the slide into.
 using NuvraEngine;
 
 public class UISpringMover : MonoBehaviour
@@ -13,6 +16,13 @@ public class UISpringMover : MonoBehaviour
     [System.NonSerialized] public UIDragScroller scroller;
     public Vector3 target = Vector3.zero;
     public float strength = 10f;
+
+    // Clip offset plus position while this mover keeps the clip window still;
+    // taken again whenever something else moved the panel or its offset.
+    private Vector2 clipAnchor;
+    private bool anchored;
+    private Vector3 placedPosition;
+    private Vector2 placedOffset;
 
     private void Start()
     {
@@ -41,13 +51,17 @@ public class UISpringMover : MonoBehaviour
         }
         cachedTransform.localPosition = after;
 
-        Vector3 moved = after - before;
         if (panel != null)
         {
-            Vector2 cr = panel.clipOffset;
-            cr.x -= moved.x;
-            cr.y -= moved.y;
-            panel.clipOffset = cr;
+            Vector2 offset = panel.clipOffset;
+            if (!anchored || !SameAs(before, placedPosition) || offset.x != placedOffset.x || offset.y != placedOffset.y)
+            {
+                clipAnchor = new Vector2(offset.x + before.x, offset.y + before.y);
+                anchored = true;
+            }
+            panel.PlaceClipOffset(new Vector2(clipAnchor.x - after.x, clipAnchor.y - after.y));
+            placedPosition = after;
+            placedOffset = panel.clipOffset;
         }
         if (scroller != null) scroller.RefreshBars(false);
 
@@ -63,6 +77,11 @@ public class UISpringMover : MonoBehaviour
                 currentMover = null;
             }
         }
+    }
+
+    private static bool SameAs(Vector3 a, Vector3 b)
+    {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
     }
 
     public static UISpringMover Begin(GameObject go, Vector3 pos, float strength)

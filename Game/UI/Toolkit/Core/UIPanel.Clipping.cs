@@ -18,6 +18,18 @@ public partial class UIPanel
         }
     }
 
+    // Sets the clip offset to exactly the value given, however small the
+    // change: a mover that keeps the clip window still writes the offset it
+    // computed from where it started, and a change dropped here would leave
+    // the window where the frames it took happened to put it.
+    public void PlaceClipOffset(Vector2 value)
+    {
+        if (mClipOffset.x == value.x && mClipOffset.y == value.y) return;
+        mClipOffset = value;
+        MarkClipChanged();
+        if (onClipRegionMoved != null) onClipRegionMoved(this);
+    }
+
     public Vector4 clipRegion
     {
         get { return mClipRegion; }

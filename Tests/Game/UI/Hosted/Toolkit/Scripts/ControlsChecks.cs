@@ -595,6 +595,20 @@ namespace ToolkitTest
             }
             Check(opposite && viewObject.transform.localPosition.y > startPos.y, "the clip offset moves opposite to each step");
             mover.enabled = false;
+            // However many steps the frames cut a slide into, the clip window
+            // ends where it stood: the offset at the target is the same.
+            string ends = "";
+            foreach (float[] steps in new[] { new[] { 0.016f }, new[] { 0.001f, 0.007f, 0.002f, 0.033f } })
+            {
+                viewObject.transform.localPosition = new Vector3(0f, 0.3f, 0f);
+                panel.clipOffset = new Vector2(0f, 4.1f);
+                UISpringMover slide = UISpringMover.Begin(viewObject, new Vector3(0f, 60.7f, 0f), 10f);
+                slide.panel = panel;
+                for (int i = 0; slide.enabled && i < 5000; ++i) slide.Advance(steps[i % steps.Length]);
+                ends += (ends.Length > 0 ? " and " : "") + panel.clipOffset.y.ToString("R");
+                Check(!slide.enabled && panel.clipOffset.y == (4.1f + 0.3f) - 60.7f,
+                      "a slide's clip offset ends where its clip window stood: " + ends);
+            }
             GameObject bare = Child(root.gameObject, "Bare", made);
             UISpringMover loose = UISpringMover.Begin(bare, new Vector3(10f, 0f, 0f), 10f);
             loose.Advance(0.5f);
