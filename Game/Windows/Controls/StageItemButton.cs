@@ -43,7 +43,6 @@ public class StageItemButton : ButtonBase
     public bool clickable = true;
     // The stage row's own fields.
     public const string StarsSeparator = "/";
-    public const string FirstRowName = "001";
     // A stage's picture is its own texture, named by the stage table.
     public const string PicturePrefix = "Textures/stage_";
     public const string PictureSuffix = "_row";
@@ -72,7 +71,10 @@ public class StageItemButton : ButtonBase
         bool known = stageId != 0 && StageSampleManager.GetInstance().FindSample(stageId) != null;
         SetText(starsLabel, known ? dungeons.GetChapterRating(stageId) + StarsSeparator + dungeons.GetChapterMaxRating(stageId) : "");
         ShowPicture(known ? StageSampleManager.GetInstance().FindSample(stageId) : null);
-        if (name == FirstRowName) Show(firstRowMark, true);
+        // The first row by the place its list reads back from its name,
+        // whichever width the list names its rows with ("01", "001"); an
+        // empty row carries no mark.
+        Show(firstRowMark, known && TypedListView.RowIndex(name) == 0);
         int waiting = known ? dungeons.GetClaimableStarBoxCount(stageId) : 0;
         GameObject badge = awardBadge == null ? null : (awardBadge.transform.parent != null ? awardBadge.transform.parent.gameObject : awardBadge);
         Show(badge, waiting > 0);

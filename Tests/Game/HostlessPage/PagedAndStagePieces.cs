@@ -138,12 +138,13 @@ public partial class HostlessPiecesDriver
             if (made == null || !child.gameObject.activeSelf) continue;
             rows++;
             if (made.stageId != rows) errors.Add("stage row " + child.name + " shows stage " + made.stageId);
-            if (made.firstRowMark.activeSelf != (child.name == StageItemButton.FirstRowName))
+            if (made.firstRowMark.activeSelf != (rows == 1))
                 errors.Add("stage row " + child.name + (made.firstRowMark.activeSelf ? " has" : " lacks") + " the first row's mark");
         }
         if (rows != 2) errors.Add("the stage list shows " + rows + " rows for two stages");
         StageItemButton blank = empty.items == null || empty.items.Count == 0 || empty.items[0] == null ? null : empty.items[0].GetComponent<StageItemButton>();
-        if (blank == null || blank.stageId != 0 || blank.starsLabel.text != "") errors.Add("the empty stage list does not show one empty row");
+        if (blank == null || blank.stageId != 0 || blank.starsLabel.text != "" || blank.firstRowMark.activeSelf)
+            errors.Add("the empty stage list does not show one empty row, without the first row's mark");
     }
 
     private StageListView MadeStageList(GameObject page, string name, float y, GameObject template)
