@@ -370,11 +370,13 @@ public class UIDragScroller : MonoBehaviour
 
     public virtual void MoveBy(Vector3 localOffset)
     {
-        ownTransform.localPosition += localOffset;
+        // The clip offset follows the content however small the move: a move
+        // the offset dropped would shift the clip window by it for good.
+        Vector3 before = ownTransform.localPosition;
+        ownTransform.localPosition = before + localOffset;
+        Vector3 after = ownTransform.localPosition;
         Vector2 co = mPanel.clipOffset;
-        co.x -= localOffset.x;
-        co.y -= localOffset.y;
-        mPanel.clipOffset = co;
+        mPanel.PlaceClipOffset(new Vector2(co.x + before.x - after.x, co.y + before.y - after.y));
         RefreshBars(false);
         if (onMoved != null) onMoved();
     }

@@ -636,6 +636,14 @@ namespace ToolkitTest
                   pageMover.enabled && Mathf.Abs(pageMover.target.x - 30f) < 1e-3f,
                   "a drag end springs the nearest page to the centre: " + (pageMover != null ? pageMover.target.x.ToString() : "none"));
             if (pageMover != null) pageMover.enabled = false;
+            // Moves too small to redraw the clip still move the clip window's
+            // offset with the content, or the window would creep away.
+            Vector3 heldAt = pageObject.transform.localPosition;
+            Vector2 heldOffset = pagePanel.clipOffset;
+            for (int i = 0; i < 500; ++i) pages.MoveBy(new Vector3(0.0004f, 0f, 0f));
+            float creep = (pageObject.transform.localPosition.x - heldAt.x) + (pagePanel.clipOffset.x - heldOffset.x);
+            Check(pageObject.transform.localPosition.x - heldAt.x > 0.19f && Mathf.Abs(creep) < 1e-3f,
+                  "a scroller's small moves keep its clip window still: it crept by " + creep);
 
             // A wrapping list of five items of 100: those past half the ring jump.
             GameObject ringView = Child(root.gameObject, "HostedRing", made);
