@@ -13,6 +13,9 @@ public class MassPlayerWindow : WindowBase
     public const string SecondCloseName = "close2";
     public const string ActionName = "action";
     public const string ScoreKey = "mass_player_score";
+    // The level and power under the name, each with its caption.
+    public const string LevelKey = "mass_player_level";
+    public const string PowerKey = "mass_player_power";
     public const string ScoreSeparator = ": ";
     public const string GroupKey = ArenaAuditionsWindow.GroupKey;
     public const string AuditionsActionKey = "mass_player_action_auditions";
@@ -111,8 +114,8 @@ public class MassPlayerWindow : WindowBase
         PvpCupFightWindow.Load(PlayerManager.GetInstance().GetIndexedText(record.value5), headImage);
         LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
         int level = levels.GetLevelForExpFrom(Player.PlayerCurve, record.value4, 0);
-        SetText(levelLabel, level.ToString());
-        SetText(powerLabel, record.value7.ToString());
+        SetText(levelLabel, Texts.GetTextWithOneArg(LevelKey, level));
+        SetText(powerLabel, Texts.GetTextWithOneArg(PowerKey, record.value7));
         if (expBar != null)
         {
             if (level == 0) expBar.SetValues(record.value4, 0);

@@ -15,6 +15,8 @@ public class SweepMainWindow : TitledWindow
     public const string InstantName = "instant";
     public const string InfoKey = "sweep_main_info";
     public const string StopWarningKey = "sweep_main_stop_warning";
+    // The runs made of the runs asked for, captioned.
+    public const string ProgressKey = "sweep_main_progress";
     public const string ConfirmKey = "mission_detail_confirm";
     public const string CancelKey = "mission_detail_cancel";
     public const string RunningImage = "Textures/sweep_running";
@@ -88,7 +90,7 @@ public class SweepMainWindow : TitledWindow
         SweepManager sweep = SweepManager.GetInstance();
         string left = sweep.UpdateProgress(kind);
         if (remainingLabel != null) remainingLabel.text = left;
-        if (progressLabel != null) progressLabel.text = sweep.GetProgressText(kind);
+        if (progressLabel != null) progressLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ProgressKey, sweep.GetProgressText(kind));
         refreshes++;
     }
 

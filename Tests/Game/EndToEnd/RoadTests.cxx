@@ -5485,7 +5485,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
-         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1"},
+         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
          .gone = {"sweep =>"},

@@ -227,6 +227,8 @@ public class WindowGalleryDriver : MonoBehaviour
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
             while (fights.MoveNext()) yield return fights.Current;
+            IEnumerator chained = Chained(windows);
+            while (chained.MoveNext()) yield return chained.Current;
             home = Home(windows) ?? home;
             if (TraceNames != null)
                 classes.RemoveAll(t => !Traced(t.Name));
@@ -244,6 +246,8 @@ public class WindowGalleryDriver : MonoBehaviour
                     bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
                                 (cameWith.TryGetValue(t, out came) && !came.StartsWith("the menu's ", StringComparison.Ordinal)) ||
                                 (!menuOpeners.ContainsKey(t) && i % shares == share);
+                    if (ChainedElsewhere(t)) ours = false;
+                    else if (ChainedHere(t)) ours = true;
                     if (ours) mine.Add(t);
                 }
                 classes = mine;
@@ -1040,6 +1044,8 @@ public class WindowGalleryDriver : MonoBehaviour
         while (opening.MoveNext()) yield return opening.Current;
         for (int i = 0; at != null && i < way.taps.Count; i++)
         {
+            IEnumerator standing = UntilControlsStand(at);
+            while (standing.MoveNext()) yield return standing.Current;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (!Tap(at, way.taps[i].Value))
             {
@@ -1132,6 +1138,8 @@ public class WindowGalleryDriver : MonoBehaviour
                         IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
                         while (reaching.MoveNext()) yield return reaching.Current;
                         if (host == null) break;
+                        IEnumerator laidOut = UntilControlsStand(host);
+                        while (laidOut.MoveNext()) yield return laidOut.Current;
                         if (paths == null) paths = Controls(host, depth >= PressedDepth);
                         standing = new List<string>();
                         needed = i < paths.Count && within.ContainsKey(paths[i]) ? within[paths[i]] : none;
@@ -1180,7 +1188,7 @@ public class WindowGalleryDriver : MonoBehaviour
                             Debug.Log(tag + "trace: " + hostType.Name + " shows after it: " + string.Join(", ", Controls(host, true).ToArray()));
                         if (needed.Count == 0)
                             foreach (string shown in Controls(host, true))
-                                if (!paths.Exists(p => RowOf(p) == RowOf(shown)))
+                                if (!paths.Exists(p => EachRowItsOwn(hostType) ? p == shown : RowOf(p) == RowOf(shown)))
                                 {
                                     paths.Add(shown);
                                     within[shown] = new List<string>(standing);
@@ -1188,6 +1196,7 @@ public class WindowGalleryDriver : MonoBehaviour
                         continue;
                     }
                     Type type = opened.GetType();
+                    if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + "'s " + path + " opened " + type.Name);
                     if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
                     {
                         InnerOpener way = entry.Value.Then(hostType, needed, path);
@@ -1413,7 +1422,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 }
                 if (arrived is MissionMainWindow)
                 {
-                    IEnumerator pressing = PressOnce(windows, arrived, RoadControls.Contains, fightWay, seen, reached);
+                    IEnumerator pressing = PressOnce(windows, arrived, leaf => RoadControls.Contains(leaf) || RoadPopups.Contains(leaf), fightWay, seen, reached);
                     while (pressing.MoveNext()) yield return pressing.Current;
                     // The road's view is a switch: pressed once it hides
                     // the road, whose go then waits for it to be shown
@@ -1565,6 +1574,128 @@ public class WindowGalleryDriver : MonoBehaviour
         if (pick == null) pick = controls.Find(p => leaf(p).StartsWith("continue", StringComparison.OrdinalIgnoreCase));
         if (pick == null && controls.Count > 0) pick = controls[0];
         return pick;
+    }
+
+    // ---- The arena, the cup, the sweep and the mission's own windows ----
+
+    // Windows whose controls are made after the window has begun (the
+    // competitions' hall lays its tiles out once its list has its
+    // entries): their controls are read, and their ways tapped, once these
+    // stand.
+    private static bool ControlsStand(WindowBase w)
+    {
+        ArenaHallWindow hall = w as ArenaHallWindow;
+        if (hall != null) return hall.Items().Count > 0;
+        return true;
+    }
+
+    // The mission road's popups a player opens from the road and closes
+    // back onto it: its share text and its level shop (nothing bought).
+    private static readonly HashSet<string> RoadPopups = new HashSet<string> { MissionMainWindow.ShareName, MissionMainWindow.LevelShopName };
+
+    // Windows whose rows each lead to a window of their own (a notice's
+    // row opens the window of its notice's kind): the control a row's tap
+    // brings is pressed on every row, not on the first alone.
+    private static bool EachRowItsOwn(Type host)
+    {
+        return host == typeof(NoticeWindow);
+    }
+
+    private IEnumerator UntilControlsStand(WindowBase w)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && w != null && !w.isDestroyed && w.IsOpen && !ControlsStand(w); f++) yield return null;
+    }
+
+    // The ways a player takes past the windows the presses reach, each a
+    // chain of taps from a window reached by its opener: each tap on the
+    // control whose name starts as the step says, on the window on top;
+    // each window a tap brings is pictured as it comes. A chain that starts
+    // something finishes it (a sweep started is stopped, confirmed and its
+    // awards collected) before the gallery goes back to the menu.
+    // The windows a chain reaches are drawn in the share that takes it
+    // (the one that reached the window it starts from), by the chain or,
+    // where it stopped short, from their prefabs; no other share draws them.
+    private sealed class TapChain
+    {
+        public Type from;
+        public string[] leaves;
+        public Type[] reaches;
+    }
+
+    private bool ChainedElsewhere(Type t)
+    {
+        foreach (TapChain chain in Chains)
+            if (Array.IndexOf(chain.reaches, t) >= 0) return !innerOpeners.ContainsKey(chain.from);
+        return false;
+    }
+
+    private bool ChainedHere(Type t)
+    {
+        foreach (TapChain chain in Chains)
+            if (Array.IndexOf(chain.reaches, t) >= 0) return innerOpeners.ContainsKey(chain.from);
+        return false;
+    }
+
+    private static readonly TapChain[] Chains =
+    {
+        // A sweep of the first mission, stopped before its first run (so
+        // it brings no experience), its result and its awards collected.
+        new TapChain { from = typeof(MissionJoinWindow), leaves = new[] { "sweep", SweepNumberWindow.StartName, SweepMainWindow.StopName,
+                                                                          MessageWindow.ConfirmName, SweepResultWindow.CloseName,
+                                                                          SweepAwardWindow.CollectName },
+                       reaches = new[] { typeof(SweepMainWindow), typeof(SweepResultWindow), typeof(SweepAwardWindow) } },
+        // The chapter's second star box, whose prizes are more than its
+        // row shows: its row's button for them all.
+        new TapChain { from = typeof(MissionChapterWindow), leaves = new[] { "box_1", MissionAwardWindow.MoreName },
+                       reaches = new[] { typeof(AwardSlotsWindow) } },
+        // The special chapter's preparation, whose practice lists the
+        // practice chapter's missions with the attempts left.
+        new TapChain { from = typeof(ChapterSelectWindow), leaves = new[] { ChapterSelectWindow.SpecialName, TeamPrepareWindow.PracticeName },
+                       reaches = new[] { typeof(PracticeMissionWindow) } },
+    };
+
+    private IEnumerator Chained(WindowManager windows)
+    {
+        foreach (TapChain chain in Chains)
+        {
+            InnerOpener way;
+            if (!innerOpeners.TryGetValue(chain.from, out way)) continue;
+            IEnumerator back = Restore(windows, null);
+            while (back.MoveNext()) yield return back.Current;
+            WindowBase at = null;
+            IEnumerator reaching = ReachWindow(windows, way, chain.from, w => at = w);
+            while (reaching.MoveNext()) yield return reaching.Current;
+            string chainWay = way.ToString();
+            List<string> reached = new List<string>();
+            foreach (string leaf in chain.leaves)
+            {
+                if (at == null || at.isDestroyed || !at.IsOpen) break;
+                IEnumerator standing = UntilControlsStand(at);
+                while (standing.MoveNext()) yield return standing.Current;
+                string path = Controls(at).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(leaf, StringComparison.Ordinal));
+                string hostName = at.GetType().Name;
+                HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+                if (path == null || !Tap(at, path))
+                {
+                    Debug.Log(tag + "the way " + chainWay + ": " + hostName + " shows no " + leaf);
+                    break;
+                }
+                chainWay += ", then " + hostName + "'s " + path;
+                WindowBase opened = null;
+                IEnumerator waiting = NewWindow(windows, before, null, w => opened = w);
+                while (waiting.MoveNext()) yield return waiting.Current;
+                if (opened != null)
+                {
+                    IEnumerator picturing = PictureFightWindow(opened, chainWay, reached);
+                    while (picturing.MoveNext()) yield return picturing.Current;
+                }
+                at = TopWindow(windows);
+            }
+            Debug.Log(tag + "the way from " + chain.from.Name + " reached " + (reached.Count > 0 ? string.Join(", ", reached.ToArray()) : "nothing new"));
+            IEnumerator home = Restore(windows, null);
+            while (home.MoveNext()) yield return home.Current;
+        }
     }
 
     // A developer's look at a few windows: NUVRA_GALLERY_TRACE names the

@@ -50,7 +50,7 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         Check(look.nameLabel.text == "Bram", "Bram's look has his name: " + look.nameLabel.text);
         Check(look.scoreLabel.text == "Score: 80", "and his score: " + look.scoreLabel.text);
         Check(look.groupLabel.text == "Silver group, place 2", "his group and place behind the player: " + look.groupLabel.text);
-        Check(look.powerLabel.text == arena.opponents[0].value7.ToString(), "the power the auditions show: " + look.powerLabel.text);
+        Check(look.powerLabel.text == "Power " + arena.opponents[0].value7, "the power the auditions show, captioned: " + look.powerLabel.text);
         Check(look.actionLabel.text == "Challenge", "the auditions' action reads Challenge: " + look.actionLabel.text);
         Check(look.memberGrid.transform.childCount == 10, "ten places: " + look.memberGrid.transform.childCount);
         RoleView firstPlace = look.memberGrid.transform.Find("00") == null ? null : look.memberGrid.transform.Find("00").GetComponent<RoleView>();
