@@ -29,7 +29,7 @@ using System.IO;
 using System.Reflection;
 using NuvraEngine;
 
-public class WindowGalleryDriver : MonoBehaviour
+public partial class WindowGalleryDriver : MonoBehaviour
 {
     private const string Tag = "gallery: ";
     private const int TileWidth = 160, TileHeight = 240, CaptionHeight = 24, Columns = 10;
@@ -227,6 +227,8 @@ public class WindowGalleryDriver : MonoBehaviour
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
             while (fights.MoveNext()) yield return fights.Current;
+            IEnumerator deeper = TakeDeeperWays(windows);
+            while (deeper.MoveNext()) yield return deeper.Current;
             home = Home(windows) ?? home;
             if (TraceNames != null)
                 classes.RemoveAll(t => !Traced(t.Name));
@@ -858,6 +860,9 @@ public class WindowGalleryDriver : MonoBehaviour
         "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
         "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",
         "LadderRecordsWindow/0", "GuildMijingFightPointWindow/fight",
+        // The worn star soul's take-off empties the slot whose change and
+        // strengthening lead on.
+        "StarSoulAWindow/takeoff",
     };
 
     private static bool NotPressed(Type host, string path)
