@@ -325,9 +325,12 @@ public partial class WindowGalleryDriver
                 WindowBase tapped = at;
                 at = null;
                 System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-                for (int f = 0; StillWaiting(f, wall) && at == null; f++)
+                // A choice that does not go back (a tap that opened
+                // something else) is given up once the game is quiet.
+                for (int f = 0, quiet = 0; StillWaiting(f, wall) && at == null && quiet < ShowFrames; f++)
                 {
                     yield return null;
+                    quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
                     if (!tapped.isDestroyed && tapped.gameObject.activeInHierarchy) continue;
                     if (then == null) break;
                     foreach (WindowBase w in OpenWindows(windows))
