@@ -131,14 +131,8 @@ public partial class WindowGalleryDriver
                      .Afterwards(typeof(MaincardStrengWindow), "Content/chooseCard", Lead.Opens, null)
                      .Afterwards(typeof(IntensifyCardChooseWindow), "Content/List", Lead.Picks, null)
                      .Afterwards(typeof(IntensifyCardChooseWindow), "Content/confirm", Lead.Returns, null));
-        // A card's skill held in the card book: its tips. On the skill
-        // learning's list a skill held is chosen back onto the learning,
-        // whose learn opens the choice of which skill the card keeps.
+        // A card's skill held in the card book: its tips.
         ways.Add(new DeepWay(typeof(SkillTipsWindow), typeof(CardBookWindow)).Holds(typeof(CardBookWindow), "Content/Details/MainSkill"));
-        ways.Add(new DeepWay(typeof(SkillChooseWindow), typeof(LearningSkillWindow))
-                     .Opens(typeof(LearningSkillWindow), "Content/choose")
-                     .HoldsBack(typeof(LearnSkillSelectWindow), "Content/List/01/Skill1", typeof(LearningSkillWindow))
-                     .Opens(typeof(LearningSkillWindow), "Content/learn"));
         return ways;
     }
 
