@@ -29,7 +29,7 @@ using System.IO;
 using System.Reflection;
 using NuvraEngine;
 
-public class WindowGalleryDriver : MonoBehaviour
+public partial class WindowGalleryDriver : MonoBehaviour
 {
     private const string Tag = "gallery: ";
     private const int TileWidth = 160, TileHeight = 240, CaptionHeight = 24, Columns = 10;
@@ -229,6 +229,8 @@ public class WindowGalleryDriver : MonoBehaviour
             while (fights.MoveNext()) yield return fights.Current;
             IEnumerator chained = Chained(windows);
             while (chained.MoveNext()) yield return chained.Current;
+            IEnumerator deeper = TakeDeeperWays(windows);
+            while (deeper.MoveNext()) yield return deeper.Current;
             home = Home(windows) ?? home;
             if (TraceNames != null)
                 classes.RemoveAll(t => !Traced(t.Name));
@@ -862,6 +864,9 @@ public class WindowGalleryDriver : MonoBehaviour
         "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
         "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",
         "LadderRecordsWindow/0", "GuildMijingFightPointWindow/fight",
+        // The worn star soul's take-off empties the slot whose change and
+        // strengthening lead on.
+        "StarSoulAWindow/takeoff",
     };
 
     private static bool NotPressed(Type host, string path)
