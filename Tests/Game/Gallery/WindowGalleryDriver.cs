@@ -1040,8 +1040,15 @@ public class WindowGalleryDriver : MonoBehaviour
         while (opening.MoveNext()) yield return opening.Current;
         for (int i = 0; at != null && i < way.taps.Count; i++)
         {
+            // A list makes its rows once what it shows has come: the row is
+            // waited for.
+            System.Diagnostics.Stopwatch rowWall = System.Diagnostics.Stopwatch.StartNew();
+            string tapRow = RowOf(way.taps[i].Value);
+            for (int f = 0; !at.isDestroyed && at.transform.Find(way.taps[i].Value) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null &&
+                            StillWaiting(f, rowWall); f++)
+                yield return null;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-            if (!Tap(at, way.taps[i].Value))
+            if (at.isDestroyed || !Tap(at, way.taps[i].Value))
             {
                 at = null;
                 break;
