@@ -27,7 +27,14 @@ public class EquipInfoItem : ButtonBase
         equip = sample == null ? null : value;
         int quality = sample == null ? 0 : sample.quality;
         ShowStars(quality, equip == null ? 0 : equip.GetEvolveStars() + 10 * equip.GetEvolveTier());
-        if (innerIcon != null && equip != null) innerIcon.SetEquipDefault(equip);
+        if (innerIcon != null && equip != null)
+        {
+            innerIcon.SetEquipDefault(equip);
+            // The row's own icon stands over the inner one: its count, which
+            // a single piece does not need, would lie hidden under it.
+            GoodsIconButton inner = innerIcon as GoodsIconButton;
+            if (inner != null && inner.countLabel != null) inner.countLabel.gameObject.SetActive(false);
+        }
         if (iconTexture != null && sample != null && ResourcesManager.get_Instance() != null)
             ResourcesManager.get_Instance().LoadBundle(ListItemButton.IconPrefix + sample.iconId, iconTexture);
         string colour = QualityManager.GetQualityColorTag(quality);

@@ -1051,8 +1051,15 @@ public partial class WindowGalleryDriver : MonoBehaviour
         {
             IEnumerator standing = UntilControlsStand(at);
             while (standing.MoveNext()) yield return standing.Current;
+            // A list makes its rows once what it shows has come: the row is
+            // waited for.
+            System.Diagnostics.Stopwatch rowWall = System.Diagnostics.Stopwatch.StartNew();
+            string tapRow = RowOf(way.taps[i].Value);
+            for (int f = 0; !at.isDestroyed && at.transform.Find(way.taps[i].Value) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null &&
+                            StillWaiting(f, rowWall); f++)
+                yield return null;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-            if (!Tap(at, way.taps[i].Value))
+            if (at.isDestroyed || !Tap(at, way.taps[i].Value))
             {
                 at = null;
                 break;
@@ -1258,9 +1265,16 @@ public partial class WindowGalleryDriver : MonoBehaviour
         MissionMainWindow.ViewName,
     };
 
-    // The road's steps the gallery takes before it leaves the road by its
-    // own leave: enough for its fight, its talk and its treasure.
-    private const int RoadSteps = 6;
+    // The road's steps the gallery takes to walk a road to its end (its
+    // reward, its boss and its fight, its end's talk and awards): only a
+    // road that has not ended by then is left by its own leave, which keeps
+    // its mission in progress.
+    private const int RoadSteps = 16;
+
+    // The road the gallery walks: the second chapter's second mission, whose
+    // boss bars the road at its second point and whose end holds a talk
+    // (the seeded role has cleared the first mission of that chapter).
+    private const string BossRoadPath = "Content/Scroll/Path/2";
 
     // Windows of the fight taken on by their fight rather than their
     // confirm or close: the boss's card and the lineups before its fight.
@@ -1274,10 +1288,36 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // opener reached (the share that found that opener fights).
     private IEnumerator Fights(WindowManager windows)
     {
+        // The trial halls' first mission, whose award is a blade a team card
+        // can wear: its award offers to put it on.
+        if (innerOpeners.ContainsKey(typeof(TeamPrepareWindow)))
+        {
+            InnerOpener toTheHalls = null;
+            IEnumerator finding = FindTrialHalls(windows, w => toTheHalls = w);
+            while (finding.MoveNext()) yield return finding.Current;
+            if (toTheHalls != null)
+            {
+                IEnumerator halls = Fight(windows, toTheHalls, typeof(TeamPrepareWindow), "start", null);
+                while (halls.MoveNext()) yield return halls.Current;
+            }
+        }
         IEnumerator dungeon = Fight(windows, typeof(TeamPrepareWindow), "start");
         while (dungeon.MoveNext()) yield return dungeon.Current;
-        IEnumerator road = Fight(windows, typeof(MissionJoinWindow), "start");
-        while (road.MoveNext()) yield return road.Current;
+        // The road with a boss, in the share that reached a mission's start:
+        // the mission window's next chapter, its map, the road's mission.
+        string missions;
+        if (innerOpeners.ContainsKey(typeof(MissionJoinWindow)) && menuOpeners.TryGetValue(typeof(MissionWindow), out missions))
+        {
+            InnerOpener toTheRoad = new InnerOpener { menuControl = missions, first = typeof(MissionWindow) }
+                .Then(typeof(MissionWindow), "Content/" + MissionWindow.NextChapterName, true)
+                .Then(typeof(MissionWindow), "Content/" + MissionWindow.MapName)
+                .Then(typeof(MissionChapterWindow), BossRoadPath);
+            IEnumerator road = Fight(windows, toTheRoad, typeof(MissionJoinWindow), "start", null);
+            while (road.MoveNext()) yield return road.Current;
+            // A way that no longer reached the road leaves its windows open.
+            IEnumerator home = Restore(windows, null);
+            while (home.MoveNext()) yield return home.Current;
+        }
         // The raid on the mine the role found, in the share that presses the
         // mines' controls: the searched page's continue shows its guard's
         // team with the fight, which comes back to the mines.
@@ -1310,6 +1350,41 @@ public partial class WindowGalleryDriver : MonoBehaviour
         IEnumerator replay = Fight(windows, typeof(MineFightLogWindow), "replay", null, true);
         while (replay.MoveNext()) yield return replay.Current;
     }
+
+    // The way to the trial halls' first mission's preparation: the mission
+    // window's stages, the dungeon map's trials, the first row of the
+    // chapters and the first of its missions (rows found as they stand).
+    private IEnumerator FindTrialHalls(WindowManager windows, Action<InnerOpener> done)
+    {
+        string missions;
+        if (!menuOpeners.TryGetValue(typeof(MissionWindow), out missions)) yield break;
+        InnerOpener way = new InnerOpener { menuControl = missions, first = typeof(MissionWindow) }
+            .Then(typeof(MissionWindow), "Content/" + MissionWindow.StagesName)
+            .Then(typeof(ChapterSelectWindow), TrialsPath);
+        Type[] rows = { typeof(FuBenChapterListWindow), typeof(FuBenMissionListWindow) };
+        for (int i = 0; i < rows.Length && way != null; i++)
+        {
+            IEnumerator back = Restore(windows, null);
+            while (back.MoveNext()) yield return back.Current;
+            WindowBase list = null;
+            IEnumerator reaching = ReachWindow(windows, way, rows[i], w => list = w);
+            while (reaching.MoveNext()) yield return reaching.Current;
+            // The list makes its rows once the chapters' state has come.
+            Predicate<string> isRow = p => p.StartsWith(RowsPath, StringComparison.Ordinal);
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; list != null && !list.isDestroyed && StillWaiting(f, wall) && Controls(list).Find(isRow) == null; f++) yield return null;
+            string row = list == null || list.isDestroyed ? null : Controls(list).Find(isRow);
+            Debug.Log(tag + "the trial halls: " + way + (list == null ? " did not open " + rows[i].Name : row == null
+                      ? " shows no row among " + string.Join(", ", Controls(list).ToArray()) : " shows the row " + row));
+            way = row == null ? null : way.Then(rows[i], row);
+        }
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+        done(way);
+    }
+
+    private const string TrialsPath = "Content/Entries/trials";
+    private const string RowsPath = "Content/List/";
 
     private IEnumerator Fight(WindowManager windows, Type hostType, string startLeaf)
     {
@@ -1385,7 +1460,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         List<string> reached = new List<string>();
         Dictionary<WindowBase, int> onwardTaps = new Dictionary<WindowBase, int>();
-        bool began = false, ended = false, bossMet = false;
+        bool began = false, ended = false, bossMet = false, teamPressed = false;
         int steps = 0;
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
         for (int quiet = 0; wall.Elapsed.TotalSeconds < FightSeconds;)
@@ -1427,18 +1502,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 }
                 if (arrived is MissionMainWindow)
                 {
-                    IEnumerator pressing = PressOnce(windows, arrived, leaf => RoadControls.Contains(leaf) || RoadPopups.Contains(leaf), fightWay, seen, reached);
+                    // The road's team shows the mission's battle cards, which
+                    // the road's first fight brings: pressed once they came.
+                    Mission current = MissionManager.GetInstance().currentMission;
+                    bool teamShown = current != null && current.firstFormation != null;
+                    teamPressed |= teamShown;
+                    IEnumerator pressing = PressOnce(windows, arrived, leaf => (RoadControls.Contains(leaf) && (teamShown || leaf != MissionMainWindow.TeamName)) || RoadPopups.Contains(leaf),
+                                                     fightWay, seen, reached);
                     while (pressing.MoveNext()) yield return pressing.Current;
                     // The road's view is a switch: pressed once it hides
                     // the road, whose go then waits for it to be shown
                     // again, so it is pressed back.
-                    GameController game = GameController.instance;
-                    if (game != null && !game.alternateView && !arrived.isDestroyed && arrived.IsOpen)
-                    {
-                        string view = Controls(arrived).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.ViewName);
-                        Debug.Log(tag + "the fight: MissionMainWindow's " + (view ?? MissionMainWindow.ViewName) + " shows the road again");
-                        if (view == null || !Tap(arrived, view)) arrived.ButtonClicked(MissionMainWindow.ViewName);
-                    }
+                    ShowRoadAgain(arrived);
                 }
                 // The lineup before the boss: each place once (a place with
                 // its substitute opens their exchange), then its fight.
@@ -1457,6 +1532,16 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top)) continue;
             if (top is MissionMainWindow)
             {
+                // Back on the road after its first fight: its team, now
+                // with the mission's battle cards.
+                Mission current = MissionManager.GetInstance().currentMission;
+                if (!teamPressed && current != null && current.firstFormation != null && !((MissionMainWindow)top).IsBusy())
+                {
+                    teamPressed = true;
+                    IEnumerator pressing = PressOnce(windows, top, leaf => leaf == MissionMainWindow.TeamName, fightWay, seen, reached);
+                    while (pressing.MoveNext()) yield return pressing.Current;
+                    continue;
+                }
                 // The boss that bars the road: its card first, whose fight
                 // goes on to the lineups.
                 if (((MissionMainWindow)top).IsBusy() && !bossMet)
@@ -1467,13 +1552,25 @@ public partial class WindowGalleryDriver : MonoBehaviour
                               " is tapped");
                     if (card != null && Tap(top, card)) continue;
                 }
+                // A road a window stood over may stay hidden: its view's
+                // switch shows it again before its go.
+                GameController viewed = GameController.instance;
+                if (viewed != null && !viewed.alternateView)
+                {
+                    ShowRoadAgain(top);
+                    continue;
+                }
                 // The road's next step, and after its steps its leave.
                 string go = steps < RoadSteps ? Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.GoName) : null;
                 string leave = Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.LeaveName);
                 steps++;
                 if (go != null && Tap(top, go)) continue;
                 if (steps > RoadSteps + 3) continue;
-                Debug.Log(tag + "the fight: the road is left by its " + (leave ?? MissionMainWindow.LeaveName) + " after " + steps + " steps");
+                MissionSceneController onRoad = MissionSceneController.instance;
+                GameController shown = GameController.instance;
+                Debug.Log(tag + "the fight: the road is left by its " + (leave ?? MissionMainWindow.LeaveName) + " after " + steps + " steps (the road " +
+                          (onRoad != null && onRoad.busy ? "busy" : "free") + ", its view " + (shown != null && shown.alternateView ? "shown" : "hidden") +
+                          ", its controls " + (((MissionMainWindow)top).controlsEnabled ? "on" : "off") + ")");
                 if (leave == null || !Tap(top, leave)) top.ButtonClicked(MissionMainWindow.LeaveName);
                 continue;
             }
@@ -1491,6 +1588,17 @@ public partial class WindowGalleryDriver : MonoBehaviour
                   (int)Time.realtimeSinceStartup + " s; it reached " + (reached.Count > 0 ? string.Join(", ", reached.ToArray()) : "no window"));
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
+    }
+
+    // The road hidden by its view's switch (or by a window that stood over
+    // it) is shown again by that switch: its go waits for the road.
+    private void ShowRoadAgain(WindowBase road)
+    {
+        GameController game = GameController.instance;
+        if (game == null || game.alternateView || road.isDestroyed || !road.IsOpen) return;
+        string view = Controls(road).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.ViewName);
+        Debug.Log(tag + "the fight: MissionMainWindow's " + (view ?? MissionMainWindow.ViewName) + " shows the road again");
+        if (view == null || !Tap(road, view)) road.ButtonClicked(MissionMainWindow.ViewName);
     }
 
     // Pictures a window the fight brought, where no opener of its own is
