@@ -98,7 +98,7 @@ action(ladder_hub_list, _Pairs, St) ->
     {ok, #{lists => {Top, Seats}}, [], St};
 
 %% The ranking: each role's name, its honour and the ladder fights it has
-%% fought, its rank, its head (its first card's sample), its VIP level and
+%% fought, its rank, its head, its VIP level and
 %% experience (the row's level comes from it); no title.
 action(ladder_hub_rank, _Pairs, St) ->
     Rows = [{Name, "", Honour, maps:get(fights, ladder(R), 0), Rank, head(R), Vip,
@@ -211,7 +211,10 @@ seat_row(S = #{group := G, place := P, beaten := B}, #{tables := T}) ->
              game_server_actions:level(R, {vip, T}), "", maps:get(honour, ladder(R)), P, G, Beaten}
     end.
 
-head(R) -> case maps:get(cards, R, []) of [#{sid := Sid} | _] -> Sid; [] -> 1 end.
+%% A role's head as the seats and the ranking serve it: the head picture's
+%% number his record keeps (1 when it keeps none, or an uploaded picture's
+%% path, which the ladder's rows cannot carry).
+head(R) -> case maps:get(head, R, 1) of H when is_integer(H), H >= 1 -> H; _ -> 1 end.
 
 %% The fights bought on this day.
 bought(L) ->
@@ -278,7 +281,7 @@ news(L, St) ->
     [iolist_to_binary(io_lib:format("~ts holds rank ~b of the ladder.", [Name, maps:get(rank, L)]))].
 
 %% A robot's seat is the placeholder id; a player's names his uid, his
-%% ladder rank, his level and his head (his first card's sample). His name
+%% ladder rank, his level and his head's number. His name
 %% comes with the platform's profiles the client asks for next.
 seat_entry(S = #{beaten := B}, #{tables := T}) ->
     Beaten = case B of true -> 1; false -> 0 end,
@@ -286,8 +289,7 @@ seat_entry(S = #{beaten := B}, #{tables := T}) ->
         none -> {"0", Beaten, 0};
         Uid ->
             R = game_server_roles:record(Uid),
-            Head = case maps:get(cards, R, []) of [#{sid := Sid} | _] -> Sid; [] -> 1 end,
-            {binary_to_list(Uid), Beaten, maps:get(rank, ladder(R)), game_server_tables:level_of(T, 1, maps:get(exp, R, 0)), Head, 0}
+            {binary_to_list(Uid), Beaten, maps:get(rank, ladder(R)), game_server_tables:level_of(T, 1, maps:get(exp, R, 0)), head(R), 0}
     end.
 
 %% The team a seat fights with: a player's own team, or the robots' of the

@@ -207,19 +207,30 @@ public class ActivityEntryButton : ButtonBase
         });
     }
 
+    // Each number says what it counts: the arena's score and challenges
+    // left, the ladder's rank and fights left.
+    public const string ScoreKey = "hall_score";
+    public const string RankKey = "hall_rank";
+    public const string FightsKey = "hall_fights";
+
     private void ShowArenaEntry()
     {
         ArenaManager arena = ArenaManager.GetInstance();
         if (arena.ownFighter == null) return;
-        SetText(primaryNumberLabel, arena.ownFighter.value5.ToString());
-        SetText(secondaryNumberLabel, arena.GetRemainingChallenges().ToString());
+        SetText(primaryNumberLabel, Captioned(ScoreKey, arena.ownFighter.value5));
+        SetText(secondaryNumberLabel, Captioned(FightsKey, arena.GetRemainingChallenges()));
     }
 
     public void ShowLadderNumbers()
     {
         LadderManager ladder = LadderManager.GetInstance();
-        SetText(primaryNumberLabel, ladder.ownRank.ToString());
-        SetText(secondaryNumberLabel, ladder.GetFightsLeft().ToString());
+        SetText(primaryNumberLabel, Captioned(RankKey, ladder.ownRank));
+        SetText(secondaryNumberLabel, Captioned(FightsKey, ladder.GetFightsLeft()));
+    }
+
+    private static string Captioned(string key, int n)
+    {
+        return TextTableManager.GetInstance().GetTextWithOneArg(key, n.ToString());
     }
 
     // What waits for the player there (a mine to collect, a log line to

@@ -21,6 +21,10 @@ public class SweepResultWindow : WindowBase
     // Where the front row and its holder stand when the back row is empty.
     public static readonly Vector3 LoweredFront = new Vector3(0, 115, 0);
     public static readonly Vector3 LoweredSecond = new Vector3(0, 170, 0);
+    // Where the front row stands above a back row: high enough that its
+    // first card's name is clear of the channel's button where it starts,
+    // at the middle of the screen's left edge.
+    public static readonly Vector3 FrontOverBack = new Vector3(0, 60, 0);
 
     public UITextLabel nameLabel;
     public UITextLabel titleLabel;
@@ -174,7 +178,7 @@ public class SweepResultWindow : WindowBase
         FillRow(army.mainUids, frontViews, frontBars);
         FillRow(army.substituteUids, backViews, backBars);
         bool lowered = !HasCards(army.substituteUids);
-        if (frontHolder != null) frontHolder.localPosition = lowered ? LoweredFront : Vector3.zero;
+        if (frontHolder != null) frontHolder.localPosition = lowered ? LoweredFront : FrontOverBack;
         if (backHolder != null) backHolder.localPosition = lowered ? LoweredSecond : Vector3.zero;
     }
 

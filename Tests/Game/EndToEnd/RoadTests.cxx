@@ -1653,15 +1653,20 @@ std::vector<ChainTap> TheTutorialsTaps()
 
 // Fin, one of the member's friends, kept in his own record with a team of
 // one untrained knight.
-void WriteLadderFriend(const std::filesystem::path& root)
+static void WriteFin(const std::filesystem::path& root, const std::string& head)
 {
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
     std::filesystem::create_directories(root / "run/roles");
     std::ofstream(root / "run/roles/p1002.terms")
         << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
            "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}}}.\n";
+           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}" << head << "}}.\n";
 }
+
+void WriteLadderFriend(const std::filesystem::path& root) { WriteFin(root, ""); }
+
+// Fin with the sixth head picture his record keeps.
+static void WriteLadderFriendWithHead(const std::filesystem::path& root) { WriteFin(root, ", head => 6"); }
 
 // Each text found in the output, each after the one before.
 static void ExpectInTheOrder(const std::string& text, std::initializer_list<const char*> said)
@@ -2975,7 +2980,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // entry of no owned stage has no View.
         {"AnOwnedBeastsViewInTheCollectionShowsItAtFullSizeAndComesBack",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 72, 101) +
+             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
              TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
@@ -5074,7 +5079,8 @@ std::vector<WindowRoadRow> WindowRoads()
         // The standing before the first fight: ten fights, 90 honour, rank 500.
         // The rewards' button is drawn in the ladder's pictures, its banner over
         // its frame. The records, newest first: the third win took the rank from
-        // 480 to 470.
+        // 480 to 470. Fin, who plays here, sits in the last column's last seat
+        // with the head his record keeps: his seat shows that head's face.
         {.name = "TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
           TapAt("LaddersWindow.settled.1", 20, 70, 190) +
@@ -5085,19 +5091,27 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
           TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
           TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455),
-         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{ladder => #{seats => [" + [] {
+             std::string seats;
+             for (int group = 1; group <= 3; ++group)
+                 for (int place = 1; place <= 3; ++place)
+                     seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " +
+                              std::to_string(place) + ", beaten => false" + (group == 3 && place == 3 ? ", player => <<\"p1002\">>" : "") + "}";
+             return seats;
+         }() + "]}}}.\n",
          .end = "LaddersWindow.left.4",
          .shown = {Settled("LaddersWindow.open.1"), Settled("LadderAwardWindow.open.1"), Settled("LaddersTitleWindow.open.1"),
           Settled("LadderAwardWindow.open.3"), Settled("LaddersChestsWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
           "probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.1", "probe: shown Honour \"Honour: 90\" in LaddersWindow.open.1",
           "probe: shown Rank \"Rank: 500\" in LaddersWindow.open.1", "probe: shown Title \"Novice\" in LaddersWindow.open.1",
-          "probe: shown Name \"Guard\" in LaddersWindow.open.1",
+          "probe: shown Name \"Guard\" in LaddersWindow.open.1", "probe: ladder player seat 8 \"Fin\" rank 37 head icon_head_6",
           "probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow",
           "probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1", "probe: shown Name \"Bronze chest\" in LaddersWindow.open.4",
           "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
           "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
          .goldens = {"ladders"}, .commands = {{"ladder_fight", 3}, {"ladder_chest", 1}}, .served = {"LADDER chest 1 claimed"},
-         .kept = {"honour => 140", "used => 3"}, .frames = 20000,
+         .kept = {"honour => 140", "used => 3"}, .frames = 20000, .setup = &WriteLadderFriendWithHead,
          .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
           {"battle hud: the battle goes to its end", 3}},
          .servedCounts = {{"LADDER fight seat won", 3}}},
@@ -8279,7 +8293,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // A card shared from the book comes back as the player's own line in the
         // world chat, carrying the card: the line's look button opens the card in
         // the book as others see it, in the chat's place, and the book's close
-        // leads back to the menu. The server relayed the card's line.
+        // leads back to the menu. The server relayed the card's line. The look
+        // button stands inside the chat's frame.
         //
         // NUVRA_WALK_FRAMES stops a run early, to look at.
         // The player's own scout can grow and the storage holds spare cheap cards
@@ -8292,8 +8307,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          .rules = "",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"!\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
-         .notShown = {"probe: shown Upgrade \"!\" in CardBookWindow.open.2"},
+         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: chat line button look inside the frame", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"!\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
+         .notShown = {"probe: shown Upgrade \"!\" in CardBookWindow.open.2", "probe: chat line button look past the frame's edge"},
          .checked = [](const RoadRun& run) {
              const std::string server = ReadText(run.root / "game-server.txt");
              EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;

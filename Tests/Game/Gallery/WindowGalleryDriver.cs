@@ -494,9 +494,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "the channel's button at its starting place stands over " + tally.underLabels[0] + " labels in " +
                       tally.underWindows[0] + " windows");
             List<string> places = new List<string>();
-            for (int place = 1; place < tally.underLabels.Length; place++)
+            for (int place = 1; place < 9; place++)
                 places.Add(place + ": " + tally.underLabels[place] + " labels in " + tally.underWindows[place] + " windows");
             Debug.Log(tag + "the channel's button would stand over, by its starting place: " + string.Join("; ", places.ToArray()));
+            places.Clear();
+            for (int p = 0; p < ChannelPoints.Length; p++)
+                places.Add(ChannelPoints[p].x + "," + ChannelPoints[p].y + ": " + tally.underLabels[9 + p] + " labels in " + tally.underWindows[9 + p] + " windows");
+            Debug.Log(tag + "the channel's button would stand over, by its starting point: " + string.Join("; ", places.ToArray()));
         }
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
@@ -529,23 +533,42 @@ public partial class WindowGalleryDriver : MonoBehaviour
         public readonly List<string> bareNames = new List<string>();
         // Labels under the channel's button, and windows with any: at its
         // starting place (0), and at each place of its table (1 to 8).
-        public readonly int[] underLabels = new int[9], underWindows = new int[9];
+        public readonly int[] underLabels = new int[9 + ChannelPoints.Length], underWindows = new int[9 + ChannelPoints.Length];
     }
+
+    // Other starting points the channel's button might be given, its top
+    // left corner in the 320 by 480 point screen: along the left and the
+    // right edges, told with the places of its table.
+    private static readonly Vector2[] ChannelPoints =
+    {
+        new Vector2(0, 90), new Vector2(0, 130), new Vector2(0, 160), new Vector2(0, 250), new Vector2(0, 280), new Vector2(0, 310), new Vector2(0, 340),
+        new Vector2(260, 90), new Vector2(260, 130), new Vector2(260, 160), new Vector2(260, 250), new Vector2(260, 280), new Vector2(260, 310), new Vector2(260, 340),
+    };
 
     // The labels the channel's button stands over: at its starting place
     // first, then at each place of its table.
     private static List<string>[] UnderAt(GameObject root)
     {
-        List<string>[] under = new List<string>[9];
+        List<string>[] under = new List<string>[9 + ChannelPoints.Length];
         under[0] = LegibilityCheck.UnderChannelButton(root);
-        for (int place = 1; place < under.Length; place++) under[place] = LegibilityCheck.UnderChannelButton(root, place);
+        for (int place = 1; place < 9; place++) under[place] = LegibilityCheck.UnderChannelButton(root, place);
+        for (int p = 0; p < ChannelPoints.Length; p++)
+            under[9 + p] = LegibilityCheck.UnderChannelButton(root, LegibilityCheck.ChannelButtonAt(ChannelPoints[p].x, ChannelPoints[p].y));
         return under;
     }
 
+    // A label under the button where it starts is a fault of legibility
+    // as any other: the player sees the button there before he moves it.
     private void CountUnder(Tally tally, string name, List<string>[] under)
     {
         if (under == null) return;
-        foreach (string path in under[0]) Debug.Log(tag + "under the channel's button: " + name + ": " + path);
+        List<string> faults = new List<string>();
+        foreach (string path in under[0])
+        {
+            Debug.Log(tag + "under the channel's button: " + name + ": " + path);
+            faults.Add(name + ": " + path + ": " + LegibilityCheck.UnderChannel);
+        }
+        ReadFaults(tally, faults);
         for (int place = 0; place < under.Length; place++)
         {
             tally.underLabels[place] += under[place].Count;
@@ -1850,6 +1873,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // where it holds them whole as a frame would.
         new[] { "PlantedUnderAButton", LegibilityCheck.Covered, "Under a button" },
         new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
+        // A label where the channel's floating button starts.
+        new[] { "PlantedUnderTheChannel", LegibilityCheck.UnderChannel, "Hidden" },
+        // A button's caption over the face beside the button.
+        new[] { "PlantedCaptionOverAPicture", LegibilityCheck.OverPicture, "Profile" },
         new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
         new[] { "PlantedEmptyPicture", LegibilityCheck.EmptyPicture, "" },
@@ -1867,6 +1894,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             yield break;
         }
         LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
+        LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
         int caught = 0;
         foreach (string[] row in PlantedFaults)
         {
@@ -1886,6 +1914,30 @@ public partial class WindowGalleryDriver : MonoBehaviour
             GameObject labelObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
             labelObject.name = "Label";
             labelObject.transform.parent = window.transform;
+            if (row[1] == LegibilityCheck.OverPicture)
+            {
+                // The caption's button, and beside it in the window a face
+                // drawn first, under the caption.
+                GameObject buttonObject = new GameObject("Button");
+                buttonObject.layer = window.layer;
+                buttonObject.transform.parent = window.transform;
+                buttonObject.transform.localScale = Vector3.one;
+                buttonObject.transform.localPosition = Vector3.zero;
+                buttonObject.AddComponent<ButtonBase>();
+                labelObject.transform.parent = buttonObject.transform;
+                Texture2D face = new Texture2D(8, 8);
+                face.name = "planted_face";
+                GameObject faceObject = new GameObject("Head");
+                faceObject.layer = window.layer;
+                faceObject.transform.parent = window.transform;
+                faceObject.transform.localScale = Vector3.one;
+                faceObject.transform.localPosition = Vector3.zero;
+                UITextureImage image = faceObject.AddComponent<UITextureImage>();
+                image.mainTexture = face;
+                image.width = 96;
+                image.height = 96;
+                image.depth = 20;
+            }
             labelObject.transform.localScale = Vector3.one;
             labelObject.transform.localPosition = Vector3.zero;
             UITextLabel label = labelObject.GetComponent<UITextLabel>();
@@ -1896,6 +1948,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 label.pivot = UIWidget.Pivot.Left;
                 Vector3 edge = ui.ownCamera.ScreenToWorldPoint(new Vector3(Screen.width - 20, Screen.height / 2, 0));
                 labelObject.transform.position = new Vector3(edge.x, edge.y, labelObject.transform.position.z);
+            }
+            if (row[1] == LegibilityCheck.UnderChannel && ui != null && ui.ownCamera != null)
+            {
+                Rect button = LegibilityCheck.ChannelButton();
+                Vector3 middle = ui.ownCamera.ScreenToWorldPoint(new Vector3(button.center.x, button.center.y, 0));
+                labelObject.transform.position = new Vector3(middle.x, middle.y, labelObject.transform.position.z);
+                label.pivot = UIWidget.Pivot.Center;
             }
             label.text = row[2];
             label.depth = 30;
@@ -1967,6 +2026,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             }
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
+            foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
             string found = faults.Find(x => x.Contains(": " + row[1]));
             // A fault of the planted kind, and only of that kind.
             bool alone = faults.TrueForAll(x => x.Contains(": " + row[1]));

@@ -280,6 +280,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchFriendSearch();
         WatchFriendRequests();
         WatchChatApplied();
+        WatchChatLineButtons();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
         WatchExpeditionSupply();
@@ -2569,6 +2570,38 @@ public partial class RoadProbe : MonoBehaviour
         }
     }
 
+    // The buttons beside the chat's lines, once a chat window opened shows
+    // any with the screen free: each button's place against the window's
+    // frame, "inside the frame" or "past the frame's edge by <pixels>" (its
+    // face beyond the frame's inner edge, the frame's border left out).
+    private int chatButtonsLogged;
+    private const float FrameBorder = 4f;
+
+    private void WatchChatLineButtons()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ChatWindow chat = windows == null ? null : windows.FindWindow<ChatWindow>();
+        int opened;
+        arrivals.TryGetValue(typeof(ChatWindow).Name, out opened);
+        if (chat == null || chat.isDestroyed || !chat.IsOpen || Locked() || chatButtonsLogged >= opened) return;
+        Transform frameNode = chat.transform.Find("Content/Frame");
+        UIWidget frame = frameNode == null ? null : frameNode.GetComponent<UIWidget>();
+        if (frame == null) return;
+        bool any = false;
+        foreach (ChatMessageItem line in chat.GetComponentsInChildren<ChatMessageItem>())
+            foreach (Component button in new Component[] { line.linkButton, line.joinButton, line.applyButton })
+            {
+                UIWidget face = button == null ? null : button.GetComponent<UIWidget>();
+                if (face == null || !face.gameObject.activeInHierarchy) continue;
+                any = true;
+                Vector3[] f = frame.worldCorners, b = face.worldCorners;
+                float perUnit = (f[2].x - f[0].x) / Mathf.Max(1, frame.width);
+                float past = Mathf.Max(b[2].x - (f[2].x - FrameBorder * perUnit), (f[0].x + FrameBorder * perUnit) - b[0].x) / perUnit;
+                Debug.Log("probe: chat line button " + face.gameObject.name + (past > 0 ? " past the frame's edge by " + Mathf.CeilToInt(past) : " inside the frame"));
+            }
+        if (any) chatButtonsLogged = opened;
+    }
+
     // The friends window's players tab: "friends.search.ready" the first
     // frame its name field shows with the screen free, whenever the tab's
     // page came in.
@@ -2638,7 +2671,7 @@ public partial class RoadProbe : MonoBehaviour
 
     // The ladder's seats: "ladder.seat.player" the first frame, with the
     // screen free, a seat of the hub's grid holds a player (each such seat's
-    // place, shown name and rank are logged).
+    // place, shown name, rank and head picture are logged).
     private void WatchLadderPlayerSeat()
     {
         if (marks.Contains("ladder.seat.player")) return;
@@ -2650,7 +2683,7 @@ public partial class RoadProbe : MonoBehaviour
         {
             if (seat == null || seat.entry == null || seat.entry.seat == null || LadderManager.IsRobot(seat.entry.seat)) continue;
             any = true;
-            Debug.Log("probe: ladder player seat " + seat.index + " \"" + (seat.nameLabel == null ? "" : seat.nameLabel.text) + "\" rank " + seat.entry.rank);
+            Debug.Log("probe: ladder player seat " + seat.index + " \"" + (seat.nameLabel == null ? "" : seat.nameLabel.text) + "\" rank " + seat.entry.rank + " head " + seat.entry.headPath);
         }
         if (any) Mark("ladder.seat.player");
     }

@@ -4,6 +4,8 @@
 //     placeholder left unfilled ("%1", "{0}");
 //   - a label outside the screen, or under a widget drawn above it, or
 //     over a control not its own (a button's face under a log's lines);
+//   - a button's caption drawn over a picture not its button's (a
+//     "Profile" over the face beside it);
 //   - a bare number: a label of digits with no caption or symbol beside it;
 //   - a picture drawn by a number recipe (a coloured block with its id);
 //   - a goods icon that shows something (a prize, a prop, a card) with no
@@ -22,6 +24,8 @@ public static class LegibilityCheck
     public const string OffScreen = "outside the screen";
     public const string Covered = "covered";
     public const string OverControl = "over a control";
+    public const string OverPicture = "caption over a picture";
+    public const string UnderChannel = "under the channel's button";
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
@@ -31,6 +35,9 @@ public static class LegibilityCheck
 
     // The recipes that draw a picture as its number.
     private static readonly string[] NumberRecipes = { "icon", "card" };
+    // The recipes that draw a thing a player looks at (a face, a card's
+    // portrait, a piece of goods), not a backdrop behind a row.
+    private static readonly string[] ThingRecipes = { "face", "portrait", "item" };
     private static readonly Regex KeyLike = new Regex("^#?[a-z][a-z0-9]*(_[a-z0-9]+)+$");
     private static readonly Regex Unfilled = new Regex("%[0-9]|\\{[0-9]+\\}");
     private static readonly Regex NumberLike = new Regex("^[-+]?[0-9][0-9.,:/%+x\\- ]*$|^-$");
@@ -164,6 +171,12 @@ public static class LegibilityCheck
             foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
     }
 
+    private static bool IsThingRecipe(string picture)
+    {
+        string recipe;
+        return picture != null && recipes != null && recipes.TryGetValue(picture, out recipe) && Array.IndexOf(ThingRecipes, recipe) >= 0;
+    }
+
     private static bool IsNumberRecipe(string picture)
     {
         string recipe;
@@ -262,6 +275,9 @@ public static class LegibilityCheck
                 string under = ControlUnder(s, printed, widgets);
                 if (under != null)
                     faults.Add(window + ": " + s.path + ": " + OverControl + " " + under + ": \"" + oneLine + "\"");
+                string face = PictureUnderCaption(s, printed, widgets);
+                if (face != null)
+                    faults.Add(window + ": " + s.path + ": " + OverPicture + " " + face + ": \"" + oneLine + "\"");
                 if (NumberLike.IsMatch(text) && !Captioned(s, printed, widgets))
                     faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
                 continue;
@@ -341,6 +357,15 @@ public static class LegibilityCheck
             case 8: x = w - s; top = h - s; break;
             default: x = 0; top = (h - s) / 2; break;
         }
+        return ChannelButtonAt(x, top);
+    }
+
+    // The button with its top left corner at a point of the 320 by 480
+    // point screen, in the screen's pixels with y upwards.
+    public static Rect ChannelButtonAt(float x, float top)
+    {
+        float scale = Screen.width / 320f;
+        const float s = 60f, h = 480f;
         return new Rect(x * scale, (h - top - s) * scale, s * scale, s * scale);
     }
 
@@ -351,11 +376,15 @@ public static class LegibilityCheck
 
     public static List<string> UnderChannelButton(GameObject root, int position)
     {
+        return UnderChannelButton(root, ChannelButton(position));
+    }
+
+    public static List<string> UnderChannelButton(GameObject root, Rect button)
+    {
         List<string> under = new List<string>();
         UICamera ui = UICamera.FindCameraForLayer(5);
         Camera camera = ui == null ? null : ui.ownCamera;
         if (root == null || camera == null) return under;
-        Rect button = ChannelButton(position);
         foreach (Component c in root.GetComponentsInChildren(typeof(UITextLabel), false))
         {
             UITextLabel label = (UITextLabel)c;
@@ -471,6 +500,43 @@ public static class LegibilityCheck
             if (!below) continue;
             Rect r = Overlap(o.rect, o.shown);
             if (r.Contains(new Vector2(label.rect.xMin + 1, label.rect.yMin + 1)) && r.Contains(new Vector2(label.rect.xMax - 1, label.rect.yMax - 1))) continue;
+            float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
+            float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
+            if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // The button a label is the caption of: a label on a Label or Caption
+    // node right under a button's node; none for any other label (a count
+    // on a goods icon is no caption).
+    private static Transform ButtonOf(UIWidget label)
+    {
+        string node = label.gameObject.name;
+        Transform button = label.transform.parent;
+        if ((node != CaptionNode && node != "Caption") || button == null) return null;
+        return button.GetComponent(typeof(ButtonBase)) != null ? button : null;
+    }
+
+    // A picture of a thing (a face, a card's portrait, goods: a texture
+    // drawn under the caption by one of their recipes) that
+    // a third or more of a button's caption stands over, when the picture
+    // is not a part of that button: the caption hides the picture and the
+    // picture muddles its words.
+    private static string PictureUnderCaption(Shown label, Rect printed, List<Shown> widgets)
+    {
+        Transform button = ButtonOf(label.widget);
+        if (button == null || printed.width <= 0 || printed.height <= 0) return null;
+        float area = printed.width * printed.height;
+        foreach (Shown o in widgets)
+        {
+            UITextureImage picture = o.widget as UITextureImage;
+            if (picture == null || picture.mainTexture == null || o.widget.panel == null || label.widget.panel == null) continue;
+            if (o.widget.transform.IsChildOf(button) || !IsThingRecipe(picture.mainTexture.name)) continue;
+            int panels = UIPanel.CompareByDepth(o.widget.panel, label.widget.panel);
+            bool below = panels < 0 || (panels == 0 && o.widget.depth < label.widget.depth);
+            if (!below) continue;
+            Rect r = Overlap(o.rect, o.shown);
             float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;

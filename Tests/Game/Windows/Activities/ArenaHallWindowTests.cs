@@ -204,7 +204,7 @@ public class ArenaHallWindowTests
 
     // During the auditions the arena's tile shows the player's score and his
     // challenges left (daily 5 and 1 bought, 2 used) from the audition
-    // entry the auditions window reads too.
+    // entry the auditions window reads too, each by its caption.
     [Test]
     public void TheArenaTileShowsTheAuditionEntrysScoreAndChallengesLeft()
     {
@@ -213,9 +213,11 @@ public class ArenaHallWindowTests
         arena.auditionValue2 = 5;
         arena.auditionValue4 = 2;
         arena.auditionValue6 = 1;
+        TextTableManager.GetInstance().SetText(ActivityEntryButton.ScoreKey, "Score %1");
+        TextTableManager.GetInstance().SetText(ActivityEntryButton.FightsKey, "Fights %1");
         ActivityEntryButton tile = new ActivityEntryButton { primaryNumberLabel = new UITextLabel(), secondaryNumberLabel = new UITextLabel() };
         tile.ShowArenaNumbers();
-        Assert.AreEqual(new[] { "140", "4" }, new[] { tile.primaryNumberLabel.text, tile.secondaryNumberLabel.text });
+        Assert.AreEqual(new[] { "Score 140", "Fights 4" }, new[] { tile.primaryNumberLabel.text, tile.secondaryNumberLabel.text });
     }
 }
 
