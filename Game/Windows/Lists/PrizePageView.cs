@@ -51,6 +51,9 @@ public class PrizePageView : PagedItemView
         slot.gameObject.SetActive(true);
         ListItemButton button = slot.GetComponent<ListItemButton>();
         if (button != null) button.Setup(prizes[index], null, window);
+        // The count as the goods icons write it, "x3": a bare figure under
+        // a picture says nothing of what it counts.
+        if (button != null && button.countLabel != null) button.countLabel.text = GoodsIconButton.CountText(prizes[index].num);
         if (index == prizes.Length - 1) HideSlotsAfter(page, index, PerPage);
     }
 

@@ -12,7 +12,6 @@ public class NoticeActivityExchangeWindow : WindowBase, IExchangeCountHost
     public const string CloseName = "close";
     public const string StartName = "start";
     public const string DateFormatTextKey = "notice_exchange_date_format";
-    public const string DateSeparator = " - ";
     public const string NotRunningTextKey = "notice_exchange_not_running";
     public const string StartDateTextKey = "notice_exchange_starts";
     public const string ConfirmTextKey = "notice_exchange_confirm";
@@ -167,7 +166,9 @@ public class NoticeActivityExchangeWindow : WindowBase, IExchangeCountHost
         int[] t = notice.GetActivityTime();
         string format = Texts.GetText(DateFormatTextKey);
         if (t == null || t.Length < 2) return Texts.GetText(NotRunningTextKey);
-        return TimeKit.FormatDate(t[0], format) + DateSeparator + TimeKit.FormatDate(t[1], format);
+        // Said as the notices' pages say a period ("From ... to ..."): two
+        // bare dates tell nothing of what they bound.
+        return Texts.GetTextWithTwoArgs(ExchangeNoticePanel.PeriodKey, TimeKit.FormatDate(t[0], format), TimeKit.FormatDate(t[1], format));
     }
 
     public void UpdateTimeLabel()

@@ -1306,10 +1306,11 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
            "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
     // The guild's first realm, opened an hour ago by its funds, as the
     // realm module keeps it: Ann has fought its gate once and Fin twice;
-    // an earlier realm's prize went to Fin.
+    // an earlier realm's prize went to Fin. Its shop and its skill hall are
+    // built (level 1), so the guild home's shop tab and the buildings open.
     const long long opened = static_cast<long long>(std::time(nullptr)) - 3600;
     std::ofstream(root / "run/shared/guild-g1.terms")
-        << "{shared_record, 1, #{spent => 500, allocations => [{1, <<\"Fin\">>, " << opened - 86400 << "}], realms => #{1 => #{opened => true, started => " << opened << ", openings => 1,\n"
+        << "{shared_record, 1, #{spent => 500, buildings => #{<<\"2\">> => 1, <<\"3\">> => 1}, allocations => [{1, <<\"Fin\">>, " << opened - 86400 << "}], realms => #{1 => #{opened => true, started => " << opened << ", openings => 1,\n"
            "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 1, <<\"p1002\">> => 2},\n"
            "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
            "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";
@@ -2884,10 +2885,10 @@ std::vector<WindowRoadRow> WindowRoads()
           // The bag's one row, the pack and the count held.
           "probe: store bag row 01 \"[13e23a]Traveller's Pack\" x2",
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
-          "probe: shown Count \"3\" in GiftPackContentWindow.open.1", "probe: shown Count \"500\" in GiftPackContentWindow.open.1",
-          "probe: shown Count \"10\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"x10\" in GiftPackContentWindow.open.1",
           // One page: the arrows keep hidden.
-          "probe: pack page 1 [3,500,10] prev False next False at GiftPackContentWindow.open.1"},
+          "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
         // A chest of six prizes shows them four to a page: the first page (the
         // two draughts, the incense, the blade) its forward arrow alone. A tap
@@ -2900,9 +2901,9 @@ std::vector<WindowRoadRow> WindowRoads()
              TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("GiftPackContentWindow.settled.2", 20, 271, 230),
          "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
-          "probe: pack page 1 [2,1,1,1] prev False next True at GiftPackContentWindow.open.1",
+          "probe: pack page 1 [x2,x1,x1,x1] prev False next True at GiftPackContentWindow.open.1",
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
-          "probe: pack page 2 [800,20] prev True next False at touch.rest.6"},
+          "probe: pack page 2 [x800,x20] prev True next False at touch.rest.6"},
          {}, {"gift-chest"}},
         // A star box of the forest road holds more prizes than its row shows: the
         // row's All opens the award slots over the chapter's awards with each of

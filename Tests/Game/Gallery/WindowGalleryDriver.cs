@@ -250,12 +250,20 @@ public partial class WindowGalleryDriver : MonoBehaviour
                                 (!menuOpeners.ContainsKey(t) && i % shares == share);
                     if (ChainedElsewhere(t)) ours = false;
                     else if (ChainedHere(t)) ours = true;
+                    if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     if (ours) mine.Add(t);
                 }
                 classes = mine;
                 Debug.Log(tag + "share " + (share + 1) + " of " + shares + ": " + classes.Count + " windows");
             }
+            if (GuildHere())
+            {
+                List<Type> last = classes.FindAll(t => OutOfTheGuild.Contains(t.Name));
+                classes.RemoveAll(t => OutOfTheGuild.Contains(t.Name));
+                classes.AddRange(last);
+            }
         }
+        bool leftTheGuild = false;
         int rows = (classes.Count + Columns - 1) / Columns;
         int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
@@ -280,6 +288,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
         for (int n = 0; n < classes.Count; n++)
         {
             Type type = classes[n];
+            if (onRole && !leftTheGuild && OutOfTheGuild.Contains(type.Name) && GuildHere())
+            {
+                leftTheGuild = true;
+                IEnumerator leaving = LeaveTheGuild(windows);
+                while (leaving.MoveNext()) yield return leaving.Current;
+                home = Home(windows) ?? home;
+            }
             GameObject prefab = Resources.Load(PrefabOf(type)) as GameObject;
             WindowBase shape = prefab == null ? null : prefab.GetComponent(type) as WindowBase;
             bool popup = shape != null && shape.isPopup;
@@ -1011,6 +1026,26 @@ public partial class WindowGalleryDriver : MonoBehaviour
         if (b != null && Held(b)) b.OnPress(false);
     }
 
+    // Controls that act on words a player types first, by the window and the
+    // control's name: the words typed into the window's shown text field
+    // before the tap (the friends' search looks the friend up by his name).
+    private static readonly Dictionary<string, string> TypedBefore = new Dictionary<string, string>
+    {
+        { "FriendsWindow/search", "Fin" },
+    };
+
+    private static void TypeBefore(WindowBase w, string path)
+    {
+        string words;
+        if (!TypedBefore.TryGetValue(w.GetType().Name + "/" + path.Substring(path.LastIndexOf('/') + 1), out words)) return;
+        foreach (UITextInput field in w.GetComponentsInChildren<UITextInput>(false))
+            if (field.gameObject.activeInHierarchy)
+            {
+                field.value = words;
+                return;
+            }
+    }
+
     // Taps a control as the toolkit's click does (a held one as the finger
     // holds it); false when it is gone or takes no tap now.
     private bool Tap(WindowBase w, string path)
@@ -1027,6 +1062,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
         if (b == null || !b.gameObject.activeInHierarchy || !b.TakesTap()) return false;
+        TypeBefore(w, path);
         try
         {
             if (Held(b)) b.OnPress(true);
@@ -1121,6 +1157,75 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // fight is the fights' own).
     private static readonly HashSet<string> LeadDeeper = new HashSet<string> { "GuildMijingWindow", "GuildMijingAwardListWindow", "GuildMijingFightPointWindow" };
 
+    // The windows of a player in no guild. The role is a member: the share
+    // that presses the guild's controls draws them last, once the role has
+    // left its guild by the guild home's leave and its confirmation, as a
+    // player leaves it; the menu's guild then opens the page of a player in
+    // no guild, whose controls are pressed as the menu's windows' are.
+    private static readonly HashSet<string> OutOfTheGuild = new HashSet<string>
+    {
+        "GuildMainNoJoinWindow", "GuildCreateWindow", "GuildInviteWindow", "GuildSearchWindow",
+    };
+
+    private bool GuildHere()
+    {
+        return TraceNames != null ? Traced(typeof(GuildMainWindow).Name) : menuShare.Contains(typeof(GuildMainWindow));
+    }
+
+    private IEnumerator LeaveTheGuild(WindowManager windows)
+    {
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        InnerOpener toTheHome;
+        WindowBase guildHome = null;
+        if (innerOpeners.TryGetValue(typeof(GuildMainJoinWindow), out toTheHome))
+        {
+            IEnumerator reaching = ReachWindow(windows, toTheHome, typeof(GuildMainJoinWindow), w => guildHome = w);
+            while (reaching.MoveNext()) yield return reaching.Current;
+        }
+        string leave = guildHome == null ? null : Controls(guildHome).Find(p => p.Substring(p.LastIndexOf('/') + 1) == GuildMainJoinWindow.LeaveName);
+        HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+        WindowBase asked = null;
+        if (leave != null && Tap(guildHome, leave))
+        {
+            IEnumerator waiting = NewWindow(windows, before, typeof(MessageWindow), w => asked = w);
+            while (waiting.MoveNext()) yield return waiting.Current;
+        }
+        string confirm = asked == null ? null : Controls(asked).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MessageWindow.ConfirmName);
+        if (confirm == null || !Tap(asked, confirm))
+        {
+            Debug.Log(tag + "the role could not leave its guild (" + (guildHome == null ? "the guild home not reached" : "its leave asked nothing") + ")");
+            yield break;
+        }
+        // The leave's reply takes the player back to the menu.
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && (Awaiting() || Home(windows) == null); f++) yield return null;
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+        Debug.Log(tag + "the role left its guild by GuildMainJoinWindow's " + leave + (Guilds().guild == null ? "" : ", but is still a member"));
+        // The menu's guild now leads to the page of a player in no guild.
+        MainMenuWindow menu = Home(windows) as MainMenuWindow;
+        string control;
+        if (menu == null || !menuOpeners.TryGetValue(typeof(GuildMainWindow), out control)) yield break;
+        WindowBase page = null;
+        before = new HashSet<WindowBase>(OpenWindows(windows));
+        PressMenuControl(menu, control);
+        IEnumerator opening = NewWindow(windows, before, null, w => page = w);
+        while (opening.MoveNext()) yield return opening.Current;
+        if (page == null) yield break;
+        Type pageType = page.GetType();
+        if (!menuOpeners.ContainsKey(pageType)) menuOpeners[pageType] = control;
+        Debug.Log(tag + "the menu's " + control + " opens " + pageType.Name + " out of the guild");
+        IEnumerator closing = Restore(windows, null);
+        while (closing.MoveNext()) yield return closing.Current;
+        List<KeyValuePair<Type, InnerOpener>> from = new List<KeyValuePair<Type, InnerOpener>>();
+        from.Add(new KeyValuePair<Type, InnerOpener>(pageType, new InnerOpener { menuControl = control, first = pageType }));
+        IEnumerator inner = FindInnerOpeners(windows, from, 1);
+        while (inner.MoveNext()) yield return inner.Current;
+    }
+
+    private static GuildManager Guilds() { return GuildManager.GetInstance(); }
+
     // Presses each control of each window the menu opens, from that window
     // as the menu opened it, and keeps the window each opens that no menu
     // control opens (the first new one open once no reply is awaited); then
@@ -1129,6 +1234,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // second of the virtual clock with nothing awaited is passed by, and
     // the next is pressed on the window as it stands.
     private IEnumerator FindInnerOpeners(WindowManager windows)
+    {
+        return FindInnerOpeners(windows, null, int.MaxValue);
+    }
+
+    // From the given hosts (null: this share's windows of the menu), down to
+    // the given depth.
+    private IEnumerator FindInnerOpeners(WindowManager windows, List<KeyValuePair<Type, InnerOpener>> from, int deepest)
     {
         List<KeyValuePair<Type, InnerOpener>> hosts = new List<KeyValuePair<Type, InnerOpener>>();
         foreach (KeyValuePair<Type, string> entry in menuOpeners)
@@ -1140,10 +1252,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
         for (int i = 0; i < hosts.Count; i++)
             if (TraceNames != null ? Traced(hosts[i].Key.Name) : i % shares == share) shared.Add(hosts[i]);
         hosts = shared;
+        if (from != null) hosts = from;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
         int pressed = 0;
         for (int depth = 1; hosts.Count > 0; depth++)
         {
+            if (depth > deepest) break;
             if (depth > PressedDepth)
             {
                 hosts = hosts.FindAll(h => LeadDeeper.Contains(h.Key.Name));
@@ -1172,7 +1286,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
                         while (back.MoveNext()) yield return back.Current;
                         IEnumerator reaching = ReachWindow(windows, entry.Value, hostType, w => host = w);
                         while (reaching.MoveNext()) yield return reaching.Current;
-                        if (host == null) break;
+                        if (host == null)
+                        {
+                            if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + " not reached again by " + entry.Value);
+                            break;
+                        }
                         IEnumerator laidOut = UntilControlsStand(host);
                         while (laidOut.MoveNext()) yield return laidOut.Current;
                         if (paths == null) paths = Controls(host, depth >= PressedDepth);
@@ -1222,12 +1340,14 @@ public partial class WindowGalleryDriver : MonoBehaviour
                         if (TraceNames != null)
                             Debug.Log(tag + "trace: " + hostType.Name + " shows after it: " + string.Join(", ", Controls(host, true).ToArray()));
                         if (needed.Count == 0)
+                        {
                             foreach (string shown in Controls(host, true))
                                 if (!paths.Exists(p => EachRowItsOwn(hostType) ? p == shown : RowOf(p) == RowOf(shown)))
                                 {
                                     paths.Add(shown);
                                     within[shown] = new List<string>(standing);
                                 }
+                        }
                         continue;
                     }
                     Type type = opened.GetType();
