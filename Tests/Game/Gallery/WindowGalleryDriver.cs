@@ -293,6 +293,10 @@ public class WindowGalleryDriver : MonoBehaviour
         for (int n = 0; n < classes.Count; n++)
         {
             if (drawing != null) Spend(drawnFor, drawing);
+            // A window that took long is named with its time: where a share's
+            // time went.
+            if (drawing != null && drawing.Elapsed.TotalSeconds > 20)
+                Debug.Log(tag + classes[n - 1].Name + " took " + (int)drawing.Elapsed.TotalSeconds + " s to reach and draw");
             drawing = System.Diagnostics.Stopwatch.StartNew();
             Type type = classes[n];
             InnerOpener under;
@@ -1112,22 +1116,23 @@ public class WindowGalleryDriver : MonoBehaviour
     // controls open, and those the controls of these open.
     private const int PressedDepth = 3;
 
-    // The wall seconds each of the menu's windows took in its share, with
-    // four shares beside one another on four cores ("time spent on: ..."
-    // at a run's end): the ways below it pressed, the fights its ways
-    // reach, its windows drawn. A window not listed counts as Unmeasured.
+    // The wall seconds each of the menu's windows took in its share, the
+    // four shares run beside one another (4 jobs on a loaded machine;
+    // "time spent on: ..." at a run's end): the ways below it pressed, the
+    // fights its ways reach, its windows drawn. A window not listed counts
+    // as Unmeasured.
     private static readonly Dictionary<string, int> MeasuredSeconds = new Dictionary<string, int>
     {
-        { "GuildMainWindow", 250 }, { "LaddersWindow", 250 }, { "StoreWindow", 116 }, { "TeamEditWindow", 100 },
-        { "MissionWindow", 82 }, { "ExpeditionWindow", 80 }, { "CardStoreWindow", 78 }, { "MineWindow", 62 },
-        { "MailWindow", 60 }, { "ArenaHallWindow", 60 }, { "NoticeWindow", 60 }, { "PvpCupEntryWindow", 54 },
-        { "ShopWindow", 40 }, { "HolidayWindow", 34 }, { "IntensifyCardWindow", 29 }, { "InterServiceFightWindow", 28 },
-        { "LuckyDrawListWindow", 28 }, { "VipWindow", 26 }, { "StarSoulWindow", 24 }, { "TotalLoginWindow", 22 },
-        { "ChatWindow", 20 }, { "IncreaseWayWindow", 20 }, { "FriendsShareWindow", 19 }, { "ExChangeWindow", 16 },
-        { "BeastAttrWindow", 15 }, { "LevelupRewardWindow", 10 }, { "TaskAwardWindow", 8 }, { "FriendsWindow", 5 },
-        { "BulletinWindow", 4 }, { "EquipShowWindow", 4 }, { "GameSettingWindow", 3 }, { "IntensifyHallowsWindow", 3 },
-        { "DivineDrawWindow", 2 }, { "HonorWindow", 2 }, { "ActivityCentreWindow", 1 }, { "ImportantBulletinWindow", 1 },
-        { "LevelRangeListWindow", 1 }, { "MessageWindow", 1 }, { "OnlineAwardWindow", 1 }, { "PlayerInfoWindow", 1 },
+        { "IncreaseWayWindow", 469 }, { "GuildMainWindow", 137 }, { "TeamEditWindow", 130 }, { "MissionWindow", 126 },
+        { "CardStoreWindow", 111 }, { "PvpCupEntryWindow", 103 }, { "StoreWindow", 90 }, { "MineWindow", 88 },
+        { "NoticeWindow", 88 }, { "ExpeditionWindow", 59 }, { "LaddersWindow", 43 }, { "LuckyDrawListWindow", 42 },
+        { "HolidayWindow", 36 }, { "IntensifyCardWindow", 34 }, { "InterServiceFightWindow", 34 }, { "VipWindow", 32 },
+        { "FriendsShareWindow", 27 }, { "StarSoulWindow", 26 }, { "ChatWindow", 22 }, { "ExChangeWindow", 18 },
+        { "BeastAttrWindow", 17 }, { "TotalLoginWindow", 17 }, { "ArenaHallWindow", 7 }, { "ShopWindow", 7 },
+        { "TaskAwardWindow", 7 }, { "FriendsWindow", 5 }, { "EquipShowWindow", 4 }, { "GameSettingWindow", 4 },
+        { "MailWindow", 4 }, { "BulletinWindow", 3 }, { "IntensifyHallowsWindow", 3 }, { "DivineDrawWindow", 2 },
+        { "HonorWindow", 2 }, { "PlayerInfoWindow", 2 }, { "ActivityCentreWindow", 1 }, { "ImportantBulletinWindow", 1 },
+        { "LevelRangeListWindow", 1 }, { "LevelupRewardWindow", 1 }, { "MessageWindow", 1 }, { "OnlineAwardWindow", 1 },
         { "TiliMessageWindow", 1 },
     };
 
@@ -1295,6 +1300,8 @@ public class WindowGalleryDriver : MonoBehaviour
                     host = null;
                 }
                 Spend(entry.Value.first.Name, hostWall);
+                if (hostWall.Elapsed.TotalSeconds > 20)
+                    Debug.Log(tag + "pressing the controls of " + hostType.Name + " took " + (int)hostWall.Elapsed.TotalSeconds + " s");
             }
             hosts = found;
         }
