@@ -1060,7 +1060,8 @@ public class WindowGalleryDriver : MonoBehaviour
     {
         WindowBase found = null;
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
+        int quiet = 0;
+        for (int f = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
         {
             yield return null;
             if (found == null)
@@ -1069,6 +1070,11 @@ public class WindowGalleryDriver : MonoBehaviour
             if (found != null && !Awaiting() && AllInPanels(found)) break;
             quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
+        // Only the wall's bound ended the wait: what the game still waited on.
+        if (found == null && quiet < QuietFrames)
+            Debug.Log(tag + "a press waited " + (int)wall.Elapsed.TotalSeconds + " s for " + (type == null ? "a window" : type.Name) + "; awaited: " +
+                      RequestDispatcher.Instance.DescribePending() + ", the mask waiting " + (MaskWindow.instance != null && MaskWindow.instance.IsWaiting) +
+                      ", loads " + BundleLoader.loadsPending + ", open " + string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));
         done(found);
     }
 
@@ -2192,6 +2198,11 @@ public class WindowGalleryDriver : MonoBehaviour
             windows.OpenMainWindow();
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++) yield return null;
+            // Only the wall's bound ended the wait: what stood in the way.
+            if (Home(windows) == null || Awaiting())
+                Debug.Log(tag + "the way back to the menu waited " + (int)wall.Elapsed.TotalSeconds + " s; the menu " + (Home(windows) != null ? "stands" : "does not stand") +
+                          ", awaited: " + RequestDispatcher.Instance.DescribePending() + ", the mask waiting " + (MaskWindow.instance != null && MaskWindow.instance.IsWaiting) +
+                          ", scene " + Application.loadedLevel + ", open " + string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));
             yield break;
         }
         bool alive = home != null && !home.isDestroyed;
