@@ -2197,7 +2197,33 @@ public class WindowGalleryDriver : MonoBehaviour
         {
             windows.OpenMainWindow();
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-            for (int f = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++) yield return null;
+            bool leftRoad = false;
+            int roadTaps = 0;
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++)
+            {
+                yield return null;
+                quiet = !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
+                if (quiet < 60 || (quiet % 60) != 0) continue;
+                // Back in town from a road left: the menu is asked for again.
+                if (leftRoad && Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<LoadingWindow>() == null)
+                {
+                    leftRoad = false;
+                    windows.OpenMainWindow();
+                    continue;
+                }
+                // A mission's road still in progress (a way down to a
+                // dungeon's preparation goes on along it) stands in the way:
+                // it is left by its own back, its message's confirm and its
+                // leave, as a player leaves it.
+                if (Application.loadedLevel != SceneLoader.MissionScene || roadTaps >= 8) continue;
+                WindowBase top = TopWindow(windows);
+                if (top == null || GoByThemselves.Contains(top.GetType().Name)) continue;
+                roadTaps++;
+                leftRoad = true;
+                string onward = top is MissionMainWindow ? Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.LeaveName) : Onward(top);
+                Debug.Log(tag + "the way back to the menu: the road's " + top.GetType().Name + " taken on by " + (onward ?? "its close"));
+                if (onward == null || !Tap(top, onward)) top.ButtonClicked(top is MissionMainWindow ? MissionMainWindow.LeaveName : "close");
+            }
             // Only the wall's bound ended the wait: what stood in the way.
             if (Home(windows) == null || Awaiting())
                 Debug.Log(tag + "the way back to the menu waited " + (int)wall.Elapsed.TotalSeconds + " s; the menu " + (Home(windows) != null ? "stands" : "does not stand") +
