@@ -1279,9 +1279,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // fault of legibility off the known list; the pictures and the contact
 // sheet are kept in the build folder's gallery-role, a folder a share.
 // The windows are drawn in four shares, each its own run beside the
-// others: each presses the menu's controls, then the controls of a quarter
-// of the menu's windows and of the windows those open, and draws those and
-// a quarter of the rest; the share that reaches a dungeon's preparation or a
+// others: each presses the menu's controls, then the controls of its part
+// of the menu's windows (shared out by the time each took last measured)
+// and of the windows those open, and draws those and a quarter of the rest; the share that reaches a dungeon's preparation or a
 // mission's start fights there.
 class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {

@@ -39,6 +39,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // window's own mark (open, filled, in its panels) long before, and only
     // a window that never gets there reaches the bound.
     private const int OpenFrames = 120;
+    // A press that brings nothing is given up after this many frames (a
+    // second of the virtual clock) with no reply awaited and nothing loading.
+    private const int QuietFrames = 60;
     private const double OpenSeconds = 300;
 
     // A window whose figures or parts still move to their rest (the team
@@ -69,6 +72,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
     private int shares = 1;
     // The menu's windows whose controls this share presses, and draws.
     private readonly HashSet<Type> menuShare = new HashSet<Type>();
+
+    // The wall time the run spent for each of the menu's windows (pressing
+    // the controls of the windows it leads to, their fights, drawing them),
+    // told at the end: what the shares are balanced by.
+    private readonly Dictionary<string, double> spent = new Dictionary<string, double>();
+
+    private void Spend(string on, System.Diagnostics.Stopwatch since)
+    {
+        double before;
+        spent.TryGetValue(on, out before);
+        spent[on] = before + since.Elapsed.TotalSeconds;
+    }
 
     // The gallery on the role of the member standing at the main menu;
     // `done` runs once the last window's picture and the contact sheet are
@@ -221,8 +236,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (BeforeTheRole.Contains(t.Name)) left.Add(t.Name);
             classes.RemoveAll(t => BeforeTheRole.Contains(t.Name));
             Debug.Log(tag + "left to the login screen's gallery: " + string.Join(", ", left.ToArray()));
+            System.Diagnostics.Stopwatch pressing = System.Diagnostics.Stopwatch.StartNew();
             IEnumerator finding = FindMenuOpeners(windows);
             while (finding.MoveNext()) yield return finding.Current;
+            Spend("the menu's presses", pressing);
             IEnumerator inner = FindInnerOpeners(windows);
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
@@ -285,9 +302,19 @@ public partial class WindowGalleryDriver : MonoBehaviour
         DestroyEngineObject(bareShot);
         if (onRole) home.gameObject.SetActive(true);
         MethodInfo open = typeof(WindowManager).GetMethod("OpenWindowCore");
+        System.Diagnostics.Stopwatch drawing = null;
+        string drawnFor = null;
         for (int n = 0; n < classes.Count; n++)
         {
+            if (drawing != null) Spend(drawnFor, drawing);
+            // A window that took long is named with its time: where a share's
+            // time went.
+            if (drawing != null && drawing.Elapsed.TotalSeconds > 20)
+                Debug.Log(tag + classes[n - 1].Name + " took " + (int)drawing.Elapsed.TotalSeconds + " s to reach and draw");
+            drawing = System.Diagnostics.Stopwatch.StartNew();
             Type type = classes[n];
+            InnerOpener under;
+            drawnFor = innerOpeners.TryGetValue(type, out under) ? under.first.Name : menuOpeners.ContainsKey(type) ? type.Name : "windows from their prefabs";
             if (onRole && !leftTheGuild && OutOfTheGuild.Contains(type.Name) && GuildHere())
             {
                 leftTheGuild = true;
@@ -380,11 +407,15 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 {
                     errors.Add((e.InnerException ?? e).Message);
                 }
-                for (int f = 0; StillWaiting(f, wall) && opened == null; f++)
+                // A control that no longer opens its window is given up as
+                // the first presses gave up a control: a second of the
+                // virtual clock with nothing awaited and nothing loading.
+                for (int f = 0, quiet = 0; StillWaiting(f, wall) && opened == null && quiet < QuietFrames; f++)
                 {
                     yield return null;
                     foreach (WindowBase w in OpenWindows(windows))
                         if (!before.Contains(w) && w.GetType() == type && Begun(w)) opened = w;
+                    quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
                 }
                 byWay = opened != null;
                 FirstReach reach;
@@ -486,6 +517,14 @@ public partial class WindowGalleryDriver : MonoBehaviour
             while (restoring.MoveNext()) yield return restoring.Current;
             home = Home(windows) ?? home;
             yield return null;
+        }
+        if (drawing != null) Spend(drawnFor, drawing);
+        if (onRole)
+        {
+            List<string> told = new List<string>();
+            foreach (KeyValuePair<string, double> entry in spent) told.Add(entry.Key + " " + (int)Math.Round(entry.Value) + " s");
+            told.Sort(string.CompareOrdinal);
+            Debug.Log(tag + "time spent on: " + string.Join(", ", told.ToArray()));
         }
         IEnumerator captions = Caption(sheet, sheetWidth, rows, names, captionHolder, home);
         while (captions.MoveNext()) yield return captions.Current;
@@ -720,7 +759,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             }
             WindowBase found = null, popup = null;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-            for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
             {
                 yield return null;
                 foreach (WindowBase w in OpenWindows(windows))
@@ -993,12 +1032,16 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         WindowBase found = null;
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && (found == null || Awaiting() || !AllInPanels(found)); f++)
+        // A press that brings no window (a reward the first presses took)
+        // ends as a press of the first ones did: a second of the virtual
+        // clock with nothing awaited and nothing loading.
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && (found == null ? quiet < QuietFrames : Awaiting() || !AllInPanels(found)); f++)
         {
             yield return null;
             if (found == null)
                 foreach (WindowBase w in OpenWindows(windows))
                     if (!before.Contains(w) && w.GetType() == type && Begun(w)) found = w;
+            quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
         done(found);
     }
@@ -1085,7 +1128,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
     {
         WindowBase found = null;
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
+        int quiet = 0;
+        for (int f = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
         {
             yield return null;
             if (found == null)
@@ -1094,6 +1138,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (found != null && !Awaiting() && AllInPanels(found)) break;
             quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
+        // Only the wall's bound ended the wait: what the game still waited on.
+        if (found == null && quiet < QuietFrames)
+            Debug.Log(tag + "a press waited " + (int)wall.Elapsed.TotalSeconds + " s for " + (type == null ? "a window" : type.Name) + "; awaited: " +
+                      RequestDispatcher.Instance.DescribePending() + ", the mask waiting " + (MaskWindow.instance != null && MaskWindow.instance.IsWaiting) +
+                      ", loads " + BundleLoader.loadsPending + ", open " + string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));
         done(found);
     }
 
@@ -1149,6 +1198,54 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // The windows whose controls are pressed: the menu's, those their
     // controls open, and those the controls of these open.
     private const int PressedDepth = 3;
+
+    // The wall seconds each of the menu's windows took in its share, the
+    // four shares run beside one another (4 jobs on a loaded machine;
+    // "time spent on: ..." at a run's end): the ways below it pressed, the
+    // fights its ways reach, its windows drawn. A window not listed counts
+    // as Unmeasured.
+    private static readonly Dictionary<string, int> MeasuredSeconds = new Dictionary<string, int>
+    {
+        { "IncreaseWayWindow", 469 }, { "GuildMainWindow", 137 }, { "TeamEditWindow", 130 }, { "MissionWindow", 126 },
+        { "CardStoreWindow", 111 }, { "PvpCupEntryWindow", 103 }, { "StoreWindow", 90 }, { "MineWindow", 88 },
+        { "NoticeWindow", 88 }, { "ExpeditionWindow", 59 }, { "LaddersWindow", 43 }, { "LuckyDrawListWindow", 42 },
+        { "HolidayWindow", 36 }, { "IntensifyCardWindow", 34 }, { "InterServiceFightWindow", 34 }, { "VipWindow", 32 },
+        { "FriendsShareWindow", 27 }, { "StarSoulWindow", 26 }, { "ChatWindow", 22 }, { "ExChangeWindow", 18 },
+        { "BeastAttrWindow", 17 }, { "TotalLoginWindow", 17 }, { "ArenaHallWindow", 7 }, { "ShopWindow", 7 },
+        { "TaskAwardWindow", 7 }, { "FriendsWindow", 5 }, { "EquipShowWindow", 4 }, { "GameSettingWindow", 4 },
+        { "MailWindow", 4 }, { "BulletinWindow", 3 }, { "IntensifyHallowsWindow", 3 }, { "DivineDrawWindow", 2 },
+        { "HonorWindow", 2 }, { "PlayerInfoWindow", 2 }, { "ActivityCentreWindow", 1 }, { "ImportantBulletinWindow", 1 },
+        { "LevelRangeListWindow", 1 }, { "LevelupRewardWindow", 1 }, { "MessageWindow", 1 }, { "OnlineAwardWindow", 1 },
+        { "TiliMessageWindow", 1 },
+    };
+
+    private const int Unmeasured = 20;
+
+    // The menu's windows a share presses: the heaviest first, each to the
+    // share with the fewest seconds so far (the lowest share on a tie), so
+    // that the shares end close together. It depends on the windows' names
+    // and measures alone, the same in every share whatever order its
+    // presses came in; a measured window a share did not find still holds
+    // its place, so a press missed in one share moves no other window.
+    private static HashSet<string> MenuWindowsOfShare(List<string> found, int share, int shares)
+    {
+        List<string> all = new List<string>(MeasuredSeconds.Keys);
+        foreach (string name in found)
+            if (!MeasuredSeconds.ContainsKey(name)) all.Add(name);
+        Func<string, int> cost = name => MeasuredSeconds.ContainsKey(name) ? MeasuredSeconds[name] : Unmeasured;
+        all.Sort((a, b) => cost(a) != cost(b) ? cost(b).CompareTo(cost(a)) : string.CompareOrdinal(a, b));
+        int[] load = new int[Math.Max(1, shares)];
+        HashSet<string> ours = new HashSet<string>();
+        foreach (string name in all)
+        {
+            int least = 0;
+            for (int k = 1; k < load.Length; k++)
+                if (load[k] < load[least]) least = k;
+            load[least] += cost(name);
+            if (least == share) ours.Add(name);
+        }
+        return ours;
+    }
 
     // Windows that lead on from the deepest level a player reaches them
     // at: the realm (its map opens its fight points, its prizes and its
@@ -1246,11 +1343,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
         foreach (KeyValuePair<Type, string> entry in menuOpeners)
             hosts.Add(new KeyValuePair<Type, InnerOpener>(entry.Key, new InnerOpener { menuControl = entry.Value, first = entry.Key }));
         hosts.Sort((a, b) => string.CompareOrdinal(a.Key.Name, b.Key.Name));
-        // Each share presses the controls of every n-th of the menu's
-        // windows, and of the windows those open.
+        // Each share presses the controls of its part of the menu's windows,
+        // and of the windows those open.
+        List<string> menuNames = hosts.ConvertAll(h => h.Key.Name);
+        HashSet<string> ours = MenuWindowsOfShare(menuNames, share, shares);
         List<KeyValuePair<Type, InnerOpener>> shared = new List<KeyValuePair<Type, InnerOpener>>();
         for (int i = 0; i < hosts.Count; i++)
-            if (TraceNames != null ? Traced(hosts[i].Key.Name) : i % shares == share) shared.Add(hosts[i]);
+            if (TraceNames != null ? Traced(hosts[i].Key.Name) : ours.Contains(hosts[i].Key.Name)) shared.Add(hosts[i]);
         hosts = shared;
         if (from != null) hosts = from;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
@@ -1269,6 +1368,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             {
                 Type hostType = entry.Key;
                 if (depth >= PressedDepth) Debug.Log(tag + "pressing the controls of " + hostType.Name + " at " + (int)Time.realtimeSinceStartup + " s");
+                System.Diagnostics.Stopwatch hostWall = System.Diagnostics.Stopwatch.StartNew();
                 WindowBase host = null;
                 List<string> paths = null;
                 // The taps on the window each control needs first (a tab
@@ -1369,6 +1469,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     // Back to the window by its way for the next press.
                     host = null;
                 }
+                Spend(entry.Value.first.Name, hostWall);
+                if (hostWall.Elapsed.TotalSeconds > 20)
+                    Debug.Log(tag + "pressing the controls of " + hostType.Name + " took " + (int)hostWall.Elapsed.TotalSeconds + " s");
             }
             hosts = found;
         }
@@ -1571,6 +1674,14 @@ public partial class WindowGalleryDriver : MonoBehaviour
     }
 
     private IEnumerator Fight(WindowManager windows, InnerOpener way, Type hostType, string startLeaf, Action cameBack, bool watched)
+    {
+        System.Diagnostics.Stopwatch fightWall = System.Diagnostics.Stopwatch.StartNew();
+        IEnumerator fighting = FightCore(windows, way, hostType, startLeaf, cameBack, watched);
+        while (fighting.MoveNext()) yield return fighting.Current;
+        Spend(way.first.Name, fightWall);
+    }
+
+    private IEnumerator FightCore(WindowManager windows, InnerOpener way, Type hostType, string startLeaf, Action cameBack, bool watched)
     {
         IEnumerator back = Restore(windows, null);
         while (back.MoveNext()) yield return back.Current;
@@ -2510,7 +2621,38 @@ public partial class WindowGalleryDriver : MonoBehaviour
         {
             windows.OpenMainWindow();
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-            for (int f = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++) yield return null;
+            bool leftRoad = false;
+            int roadTaps = 0;
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++)
+            {
+                yield return null;
+                quiet = !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
+                if (quiet < 60 || (quiet % 60) != 0) continue;
+                // Back in town from a road left: the menu is asked for again.
+                if (leftRoad && Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<LoadingWindow>() == null)
+                {
+                    leftRoad = false;
+                    windows.OpenMainWindow();
+                    continue;
+                }
+                // A mission's road still in progress (a way down to a
+                // dungeon's preparation goes on along it) stands in the way:
+                // it is left by its own back, its message's confirm and its
+                // leave, as a player leaves it.
+                if (Application.loadedLevel != SceneLoader.MissionScene || roadTaps >= 8) continue;
+                WindowBase top = TopWindow(windows);
+                if (top == null || GoByThemselves.Contains(top.GetType().Name)) continue;
+                roadTaps++;
+                leftRoad = true;
+                string onward = top is MissionMainWindow ? Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.LeaveName) : Onward(top);
+                Debug.Log(tag + "the way back to the menu: the road's " + top.GetType().Name + " taken on by " + (onward ?? "its close"));
+                if (onward == null || !Tap(top, onward)) top.ButtonClicked(top is MissionMainWindow ? MissionMainWindow.LeaveName : "close");
+            }
+            // Only the wall's bound ended the wait: what stood in the way.
+            if (Home(windows) == null || Awaiting())
+                Debug.Log(tag + "the way back to the menu waited " + (int)wall.Elapsed.TotalSeconds + " s; the menu " + (Home(windows) != null ? "stands" : "does not stand") +
+                          ", awaited: " + RequestDispatcher.Instance.DescribePending() + ", the mask waiting " + (MaskWindow.instance != null && MaskWindow.instance.IsWaiting) +
+                          ", scene " + Application.loadedLevel + ", open " + string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));
             yield break;
         }
         bool alive = home != null && !home.isDestroyed;

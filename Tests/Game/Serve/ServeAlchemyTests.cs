@@ -112,7 +112,7 @@ public class ServeAlchemyTests
                 Assert.AreEqual(1, Field(server, "gems"));
                 Assert.AreEqual(money + (10000 + level * 50) * 2, Field(server, "money"));
             }
-            Assert.AreEqual(4, server.LinesStartingWith("ALCHEMY p1001").Count, server.Output);
+            Assert.AreEqual(4, server.CountOnceAtLeast("ALCHEMY p1001", 4), server.Output);
         }
     }
 

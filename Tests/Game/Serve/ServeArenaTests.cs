@@ -283,7 +283,7 @@ public class ServeArenaTests
             });
             Assert.IsNull(answer, p.server.Output);
             p.ann.Pump(delegate { return p.ann.Me.currency2 == 5; }, "the gems the draw took");
-            StringAssert.Contains("ARENA opponents drawn for 15 gems", p.server.Output);
+            Assert.IsNotEmpty(p.server.LinesOnceOneCame("ARENA opponents drawn for 15 gems"), p.server.Output);
         }
     }
 

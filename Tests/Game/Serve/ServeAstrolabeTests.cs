@@ -38,7 +38,7 @@ public class ServeAstrolabeTests
                 Assert.IsTrue(Light(s, 1), server.Output);
                 StringAssert.Contains("astrolabe_lit=>[1]", Compact(server, "p1001"));
                 StringAssert.Contains("astrolabe_points=>1", Compact(server, "p1001"));
-                Assert.AreEqual(1, server.LinesStartingWith("ASTROLABE p1001 lit star 1").Count);
+                Assert.AreEqual(1, server.CountOnceAtLeast("ASTROLABE p1001 lit star 1", 1), server.Output);
                 string lit = Compact(server, "p1001");
                 Assert.IsFalse(Light(s, 1), "a star is lit once");
                 // Star 2 is open now, but it asks for level 8.

@@ -77,7 +77,7 @@ if(NOT output MATCHES "input language French labels Bonjour / Au revoir")
 endif()
 # The property animator trigger reported once, when its slower animator
 # finished; the trigger whose group matches no animator never did.
-if(NOT output MATCHES "input animator trigger reports 1\n")
+if(NOT output MATCHES "input animator trigger reports 1(\n|$)")
   message(FATAL_ERROR "the property animator trigger did not report exactly once")
 endif()
 # "Hi. Go" at ten characters a second, a fifth of a second more after the
@@ -114,7 +114,7 @@ if(NOT output MATCHES "input fade label follows the tip at 0\\.[0-9]+")
   message(FATAL_ERROR "the member binding did not copy the tip's fade into the label")
 endif()
 # The hover animation trigger played once per change of state: two reports.
-if(NOT output MATCHES "input animation trigger reports 2\n")
+if(NOT output MATCHES "input animation trigger reports 2(\n|$)")
   message(FATAL_ERROR "the animation trigger checks did not run to their end")
 endif()
 foreach(frame 000045 000070 000088 000110 000130 000139)
