@@ -211,7 +211,8 @@ public class BattleScenarioDriver : ActivityPageDriver
         foreach (bool cleared in new[] { true, false })
         {
             int before = Resources.FindObjectsOfTypeAll(typeof(Material)).Length;
-            AfterimageTrail trail = mover.view.gameObject.AddComponent<AfterimageTrail>();
+            GameObject card = mover.view.gameObject;
+            AfterimageTrail trail = card.AddComponent<AfterimageTrail>();
             trail.Build(BattleUnitView.AfterimageCount);
             List<Material> made = new List<Material>();
             List<UITextureImage> copies = new List<UITextureImage>(trail.images);
@@ -223,7 +224,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             // The trail goes, then its copies, then their draw batches, each
             // at the end of a frame; materials the copies left behind leave
             // the count where it is.
-            foreach (object step in UntilInPlace(() => mover.view.GetComponent<AfterimageTrail>() == null
+            foreach (object step in UntilInPlace(() => (card == null || card.GetComponent<AfterimageTrail>() == null)
                 && copies.TrueForAll(c => c == null), 5f)) yield return step;
             foreach (object step in UntilInPlace(() => made.Exists(m => m != null)
                 || Resources.FindObjectsOfTypeAll(typeof(Material)).Length == before, 5f)) yield return step;
