@@ -123,7 +123,8 @@ public interface IAfterimageSource
 // whatever scale the scene draws at; a model without a source beside it
 // is copied at the trail's square size, facing the way the trail faces.
 // The copied materials are the trail's own: they go with the copies, when
-// the trail is cleared or destroyed.
+// the trail is cleared or destroyed. Each copy holds the model's picture in
+// the bundle loader as a user of it, and gives it back when it goes.
 public class AfterimageTrail : MonoBehaviour
 {
     public const int ImageSize = 168;
@@ -194,6 +195,9 @@ public class AfterimageTrail : MonoBehaviour
             if (model != null)
             {
                 image.mainTexture = model.mainTexture;
+                // The copy shows the model's picture: it keeps it loaded
+                // while it does, should the model go first.
+                BundleLoader.HoldShown(model.mainTexture, o);
                 materials[i] = new Material(model);
                 image.material = materials[i];
             }
@@ -225,7 +229,11 @@ public class AfterimageTrail : MonoBehaviour
     {
         if (images != null)
             foreach (UITextureImage image in images)
-                if (image != null) Destroy(image.gameObject);
+                if (image != null)
+                {
+                    BundleLoader.RemoveUserEverywhere(image.gameObject);
+                    Destroy(image.gameObject);
+                }
         images = null;
         if (materials != null)
             foreach (Material m in materials)
