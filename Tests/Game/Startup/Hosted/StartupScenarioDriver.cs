@@ -227,6 +227,29 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(copies.TrueForAll(c => c == null) && !resources.loaderRecords.ContainsKey("card_back"),
             "and it is released once the copies go");
         DestroyShown(board);
+
+        // An icon flying away from its slot holds the slot's picture the
+        // same way, the slot emptied behind it, until it is hidden.
+        GameObject slot = new GameObject("slot");
+        UITextureImage slotIcon = slot.AddComponent<UITextureImage>();
+        resources.LoadBundleEx("card_back", slotIcon, null);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && slotIcon.mainTexture == null; ) yield return null;
+        GameObject flying = new GameObject("flying icon");
+        FlyAwayIcon fly = flying.AddComponent<FlyAwayIcon>();
+        fly.image = new GameObject("flying picture").AddComponent<UITextureImage>();
+        fly.image.transform.parent = flying.transform;
+        fly.Play(slotIcon.mainTexture, null);
+        DestroyShown(slot);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && slot != null; ) yield return null;
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        bool keptByFlight = resources.loaderRecords.ContainsKey("card_back") && fly.image.mainTexture != null;
+        fly.Hide();
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(keptByFlight && !resources.loaderRecords.ContainsKey("card_back"),
+            "a flying icon keeps its emptied slot's picture loaded while it flies, and gives it back once hidden");
+        DestroyShown(flying);
         TimeKit.SetSource(null);
 
         // The main scene again behind the loading window: the bar handed to
