@@ -250,6 +250,30 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(keptByFlight && !resources.loaderRecords.ContainsKey("card_back"),
             "a flying icon keeps its emptied slot's picture loaded while it flies, and gives it back once hidden");
         DestroyShown(flying);
+
+        // So does a side of a two-picture panel, its opener's icon gone,
+        // until the panel closes.
+        GameObject opener = new GameObject("opener");
+        UITextureImage openerIcon = opener.AddComponent<UITextureImage>();
+        resources.LoadBundleEx("card_back", openerIcon, null);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && openerIcon.mainTexture == null; ) yield return null;
+        GameObject twin = new GameObject("twin panel");
+        TwinTexturePanel panel = twin.AddComponent<TwinTexturePanel>();
+        panel.leftTexture = new GameObject("left").AddComponent<UITextureImage>();
+        panel.leftTexture.transform.parent = twin.transform;
+        bool panelClosed = false;
+        panel.Show(openerIcon.mainTexture, null, delegate { panelClosed = true; });
+        DestroyShown(opener);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && opener != null; ) yield return null;
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        bool keptByPanel = resources.loaderRecords.ContainsKey("card_back");
+        panel.Close();
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(keptByPanel && panelClosed && !resources.loaderRecords.ContainsKey("card_back"),
+            "a two-picture panel keeps its gone opener's picture loaded while shown, and gives it back once closed");
+        DestroyShown(twin);
         TimeKit.SetSource(null);
 
         // The main scene again behind the loading window: the bar handed to
