@@ -29,8 +29,14 @@ public class BattleWindow : WindowBase
         if (anchor != null) WindowManager.get_Instance().effectAnchor = anchor.gameObject;
     }
 
-    // The HUD over the battle goes with the battle's window.
-    public override void OnCloseBegin() { CloseHud(); }
+    // The HUD over the battle goes when the battle's window closes. A hide
+    // under a window opened over the battle (an award's detail) keeps it:
+    // the battle's end runs on the HUD, and it is that end which takes the
+    // battle back.
+    public override void OnCloseBegin()
+    {
+        if (closeRequested) CloseHud();
+    }
 
     public override void OnDestroyHook()
     {

@@ -267,10 +267,6 @@ public class WindowManager
                 windowStack.Pop();
                 request.previous = null;
             }
-            // A battle stays shown under a window opened over it (an award's
-            // detail): hiding it closes its HUD, whose end sequence is what
-            // takes the battle back, and the player would be left on it.
-            if (request.hidePrevious && request.previous is BattleWindow) request.hidePrevious = false;
         }
         if (typeof(T) == typeof(MainMenuWindow) && ResetToMainMenu(request)) return;
         request.prefabName = PrefabNameOf(typeof(T));
@@ -431,9 +427,9 @@ public class WindowManager
     public void StandInFrontOfThePopups(WindowBase window)
     {
         if (window == null || !window.HasObject) return;
-        int before = window.GetComponent<UIPanel>() == null ? 0 : window.GetComponent<UIPanel>().depth;
-        StandInFrontOfTheShown(window, new WindowOpenRequest(), popupWindows);
         UIPanel root = window.GetComponent<UIPanel>();
+        int before = root == null ? 0 : root.depth;
+        StandInFrontOfTheShown(window, new WindowOpenRequest(), popupWindows);
         if (root != null && root.depth != before) Log.Info("windows: " + window.Name + " stands in front of the popups at depth " + root.depth);
     }
 

@@ -132,6 +132,24 @@ public class BundleLoader : BehaviourBase
         foreach (BundleEntry e in entryList) e.RemoveUser(user);
     }
 
+    // An object that shows a loaded picture it did not load itself (a copy
+    // of a figure) holds it as the objects the picture was delivered to do:
+    // it counts as a user of the picture's entry, so the picture is not
+    // unloaded while the object shows it. It gives it back with
+    // RemoveUserEverywhere, or by being destroyed. False when no entry holds
+    // the picture (it came from elsewhere and is not the loader's to keep).
+    public static bool HoldShown(NuvraEngine.Object picture, GameObject user)
+    {
+        if (picture == null || user == null || entryList == null) return false;
+        foreach (BundleEntry e in entryList)
+        {
+            if (e.data == null || (e.data.asset != picture && e.data.presetAsset != picture)) continue;
+            e.AddUser(user);
+            return true;
+        }
+        return false;
+    }
+
     internal static bool IsExpired(BundleEntry entry)
     {
         if (entry.CountLiveUsers() > 0) return false;

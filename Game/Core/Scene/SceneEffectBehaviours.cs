@@ -122,12 +122,16 @@ public interface IAfterimageSource
 // The copies take the model's own size and facing, so they lie over it
 // whatever scale the scene draws at; a model without a source beside it
 // is copied at the trail's square size, facing the way the trail faces.
+// The copied materials are the trail's own: they go with the copies, when
+// the trail is cleared or destroyed. Each copy holds the model's picture in
+// the bundle loader as a user of it, and gives it back when it goes.
 public class AfterimageTrail : MonoBehaviour
 {
     public const int ImageSize = 168;
     public const string BuiltLine = "afterimage: ";
 
     public UITextureImage[] images;
+    private Material[] materials;
     // The component beside this one whose model is copied.
     public Component source;
 
@@ -164,7 +168,9 @@ public class AfterimageTrail : MonoBehaviour
         // and its scale brings it to the model's width.
         int height = size.x > 0 ? Mathf.Max(1, Mathf.RoundToInt(ImageSize * size.y / size.x)) : ImageSize;
         float fit = size.x > 0 ? size.x / ImageSize : 1f;
+        DestroyCopies();
         images = new UITextureImage[Math.Max(0, count)];
+        materials = new Material[images.Length];
         for (int i = 0; i < images.Length; i++)
         {
             GameObject o = new GameObject(name + " afterimage " + i);
@@ -189,7 +195,11 @@ public class AfterimageTrail : MonoBehaviour
             if (model != null)
             {
                 image.mainTexture = model.mainTexture;
-                image.material = new Material(model);
+                // The copy shows the model's picture: it keeps it loaded
+                // while it does, should the model go first.
+                BundleLoader.HoldShown(model.mainTexture, o);
+                materials[i] = new Material(model);
+                image.material = materials[i];
             }
             image.width = ImageSize;
             image.height = height;
@@ -207,11 +217,28 @@ public class AfterimageTrail : MonoBehaviour
     // Destroys the copies still there, then the trail itself.
     public void Clear()
     {
+        DestroyCopies();
+        Destroy(this);
+    }
+
+    // A trail destroyed before its clear (its object went with the scene)
+    // takes its copies with it.
+    private void OnDestroy() { DestroyCopies(); }
+
+    private void DestroyCopies()
+    {
         if (images != null)
             foreach (UITextureImage image in images)
-                if (image != null) Destroy(image.gameObject);
+                if (image != null)
+                {
+                    BundleLoader.RemoveUserEverywhere(image.gameObject);
+                    Destroy(image.gameObject);
+                }
         images = null;
-        Destroy(this);
+        if (materials != null)
+            foreach (Material m in materials)
+                if (m != null) Destroy(m);
+        materials = null;
     }
 }
 

@@ -27,7 +27,11 @@ public class TwinTexturePanel : MonoBehaviour
     private static void Fill(UITextureImage side, Texture picture)
     {
         if (side == null) return;
+        // The sides show pictures their opener loaded: each keeps its own
+        // loaded while the panel shows it.
+        BundleLoader.RemoveUserEverywhere(side.gameObject);
         side.mainTexture = picture;
+        BundleLoader.HoldShown(picture, side.gameObject);
         if (picture == null) side.alpha = 0f;
     }
 
@@ -37,7 +41,16 @@ public class TwinTexturePanel : MonoBehaviour
         gameObject.SetActive(false);
         if (leftTexture != null) leftTexture.alpha = 1f;
         if (rightTexture != null) rightTexture.alpha = 1f;
+        GiveBack();
         Action closed = onClosed;
         if (closed != null) closed();
+    }
+
+    public void OnDestroy() { GiveBack(); }
+
+    private void GiveBack()
+    {
+        if (leftTexture != null) BundleLoader.RemoveUserEverywhere(leftTexture.gameObject);
+        if (rightTexture != null) BundleLoader.RemoveUserEverywhere(rightTexture.gameObject);
     }
 }

@@ -19,7 +19,14 @@ public class FlyAwayIcon : BehaviourBase
 
     public void Play(Texture texture, GameObject target)
     {
-        if (image != null) image.mainTexture = texture;
+        if (image != null)
+        {
+            // The icon shows a picture its slot loaded: it keeps it loaded
+            // while it flies, the slot emptied behind it.
+            BundleLoader.RemoveUserEverywhere(image.gameObject);
+            image.mainTexture = texture;
+            BundleLoader.HoldShown(texture, image.gameObject);
+        }
         this.target = target;
         transform.localScale = Vector3.one;
         Vector3 start = transform.position;
@@ -32,5 +39,11 @@ public class FlyAwayIcon : BehaviourBase
         if (effects != null) effects.PlayEffect(transform, BurstEffect);
     }
 
-    public void Hide() { gameObject.SetActive(false); }
+    public void Hide()
+    {
+        gameObject.SetActive(false);
+        if (image != null) BundleLoader.RemoveUserEverywhere(image.gameObject);
+    }
+
+    public void OnDestroy() { if (image != null) BundleLoader.RemoveUserEverywhere(image.gameObject); }
 }

@@ -7133,16 +7133,16 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
          }},
         // The same fight, whose award window's blade is looked at before its
-        // OK: the blade's detail opens over the battle, which stays with its
-        // HUD (whose end runs the fight's way back), and its close comes back
-        // to the awards; the offer's close then takes the fight back to the
-        // mission's preparation, and its close to the menu.
+        // OK, while the battle's end still waits on the result: the blade's
+        // detail opens over the battle and hides it, but the HUD, on which
+        // that end runs to take the fight back, stays; the detail's close
+        // comes back to the awards, the offer's close then takes the fight
+        // back to the mission's preparation, and its close to the menu.
         {.name = "ADungeonFightsAwardLookedAtBeforeItsGearUpStillGoesBack",
          .end = "MainMenuWindow.settled.2",
          .shown = {"battle end: the dungeon mission's awards", "probe: tapped 100,200 on award_01 \"x1\" in FubenAwardWindow",
-                   "the previous BattleWindow kept",
+                   "windows: EquipAttrWindow on 8 below, the previous BattleWindow hidden",
                    "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1"},
-         .notShown = {"the previous BattleWindow hidden"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
@@ -7159,6 +7159,15 @@ std::vector<WindowRoadRow> PlainRoads()
              },
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
+             // The battle was hidden, and its HUD went only with the way
+             // back.
+             const std::string& output = run.output;
+             const size_t hidden = output.find("the previous BattleWindow hidden");
+             const size_t back = output.find("battle: the end / return ");
+             const size_t hudGone = output.find("windows: BattleHudWindow closes");
+             EXPECT_NE(back, std::string::npos) << lines;
+             EXPECT_LT(hidden, back) << lines;
+             EXPECT_LT(back, hudGone) << lines;
              const size_t gone = lines.find("probe: mark GearUpWindow.gone.1");
              EXPECT_NE(gone, std::string::npos) << lines;
              EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;

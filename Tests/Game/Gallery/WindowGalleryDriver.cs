@@ -304,6 +304,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
         MethodInfo open = typeof(WindowManager).GetMethod("OpenWindowCore");
         System.Diagnostics.Stopwatch drawing = null;
         string drawnFor = null;
+        // A window its way does not open again is shown as the gallery first
+        // reached it, in its place on the sheet; then the home window stands.
+        Func<string, FirstReach, Type, int, bool, IEnumerator> asFirstReached = (why, reach, t, at, pop) => ShownAsFirstReached(t.Name + why,
+            () => ShowFirstReach(reach, t, at, pop, folder, sheet, sheetWidth, rows, backdropTile, names, tally), windows, home, w => home = w);
         for (int n = 0; n < classes.Count; n++)
         {
             if (drawing != null) Spend(drawnFor, drawing);
@@ -353,12 +357,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (!byOpener && firstReaches.TryGetValue(type, out reach))
                 {
                     // As it stood when the gallery first reached it.
-                    listening = false;
-                    Debug.Log(tag + type.Name + ": " + inner + " did not open it again; shown as its first reach pictured it");
-                    ShowFirstReach(reach, type, n, popup, folder, sheet, sheetWidth, rows, backdropTile, names, tally);
-                    IEnumerator home1 = Restore(windows, home);
-                    while (home1.MoveNext()) yield return home1.Current;
-                    home = Home(windows) ?? home;
+                    IEnumerator shown = asFirstReached(": " + inner + " did not open it again; shown as its first reach pictured it", reach, type, n, popup);
+                    while (shown.MoveNext()) yield return shown.Current;
                     continue;
                 }
                 if (!byOpener)
@@ -382,12 +382,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             {
                 // A window the server's push (or its opener's own step)
                 // brought beside the one a control opened: as it came.
-                listening = false;
-                Debug.Log(tag + type.Name + " came with " + control + "; shown as it first came");
-                ShowFirstReach(firstReaches[type], type, n, popup, folder, sheet, sheetWidth, rows, backdropTile, names, tally);
-                IEnumerator home1 = Restore(windows, home);
-                while (home1.MoveNext()) yield return home1.Current;
-                home = Home(windows) ?? home;
+                IEnumerator shown = asFirstReached(" came with " + control + "; shown as it first came", firstReaches[type], type, n, popup);
+                while (shown.MoveNext()) yield return shown.Current;
                 continue;
             }
             else if (onRole && menuOpeners.TryGetValue(type, out control))
@@ -424,12 +420,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     // The menu's control no longer opens it (a reward taken
                     // when the gallery first pressed its controls): as it
                     // stood then.
-                    listening = false;
-                    Debug.Log(tag + type.Name + ": the menu's " + control + " did not open it again; shown as its first reach pictured it");
-                    ShowFirstReach(reach, type, n, popup, folder, sheet, sheetWidth, rows, backdropTile, names, tally);
-                    IEnumerator home1 = Restore(windows, home);
-                    while (home1.MoveNext()) yield return home1.Current;
-                    home = Home(windows) ?? home;
+                    IEnumerator shown = asFirstReached(": the menu's " + control + " did not open it again; shown as its first reach pictured it", reach, type, n, popup);
+                    while (shown.MoveNext()) yield return shown.Current;
                     continue;
                 }
             }
@@ -559,6 +551,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
         else Application.Quit();
+    }
+
+    // Logs why a window is shown as it was first reached, shows it so and
+    // brings the home window back, handing on the one that stands then.
+    private IEnumerator ShownAsFirstReached(string line, Action show, WindowManager windows, WindowBase home, Action<WindowBase> homeAgain)
+    {
+        listening = false;
+        Debug.Log(tag + line);
+        show();
+        IEnumerator back = Restore(windows, home);
+        while (back.MoveNext()) yield return back.Current;
+        homeAgain(Home(windows) ?? home);
     }
 
     // A window's picture and reading as the gallery first reached it, in

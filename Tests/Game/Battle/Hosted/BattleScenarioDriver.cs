@@ -27,6 +27,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         if (level == SceneLoader.BattleScene) leftBattle = true;
         if (level != lastLevel && level == SceneLoader.MainScene && leftBattle) { mainSceneLoads++; leftBattle = false; }
         if (level != lastLevel) Debug.Log("battle scenario: level " + level);
+        if (level == SceneLoader.BattleScene) WatchAfterimages();
         lastLevel = level;
     }
 
@@ -177,6 +178,64 @@ public class BattleScenarioDriver : ActivityPageDriver
         cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
     }
 
+    // The materials the copies of each afterimage trail seen on the board
+    // were drawn with (the fight's dashes leave them).
+    private readonly List<Material> dashCopies = new List<Material>();
+    private readonly List<AfterimageTrail> trailsSeen = new List<AfterimageTrail>();
+
+    private void WatchAfterimages()
+    {
+        foreach (AfterimageTrail trail in FindObjectsOfType<AfterimageTrail>())
+        {
+            if (trailsSeen.Contains(trail) || trail.images == null) continue;
+            trailsSeen.Add(trail);
+            foreach (UITextureImage image in trail.images)
+                if (image != null && image.material != null) dashCopies.Add(image.material);
+        }
+    }
+
+    // A dash's copies are each drawn with a material of their own, which
+    // goes with them: once the fight's trails are cleared none is left, and
+    // a trail made on a card and cleared, or destroyed before its clear,
+    // leaves the engine as many materials as it held before.
+    private IEnumerable Afterimages(BattleUnit mover)
+    {
+        int destroyedInFight = dashCopies.FindAll(m => m == null).Count;
+        Check(dashCopies.Count >= 3 && destroyedInFight == dashCopies.Count,
+            "the fight's dashes left afterimages whose materials went with them (" + destroyedInFight + " of " + dashCopies.Count + " destroyed)");
+        if (mover == null || mover.view == null)
+        {
+            Check(false, "a card on the board to leave afterimages");
+            yield break;
+        }
+        foreach (bool cleared in new[] { true, false })
+        {
+            int before = Resources.FindObjectsOfTypeAll(typeof(Material)).Length;
+            GameObject card = mover.view.gameObject;
+            AfterimageTrail trail = card.AddComponent<AfterimageTrail>();
+            trail.Build(BattleUnitView.AfterimageCount);
+            List<Material> made = new List<Material>();
+            List<UITextureImage> copies = new List<UITextureImage>(trail.images);
+            foreach (UITextureImage image in copies)
+                if (image != null && image.material != null) made.Add(image.material);
+            int during = Resources.FindObjectsOfTypeAll(typeof(Material)).Length;
+            if (cleared) trail.Clear();
+            else Destroy(trail);
+            // The trail goes, then its copies, then their draw batches, each
+            // at the end of a frame; materials the copies left behind leave
+            // the count where it is.
+            foreach (object step in UntilInPlace(() => (card == null || card.GetComponent<AfterimageTrail>() == null)
+                && copies.TrueForAll(c => c == null), 5f)) yield return step;
+            foreach (object step in UntilInPlace(() => made.Exists(m => m != null)
+                || Resources.FindObjectsOfTypeAll(typeof(Material)).Length == before, 5f)) yield return step;
+            int destroyed = made.FindAll(m => m == null).Count;
+            int after = Resources.FindObjectsOfTypeAll(typeof(Material)).Length;
+            Check(made.Count == 3 && during >= before + 3 && destroyed == 3 && after == before,
+                "afterimage copies take their materials with them, " + (cleared ? "their trail cleared" : "their trail destroyed")
+                + " (" + made.Count + " made, " + destroyed + " destroyed, materials " + before + " before, " + during + " with the copies, " + after + " after)");
+        }
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -321,6 +380,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         // The view's primitives run on the card actor of a card on the
         // board, once the result's frame is taken.
         BattleUnit mover = c.FindUnit(13);
+        foreach (object step in Afterimages(mover)) yield return step;
         string thrown = "";
         if (mover != null && mover.view != null)
         {

@@ -193,6 +193,87 @@ public class StartupScenarioDriver : MonoBehaviour
         clock += 2;
         BundleLoader.PurgeExpiredEntries();
         Check(!resources.loaderRecords.ContainsKey("card_back"), "and forgotten after");
+
+        // A figure's afterimage copies show its picture and hold it: the
+        // figure gone, the picture stays loaded past its expiry while the
+        // copies stand, and goes once they do.
+        GameObject board = new GameObject("board");
+        GameObject holder = new GameObject("figure holder");
+        holder.transform.parent = board.transform;
+        GameObject figure = new GameObject("figure");
+        figure.transform.parent = holder.transform;
+        MeshRenderer drawnBy = figure.AddComponent<MeshRenderer>();
+        drawnBy.material = new Material(Shader.Find("UIToolkit/Colored"));
+        holder.AddComponent<FigureForCopies>().figure = drawnBy;
+        bool figureShown = false;
+        resources.LoadBundleEx("card_back", figure, delegate(NuvraEngine.Object o) { figureShown = true; });
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && !figureShown; ) yield return null;
+        Texture picture = drawnBy.material.mainTexture;
+        AfterimageTrail trail = holder.AddComponent<AfterimageTrail>();
+        trail.Build(3);
+        List<UITextureImage> copies = new List<UITextureImage>(trail.images);
+        Check(picture != null && picture.name == "card_back" && copies.TrueForAll(c => c != null && c.mainTexture == picture),
+            "the copies show the figure's picture");
+        DestroyShown(figure);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && figure != null; ) yield return null;
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(figure == null && resources.loaderRecords.ContainsKey("card_back") && picture != null,
+            "the figure gone, its copies keep its picture loaded past its expiry");
+        trail.Clear();
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && copies.Exists(c => c != null); ) yield return null;
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(copies.TrueForAll(c => c == null) && !resources.loaderRecords.ContainsKey("card_back"),
+            "and it is released once the copies go");
+        DestroyShown(board);
+
+        // An icon flying away from its slot holds the slot's picture the
+        // same way, the slot emptied behind it, until it is hidden.
+        GameObject slot = new GameObject("slot");
+        UITextureImage slotIcon = slot.AddComponent<UITextureImage>();
+        resources.LoadBundleEx("card_back", slotIcon, null);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && slotIcon.mainTexture == null; ) yield return null;
+        GameObject flying = new GameObject("flying icon");
+        FlyAwayIcon fly = flying.AddComponent<FlyAwayIcon>();
+        fly.image = new GameObject("flying picture").AddComponent<UITextureImage>();
+        fly.image.transform.parent = flying.transform;
+        fly.Play(slotIcon.mainTexture, null);
+        DestroyShown(slot);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && slot != null; ) yield return null;
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        bool keptByFlight = resources.loaderRecords.ContainsKey("card_back") && fly.image.mainTexture != null;
+        fly.Hide();
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(keptByFlight && !resources.loaderRecords.ContainsKey("card_back"),
+            "a flying icon keeps its emptied slot's picture loaded while it flies, and gives it back once hidden");
+        DestroyShown(flying);
+
+        // So does a side of a two-picture panel, its opener's icon gone,
+        // until the panel closes.
+        GameObject opener = new GameObject("opener");
+        UITextureImage openerIcon = opener.AddComponent<UITextureImage>();
+        resources.LoadBundleEx("card_back", openerIcon, null);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && openerIcon.mainTexture == null; ) yield return null;
+        GameObject twin = new GameObject("twin panel");
+        TwinTexturePanel panel = twin.AddComponent<TwinTexturePanel>();
+        panel.leftTexture = new GameObject("left").AddComponent<UITextureImage>();
+        panel.leftTexture.transform.parent = twin.transform;
+        bool panelClosed = false;
+        panel.Show(openerIcon.mainTexture, null, delegate { panelClosed = true; });
+        DestroyShown(opener);
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && opener != null; ) yield return null;
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        bool keptByPanel = resources.loaderRecords.ContainsKey("card_back");
+        panel.Close();
+        clock += BundleLoader.ExpiryMs + 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(keptByPanel && panelClosed && !resources.loaderRecords.ContainsKey("card_back"),
+            "a two-picture panel keeps its gone opener's picture loaded while shown, and gives it back once closed");
+        DestroyShown(twin);
         TimeKit.SetSource(null);
 
         // The main scene again behind the loading window: the bar handed to
@@ -486,6 +567,16 @@ public class StartupScenarioDriver : MonoBehaviour
     {
         NuvraEngine.Object.Destroy(o);
     }
+}
+
+// A figure's holder as a board card is: the figure drawn is a child of the
+// object its afterimages are made on.
+public class FigureForCopies : MonoBehaviour, IAfterimageSource
+{
+    public Renderer figure;
+    public Renderer AfterimageModel { get { return figure; } }
+    public Vector2 AfterimageSize { get { return new Vector2(0.3f, 0.4f); } }
+    public Quaternion AfterimageFacing { get { return Quaternion.identity; } }
 }
 
 public class ThrowingScript : MonoBehaviour
