@@ -12,7 +12,7 @@ public class ArenaAwardWindow : WindowBase
     public const string ClaimName = "claim";
     public const string Kind1TabName = "tabFinal";
     public const string Kind2TabName = "tabTally";
-    public const float RowSpacing = 90f;
+    public const float RowSpacing = 82f;
     public static readonly Vector3 EmptyTextPlace = new Vector3(-206f, -95f, 0f);
     public static readonly string[] TitleKeys = { "arena_award_title_1", "arena_award_title_2", "arena_award_title_3" };
     public const string EmptyKey = "arena_award_empty";

@@ -2044,7 +2044,24 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (at == null || at.isDestroyed || !at.IsOpen) break;
                 IEnumerator standing = UntilControlsStand(at);
                 while (standing.MoveNext()) yield return standing.Current;
-                string path = Controls(at).Find(p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(leaf, StringComparison.Ordinal));
+                Predicate<string> isLeaf = p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(leaf, StringComparison.Ordinal);
+                string path = Controls(at).Find(isLeaf);
+                // The window that shows the next control may come after a
+                // reply (a sweep's progress after its start's): the newest
+                // open window that shows it, once it came.
+                System.Diagnostics.Stopwatch leafWall = System.Diagnostics.Stopwatch.StartNew();
+                for (int f = 0, quiet = 0; path == null && StillWaiting(f, leafWall) && quiet < QuietFrames; f++)
+                {
+                    yield return null;
+                    quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+                    WindowBase showing = OpenWindows(windows).FindLast(w => w != null && !w.isDestroyed && w.IsOpen && Controls(w).Exists(isLeaf));
+                    if (showing == null) continue;
+                    at = showing;
+                    IEnumerator laidOut = UntilControlsStand(at);
+                    while (laidOut.MoveNext()) yield return laidOut.Current;
+                    path = Controls(at).Find(isLeaf);
+                }
+                if (at == null || at.isDestroyed || !at.IsOpen) break;
                 string hostName = at.GetType().Name;
                 HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
                 if (path == null || !Tap(at, path))

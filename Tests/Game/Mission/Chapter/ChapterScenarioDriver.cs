@@ -232,7 +232,7 @@ public class ChapterScenarioDriver : ActivityPageDriver
         SweepMainWindow progress = Open<SweepMainWindow>();
         SweepManager sweep = SweepManager.GetInstance();
         Check(progress != null && progress.running && sweep.mainTotal == 3 && sweep.secondsPerSweep == 180 && me.GetStamina() == staminaBefore - 15
-            && progress.progressLabel.text == "0/3" && progress.infoLabel.text == "3 min a sweep, instant from VIP 5"
+            && progress.progressLabel.text == "Runs: 0/3" && progress.infoLabel.text == "3 min a sweep, instant from VIP 5"
             && Open<MissionJoinWindow>() == null && Free(),
             "the start opens the progress window at 0 of 3 runs, paid with 15 stamina, and closes the entry window ("
             + (progress == null ? "none" : progress.progressLabel.text + ", " + progress.infoLabel.text) + ", stamina " + me.stamina + " of " + staminaBefore
