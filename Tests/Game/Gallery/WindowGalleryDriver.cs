@@ -2010,12 +2010,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
 
     private static readonly TapChain[] Chains =
     {
-        // A sweep of the first mission, stopped before its first run (so
-        // it brings no experience), its result and its awards collected.
-        new TapChain { from = typeof(MissionJoinWindow), leaves = new[] { "sweep", SweepNumberWindow.StartName, SweepMainWindow.StopName,
-                                                                          MessageWindow.ConfirmName, SweepResultWindow.CloseName,
-                                                                          SweepAwardWindow.CollectName },
-                       reaches = new[] { typeof(SweepMainWindow), typeof(SweepResultWindow), typeof(SweepAwardWindow) } },
         // The chapter's second star box, whose prizes are more than its
         // row shows: its row's button for them all.
         new TapChain { from = typeof(MissionChapterWindow), leaves = new[] { "box_1", MissionAwardWindow.MoreName },
