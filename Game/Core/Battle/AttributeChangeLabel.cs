@@ -62,6 +62,8 @@ public class AttributeChangeLabel : EffectComponent
         float top;
         if (ScreenTopInParent(out top)) p.y = StartYInside(p.y, top);
         transform.localPosition = p;
+        ChannelButtonClearance.Keep(transform, valueLabel, Hop.y);
+        p = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Hop, "span", 0.1f,
             "curve", MotionTween.EaseKind.SineOut, "onstep", OnStep));
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p + Hop, "target", p, "span", 0.6f, "wait", 0.1f,

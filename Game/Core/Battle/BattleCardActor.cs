@@ -52,18 +52,37 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public static BattleCardActor Of(BattleUnit u) { return u == null ? null : u.actor as BattleCardActor; }
 
     // A card waits on the board's set-up layer until it enters, then moves
-    // to the board's own.
+    // to the board's own: the whole figure, its bar and its indicators with
+    // it. Only the board's cameras draw these layers; the window layer's
+    // camera, whose depth takes in the board, leaves them out, so a card
+    // never covers the effects spawned nearer the board's cameras than it.
     public const int SetUpLayer = 10;
     public const int BoardLayer = 9;
+    public const int BoardLayers = (1 << SetUpLayer) | (1 << BoardLayer);
 
-    public void Awake() { gameObject.layer = SetUpLayer; }
+    public void Awake() { SetFigureLayer(SetUpLayer); }
+
+    // The effects that play at the card's effect point keep their own
+    // layer: they stand above the figure.
+    private void SetFigureLayer(int layer)
+    {
+        BattleUnitView shown = view != null ? view : GetComponent<BattleUnitView>();
+        SetLayerBelow(transform, layer, shown == null ? null : shown.effectAnchor);
+    }
+
+    private static void SetLayerBelow(Transform t, int layer, Transform kept)
+    {
+        if (t == kept) return;
+        t.gameObject.layer = layer;
+        for (int i = 0; i < t.childCount; i++) SetLayerBelow(t.GetChild(i), layer, kept);
+    }
 
     // The card comes onto the board: a card in its other look shows its
     // health first.
     public void Enter()
     {
         if (unit != null && unit.altMode) ShowHealth();
-        gameObject.layer = BoardLayer;
+        SetFigureLayer(BoardLayer);
     }
 
     // The bar shows the card's points and runs the defeat when it empties.

@@ -40,6 +40,11 @@ public class SkillNamePopup : FloatingLabelBase
     public void Start()
     {
         if (kind != PopKind) return;
+        // Its place is read at the size it pops in to.
+        Vector3 unseen = transform.localScale;
+        transform.localScale = Vector3.one * scaleRange.y;
+        ChannelButtonClearance.Keep(transform, label, 0f);
+        transform.localScale = unseen;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", Vector3.one * scaleRange.x, "target", Vector3.one * scaleRange.y,
             "span", popDuration, "wait", PopDelay, "curve", MotionTween.EaseKind.BackOut, "onstep", "SetScale", "ondone", "OnPopDone"));
     }
@@ -74,6 +79,7 @@ public class HopIconLabel : FloatingLabelBase
     public void Start()
     {
         transform.localPosition += Lift;
+        ChannelButtonClearance.Keep(transform, label, Hop.y);
         Vector3 p = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Hop, "span", 0.1f * timeScale,
             "curve", MotionTween.EaseKind.SineOut, "onstep", "SetLocalPosition"));
@@ -96,6 +102,12 @@ public class RisingLabel : FloatingLabelBase
         if (label != null) label.text = text ?? "";
         this.value = value;
     }
+
+    // The game draws this many frames a second, so a label rises this many
+    // units a second.
+    public const float FramesPerSecond = 60f;
+
+    public void Start() { ChannelButtonClearance.Keep(transform, label, Rise.y * FramesPerSecond * Mathf.Max(0f, lifetime)); }
 
     // One unit up a frame, whatever the frame's length.
     protected override void Tick(float dt)
@@ -162,6 +174,7 @@ public class FloatingNoticeLabel : EffectComponent
 
     public void Start()
     {
+        ChannelButtonClearance.Keep(transform, label, Float.y);
         Vector3 p = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Float, "span", floatTime,
             "curve", MotionTween.EaseKind.CubicOut, "onstep", "SetLocalPosition", "ondone", "Release"));

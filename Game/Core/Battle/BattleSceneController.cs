@@ -195,7 +195,28 @@ public partial class BattleSceneController : BehaviourBase
 
     public void Awake() { RegisterInstance(this); }
 
-    public void OnDestroy() { ForgetInstance(this); }
+    public void OnDestroy()
+    {
+        ForgetInstance(this);
+        if (windowCamera != null) windowCamera.cullingMask = windowCameraMask;
+        windowCamera = null;
+    }
+
+    // The window layer's camera looks through the same depth as the board
+    // (its clip planes hold the board's near and far rows): while the fight
+    // runs it draws the windows and leaves the cards' layers to the board's
+    // cameras, which order cards and effects by their nearness; its own
+    // layers come back when the board goes.
+    private Camera windowCamera;
+    private int windowCameraMask;
+
+    private void LeaveBoardToItsCameras(Camera ui)
+    {
+        if (ui == null || windowCamera != null) return;
+        windowCamera = ui;
+        windowCameraMask = ui.cullingMask;
+        ui.cullingMask = windowCameraMask & ~BattleCardActor.BoardLayers;
+    }
 
     public void Start()
     {
@@ -215,6 +236,7 @@ public partial class BattleSceneController : BehaviourBase
         if (effectCamera != null) effectCamera.orthographicSize = size;
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
+        LeaveBoardToItsCameras(ui);
         if (EffectManager.prefabLoader == null || !effectLoaderInstalled)
         {
             EffectManager.InstallLoaders();

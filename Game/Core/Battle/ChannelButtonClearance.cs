@@ -1,0 +1,73 @@
+// Texts over a battle card keep clear of the channel's floating button
+// where it starts: a native 60-point square at the middle of the screen's
+// left edge (the screen 320 points wide), drawn over the whole game. A
+// text whose way from its start to the top of its rise or hop would pass
+// under the button starts below it instead, or above it when that is the
+// shorter move, and keeps its place across; the player reads it there
+// before he has moved the button anywhere.
+using NuvraEngine;
+
+public static class ChannelButtonClearance
+{
+    public const float ScreenPoints = 320f;
+    public const float ButtonPoints = 60f;
+    // Room left between the words and the button's edge, in pixels.
+    public const float Margin = 2f;
+
+    // The button's starting place in the screen's pixels, y up.
+    public static Rect ButtonOnScreen(float screenWidth, float screenHeight)
+    {
+        float side = screenWidth / ScreenPoints * ButtonPoints;
+        return new Rect(0f, (screenHeight - side) / 2f, side, side);
+    }
+
+    // How far a text's start moves (pixels, up positive) so that its words,
+    // standing at `words` and rising `rise` pixels from there, never meet
+    // the button: 0 when they already pass beside it.
+    public static float ShiftClear(Rect words, float rise, Rect button)
+    {
+        if (words.width <= 0f || words.height <= 0f) return 0f;
+        if (words.xMax <= button.xMin || words.xMin >= button.xMax) return 0f;
+        float top = words.yMax + Mathf.Max(0f, rise);
+        if (top <= button.yMin || words.yMin >= button.yMax) return 0f;
+        float down = top - button.yMin + Margin;
+        float up = button.yMax - words.yMin + Margin;
+        return down <= up ? -down : up;
+    }
+
+    // Moves the text's object (a child of the window layer's root) so the
+    // label's words clear the button over a rise of `riseInParent` units
+    // of the object's parent; nothing without the interface's camera.
+    public static void Keep(Transform moved, UITextLabel label, float riseInParent)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        Camera camera = windows == null ? null : windows.uiCamera;
+        if (moved == null || label == null || camera == null || string.IsNullOrEmpty(label.text)) return;
+        Transform parent = moved.parent;
+        Rect words = WordsOnScreen(camera, label);
+        Vector3 from = moved.position;
+        Vector3 risen = parent == null ? from + new Vector3(0f, riseInParent, 0f) : parent.TransformPoint(moved.localPosition + new Vector3(0f, riseInParent, 0f));
+        float rise = camera.WorldToScreenPoint(risen).y - camera.WorldToScreenPoint(from).y;
+        float shift = ShiftClear(words, rise, ButtonOnScreen(Screen.width, Screen.height));
+        if (shift == 0f) return;
+        Vector3 screen = camera.WorldToScreenPoint(from);
+        Vector3 to = camera.ScreenToWorldPoint(new Vector3(screen.x, screen.y + shift, screen.z));
+        moved.position = new Vector3(from.x, to.y, from.z);
+    }
+
+    // Where the label's words stand on the screen: its printed size placed
+    // in its box by its pivot.
+    private static Rect WordsOnScreen(Camera camera, UITextLabel label)
+    {
+        Vector3[] corners = label.worldCorners;
+        Vector3 a = camera.WorldToScreenPoint(corners[0]);
+        Vector3 b = camera.WorldToScreenPoint(corners[2]);
+        Rect box = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
+        float perUnit = box.width / Mathf.Max(1, label.width);
+        Vector2 size = label.printedSize * perUnit;
+        string pivot = label.pivot.ToString();
+        float left = pivot.EndsWith("Left") ? box.xMin : pivot.EndsWith("Right") ? box.xMax - size.x : (box.xMin + box.xMax - size.x) / 2f;
+        float bottom = pivot.StartsWith("Top") ? box.yMax - size.y : pivot.StartsWith("Bottom") ? box.yMin : (box.yMin + box.yMax - size.y) / 2f;
+        return new Rect(left, bottom, size.x, size.y);
+    }
+}
