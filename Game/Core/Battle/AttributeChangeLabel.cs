@@ -62,7 +62,7 @@ public class AttributeChangeLabel : EffectComponent
         float top;
         if (ScreenTopInParent(out top)) p.y = StartYInside(p.y, top);
         transform.localPosition = p;
-        ChannelButtonClearance.Keep(transform, valueLabel, Hop.y);
+        ChannelButtonClearance.Keep(transform, Hop.y, valueLabel, nameLabel);
         p = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Hop, "span", 0.1f,
             "curve", MotionTween.EaseKind.SineOut, "onstep", OnStep));

@@ -692,7 +692,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         transform.position = stand + BlinkOffset(stand, transform.position);
         Component flash = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, BlinkEffect);
         if (flash == null) return;
-        flash.transform.position = transform.position;
+        // At the card's effect point, a little nearer the board's cameras
+        // than the card, so the flash stands over the card it lands with.
+        flash.transform.position = EffectAnchor.position;
         // The flash swells and fades by its own routine, run by the card.
         FlashBehaviour flashing = flash.GetComponent<FlashBehaviour>();
         if (flashing != null) StartCoroutine(flashing.Flash());

@@ -36,15 +36,29 @@ public static class ChannelButtonClearance
     }
 
     // Moves the text's object (a child of the window layer's root) so the
-    // label's words clear the button over a rise of `riseInParent` units
-    // of the object's parent; nothing without the interface's camera.
-    public static void Keep(Transform moved, UITextLabel label, float riseInParent)
+    // words of its labels clear the button over a rise of `riseInParent`
+    // units of the object's parent; nothing without the interface's camera.
+    public static void Keep(Transform moved, float riseInParent, params UITextLabel[] labels)
     {
         WindowManager windows = WindowManager.get_Instance();
         Camera camera = windows == null ? null : windows.uiCamera;
-        if (moved == null || label == null || camera == null || string.IsNullOrEmpty(label.text)) return;
+        if (moved == null || camera == null || labels == null) return;
+        Rect words = new Rect();
+        bool any = false;
+        foreach (UITextLabel label in labels)
+        {
+            if (label == null || string.IsNullOrEmpty(label.text) || !label.gameObject.activeInHierarchy) continue;
+            Rect r = WordsOnScreen(camera, label);
+            if (any)
+            {
+                float left = Mathf.Min(words.xMin, r.xMin), bottom = Mathf.Min(words.yMin, r.yMin);
+                r = new Rect(left, bottom, Mathf.Max(words.xMax, r.xMax) - left, Mathf.Max(words.yMax, r.yMax) - bottom);
+            }
+            words = r;
+            any = true;
+        }
+        if (!any) return;
         Transform parent = moved.parent;
-        Rect words = WordsOnScreen(camera, label);
         Vector3 from = moved.position;
         Vector3 risen = parent == null ? from + new Vector3(0f, riseInParent, 0f) : parent.TransformPoint(moved.localPosition + new Vector3(0f, riseInParent, 0f));
         float rise = camera.WorldToScreenPoint(risen).y - camera.WorldToScreenPoint(from).y;
