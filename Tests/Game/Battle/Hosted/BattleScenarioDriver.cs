@@ -164,6 +164,11 @@ public class BattleScenarioDriver : ActivityPageDriver
             if (!taken && cutIn.phase == "drift")
             {
                 taken = true;
+                // The cast's glow pulses by the time the machine's frames
+                // took since the cast: the kept frame shows it at the rest
+                // size of its pulse, whatever the machine's pace.
+                foreach (TransformDataEffect glow in (TransformDataEffect[])NuvraEngine.Object.FindObjectsOfType(typeof(TransformDataEffect)))
+                    if (glow.aura != null) glow.aura.transform.localScale = Vector3.one;
                 KeptFrames.Capture("battle-cutin.png");
             }
             // On a loaded machine the shots can fly while the cut-in still
@@ -289,6 +294,16 @@ public class BattleScenarioDriver : ActivityPageDriver
             "a unit's figure hangs under its side's anchor");
         Check(c.ownTeam.members.TrueForAll(u => u.view == null || u.view.gameObject.layer == BattleCardActor.BoardLayer),
             "the cards on the board have entered its layer");
+        // The whole figure, its bar and indicators with it, is drawn by the
+        // board's cameras alone: the window layer's camera, whose depth
+        // takes in the board, would draw a card over the effects nearer
+        // than it.
+        Camera windowCamera = windows.uiCamera;
+        bool figuresOnBoard = c.ownTeam.members.TrueForAll(u => u.view == null || u.view.hpBar == null || u.view.modelPart == null
+            || (u.view.modelPart.gameObject.layer == BattleCardActor.BoardLayer && u.view.hpBar.gameObject.layer == BattleCardActor.BoardLayer));
+        Check(figuresOnBoard && windowCamera != null && (windowCamera.cullingMask & (1 << BattleCardActor.BoardLayer)) == 0
+            && c.mainCamera != null && (c.mainCamera.cullingMask & (1 << BattleCardActor.BoardLayer)) != 0,
+            "the cards' figures and bars stand in the board's layer, which the board's camera draws and the window layer's camera leaves out");
         Check(c.formation != null && c.formation.GetPosition(3) == GameObject.Find("FormationLayout").transform.FindChild("3").position,
             "the formation's points are taken from the layout");
         Check(c.mainCamera != null && Mathf.Abs(c.mainCamera.orthographicSize - BattleSceneController.CameraSizeFor(Screen.width, Screen.height)) < 1e-4,
@@ -398,6 +413,8 @@ public class BattleScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupBracketWindow>() != null
             && windows.FindWindow<PvpResultWindow>() != null && windows.FindWindow<PvpResultWindow>().cupRead, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
+        Check(windows.uiCamera != null && (windows.uiCamera.cullingMask & BattleCardActor.BoardLayers) == BattleCardActor.BoardLayers,
+            "back from the battle, the window layer's camera draws the board's layers again");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupBracketWindow>() != null,
             "the cup battle takes the cup's way back and opens its window");
         Check(BattleVisualsState.pendingPvpReturn == 0, "the cup's marker is taken");
