@@ -323,12 +323,21 @@ public class SweepNumberWindow : WindowBase
         if (sweep.IsRunning(kind))
         {
             int sid = missionSid, type = missionType;
-            if (!IsInstant(kind)) WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(w => w.Init(sid, type));
-            else sweep.RequestResult();
-            // The entry window and the chapter map it came from give way
-            // to the sweep.
-            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionJoinWindow>());
-            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionChapterWindow>());
+            if (!IsInstant(kind))
+            {
+                // The progress window takes this one's place as it comes
+                // (its open closes this one): closed before it came, this
+                // window would go back to the one under the mission
+                // windows, the menu, and the sweep would run behind it.
+                WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(delegate(SweepMainWindow w)
+                {
+                    w.Init(sid, type);
+                    GiveWayBelow();
+                });
+                return;
+            }
+            sweep.RequestResult();
+            GiveWayBelow();
             CloseWindow();
             return;
         }
@@ -343,6 +352,14 @@ public class SweepNumberWindow : WindowBase
             return;
         }
         CloseWindow();
+    }
+
+    // The entry window and the chapter map it came from give way to the
+    // sweep.
+    private static void GiveWayBelow()
+    {
+        CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionJoinWindow>());
+        CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionChapterWindow>());
     }
 
     private static void CloseIfOpen(WindowBase w) { if (w != null && w.IsOpen) w.CloseWindow(); }
