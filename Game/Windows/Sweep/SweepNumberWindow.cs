@@ -320,7 +320,12 @@ public class SweepNumberWindow : WindowBase
     public void OnStartReply(string result)
     {
         SweepManager sweep = SweepManager.GetInstance();
-        if (sweep.IsRunning(kind))
+        // A start the server took is shown even where the runs are over by
+        // the clock when its reply comes (a clock ahead of the server's):
+        // closed as a refusal, the count would leave the player on the
+        // menu with a sweep to collect that nothing shows.
+        bool started = result == ProtocolLiterals.SuccessStatus && sweep.active && sweep.mode == kind;
+        if (sweep.IsRunning(kind) || started)
         {
             int sid = missionSid, type = missionType;
             if (!IsInstant(kind))

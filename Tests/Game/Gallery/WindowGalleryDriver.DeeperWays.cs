@@ -1,11 +1,17 @@
-// The gallery's deeper ways: windows of the cards, equipment, skills,
-// beasts and star souls that stand past a choice the player makes on the
-// way (a card picked in a list and confirmed back onto the window it was
-// picked for, a tab, a slot's icon), which the gallery's presses of one
-// control after another do not make. Each way starts on a window the
-// gallery reached by its own way and taps on as a player does; the window
-// it ends on is pictured as it comes and shown so in the gallery, since a
-// way that strengthens or spends the role does not open it twice alike.
+// The gallery's deeper ways: windows of the missions, the shops, the
+// cards, equipment, skills, beasts and star souls that stand past a choice
+// the player makes on the way (a card picked in a list and confirmed back
+// onto the window it was picked for, a tab, a slot's icon, a star box's
+// row, a sweep started), which the gallery's presses of one control after
+// another do not make. Each way starts on a window the gallery reached by
+// its own way and taps on as a player does; the window it ends on, and
+// each window it names as passed, is pictured as it comes and shown so in
+// the gallery, since a way that strengthens or spends the role does not
+// open it twice alike. A way that starts something ends it (a sweep is
+// stopped, its result closed and its awards collected) before the next.
+// The windows a way reaches are drawn in the share that takes it (the one
+// that reached the window it starts from), by the way or, where it stopped
+// short, from their prefabs; no other share draws them.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -23,7 +29,10 @@ public partial class WindowGalleryDriver
     // freeing any other chosen first.
     // A hold keeps the finger down on a control whose panel comes after
     // the toolkit's long press (a skill's tips), lifted once pictured.
-    private enum Lead { Opens, Stays, Returns, Menu, Picks, PicksMain, Holds, HoldsBack }
+    // A tap that taps may lead to more than one window (a stop that asks
+    // first while the runs go on, or goes on at once): the game is let
+    // come to rest, and the next tap finds its window by name.
+    private enum Lead { Opens, Stays, Returns, Menu, Picks, PicksMain, Holds, HoldsBack, Taps }
 
     private sealed class DeepTap
     {
@@ -37,6 +46,10 @@ public partial class WindowGalleryDriver
         // window may come after a reply: a sweep's progress after its
         // start's).
         public bool named;
+        // A named tap on a window that comes only on some ways (a
+        // confirmation asked while the runs go on): passed by where none
+        // shows.
+        public bool optional;
     }
 
     private sealed class DeepWay
@@ -106,6 +119,13 @@ public partial class WindowGalleryDriver
             return this;
         }
 
+        public DeepWay AfterwardsIfShown(Type window, string start, Lead lead)
+        {
+            AfterwardsNamed(window, start, lead);
+            afterwards[afterwards.Count - 1].optional = true;
+            return this;
+        }
+
         // Windows the way passes, pictured as they come on it (before or
         // after its target), as the target is.
         public readonly List<Type> passes = new List<Type>();
@@ -144,6 +164,10 @@ public partial class WindowGalleryDriver
         ways.Add(new DeepWay(typeof(PracticeMissionWindow), typeof(ChapterSelectWindow))
                      .Named(typeof(ChapterSelectWindow), ChapterSelectWindow.SpecialName, Lead.Opens)
                      .Named(typeof(TeamPrepareWindow), TeamPrepareWindow.PracticeName, Lead.Opens));
+        // The rotating shop's first goods, once its list has come: its buy
+        // window (nothing is bought).
+        ways.Add(new DeepWay(typeof(TavrekBuyWindow), typeof(TavrekShopWindow))
+                     .Named(typeof(TavrekShopWindow), TypedListView.RowName(0), Lead.Opens));
         // The beast's skill held on its page: its tips.
         ways.Add(new DeepWay(typeof(BeastSkillTips), typeof(BeastAttrWindow)).Holds(typeof(BeastAttrWindow), "Content/Skill"));
         // A sweep of the mission screen's first mission, stopped before its
@@ -154,8 +178,8 @@ public partial class WindowGalleryDriver
                      .Named(typeof(MissionJoinWindow), MissionDetailPanel.SweepPrefix, Lead.Opens)
                      .Named(typeof(SweepNumberWindow), SweepNumberWindow.StartName, Lead.Opens)
                      .Passes(typeof(SweepResultWindow), typeof(SweepAwardWindow))
-                     .AfterwardsNamed(typeof(SweepMainWindow), SweepMainWindow.StopName, Lead.Opens)
-                     .AfterwardsNamed(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Opens)
+                     .AfterwardsNamed(typeof(SweepMainWindow), SweepMainWindow.StopName, Lead.Taps)
+                     .AfterwardsIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Taps)
                      .AfterwardsNamed(typeof(SweepResultWindow), SweepResultWindow.CloseName, Lead.Opens)
                      .AfterwardsNamed(typeof(SweepAwardWindow), SweepAwardWindow.CollectName, Lead.Returns));
         // The strengthening's hub on the list's first card, picked and
@@ -168,6 +192,12 @@ public partial class WindowGalleryDriver
         // The worn star soul's change: the stored ones that may take its
         // place.
         ways.Add(new DeepWay(typeof(StarSoulStoreAloneWindow), typeof(StarSoulAWindow)).Opens(typeof(StarSoulAWindow), "Content/change"));
+        // The first training slot given the choice's first card: its
+        // train, the training's times (none is chosen).
+        ways.Add(new DeepWay(typeof(CardTrainingTimeWindow), typeof(CardTrainingWindow))
+                     .Opens(typeof(CardTrainingWindow), "Content/slot_0")
+                     .Returns(typeof(CardChooseWindow), "Content/Portraits/" + TypedListView.RowName(0), typeof(CardTrainingWindow))
+                     .Opens(typeof(CardTrainingWindow), "Content/slot_0/Train"));
         // The piece strengthened with the first of the bag's materials.
         ways.Add(new DeepWay(typeof(EquipIntensifyResultsWIndow), typeof(EquipChangeWindow))
                      .Stays(typeof(EquipChangeWindow), "Content/Intensify/List/01")
@@ -177,14 +207,6 @@ public partial class WindowGalleryDriver
         ways.Add(OnTheFirstCard(new DeepWay(typeof(AttributeUpSuccessWindow), typeof(IntensifyCardWindow)), "Content/Tabs/strengthenTab")
                      .Stays(typeof(IntensifyCardWindow), "Content/autoFill")
                      .Opens(typeof(IntensifyCardWindow), "Content/action"));
-        // The inheritance's pair, shown before it is confirmed: the list's
-        // first card to take it, and the material list's first card to pass
-        // it on (at its first level it costs no props).
-        ways.Add(OnTheFirstCard(new DeepWay(typeof(IntensifyCardShowWindow), typeof(IntensifyCardWindow)), "Content/Tabs/inheritTab")
-                     .Opens(typeof(IntensifyCardWindow), "Content/InheritPanel/" + IntensifyCardWindow.AddMaterialName)
-                     .Picks(typeof(IntensifyCardChooseWindow), "Content/List")
-                     .Returns(typeof(IntensifyCardChooseWindow), "Content/confirm", typeof(IntensifyCardWindow))
-                     .Opens(typeof(IntensifyCardWindow), "Content/InheritPanel/" + CardInheritPanel.InheritButton));
         // The main card chosen on the strengthening: the menu's strengthen
         // then opens the main card's own strengthening. A card not the
         // main card is chosen on it again, so that the menu's strengthen
@@ -372,6 +394,7 @@ public partial class WindowGalleryDriver
                 WindowBase host = null;
                 IEnumerator finding = ShowingNamed(windows, tap, (w, p) => { host = w; path = p; });
                 while (finding.MoveNext()) yield return finding.Current;
+                if (host == null && tap.optional) continue;
                 if (host == null)
                 {
                     Debug.Log(tag + "deeper way to " + towards + ": no " + tap.window.Name + " shows a control named " + tap.path + "...; open: " +
@@ -380,6 +403,11 @@ public partial class WindowGalleryDriver
                     break;
                 }
                 at = host;
+                if (way != null && way.passes.Contains(at.GetType()))
+                {
+                    IEnumerator picturing = PictureOnTheWay(at, way);
+                    while (picturing.MoveNext()) yield return picturing.Current;
+                }
             }
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (tap.lead == Lead.Holds && at.GetType() == tap.window)
@@ -416,7 +444,13 @@ public partial class WindowGalleryDriver
             lastPath = path;
             lastOn = at;
             Type then = tap.to ?? next;
-            if (tap.lead == Lead.Stays)
+            if (tap.lead == Lead.Taps)
+            {
+                IEnumerator resting = AtRest(windows);
+                while (resting.MoveNext()) yield return resting.Current;
+                at = TopWindow(windows);
+            }
+            else if (tap.lead == Lead.Stays)
             {
                 IEnumerator settling = Settle(at);
                 while (settling.MoveNext()) yield return settling.Current;
@@ -453,7 +487,9 @@ public partial class WindowGalleryDriver
             if (at == null && then != null)
             {
                 List<string> open = new List<string>();
-                foreach (WindowBase w in OpenWindows(windows)) open.Add(w.GetType().Name);
+                // A box the tap brought says why the way stops there.
+                foreach (WindowBase w in OpenWindows(windows))
+                    open.Add(w is MessageWindow ? w.GetType().Name + " (\"" + ((MessageWindow)w).text + "\")" : w.GetType().Name);
                 Debug.Log(tag + "deeper way to " + towards + ": " + tap.window.Name + "'s " + path + " did not lead to " + then.Name +
                           "; open: " + string.Join(", ", open.ToArray()));
             }
@@ -498,6 +534,18 @@ public partial class WindowGalleryDriver
             quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
         done(null, null);
+    }
+
+    // The game at rest after a tap: no reply awaited, nothing loading, for
+    // a second of its clock.
+    private IEnumerator AtRest(WindowManager windows)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
+        {
+            yield return null;
+            quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+        }
     }
 
     // A window the way passes on to its target or after it, pictured once

@@ -31,9 +31,12 @@ public class SweepStartTests
 
     // Until the progress window has come, the count stands and the menu
     // under the mission windows stays hidden; then the progress window
-    // stands on top, the count closed, the menu still hidden.
-    [Test]
-    public void TheProgressWindowTakesTheCountsPlaceWithoutTheMenuBetween()
+    // stands on top, the count closed, the menu still hidden. So too for a
+    // start whose one run is over by the player's clock when the reply
+    // comes (a clock ahead of the server's by more than a run).
+    [TestCase(0, TestName = "ARunningSweep")]
+    [TestCase(-600, TestName = "ASweepOverByTheClock")]
+    public void TheProgressWindowTakesTheCountsPlaceWithoutTheMenuBetween(int startedAgo)
     {
         manager.OpenWindow<MainMenuWindow>();
         MainMenuWindow menu = loader.Last<MainMenuWindow>();
@@ -43,7 +46,7 @@ public class SweepStartTests
         loader.completeAtOnce = false;
         SweepManager sweep = SweepManager.GetInstance();
         sweep.secondsPerSweep = 180;
-        sweep.StartSweep(0, 1001, 1, 1, GameUtil.GetServerTimeSeconds(), 0);
+        sweep.StartSweep(0, 1001, 1, 1, GameUtil.GetServerTimeSeconds() + startedAgo, 0);
 
         count.OnStartReply(ProtocolLiterals.SuccessStatus);
         WindowOpenRequest progress = loader.requests[loader.requests.Count - 1];
