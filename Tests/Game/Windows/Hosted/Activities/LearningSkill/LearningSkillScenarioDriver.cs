@@ -90,6 +90,8 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
               && knightRow.isChosen && knightRow.slotMark.alpha == 1f && !sorceressRow.isChosen && sorceressRow.slotMark.alpha == 0f,
             "the list holds the Knight, marked in the learning slot, and the two givers in none");
         if (knightRow == null || sorceressRow == null || warlordRow == null) { Finish(); yield break; }
+        Check(warlordRow.levelLabel.text == "Lv.70" && sorceressRow.levelLabel.text == "Lv.60",
+            "each row's level reads with its caption: " + warlordRow.levelLabel.text + ", " + sorceressRow.levelLabel.text);
         // A giver's tap fills the giving slot; a third card finds both taken.
         Tap(sorceressRow);
         yield return StartCoroutine(Until(() => learning.materialSlot.card == sorceress && Free(), 5f));
