@@ -15,7 +15,7 @@
 %% the pushes of its changes, the fights' teams and reports, the request's
 %% values.
 -module(game_server_actions).
--export([act/3, fault_kind/1, stamina_point_ms/0, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2]).
+-export([act/3, fault_kind/1, stamina_point_ms/0, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2, card_skills/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
 %% What the mines' raids, the realms and the arena share with the ladder's fights.
@@ -258,12 +258,16 @@ renew(R, Ctx, Now) ->
 %% they come): the first and second lists, and the third unless a choice
 %% already kept one; each list's slots are at least its kind's count. A
 %% card that already has them keeps its own, so this changes a record once.
+%% A beast is a card of the beasts' bag and carries its kind's skills alike.
 sample_skills(R, Tables) ->
-    case maps:get(cards, R, undefined) of
+    lists:foldl(fun(Bag, Acc) -> bag_skills(Bag, Acc, Tables) end, R, [cards, beasts]).
+
+bag_skills(Bag, R, Tables) ->
+    case maps:get(Bag, R, undefined) of
         Cards when is_list(Cards) ->
             case [card_skills(C, Tables) || C <- Cards] of
                 Cards -> R;
-                Cards2 -> R#{cards => Cards2}
+                Cards2 -> R#{Bag => Cards2}
             end;
         _ -> R
     end.

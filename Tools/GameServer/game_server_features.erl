@@ -853,7 +853,7 @@ summon_beast(Id, St = #{tables := T}) ->
         [throw({refuse, status(St, beast_held), "a beast of that sample is held"}) || B <- Beasts, maps:get(sid, B) =:= Sid],
         {Sp, R1} = pay_offer(Offer, R, St, T),
         {Uid, R3} = game_server_actions:new_uid("b", R1),
-        B = #{uid => Uid, sid => Sid, exp => 0, equips => []},
+        B = game_server_actions:card_skills(#{uid => Uid, sid => Sid, exp => 0, equips => []}, T),
         R4 = R3#{beasts => Beasts ++ [B]},
         {{Sp, B, R4}, R4}
     end),

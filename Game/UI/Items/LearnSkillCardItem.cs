@@ -11,6 +11,8 @@ public class LearnSkillCardItem : ItemControl
 {
     public const string IconPrefix = RoleView.IconPrefix;
     public const string BonusPrefix = RoleView.BonusPrefix;
+    // The level reads as the portraits' does.
+    public const string LevelPrefix = RoleView.LevelPrefix;
     public const string MainMarkSprite = "check";
     public const string MaterialMarkSprite = "star";
     public const string TeamMarkSprite = "check";
@@ -61,7 +63,7 @@ public class LearnSkillCardItem : ItemControl
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (iconTexture != null && resources != null) resources.LoadBundle(IconPrefix + value.GetIconId(), iconTexture);
         if (qualityFrame != null) qualityFrame.spriteName = "";
-        if (levelLabel != null) levelLabel.text = value.level.ToString();
+        if (levelLabel != null) levelLabel.text = LevelPrefix + value.level;
         // The type's own sprite, as the portrait draws it (a sprite named by
         // the type's shown name would be missing from the sheet).
         if (typeSprite != null) typeSprite.spriteName = RoleView.TypeSpritePrefix + value.GetCardType();

@@ -8,6 +8,8 @@ public class CardInfoView : BehaviourBase
 {
     public const string LevelPrefix = "Lv.";
     public const string LevelSeparator = "/";
+    // The combat power, captioned.
+    public const string PowerKey = "card_info_power_figure";
 
     public RoleView roleView;
     public UITextLabel nameLabel;
@@ -28,7 +30,7 @@ public class CardInfoView : BehaviourBase
         SetText(nameLabel, QualityManager.GetQualityColorTag(shown.GetQuality()) + shown.GetName());
         SetText(levelLabel, LevelPrefix + shown.level + LevelSeparator + shown.GetMaxLevel());
         SetText(qualityLabel, QualityManager.GetQualityColoredLabel(shown.GetQuality()));
-        SetText(powerLabel, shown.RefreshCombatPower().ToString());
+        SetText(powerLabel, TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, shown.RefreshCombatPower()));
     }
 
     public void Show() { gameObject.SetActive(true); }

@@ -25,6 +25,10 @@ public class SkillChooseEntry
 public class SkillChooseWindow : TitledWindow
 {
     public const string TitleKey = "card_skill_choose_title";
+    // The first card's level, captioned.
+    public const string LevelKey = "skill_choose_level";
+    // The learning's title: what it costs, in gold.
+    public const string CostTitleKey = "skill_choose_cost_title";
     public const string ConfirmButton = "confirm";
     public const string FirstCardButton = "firstCard";
     public const string CandidatePrefix = "candidate";
@@ -66,7 +70,7 @@ public class SkillChooseWindow : TitledWindow
         material = second;
         mode = chooseMode;
         if (titleText != null) titleText.text = title ?? "";
-        if (levelLabel != null) levelLabel.text = first == null ? "" : first.level.ToString();
+        if (levelLabel != null) levelLabel.text = first == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(LevelKey, first.level);
         if (pairLabel != null) pairLabel.text = (first == null ? "" : first.GetName()) + " + " + (second == null ? "" : second.GetName());
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (first != null && iconTexture != null && resources != null) resources.LoadBundle(IconPrefix + first.GetIconId(), iconTexture);

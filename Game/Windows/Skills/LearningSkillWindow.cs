@@ -339,8 +339,9 @@ public class LearningSkillWindow : WindowBase
     {
         Card main = mainCard, material = materialCard;
         if (!MayConfirm(main, material, Money())) { MaskWindow.Unlock(); return; }
-        // The skill choice shows the price the learning is paid.
-        string cost = costLabel != null ? costLabel.text : CostOf(material).ToString();
+        // The skill choice's title says the price the learning is paid.
+        string cost = TextTableManager.GetInstance().GetTextWithOneArg(SkillChooseWindow.CostTitleKey,
+            costLabel != null ? costLabel.text : CostOf(material).ToString());
         if (actionGroup != null) actionGroup.SetActive(false);
         WindowManager.get_Instance().OpenPopupWithCallback<SkillChooseWindow>(delegate(SkillChooseWindow w)
         {

@@ -320,15 +320,29 @@ public class SweepNumberWindow : WindowBase
     public void OnStartReply(string result)
     {
         SweepManager sweep = SweepManager.GetInstance();
-        if (sweep.IsRunning(kind))
+        // A start the server took is shown even where the runs are over by
+        // the clock when its reply comes (a clock ahead of the server's):
+        // closed as a refusal, the count would leave the player on the
+        // menu with a sweep to collect that nothing shows.
+        bool started = result == ProtocolLiterals.SuccessStatus && sweep.active && sweep.mode == kind;
+        if (sweep.IsRunning(kind) || started)
         {
             int sid = missionSid, type = missionType;
-            if (!IsInstant(kind)) WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(w => w.Init(sid, type));
-            else sweep.RequestResult();
-            // The entry window and the chapter map it came from give way
-            // to the sweep.
-            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionJoinWindow>());
-            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionChapterWindow>());
+            if (!IsInstant(kind))
+            {
+                // The progress window takes this one's place as it comes
+                // (its open closes this one): closed before it came, this
+                // window would go back to the one under the mission
+                // windows, the menu, and the sweep would run behind it.
+                WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(delegate(SweepMainWindow w)
+                {
+                    w.Init(sid, type);
+                    GiveWayBelow();
+                });
+                return;
+            }
+            sweep.RequestResult();
+            GiveWayBelow();
             CloseWindow();
             return;
         }
@@ -343,6 +357,14 @@ public class SweepNumberWindow : WindowBase
             return;
         }
         CloseWindow();
+    }
+
+    // The entry window and the chapter map it came from give way to the
+    // sweep.
+    private static void GiveWayBelow()
+    {
+        CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionJoinWindow>());
+        CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionChapterWindow>());
     }
 
     private static void CloseIfOpen(WindowBase w) { if (w != null && w.IsOpen) w.CloseWindow(); }

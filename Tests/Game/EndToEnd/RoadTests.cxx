@@ -7747,6 +7747,19 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_EQ(top + height + 20, 590) << tips[0];
              EXPECT_STREQ(bar, "True") << tips[0];
          }},
+        // A member who holds the chain's first beast, whose record on the
+        // server names no skill: its page reads the skill its kind's row gives
+        // (Ember Bite), as the page of a beast not held does.
+        {.name = "AHeldBeastsPageReadsTheSkillOfItsKind",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390),
+         .rules = "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+         .end = "BeastAttrWindow.settled.1",
+         .notShown = {"probe: shown Skill \"No skill\" in BeastAttrWindow.open.1"},
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> skill = LinesStartingWith(run.lines, "probe: shown Skill ");
+             ASSERT_FALSE(skill.empty()) << run.lines;
+             EXPECT_NE(skill[0].find("Ember Bite"), std::string::npos) << skill[0];
+         }},
         // The same member closes the login's notices and opens them again from the
         // menu, on the list of the activities open every day: the hunters' prizes,
         // below the list's fold after the lucky draws, are dragged into view and

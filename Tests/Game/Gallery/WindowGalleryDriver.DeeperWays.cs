@@ -1,11 +1,17 @@
-// The gallery's deeper ways: windows of the cards, equipment, skills,
-// beasts and star souls that stand past a choice the player makes on the
-// way (a card picked in a list and confirmed back onto the window it was
-// picked for, a tab, a slot's icon), which the gallery's presses of one
-// control after another do not make. Each way starts on a window the
-// gallery reached by its own way and taps on as a player does; the window
-// it ends on is pictured as it comes and shown so in the gallery, since a
-// way that strengthens or spends the role does not open it twice alike.
+// The gallery's deeper ways: windows of the missions, the shops, the
+// cards, equipment, skills, beasts and star souls that stand past a choice
+// the player makes on the way (a card picked in a list and confirmed back
+// onto the window it was picked for, a tab, a slot's icon, a star box's
+// row, a sweep started), which the gallery's presses of one control after
+// another do not make. Each way starts on a window the gallery reached by
+// its own way and taps on as a player does; the window it ends on, and
+// each window it names as passed, is pictured as it comes and shown so in
+// the gallery, since a way that strengthens or spends the role does not
+// open it twice alike. A way that starts something ends it (a sweep is
+// stopped, its result closed and its awards collected) before the next.
+// The windows a way reaches are drawn in the share that takes it (the one
+// that reached the window it starts from), by the way or, where it stopped
+// short, from their prefabs; no other share draws them.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -23,7 +29,10 @@ public partial class WindowGalleryDriver
     // freeing any other chosen first.
     // A hold keeps the finger down on a control whose panel comes after
     // the toolkit's long press (a skill's tips), lifted once pictured.
-    private enum Lead { Opens, Stays, Returns, Menu, Picks, PicksMain, Holds, HoldsBack }
+    // A tap that taps may lead to more than one window (a stop that asks
+    // first while the runs go on, or goes on at once): the game is let
+    // come to rest, and the next tap finds its window by name.
+    private enum Lead { Opens, Stays, Returns, Menu, Picks, PicksMain, Holds, HoldsBack, Taps }
 
     private sealed class DeepTap
     {
@@ -32,6 +41,15 @@ public partial class WindowGalleryDriver
         public Lead lead;
         // The window a confirmed choice goes back to.
         public Type to;
+        // The path is the start of the control's name, looked up on the
+        // newest open window of the type once it shows such a control (the
+        // window may come after a reply: a sweep's progress after its
+        // start's).
+        public bool named;
+        // A named tap on a window that comes only on some ways (a
+        // confirmation asked while the runs go on): passed by where none
+        // shows.
+        public bool optional;
     }
 
     private sealed class DeepWay
@@ -86,6 +104,40 @@ public partial class WindowGalleryDriver
 
         public DeepWay Menu(string control) { return Tap(typeof(MainMenuWindow), control, Lead.Menu); }
 
+        // A tap on the control whose name starts so.
+        public DeepWay Named(Type window, string start, Lead lead)
+        {
+            Tap(window, start, lead);
+            taps[taps.Count - 1].named = true;
+            return this;
+        }
+
+        public DeepWay AfterwardsNamed(Type window, string start, Lead lead)
+        {
+            Afterwards(window, start, lead, null);
+            afterwards[afterwards.Count - 1].named = true;
+            return this;
+        }
+
+        public DeepWay AfterwardsIfShown(Type window, string start, Lead lead)
+        {
+            AfterwardsNamed(window, start, lead);
+            afterwards[afterwards.Count - 1].optional = true;
+            return this;
+        }
+
+        // Windows the way passes, pictured as they come on it (before or
+        // after its target), as the target is.
+        public readonly List<Type> passes = new List<Type>();
+
+        public DeepWay Passes(params Type[] windows)
+        {
+            passes.AddRange(windows);
+            return this;
+        }
+
+        public bool Reaches(Type t) { return t == target || passes.Contains(t); }
+
         public override string ToString()
         {
             List<string> steps = new List<string>();
@@ -94,11 +146,42 @@ public partial class WindowGalleryDriver
         }
     }
 
+    private static List<DeepWay> ways;
+
     // The ways, in the order they are taken: those that only look come
     // before those that strengthen, learn or spend.
     private static List<DeepWay> DeeperWays()
     {
-        List<DeepWay> ways = new List<DeepWay>();
+        if (ways != null) return ways;
+        ways = new List<DeepWay>();
+        // The chapter map's second star box, whose prizes are more than its
+        // row shows: its row's button for them all.
+        ways.Add(new DeepWay(typeof(AwardSlotsWindow), typeof(MissionChapterWindow))
+                     .Named(typeof(MissionChapterWindow), MissionChapterWindow.BoxPrefix + "1", Lead.Opens)
+                     .Named(typeof(MissionAwardWindow), MissionAwardWindow.MoreName, Lead.Opens));
+        // The special chapter's preparation, whose practice lists the
+        // practice chapter's missions with the attempts left.
+        ways.Add(new DeepWay(typeof(PracticeMissionWindow), typeof(ChapterSelectWindow))
+                     .Named(typeof(ChapterSelectWindow), ChapterSelectWindow.SpecialName, Lead.Opens)
+                     .Named(typeof(TeamPrepareWindow), TeamPrepareWindow.PracticeName, Lead.Opens));
+        // The rotating shop's first goods, once its list has come: its buy
+        // window (nothing is bought).
+        ways.Add(new DeepWay(typeof(TavrekBuyWindow), typeof(TavrekShopWindow))
+                     .Named(typeof(TavrekShopWindow), TypedListView.RowName(0), Lead.Opens));
+        // The beast's skill held on its page: its tips.
+        ways.Add(new DeepWay(typeof(BeastSkillTips), typeof(BeastAttrWindow)).Holds(typeof(BeastAttrWindow), "Content/Skill"));
+        // A sweep of the mission screen's first mission, stopped before its
+        // first run ends (so it brings no experience and gives back the
+        // stamina of the runs not made), its result closed and its awards
+        // collected, so that no sweep runs for the windows after.
+        ways.Add(new DeepWay(typeof(SweepMainWindow), typeof(MissionJoinWindow))
+                     .Named(typeof(MissionJoinWindow), MissionDetailPanel.SweepPrefix, Lead.Opens)
+                     .Named(typeof(SweepNumberWindow), SweepNumberWindow.StartName, Lead.Opens)
+                     .Passes(typeof(SweepResultWindow), typeof(SweepAwardWindow))
+                     .AfterwardsNamed(typeof(SweepMainWindow), SweepMainWindow.StopName, Lead.Taps)
+                     .AfterwardsIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Taps)
+                     .AfterwardsNamed(typeof(SweepResultWindow), SweepResultWindow.CloseName, Lead.Opens)
+                     .AfterwardsNamed(typeof(SweepAwardWindow), SweepAwardWindow.CollectName, Lead.Returns));
         // The strengthening's hub on the list's first card, picked and
         // confirmed back onto the hub: what the card comes to at its level
         // cap, and the advance's choice of material.
@@ -109,6 +192,12 @@ public partial class WindowGalleryDriver
         // The worn star soul's change: the stored ones that may take its
         // place.
         ways.Add(new DeepWay(typeof(StarSoulStoreAloneWindow), typeof(StarSoulAWindow)).Opens(typeof(StarSoulAWindow), "Content/change"));
+        // The first training slot given the choice's first card: its
+        // train, the training's times (none is chosen).
+        ways.Add(new DeepWay(typeof(CardTrainingTimeWindow), typeof(CardTrainingWindow))
+                     .Opens(typeof(CardTrainingWindow), "Content/slot_0")
+                     .Returns(typeof(CardChooseWindow), "Content/Portraits/" + TypedListView.RowName(0), typeof(CardTrainingWindow))
+                     .Opens(typeof(CardTrainingWindow), "Content/slot_0/Train"));
         // The piece strengthened with the first of the bag's materials.
         ways.Add(new DeepWay(typeof(EquipIntensifyResultsWIndow), typeof(EquipChangeWindow))
                      .Stays(typeof(EquipChangeWindow), "Content/Intensify/List/01")
@@ -134,6 +223,29 @@ public partial class WindowGalleryDriver
         // A card's skill held in the card book: its tips.
         ways.Add(new DeepWay(typeof(SkillTipsWindow), typeof(CardBookWindow)).Holds(typeof(CardBookWindow), "Content/Details/MainSkill"));
         return ways;
+    }
+
+    // Whether this share takes a way from the window: it reached the
+    // window by its own way.
+    private bool TakesWaysFrom(Type from)
+    {
+        return innerOpeners.ContainsKey(from) || (menuShare.Contains(from) && menuOpeners.ContainsKey(from));
+    }
+
+    // A window a deeper way reaches is drawn in the share that takes the
+    // way (true), by the way or, where it stopped short, from its prefab,
+    // and in no share that does not (false); null for a window no way
+    // reaches.
+    private bool? WayOwns(Type t)
+    {
+        bool reached = false;
+        foreach (DeepWay way in DeeperWays())
+        {
+            if (!way.Reaches(t)) continue;
+            if (TakesWaysFrom(way.from)) return true;
+            reached = true;
+        }
+        return reached ? false : (bool?)null;
     }
 
     // On the strengthening's tab, the card list's first card picked and
@@ -210,14 +322,15 @@ public partial class WindowGalleryDriver
             if (TraceNames != null && !Traced(target.Name)) continue;
             InnerOpener toFrom;
             string control = null;
+            if (!TakesWaysFrom(way.from)) continue;
             bool inner = innerOpeners.TryGetValue(way.from, out toFrom);
-            if (!inner && !(menuShare.Contains(way.from) && menuOpeners.TryGetValue(way.from, out control))) continue;
+            if (!inner) menuOpeners.TryGetValue(way.from, out control);
             IEnumerator back = Restore(windows, null);
             while (back.MoveNext()) yield return back.Current;
             WindowBase at = null;
             IEnumerator reaching = inner ? ReachWindow(windows, toFrom, way.from, w => at = w) : OpenFromMenu(windows, control, way.from, w => at = w);
             while (reaching.MoveNext()) yield return reaching.Current;
-            IEnumerator walking = Walk(windows, at, way.taps, target, w => at = w);
+            IEnumerator walking = Walk(windows, at, way.taps, target, way, w => at = w);
             while (walking.MoveNext()) yield return walking.Current;
             Action lift = letGo;
             letGo = null;
@@ -235,7 +348,7 @@ public partial class WindowGalleryDriver
                 // later window needs it so.
                 if (way.afterwards.Count > 0 && !at.isDestroyed && at.IsOpen)
                 {
-                    IEnumerator tidying = Walk(windows, at, way.afterwards, null, w => at = w);
+                    IEnumerator tidying = Walk(windows, at, way.afterwards, null, way, w => at = w);
                     while (tidying.MoveNext()) yield return tidying.Current;
                     LetGo();
                 }
@@ -249,10 +362,11 @@ public partial class WindowGalleryDriver
     // The way's taps from the window it starts on; `done` is given the
     // window the last tap led to (null where a tap led nowhere), the held
     // control lifted and the held tip let go once the caller has it.
-    private IEnumerator Walk(WindowManager windows, WindowBase at, List<DeepTap> taps, Type target, Action<WindowBase> done)
+    private IEnumerator Walk(WindowManager windows, WindowBase at, List<DeepTap> taps, Type target, DeepWay way, Action<WindowBase> done)
     {
         string towards = target == null ? "the way back" : target.Name;
         DeepTap last = null;
+        string lastPath = null;
         WindowBase lastOn = null;
         for (int i = 0; at != null && i < taps.Count; i++)
         {
@@ -274,10 +388,31 @@ public partial class WindowGalleryDriver
                 if (at.isDestroyed || !at.IsOpen) at = null;
                 continue;
             }
+            string path = tap.path;
+            if (tap.named)
+            {
+                WindowBase host = null;
+                IEnumerator finding = ShowingNamed(windows, tap, (w, p) => { host = w; path = p; });
+                while (finding.MoveNext()) yield return finding.Current;
+                if (host == null && tap.optional) continue;
+                if (host == null)
+                {
+                    Debug.Log(tag + "deeper way to " + towards + ": no " + tap.window.Name + " shows a control named " + tap.path + "...; open: " +
+                              string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));
+                    at = null;
+                    break;
+                }
+                at = host;
+                if (way != null && way.passes.Contains(at.GetType()))
+                {
+                    IEnumerator picturing = PictureOnTheWay(at, way);
+                    while (picturing.MoveNext()) yield return picturing.Current;
+                }
+            }
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (tap.lead == Lead.Holds && at.GetType() == tap.window)
             {
-                Transform held = at.transform.Find(tap.path);
+                Transform held = at.transform.Find(path);
                 ButtonBase finger = held == null ? null : held.GetComponent<ButtonBase>();
                 if (finger != null && finger.gameObject.activeInHierarchy)
                 {
@@ -293,22 +428,29 @@ public partial class WindowGalleryDriver
             ButtonBase pressed = null;
             if (tap.lead == Lead.HoldsBack && at.GetType() == tap.window)
             {
-                Transform held = at.transform.Find(tap.path);
+                Transform held = at.transform.Find(path);
                 pressed = held == null ? null : held.GetComponent<ButtonBase>();
                 if (pressed != null && !pressed.gameObject.activeInHierarchy) pressed = null;
                 if (pressed != null) pressed.OnPress(true);
             }
-            if (at.GetType() != tap.window || (tap.lead == Lead.HoldsBack ? pressed == null : !Tap(at, tap.path)))
+            if (at.GetType() != tap.window || (tap.lead == Lead.HoldsBack ? pressed == null : !Tap(at, path)))
             {
-                Debug.Log(tag + "deeper way to " + towards + ": " + at.GetType().Name + " has no " + tap.path + " to tap; its controls: " +
+                Debug.Log(tag + "deeper way to " + towards + ": " + at.GetType().Name + " has no " + path + " to tap; its controls: " +
                           string.Join(", ", Controls(at).ToArray()));
                 at = null;
                 break;
             }
             last = tap;
+            lastPath = path;
             lastOn = at;
             Type then = tap.to ?? next;
-            if (tap.lead == Lead.Stays)
+            if (tap.lead == Lead.Taps)
+            {
+                IEnumerator resting = AtRest(windows);
+                while (resting.MoveNext()) yield return resting.Current;
+                at = TopWindow(windows);
+            }
+            else if (tap.lead == Lead.Stays)
             {
                 IEnumerator settling = Settle(at);
                 while (settling.MoveNext()) yield return settling.Current;
@@ -345,18 +487,80 @@ public partial class WindowGalleryDriver
             if (at == null && then != null)
             {
                 List<string> open = new List<string>();
-                foreach (WindowBase w in OpenWindows(windows)) open.Add(w.GetType().Name);
-                Debug.Log(tag + "deeper way to " + towards + ": " + tap.window.Name + "'s " + tap.path + " did not lead to " + then.Name +
+                // A box the tap brought says why the way stops there.
+                foreach (WindowBase w in OpenWindows(windows))
+                    open.Add(w is MessageWindow ? w.GetType().Name + " (\"" + ((MessageWindow)w).text + "\")" : w.GetType().Name);
+                Debug.Log(tag + "deeper way to " + towards + ": " + tap.window.Name + "'s " + path + " did not lead to " + then.Name +
                           "; open: " + string.Join(", ", open.ToArray()));
+            }
+            // A window the way passes, pictured as it comes.
+            if (at != null && way != null && way.passes.Contains(at.GetType()))
+            {
+                IEnumerator picturing = PictureOnTheWay(at, way);
+                while (picturing.MoveNext()) yield return picturing.Current;
             }
         }
         if (last != null)
         {
             WindowBase on = lastOn;
-            string path = last.path;
-            letGo = delegate { Release(on, path); };
+            string held = lastPath;
+            letGo = delegate { Release(on, held); };
         }
         done(at);
+    }
+
+    // The newest open window of the tap's type that shows a control whose
+    // name starts as the tap's path, once it has come and laid its
+    // controls out; none once the game is quiet without one.
+    private IEnumerator ShowingNamed(WindowManager windows, DeepTap tap, Action<WindowBase, string> done)
+    {
+        Predicate<string> named = p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(tap.path, StringComparison.Ordinal);
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < ShowFrames; f++)
+        {
+            WindowBase host = OpenWindows(windows).FindLast(w => w != null && !w.isDestroyed && w.IsOpen && w.GetType() == tap.window && Begun(w));
+            if (host != null)
+            {
+                IEnumerator standing = UntilControlsStand(host);
+                while (standing.MoveNext()) yield return standing.Current;
+                string path = host.isDestroyed ? null : Controls(host).Find(named);
+                if (path != null)
+                {
+                    done(host, path);
+                    yield break;
+                }
+            }
+            yield return null;
+            quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+        }
+        done(null, null);
+    }
+
+    // The game at rest after a tap: no reply awaited, nothing loading, for
+    // a second of its clock.
+    private IEnumerator AtRest(WindowManager windows)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
+        {
+            yield return null;
+            quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+        }
+    }
+
+    // A window the way passes on to its target or after it, pictured once
+    // as the gallery pictures a window first reached.
+    private IEnumerator PictureOnTheWay(WindowBase w, DeepWay way)
+    {
+        Type type = w.GetType();
+        if (menuOpeners.ContainsKey(type) || innerOpeners.ContainsKey(type) || cameWith.ContainsKey(type)) yield break;
+        Debug.Log(tag + way + " passes " + type.Name);
+        cameWith[type] = way.ToString();
+        errors.Clear();
+        listening = true;
+        IEnumerator picturing = PictureFirstReach(w);
+        while (picturing.MoveNext()) yield return picturing.Current;
+        listening = false;
     }
 
     // Lifts the finger from what the last walk held, once its panel is

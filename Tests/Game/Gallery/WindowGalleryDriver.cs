@@ -244,8 +244,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
             while (fights.MoveNext()) yield return fights.Current;
-            IEnumerator chained = Chained(windows);
-            while (chained.MoveNext()) yield return chained.Current;
             IEnumerator deeper = TakeDeeperWays(windows);
             while (deeper.MoveNext()) yield return deeper.Current;
             home = Home(windows) ?? home;
@@ -265,8 +263,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
                                 (cameWith.TryGetValue(t, out came) && !came.StartsWith("the menu's ", StringComparison.Ordinal)) ||
                                 (!menuOpeners.ContainsKey(t) && i % shares == share);
-                    if (ChainedElsewhere(t)) ours = false;
-                    else if (ChainedHere(t)) ours = true;
+                    bool? byWay = WayOwns(t);
+                    if (byWay == true) ours = true;
+                    else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     if (ours) mine.Add(t);
                 }
@@ -1976,108 +1975,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0; StillWaiting(f, wall) && w != null && !w.isDestroyed && w.IsOpen && !ControlsStand(w); f++) yield return null;
-    }
-
-    // The ways a player takes past the windows the presses reach, each a
-    // chain of taps from a window reached by its opener: each tap on the
-    // control whose name starts as the step says, on the window on top;
-    // each window a tap brings is pictured as it comes. A chain that starts
-    // something finishes it (a sweep started is stopped, confirmed and its
-    // awards collected) before the gallery goes back to the menu.
-    // The windows a chain reaches are drawn in the share that takes it
-    // (the one that reached the window it starts from), by the chain or,
-    // where it stopped short, from their prefabs; no other share draws them.
-    private sealed class TapChain
-    {
-        public Type from;
-        public string[] leaves;
-        public Type[] reaches;
-    }
-
-    private bool ChainedElsewhere(Type t)
-    {
-        foreach (TapChain chain in Chains)
-            if (Array.IndexOf(chain.reaches, t) >= 0) return !innerOpeners.ContainsKey(chain.from);
-        return false;
-    }
-
-    private bool ChainedHere(Type t)
-    {
-        foreach (TapChain chain in Chains)
-            if (Array.IndexOf(chain.reaches, t) >= 0) return innerOpeners.ContainsKey(chain.from);
-        return false;
-    }
-
-    private static readonly TapChain[] Chains =
-    {
-        // The chapter's second star box, whose prizes are more than its
-        // row shows: its row's button for them all.
-        new TapChain { from = typeof(MissionChapterWindow), leaves = new[] { "box_1", MissionAwardWindow.MoreName },
-                       reaches = new[] { typeof(AwardSlotsWindow) } },
-        // The special chapter's preparation, whose practice lists the
-        // practice chapter's missions with the attempts left.
-        new TapChain { from = typeof(ChapterSelectWindow), leaves = new[] { ChapterSelectWindow.SpecialName, TeamPrepareWindow.PracticeName },
-                       reaches = new[] { typeof(PracticeMissionWindow) } },
-    };
-
-    private IEnumerator Chained(WindowManager windows)
-    {
-        foreach (TapChain chain in Chains)
-        {
-            InnerOpener way;
-            if (!innerOpeners.TryGetValue(chain.from, out way)) continue;
-            IEnumerator back = Restore(windows, null);
-            while (back.MoveNext()) yield return back.Current;
-            WindowBase at = null;
-            IEnumerator reaching = ReachWindow(windows, way, chain.from, w => at = w);
-            while (reaching.MoveNext()) yield return reaching.Current;
-            string chainWay = way.ToString();
-            List<string> reached = new List<string>();
-            foreach (string leaf in chain.leaves)
-            {
-                if (at == null || at.isDestroyed || !at.IsOpen) break;
-                IEnumerator standing = UntilControlsStand(at);
-                while (standing.MoveNext()) yield return standing.Current;
-                Predicate<string> isLeaf = p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(leaf, StringComparison.Ordinal);
-                string path = Controls(at).Find(isLeaf);
-                // The window that shows the next control may come after a
-                // reply (a sweep's progress after its start's): the newest
-                // open window that shows it, once it came.
-                System.Diagnostics.Stopwatch leafWall = System.Diagnostics.Stopwatch.StartNew();
-                for (int f = 0, quiet = 0; path == null && StillWaiting(f, leafWall) && quiet < QuietFrames; f++)
-                {
-                    yield return null;
-                    quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
-                    WindowBase showing = OpenWindows(windows).FindLast(w => w != null && !w.isDestroyed && w.IsOpen && Controls(w).Exists(isLeaf));
-                    if (showing == null) continue;
-                    at = showing;
-                    IEnumerator laidOut = UntilControlsStand(at);
-                    while (laidOut.MoveNext()) yield return laidOut.Current;
-                    path = Controls(at).Find(isLeaf);
-                }
-                if (at == null || at.isDestroyed || !at.IsOpen) break;
-                string hostName = at.GetType().Name;
-                HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-                if (path == null || !Tap(at, path))
-                {
-                    Debug.Log(tag + "the way " + chainWay + ": " + hostName + " shows no " + leaf);
-                    break;
-                }
-                chainWay += ", then " + hostName + "'s " + path;
-                WindowBase opened = null;
-                IEnumerator waiting = NewWindow(windows, before, null, w => opened = w);
-                while (waiting.MoveNext()) yield return waiting.Current;
-                if (opened != null)
-                {
-                    IEnumerator picturing = PictureFightWindow(opened, chainWay, reached);
-                    while (picturing.MoveNext()) yield return picturing.Current;
-                }
-                at = TopWindow(windows);
-            }
-            Debug.Log(tag + "the way from " + chain.from.Name + " reached " + (reached.Count > 0 ? string.Join(", ", reached.ToArray()) : "nothing new"));
-            IEnumerator home = Restore(windows, null);
-            while (home.MoveNext()) yield return home.Current;
-        }
     }
 
     // A developer's look at a few windows: NUVRA_GALLERY_TRACE names the

@@ -90,6 +90,8 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
               && knightRow.isChosen && knightRow.slotMark.alpha == 1f && !sorceressRow.isChosen && sorceressRow.slotMark.alpha == 0f,
             "the list holds the Knight, marked in the learning slot, and the two givers in none");
         if (knightRow == null || sorceressRow == null || warlordRow == null) { Finish(); yield break; }
+        Check(warlordRow.levelLabel.text == "Lv.70" && sorceressRow.levelLabel.text == "Lv.60",
+            "each row's level reads with its caption: " + warlordRow.levelLabel.text + ", " + sorceressRow.levelLabel.text);
         // A giver's tap fills the giving slot; a third card finds both taken.
         Tap(sorceressRow);
         yield return StartCoroutine(Until(() => learning.materialSlot.card == sorceress && Free(), 5f));
@@ -233,7 +235,9 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             "learn opens the skill choice on the learning and the giving card over the learning window, its content hidden: "
             + (choose == null ? "none" : choose.mode + " " + (choose.card == knight) + " " + (choose.material == archer))
             + " " + (windows.FindWindow<LearningSkillWindow>() == learning) + " " + learning.transform.Find("Content").gameObject.activeSelf);
-        Check(choose != null && choose.titleText.text == "2000", "the skill choice shows the learning's cost: " + (choose == null ? "" : choose.titleText.text));
+        Check(choose != null && choose.titleText.text == "Choose a skill: learning costs 2000 gold" && choose.levelLabel.text == "Lv." + knight.level,
+            "the skill choice says the learning's cost in its title and the learning card's level captioned: " +
+            (choose == null ? "" : choose.titleText.text + " | " + choose.levelLabel.text));
         if (choose == null) { Finish(); yield break; }
 
         // The choice closed without a learning: the learning as it was.
