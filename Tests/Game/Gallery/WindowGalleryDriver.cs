@@ -205,6 +205,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // gallery starts from the menu alone.
         if (onRole && windows != null)
         {
+            IEnumerator startUp = PictureTheStartUp(windows);
+            while (startUp.MoveNext()) yield return startUp.Current;
             IEnumerator toTheMenu = Restore(windows, null);
             while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
         }
@@ -244,6 +246,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
             while (fights.MoveNext()) yield return fights.Current;
+            IEnumerator seasonFights = SeasonFights(windows);
+            while (seasonFights.MoveNext()) yield return seasonFights.Current;
             IEnumerator chained = Chained(windows);
             while (chained.MoveNext()) yield return chained.Current;
             IEnumerator deeper = TakeDeeperWays(windows);
@@ -273,6 +277,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 classes = mine;
                 Debug.Log(tag + "share " + (share + 1) + " of " + shares + ": " + classes.Count + " windows");
             }
+            KeepTheSeasonsWindows(classes);
             if (GuildHere())
             {
                 List<Type> last = classes.FindAll(t => OutOfTheGuild.Contains(t.Name));
@@ -748,6 +753,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (!field.IsLiteral || field.FieldType != typeof(string) || !field.Name.EndsWith("Button") || ControlsNotPressed.Contains(field.Name))
                 continue;
             string control = (string)field.GetRawConstantValue();
+            if (!PressedInSeason(control)) continue;
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
             IEnumerator ready = UntilReady(menu, control);
@@ -1477,7 +1483,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (hostWall.Elapsed.TotalSeconds > 20)
                     Debug.Log(tag + "pressing the controls of " + hostType.Name + " took " + (int)hostWall.Elapsed.TotalSeconds + " s");
             }
-            hosts = found;
+            hosts = SeasonHostsOf(found);
         }
         patience = OpenSeconds;
         IEnumerator home = Restore(windows, null);
