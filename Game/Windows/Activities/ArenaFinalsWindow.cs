@@ -276,7 +276,12 @@ public class ArenaFinalsWindow : WindowBase
     }
 
     // The build goes on on the game's own object, so a window hidden
-    // meanwhile does not leave it half done.
+    // meanwhile does not leave it half done. A build begun while another
+    // waits between frames (a group's tab chosen as the window opens) takes
+    // the bracket over: the one it overtook stops where it waited, since
+    // the later one clears the places it made, and leaves the lock to it.
+    [NonSerialized] public int builds;
+
     private void StartBuild()
     {
         MonoBehaviour host = GameController.instance != null ? (MonoBehaviour)GameController.instance : this;
@@ -285,8 +290,10 @@ public class ArenaFinalsWindow : WindowBase
 
     public IEnumerator BuildBracket(int group)
     {
+        int build = ++builds;
         if (bracketContent != null) bracketContent.transform.localPosition = Vector3.zero;
         yield return null;
+        if (build != builds) yield break;
         if (isDestroyed || bracketContent == null)
         {
             MaskWindow.Unlock();
@@ -333,7 +340,7 @@ public class ArenaFinalsWindow : WindowBase
                 {
                     playerItem = item;
                     yield return null;
-                    if (isDestroyed) yield break;
+                    if (isDestroyed || build != builds) yield break;
                 }
             }
             previous = column;

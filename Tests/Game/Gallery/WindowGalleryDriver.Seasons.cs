@@ -95,12 +95,79 @@ public partial class WindowGalleryDriver
         Debug.Log(tag + "the first menu after the login brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing") + " in its place");
     }
 
-    // The cup's final, fought from its lineup's fight: its result and the
-    // champion's awards come with the fight.
+    // The arena's finals' matches, and the cup's final fought from its
+    // lineup's fight: its result and the champion's awards come with the
+    // fight.
     private IEnumerator SeasonFights(WindowManager windows)
     {
         if (!InSeason) yield break;
+        IEnumerator matches = TheFinalsMatches(windows);
+        while (matches.MoveNext()) yield return matches.Current;
         IEnumerator final = Fight(windows, typeof(BattleLineupWindow), BattleLineupWindow.FightName);
         while (final.MoveNext()) yield return final.Current;
+    }
+
+    // The bracket's places share one row, of which the presses tap one (a
+    // player's, which shows him): a player taps the match that is open for
+    // guessing, whose guess's award tells what a right guess pays, and a
+    // fought match, which lists its fights. Each window is pictured as it
+    // comes, and shown so.
+    private IEnumerator TheFinalsMatches(WindowManager windows)
+    {
+        InnerOpener toTheFinals;
+        if (!innerOpeners.TryGetValue(typeof(ArenaFinalsWindow), out toTheFinals)) yield break;
+        foreach (bool guessing in new[] { true, false })
+        {
+            IEnumerator back = Restore(windows, null);
+            while (back.MoveNext()) yield return back.Current;
+            WindowBase finals = null;
+            IEnumerator reaching = ReachWindow(windows, toTheFinals, typeof(ArenaFinalsWindow), w => finals = w);
+            while (reaching.MoveNext()) yield return reaching.Current;
+            ArenaMatchNode match = null;
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; finals != null && !finals.isDestroyed && match == null && StillWaiting(f, wall); f++)
+            {
+                yield return null;
+                if (Awaiting() || BundleLoader.loadsPending > 0) continue;
+                int now = GameUtil.GetServerTimeSeconds();
+                foreach (ArenaMatchNode node in finals.GetComponentsInChildren<ArenaMatchNode>(false))
+                    if (match == null && node.IsMatch && (guessing ? node.IsLiveAt(now) : node.IsFought && !node.IsLiveAt(now))) match = node;
+            }
+            Type opens = guessing ? typeof(ArenaGuessWindow) : typeof(ArenaReplayWindow);
+            if (match == null)
+            {
+                Debug.Log(tag + "the finals: " + toTheFinals + (finals == null ? " did not open ArenaFinalsWindow" : " shows no match that opens " + opens.Name));
+                continue;
+            }
+            string path = PathBelow(match.transform, finals.transform);
+            string way = toTheFinals + ", then ArenaFinalsWindow's " + path;
+            WindowBase opened = null;
+            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+            if (Tap(finals, path))
+            {
+                IEnumerator waiting = NewWindow(windows, before, opens, w => opened = w);
+                while (waiting.MoveNext()) yield return waiting.Current;
+            }
+            Debug.Log(tag + "the finals: " + way + (opened != null ? " opens " : " did not open ") + opens.Name);
+            if (opened == null) continue;
+            List<string> reached = new List<string>();
+            IEnumerator picturing = PictureFightWindow(opened, way, reached);
+            while (picturing.MoveNext()) yield return picturing.Current;
+            if (!guessing) continue;
+            string award = Controls(opened).Find(p => p.Substring(p.LastIndexOf('/') + 1) == ArenaGuessWindow.AwardName);
+            WindowBase pays = null;
+            before = new HashSet<WindowBase>(OpenWindows(windows));
+            if (award != null && Tap(opened, award))
+            {
+                IEnumerator waiting = NewWindow(windows, before, typeof(GuessAwardWindow), w => pays = w);
+                while (waiting.MoveNext()) yield return waiting.Current;
+            }
+            Debug.Log(tag + "the finals: ArenaGuessWindow's " + (award ?? ArenaGuessWindow.AwardName) + (pays != null ? " opens" : " did not open") + " GuessAwardWindow");
+            if (pays == null) continue;
+            picturing = PictureFightWindow(pays, way + ", then ArenaGuessWindow's " + award, reached);
+            while (picturing.MoveNext()) yield return picturing.Current;
+        }
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
     }
 }
