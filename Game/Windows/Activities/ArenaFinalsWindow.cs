@@ -281,6 +281,11 @@ public class ArenaFinalsWindow : WindowBase
     // the bracket over: the one it overtook stops where it waited, since
     // the later one clears the places it made, and leaves the lock to it.
     [NonSerialized] public int builds;
+    // The build that last finished: the bracket is still coming in while a
+    // later one runs.
+    [NonSerialized] public int built;
+
+    public override bool Settling { get { return HasObject && built != builds; } }
 
     private void StartBuild()
     {
@@ -296,6 +301,7 @@ public class ArenaFinalsWindow : WindowBase
         if (build != builds) yield break;
         if (isDestroyed || bracketContent == null)
         {
+            built = build;
             MaskWindow.Unlock();
             yield break;
         }
@@ -351,6 +357,7 @@ public class ArenaFinalsWindow : WindowBase
         JumpAfterBuild();
         CountOpenMatches();
         if (loadingCover != null) loadingCover.SetActive(false);
+        built = build;
         MaskWindow.Unlock();
     }
 
