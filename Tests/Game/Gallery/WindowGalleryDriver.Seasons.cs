@@ -42,6 +42,13 @@ public partial class WindowGalleryDriver
         "PvpCupInfoWindow", "PvpResultWindow", "PvpAwardWindow",
     };
 
+    // A share of the run between seasons leaves the seasons' windows to the
+    // run in season.
+    private static bool LeftToTheSeason(Type t)
+    {
+        return !InSeason && SeasonWindows.Contains(t.Name);
+    }
+
     private static bool PressedInSeason(string menuControl)
     {
         return !InSeason || SeasonMenuControls.Contains(menuControl);

@@ -269,7 +269,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
                                 (cameWith.TryGetValue(t, out came) && !came.StartsWith("the menu's ", StringComparison.Ordinal)) ||
                                 (!menuOpeners.ContainsKey(t) && i % shares == share);
-                    if (ChainedElsewhere(t)) ours = false;
+                    if (ChainedElsewhere(t) || LeftToTheSeason(t)) ours = false;
                     else if (ChainedHere(t)) ours = true;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     if (ours) mine.Add(t);
