@@ -10124,8 +10124,14 @@ std::vector<WindowRoadRow> WalkRoads()
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
              // The cup's information lists its rules and, its second tab
-             // tapped, its awards, each a line of the cup's configuration.
+             // tapped, its awards, each a line of the cup's configuration:
+             // both as it begins, the awards again as their tab is turned to.
              EXPECT_TRUE(run.said("cup info: tab 1 lists 4 lines") && run.said("cup info: tab 2 lists 3 lines")) << run.lines;
+             size_t awardsListed = 0;
+             const std::string awards = "\ncup info: tab 2 lists 3 lines";
+             for (size_t at = run.output.find(awards); at != std::string::npos; at = run.output.find(awards, at + 1))
+                 awardsListed++;
+             EXPECT_EQ(awardsListed, 2u) << run.lines;
              // The exchange's card tab lists its one card, the archer, for 1000
              // gold, once; its empty hint does not stand over the row.
              EXPECT_TRUE(run.said("probe: shown Amount(Clone) \"x1000\" in ExChangeWindow.open.1")) << run.lines;
