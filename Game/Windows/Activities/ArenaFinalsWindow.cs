@@ -276,7 +276,17 @@ public class ArenaFinalsWindow : WindowBase
     }
 
     // The build goes on on the game's own object, so a window hidden
-    // meanwhile does not leave it half done.
+    // meanwhile does not leave it half done. A build begun while another
+    // waits between frames (a group's tab chosen as the window opens) takes
+    // the bracket over: the one it overtook stops where it waited, since
+    // the later one clears the places it made, and leaves the lock to it.
+    [NonSerialized] public int builds;
+    // The build that last finished: the bracket is still coming in while a
+    // later one runs.
+    [NonSerialized] public int built;
+
+    public override bool Settling { get { return HasObject && built != builds; } }
+
     private void StartBuild()
     {
         MonoBehaviour host = GameController.instance != null ? (MonoBehaviour)GameController.instance : this;
@@ -285,10 +295,13 @@ public class ArenaFinalsWindow : WindowBase
 
     public IEnumerator BuildBracket(int group)
     {
+        int build = ++builds;
         if (bracketContent != null) bracketContent.transform.localPosition = Vector3.zero;
         yield return null;
+        if (build != builds) yield break;
         if (isDestroyed || bracketContent == null)
         {
+            built = build;
             MaskWindow.Unlock();
             yield break;
         }
@@ -333,7 +346,7 @@ public class ArenaFinalsWindow : WindowBase
                 {
                     playerItem = item;
                     yield return null;
-                    if (isDestroyed) yield break;
+                    if (isDestroyed || build != builds) yield break;
                 }
             }
             previous = column;
@@ -344,6 +357,7 @@ public class ArenaFinalsWindow : WindowBase
         JumpAfterBuild();
         CountOpenMatches();
         if (loadingCover != null) loadingCover.SetActive(false);
+        built = build;
         MaskWindow.Unlock();
     }
 

@@ -39,6 +39,11 @@ public class PvpAwardWindow : WindowBase
         public Item(int sid, int count, int kind) { this.sid = sid; this.count = count; this.kind = kind; }
     }
 
+    // The value, the row of icons and the close come in by three steps:
+    // until the last has run what the window shows is not what it says.
+    public const int Steps = 3;
+    public override bool Settling { get { return HasObject && stepsDone < Steps; } }
+
     public void Init(AwardRecord award, int shownValue)
     {
         value = shownValue;

@@ -20,6 +20,8 @@ public class PvpCupInfoWindow : WindowBase
 
     public override void OnBegin()
     {
+        // The tabs tell the window which is turned to.
+        if (tabBar != null) tabBar.listener = this;
         if (tabBar != null && tabBar.tabs.Length > 0) tabBar.SelectTab(tabBar.tabs[0]);
         Fill(RulesTab);
         Fill(AwardsTab);

@@ -54,6 +54,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -1283,13 +1284,32 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // of the menu's windows (shared out by the time each took last measured)
 // and of the windows those open, and draws those and a quarter of the rest; the share that reaches a dungeon's preparation or a
 // mission's start fights there.
+// A fifth run, in season (its parameter 0), draws only the windows of the
+// seasons the other four see between seasons: on the same role, with two
+// more of the server's roles for the arena's finals, on the server's
+// seasons of Tests/Game/Gallery/in-season.terms and the role's clock on the
+// double seventh's days.
 class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {
+protected:
+    // The seeded role's rules after the seasons', its record on the
+    // clock of the double seventh's first day (and so with the temporary
+    // store that clock opens, empty).
+    static std::string InSeasonRules()
+    {
+        std::string role = ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms");
+        const std::string with = "{new_role_with, #{";
+        const size_t at = role.find(with);
+        if (at != std::string::npos)
+            role.insert(at + with.size(), "clock_ms => 1704100000000, temp_items => [], ");
+        return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/in-season.terms") + role;
+    }
 };
 
 TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
 {
-    const std::string share = std::to_string(GetParam()) + "/4";
+    const bool inSeason = GetParam() == 0;
+    const std::string share = inSeason ? "1/1" : std::to_string(GetParam()) + "/4";
     seedReturningMember("Ann");
     // The member's friend, whose own record the server keeps.
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
@@ -1314,9 +1334,22 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
            "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 1, <<\"p1002\">> => 2},\n"
            "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
            "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";
-    startServers("", ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
+    // In season the arena's finals take Gus and Hal beside Ann and Fin,
+    // each with one card of level 1.
+    if (inSeason)
+        for (const auto& [uid, name, card] : {std::tuple{"p1003", "Gus", "101"}, std::tuple{"p1004", "Hal", "107"}})
+        {
+            std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << name << "\">>}, <<\"" << name << "\">>}.\n";
+            std::ofstream(root / "run/roles" / (std::string(uid) + ".terms"))
+                << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << name << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+                   "  cards => [#{uid => <<\"1\">>, sid => " << card << ", exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+                   "  missions => [], team => [<<\"1\">>], friends => []}}.\n";
+        }
+    startServers("", inSeason ? InSeasonRules() : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);
+    if (inSeason)
+        setenv("NUVRA_GALLERY_SEASONS", "1", 1);
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
     // Every window and the controls of the menu's windows and theirs, one
     // after another: the longest road, given the most of the test's time.
@@ -1328,10 +1361,11 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     const int status = runPlayer("");
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     unsetenv("NUVRA_ROAD_GALLERY");
+    unsetenv("NUVRA_GALLERY_SEASONS");
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     unsetenv("NUVRA_GALLERY_REASONS");
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / ("share-" + std::to_string(GetParam()));
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (inSeason ? std::string("in-season") : "share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
     fs::create_directories(kept.parent_path(), ec);
@@ -1366,6 +1400,7 @@ INSTANTIATE_TEST_SUITE_P(Quarters, SeededRoleGallery, ::testing::Values(1, 2, 3,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 1 ? "First" : info.param == 2 ? "Second" : info.param == 3 ? "Third" : "Fourth");
                          });
+INSTANTIATE_TEST_SUITE_P(Seasons, SeededRoleGallery, ::testing::Values(0), [](const ::testing::TestParamInfo<int>&) { return std::string("InSeason"); });
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
@@ -10102,8 +10137,14 @@ std::vector<WindowRoadRow> WalkRoads()
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
              // The cup's information lists its rules and, its second tab
-             // tapped, its awards, each a line of the cup's configuration.
+             // tapped, its awards, each a line of the cup's configuration:
+             // both as it begins, the awards again as their tab is turned to.
              EXPECT_TRUE(run.said("cup info: tab 1 lists 4 lines") && run.said("cup info: tab 2 lists 3 lines")) << run.lines;
+             size_t awardsListed = 0;
+             const std::string awards = "\ncup info: tab 2 lists 3 lines";
+             for (size_t at = run.output.find(awards); at != std::string::npos; at = run.output.find(awards, at + 1))
+                 awardsListed++;
+             EXPECT_EQ(awardsListed, 2u) << run.lines;
              // The exchange's card tab lists its one card, the archer, for 1000
              // gold, once; its empty hint does not stand over the row.
              EXPECT_TRUE(run.said("probe: shown Amount(Clone) \"x1000\" in ExChangeWindow.open.1")) << run.lines;

@@ -205,6 +205,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // gallery starts from the menu alone.
         if (onRole && windows != null)
         {
+            IEnumerator startUp = PictureTheStartUp(windows);
+            while (startUp.MoveNext()) yield return startUp.Current;
             IEnumerator toTheMenu = Restore(windows, null);
             while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
         }
@@ -244,6 +246,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
             while (fights.MoveNext()) yield return fights.Current;
+            IEnumerator seasonFights = SeasonFights(windows);
+            while (seasonFights.MoveNext()) yield return seasonFights.Current;
             IEnumerator deeper = TakeDeeperWays(windows);
             while (deeper.MoveNext()) yield return deeper.Current;
             home = Home(windows) ?? home;
@@ -266,12 +270,14 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool? byWay = WayOwns(t);
                     if (byWay == true) ours = true;
                     else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
+                    if (LeftToTheSeason(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     if (ours) mine.Add(t);
                 }
                 classes = mine;
                 Debug.Log(tag + "share " + (share + 1) + " of " + shares + ": " + classes.Count + " windows");
             }
+            KeepTheSeasonsWindows(classes);
             if (GuildHere())
             {
                 List<Type> last = classes.FindAll(t => OutOfTheGuild.Contains(t.Name));
@@ -747,6 +753,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (!field.IsLiteral || field.FieldType != typeof(string) || !field.Name.EndsWith("Button") || ControlsNotPressed.Contains(field.Name))
                 continue;
             string control = (string)field.GetRawConstantValue();
+            if (!PressedInSeason(control)) continue;
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
             IEnumerator ready = UntilReady(menu, control);
@@ -1476,7 +1483,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (hostWall.Elapsed.TotalSeconds > 20)
                     Debug.Log(tag + "pressing the controls of " + hostType.Name + " took " + (int)hostWall.Elapsed.TotalSeconds + " s");
             }
-            hosts = found;
+            hosts = SeasonHostsOf(found);
         }
         patience = OpenSeconds;
         IEnumerator home = Restore(windows, null);
