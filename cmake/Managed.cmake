@@ -12,9 +12,11 @@ set(NUVRA_MONO_OPTIONS "-O=-float32")
 # The player's assemblies are also compiled ahead of time into native images
 # beside them ("Game.dll.so"), which the runtime loads in place of compiling
 # each method as it is first called: most of a player start's time in the
-# runtime, paid in every test that starts one. An image is compiled with
-# the runtime's own options (double-precision float math, as the player and
-# the NUnit runs set them) and with its debug information, so stack traces
+# runtime, paid in every test that starts one (NUnit runs its tests in a
+# domain of their own, where the runtime takes no image, so none is copied
+# beside its assemblies). An image is compiled with the runtime's own
+# options (double-precision float math, as the player sets them) and with
+# its debug information, so stack traces
 # still name files and lines; the runtime checks each image against its
 # assembly and those it references, and compiles the methods itself when an
 # image does not fit. NUVRA_MANAGED_AHEAD=OFF builds none.
@@ -97,13 +99,6 @@ function(nuvra_nunit name)
       get_target_property(rpath ${r} NUVRA_ASSEMBLY)
       add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${rpath} ${dir}/)
-      # Its native image beside it, where it has one.
-      get_target_property(image ${r} NUVRA_AHEAD_IMAGE)
-      if(image)
-        add_dependencies(${name} ${r})
-        add_custom_command(TARGET ${name} POST_BUILD
-          COMMAND ${CMAKE_COMMAND} -E copy_if_different ${image} ${dir}/)
-      endif()
     endif()
   endforeach()
   # Each test case gets two minutes, so one stuck case fails alone instead
