@@ -5,17 +5,34 @@
 # run (the NUnit tests) disables the runtime's float32 mode.
 
 find_program(NUVRA_MCS mcs)
+find_program(NUVRA_MONO mono)
 find_program(NUVRA_NUNIT_CONSOLE nunit-console)
 set(NUVRA_NUNIT_FRAMEWORK /usr/lib/cli/nunit.framework-2.6.3/nunit.framework.dll)
 set(NUVRA_MONO_OPTIONS "-O=-float32")
+# The player's assemblies are also compiled ahead of time into native images
+# beside them ("Game.dll.so"), which the runtime loads in place of compiling
+# each method as it is first called: most of a player start's time in the
+# runtime, paid in every test that starts one (NUnit runs its tests in a
+# domain of their own, where the runtime takes no image, so none is copied
+# beside its assemblies). An image is compiled with the runtime's own
+# options (double-precision float math, as the player sets them) and with
+# its debug information, so stack traces
+# still name files and lines; the runtime checks each image against its
+# assembly and those it references, and compiles the methods itself when an
+# image does not fit. NUVRA_MANAGED_AHEAD=OFF builds none.
+option(NUVRA_MANAGED_AHEAD "Compile the player's assemblies ahead of time" ON)
 
 # nuvra_add_assembly(<target> OUTPUT <file.dll> FOLDER <dir> [FOLDERS more dirs...]
 #                    [EXCLUDE dirs...] [REFERENCES targets-or-paths...])
 #   Compiles every .cs below the folders into one library assembly in Data/Managed,
 #   leaving out those below an EXCLUDE folder (another assembly's sources).
 #   References that are targets of this function resolve to their output.
+#   AHEAD also compiles it ahead of time into "<file.dll>.so" beside it (see
+#   NUVRA_MANAGED_AHEAD); the target's NUVRA_AHEAD_IMAGE names it, and the
+#   global NUVRA_AHEAD_IMAGES lists every image, for the bundles copied from
+#   the built one.
 function(nuvra_add_assembly target)
-  cmake_parse_arguments(ARG "" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "AHEAD" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS;EXCLUDE" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${NUVRA_MANAGED_DIR})
   endif()
@@ -48,8 +65,21 @@ function(nuvra_add_assembly target)
     DEPENDS ${sources} ${deps}
     COMMENT "Compiling managed assembly ${ARG_OUTPUT}"
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${out})
-  set_target_properties(${target} PROPERTIES NUVRA_ASSEMBLY ${out})
+  set(image "")
+  if(ARG_AHEAD AND NUVRA_MANAGED_AHEAD AND NUVRA_MONO)
+    set(image ${out}.so)
+    # The compiler's own report only when it fails. The referenced
+    # assemblies are read from the assembly's folder.
+    add_custom_command(OUTPUT ${image}
+      COMMAND sh -c "\"$0\" --debug $1 --aot \"$2\" > \"$3\" 2>&1 || { cat \"$3\"; exit 1; }"
+              ${NUVRA_MONO} ${NUVRA_MONO_OPTIONS} ${out} ${CMAKE_CURRENT_BINARY_DIR}/${ARG_OUTPUT}.aot.log
+      DEPENDS ${out} ${deps}
+      COMMENT "Compiling managed assembly ${ARG_OUTPUT} ahead of time"
+      VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY NUVRA_AHEAD_IMAGES ${image})
+  endif()
+  add_custom_target(${target} ALL DEPENDS ${out} ${image})
+  set_target_properties(${target} PROPERTIES NUVRA_ASSEMBLY ${out} NUVRA_AHEAD_IMAGE "${image}")
 endfunction()
 
 # nuvra_nunit(<name> FOLDER <dir> [REFERENCES ...] [SPLIT])

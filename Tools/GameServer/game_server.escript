@@ -1,12 +1,12 @@
 #!/usr/bin/env escript
 %% -*- erlang -*-
 %%! -noshell
--mode(compile).
 %%
 %% The loopback game server's start. Its body is the module game_server_main
 %% beside this script (whose head tells its modes and steps). An escript is
-%% compiled at every start, which cost the body's size in each of the tests'
-%% many server starts: this one is small, and the body's compiled form is
+%% read at every start, which cost the body's size in each of the tests'
+%% many server starts: this one is small and interpreted (compiling it would
+%% load the compiler at every start for these few calls), and the body's compiled form is
 %% kept in the "start" folder of the server's cache (NUVRA_GAME_SERVER_CACHE
 %% or the user's cache) under a name made of its source's digest and the
 %% runtime's release, so a start after the first loads it; a changed source

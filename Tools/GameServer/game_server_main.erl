@@ -2,6 +2,8 @@
 %% The loopback game server's body; game_server.escript starts it.
 -module(game_server_main).
 -export([main/1]).
+%% The handler of the VM's signals while it runs (see stop_on_sigterm/0).
+-export([init/1, handle_event/2, handle_call/2, handle_info/2, terminate/2]).
 %%
 %% Loopback game server for the client's tests. It reads the protocol
 %% literals from the client's own table (Game/Net/ProtocolLiterals.cs), listens
@@ -167,34 +169,83 @@
 %% a connection reset before it was taken) before it tries again.
 -define(ACCEPT_RETRY_MS, 200).
 
+%% How long a stop waits for the sessions to finish the requests they
+%% are serving; only a session that hangs reaches it.
+-define(STOP_MS, 5000).
+
+%% SIGTERM (how the tests and the run command end a server) ends the VM
+%% once every session has answered the request it is serving, then at
+%% once: the runtime's own stop would take a second more, in each of the
+%% tests' many server stops. A record is written before the reply that
+%% follows its change (game_server_roles), so no answered change is lost;
+%% what a session printed is out before it answered. The other signals
+%% keep the runtime's own handling.
+stop_on_sigterm() ->
+    ok = gen_event:swap_handler(erl_signal_server, {erl_signal_handler, []}, {?MODULE, []}).
+
+init(_) -> {ok, []}.
+
+handle_event(sigterm, State) ->
+    spawn(fun stop_serving/0),
+    {ok, State};
+handle_event(Signal, State) ->
+    erl_signal_handler:handle_event(Signal, State).
+
+handle_call(_, State) -> {ok, ok, State}.
+
+handle_info(_, State) -> {ok, State}.
+
+terminate(_, _) -> ok.
+
+%% Each session is told to end between two requests; one serving a request
+%% ends once it has answered it (the word waits in its mailbox behind the
+%% frames that came before it).
+stop_serving() ->
+    Sessions = [P || P <- processes(), P =/= self(), is_session(P)],
+    Watched = [{P, erlang:monitor(process, P)} || P <- Sessions],
+    [P ! stop_serving || P <- Sessions],
+    Until = now_ms() + ?STOP_MS,
+    [receive {'DOWN', Ref, process, P, _} -> ok after max(0, Until - now_ms()) -> ok end || {P, Ref} <- Watched],
+    halt(0).
+
+is_session(P) ->
+    case process_info(P, dictionary) of
+        {dictionary, D} -> lists:keymember(game_server_session, 1, D);
+        _ -> false
+    end.
+
 %% A scenario's own frame wait only ever lengthens the one above: a wait
 %% that a loaded machine could outlast would make its verdict the machine's.
 frame_wait(Ms) when is_integer(Ms), Ms > ?RECV_MS -> Ms;
 frame_wait(_) -> ?RECV_MS.
 
-main(["bench", N, Out]) ->
+main(Args) ->
+    stop_on_sigterm(),
+    mode(Args).
+
+mode(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
-main(["serve", LiteralsFile, RunDir]) ->
+mode(["serve", LiteralsFile, RunDir]) ->
     serve(literals(LiteralsFile), RunDir, undefined, false);
-main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
+mode(["serve", LiteralsFile, RunDir, ExtraRules]) ->
     serve(literals(LiteralsFile), RunDir, ExtraRules, false);
-main(["develop", LiteralsFile, RunDir]) ->
+mode(["develop", LiteralsFile, RunDir]) ->
     serve(literals(LiteralsFile), RunDir, undefined, true);
-main(["develop", LiteralsFile, RunDir, ExtraRules]) ->
+mode(["develop", LiteralsFile, RunDir, ExtraRules]) ->
     serve(literals(LiteralsFile), RunDir, ExtraRules, true);
-main(["load", LiteralsFile, Port, N, Requests, RunDir]) ->
+mode(["load", LiteralsFile, Port, N, Requests, RunDir]) ->
     load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, purchases);
-main(["load", LiteralsFile, Port, N, Requests, RunDir, "reads"]) ->
+mode(["load", LiteralsFile, Port, N, Requests, RunDir, "reads"]) ->
     load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, reads);
-main(["reply", LiteralsFile, CommandRole | Keys]) ->
+mode(["reply", LiteralsFile, CommandRole | Keys]) ->
     reply_once(literals(LiteralsFile), CommandRole, Keys);
-main(["battle", Seed, Mission]) ->
+mode(["battle", Seed, Mission]) ->
     battle_text(list_to_integer(Seed), list_to_integer(Mission));
-main(["client", LiteralsFile, Port, N, Rounds]) ->
+mode(["client", LiteralsFile, Port, N, Rounds]) ->
     plain_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Rounds));
-main(["bench", N, Out, "paced"]) ->
+mode(["bench", N, Out, "paced"]) ->
     bench_paced(list_to_integer(N), Out);
-main([LiteralsFile, ScenarioFile]) ->
+mode([LiteralsFile, ScenarioFile]) ->
     register(bound, spawn(fun() -> bound(?BOUND_MS) end)),
     try run(literals(LiteralsFile), ScenarioFile) of
         ok -> io:format("OK~n"), halt(0)
@@ -954,6 +1005,7 @@ session_end(St, Line) ->
 %% session's mailbox stays open for the role keeper's word that a later
 %% login took the role over.
 serve_connection(S, Ctx) ->
+    put(game_server_session, true),
     io:format("CONNECT~n"),
     SendSeed = rand:uniform(16#7FFFFFFF), RecvSeed = rand:uniform(16#7FFFFFFF),
     try
@@ -987,6 +1039,8 @@ serve_wait(St = #{sock := S, idle_at := IdleAt}) ->
                 {closed, _} -> session_end(St, "DISCONNECT");
                 St2 -> io:format("DELIVERED ~b~n", [length(Pushes)]), serve_wait(St2)
             end;
+        %% The server stops (SIGTERM): the connection closes, untold.
+        stop_serving -> gen_tcp:close(S);
         taken_over ->
             #{lit := L} = St,
             catch send_message(lit(L, 'ServerStatePush'),

@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -107,9 +108,17 @@ struct Server::Impl
     mutable std::mutex mutex;
     std::map<std::pair<std::string, std::string>, Handler> routes;
     std::vector<LoggedRequest> log;
+    // The requests being answered now.
+    std::atomic<int> answering{0};
 
     void handle(const httplib::Request& req, httplib::Response& res, bool secure)
     {
+        answering++;
+        struct Answered
+        {
+            std::atomic<int>& count;
+            ~Answered() { count--; }
+        } answered{answering};
         LoggedRequest logged;
         logged.method = req.method;
         logged.path = req.path;
@@ -242,6 +251,18 @@ Server::~Server()
     d.https->stop();
     d.httpThread.join();
     d.httpsThread.join();
+    std::error_code ec;
+    std::filesystem::remove(d.caPath, ec);
+}
+
+void Server::stopForExit()
+{
+    Impl& d = *m_Impl;
+    d.http->stop();
+    d.https->stop();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (d.answering > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::error_code ec;
     std::filesystem::remove(d.caPath, ec);
 }

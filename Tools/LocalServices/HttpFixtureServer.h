@@ -92,6 +92,14 @@ public:
     std::vector<LoggedRequest> requests() const;
     void clearLog();
 
+    // For a process that ends right after: stops both listeners and returns
+    // once no request is being answered (only one that hangs holds it, for
+    // at most five seconds), without waiting on the idle kept connections,
+    // whose threads end with the process (the destructor would wait up to
+    // their idle second). The authority's file is removed, as the
+    // destructor removes it.
+    void stopForExit();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_Impl;

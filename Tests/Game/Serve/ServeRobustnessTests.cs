@@ -253,6 +253,26 @@ public class ServeRobustnessTests
         }
     }
 
+    // A stop asked by SIGTERM with a player connected ends the server with
+    // success, and the changes it answered stand in the record.
+    [Test]
+    public void ATermSignalEndsTheServerWithAPlayerConnectedAndKeepsWhatItAnswered()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 200"))
+        using (ServeSession s = ServeSession.Enter(server, "stopped"))
+        {
+            for (int i = 1; i <= 2; i++)
+            {
+                int served = s.Served;
+                ServeSession.Port<StaminaBuyPort>().Access(null, null, null);
+                s.PumpServed(served, 1, "purchase " + i);
+            }
+            Assert.IsTrue(server.Terminate(60000), "the server still runs after SIGTERM\n" + server.Output);
+            Assert.AreEqual(0, server.ExitCode, server.Output);
+            StringAssert.Contains("gems => 190", server.RecordText("p1001"), "two purchases of 5 gems each");
+        }
+    }
+
     // The server's modules and its body compiled at its first start are
     // taken from its cache at the next; a cached module or body that does
     // not load is compiled again, and the server serves either way.

@@ -169,6 +169,19 @@ public sealed class ServeServer : IDisposable
         return File.Exists(f) ? File.ReadAllText(f) : null;
     }
 
+    // Asks the server to stop as the roads and the run command do
+    // (SIGTERM); true once it has ended and its output is read, within the
+    // bound, which only a stop that hangs reaches.
+    public bool Terminate(int boundMs)
+    {
+        using (Process kill = Process.Start("kill", "-TERM " + process.Id)) kill.WaitForExit();
+        if (!process.WaitForExit(boundMs)) return false;
+        process.WaitForExit();
+        return true;
+    }
+
+    public int ExitCode { get { return process.ExitCode; } }
+
     // Stops the server at once, as a kill would.
     public void Kill()
     {

@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
@@ -336,6 +338,30 @@ TEST(MonoRuntime, ShutdownHappensOnceAndTheRuntimeDoesNotStartAgain)
     LogCapture log;
     EXPECT_FALSE(InitializeManagedRuntime({ runtime.ManagedFolder() }, runtime.ManagedFolder()));
     EXPECT_TRUE(log.Contains("cannot be started again"));
+}
+
+// The engine's methods run from its native image, which sums floats in
+// double precision as the runtime's own compiler does: an image compiled
+// without the runtime's float option sums 1e8 + 1 back to 1e8.
+TEST(MonoRuntime, TheEngineImageRunsItsMethodsInDoublePrecision)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    const std::string image = runtime.ManagedFolder() + "/" + MonoTestRuntime::kEngineAssembly + ".so";
+    if (!std::filesystem::exists(image))
+        GTEST_SKIP() << "this build makes no native images";
+    runtime.LoadManager();
+    MonoClass* vector = GetMonoManager().FindClass("Vector3", "NuvraEngine");
+    ASSERT_NE(vector, nullptr);
+    MonoMethod* dot = mono_class_get_method_from_name(vector, "Dot", 2);
+    ASSERT_NE(dot, nullptr);
+    Dl_info code = {};
+    ASSERT_NE(dladdr(mono_compile_method(dot), &code), 0) << "Vector3.Dot was compiled now, not taken from " << image;
+    EXPECT_STREQ(code.dli_fname, image.c_str());
+    float a[3] = { 1e8f, 1.0f, -1e8f }, b[3] = { 1.0f, 1.0f, 1.0f };
+    void* arguments[] = { a, b };
+    MonoObject* result = InvokeManagedMethod(dot, arguments, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(*static_cast<float*>(mono_object_unbox(result)), 1.0f);
 }
 
 TEST(MonoRuntime, FloatExpressionsAreEvaluatedInDoublePrecision)

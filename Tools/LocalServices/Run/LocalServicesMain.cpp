@@ -359,6 +359,9 @@ int main(int argc, char** argv)
     int signal = 0;
     sigwait(&stops, &signal);
     stopping = true;
+    // The requests under way are answered; the idle kept connections are
+    // not waited on, the process ends below.
+    server.stopForExit();
     // The requests in order, each with its query's field names (never a
     // value: some are tokens).
     for (const HttpFixture::LoggedRequest& request : server.requests())
@@ -377,5 +380,8 @@ int main(int argc, char** argv)
     }
     std::printf("STOPPED\n");
     std::fflush(stdout);
-    return 0;
+    // Every store is written whole before its reply (the accounts, the
+    // hand-over file): nothing is left for the destructors but the threads
+    // on idle connections.
+    std::_Exit(0);
 }

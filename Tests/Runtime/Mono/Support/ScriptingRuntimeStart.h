@@ -94,6 +94,10 @@ namespace ScriptingRuntimeStart
             std::filesystem::copy_file(engine + suffix, folders.managed + "/" + kEngineAssembly + suffix, ignored);
             std::filesystem::copy_file(scripts + suffix, folders.managed + "/" + kScriptAssembly + suffix, ignored);
         }
+        // The engine's native image, as the player's bundle has it (none
+        // where the build makes none).
+        if (std::filesystem::exists(engine + ".so"))
+            std::filesystem::copy_file(engine + ".so", folders.managed + "/" + kEngineAssembly + ".so", ignored);
         return true;
     }
 
