@@ -32,8 +32,8 @@ public partial class WindowGalleryDriver
 
     private IEnumerator TakeGestures(WindowManager windows)
     {
-        IEnumerator back = BackKeyOverTheMenu(windows);
-        while (back.MoveNext()) yield return back.Current;
+        IEnumerator key = BackKeyOverTheMenu(windows);
+        while (key.MoveNext()) yield return key.Current;
         // The entry panel's channel is the chat's choice of channel: put back
         // as it was, as a player chooses his tab again, so that the chat the
         // menu opens after shows the channel it showed before.
@@ -41,12 +41,27 @@ public partial class WindowGalleryDriver
         IEnumerator chat = FloatingChatOverTheGuild(windows);
         while (chat.MoveNext()) yield return chat.Current;
         ChatManager.GetInstance().currentChannel = channel;
+        // The panel's close showed the chat button again, and the way back
+        // to a menu that stands runs no refresh of the menu, which would hide
+        // it: hidden as that refresh hides it, so that it does not stand over
+        // every window pictured after.
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
+        {
+            Debug.Log(tag + "the chat button stands over the menu after its way; hidden as the menu's refresh hides it");
+            ChatEntry.HideForMenuIfAny();
+        }
         IEnumerator notices = NoticeRowsBelowTheClip(windows);
         while (notices.MoveNext()) yield return notices.Current;
         IEnumerator guides = GuideNoticesOfTheAnnouncements(windows);
         while (guides.MoveNext()) yield return guides.Current;
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
+        BackGroundWindow standing = windows.backgroundWindow;
+        Debug.Log(tag + "after the gestures: the background " + (standing == null || standing.isDestroyed ? "none" : standing.currentName) +
+                  (BackGroundWindow.hidden ? " (hidden)" : " (shown)") + ", the chat button " +
+                  (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy ? "shown" : "hidden"));
     }
 
     // Pictures a window a gesture's way brought, as the fights' windows
@@ -144,7 +159,10 @@ public partial class WindowGalleryDriver
 
     private IEnumerator FloatingChatOverTheGuild(WindowManager windows)
     {
-        if (TraceNames != null && !Traced("NewChatWindow") && !Traced("ChatSendMsgWindow") && !Traced("ChatViewWindow")) yield break;
+        // The share that presses the guild home's controls: the home shows
+        // its background, which would stand behind the windows another
+        // share draws after.
+        if (TraceNames != null ? !Traced("NewChatWindow") : !GuildHere()) yield break;
         string control;
         if (!menuOpeners.TryGetValue(typeof(GuildMainWindow), out control))
         {
