@@ -1318,10 +1318,12 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
         << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 4500, money => 0, gems => 0, stamina => 60,\n"
            "  cards => [#{uid => <<\"f1\">>, sid => 103, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
            "  missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
-    // The world's chat as the server keeps it: two of Fin's lines.
+    // The world's chat as the server keeps it: two of Fin's lines and the
+    // server's own call for the wardens, whose name links their guild.
     fs::create_directories(root / "run/shared");
     std::ofstream(root / "run/shared/chat-world.terms")
         << "{shared_record, 1, #{lines => [\n"
+           "  {3, {{\"\", \"\", 0, 2, 1699950120, 5, 0, \"The [url=guild:g1]Forest Wardens[/url] take in new members.\", {}}, {\"\", \"\", 0}}},\n"
            "  {2, {{\"p1002\", \"Fin\", 0, 1, 1699950060, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
            "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
     // The guild's first realm, opened an hour ago by its funds, as the
@@ -1358,7 +1360,8 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
     const auto start = std::chrono::steady_clock::now();
-    const int status = runPlayer("");
+    // The gallery's gestures (a swipe, the back key), each played on its mark.
+    const int status = runPlayer(ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     unsetenv("NUVRA_ROAD_GALLERY");
     unsetenv("NUVRA_GALLERY_SEASONS");

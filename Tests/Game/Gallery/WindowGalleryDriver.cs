@@ -250,6 +250,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             while (seasonFights.MoveNext()) yield return seasonFights.Current;
             IEnumerator deeper = TakeDeeperWays(windows);
             while (deeper.MoveNext()) yield return deeper.Current;
+            IEnumerator gestures = TakeGestures(windows);
+            while (gestures.MoveNext()) yield return gestures.Current;
             home = Home(windows) ?? home;
             if (TraceNames != null)
                 classes.RemoveAll(t => !Traced(t.Name));
@@ -1271,7 +1273,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // no guild, whose controls are pressed as the menu's windows' are.
     private static readonly HashSet<string> OutOfTheGuild = new HashSet<string>
     {
-        "GuildMainNoJoinWindow", "GuildCreateWindow", "GuildInviteWindow", "GuildSearchWindow",
+        "GuildMainNoJoinWindow", "GuildCreateWindow", "GuildInviteWindow", "GuildSearchWindow", "GuildListWindow",
     };
 
     private bool GuildHere()
@@ -1329,6 +1331,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         from.Add(new KeyValuePair<Type, InnerOpener>(pageType, new InnerOpener { menuControl = control, first = pageType }));
         IEnumerator inner = FindInnerOpeners(windows, from, 1);
         while (inner.MoveNext()) yield return inner.Current;
+        IEnumerator link = GuildLinkOutOfTheGuild(windows);
+        while (link.MoveNext()) yield return link.Current;
     }
 
     private static GuildManager Guilds() { return GuildManager.GetInstance(); }
