@@ -1314,6 +1314,24 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
            "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 1, <<\"p1002\">> => 2},\n"
            "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
            "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";
+    // A second guild, the Ravens, founded and led by Gil, whose page and
+    // members the role's search finds once it has left its own; and Hal,
+    // in no guild, whose application waits for the wardens. Neither has a
+    // team, so the ladder's seats stay as they were.
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gil\">>}, <<\"Gil\">>}.\n"
+                                                           << "{role, {member, <<\"hal\">>}, <<\"Hal\">>}.\n";
+    std::ofstream(root / "run/roles/p1003.terms")
+        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gil\">>, exp => 6000, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
+           "  guild => #{id => <<\"f1\">>, job => 1, contribution => 40, contribution_total => 90, funds_given => 90, joined => 0}}}.\n";
+    std::ofstream(root / "run/roles/p1004.terms")
+        << "{role_record, 1, #{uid => <<\"p1004\">>, name => <<\"Hal\">>, exp => 3000, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
+           "  guild_application => <<\"g1\">>}}.\n";
+    std::ofstream(root / "run/shared/guilds_founded.terms")
+        << "{shared_record, 1, #{guilds => [#{id => <<\"f1\">>, name => <<\"Ravens\">>, level => 1, limit => 20, funds => 300,\n"
+           "  notice => <<\"The Ravens fly at dusk.\">>, declaration => <<\"We watch the river.\">>, leader => <<\"Gil\">>}]}}.\n";
+    std::ofstream(root / "run/shared/guild-f1.terms") << "{shared_record, 1, #{leader => <<\"p1003\">>}}.\n";
     startServers("", ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);

@@ -268,6 +268,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     if (ChainedElsewhere(t)) ours = false;
                     else if (ChainedHere(t)) ours = true;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
+                    bool last;
+                    if (LastOfItsShare(t, out last)) ours = last;
                     if (ours) mine.Add(t);
                 }
                 classes = mine;
@@ -279,6 +281,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 classes.RemoveAll(t => OutOfTheGuild.Contains(t.Name));
                 classes.AddRange(last);
             }
+            classes = InTheLastWaysOrder(classes);
         }
         bool leftTheGuild = false;
         int rows = (classes.Count + Columns - 1) / Columns;
@@ -319,11 +322,20 @@ public partial class WindowGalleryDriver : MonoBehaviour
             Type type = classes[n];
             InnerOpener under;
             drawnFor = innerOpeners.TryGetValue(type, out under) ? under.first.Name : menuOpeners.ContainsKey(type) ? type.Name : "windows from their prefabs";
-            if (onRole && !leftTheGuild && OutOfTheGuild.Contains(type.Name) && GuildHere())
+            if (onRole)
+            {
+                IEnumerator lastWay = BeforeTheLastWindows(windows, type);
+                while (lastWay.MoveNext()) yield return lastWay.Current;
+                home = Home(windows) ?? home;
+            }
+            if (onRole && !leftTheGuild && (OutOfTheGuild.Contains(type.Name) || OtherGuilds.Contains(type.Name)) && GuildHere())
             {
                 leftTheGuild = true;
+                NoteTheGuildLeft();
                 IEnumerator leaving = LeaveTheGuild(windows);
                 while (leaving.MoveNext()) yield return leaving.Current;
+                IEnumerator others = AfterTheLeave(windows);
+                while (others.MoveNext()) yield return others.Current;
                 home = Home(windows) ?? home;
             }
             GameObject prefab = Resources.Load(PrefabOf(type)) as GameObject;
