@@ -1851,6 +1851,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
             string onward = Onward(top);
             Debug.Log(tag + "the fight: " + top.GetType().Name + " taken on by " + (onward ?? "its close"));
             if (onward == null || !Tap(top, onward)) top.ButtonClicked("close");
+            // What the tap leads to (the title a ladder win raised, after
+            // its award's close) comes before the fight counts as ended.
+            quiet = 0;
         }
         listening = false;
         if (ended && cameBack != null) cameBack();
