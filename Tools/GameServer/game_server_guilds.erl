@@ -738,12 +738,14 @@ key(#{id := Id}) -> <<"guild-", Id/binary>>.
 shared(V, G) -> V({shared, key(G)}).
 
 %% The roles in a guild, in the order they were made, each with the job he
-%% holds.
+%% holds: uid, level, VIP level (the badge), name, the contribution ever
+%% gained, job, 0, the contribution to spend, 0, 0, 0, the contribution ever
+%% gained again (the inner ranking's gained board ranks by it), 0, 0.
 member_records(G, V, #{tables := T}) ->
     Now = erlang:system_time(second),
     Npc = [{"npc", 1, 0, client_text(maps:get(leader, G)), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0} || not player_led(G, V)],
     Players = [{client_text(U), level(R, T), game_server_actions:level(R, {vip, T}), client_text(maps:get(name, R, <<>>)),
-                maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M), 0, 0, 0, 0, 0, 0}
+                maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M), 0, 0, 0, maps:get(contribution_total, M), 0, 0}
                || {U, R = #{guild := M}} <- by_job(members(G, V))],
     Npc ++ Players.
 

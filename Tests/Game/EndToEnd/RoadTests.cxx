@@ -1339,6 +1339,7 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     // In season the arena's finals take Gus and Hal beside Ann and Fin,
     // each with one card of level 1.
     if (inSeason)
+    {
         for (const auto& [uid, name, card] : {std::tuple{"p1003", "Gus", "101"}, std::tuple{"p1004", "Hal", "107"}})
         {
             std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << name << "\">>}, <<\"" << name << "\">>}.\n";
@@ -1347,6 +1348,28 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
                    "  cards => [#{uid => <<\"1\">>, sid => " << card << ", exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
                    "  missions => [], team => [<<\"1\">>], friends => []}}.\n";
         }
+    }
+    else
+    {
+        // A second guild, the Ravens, founded and led by Gil, whose page and
+        // members the role's search finds once it has left its own; and Hal,
+        // in no guild, whose application waits for the wardens. Neither has a
+        // team, so the ladder's seats stay as they were.
+        std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gil\">>}, <<\"Gil\">>}.\n"
+                                                               << "{role, {member, <<\"hal\">>}, <<\"Hal\">>}.\n";
+        std::ofstream(root / "run/roles/p1003.terms")
+            << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gil\">>, exp => 6000, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
+               "  guild => #{id => <<\"f1\">>, job => 1, contribution => 40, contribution_total => 90, funds_given => 90, joined => 0}}}.\n";
+        std::ofstream(root / "run/roles/p1004.terms")
+            << "{role_record, 1, #{uid => <<\"p1004\">>, name => <<\"Hal\">>, exp => 3000, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
+               "  guild_application => <<\"g1\">>}}.\n";
+        std::ofstream(root / "run/shared/guilds_founded.terms")
+            << "{shared_record, 1, #{guilds => [#{id => <<\"f1\">>, name => <<\"Ravens\">>, level => 1, limit => 20, funds => 300,\n"
+               "  notice => <<\"The Ravens fly at dusk.\">>, declaration => <<\"We watch the river.\">>, leader => <<\"Gil\">>}]}}.\n";
+        std::ofstream(root / "run/shared/guild-f1.terms") << "{shared_record, 1, #{leader => <<\"p1003\">>}}.\n";
+    }
     startServers("", inSeason ? InSeasonRules() : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);
@@ -1360,8 +1383,9 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
     const auto start = std::chrono::steady_clock::now();
-    // The gallery's gestures (a swipe, the back key), each played on its mark.
-    const int status = runPlayer(ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
+    // The gallery's gestures (a swipe, the back key), each played on its
+    // mark; the run in season presses none of the windows they are for.
+    const int status = runPlayer(inSeason ? "" : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     unsetenv("NUVRA_ROAD_GALLERY");
     unsetenv("NUVRA_GALLERY_SEASONS");

@@ -274,6 +274,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
                     if (LeftToTheSeason(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
+                    bool last;
+                    if (LastOfItsShare(t, out last)) ours = last;
                     if (ours) mine.Add(t);
                 }
                 classes = mine;
@@ -286,6 +288,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 classes.RemoveAll(t => OutOfTheGuild.Contains(t.Name));
                 classes.AddRange(last);
             }
+            classes = InTheLastWaysOrder(classes);
         }
         bool leftTheGuild = false;
         int rows = (classes.Count + Columns - 1) / Columns;
@@ -326,11 +329,20 @@ public partial class WindowGalleryDriver : MonoBehaviour
             Type type = classes[n];
             InnerOpener under;
             drawnFor = innerOpeners.TryGetValue(type, out under) ? under.first.Name : menuOpeners.ContainsKey(type) ? type.Name : "windows from their prefabs";
-            if (onRole && !leftTheGuild && OutOfTheGuild.Contains(type.Name) && GuildHere())
+            if (onRole)
+            {
+                IEnumerator lastWay = BeforeTheLastWindows(windows, type);
+                while (lastWay.MoveNext()) yield return lastWay.Current;
+                home = Home(windows) ?? home;
+            }
+            if (onRole && !leftTheGuild && (OutOfTheGuild.Contains(type.Name) || OtherGuilds.Contains(type.Name)) && GuildHere())
             {
                 leftTheGuild = true;
+                NoteTheGuildLeft();
                 IEnumerator leaving = LeaveTheGuild(windows);
                 while (leaving.MoveNext()) yield return leaving.Current;
+                IEnumerator others = AfterTheLeave(windows);
+                while (others.MoveNext()) yield return others.Current;
                 home = Home(windows) ?? home;
             }
             GameObject prefab = Resources.Load(PrefabOf(type)) as GameObject;
@@ -1849,6 +1861,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
             string onward = Onward(top);
             Debug.Log(tag + "the fight: " + top.GetType().Name + " taken on by " + (onward ?? "its close"));
             if (onward == null || !Tap(top, onward)) top.ButtonClicked("close");
+            // What the tap leads to (the title a ladder win raised, after
+            // its award's close) comes before the fight counts as ended.
+            quiet = 0;
         }
         listening = false;
         if (ended && cameBack != null) cameBack();

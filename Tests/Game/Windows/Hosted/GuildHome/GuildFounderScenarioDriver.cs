@@ -538,14 +538,17 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
         Check(GuildManager.GetInstance().guild != null, "the leader keeps his guild");
 
-        // The rankings: nobody has given or gained yet, so the members'
-        // boards stay empty; the guild's own board ranks the other member
-        // by what he ever gave, the founder at 0 left out.
+        // The rankings: the gained board ranks the other member by the
+        // contribution he ever gained, the founder at 0 left out; the
+        // guild's own board ranks him by what he ever gave.
         TapPath(home, "Content/InfoPanel/ranking");
         GuildInsideRankWindow ranks = null;
         yield return StartCoroutine(Until(() => Settled(ranks = Windows.FindWindow<GuildInsideRankWindow>())));
-        Check(Settled(ranks) && ranks.currentRanking == 2 && ShownRows(ranks.memberRankViewB) == 0,
-            "the home's ranking opens on the gained board, empty while every value is 0");
+        GuildRankRow gained = ranks == null ? null : ranks.memberRankViewB.rows[0];
+        Check(Settled(ranks) && ranks.currentRanking == 2 && ShownRows(ranks.memberRankViewB) == 1 && gained.nameLabel.text == "Bram" &&
+              gained.valueLabel.text == "5",
+            "the home's ranking opens on the gained board, Bram with the 5 he gained, the founder's 0 left out: " +
+            (ranks == null ? "no ranking" : ShownRows(ranks.memberRankViewB) + " rows"));
         if (!Settled(ranks)) { Finish(); yield break; }
         TapPath(ranks, "Content/Tabs/rank3");
         yield return StartCoroutine(Until(() => ranks.currentRanking == 3 && ShownRows(ranks.rankDataView) > 0 && Free()));
