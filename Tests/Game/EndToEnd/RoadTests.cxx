@@ -5495,12 +5495,13 @@ std::vector<WindowRoadRow> PlainRoads()
         // nodes stand.
         // The sweep's count names the mission and its difficulty in words.
         // The progress window named the mission's runs, the result window the
-        // player's level and title.
+        // player's level and title and the army's cards by their pictures.
         // The confirmation ended the sweep: the role's record holds none.
         {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
-         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1"},
+         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1",
+                   "probe: sweep result card 1 picture card_portrait_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
          .gone = {"sweep =>"},
@@ -5514,7 +5515,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
                  {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
-                 {"SweepResultWindow.settled.1", 225, 430, "SweepAwardWindow"},
+                 // Its awards button once its cards' pictures are in.
+                 {"sweep.result.pictured.1", 225, 430, "SweepAwardWindow"},
                  {"SweepAwardWindow.settled.1", 95, 385, nullptr},
                  {"SweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
              },
