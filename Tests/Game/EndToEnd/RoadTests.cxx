@@ -8021,6 +8021,33 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              run.game.stop();
          }},
+        // The same road walked to its end, where the server has ended the
+        // mission: the road's hold asks no further step of it (the server would
+        // refuse it, no mission being on the road), and the road is left by its
+        // back button to the menu.
+        {.name = "AFinishedRoadsHoldAsksTheServerNoStepPastItsEnd",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1",
+         .shown = {"probe: road free 3 mission 1004 point 3 done True", "probe: tapped 60,410 on hold "},
+         .commands = {{"mission_step", 1}},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 {"road.free.1", 260, 450, nullptr},
+                 {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
+                 {"road.free.2", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 // At the end: the hold, then the back button once the hold's
+                 // touch is over, its box's leave and the leave window's OK.
+                 {"road.free.3", 60, 410, nullptr},
+                 {"touch.rest.10", 50, 30, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+             },
+         .notServed = {"REFUSED mission_step"}},
         // A player past the forest road sees the mountain pass on the dungeon
         // map: its node's row shows the pass's picture, the stars won in it over
         // its stars and the first row's mark; the map's close leads back.
