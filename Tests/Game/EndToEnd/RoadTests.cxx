@@ -8021,6 +8021,26 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              run.game.stop();
          }},
+        // The forest's first mission has no road: its start is fought at once,
+        // and the battle's way back, with no road to go back to, is the one a
+        // road's leave takes, by the mission's chapter: the main scene, and, as
+        // no chapter is kept selected, the menu, with the mission cleared.
+        {.name = "AMissionWithoutARoadIsFoughtAtOnceAndGoesBackByItsChaptersWay",
+         .rules = "{new_role_with, #{stamina => 60}}.\n{opponent, 1001, [{101, 1, 30}]}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"battle: no road to go back to, mission 1001", "battle: the end / return 10 to scene 1", "mission return, chapter kind 1",
+                   "probe: settled MainMenuWindow.open.2 locked False open True"},
+         .notShown = {"mission road: no current mission"},
+         .served = {"BATTLE mission 1001 "},
+         .kept = {"#{id => 1001,stars => "},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+             }},
         // The same road walked to its end, where the server has ended the
         // mission: the road's hold asks no further step of it (the server would
         // refuse it, no mission being on the road), and the road is left by its
