@@ -6862,7 +6862,9 @@ std::vector<WindowRoadRow> PlainRoads()
         // the road's boss view back.
         //
         // The window opens on what the fight left, each use takes its mended
-        // cards off, and a button with nothing left to mend is off.
+        // cards off, and a button with nothing left to mend is off; each
+        // prop's box names its prop and the cards waiting for it, and the
+        // team window and the boxes read clear by the legibility check.
         // Both potions spent; the mission still on its road at the eagle, its
         // team whole again there.
         {.name = "AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow",
@@ -6873,8 +6875,11 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
              "{opponent, 1006, [{101, 2, 140}, {101, 2, 140}]}.\n",
          .end = "TeamAlternateWindow.left.1",
-         .shown = {"probe: mission team fallen [3] wounded [1,2] heal on revive on", "probe: mission team fallen [] wounded [1,2] heal on revive off", "probe: mission team fallen [] wounded [] heal off revive off", "probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False"},
+         .shown = {"probe: mission team fallen [3] wounded [1,2] heal on revive on", "probe: mission team fallen [] wounded [1,2] heal on revive off", "probe: mission team fallen [] wounded [] heal off revive off", "probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False",
+                   "probe: shown Name \"Phoenix Feather\" in PropUseInChangeAlternateWindow.open.1", "probe: shown Hint \"Revive fallen cards: 1 waiting.\" in PropUseInChangeAlternateWindow.open.1",
+                   "probe: shown Name \"Field Bandage\" in PropUseInChangeAlternateWindow.open.2", "probe: shown Hint \"Heal wounded cards: 2 waiting.\" in PropUseInChangeAlternateWindow.open.2"},
          .served = {"BATTLE mission 1006 ", "CARDS revived 3 with 71008", "CARDS healed 1,2 with 71009"},
+         .listed = {{"probe: legibility new PropUseInChangeAlternateWindow", {}}, {"probe: legibility new TeamAlternateWindow", {}}},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  // The arrow to the second chapter; its map button is tapped below.
@@ -6895,6 +6900,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"PropUseInChangeAlternateWindow.settled.2", 110, 290, nullptr},
                  {"PropUseInChangeAlternateWindow.left.2", 160, 340, nullptr},
              },
+         .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
              std::string record = ReadText(run.root / "run/roles/p1001.terms");
              record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
@@ -7998,13 +8004,15 @@ std::vector<WindowRoadRow> PlainRoads()
         // The change of stage moved the road on: the reloaded road stands at
         // its last point, whose end the next Go plays.
         // The announcement freed the screen before its OK was tapped, and its
-        // leaving left the screen free for the reloaded road.
+        // leaving left the screen free for the reloaded road; it reads clear
+        // by the legibility check.
         {.name = "ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
          .end = "road.free.3",
          .shown = {"probe: settled MissionChapterWindow.open.1 locked False open True", "probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1", "probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False", "probe: road free 3 mission 1004 point 3 done True", "probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1", "probe: settled MissionStageTipWindow.gone.1 locked False open False", "probe: settled MissionMainWindow.open.2 locked False open True"},
          .kept = {"#{id => 1004,stars => "},
+         .listed = {{"probe: legibility new MissionStageTipWindow", {}}},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
@@ -8018,6 +8026,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.2", 260, 450, "TalkWindow"},
                  {"TalkWindow.settled.1", 160, 430, nullptr},
              },
+         .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
              run.game.stop();
          }},
