@@ -154,6 +154,18 @@ public partial class GameController
         }
     }
 
+    // A mission fought at once, without a road, goes back the way its
+    // chapter's missions go back from their roads; it stays no current
+    // mission, as it is over.
+    public void ReturnFromMissionFoughtAtOnce(int missionId)
+    {
+        MissionManager missions = MissionManager.GetInstance();
+        missions.SetCurrentMission(missionId, 1);
+        Mission fought = missions.currentMission;
+        OnMissionBattleReturn();
+        if (missions.currentMission == fought) missions.ClearCurrentMission();
+    }
+
     public const string NoSelectionReturnLine = "mission return without a chapter selected";
 
     // A main-story chapter: with the dungeon's selection kept, the next

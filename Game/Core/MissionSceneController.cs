@@ -649,12 +649,14 @@ public partial class MissionSceneController : BehaviourBase
     }
 
     // Goes on along the road: a finished event moves the mission on by one
-    // point through the server, else the point's event runs.
+    // point through the server, else the point's event runs. A completed
+    // mission's road has nothing to go on to: its end step ended the
+    // mission on the server too, which has no road left to step on.
     public void ContinueRoad()
     {
         MaskWindow.Unlock();
         GameController game = GameController.instance;
-        if (busy || (game != null && !game.alternateView)) return;
+        if (busy || completed || (game != null && !game.alternateView)) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission == null) return;
         Log.Debug(StepLine + mission.stepIndex);

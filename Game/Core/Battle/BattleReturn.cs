@@ -541,14 +541,37 @@ public partial class BattleSceneController
         ReturnMarkers m = ReturnMarkers.Read(report);
         ReturnBranch branch = ChooseReturn(m);
         lastReturn = branch;
-        Action followUp = PrepareBranch(branch, m);
-        int scene = SceneOf(branch);
+        // The plain way back leads to the road, which only a current mission
+        // has: a mission fought at once, without a road, goes back to the
+        // main scene by the way a road's leave takes.
+        bool roadless = branch == ReturnBranch.Plain && MissionManager.GetInstance().currentMission == null;
+        Action followUp = roadless ? ReturnWithoutRoad() : PrepareBranch(branch, m);
+        int scene = roadless ? MainScene : SceneOf(branch);
         Log.Debug(EndLine + " / return " + (int)branch + " to scene " + scene);
         WindowManager.get_Instance().OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
         {
             SceneLoader.Instance.LoadScene(scene, null, followUp);
         });
         ReleaseBattleResources();
+    }
+
+    public const string RoadlessLine = "battle: no road to go back to, mission ";
+
+    // Back from a battle with no road to go back to: the mission fought at
+    // once leads back to its chapter by its kind's way, anything else to
+    // the main menu.
+    public static Action ReturnWithoutRoad()
+    {
+        GameController owner = GameController.instance;
+        if (owner != null) owner.battleReturnHandler = null;
+        int fought = MissionProgressPort.TakeFoughtAtOnce();
+        Log.Debug(RoadlessLine + fought);
+        return delegate
+        {
+            GameController game = GameController.instance;
+            if (fought != 0 && game != null) game.ReturnFromMissionFoughtAtOnce(fought);
+            else WindowManager.get_Instance().OpenMainWindow();
+        };
     }
 
     // The branch's marker changes before the scene loads, and what runs

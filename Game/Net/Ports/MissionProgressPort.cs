@@ -63,6 +63,18 @@ public class MissionProgressPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MissionProgressCommand));
     }
 
+    // The mission the last start fought at once, without a road (0 for
+    // none): its battle goes back by that mission's way, as there is no
+    // road to go back to.
+    public static int foughtAtOnce;
+
+    public static int TakeFoughtAtOnce()
+    {
+        int id = foughtAtOnce;
+        foughtAtOnce = 0;
+        return id;
+    }
+
     public const string DungeonStartLine = "mission start: a challenge of the chapter used by mission ";
 
     // A dungeon's fight is one of its chapter's challenges from the moment
@@ -95,8 +107,10 @@ public class MissionProgressPort : PortBase
         if (status == ProtocolLiterals.SuccessStatus)
         {
             CountDungeonStart(missionId);
+            foughtAtOnce = missionId;
             return;
         }
+        foughtAtOnce = 0;
         if (status == ProtocolLiterals.FalseStatus) ReadRandomEvent();
         else if (status == ProtocolLiterals.ProgressStatus) ReadProgress(message);
         else if (status == ProtocolLiterals.FinishedStatus)

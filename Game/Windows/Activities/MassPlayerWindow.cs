@@ -18,6 +18,9 @@ public class MassPlayerWindow : WindowBase
     public const string PowerKey = "mass_player_power";
     public const string ScoreSeparator = ": ";
     public const string GroupKey = ArenaAuditionsWindow.GroupKey;
+    // A player who has not entered this season's auditions stands in no
+    // group and at no place in one.
+    public const string NotEnteredKey = "mass_player_not_entered";
     public const string AuditionsActionKey = "mass_player_action_auditions";
     public const string RoundActionKey = "mass_player_action_round";
     public const string OtherActionKey = "mass_player_action_other";
@@ -110,7 +113,7 @@ public class MassPlayerWindow : WindowBase
         }
         SetText(nameLabel, record.name);
         SetText(scoreLabel, Texts.GetText(ScoreKey) + ScoreSeparator + Score(record));
-        SetText(groupLabel, Texts.GetTextWithTwoArgs(GroupKey, ArenaRankWindow.GroupName(Group(record)), SecondGroupValue(record)));
+        SetText(groupLabel, GroupText(record));
         PvpCupFightWindow.Load(PlayerManager.GetInstance().GetIndexedText(record.value5), headImage);
         LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
         int level = levels.GetLevelForExpFrom(Player.PlayerCurve, record.value4, 0);
@@ -133,6 +136,14 @@ public class MassPlayerWindow : WindowBase
     public static int Score(PvpOppInfo r) { return r.arenaValue1; }
     public static int Group(PvpOppInfo r) { return r.arenaValue2; }
     public static int SecondGroupValue(PvpOppInfo r) { return r.arenaValue3; }
+
+    // The group line: the group and the place in it, or, for a player the
+    // server names at no place (he has not entered), that he has not.
+    public static string GroupText(PvpOppInfo r)
+    {
+        if (SecondGroupValue(r) < 1) return Texts.GetText(NotEnteredKey);
+        return Texts.GetTextWithTwoArgs(GroupKey, ArenaRankWindow.GroupName(Group(r)), SecondGroupValue(r));
+    }
 
     public static string ActionKey(int phase)
     {

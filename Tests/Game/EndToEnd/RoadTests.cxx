@@ -5557,12 +5557,13 @@ std::vector<WindowRoadRow> PlainRoads()
         // nodes stand.
         // The sweep's count names the mission and its difficulty in words.
         // The progress window named the mission's runs, the result window the
-        // player's level and title.
+        // player's level and title and the army's cards by their pictures.
         // The confirmation ended the sweep: the role's record holds none.
         {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
-         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1"},
+         .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1",
+                   "probe: sweep result card 1 picture card_portrait_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
          .gone = {"sweep =>"},
@@ -5576,7 +5577,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
                  {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
-                 {"SweepResultWindow.settled.1", 225, 430, "SweepAwardWindow"},
+                 // Its awards button once its cards' pictures are in.
+                 {"sweep.result.pictured.1", 225, 430, "SweepAwardWindow"},
                  {"SweepAwardWindow.settled.1", 95, 385, nullptr},
                  {"SweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
              },
@@ -6922,7 +6924,9 @@ std::vector<WindowRoadRow> PlainRoads()
         // the road's boss view back.
         //
         // The window opens on what the fight left, each use takes its mended
-        // cards off, and a button with nothing left to mend is off.
+        // cards off, and a button with nothing left to mend is off; each
+        // prop's box names its prop and the cards waiting for it, and the
+        // team window and the boxes read clear by the legibility check.
         // Both potions spent; the mission still on its road at the eagle, its
         // team whole again there.
         {.name = "AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow",
@@ -6933,8 +6937,11 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
              "{opponent, 1006, [{101, 2, 140}, {101, 2, 140}]}.\n",
          .end = "TeamAlternateWindow.left.1",
-         .shown = {"probe: mission team fallen [3] wounded [1,2] heal on revive on", "probe: mission team fallen [] wounded [1,2] heal on revive off", "probe: mission team fallen [] wounded [] heal off revive off", "probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False"},
+         .shown = {"probe: mission team fallen [3] wounded [1,2] heal on revive on", "probe: mission team fallen [] wounded [1,2] heal on revive off", "probe: mission team fallen [] wounded [] heal off revive off", "probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False",
+                   "probe: shown Name \"Phoenix Feather\" in PropUseInChangeAlternateWindow.open.1", "probe: shown Hint \"Revive fallen cards: 1 waiting.\" in PropUseInChangeAlternateWindow.open.1",
+                   "probe: shown Name \"Field Bandage\" in PropUseInChangeAlternateWindow.open.2", "probe: shown Hint \"Heal wounded cards: 2 waiting.\" in PropUseInChangeAlternateWindow.open.2"},
          .served = {"BATTLE mission 1006 ", "CARDS revived 3 with 71008", "CARDS healed 1,2 with 71009"},
+         .listed = {{"probe: legibility new PropUseInChangeAlternateWindow", {}}, {"probe: legibility new TeamAlternateWindow", {}}},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  // The arrow to the second chapter; its map button is tapped below.
@@ -6955,6 +6962,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"PropUseInChangeAlternateWindow.settled.2", 110, 290, nullptr},
                  {"PropUseInChangeAlternateWindow.left.2", 160, 340, nullptr},
              },
+         .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
              std::string record = ReadText(run.root / "run/roles/p1001.terms");
              record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
@@ -8071,13 +8079,15 @@ std::vector<WindowRoadRow> PlainRoads()
         // The change of stage moved the road on: the reloaded road stands at
         // its last point, whose end the next Go plays.
         // The announcement freed the screen before its OK was tapped, and its
-        // leaving left the screen free for the reloaded road.
+        // leaving left the screen free for the reloaded road; it reads clear
+        // by the legibility check.
         {.name = "ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
          .end = "road.free.3",
          .shown = {"probe: settled MissionChapterWindow.open.1 locked False open True", "probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1", "probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False", "probe: road free 3 mission 1004 point 3 done True", "probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1", "probe: settled MissionStageTipWindow.gone.1 locked False open False", "probe: settled MissionMainWindow.open.2 locked False open True"},
          .kept = {"#{id => 1004,stars => "},
+         .listed = {{"probe: legibility new MissionStageTipWindow", {}}},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
@@ -8091,9 +8101,57 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.2", 260, 450, "TalkWindow"},
                  {"TalkWindow.settled.1", 160, 430, nullptr},
              },
+         .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
              run.game.stop();
          }},
+        // The forest's first mission has no road: its start is fought at once,
+        // and the battle's way back, with no road to go back to, is the one a
+        // road's leave takes, by the mission's chapter: the main scene, and, as
+        // no chapter is kept selected, the menu, with the mission cleared.
+        {.name = "AMissionWithoutARoadIsFoughtAtOnceAndGoesBackByItsChaptersWay",
+         .rules = "{new_role_with, #{stamina => 60}}.\n{opponent, 1001, [{101, 1, 30}]}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"battle: no road to go back to, mission 1001", "battle: the end / return 10 to scene 1", "mission return, chapter kind 1",
+                   "probe: settled MainMenuWindow.open.2 locked False open True"},
+         .notShown = {"mission road: no current mission"},
+         .served = {"BATTLE mission 1001 "},
+         .kept = {"#{id => 1001,stars => "},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "BattleHudWindow"},
+                 {"BattleHudWindow.settled.1", 275, 450, nullptr},
+                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+             }},
+        // The same road walked to its end, where the server has ended the
+        // mission: the road's hold asks no further step of it (the server would
+        // refuse it, no mission being on the road), and the road is left by its
+        // back button to the menu.
+        {.name = "AFinishedRoadsHoldAsksTheServerNoStepPastItsEnd",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1",
+         .shown = {"probe: road free 3 mission 1004 point 3 done True", "probe: tapped 60,410 on hold "},
+         .commands = {{"mission_step", 1}},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+                 {"road.free.1", 260, 450, nullptr},
+                 {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
+                 {"road.free.2", 260, 450, "TalkWindow"},
+                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 // At the end: the hold, then the back button once the hold's
+                 // touch is over, its box's leave and the leave window's OK.
+                 {"road.free.3", 60, 410, nullptr},
+                 {"touch.rest.10", 50, 30, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+             },
+         .notServed = {"REFUSED mission_step"}},
         // A player past the forest road sees the mountain pass on the dungeon
         // map: its node's row shows the pass's picture, the stars won in it over
         // its stars and the first row's mark; the map's close leads back.

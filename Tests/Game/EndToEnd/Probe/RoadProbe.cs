@@ -296,6 +296,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPrizeSlots();
         WatchListedPieces();
         WatchGallery();
+        WatchSweepResultPictures();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))

@@ -1,7 +1,8 @@
 // The look at arena opponents in the running game: another player's row
 // opens his look over the auditions with his record as the server keeps
 // it (name, score, group and place, power, team at its places, leader);
-// its close shows the auditions again with nothing sent. A filler has no
+// its close shows the auditions again with nothing sent; a player who has
+// not entered the auditions is said to be so. A filler has no
 // player behind it: his row's tap challenges him without a look, the
 // server counts the win and the auditions show him beaten. Each row shows
 // its opponent's levels and score. After each the screen is free.
@@ -82,6 +83,15 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look), Patience)) yield return step;
         Check(Settled(auditions) && !Shown(look) && !arena.opponents[0].flag && arena.auditionValue4 == 0,
               "the look's close shows the auditions again, nothing fought");
+
+        // Cai has not entered the auditions: the server names him in no
+        // group at no place, and his look says he has not entered.
+        yield return StartCoroutine(Look(auditions, 4, w => look = w));
+        if (look == null) { Check(false, "Cai's row opens his look"); Finish(); yield break; }
+        Check(look.nameLabel.text == "Cai" && look.groupLabel.text == "Not entered this season",
+              "Cai's look says he has not entered: " + look.nameLabel.text + " | " + look.groupLabel.text);
+        TapPath(look, "Content/Lower/close2");
+        foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look), Patience)) yield return step;
 
         // A filler has no player to look at: his row's tap challenges him
         // at once, with no look, and the server counts the win.
