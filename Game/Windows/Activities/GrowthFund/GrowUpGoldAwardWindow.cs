@@ -18,6 +18,7 @@ public class GrowUpGoldAwardWindow : WindowBase
     public const string ClaimAskKey = "growup_table_claim_ask";
     public const string LevelLowKey = "growup_table_level_low";
     public const string NoFundKey = "growup_table_no_fund";
+    public const string PreviewHeadingKey = "growup_table_preview_heading";
 
     public UITextLabel headingLabel;
     public GameObject rowGrid;
@@ -74,6 +75,8 @@ public class GrowUpGoldAwardWindow : WindowBase
         GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
         if (fund.GetAwardSamples().Count == 0) fund.LoadAwardSamples(null);
         ShowFundList(amount, PricedAwards(fund.GetAwardSamples(), amount));
+        // The amount is the fund's, said so: not a bare number over the rows.
+        if (headingLabel != null) headingLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PreviewHeadingKey, amount.ToString());
         MaskWindow.Unlock();
     }
 

@@ -57,10 +57,10 @@ public class GrowthFundScenarioDriver : ActivityPageDriver
             yield return StartCoroutine(Until(() => Shown(windows.FindPopup<GrowUpGoldAwardWindow>()) && Free(), 5f));
             GrowUpGoldAwardWindow table = windows.FindPopup<GrowUpGoldAwardWindow>();
             System.Collections.Generic.List<LevelAwardEntry> rows = table == null || table.fundList == null ? null : table.fundList.entries;
-            Check(table != null && table.headingLabel.text == amounts[i].ToString() && table.fundList.gameObject.activeSelf && rows.Count == 5
+            Check(table != null && table.headingLabel.text == "Awards of the " + amounts[i] + " gem fund" && table.fundList.gameObject.activeSelf && rows.Count == 5
                 && rows[0].level == "10" && rows[0].award.num == firstGems[i] && rows[1].level == "20" && rows[1].award.num == secondGems[i]
                 && rows[4].level == "50",
-                "the " + amounts[i] + " gem fund's table lists its steps with their gems (" + (rows == null ? "none" : rows.Count + " rows, "
+                "the " + amounts[i] + " gem fund's table, so headed, lists its steps with their gems (" + (table == null ? "" : table.headingLabel.text + ", ") + (rows == null ? "none" : rows.Count + " rows, "
                 + (rows.Count > 0 ? rows[0].level + ": " + rows[0].award.num : "")) + ")");
             if (table == null) { Finish(); yield break; }
             table.ButtonClicked(GrowUpGoldAwardWindow.CloseName);
