@@ -31,15 +31,36 @@ public class BackGroundWindow : WindowBase
     private static bool opening;
 
     // The background announces itself to the manager as its opening begins,
-    // and makes no open sound.
+    // and makes no open sound. A second one opened while the standing one
+    // stands (only a look at the prefab opens one so) shows the picture
+    // asked for and takes nothing over: were it the manager's, its close
+    // would leave the manager a window gone, and the next change would open
+    // a third over the screen, black until its picture came.
     public override void PlayOpenSound()
     {
-        WindowManager.get_Instance().backgroundWindow = this;
+        WindowManager windows = WindowManager.get_Instance();
+        if (IsSecond(windows.backgroundWindow))
+        {
+            if (background != null)
+            {
+                currentName = background;
+                LoadImage(background);
+            }
+            if (hidden && backgroundImage != null) backgroundImage.gameObject.SetActive(false);
+            return;
+        }
+        windows.backgroundWindow = this;
         opening = false;
         bool wasHidden = hidden;
         if (background != null) ChangeBackground(background);
         if (wasHidden) Hide(true);
         PlayPendingBanners();
+    }
+
+    // True when another background stands: this one is a second beside it.
+    public bool IsSecond(BackGroundWindow standing)
+    {
+        return standing != null && standing != this && !standing.isDestroyed;
     }
 
     public void Show()

@@ -382,7 +382,7 @@ public class WindowManager
             if (root != null && root.depth == 0) StandInFrontOfTheShown(window, request, popupWindows);
             popupWindows.Add(window);
         }
-        else backgroundWindow = (BackGroundWindow)window;
+        else if (!((BackGroundWindow)window).IsSecond(backgroundWindow)) backgroundWindow = (BackGroundWindow)window;
         try
         {
             if (request.callback != null) request.callback(window);

@@ -957,10 +957,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // by the window and the start of the control's name: each leads out of
     // the role (the account switch), into a fight or a mission, whose
     // windows the gallery's fights show after, or spends the role's mail,
-    // which the mail windows show after.
+    // which the mail windows show after, or takes the friend's share, which
+    // the sharing page shows after.
     private static readonly string[] InnerControlsNotPressed =
     {
         "GameSettingWindow/switchAccount", "LaddersWindow/opponent", "MailWindow/takeAll", "MailWindow/clearAll",
+        "FriendsShareWindow/receiveAll",
         "TeamPrepareWindow/start", "TeamPrepareWindow/practice", "HeroRoadTeamPrepareWindow/fight", "ExpeditionSupplyWindow/fight",
         "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
         "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",

@@ -48,4 +48,25 @@ public class BackGroundWindowTests
         BackGroundWindow.ChangeTo("c");
         Assert.AreEqual(new object[] { "c", 2, false }, new object[] { w.currentName, w.loadsAsked, BackGroundWindow.hidden });
     }
+
+    // A second background opened beside the standing one, then closed,
+    // leaves the standing one the manager's: the next change is its own,
+    // and no third is opened in its place.
+    [Test]
+    public void ASecondBackgroundTakesNothingOverAndItsCloseLeavesTheStandingOne()
+    {
+        BackGroundWindow standing = new BackGroundWindow();
+        standing.PlayOpenSound();
+        BackGroundWindow.ChangeTo("a");
+        BackGroundWindow.HideNow();
+        BackGroundWindow second = new BackGroundWindow();
+        second.PlayOpenSound();
+        Assert.AreSame(standing, WindowManager.get_Instance().backgroundWindow);
+        Assert.AreEqual(new object[] { "a", true, "a", 1 }, new object[] { second.currentName, BackGroundWindow.hidden, BackGroundWindow.background, second.loadsAsked },
+            "the second shows the picture asked for, hidden as asked, and changes nothing asked");
+        second.isDestroyed = true;
+        BackGroundWindow.ChangeTo("b");
+        Assert.AreSame(standing, WindowManager.get_Instance().backgroundWindow);
+        Assert.AreEqual(new object[] { "b", false, 2 }, new object[] { standing.currentName, BackGroundWindow.hidden, standing.loadsAsked });
+    }
 }

@@ -63,6 +63,8 @@ public class UIWidget : UIElementBase
     [NonSerialized] protected Vector3 oldV1;
     // Moved by less than the geometry follows, so drawn a hair off its place.
     [NonSerialized] private bool lagging;
+    // The matrix the geometry was last placed with.
+    [NonSerialized] private Matrix4x4 placedToPanel;
 
     public Color color
     {
@@ -541,29 +543,64 @@ public class UIWidget : UIElementBase
             }
             t.hasChanged = false;
             UpdateLocalToPanel(frame);
-            Vector2 po = pivotOffset;
-            float x0 = -po.x * mWidth;
-            float y0 = -po.y * mHeight;
-            Vector3 p0 = panel.worldToPanel.TransformPointAffine(t.TransformPoint(x0, y0, 0f));
-            Vector3 p1 = panel.worldToPanel.TransformPointAffine(t.TransformPoint(x0 + mWidth, y0 + mHeight, 0f));
+            Vector3 p0, p1;
+            PanelCorners(t, out p0, out p1);
             float d = Mathf.Max((oldV0 - p0).squaredLength, (oldV1 - p1).squaredLength);
             // A move too small to follow while the widget moves (rounding
             // as a panel scrolls, the last steps of an easing) is followed
             // once the widget rests: left where a frame before its last
             // step put it, a picture whose texels fall on pixel edges would
-            // show shifted by a pixel, differently from run to run.
-            if (d > 0.000001f || (settling && d > 0f))
+            // show shifted by a pixel, differently from run to run. At rest
+            // the geometry is placed again unless it was placed with the
+            // very matrix it rests under.
+            if (d > 0.000001f)
             {
                 moved = true;
                 oldV0 = p0;
                 oldV1 = p1;
                 lagging = false;
             }
-            else if (d > 0f) lagging = true;
-            else if (settling) lagging = false;
+            else if (settling)
+            {
+                lagging = false;
+                if (!SameMatrix(localToPanel, placedToPanel)) moved = true;
+            }
+            else if (d > 0f || !SameMatrix(localToPanel, placedToPanel)) lagging = true;
         }
         if (moved && onChange != null) onChange();
         return moved || changed;
+    }
+
+    // Two opposite corners of the widget in its panel, through the world as
+    // the panel and the widget stand now: what a move is measured by.
+    private void PanelCorners(Transform t, out Vector3 p0, out Vector3 p1)
+    {
+        Vector2 po = pivotOffset;
+        float x0 = -po.x * mWidth;
+        float y0 = -po.y * mHeight;
+        p0 = panel.worldToPanel.TransformPointAffine(t.TransformPoint(x0, y0, 0f));
+        p1 = panel.worldToPanel.TransformPointAffine(t.TransformPoint(x0 + mWidth, y0 + mHeight, 0f));
+    }
+
+    // Geometry placed now (refilled for a change of its own, or moved) was
+    // placed with this frame's matrix, which carries the rounding of where
+    // the panel and its parents stand in this frame: while they still move
+    // (a window easing in, a list springing to its place) that is not where
+    // they rest. The matrix is kept, and once the transforms rest the
+    // geometry is placed again under any other, so it is drawn from where
+    // it rests on every run, not from the frame a change happened to come
+    // in.
+    private void KeepPlacedMatrix()
+    {
+        placedToPanel = localToPanel;
+        lagging = true;
+    }
+
+    private static bool SameMatrix(Matrix4x4 a, Matrix4x4 b)
+    {
+        for (int i = 0; i < 16; i++)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     public bool UpdateGeometry(int frame)
@@ -589,6 +626,7 @@ public class UIWidget : UIElementBase
                 if (matrixFrame != frame) UpdateLocalToPanel(frame);
                 ++panel.workCounts.geometryTransforms;
                 geometry.ApplyTransform(localToPanel);
+                KeepPlacedMatrix();
                 moved = false;
                 return true;
             }
@@ -604,6 +642,7 @@ public class UIWidget : UIElementBase
             if (matrixFrame != frame) UpdateLocalToPanel(frame);
             ++panel.workCounts.geometryTransforms;
             geometry.ApplyTransform(localToPanel);
+            KeepPlacedMatrix();
             moved = false;
             return true;
         }

@@ -4,7 +4,9 @@
 // activity's state first, then lists the awards still to claim in its level
 // reward list, each with a claim button once the player's level has
 // reached it; a claim is asked first, and only a yes closes the window and
-// claims. Only the close button closes it otherwise.
+// claims. Opened from the fund's purchase side (ShowFundPreview) it lists
+// the same steps priced from the option picked. Only the close button
+// closes it otherwise.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -16,6 +18,7 @@ public class GrowUpGoldAwardWindow : WindowBase
     public const string ClaimAskKey = "growup_table_claim_ask";
     public const string LevelLowKey = "growup_table_level_low";
     public const string NoFundKey = "growup_table_no_fund";
+    public const string PreviewHeadingKey = "growup_table_preview_heading";
 
     public UITextLabel headingLabel;
     public GameObject rowGrid;
@@ -59,17 +62,51 @@ public class GrowUpGoldAwardWindow : WindowBase
     public void FillFund()
     {
         GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
-        if (headingLabel != null) headingLabel.text = fund.fundAmount.ToString();
+        ShowFundList(fund.fundAmount, fund.GetAvailableAwards());
+        MaskWindow.Unlock();
+    }
+
+    // The fund's table before it is bought, from its purchase side: every
+    // award step with the gems it would give out of a fund of this amount
+    // (the option picked), so the box the player opens lists what he buys.
+    // Its claims are refused in words until the fund is bought.
+    public void ShowFundPreview(int amount)
+    {
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        if (fund.GetAwardSamples().Count == 0) fund.LoadAwardSamples(null);
+        ShowFundList(amount, PricedAwards(fund.GetAwardSamples(), amount));
+        // The amount is the fund's, said so: not a bare number over the rows.
+        if (headingLabel != null) headingLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PreviewHeadingKey, amount.ToString());
+        MaskWindow.Unlock();
+    }
+
+    // Copies of the award samples priced from the amount; the samples
+    // themselves keep the bought fund's prices.
+    public static List<GrowupAwardSample> PricedAwards(List<GrowupAwardSample> samples, int amount)
+    {
+        List<GrowupAwardSample> priced = new List<GrowupAwardSample>();
+        foreach (GrowupAwardSample s in samples)
+        {
+            if (s == null || s.prize == null) continue;
+            PrizeSample prize = (PrizeSample)s.prize.Clone();
+            prize.num = GrowUpAwardManager.AwardValue(amount, s.number1);
+            priced.Add(new GrowupAwardSample { key = s.key, number1 = s.number1, prize = prize });
+        }
+        return priced;
+    }
+
+    private void ShowFundList(int amount, List<GrowupAwardSample> awards)
+    {
+        if (headingLabel != null) headingLabel.text = amount.ToString();
         if (rowGrid != null) rowGrid.SetActive(false);
         fundAwards.Clear();
-        fundAwards.AddRange(fund.GetAvailableAwards());
+        fundAwards.AddRange(awards);
         if (fundList != null)
         {
             fundList.gameObject.SetActive(true);
             fundList.ownerWindow = this;
             fundList.SetEntries(FundEntries(fundAwards));
         }
-        MaskWindow.Unlock();
     }
 
     public static List<LevelAwardEntry> FundEntries(List<GrowupAwardSample> awards)

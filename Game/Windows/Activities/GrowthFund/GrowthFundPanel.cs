@@ -59,7 +59,11 @@ public class GrowthFundPanel : BehaviourBase
     {
         if (clicked.name == AwardsName)
         {
-            WindowManager.get_Instance().OpenPopup<GrowUpGoldAwardWindow>();
+            // The award table of the option picked (the small one while none
+            // is): opened bare it would show nothing but its captions.
+            int amount = CostOf(smallOption != null && smallOption.value, largeOption != null && largeOption.value);
+            if (amount == 0) amount = SmallCost;
+            WindowManager.get_Instance().OpenPopupWithCallback<GrowUpGoldAwardWindow>(delegate(GrowUpGoldAwardWindow w) { w.ShowFundPreview(amount); });
             return;
         }
         if (clicked.name != BuyName)

@@ -102,6 +102,7 @@ namespace ToolkitTest
             ToolkitSpriteAssetChecks.Run(root);
             root.gameObject.AddComponent<ToolkitCullChecks>().sheet = sheet;
             root.gameObject.AddComponent<ToolkitFrameCostChecks>().sheet = sheet;
+            root.gameObject.AddComponent<ToolkitPlacementChecks>().sheet = sheet;
             root.gameObject.AddComponent<ToolkitRaycastTable>().sheet = sheet;
             root.gameObject.AddComponent<ToolkitEndedTouchCheck>();
         }

@@ -1,7 +1,8 @@
 // Plays the growth fund's purchase panel in the activity notice window in
 // the running game on its prefab, against the loopback game server: the
 // panel asks for the fund's state, a buy without an option, with too few
-// gems or below the option's VIP level sends nothing and says why, a
+// gems or below the option's VIP level sends nothing and says why, its
+// awards button shows the picked option's award table, a
 // confirmed purchase the server refuses leaves the window as it was, and
 // one it takes refreshes the notice window. It logs one line per check and
 // a summary.
@@ -40,6 +41,38 @@ public class GrowthFundScenarioDriver : ActivityPageDriver
             Check(LastLine() == refusals[i] && windows.FindPopup<MessageWindow>() == null, "refused with \"" + refusals[i] + "\": " + LastLine());
             Check(Free(), "and the lock is free");
         }
+
+        // Before the fund is bought its awards button opens the award table
+        // of the option picked, with no request: each step's level and the
+        // gems it gives out of that fund (a tenth at level 10, 15 in the
+        // hundred at level 20), the small fund's and then the large one's.
+        int[] amounts = { 500, 2000 };
+        int[] firstGems = { 50, 200 }, secondGems = { 75, 300 };
+        System.Collections.Generic.List<int> ownPrices = null;
+        for (int i = 0; i < amounts.Length; i++)
+        {
+            panel.smallOption.value = i == 0;
+            panel.largeOption.value = i == 1;
+            Tap(panel.awardsButton);
+            yield return StartCoroutine(Until(() => Shown(windows.FindPopup<GrowUpGoldAwardWindow>()) && Free(), 5f));
+            GrowUpGoldAwardWindow table = windows.FindPopup<GrowUpGoldAwardWindow>();
+            System.Collections.Generic.List<LevelAwardEntry> rows = table == null || table.fundList == null ? null : table.fundList.entries;
+            Check(table != null && table.headingLabel.text == "Awards of the " + amounts[i] + " gem fund" && table.fundList.gameObject.activeSelf && rows.Count == 5
+                && rows[0].level == "10" && rows[0].award.num == firstGems[i] && rows[1].level == "20" && rows[1].award.num == secondGems[i]
+                && rows[4].level == "50",
+                "the " + amounts[i] + " gem fund's table, so headed, lists its steps with their gems (" + (table == null ? "" : table.headingLabel.text + ", ") + (rows == null ? "none" : rows.Count + " rows, "
+                + (rows.Count > 0 ? rows[0].level + ": " + rows[0].award.num : "")) + ")");
+            if (table == null) { Finish(); yield break; }
+            table.ButtonClicked(GrowUpGoldAwardWindow.CloseName);
+            yield return StartCoroutine(Until(() => windows.FindPopup<GrowUpGoldAwardWindow>() == null && Free(), 5f));
+            if (i == 0) ownPrices = fund.GetAwardSamples().ConvertAll(a => a.prize.num);
+        }
+        string before = string.Join(",", ownPrices.ConvertAll(n => n.ToString()).ToArray());
+        string after = string.Join(",", fund.GetAwardSamples().ConvertAll(a => a.prize.num.ToString()).ToArray());
+        Check(ownPrices.Count == 5 && !ownPrices.Contains(50) && after == before,
+            "and the fund's own prices are left as they were (" + before + ", then " + after + ")");
+        panel.smallOption.value = true;
+        panel.largeOption.value = false;
 
         // VIP 2 with exactly 500 gems may buy the small fund; the server
         // first refuses, then takes it.
