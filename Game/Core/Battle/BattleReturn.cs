@@ -245,7 +245,9 @@ public partial class BattleSceneController
 
     // The kind of award part this battle shows: a guild fight's, a PvP
     // fight's (the cup's, by its kind), a mission's (a hero road stage's
-    // too) or a plain battle's.
+    // too), a special battle's or a plain battle's. A special battle of a
+    // mission is the mission's: its award window shows the special
+    // battle's own forms and leads straight back.
     public static string AwardKind()
     {
         if (IsGuildFight()) return AwardPopupChain.GuildFightKind;
@@ -253,6 +255,7 @@ public partial class BattleSceneController
         // A hero road stage is a mission's battle: its awards show whole in
         // the mission's award window, which carries the road's own part.
         if (IsMissionBattle() || HeroRoadManager.GetInstance().IsActive()) return AwardPopupChain.MissionKind;
+        if (IsSpecialBattle()) return AwardPopupChain.SpecialBattleKind;
         return AwardPopupChain.BattleKind;
     }
 

@@ -71,7 +71,7 @@ public static class ChannelButtonClearance
 
     // Where the label's words stand on the screen: its printed size placed
     // in its box by its pivot.
-    private static Rect WordsOnScreen(Camera camera, UITextLabel label)
+    public static Rect WordsOnScreen(Camera camera, UITextLabel label)
     {
         Vector3[] corners = label.worldCorners;
         Vector3 a = camera.WorldToScreenPoint(corners[0]);

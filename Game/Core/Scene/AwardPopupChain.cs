@@ -78,6 +78,10 @@ public class AwardPopupChain : BehaviourBase
             case MapExitKind:
             case BattleKind: return AmountRule.Show;
             case PvpKind: return amountStep == 2 ? AmountRule.Pass : AmountRule.Show;
+            // A special battle's amounts are not popped up; no window of its
+            // own moves its walk on, so they are passed rather than waited
+            // on, and its items show and the walk ends.
+            case SpecialBattleKind: return AmountRule.Pass;
             default: return AmountRule.Wait;
         }
     }

@@ -16,6 +16,8 @@ public class BouncePopEffect : BehaviourBase
     public void Start()
     {
         transform.localPosition += StartShift;
+        // Its words start clear of the channel's button over the whole jump.
+        ChannelButtonClearance.Keep(transform, Rise.y, GetComponentInChildren<UITextLabel>());
         Vector3 from = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", from, "target", from + Rise, "span", 0.1f * pace,
             "curve", MotionTween.EaseKind.SineOut, "onstep", OnTweenUpdateName));

@@ -4529,7 +4529,8 @@ std::vector<WindowRoadRow> WindowRoads()
           {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}}},
         // A cup fight whose experience raises the card's level: the level it
-        // reaches pops up over the card on the board as the battle ends, and goes.
+        // reaches pops up over the card on the board as the battle ends, and goes;
+        // its words keep clear of the channel's button where it starts all along.
         // The two lineups come before the attack: their Fight starts it.
         {.name = "ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt",
          .timeline = TapAt("BattleLineupWindow.settled.1", 20, 220, 405) + TapAt("BattleHudWindow.settled.1", 20, 205, 450),
@@ -4543,7 +4544,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .computed = [](const std::string& output, const std::string& lines) {
              const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
              ASSERT_EQ(gains.size(), 1u) << output;
-             EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"})
+             EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card clear of the button True"})
                  << lines;
          }},
         // The cup's points window shows a point coming back on the role's clock:

@@ -117,6 +117,16 @@ public class BattleReturnTests
         Assert.AreEqual(pointWaits, BattleSceneController.IsGuildFight());
     }
 
+    // A special battle's awards are of the special-battle kind; one of a
+    // mission stays the mission's, whose window shows it whole.
+    [TestCase(false, "special_battle")]
+    [TestCase(true, "mission")]
+    public void ASpecialBattlesAwardsAreOfItsKindUnlessItIsAMissions(bool mission, string kind)
+    {
+        BattleSceneController.report = new BattleReport { battleKind = 1, followUpFlag = true, missionBattle = mission };
+        Assert.AreEqual(kind, BattleSceneController.AwardKind());
+    }
+
     private static PrizeSample[] GatePrizes()
     {
         return new[] { PrizeSample.ConstructFromValues(1, 0, 500), PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71196, 1) };

@@ -97,6 +97,9 @@ public class AwardPopupChainTests
     [TestCase("battle", 10, 20, 30, 0, 0, 0, "money 10|gem 20", "destroyed;returned;")]
     [TestCase("battle", 10, 0, 30, 0, 1, 0, "money 10|exp 30|equipment 11", "destroyed;returned;")]
     [TestCase("special_battle", 0, 0, 0, 1, 0, 1, "prop 1|card 21", "destroyed;returned;")]
+    // Amounts of a special battle pop up nothing and hold nothing up.
+    [TestCase("special_battle", 100, 20, 50, 1, 0, 0, "prop 1", "destroyed;returned;")]
+    [TestCase("special_battle", 100, 0, 0, 0, 0, 0, "", "destroyed;returned;")]
     [TestCase("chapter", 0, 0, 0, 0, 0, 0, "", "chapter done;")]
     public void APartPopsUpItsPiecesInOrderAndEndsAsItsKindAsks(string kind, int first, int second, int third,
         int props, int equips, int cards, string expected, string ending)

@@ -115,7 +115,7 @@ public partial class RoadProbe
             if (pop != null)
             {
                 UITextLabel text = pop.GetComponentInChildren<UITextLabel>();
-                SayPiece("pop \"" + (text == null ? "" : text.text) + "\" over a card");
+                SayPiece("pop \"" + (text == null ? "" : text.text) + "\" over a card clear of the button " + ClearOfChannelButton(text));
                 continue;
             }
             SkillCutIn cut = c as SkillCutIn;
@@ -123,6 +123,16 @@ public partial class RoadProbe
             Color k = cut.trim.widgets[0].color;
             SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
         }
+    }
+
+    // Whether a label's words stand clear of the channel's button where it
+    // starts, this frame.
+    private static bool ClearOfChannelButton(UITextLabel label)
+    {
+        Camera camera = WindowManager.get_Instance().uiCamera;
+        if (label == null || camera == null || string.IsNullOrEmpty(label.text)) return true;
+        Rect words = ChannelButtonClearance.WordsOnScreen(camera, label);
+        return !words.Overlaps(ChannelButtonClearance.ButtonOnScreen(Screen.width, Screen.height));
     }
 
     // A button drawn with two pictures, once both have come: "two-picture
