@@ -1302,6 +1302,12 @@ protected:
         const size_t at = role.find(with);
         if (at != std::string::npos)
             role.insert(at + with.size(), "clock_ms => 1704100000000, temp_items => [], ");
+        // The role at VIP 11, whose notices list the alchemy's and the
+        // ladder hegemony's.
+        const std::string vip = "vip_exp => 100,";
+        const size_t vipAt = role.find(vip);
+        if (vipAt != std::string::npos)
+            role.replace(vipAt, vip.size(), "vip_exp => 3300,");
         return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/in-season.terms") + role;
     }
 };

@@ -21,7 +21,7 @@ public partial class WindowGalleryDriver
     // competitions' hall.
     private static readonly HashSet<string> SeasonMenuControls = new HashSet<string>
     {
-        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton,
+        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton, MainMenuWindow.NoticesButton,
     };
 
     // The windows whose controls are pressed in season, down from the
@@ -32,6 +32,7 @@ public partial class WindowGalleryDriver
     {
         "PvpCupEntryWindow", "PvpCupBracketWindow", "PvpCupFightWindow",
         "ArenaHallWindow", "ArenaFinalsWindow", "ArenaGuessWindow",
+        "NoticeWindow", "AlchemyBuyTipWindow",
     };
 
     // The windows drawn in season.
@@ -40,6 +41,7 @@ public partial class WindowGalleryDriver
         "DoubleSeventhBulletinWindow",
         "ArenaFinalsWindow", "ArenaGuessWindow", "GuessAwardWindow", "ArenaReplayWindow",
         "PvpCupInfoWindow", "PvpResultWindow", "PvpAwardWindow",
+        "AlchemyBuyTipWindow", "AlchemyContentAddWindow", "NoticeLadderHegemoneyWindow",
     };
 
     // A share of the run between seasons leaves the seasons' windows to the
@@ -57,6 +59,17 @@ public partial class WindowGalleryDriver
     private static List<KeyValuePair<Type, InnerOpener>> SeasonHostsOf(List<KeyValuePair<Type, InnerOpener>> found)
     {
         return InSeason ? found.FindAll(h => SeasonHosts.Contains(h.Key.Name)) : found;
+    }
+
+    // The alchemy's ten uses, confirmed on its question: the results' list
+    // comes once their effects have played (the role spends its gems).
+    private static void AddSeasonWays(List<DeepWay> ways)
+    {
+        if (!InSeason) return;
+        ways.Add(new DeepWay(typeof(AlchemyContentAddWindow), typeof(NoticeWindow))
+                     .Stays(typeof(NoticeWindow), "Content/Tabs/21")
+                     .Opens(typeof(NoticeWindow), "Content/Page/page/Body/ten")
+                     .Opens(typeof(AlchemyBuyTipWindow), "Content/confirm"));
     }
 
     private static void KeepTheSeasonsWindows(List<Type> classes)
