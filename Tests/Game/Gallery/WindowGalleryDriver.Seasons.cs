@@ -5,9 +5,11 @@
 // draw from their prefabs: the festival's board that the login's start-up
 // opens over the menu, the arena's finals with a match's guess, its award
 // and a fought match, and the cup's final fought to its result and its
-// champion's awards. To stay short it presses only the menu's controls
-// that lead there and, below them, only the controls of the windows on
-// the way.
+// champion's awards. Its role is at VIP 11, so that its notices list the
+// alchemy (its question and its ten uses' results) and the ladder
+// hegemony, which the other runs' role, at VIP 1, does not see. To stay
+// short it presses only the menu's controls that lead there and, below
+// them, only the controls of the windows on the way.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -26,7 +28,8 @@ public partial class WindowGalleryDriver
 
     // The windows whose controls are pressed in season, down from the
     // menu's: the cup's door, its bracket and its final's fight, the hall,
-    // the finals' bracket and a match's guess. The fought match's window is
+    // the finals' bracket and a match's guess, the notices and the
+    // alchemy's question. The fought match's window is
     // not pressed: each of its fights plays the match again in the battle.
     private static readonly HashSet<string> SeasonHosts = new HashSet<string>
     {
