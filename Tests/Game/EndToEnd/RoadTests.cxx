@@ -1285,7 +1285,8 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // and of the windows those open, and draws those and a quarter of the rest; the share that reaches a dungeon's preparation or a
 // mission's start fights there.
 // A fifth run, in season (its parameter 0), draws only the windows of the
-// seasons the other four see between seasons: on the same role, with two
+// seasons the other four see between seasons and of the notices listed
+// from VIP 10 and 11: on the same role at VIP 11, with two
 // more of the server's roles for the arena's finals, on the server's
 // seasons of Tests/Game/Gallery/in-season.terms and the role's clock on the
 // double seventh's days.
@@ -1302,6 +1303,12 @@ protected:
         const size_t at = role.find(with);
         if (at != std::string::npos)
             role.insert(at + with.size(), "clock_ms => 1704100000000, temp_items => [], ");
+        // The role at VIP 11, whose notices list the alchemy's and the
+        // ladder hegemony's.
+        const std::string vip = "vip_exp => 100,";
+        const size_t vipAt = role.find(vip);
+        if (vipAt != std::string::npos)
+            role.replace(vipAt, vip.size(), "vip_exp => 3300,");
         return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/in-season.terms") + role;
     }
 };

@@ -222,6 +222,7 @@ public partial class WindowGalleryDriver
                      .Afterwards(typeof(IntensifyCardChooseWindow), "Content/confirm", Lead.Returns, null));
         // A card's skill held in the card book: its tips.
         ways.Add(new DeepWay(typeof(SkillTipsWindow), typeof(CardBookWindow)).Holds(typeof(CardBookWindow), "Content/Details/MainSkill"));
+        AddSeasonWays(ways);
         return ways;
     }
 

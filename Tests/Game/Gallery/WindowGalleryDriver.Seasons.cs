@@ -5,9 +5,11 @@
 // draw from their prefabs: the festival's board that the login's start-up
 // opens over the menu, the arena's finals with a match's guess, its award
 // and a fought match, and the cup's final fought to its result and its
-// champion's awards. To stay short it presses only the menu's controls
-// that lead there and, below them, only the controls of the windows on
-// the way.
+// champion's awards. Its role is at VIP 11, so that its notices list the
+// alchemy (its question and its ten uses' results) and the ladder
+// hegemony, which the other runs' role, at VIP 1, does not see. To stay
+// short it presses only the menu's controls that lead there and, below
+// them, only the controls of the windows on the way.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -21,17 +23,19 @@ public partial class WindowGalleryDriver
     // competitions' hall.
     private static readonly HashSet<string> SeasonMenuControls = new HashSet<string>
     {
-        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton,
+        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton, MainMenuWindow.NoticesButton,
     };
 
     // The windows whose controls are pressed in season, down from the
     // menu's: the cup's door, its bracket and its final's fight, the hall,
-    // the finals' bracket and a match's guess. The fought match's window is
+    // the finals' bracket and a match's guess, the notices and the
+    // alchemy's question. The fought match's window is
     // not pressed: each of its fights plays the match again in the battle.
     private static readonly HashSet<string> SeasonHosts = new HashSet<string>
     {
         "PvpCupEntryWindow", "PvpCupBracketWindow", "PvpCupFightWindow",
         "ArenaHallWindow", "ArenaFinalsWindow", "ArenaGuessWindow",
+        "NoticeWindow", "AlchemyBuyTipWindow",
     };
 
     // The windows drawn in season.
@@ -40,6 +44,7 @@ public partial class WindowGalleryDriver
         "DoubleSeventhBulletinWindow",
         "ArenaFinalsWindow", "ArenaGuessWindow", "GuessAwardWindow", "ArenaReplayWindow",
         "PvpCupInfoWindow", "PvpResultWindow", "PvpAwardWindow",
+        "AlchemyBuyTipWindow", "AlchemyContentAddWindow", "NoticeLadderHegemoneyWindow",
     };
 
     // A share of the run between seasons leaves the seasons' windows to the
@@ -57,6 +62,17 @@ public partial class WindowGalleryDriver
     private static List<KeyValuePair<Type, InnerOpener>> SeasonHostsOf(List<KeyValuePair<Type, InnerOpener>> found)
     {
         return InSeason ? found.FindAll(h => SeasonHosts.Contains(h.Key.Name)) : found;
+    }
+
+    // The alchemy's ten uses, confirmed on its question: the results' list
+    // comes once their effects have played (the role spends its gems).
+    private static void AddSeasonWays(List<DeepWay> ways)
+    {
+        if (!InSeason) return;
+        ways.Add(new DeepWay(typeof(AlchemyContentAddWindow), typeof(NoticeWindow))
+                     .Stays(typeof(NoticeWindow), "Content/Tabs/21")
+                     .Opens(typeof(NoticeWindow), "Content/Page/page/Body/ten")
+                     .Opens(typeof(AlchemyBuyTipWindow), "Content/confirm"));
     }
 
     private static void KeepTheSeasonsWindows(List<Type> classes)

@@ -29,7 +29,7 @@ public class NoticeLadderHegemoneyWindowTests
     public void TheSpanEndsOneSecondBeforeTheStoredEnd()
     {
         // 1800000000 is 16:00:00 on 2027-01-15 at UTC+8.
-        Assert.AreEqual("2027-01-15 15:00:00 - 2027-01-15 15:59:59",
+        Assert.AreEqual("From 2027-01-15 15:00:00 to 2027-01-15 15:59:59",
             NoticeLadderHegemoneyWindow.SpanText(true, new[] { 1799996400, 1800000000 }));
         TextTableManager texts = TextTableManager.GetInstance();
         Assert.AreEqual(texts.GetText(NoticeLadderHegemoneyWindow.NoSpanTextKey), NoticeLadderHegemoneyWindow.SpanText(true, null));
