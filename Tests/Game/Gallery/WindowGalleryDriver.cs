@@ -1186,12 +1186,20 @@ public partial class WindowGalleryDriver : MonoBehaviour
             IEnumerator standing = UntilControlsStand(at);
             while (standing.MoveNext()) yield return standing.Current;
             // A list makes its rows once what it shows has come: the row is
-            // waited for.
+            // waited for, until the game is quiet (no reply awaited, nothing
+            // loading, nothing moving) and the row still is not there.
             System.Diagnostics.Stopwatch rowWall = System.Diagnostics.Stopwatch.StartNew();
             string tapRow = RowOf(way.taps[i].Value);
+            int rowQuiet = 0;
             for (int f = 0; !at.isDestroyed && at.transform.Find(way.taps[i].Value) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null &&
-                            StillWaiting(f, rowWall); f++)
+                            StillWaiting(f, rowWall) && rowQuiet < QuietFrames; f++)
+            {
                 yield return null;
+                rowQuiet = Awaiting() || BundleLoader.loadsPending > 0 || Settling(at) ? 0 : rowQuiet + 1;
+            }
+            if (!at.isDestroyed && at.transform.Find(way.taps[i].Value) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null)
+                Debug.Log(tag + "the way " + way + " finds no " + way.taps[i].Value + " on " + at.GetType().Name + " after " + (int)rowWall.Elapsed.TotalSeconds +
+                          " s; it shows " + string.Join(", ", Controls(at).ToArray()));
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (at.isDestroyed || !Tap(at, way.taps[i].Value))
             {
