@@ -3371,8 +3371,8 @@ std::vector<WindowRoadRow> WindowRoads()
         // its red mark is up; its description and go caption are shown beside
         // its name.
         {"TheWaysToGrowStrongerListTheHallowsAtLevelFifteen",
-         TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-             TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
+         TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
              TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80),
          "{new_role_with, #{exp => 10500}}.\n", "MainMenuWindow.settled.3",
          {Settled("IncreaseWayWindow.open.1"), "\"Strengthen the hallows\" in IncreaseWayWindow.open.1",
@@ -4275,7 +4275,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
           "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
-         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+         .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
           {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
           {"FuBenMissionListWindow.settled.1", 160, 405, "ChapterChallengeWindow"}}},
         // An activity chapter's mission shut to the member (the gold cave's first
@@ -5577,7 +5577,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .gone = {"sweep =>"},
          .taps = {
                  {"NoticeWindow.settled.1", 160, 445, nullptr},
-                 {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+                 {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
                  // The map centres the next mission; the cleared one stands below it.
                  {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
@@ -6390,7 +6390,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "TheLevelFundsAwardsStandARowUnderEachOtherOnTheGrowthTab",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 46, 60) + TapAt("touch.rest.1", 40, 160, 445),
          .rules = "{new_role_with, #{exp => 30000, vip_exp => 100, grow_fund => #{amount => 500, claimed => []}}}.\n",
-         .end = "MainMenuWindow.settled.1",
+         .end = "MainMenuWindow.settled.after.NoticeWindow.gone.1",
          .shown = {"probe: tapped 46,60 on 02 \"Growth\" in NoticeWindow", "probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3",
                    "probe: shown 02/Text \"Level 20: 75 gems\" in notice.page.0.3", "probe: place claim at 490,370 of 640x960",
                    "probe: place claim at 490,411 of 640x960"}},
@@ -6689,8 +6689,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // first, then the menu under it.
         // 10500 experience: level 15.
         {.name = "TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-             TapAt("NoticeWindow.left.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
              TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80),
          .rules = "{new_role_with, #{exp => 10500}}.\n",
          .end = "MainMenuWindow.settled.3",
@@ -7280,7 +7280,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .listed = {{"probe: shown Stamina ", {"\"0\" in FuBenMissionListWindow.open.1"}}},
          .taps = {
                  {"NoticeWindow.settled.1", 160, 445, nullptr},
-                 {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+                 {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
                  {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
                  {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
@@ -8707,7 +8707,7 @@ std::vector<WindowRoadRow> FoldedRoads()
 
     // The notices' first tap and the mission window's from the menu under
     // them, ahead of a road above level 6.
-    const std::string pastTheNotices = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390);
+    const std::string pastTheNotices = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 35, 390);
 
     return {
         // Another player leads the ranking's guild: its name opens her profile,
@@ -8778,7 +8778,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .gone = {"sweep =>"},
          .taps = {
              {"NoticeWindow.settled.1", 160, 445, nullptr},
-             {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+             {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
              {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
              {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
              {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},

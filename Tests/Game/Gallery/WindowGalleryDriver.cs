@@ -1240,17 +1240,17 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // as Unmeasured.
     private static readonly Dictionary<string, int> MeasuredSeconds = new Dictionary<string, int>
     {
-        { "IncreaseWayWindow", 469 }, { "GuildMainWindow", 137 }, { "TeamEditWindow", 130 }, { "MissionWindow", 126 },
-        { "CardStoreWindow", 111 }, { "PvpCupEntryWindow", 103 }, { "StoreWindow", 90 }, { "MineWindow", 88 },
-        { "NoticeWindow", 88 }, { "ExpeditionWindow", 59 }, { "LaddersWindow", 43 }, { "LuckyDrawListWindow", 42 },
-        { "HolidayWindow", 36 }, { "IntensifyCardWindow", 34 }, { "InterServiceFightWindow", 34 }, { "VipWindow", 32 },
-        { "FriendsShareWindow", 27 }, { "StarSoulWindow", 26 }, { "ChatWindow", 22 }, { "ExChangeWindow", 18 },
-        { "BeastAttrWindow", 17 }, { "TotalLoginWindow", 17 }, { "ArenaHallWindow", 7 }, { "ShopWindow", 7 },
-        { "TaskAwardWindow", 7 }, { "FriendsWindow", 5 }, { "EquipShowWindow", 4 }, { "GameSettingWindow", 4 },
-        { "MailWindow", 4 }, { "BulletinWindow", 3 }, { "IntensifyHallowsWindow", 3 }, { "DivineDrawWindow", 2 },
-        { "HonorWindow", 2 }, { "PlayerInfoWindow", 2 }, { "ActivityCentreWindow", 1 }, { "ImportantBulletinWindow", 1 },
+        { "MineWindow", 956 }, { "IncreaseWayWindow", 173 }, { "GuildMainWindow", 162 }, { "MissionWindow", 132 },
+        { "NoticeWindow", 102 }, { "PvpCupEntryWindow", 102 }, { "StoreWindow", 97 }, { "CardStoreWindow", 91 },
+        { "ExpeditionWindow", 76 }, { "LaddersWindow", 50 }, { "HolidayWindow", 49 }, { "IntensifyCardWindow", 49 },
+        { "VipWindow", 48 }, { "StarSoulWindow", 45 }, { "ArenaHallWindow", 34 }, { "LuckyDrawListWindow", 32 },
+        { "FriendsShareWindow", 30 }, { "ExChangeWindow", 28 }, { "InterServiceFightWindow", 28 }, { "TeamEditWindow", 26 },
+        { "TotalLoginWindow", 19 }, { "ChatWindow", 17 }, { "BeastAttrWindow", 12 }, { "FriendsWindow", 9 },
+        { "EquipShowWindow", 6 }, { "ShopWindow", 6 }, { "TaskAwardWindow", 6 }, { "GameSettingWindow", 4 },
+        { "BulletinWindow", 3 }, { "MailWindow", 3 }, { "DivineDrawWindow", 2 }, { "HonorWindow", 2 },
+        { "IntensifyHallowsWindow", 2 }, { "TiliMessageWindow", 2 }, { "ActivityCentreWindow", 1 }, { "ImportantBulletinWindow", 1 },
         { "LevelRangeListWindow", 1 }, { "LevelupRewardWindow", 1 }, { "MessageWindow", 1 }, { "OnlineAwardWindow", 1 },
-        { "TiliMessageWindow", 1 },
+        { "PlayerInfoWindow", 1 },
     };
 
     private const int Unmeasured = 20;
