@@ -6,11 +6,11 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-// One row of a board: the name, the value and a badge with its number.
+// One row of a board: the name, the value and a badge with the VIP level.
 public class GuildRankRow : MonoBehaviour
 {
     public const string BadgeLabelChild = "Label";
-    public const string BadgePrefix = "No.";
+    public const string BadgePrefix = "VIP";
     public const float BadgeGap = 37f;
 
     public UITextLabel nameLabel;

@@ -21,7 +21,8 @@ public class LevelShopWindow : WindowBase
     public const string NextRefreshKey = "level_shop_next";
     public const string RefreshCountPrefix = "Renewals: ";
     public const string RefreshCostPrefix = "Price: ";
-    public const string NoneHeld = "-";
+    public const string NoneHeld = "none";
+    public const string PropIconPrefix = "icon/";
     public const string Background = "Textures/levelup_back";
     public const int BuyMode = 2;
     public static readonly int[] CountedProps = { 71131, 71232, 71151 };
@@ -34,6 +35,7 @@ public class LevelShopWindow : WindowBase
     public UITextLabel gemLabel;
     public UITextLabel moneyLabel;
     public UITextLabel[] propLabels = new UITextLabel[0];
+    public UITextureImage[] propIcons = new UITextureImage[0];
     public UITextLabel refreshCountLabel;
     public UITextLabel refreshCostLabel;
     public UITextLabel nextRefreshLabel;
@@ -108,11 +110,18 @@ public class LevelShopWindow : WindowBase
             SetText(gemLabel, me.currency2.ToString());
             SetText(moneyLabel, me.currency1.ToString());
         }
+        // Each prop with its picture and name beside how many are held.
         StorageManager storage = StorageManager.GetInstance();
+        PropSampleManager samples = PropSampleManager.GetInstance();
+        ResourcesManager resources = ResourcesManager.get_Instance();
         for (int i = 0; i < propLabels.Length && i < CountedProps.Length; i++)
         {
             int held = storage.GetPropCount(CountedProps[i]);
-            SetText(propLabels[i], held > 0 ? held.ToString() : NoneHeld);
+            bool known = !samples.IsRowMissing(CountedProps[i]);
+            string count = held > 0 ? held.ToString() : NoneHeld;
+            SetText(propLabels[i], known ? samples.GetSample(CountedProps[i]).name + ": " + count : count);
+            if (known && resources != null && i < propIcons.Length && propIcons[i] != null)
+                resources.LoadBundle(PropIconPrefix + samples.GetSample(CountedProps[i]).iconId, propIcons[i]);
         }
         SetText(refreshCountLabel, RefreshCountPrefix + shops.levelShopRefreshCount);
         SetText(refreshCostLabel, RefreshCostPrefix + shops.levelShopRefreshCost);

@@ -665,6 +665,17 @@ public class MissionScenarioDriver : ActivityPageDriver
             && shop.items[0].goods != null && shop.items[0].goods.sid == 3 && !shop.locks[0].activeSelf && shop.locks[11].activeSelf
             && shop.refreshCostLabel.text == "Price: 20",
             "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods and locks those above the level");
+        // The three props the goods are spent on: each its picture and its
+        // name before the count held, or "none" when none is held.
+        string[] propNames = { "Renewal Token", "Essence Shard", "Radiant Stone" };
+        foreach (object w_ in UntilInPlace(() => shop == null || Array.TrueForAll(shop.propIcons, p => p.mainTexture != null), 10f)) yield return w_;
+        for (int i = 0; shop != null && i < propNames.Length; i++)
+        {
+            string text = shop.propLabels[i].text;
+            int held = StorageManager.GetInstance().GetPropCount(LevelShopWindow.CountedProps[i]);
+            Check(text == propNames[i] + ": " + (held > 0 ? held.ToString() : "none") && shop.propIcons[i].mainTexture != null,
+                "the level shop shows " + propNames[i] + " with its picture and the count held (" + text + ")");
+        }
         if (shop != null)
         {
             PlayerManager.GetInstance().player.currency2 = 100;

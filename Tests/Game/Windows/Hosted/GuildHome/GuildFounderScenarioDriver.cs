@@ -546,8 +546,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(ranks = Windows.FindWindow<GuildInsideRankWindow>())));
         GuildRankRow gained = ranks == null ? null : ranks.memberRankViewB.rows[0];
         Check(Settled(ranks) && ranks.currentRanking == 2 && ShownRows(ranks.memberRankViewB) == 1 && gained.nameLabel.text == "Bram" &&
-              gained.valueLabel.text == "5",
-            "the home's ranking opens on the gained board, Bram with the 5 he gained, the founder's 0 left out: " +
+              gained.valueLabel.text == "5" && gained.badge.activeSelf && gained.badge.transform.Find("Label").GetComponent<UITextLabel>().text == "VIP2",
+            "the home's ranking opens on the gained board, Bram with the 5 he gained and his VIP level 2 marked, the founder's 0 left out: " +
             (ranks == null ? "no ranking" : ShownRows(ranks.memberRankViewB) + " rows"));
         if (!Settled(ranks)) { Finish(); yield break; }
         TapPath(ranks, "Content/Tabs/rank3");
