@@ -152,10 +152,12 @@ public static partial class UITextLayout
         return true;
     }
 
-    // A text that must show as written, whatever brackets it holds: an
-    // invisible zero-width space after every opening bracket, so no tag
-    // starts there and the bracket prints as an ordinary character.
-    public const char MarkupBreak = '\u200B';
+    // A text that must show as written, whatever brackets it holds: three
+    // invisible zero-width spaces after every opening bracket, so no tag
+    // starts there and the bracket prints as an ordinary character. Fewer
+    // would not do: a bracket, two characters and a closing one read as an
+    // alpha tag whatever the two are.
+    public const string MarkupBreak = "\u200B\u200B\u200B";
 
     public static string EscapeMarkup(string text)
     {
