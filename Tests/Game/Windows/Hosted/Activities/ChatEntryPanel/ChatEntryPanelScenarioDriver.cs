@@ -104,8 +104,10 @@ public class ChatEntryPanelScenarioDriver : ServedMenuDriver
         // The way back to the menu, as a window's own home button takes it:
         // the menu's chat stands in for the button, which goes.
         Windows.OpenMainWindow();
-        foreach (object step in UntilInPlace(() => Settled(menu) && Windows.FindWindow<StoreWindow>() == null && !entry.IsShown, Patience)) yield return step;
-        Check(Settled(menu) && !entry.IsShown, "back at the menu the chat button is hidden");
+        MainMenuWindow back = null;
+        foreach (object step in UntilInPlace(() => Settled(back = Windows.FindWindow<MainMenuWindow>()) && Windows.FindWindow<StoreWindow>() == null && !entry.IsShown, Patience)) yield return step;
+        Check(Settled(back) && !entry.IsShown, "back at the menu the chat button is hidden: the menu " + (Settled(back) ? "settled" : "not settled")
+            + ", the button " + (entry.IsShown ? "shown" : "hidden"));
         Finish();
     }
 }
