@@ -4728,7 +4728,7 @@ std::vector<WindowRoadRow> WindowRoads()
              timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
                  TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
                  TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
-                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
+                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 105, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
                  TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
                  TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
                  TapAt("MessageWindow.left.2", 20, 275, 115) +
@@ -7526,7 +7526,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GuildFightAwardWindow.settled.2", 20, 275, 115) + TapAt("GuildMijingFightPrizeWindow.settled.2", 20, 275, 115) +
              TapAt("GuildMijingWindow.settled.3", 20, 220, 420) +
              TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
-             TapAt("GuildMainWindow.settled.2", 20, 60, 430) +
+             TapAt("GuildMainWindow.settled.2", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
              TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65),
          .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
