@@ -160,9 +160,19 @@ public class ChatManager
         return openMarkText + TwoDigits(t.Hour) + ModelTexts.ChatTimeSeparator + TwoDigits(t.Minute) + closeMarkText;
     }
 
+    // A name's link: the name is a player's own words, so its brackets
+    // print as written and start no tag inside the line.
     private static string Link(string open, string target, string label)
     {
-        return open + target + ModelTexts.ChatLinkMiddle + label + ModelTexts.ChatLinkClose;
+        return open + target + ModelTexts.ChatLinkMiddle + UITextLayout.EscapeMarkup(label) + ModelTexts.ChatLinkClose;
+    }
+
+    // A player's words show as he wrote them: a link or a colour he typed
+    // prints literally. The server's own lines keep their markup (its
+    // calls carry links the player taps).
+    private static string ContentOf(Chat c)
+    {
+        return IsSystemMessage(c) ? c.content : UITextLayout.EscapeMarkup(c.content);
     }
 
     private static int VipLevel(int exp) { return LevelExpSampleManager.GetInstance().GetLevelForExp(Player.VipCurve, exp); }
@@ -307,7 +317,7 @@ public class ChatManager
         {
             case 1:
             case Chat.RecruitmentKind:
-                rest = IsSystemMessage(c) ? c.content + time : WrapInChannelColor(c.channel, sender + c.content + time);
+                rest = IsSystemMessage(c) ? c.content + time : WrapInChannelColor(c.channel, sender + ContentOf(c) + time);
                 return true;
             case 2:
             case 3:
@@ -325,7 +335,7 @@ public class ChatManager
         string time = TimePart(c);
         string name = Link(ModelTexts.ChatSenderLinkOpen, c.senderUid, c.senderName);
         string guild = GetGuildPostText(c);
-        string content = c.content;
+        string content = ContentOf(c);
         if (c.senderType == 3)
         {
             if (string.IsNullOrEmpty(content) || content == ModelTexts.ChatShortMarker) content = Text(ModelTexts.ChatEmptyContentTextId);

@@ -4752,7 +4752,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // Each applicant's id as codes are shown: the server's digits, then the
         // role's serial. The accept, then the refuse of the row that moved up.
         {.name = "AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
           TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
           TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
           TapAt("touch.rest.6", 5, 275, 115),
@@ -4795,7 +4795,7 @@ std::vector<WindowRoadRow> WindowRoads()
              timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
                  TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
                  TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
-                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
+                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 105, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
                  TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
                  TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
                  TapAt("MessageWindow.left.2", 20, 275, 115) +
@@ -4838,7 +4838,7 @@ std::vector<WindowRoadRow> WindowRoads()
         {.name = "ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
-          TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+          TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
@@ -4882,7 +4882,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // The player's own name finds nobody (the server leaves him out): told,
         // with no player shown.
         {.name = "AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
           TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
           "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
           TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
@@ -4943,7 +4943,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // guild's ten goods, two rows in view: dragged up, it brings the
         // ninth and tenth into its rows.
         {.name = "TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
           TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.7", 20, 100, 105) +
           TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
           TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
@@ -4998,7 +4998,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // The guild home's members tab of a leader in a guild of two: the tab reads
         // the members and shows their lines; the home's close leads to the menu.
         {.name = "TheGuildHomesMembersTabShowsItsMembersByTaps",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
           TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435),
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildMainJoinWindow.open.1"), "probe: mark guild.members.shown"}, .goldens = {"guild-members"},
@@ -7506,7 +7506,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GuildInfoWindow.settled.1", 20, 160, 405) + TapAt("GuildSeeMainWindow.settled.2", 20, 235, 405) +
              TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
              TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
-             TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+             TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
              TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
              TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
@@ -7545,7 +7545,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
              TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
              TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
-             TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+             TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
              TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
              TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
@@ -7590,7 +7590,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
              TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
              TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
-             TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+             TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
              TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
              TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
@@ -7601,7 +7601,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GuildFightAwardWindow.settled.2", 20, 275, 115) + TapAt("GuildMijingFightPrizeWindow.settled.2", 20, 275, 115) +
              TapAt("GuildMijingWindow.settled.3", 20, 220, 420) +
              TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
-             TapAt("GuildMainWindow.settled.2", 20, 60, 430) +
+             TapAt("GuildMainWindow.settled.2", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
              TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65),
          .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"

@@ -120,6 +120,30 @@ public class ChatManagerTests
         Assert.AreEqual(ModelTexts.ChatOtherKindText, m.FormatChatLine(other));
     }
 
+    // What a label prints of a text: its tags gone, the invisible marks
+    // that break a bracket's tag as well.
+    private static string Printed(string text) { return UITextLayout.RemoveMarkup(text).Replace("\u200B", ""); }
+
+    // Another player's link or colour prints as he typed it, in his words
+    // and in his name; the server's own line keeps its link.
+    [Test]
+    public void APlayersMarkupPrintsLiterallyAndTheServersLinks()
+    {
+        const string typed = "[url=guild:g1]x[/url] [ff0000]red[-]";
+        Chat world = m.AddChat("u1", "[b]Ann", 0, 1, 1, 0, 1, 0, typed, null, "", "", 0, null);
+        Chat guild = m.AddChat("u1", "Ann", 0, 2, 1, 0, 1, 0, typed, null, "", "", 0, null);
+        Chat toMe = m.AddChat("u2", "[00ff00]Bo", 0, 3, 1, 0, 1, 0, typed, null, "p_1-A", "Me", 0, null);
+        foreach (string line in new[] { m.FormatChatLine(world), m.FormatChatBody(guild, false), m.FormatChatLineCompact(toMe), m.FormatSender(toMe) + m.FormatChatBody(toMe, false) })
+            StringAssert.Contains(typed, Printed(line), line);
+        StringAssert.Contains("[b]Ann", Printed(m.FormatChatLine(world)), "a name's tag prints");
+        StringAssert.Contains("[00ff00]Bo", Printed(m.FormatSender(toMe)), "a name's colour prints");
+        StringAssert.Contains("[url=player:u1]", m.FormatChatLine(world), "the name still links");
+
+        Chat call = m.AddChat("u0", "Sys", 0, 5, 2, 0, 1, 0, "wardens [url=guild:g1]join[/url]", null, "", "", 0, null);
+        StringAssert.Contains("[url=guild:g1]join[/url]", m.FormatChatLine(call), "the server's call keeps its link");
+        StringAssert.DoesNotContain("[url=", Printed(m.FormatChatLine(call)));
+    }
+
     // A chat item draws the tag, the sender and the text apart: the text
     // keeps the tag's colour, drops the sender when the item shows him on
     // his own line, and the sender's line carries the from- or to-wording.

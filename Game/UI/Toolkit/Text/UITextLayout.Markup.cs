@@ -152,6 +152,25 @@ public static partial class UITextLayout
         return true;
     }
 
+    // A text that must show as written, whatever brackets it holds: three
+    // invisible zero-width spaces after every opening bracket, so no tag
+    // starts there and the bracket prints as an ordinary character. Fewer
+    // would not do: a bracket, two characters and a closing one read as an
+    // alpha tag whatever the two are.
+    public const string MarkupBreak = "\u200B\u200B\u200B";
+
+    public static string EscapeMarkup(string text)
+    {
+        if (string.IsNullOrEmpty(text) || text.IndexOf('[') < 0) return text;
+        StringBuilder sb = new StringBuilder(text.Length + 8);
+        foreach (char c in text)
+        {
+            sb.Append(c);
+            if (c == '[') sb.Append(MarkupBreak);
+        }
+        return sb.ToString();
+    }
+
     public static string RemoveMarkup(string text)
     {
         if (text == null) return null;

@@ -80,6 +80,30 @@ public class UITextLayoutTests
         Assert.AreEqual(expected, UITextLayout.RemoveMarkup(text));
     }
 
+    // An escaped text prints as written: every tag form, the bracket pair
+    // an alpha tag would take and a bare bracket come through whole.
+    [TestCase("[b]bold[/b] [-] [ff] [] [ff0000]red [ff000080] [sub]2[/sub] [sup]", TestName = "styles, colours, alphas and scripts")]
+    [TestCase("[url=guild:g1]x[/url]", TestName = "a link")]
+    [TestCase("a [ b ] [[x]] [", TestName = "bare and doubled brackets")]
+    public void EscapedMarkupPrintsAsWritten(string text)
+    {
+        string escaped = UITextLayout.EscapeMarkup(text);
+        Assert.AreEqual(text, UITextLayout.RemoveMarkup(escaped).Replace("\u200B", ""));
+        for (int i = 0; i < escaped.Length; ++i)
+        {
+            int j = i;
+            Assert.IsFalse(UITextLayout.ReadTag(escaped, ref j), "no tag starts at " + i);
+        }
+    }
+
+    [TestCase(null)]
+    [TestCase("")]
+    [TestCase("no brackets")]
+    public void ATextWithoutBracketsIsKept(string text)
+    {
+        Assert.AreSame(text, UITextLayout.EscapeMarkup(text));
+    }
+
     [Test]
     public void ColoursFormatAsUpperCaseHex()
     {

@@ -24,6 +24,7 @@ public class LinksScenarioDriver : ActivityPageDriver
 
         yield return StartCoroutine(Exchange(windows));
         yield return StartCoroutine(EquipLinks(windows));
+        yield return StartCoroutine(PlayersMarkup(windows));
         Finish();
     }
 
@@ -178,5 +179,39 @@ public class LinksScenarioDriver : ActivityPageDriver
         links.HandleLink(ChatLinkHandler.SharedEquipKind, chats.IndexOfChat(chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", cut, "", "", 0, "")).ToString());
         yield return StartCoroutine(Until(() => !MaskWindow.instance.IsLocked, WaitLimit));
         Check(!MaskWindow.instance.IsLocked && windows.FindWindow<EquipAttrWindow>() == null, "a cut record is no equipment: nothing opens and the input is free");
+    }
+
+    // A link and a colour another player typed print in his line as he
+    // wrote them and open nothing; the server's own call keeps its link.
+    private IEnumerator PlayersMarkup(WindowManager windows)
+    {
+        const string typed = "[url=guild:g1]x[/url] [ff0000]red[-]";
+        ChatManager chats = ChatManager.GetInstance();
+        chats.AddChat("u3", "[b]Cy", 0, 1, 1, 0, 1, 0, typed, null, "", "", 0, "");
+        chats.AddChat("u0", "Sys", 0, 5, 2, 0, 1, 0, "The wardens call: [url=guild:g1]join[/url]", null, "", "", 0, "");
+        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
+        ChatWindow chat = windows.FindWindow<ChatWindow>();
+        Check(chat != null, "the chat window opens on the new lines");
+        if (chat == null) yield break;
+        yield return null;
+        ChatMessageItem player = null, call = null;
+        foreach (ChatMessageItem item in chat.messageList.GetComponentsInChildren<ChatMessageItem>())
+        {
+            if (item.chat != null && item.chat.senderUid == "u3") player = item;
+            if (item.chat != null && item.chat.senderUid == "u0") call = item;
+        }
+        Check(player != null && call != null, "both lines are in the list");
+        if (player == null || call == null) yield break;
+        Vector3 point;
+        string printed = UITextLayout.RemoveMarkup(player.label.text).Replace("\u200B", "");
+        Check(printed.Contains(typed), "the player's link and colour print as typed: " + printed);
+        Check(FindLink(player.label, ChatLinkHandler.GuildKind, out point) == null, "the player's typed link is no link");
+        string name = UITextLayout.RemoveMarkup(player.label.text + (player.nameLabel == null ? "" : player.nameLabel.text)).Replace("\u200B", "");
+        Check(name.Contains("[b]Cy"), "the player's name prints as typed: " + name);
+        string link = FindLink(call.label, ChatLinkHandler.GuildKind, out point);
+        Check(link == ChatLinkHandler.GuildKind + ":g1", "the server's call links its guild: " + link);
+        chat.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, WaitLimit));
     }
 }
