@@ -545,9 +545,11 @@ public partial class BattleSceneController
         ReturnBranch branch = ChooseReturn(m);
         lastReturn = branch;
         // The plain way back leads to the road, which only a current mission
-        // has: a mission fought at once, without a road, goes back to the
-        // main scene by the way a road's leave takes.
-        bool roadless = branch == ReturnBranch.Plain && MissionManager.GetInstance().currentMission == null;
+        // has: a mission the last start fought at once, without a road, goes
+        // back to the main scene by the way a road's leave takes. Any other
+        // plain return (a report played again, a served battle) keeps its way.
+        bool roadless = branch == ReturnBranch.Plain && MissionManager.GetInstance().currentMission == null &&
+                        MissionProgressPort.foughtAtOnce != 0;
         Action followUp = roadless ? ReturnWithoutRoad() : PrepareBranch(branch, m);
         int scene = roadless ? MainScene : SceneOf(branch);
         Log.Debug(EndLine + " / return " + (int)branch + " to scene " + scene);
