@@ -302,10 +302,6 @@ public class WindowManager
         popupWindows.Clear();
         popupWindows.AddRange(notices);
         request.previous = null;
-        // The menu's own chat entry stands in for the floating button, as
-        // its refresh says; a way back to a menu that stands runs no
-        // refresh, so the button a window above it showed goes here.
-        if (chatEntry != null) chatEntry.HideForMenu();
         if (menu == null) return false;
         windowStack.Push(menu);
         // A menu that stands open on the screen (its own Home was tapped)

@@ -191,14 +191,6 @@ public partial class MainMenuWindow : WindowBase
         RunBegin();
     }
 
-    // Open again, the menu hides the chat button as its refresh does: a
-    // chat closed on the way back may have shown it.
-    public override void OnOpened()
-    {
-        base.OnOpened();
-        ChatEntry.HideForMenuIfAny();
-    }
-
     public override void OnCloseBegin()
     {
         ChatEntry.HideIfAny();

@@ -5,8 +5,7 @@
 // with the button hidden. The guild tab moves the
 // mark and the channel, the fold button folds the shortcuts out and in, and
 // open chat shows the chat on the guild channel, whose close brings the
-// button back over the store. The panel's close shows the button again;
-// the way back to the menu hides it.
+// button back over the store. The panel's close shows the button again.
 using System.Collections;
 using NuvraEngine;
 
@@ -100,14 +99,6 @@ public class ChatEntryPanelScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.FindPopup<NewChatWindow>() == null && Settled(store), Patience)) yield return step;
         Check(Windows.FindPopup<NewChatWindow>() == null && Settled(store) && entry.IsShown && !chats.entryPanelOpen,
             "the panel's close shows the store and the chat button again");
-
-        // The way back to the menu, as a window's own home button takes it:
-        // the menu's chat stands in for the button, which goes.
-        Windows.OpenMainWindow();
-        MainMenuWindow back = null;
-        foreach (object step in UntilInPlace(() => Settled(back = Windows.FindWindow<MainMenuWindow>()) && Windows.FindWindow<StoreWindow>() == null && !entry.IsShown, Patience)) yield return step;
-        Check(Settled(back) && !entry.IsShown, "back at the menu the chat button is hidden: the menu " + (Settled(back) ? "settled" : "not settled")
-            + ", the button " + (entry.IsShown ? "shown" : "hidden"));
         Finish();
     }
 }
