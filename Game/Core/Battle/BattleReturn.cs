@@ -530,6 +530,9 @@ public partial class BattleSceneController
     }
 
     public static ReturnBranch lastReturn;
+    // The scene the last way back loaded: the branch's, or the main scene
+    // for a mission fought at once, which has no road to go back to.
+    public static int lastReturnScene;
 
     public static void ReturnToMainScene()
     {
@@ -552,6 +555,7 @@ public partial class BattleSceneController
                         MissionProgressPort.foughtAtOnce != 0;
         Action followUp = roadless ? ReturnWithoutRoad() : PrepareBranch(branch, m);
         int scene = roadless ? MainScene : SceneOf(branch);
+        lastReturnScene = scene;
         Log.Debug(EndLine + " / return " + (int)branch + " to scene " + scene);
         WindowManager.get_Instance().OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
         {

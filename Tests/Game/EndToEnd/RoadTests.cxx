@@ -10104,7 +10104,7 @@ std::vector<WindowRoadRow> WalkRoads()
         // The declaration's dialog over the main screen, read only for a
         // plain member, closed by its cross.
         {"GuildDeclaration", nullptr, 285, 75, "GuildMasterInterfaceWindow", 285, 165, true},
-        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
+        {"GuildHome", nullptr, 105, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
         // The shop's goods list over the home, its rows the guild's goods,
         // and its close.
         {"GuildGoods", nullptr, 60, 300, "GuildPrizePanelWindow", 285, 65, true},

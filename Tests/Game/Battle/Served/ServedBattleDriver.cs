@@ -182,16 +182,16 @@ public class ServedBattleDriver : ActivityPageDriver
             Transform close = award.transform.Find("Content/ButtonPanel/close");
             if (close != null) Tap(close.gameObject);
         }
-        int scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
+        int scene = BattleSceneController.lastReturnScene;
         foreach (object step in UntilInPlace(delegate
         {
             popped |= windows.FindPopup<ItemGivenWindow>() != null;
-            return Application.loadedLevel != SceneLoader.BattleScene && Application.loadedLevel == BattleSceneController.SceneOf(BattleSceneController.lastReturn)
+            return Application.loadedLevel != SceneLoader.BattleScene && Application.loadedLevel == BattleSceneController.lastReturnScene
                 && Free() && windows.FindPopup<FubenAwardWindow>() == null;
         }, 30f)) yield return step;
-        scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
+        scene = BattleSceneController.lastReturnScene;
         Check(Application.loadedLevel == scene && Free() && windows.FindPopup<FubenAwardWindow>() == null,
-            "its close takes the battle back to scene " + scene + " with the input free");
+            "its close takes the battle back to scene " + scene + (scene == SceneLoader.MainScene ? " (the mission was fought at once: no road to go back to)" : "") + " with the input free");
         Check(!popped, "no prize pops up on its own");
     }
 }
