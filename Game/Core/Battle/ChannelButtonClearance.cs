@@ -77,6 +77,13 @@ public static class ChannelButtonClearance
         Vector3 a = camera.WorldToScreenPoint(corners[0]);
         Vector3 b = camera.WorldToScreenPoint(corners[2]);
         Rect box = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
+        return PrintedIn(label, box);
+    }
+
+    // Where a label's words stand in its box on the screen: its printed
+    // size placed by its pivot.
+    public static Rect PrintedIn(UITextLabel label, Rect box)
+    {
         float perUnit = box.width / Mathf.Max(1, label.width);
         Vector2 size = label.printedSize * perUnit;
         string pivot = label.pivot.ToString();

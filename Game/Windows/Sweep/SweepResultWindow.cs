@@ -22,9 +22,10 @@ public class SweepResultWindow : WindowBase
     public static readonly Vector3 LoweredFront = new Vector3(0, 115, 0);
     public static readonly Vector3 LoweredSecond = new Vector3(0, 170, 0);
     // Where the front row stands above a back row: high enough that its
-    // first card's name is clear of the channel's button where it starts,
-    // at the middle of the screen's left edge.
-    public static readonly Vector3 FrontOverBack = new Vector3(0, 60, 0);
+    // first card's name, bar and gain under the bar are clear of the
+    // channel's button where it starts, at the middle of the screen's left
+    // edge.
+    public static readonly Vector3 FrontOverBack = new Vector3(0, 110, 0);
 
     public UITextLabel nameLabel;
     public UITextLabel titleLabel;

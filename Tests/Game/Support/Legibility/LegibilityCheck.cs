@@ -426,16 +426,11 @@ public static class LegibilityCheck
         return new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
     }
 
-    // Where a label's words stand in its box: placed by its pivot across,
-    // centred down.
+    // Where a label's words stand in its box: the game's own reckoning,
+    // which the battle's texts use to keep clear of the channel's button.
     private static Rect PrintedRect(UITextLabel l, Rect box)
     {
-        float perUnit = box.width / Mathf.Max(1, l.width);
-        Vector2 size = l.printedSize * perUnit;
-        string pivot = l.pivot.ToString();
-        float left = pivot.EndsWith("Left") ? box.xMin : pivot.EndsWith("Right") ? box.xMax - size.x : (box.xMin + box.xMax - size.x) / 2f;
-        float bottom = pivot.StartsWith("Top") ? box.yMax - size.y : pivot.StartsWith("Bottom") ? box.yMin : (box.yMin + box.yMax - size.y) / 2f;
-        return new Rect(left, bottom, size.x, size.y);
+        return ChannelButtonClearance.PrintedIn(l, box);
     }
 
     // A widget drawn after the label (a later panel, or a higher depth in
