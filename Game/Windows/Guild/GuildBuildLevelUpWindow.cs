@@ -77,7 +77,26 @@ public class GuildBuildLevelUpWindow : WindowBase
             int side = IsHall ? 130 : 170;
             buildingImage.width = side;
             buildingImage.height = side;
+            // The same look of the level as the main screen's button.
+            if (buildingImage is UITextureImage)
+                ResourcesManager.get_Instance().LoadBundle(GetImagePath(Key, sample, level), (UITextureImage)buildingImage);
         }
+    }
+
+    // The building's button on the main screen, by its key: the picture's
+    // name starts with it.
+    public static string ButtonName(string key)
+    {
+        if (key == GuildManager.HallKey) return GuildMainWindow.HallName;
+        if (key == GuildManager.DevelopKey) return GuildMainWindow.DevelopName;
+        if (key == GuildManager.ShopKey) return GuildMainWindow.ShopName;
+        if (key == GuildManager.ThirdKey) return GuildMainWindow.ThirdName;
+        return "";
+    }
+
+    public static string GetImagePath(string key, GuildSample sample, int level)
+    {
+        return GuildMainWindow.PicturePrefix + ButtonName(key) + GuildMainWindow.LevelImage(sample, level);
     }
 
     public static Vector3 GetIconOffset(string key)

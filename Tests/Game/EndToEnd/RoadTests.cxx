@@ -1359,11 +1359,14 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     else
     {
         // A second guild, the Ravens, founded and led by Gil, whose page and
-        // members the role's search finds once it has left its own; and Hal,
-        // in no guild, whose application waits for the wardens. Neither has a
-        // team, so the ladder's seats stay as they were.
+        // members the role's search finds once it has left its own; Hal, in
+        // no guild, whose application waits for the wardens; and Ivo, whose
+        // application waits for the guild founded next (the server names it
+        // f2, after the Ravens), the one the role founds once out of its own.
+        // None has a team, so the ladder's seats stay as they were.
         std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gil\">>}, <<\"Gil\">>}.\n"
-                                                               << "{role, {member, <<\"hal\">>}, <<\"Hal\">>}.\n";
+                                                               << "{role, {member, <<\"hal\">>}, <<\"Hal\">>}.\n"
+                                                               << "{role, {member, <<\"ivo\">>}, <<\"Ivo\">>}.\n";
         std::ofstream(root / "run/roles/p1003.terms")
             << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gil\">>, exp => 6000, money => 0, gems => 0, stamina => 60,\n"
                "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
@@ -1372,6 +1375,10 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
             << "{role_record, 1, #{uid => <<\"p1004\">>, name => <<\"Hal\">>, exp => 3000, money => 0, gems => 0, stamina => 60,\n"
                "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
                "  guild_application => <<\"g1\">>}}.\n";
+        std::ofstream(root / "run/roles/p1005.terms")
+            << "{role_record, 1, #{uid => <<\"p1005\">>, name => <<\"Ivo\">>, exp => 3000, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [],\n"
+               "  guild_application => <<\"f2\">>}}.\n";
         std::ofstream(root / "run/shared/guilds_founded.terms")
             << "{shared_record, 1, #{guilds => [#{id => <<\"f1\">>, name => <<\"Ravens\">>, level => 1, limit => 20, funds => 300,\n"
                "  notice => <<\"The Ravens fly at dusk.\">>, declaration => <<\"We watch the river.\">>, leader => <<\"Gil\">>}]}}.\n";

@@ -3,8 +3,10 @@
 // that reaches its way, after every window before it is drawn. A realm
 // point's fight (its award and its prize) comes before the guild's leave;
 // once out of the guild, another guild's page and its members open from
-// the no-guild page's search; a ladder seat's fight, whose win levels the
-// role up, comes after everything else.
+// the no-guild page's search; then the role founds a guild of its own and,
+// as its leader, takes in a waiting applicant and reaches the leader's
+// windows; a ladder seat's fight, whose win raises the role's honour,
+// comes after everything else.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -25,6 +27,19 @@ public partial class WindowGalleryDriver
         "GuildSeeMainWindow", "GuildInfoWindow",
     };
 
+    // The leader's windows, once the role has founded a guild of its own:
+    // a member row's managing control, a building's build, the box in which
+    // the leader writes the guild's notice.
+    private static readonly HashSet<string> AsTheLeader = new HashSet<string>
+    {
+        "GuildManagerWindow", "GuildBuildLevelUpWindow", "GuildMasterInterfaceWindow",
+    };
+
+    // The guild the role founds (a name of at most six characters) for the
+    // second price, the gems it holds; the notice its leader writes.
+    private const string FoundedName = "Oaks";
+    private const string WrittenNotice = "The oaks gather at dawn.";
+
     // The windows a ladder seat's fight brings: a won fight's award, a lost
     // one's result, the title the fight raised.
     private static readonly HashSet<string> AfterTheLadderFight = new HashSet<string>
@@ -32,7 +47,7 @@ public partial class WindowGalleryDriver
         "LadderAwardWindow", "LaddersFightWindow", "LaddersTitleWindow",
     };
 
-    private bool realmFought, otherGuildsFound, ladderFought;
+    private bool realmFought, otherGuildsFound, founded, ladderFought;
 
     private bool LadderHere()
     {
@@ -44,7 +59,7 @@ public partial class WindowGalleryDriver
     private bool LastOfItsShare(Type t, out bool ours)
     {
         ours = false;
-        if (AfterTheRealmFight.Contains(t.Name) || OtherGuilds.Contains(t.Name)) ours = GuildHere();
+        if (AfterTheRealmFight.Contains(t.Name) || OtherGuilds.Contains(t.Name) || AsTheLeader.Contains(t.Name)) ours = GuildHere();
         else if (AfterTheLadderFight.Contains(t.Name)) ours = LadderHere();
         else return false;
         return true;
@@ -52,13 +67,13 @@ public partial class WindowGalleryDriver
 
     // The share's windows in the order the last ways need: the others, the
     // realm fight's, the guild's outside (the leave first), another guild's,
-    // the ladder fight's.
+    // the leader's, the ladder fight's.
     private List<Type> InTheLastWaysOrder(List<Type> classes)
     {
         Predicate<Type>[] last =
         {
             t => AfterTheRealmFight.Contains(t.Name), t => OutOfTheGuild.Contains(t.Name), t => OtherGuilds.Contains(t.Name),
-            t => AfterTheLadderFight.Contains(t.Name),
+            t => AsTheLeader.Contains(t.Name), t => AfterTheLadderFight.Contains(t.Name),
         };
         List<Type> ordered = classes.FindAll(t => !Array.Exists(last, p => p(t)));
         foreach (Predicate<Type> p in last) ordered.AddRange(classes.FindAll(p));
@@ -73,6 +88,12 @@ public partial class WindowGalleryDriver
             realmFought = true;
             IEnumerator fight = RealmPointFight(windows);
             while (fight.MoveNext()) yield return fight.Current;
+        }
+        if (!founded && AsTheLeader.Contains(type.Name) && GuildHere())
+        {
+            founded = true;
+            IEnumerator leading = FoundAndLead(windows);
+            while (leading.MoveNext()) yield return leading.Current;
         }
         if (!ladderFought && AfterTheLadderFight.Contains(type.Name) && LadderHere())
         {
@@ -199,6 +220,209 @@ public partial class WindowGalleryDriver
         }
         innerOpeners[typeof(GuildInfoWindow)] = toThePage.Then(typeof(GuildSeeMainWindow), members);
         Debug.Log(tag + "another guild: GuildSeeMainWindow's " + members + " opens GuildInfoWindow");
+    }
+
+    // The path of the window's control of the name.
+    private static string ControlNamed(WindowBase w, string name)
+    {
+        return w == null || w.isDestroyed ? null : Controls(w).Find(p => p.Substring(p.LastIndexOf('/') + 1) == name);
+    }
+
+    // Out of any guild: the founding window's name and second price, its
+    // create; the guild's main screen then opens with the role its leader.
+    // As the leader: the member list's applications, whose waiting
+    // applicant is accepted; the new member's row, which opens its
+    // managing; the unbuilt shop, which opens its build; the notice, whose
+    // edit the leader presses and types the notice into, pictured so, then
+    // saved.
+    private IEnumerator FoundAndLead(WindowManager windows)
+    {
+        InnerOpener toCreate;
+        string guildControl;
+        if (!innerOpeners.TryGetValue(typeof(GuildCreateWindow), out toCreate) || !menuOpeners.TryGetValue(typeof(GuildMainWindow), out guildControl))
+        {
+            Debug.Log(tag + "the leader's windows: the no-guild page opened no founding window; no guild founded");
+            yield break;
+        }
+        WindowBase reached = null;
+        IEnumerator reaching = ReachWindow(windows, toCreate, typeof(GuildCreateWindow), w => reached = w);
+        while (reaching.MoveNext()) yield return reaching.Current;
+        GuildCreateWindow create = reached as GuildCreateWindow;
+        string createPath = ControlNamed(create, GuildCreateWindow.CreateName);
+        if (create == null || create.nameInput == null || createPath == null)
+        {
+            Debug.Log(tag + "the leader's windows: the founding window " + (create == null ? "did not open" : "shows no name or create") + "; no guild founded");
+            IEnumerator away = Restore(windows, null);
+            while (away.MoveNext()) yield return away.Current;
+            yield break;
+        }
+        create.nameInput.value = FoundedName;
+        foreach (UICheckToggle price in create.priceToggles)
+            if (price != null && price.gameObject.name == GuildManager.SecondOption && !price.value)
+                price.gameObject.SendMessage("OnClick", SendMessageOptions.DontRequireReceiver);
+        HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+        WindowBase main = null;
+        if (Tap(create, createPath))
+        {
+            IEnumerator opening = NewWindow(windows, before, typeof(GuildMainWindow), w => main = w);
+            while (opening.MoveNext()) yield return opening.Current;
+        }
+        Guild own = Guilds().guild;
+        if (main == null || own == null || !own.IsManager())
+        {
+            MessageWindow refusal = windows.FindPopup<MessageWindow>();
+            Debug.Log(tag + "the leader's windows: the founding made no guild the role leads" +
+                      (refusal != null && refusal.messageLabel != null ? " (\"" + refusal.messageLabel.text + "\")" : ""));
+            IEnumerator away = Restore(windows, null);
+            while (away.MoveNext()) yield return away.Current;
+            yield break;
+        }
+        Debug.Log(tag + "the leader's windows: the role founded " + own.name + " by GuildCreateWindow's " + createPath + " and leads it");
+        InnerOpener toMain = new InnerOpener { menuControl = guildControl, first = typeof(GuildMainWindow) };
+        string members = ControlNamed(main, GuildMainWindow.MembersName), shop = ControlNamed(main, GuildMainWindow.ShopName),
+               notice = ControlNamed(main, GuildMainWindow.NoticeName);
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+
+        if (members != null)
+        {
+            IEnumerator managing = TakeInAndManage(windows, toMain.Then(typeof(GuildMainWindow), members));
+            while (managing.MoveNext()) yield return managing.Current;
+        }
+        if (shop != null)
+        {
+            InnerOpener toBuild = toMain.Then(typeof(GuildMainWindow), shop);
+            WindowBase build = null;
+            IEnumerator building = ReachWindow(windows, toBuild, typeof(GuildBuildLevelUpWindow), w => build = w);
+            while (building.MoveNext()) yield return building.Current;
+            if (build != null)
+            {
+                innerOpeners[typeof(GuildBuildLevelUpWindow)] = toBuild;
+                Debug.Log(tag + "the leader's windows: GuildMainWindow's " + shop + " opens GuildBuildLevelUpWindow on the unbuilt shop");
+                IEnumerator picturing = PictureFirstReach(build);
+                while (picturing.MoveNext()) yield return picturing.Current;
+            }
+            else Debug.Log(tag + "the leader's windows: the unbuilt shop opened no build");
+            IEnumerator back = Restore(windows, null);
+            while (back.MoveNext()) yield return back.Current;
+        }
+        if (notice != null)
+        {
+            IEnumerator writing = WriteTheNotice(windows, toMain.Then(typeof(GuildMainWindow), notice));
+            while (writing.MoveNext()) yield return writing.Current;
+        }
+    }
+
+    // The member list's applications: the first waiting applicant's accept;
+    // then, on the list again, the new member's row, whose control opens
+    // the leader's managing of him (nothing in it is pressed).
+    private IEnumerator TakeInAndManage(WindowManager windows, InnerOpener toMembers)
+    {
+        WindowBase list = null;
+        IEnumerator reaching = ReachWindow(windows, toMembers, typeof(GuildMemberWindow), w => list = w);
+        while (reaching.MoveNext()) yield return reaching.Current;
+        GuildMemberWindow memberWindow = list as GuildMemberWindow;
+        string applications = memberWindow == null || memberWindow.applicationsButton == null || !memberWindow.applicationsButton.activeInHierarchy
+                              ? null : PathBelow(memberWindow.applicationsButton.transform, memberWindow.transform);
+        HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+        WindowBase asked = null;
+        if (applications != null && Tap(memberWindow, applications))
+        {
+            IEnumerator opening = NewWindow(windows, before, typeof(GuildAppWindow), w => asked = w);
+            while (opening.MoveNext()) yield return opening.Current;
+        }
+        string accept = null, who = null;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; asked != null && !asked.isDestroyed && accept == null && StillWaiting(f, wall); f++)
+        {
+            foreach (GuildApplicantRow row in asked.GetComponentsInChildren<GuildApplicantRow>(false))
+                if (accept == null && row.entry != null && row.acceptButton != null)
+                {
+                    accept = PathBelow(row.acceptButton.transform, asked.transform);
+                    who = row.nameLabel == null ? "" : row.nameLabel.text;
+                }
+            if (accept == null && !Awaiting() && BundleLoader.loadsPending == 0 && f > QuietFrames) break;
+            yield return null;
+        }
+        if (accept == null || !Tap(asked, accept))
+        {
+            Debug.Log(tag + "the leader's windows: " + (asked == null ? "the member list opened no applications" : "no application waits") + "; no member to manage");
+            IEnumerator away = Restore(windows, null);
+            while (away.MoveNext()) yield return away.Current;
+            yield break;
+        }
+        IEnumerator settling = Settle(asked);
+        while (settling.MoveNext()) yield return settling.Current;
+        Debug.Log(tag + "the leader's windows: " + who + "'s application accepted by GuildAppWindow's " + accept);
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        // The list again, the new member's row among its rows.
+        list = null;
+        reaching = ReachWindow(windows, toMembers, typeof(GuildMemberWindow), w => list = w);
+        while (reaching.MoveNext()) yield return reaching.Current;
+        string own = PlayerManager.GetInstance().player.uid, row_ = null;
+        wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; list != null && !list.isDestroyed && row_ == null && StillWaiting(f, wall); f++)
+        {
+            foreach (GuildMemberButton b in list.GetComponentsInChildren<GuildMemberButton>(false))
+                if (row_ == null && !b.showsPlayer && !b.takesLead && !string.IsNullOrEmpty(b.memberId) && b.memberId != own)
+                    row_ = PathBelow(b.transform, list.transform);
+            if (row_ == null && !Awaiting() && BundleLoader.loadsPending == 0 && f > QuietFrames) break;
+            yield return null;
+        }
+        WindowBase managing = null;
+        before = new HashSet<WindowBase>(OpenWindows(windows));
+        if (row_ != null && Tap(list, row_))
+        {
+            IEnumerator opening = NewWindow(windows, before, typeof(GuildManagerWindow), w => managing = w);
+            while (opening.MoveNext()) yield return opening.Current;
+        }
+        if (managing != null)
+        {
+            innerOpeners[typeof(GuildManagerWindow)] = toMembers.Then(typeof(GuildMemberWindow), row_);
+            Debug.Log(tag + "the leader's windows: GuildMemberWindow's " + row_ + " opens GuildManagerWindow");
+            IEnumerator picturing = PictureFirstReach(managing);
+            while (picturing.MoveNext()) yield return picturing.Current;
+        }
+        else Debug.Log(tag + "the leader's windows: " + (row_ == null ? "the member list shows no member's managing control" : "the member's row opened nothing"));
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+    }
+
+    // The notice's box: its edit, the notice typed, pictured as the leader
+    // writes it; its edit again saves it. The box is shown as pictured: its
+    // way opens it read-only.
+    private IEnumerator WriteTheNotice(WindowManager windows, InnerOpener toNotice)
+    {
+        WindowBase reached = null;
+        IEnumerator reaching = ReachWindow(windows, toNotice, typeof(GuildMasterInterfaceWindow), w => reached = w);
+        while (reaching.MoveNext()) yield return reaching.Current;
+        GuildMasterInterfaceWindow box = reached as GuildMasterInterfaceWindow;
+        string edit = ControlNamed(box, GuildMasterInterfaceWindow.EditName);
+        if (box == null || edit == null || box.textInput == null || !Tap(box, edit))
+        {
+            Debug.Log(tag + "the leader's windows: " + (box == null ? "the notice opened no box" : "the notice's box takes no edit"));
+            IEnumerator away = Restore(windows, null);
+            while (away.MoveNext()) yield return away.Current;
+            yield break;
+        }
+        IEnumerator settling = Settle(box);
+        while (settling.MoveNext()) yield return settling.Current;
+        box.textInput.value = WrittenNotice;
+        IEnumerator picturing = PictureFirstReach(box);
+        while (picturing.MoveNext()) yield return picturing.Current;
+        innerOpeners.Remove(typeof(GuildMasterInterfaceWindow));
+        cameWith[typeof(GuildMasterInterfaceWindow)] = "the leader's edit of GuildMainWindow's " + toNotice.taps[toNotice.taps.Count - 1].Value;
+        if (Tap(box, edit))
+        {
+            settling = Settle(box);
+            while (settling.MoveNext()) yield return settling.Current;
+        }
+        Guild own = Guilds().guild;
+        Debug.Log(tag + "the leader's windows: the leader wrote the notice by GuildMasterInterfaceWindow's " + edit +
+                  (own != null && own.notice == WrittenNotice ? "" : ", but the guild's notice is still \"" + (own == null ? "" : own.notice) + "\""));
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
     }
 
     // The guild the role was in before its leave.

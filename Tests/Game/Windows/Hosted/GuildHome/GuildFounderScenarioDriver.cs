@@ -152,6 +152,15 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(Settled(up) && up.actionLabel.text == "Build" && up.costLabel.text == "500" && up.fundsLabel.text == "1000",
             "the unbuilt shop offers its leader the build for 500 of 1000 funds: " + (up == null ? "no window" : up.actionLabel.text + " " + up.costLabel.text));
         if (!Settled(up)) { Finish(); yield break; }
+        // Its picture is the look the main screen's button shows for the
+        // level, and its funds are captioned.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture upPicture = up.transform.Find("Content/Image").GetComponent<UITextureImage>().mainTexture;
+        Texture buttonPicture = main.shopButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
+        UITextLabel fundsCaption = up.fundsLabel.transform.parent.Find("Caption").GetComponent<UITextLabel>();
+        Check(upPicture != null && buttonPicture != null && upPicture.name == buttonPicture.name && fundsCaption.text == "Guild funds",
+            "the shop's level-up shows the shop's own look and captions its funds: "
+            + (upPicture == null ? "no picture" : upPicture.name) + " " + (buttonPicture == null ? "none" : buttonPicture.name) + " " + fundsCaption.text);
         TapPath(up, "Content/action");
         MessageWindow told = null;
         // A box still opening takes no tap: the build's word is answered once it stands open.
