@@ -155,7 +155,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // Its picture is the look the main screen's button shows for the
         // level, and its funds are captioned.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
-        Texture upPicture = up.transform.Find("Content/Image").GetComponent<UITextureImage>().mainTexture;
+        UITextureImage upImage = up.buildingImage as UITextureImage;
+        Texture upPicture = upImage == null ? null : upImage.mainTexture;
         Texture buttonPicture = main.shopButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
         UITextLabel fundsCaption = up.fundsLabel.transform.parent.Find("Caption").GetComponent<UITextLabel>();
         Check(upPicture != null && buttonPicture != null && upPicture.name == buttonPicture.name && fundsCaption.text == "Guild funds",
