@@ -1,6 +1,8 @@
 // Whether a shown window draws more than its frame: its title, its close,
-// the captions and button names its prefab gives, and one word or picture
-// of its own at most make only a frame; the reason names what it shows.
+// the captions and button names its prefab gives, one lone count and
+// counts of nothing ("0", "0/0") make only a frame; a text the game set in
+// place of its prefab's words, a time, two counts or a picture chosen for
+// the window are what it shows. The reason names what a frame shows.
 // A title deeper in the window (a row's) is a word of its own.
 using System.Collections.Generic;
 using NuvraEngine;
@@ -37,12 +39,12 @@ public static class WindowFrame
     }
 
     // A window showing no more than its frame: its title, its close, the
-    // captions and names its prefab gives, and one word or picture of its
-    // own at most.
+    // captions and names its prefab gives, one lone count and counts of
+    // nothing.
     public static string OnlyFrame(WindowBase w, Dictionary<string, string> prefabTexts)
     {
         if (w == null || w.isDestroyed) return null;
-        int words = 0, pictures = 0, captions = 0;
+        int words = 0, counts = 0, pictures = 0, captions = 0;
         List<string> shows = new List<string>();
         Transform close = w.TitleBarClose != null ? w.TitleBarClose.transform : null;
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
@@ -63,14 +65,26 @@ public static class WindowFrame
                     if (!shows.Contains("its title")) shows.Add("its title");
                     continue;
                 }
+                // A field not yet typed in shows its hint, part of the frame.
+                UITextInput field = label.GetComponentInParent<UITextInput>();
+                if (field != null && field.label == label && string.IsNullOrEmpty(field.value))
+                {
+                    if (!shows.Contains("its field")) shows.Add("its field");
+                    continue;
+                }
                 string given;
                 if (prefabTexts != null && prefabTexts.TryGetValue(PathUnder(label.transform, w.transform), out given) && given == text)
                 {
                     if (++captions == 1) shows.Add("its captions");
                     continue;
                 }
-                words++;
-                if (words <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
+                switch (KindOf(text))
+                {
+                    case Kind.Nothing: break;
+                    case Kind.Count: counts++; break;
+                    default: words++; break;
+                }
+                if (words + counts <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
                 continue;
             }
             UIAtlasSprite sprite = widget as UIAtlasSprite;
@@ -85,7 +99,28 @@ public static class WindowFrame
             if (image != null && image.mainTexture == null) continue;
             pictures++;
         }
-        if (pictures > 0 || words > 1) return null;
+        if (pictures > 0 || words > 0 || counts > 1) return null;
         return shows.Count == 0 ? "only its frame" : "only its frame and " + string.Join(", ", shows.ToArray());
+    }
+
+    private enum Kind { Words, Count, Nothing }
+
+    // A text with a letter, or a time (digits parted by ':'), says
+    // something; digits alone (with their '/', '+', '%', ...) are a count,
+    // and a count all of whose digits are 0 counts nothing.
+    private static Kind KindOf(string text)
+    {
+        bool zeroOnly = true, digits = false;
+        for (int i = 0; i < text.Length; i++)
+        {
+            char c = text[i];
+            if (char.IsLetter(c)) return Kind.Words;
+            if (c == ':' && i > 0 && char.IsDigit(text[i - 1]) && i + 1 < text.Length && char.IsDigit(text[i + 1])) return Kind.Words;
+            if (!char.IsDigit(c)) continue;
+            digits = true;
+            if (c != '0') zeroOnly = false;
+        }
+        if (!digits) return Kind.Nothing;
+        return zeroOnly ? Kind.Nothing : Kind.Count;
     }
 }
