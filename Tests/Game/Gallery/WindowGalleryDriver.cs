@@ -7,8 +7,8 @@
 // without them, the data the game gives it; one that does not open, draws
 // nothing (or nothing over the background) or logs an error while it is
 // shown is named in the summary. A window that shows only its frame (its
-// close, its title, the captions its prefab gives, a lone number) is
-// counted as empty with what it shows.
+// close, its title, the captions its prefab gives, a field's hint, a lone
+// number, counts of nothing) is counted as empty with what it shows.
 // Each shown window is read by the legibility check; its faults are logged
 // one a line ("gallery: legibility <fault>"), after the check has caught
 // each kind of fault on a window planted with it. The contact sheet
