@@ -955,9 +955,7 @@ public partial class MissionSceneController : BehaviourBase
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsCurrentStep(ArmySelectionStep))
         {
-            FuBenManager dungeon = FuBenManager.GetInstance();
-            dungeon.selectionA = 0;
-            dungeon.selectionB = 0;
+            ArmyManager.GetInstance().ClearSelections();
             guide.NextGuideStep();
             WindowManager.get_Instance().OpenMainWindow();
             return;
