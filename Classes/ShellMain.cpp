@@ -51,7 +51,8 @@ void StopWithStatus(int status)
 void Usage()
 {
     std::fprintf(stderr, "usage: player [--bundle DIR] [--frames N] [--headless | --window] [--capture DIR] "
-                         "[--input FILE] [--input-text TEXT] [--clock real|virtual] [--home DIR] [-ENGINE-ARGUMENT ...]\n");
+                         "[--input FILE] [--input-text TEXT] [--clock real|virtual] [--home DIR] [--location LAT,LON] "
+                         "[-ENGINE-ARGUMENT ...]\n");
 }
 
 // The data folder becomes the engine's current directory, against which
