@@ -9189,6 +9189,12 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // the bag's archer and knight, kept by the server.
                    "probe: shown Money \"1000\" in MainMenuWindow.open.3", "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
                    "probe: shown Name \"Knight\" in TeamEditWindow.open.3",
+                   // The role window's rows of stars, the road's counters and
+                   // the preparation's awards each read with their words.
+                   "probe: shown Caption \"Attack\" in RoleNameWindow.open.1", "probe: shown Caption \"Agility\" in RoleNameWindow.open.1",
+                   "probe: shown Counter1Caption \"Chests found\" in MissionMainWindow.open.1",
+                   "probe: shown Counter2Caption \"Treasures found\" in MissionMainWindow.open.1",
+                   "probe: shown Count \"x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"x5\" in TeamPrepareWindow.open.1",
                    // The guide's pointer over what each pointing step names,
                    // once its window is shown; every step that waits for a tap
                    // on the menu has it on its control there.
