@@ -9,6 +9,7 @@
 #include "Platform/iOS/UncaughtExceptions.h"
 #include "PlatformKit/App/ApplicationMain.h"
 #include "PlatformKit/App/PlatformOptions.h"
+#include "PlatformKit/App/SdlWindowHost.h"
 #include "PlatformKit/Bundle/Sandbox.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
@@ -50,7 +51,8 @@ void StopWithStatus(int status)
 void Usage()
 {
     std::fprintf(stderr, "usage: player [--bundle DIR] [--frames N] [--headless | --window] [--capture DIR] "
-                         "[--input FILE] [--input-text TEXT] [--clock real|virtual] [--home DIR] [-ENGINE-ARGUMENT ...]\n");
+                         "[--input FILE] [--input-text TEXT] [--clock real|virtual] [--home DIR] [--location LAT,LON] "
+                         "[-ENGINE-ARGUMENT ...]\n");
 }
 
 // The data folder becomes the engine's current directory, against which
@@ -149,13 +151,17 @@ int ShellMain(int argc, char** argv)
     RegisterManagedModules();
     std::printf("-> registered mono modules %p\n", static_cast<const void*>(&GetPInvokeEntryPoints()));
     std::signal(SIGPIPE, SIG_IGN);
+    // Without either option the player opens a window when there is a
+    // display, and is then played as one: with game pads and sound.
+    const bool windowed = options.mode == plat::PlatformOptions::Mode::Windowed ||
+                          (options.mode == plat::PlatformOptions::Mode::Auto && plat::SdlWindowHost::displayAvailable());
     // Game pads are looked for when a person plays in a window; headless runs
     // take their input from the timeline.
-    if (options.mode == plat::PlatformOptions::Mode::Windowed)
+    if (windowed)
         LoadGameControllerFramework();
     // Headless runs mix into SDL's silent device unless a driver is named
     // (tests name the disk driver and read the mix back).
-    if (options.mode != plat::PlatformOptions::Mode::Windowed && std::getenv("SDL_AUDIODRIVER") == nullptr)
+    if (!windowed && std::getenv("SDL_AUDIODRIVER") == nullptr)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     RegisterShellServicesIOS();
     SetShellExitHandler(ShellMainDetail::StopWithStatus);

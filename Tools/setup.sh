@@ -48,7 +48,9 @@ fi
 
 # NUVRA_JOBS caps the cores the build and the suite use (default: all).
 jobs=${NUVRA_JOBS:-$(nproc)}
+echo "configuring $build_dir/ ($build_type, CMake and Ninja)"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
+echo "building $build_dir/ on $jobs cores (a first build takes a while; later ones only what changed)"
 cmake --build "$build_dir" -j "$jobs"
 built=$SECONDS
 
@@ -93,6 +95,7 @@ run_game() {
   fi
   echo "{new_roles, $start}." >> "$rules_file"
   local rules=("$rules_file")
+  echo "starting the game server and the local services (run folder $run)"
   # A crash dump, should the VM ever write one, goes to the run folder.
   ERL_CRASH_DUMP="$run/servers/erl_crash.dump" ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
@@ -131,6 +134,17 @@ run_game() {
 </plist>
 PLIST
   echo "game server 127.0.0.1:$port, server list $list (logs in $run)"
+  # Without a display the player cannot show a window: say so, and how to
+  # see it, rather than leave a terminal that seems to hang.
+  local arg mode_named=""
+  for arg in "$@"; do
+    case "$arg" in --headless|--window|--frames|--frames=*) mode_named=yes ;; esac
+  done
+  if [ -z "$mode_named" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "no display (DISPLAY is not set): the player runs headless and shows nothing; Ctrl-C ends it." >&2
+    echo "  To see and tap it, give it a virtual display (README, \"Playing without a display\"):" >&2
+    echo "  Xvfb :7 -screen 0 640x960x24 -nolisten tcp & DISPLAY=:7 Tools/setup.sh run --capture /tmp/frames" >&2
+  fi
   local status=0
   NUVRA_EXTRA_CA="$run/servers/authority.pem" "$build_dir/bin/player" --bundle "$run/bundle" --home "$run/home" "$@" || status=$?
   stop_servers

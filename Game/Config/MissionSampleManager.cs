@@ -98,8 +98,9 @@ public class MissionSample : ConfigSample
         name = f[1];
         text2 = f[2];
         chapterSid = GameUtil.ParseInt(f[3]);
-        // The chapter column names the chapter's kind: 1 the main story, 501
-        // the activity chapter, 502 the special one, 101 the hero road.
+        // The chapter column names the chapter; its kind is the chapter's
+        // row's. Until the chapter is known the sid stands for it, as the
+        // feature chapters' sids are their kinds (501, 502, 101).
         chapterKind = chapterSid;
         requiredLevel = GameUtil.ParseInt(f[4]);
         limits = ConfigManagerBase.ParseInts(f[5], '#');

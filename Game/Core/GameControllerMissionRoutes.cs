@@ -181,13 +181,14 @@ public partial class GameController
             ReturnToMainMenu(true);
             return;
         }
+        int chapter = dungeon.selectionB;
         if (!missions.continueFlag)
         {
-            wm.OpenWindow<MissionWindow>();
+            wm.OpenWindowWithCallback<MissionWindow>(delegate(MissionWindow w) { w.currentChapter = chapter; });
             return;
         }
         Mission next = NextOpenMission(dungeon, missions);
-        if (next != null) wm.OpenWindowWithCallback<MissionWindow>(delegate(MissionWindow w) { w.currentChapter = dungeon.selectionB; });
+        if (next != null) wm.OpenWindowWithCallback<MissionWindow>(delegate(MissionWindow w) { w.currentChapter = chapter; });
         else wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = MissionManager.MainChapterKind; });
     }
 

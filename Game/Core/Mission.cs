@@ -63,8 +63,10 @@ public class Mission
         this.sid = sid;
         this.step = step;
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
-        chapterKind = sample == null ? -1 : sample.chapterKind;
         StageSample stage = sample == null ? null : StageSampleManager.GetInstance().FindSample(sample.chapterSid);
+        // The mission's row names its chapter; the chapter's kind is the
+        // chapter's own (the story's second chapter is of the story's kind).
+        chapterKind = sample == null ? -1 : stage != null ? stage.kind : sample.chapterKind;
         backgroundNumber = stage == null ? 0 : stage.number8;
         BuildEvents(sample);
     }

@@ -654,6 +654,7 @@ public partial class MissionSceneController : BehaviourBase
     // mission on the server too, which has no road left to step on.
     public void ContinueRoad()
     {
+        flowWaiting = false;
         MaskWindow.Unlock();
         GameController game = GameController.instance;
         if (busy || completed || (game != null && !game.alternateView)) return;
@@ -954,9 +955,7 @@ public partial class MissionSceneController : BehaviourBase
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsCurrentStep(ArmySelectionStep))
         {
-            FuBenManager dungeon = FuBenManager.GetInstance();
-            dungeon.selectionA = 0;
-            dungeon.selectionB = 0;
+            ArmyManager.GetInstance().ClearSelections();
             guide.NextGuideStep();
             WindowManager.get_Instance().OpenMainWindow();
             return;
@@ -1126,6 +1125,21 @@ public partial class MissionSceneController : BehaviourBase
         dungeon.showGain = false;
     }
 
+    // Set while the road's flow waits on its view: an event that goes on by
+    // itself came while the view was off.
+    [NonSerialized] public bool flowWaiting;
+
+    // The road's flow goes on where it waited on its view, once the view is
+    // back and no step is under way. A flow that never waited has nothing to
+    // resume: no step is asked twice, and a step under way frees the screen
+    // itself when it is done.
+    public void ResumeFlow()
+    {
+        GameController game = GameController.instance;
+        if (!flowWaiting || busy || completed || (game != null && !game.alternateView)) return;
+        ContinueRoad();
+    }
+
     public IEnumerator ContinueAfter(float seconds)
     {
         yield return new WaitForSeconds(seconds);
@@ -1140,6 +1154,7 @@ public partial class MissionSceneController : BehaviourBase
                 yield break;
             }
             if (roadView != null) roadView.StopAllCoroutines();
+            flowWaiting = true;
         }
         // Nothing goes on: the controller's scene object goes (the road's
         // own view stays) and the screen is the player's.

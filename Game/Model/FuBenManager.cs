@@ -42,7 +42,8 @@ public class FuBenManager
     public int gainCount;
 
     public bool ShouldShowGain() { return showGain; }
-    // The dungeon windows' last selection; selectionB is a chapter sid.
+    // The chapter a chapter map last showed: its kind (selectionA) and its
+    // sid (selectionB). A mission's way back leads to that chapter's screen.
     public int selectionA;
     public int selectionB;
     public int selectionC;
@@ -317,6 +318,14 @@ public class FuBenManager
         normalCompleted = null;
         activityCompleted = null;
         specialCompleted = null;
+    }
+
+    // A chapter unknown to the tables selects none.
+    public void SelectChapter(int chapterSid)
+    {
+        StageSample chapter = Chapter(chapterSid);
+        selectionA = chapter == null ? 0 : chapter.kind;
+        selectionB = chapter == null ? 0 : chapterSid;
     }
 
     public void ResetSelection()

@@ -45,7 +45,8 @@ public partial class MissionMainWindow
     // The timer's ticks, for the record.
     [NonSerialized] public int ticks;
 
-    // Cleared while the battle visuals play over a scene, set after each begin.
+    // Set after each begin; cleared once the scene under the window is
+    // restored (or stays hidden), after which the view button shows the road.
     public static bool firstOpen = true;
 
     private static Player Me { get { return PlayerManager.GetInstance().player; } }
@@ -92,7 +93,52 @@ public partial class MissionMainWindow
         // The road's own flow frees the screen when its step is done: a
         // begin under a covering window's close must not free it early.
         firstOpen = true;
-        BattleVisualsNoScene.flag = MissionSceneController.instance == null;
+        BeginScene();
+    }
+
+    public const float SceneRestoreDelay = 0.4f;
+
+    // The road's scene under the window: with the road's view on, the scene
+    // shows and a moment later the road's flow goes on where it waited; with
+    // the view off the scene stays hidden until the view button brings it.
+    // Without a road the battle visuals draw without a scene.
+    private void BeginScene()
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        if (road == null)
+        {
+            BattleVisualsNoScene.flag = true;
+            return;
+        }
+        BattleVisualsNoScene.flag = false;
+        GameController game = GameController.instance;
+        if (game != null && game.alternateView)
+        {
+            game.SetSceneObjectActive(true);
+            if (HasObject) StartCoroutine(RestoreSceneLater());
+            return;
+        }
+        firstOpen = false;
+        if (game != null) game.SetSceneObjectActive(false);
+    }
+
+    private System.Collections.IEnumerator RestoreSceneLater()
+    {
+        yield return new WaitForSeconds(SceneRestoreDelay);
+        RestoreScene();
+    }
+
+    // From here on the view button shows the road again.
+    public static void RestoreScene()
+    {
+        firstOpen = false;
+        GameController game = GameController.instance;
+        MissionSceneController road = MissionSceneController.instance;
+        if (game != null && game.alternateView)
+        {
+            if (road != null) road.ResumeFlow();
+        }
+        else if (game != null) game.SetSceneObjectActive(false);
     }
 
     // One timer at most: a begin after another restarts the one it has.
@@ -262,10 +308,12 @@ public partial class MissionMainWindow
         }
         game.SetAlternateView(!game.alternateView);
         MissionSceneController road = MissionSceneController.instance;
-        if (!firstOpen && game.alternateView && road != null)
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (!firstOpen && game.alternateView && road != null && mission != null && mission.GetCurrentEvent() != null)
         {
             game.SetSceneObjectActive(true);
             road.ShowView();
+            road.ResumeFlow();
         }
         MaskWindow.Unlock();
         return true;

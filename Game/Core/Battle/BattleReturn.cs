@@ -498,6 +498,8 @@ public partial class BattleSceneController
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
         GameController owner = GameController.instance;
         if (owner != null) owner.battleReturnHandler = null;
+        // A mission fought at once and left this way has had its way back.
+        MissionProgressPort.TakeFoughtAtOnce();
         Log.Debug(EndLine + " / " + whereTo);
         return true;
     }
@@ -529,10 +531,26 @@ public partial class BattleSceneController
         if (parts != null && parts.Length > 0) AwardPopupChain.Of(gameObject).Receive(parts, AwardKind());
     }
 
+    // The last way back: its branch and the mission fought at once it took
+    // for a return with no road to go back to (0 for any other).
     public static ReturnBranch lastReturn;
-    // The scene the last way back loaded: the branch's, or the main scene
-    // for a mission fought at once, which has no road to go back to.
-    public static int lastReturnScene;
+    public static int lastRoadless;
+
+    // The scene the last way back loaded.
+    public static int lastReturnScene { get { return SceneOf(lastReturn, lastRoadless); } }
+
+    // The plain way back leads to the road, which only a current mission
+    // has: a mission the last start fought at once, without a road, goes back
+    // by its chapter's way from the main scene. Any other plain return (a
+    // report played again, a served battle) keeps its way. The fought-at-once
+    // mark is taken on every return, whatever the branch, so a battle that
+    // went back by another way leaves no mark for a later one.
+    public static int RoadlessMission(ReturnBranch branch, int foughtAtOnce)
+    {
+        return branch == ReturnBranch.Plain && MissionManager.GetInstance().currentMission == null ? foughtAtOnce : 0;
+    }
+
+    public static int SceneOf(ReturnBranch b, int roadless) { return roadless != 0 ? MainScene : SceneOf(b); }
 
     public static void ReturnToMainScene()
     {
@@ -546,16 +564,11 @@ public partial class BattleSceneController
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
         ReturnMarkers m = ReturnMarkers.Read(report);
         ReturnBranch branch = ChooseReturn(m);
+        int roadless = RoadlessMission(branch, MissionProgressPort.TakeFoughtAtOnce());
         lastReturn = branch;
-        // The plain way back leads to the road, which only a current mission
-        // has: a mission the last start fought at once, without a road, goes
-        // back to the main scene by the way a road's leave takes. Any other
-        // plain return (a report played again, a served battle) keeps its way.
-        bool roadless = branch == ReturnBranch.Plain && MissionManager.GetInstance().currentMission == null &&
-                        MissionProgressPort.foughtAtOnce != 0;
-        Action followUp = roadless ? ReturnWithoutRoad() : PrepareBranch(branch, m);
-        int scene = roadless ? MainScene : SceneOf(branch);
-        lastReturnScene = scene;
+        lastRoadless = roadless;
+        Action followUp = roadless != 0 ? ReturnWithoutRoad(roadless) : PrepareBranch(branch, m);
+        int scene = SceneOf(branch, roadless);
         Log.Debug(EndLine + " / return " + (int)branch + " to scene " + scene);
         WindowManager.get_Instance().OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
         {
@@ -566,19 +579,17 @@ public partial class BattleSceneController
 
     public const string RoadlessLine = "battle: no road to go back to, mission ";
 
-    // Back from a battle with no road to go back to: the mission fought at
-    // once leads back to its chapter by its kind's way, anything else to
-    // the main menu.
-    public static Action ReturnWithoutRoad()
+    // Back from a mission fought at once, with no road to go back to: it
+    // leads back to its chapter by its kind's way.
+    public static Action ReturnWithoutRoad(int fought)
     {
         GameController owner = GameController.instance;
         if (owner != null) owner.battleReturnHandler = null;
-        int fought = MissionProgressPort.TakeFoughtAtOnce();
         Log.Debug(RoadlessLine + fought);
         return delegate
         {
             GameController game = GameController.instance;
-            if (fought != 0 && game != null) game.ReturnFromMissionFoughtAtOnce(fought);
+            if (game != null) game.ReturnFromMissionFoughtAtOnce(fought);
             else WindowManager.get_Instance().OpenMainWindow();
         };
     }

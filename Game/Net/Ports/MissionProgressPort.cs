@@ -65,7 +65,8 @@ public class MissionProgressPort : PortBase
 
     // The mission the last start fought at once, without a road (0 for
     // none): its battle goes back by that mission's way, as there is no
-    // road to go back to.
+    // road to go back to. The battle's way back takes it, whichever way
+    // that is.
     public static int foughtAtOnce;
 
     public static int TakeFoughtAtOnce()

@@ -103,10 +103,15 @@ public class MissionChapterWindow : WindowBase
         if (starsLabel != null) starsLabel.text = collectedStars + StarSeparator + maxStars;
         RefreshStarBoxes();
         Player me = PlayerManager.GetInstance().player;
-        if (me == null) return;
-        if (levelLabel != null) levelLabel.text = me.level.ToString();
-        RefreshStamina();
-        if (expBar != null) expBar.fillAmount = ExpFill(me);
+        if (me != null)
+        {
+            if (levelLabel != null) levelLabel.text = me.level.ToString();
+            RefreshStamina();
+            if (expBar != null) expBar.fillAmount = ExpFill(me);
+        }
+        // The chapter shown is the chosen one: a mission's way back leads to
+        // its screen.
+        Dungeons.SelectChapter(chapterId);
     }
 
     // The stamina against its maximum; the potions' window calls it after

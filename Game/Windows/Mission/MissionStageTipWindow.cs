@@ -199,9 +199,7 @@ public class MissionStageTipWindow : WindowBase
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsCurrentStep(ArmySelectionStep))
         {
-            FuBenManager dungeon = FuBenManager.GetInstance();
-            dungeon.selectionA = 0;
-            dungeon.selectionB = 0;
+            ArmyManager.GetInstance().ClearSelections();
             guide.NextGuideStep();
             WindowManager.get_Instance().OpenMainWindow();
             CloseWindow();

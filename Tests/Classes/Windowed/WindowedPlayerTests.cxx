@@ -9,6 +9,7 @@
 #include "Classes/UI/SplashScreen.h"
 #include "Platform/iOS/PlayerEngine.h"
 #include "Platform/iOS/TouchInput.h"
+#include "PlatformKit/Input/GameControllers.h"
 #include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Views/Screen.h"
 #include "Tests/Classes/Support/ChildProcess.h"
@@ -189,8 +190,10 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     });
 
     SetPlayerEngine(&engine);
-    // The run lasts until the touch is seen or the clicks give up.
-    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--capture", captures,
+    // The run lasts until the touch is seen or the clicks give up. It names
+    // no mode, as the set-up's run command starts it: with a display it is
+    // played in a window, game pads included.
+    const int status = ShellTestSupport::RunShellMain({"player", "--capture", captures,
                                                        "--home", (scratch.path / "home").string(), "--bundle", bundle});
     SetPlayerEngine(nullptr);
     entryDone = true;
@@ -198,6 +201,7 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
 
     EXPECT_EQ(status, 0);
     EXPECT_GT(engine.frames, 0);
+    EXPECT_TRUE(plat::GameControllers::loaded()) << "the window run looked for no game pad";
 
     // Presented frames were captured at the window's size in pixels.
     int captured = 0;

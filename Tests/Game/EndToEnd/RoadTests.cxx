@@ -6773,7 +6773,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
              "{opponent, 1003, [{101, 1, 50}]}.\n",
          .end = "MissionChapterWindow.settled.2",
-         .shown = {"probe: guide step 200001000 (not running)", "probe: settled FubenAwardWindow.open.1 locked False open True", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled MissionLeaveWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled MissionChapterWindow.open.2 locked False open True", "probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 3 done True", "probe: settled BattleWindow.open.1", "battle: the end", "mission road: stage banner Forest heart", "probe: stage banner shows \"Stage: Forest heart\" active True", "probe: battle intro \"Enemies ahead: the battle begins!\" over the road", "probe: battle mode banner three \"Relay battle: the fallen are replaced\"", "clip chain: ModeThree plays bannerPulse", "probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60", "mission road: counter effects 0 0", "mission road: step rewards 0", "mission road: scene prefab Effect/missionRoadClose", "mission road: display model card_picture/", "probe: road leader shows picture card_portrait_", "battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards", "probe: settled BattleHudWindow.gone.1", "mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2", "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s", "afterimage: 3 of MissionFigure at 0.08x0.14", "probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1", "probe: settled OpenTreasureWindow.gone.1 locked False open False", "prefab sound: 600014", "mission map: filmed by MissionCamera", "effect player: 0 particle systems and 1 animations once", "scale pulse: turning", "scale pop: in after 0.4 s", "flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on", "probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1", "probe: shown Money \"10400\" in MainMenuWindow.open.2", "probe: shown Stars \"6/9\" in MissionChapterWindow.open.1", "probe: shown Stars \"7/9\" in MissionChapterWindow.open.2"},
+         .shown = {"probe: guide step 200001000 (not running)", "probe: settled FubenAwardWindow.open.1 locked False open True", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled MissionLeaveWindow.open.1 locked False open True", "probe: settled MissionWindow.open.2 locked False open True", "probe: shown ChapterName \"Forest road\" in MissionWindow.open.2", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: settled MissionChapterWindow.open.2 locked False open True", "probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 3 done True", "probe: settled BattleWindow.open.1", "battle: the end", "mission road: stage banner Forest heart", "probe: stage banner shows \"Stage: Forest heart\" active True", "probe: battle intro \"Enemies ahead: the battle begins!\" over the road", "probe: battle mode banner three \"Relay battle: the fallen are replaced\"", "clip chain: ModeThree plays bannerPulse", "probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60", "mission road: counter effects 0 0", "mission road: step rewards 0", "mission road: scene prefab Effect/missionRoadClose", "mission road: display model card_picture/", "probe: road leader shows picture card_portrait_", "battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards", "probe: settled BattleHudWindow.gone.1", "mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2", "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s", "afterimage: 3 of MissionFigure at 0.08x0.14", "probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1", "probe: settled OpenTreasureWindow.gone.1 locked False open False", "prefab sound: 600014", "mission map: filmed by MissionCamera", "effect player: 0 particle systems and 1 animations once", "scale pulse: turning", "scale pop: in after 0.4 s", "flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on", "probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1", "probe: shown Money \"10400\" in MainMenuWindow.open.2", "probe: shown Stars \"6/9\" in MissionChapterWindow.open.1", "probe: shown Stars \"7/9\" in MissionChapterWindow.open.2"},
          .notShown = {"background: slide banner"},
          .goldens = {"mission-road", "talk-page"},
          .kept = {"current => #{mission => 0,step => 0}"},
@@ -6798,9 +6798,12 @@ std::vector<WindowRoadRow> PlainRoads()
                  // The done road's back button, its box's Leave and the way to town.
                  {"road.free.3", 50, 30, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+                 // The way to town comes to the chapter's screen, whose close
+                 // leads to the menu.
+                 {"MissionLeaveWindow.settled.1", 160, 270, "MissionWindow"},
+                 {"MissionWindow.settled.2", 285, 90, nullptr},
                  {"MainMenuWindow.settled.2", 35, 390, nullptr},
-                 {"MissionWindow.settled.2", 160, 390, nullptr},
+                 {"MissionWindow.settled.3", 160, 390, nullptr},
              },
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
@@ -6992,11 +6995,12 @@ std::vector<WindowRoadRow> PlainRoads()
         // the server as the mission's award with a map-exit part: the mission's
         // part shows whole, then the map exit pops up a piece at a time, money,
         // gems and the props, each once the last has gone, and the last one leaves
-        // the map for the leave window and the town.
+        // the map for the leave window and the town, where the chapter's screen
+        // the map was opened from comes.
         //
         // The way back from each fight to the road may make a menu that the
-        // road's window closes as it opens, or none: the town's menu is the one
-        // after the leave window.
+        // road's window closes as it opens, or none: the town's screen is the
+        // one after the leave window.
         // The popups in their order, each alone on the screen and each after
         // the last had closed: the experience in the experience award, with
         // the money it came with.
@@ -7014,7 +7018,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
              "{opponent, 1006, [{101, 1, 30}]}.\n"
              "{map_exit_award, 1006, [{1, 0, 100}, {2, 0, 5}, {17, 0, 40}, {3, 71001, 2}]}.\n",
-         .end = "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1",
+         .end = "MissionWindow.settled.after.MissionLeaveWindow.gone.1",
          .shown = {"battle flash: BattleBlink(Clone) flashes", "probe: settled ItemGivenWindow.gone.1 locked False", "probe: settled ItemGivenWindow.gone.2 locked False", "probe: settled ItemGivenWindow.gone.3 locked False", "mission awards: the road is left", "probe: settled MissionMainWindow.open.3 locked False open True", "probe: shown AmountA \"Money +100\" in PlayerExpAwardWindow.open.1", "probe: shown Name \"Ann\" in PlayerExpAwardWindow.open.1", "probe: shown ToNext \"To the next level: "},
          .served = {"MAP EXIT award mission 1006", "BATTLE mission 1006 served report won stars 2"},
          .taps = {
@@ -7394,9 +7398,11 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_LT(run.output.find("probe: pvp leave banner "), run.output.find("probe: mark PvpCupBracketWindow.open.1")) << lines;
          }},
         // The same member leaves the beast's road before its first go, by the
-        // road's back button, its box's Leave and the way to town; the mission
-        // stays in progress on the server, so the mission control leads straight
-        // back onto its road, where the figure stands at the point it left.
+        // road's back button, its box's Leave and the way to town, which leads
+        // to the chapter's screen the map was opened from; its close shows the
+        // menu. The mission stays in progress on the server, so the mission
+        // control leads straight back onto its road, where the figure stands at
+        // the point it left.
         //
         // The start, then the way back in: the mission in progress named, its
         // details and its list, and its visitors again (the road never went
@@ -7415,7 +7421,9 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MissionJoinWindow.settled.1", 170, 220, nullptr},
                  {"road.free.1", 50, 30, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+                 {"MissionLeaveWindow.settled.1", 160, 270, "MissionWindow"},
+                 // The chapter's screen, whose close leads to the menu.
+                 {"MissionWindow.settled.2", 285, 90, nullptr},
                  {"MainMenuWindow.settled.2", 35, 390, nullptr},
              },
          .checked = [](const RoadRun& run) {
@@ -7456,10 +7464,12 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.1", 260, 450, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-                 // Back on the road at the battle's point: left for town.
+                 // Back on the road at the battle's point: left for town, where
+                 // the chapter's screen comes, whose close leads to the menu.
                  {"road.free.2", 50, 30, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
-                 {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+                 {"MissionLeaveWindow.settled.1", 160, 270, "MissionWindow"},
+                 {"MissionWindow.settled.2", 285, 90, nullptr},
                  // The mission control leads back onto the road; its go walks on to
                  // the end step and its talk.
                  {"MainMenuWindow.settled.2", 35, 390, nullptr},
@@ -7469,12 +7479,14 @@ std::vector<WindowRoadRow> PlainRoads()
         // The same member goes back to town from the beast's road by the road's
         // town button: its first tap only finishes the guide's town step (reported
         // to the server), the second loads the main scene with the mission kept in
-        // progress on the server.
+        // progress on the server, and the chapter's screen the map was opened
+        // from.
         {.name = "TheRoadsTownButtonGoesBackToTownWithTheMissionKept",
          .timeline = TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200),
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n",
-         .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled MainMenuWindow.open.2 locked False open True", "mission road: back to town, the mission kept"},
+         .end = "MissionWindow.settled.2",
+         .shown = {"probe: settled MissionWindow.open.2 locked False open True", "probe: shown ChapterName \"Forest road\" in MissionWindow.open.2",
+                   "mission road: back to town, the mission kept"},
          .served = {"GUIDE kind 3 step 603001000"},
          .kept = {"mission => 1003"},
          .taps = {
@@ -8122,14 +8134,15 @@ std::vector<WindowRoadRow> PlainRoads()
          }},
         // The forest's first mission has no road: its start is fought at once,
         // and the battle's way back, with no road to go back to, is the one a
-        // road's leave takes, by the mission's chapter: the main scene, and, as
-        // no chapter is kept selected, the menu, with the mission cleared.
+        // road's leave takes, by the mission's chapter: the main scene, and the
+        // screen of the chapter whose map it was started from, with the mission
+        // cleared.
         {.name = "AMissionWithoutARoadIsFoughtAtOnceAndGoesBackByItsChaptersWay",
          .rules = "{new_role_with, #{stamina => 60}}.\n{opponent, 1001, [{101, 1, 30}]}.\n",
-         .end = "MainMenuWindow.settled.2",
+         .end = "MissionWindow.settled.2",
          .shown = {"battle: no road to go back to, mission 1001", "battle: the end / return 10 to scene 1", "mission return, chapter kind 1",
-                   "probe: settled MainMenuWindow.open.2 locked False open True"},
-         .notShown = {"mission road: no current mission"},
+                   "probe: settled MissionWindow.open.2 locked False open True", "probe: shown ChapterName \"Forest road\" in MissionWindow.open.2"},
+         .notShown = {"mission road: no current mission", "mission return without a chapter selected", "probe: mark MainMenuWindow.open.2"},
          .served = {"BATTLE mission 1001 "},
          .kept = {"#{id => 1001,stars => "},
          .taps = {
@@ -8140,14 +8153,35 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  {"FubenAwardWindow.settled.1", 160, 295, nullptr},
              }},
+        // A mission of the story's second chapter, started from that chapter's
+        // map, is left from its road before its first go: the way to town leads
+        // back to the second chapter's screen, not to the story's first one nor
+        // to the menu.
+        {.name = "ASecondChaptersMissionLeftFromItsRoadGoesBackToThatChaptersScreen",
+         .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MissionWindow.settled.2",
+         .shown = {"probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1", "mission return, chapter kind 1",
+                   "probe: settled MissionWindow.open.2 locked False open True", "probe: shown ChapterName \"Mountain pass\" in MissionWindow.open.2"},
+         .notShown = {"mission return without a chapter selected", "probe: mark MainMenuWindow.open.2"},
+         .taps = {
+                 {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+                 // The arrow to the second chapter; its map button is tapped above.
+                 {"MissionWindow.settled.1", 270, 125, nullptr},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionJoinWindow.settled.1", 170, 220, nullptr},
+                 {"road.free.1", 50, 30, "MessageWindow"},
+                 {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+                 {"MissionLeaveWindow.settled.1", 160, 270, "MissionWindow"},
+             }},
         // The same road walked to its end, where the server has ended the
         // mission: the road's hold asks no further step of it (the server would
         // refuse it, no mission being on the road), and the road is left by its
-        // back button to the menu.
+        // back button to the chapter's screen.
         {.name = "AFinishedRoadsHoldAsksTheServerNoStepPastItsEnd",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
-         .end = "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1",
+         .end = "MissionWindow.settled.after.MissionLeaveWindow.gone.1",
          .shown = {"probe: road free 3 mission 1004 point 3 done True", "probe: tapped 60,410 on hold "},
          .commands = {{"mission_step", 1}},
          .taps = {
@@ -9162,6 +9196,12 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // the bag's archer and knight, kept by the server.
                    "probe: shown Money \"1000\" in MainMenuWindow.open.3", "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
                    "probe: shown Name \"Knight\" in TeamEditWindow.open.3",
+                   // The role window's rows of stars, the road's counters and
+                   // the preparation's awards each read with their words.
+                   "probe: shown Caption \"Attack\" in RoleNameWindow.open.1", "probe: shown Caption \"Agility\" in RoleNameWindow.open.1",
+                   "probe: shown Counter1Caption \"Chests found\" in MissionMainWindow.open.1",
+                   "probe: shown Counter2Caption \"Treasures found\" in MissionMainWindow.open.1",
+                   "probe: shown Count \"x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"x5\" in TeamPrepareWindow.open.1",
                    // The guide's pointer over what each pointing step names,
                    // once its window is shown; every step that waits for a tap
                    // on the menu has it on its control there.

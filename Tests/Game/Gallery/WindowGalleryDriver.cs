@@ -2046,6 +2046,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     {
         new[] { "PlantedRawKey", LegibilityCheck.RawKey, "arena_not_registered" },
         new[] { "PlantedPlaceholder", LegibilityCheck.Placeholder, "{0}: what it holds ({1})" },
+        new[] { "PlantedStandInName", LegibilityCheck.StandIn, "Counter 1" },
         new[] { "PlantedOffScreen", LegibilityCheck.OffScreen, "Far away" },
         new[] { "PlantedCovered", LegibilityCheck.Covered, "Under a picture" },
         // A button's plate drawn over words not its own hides them, even

@@ -238,6 +238,51 @@ public class BattleReturnTests
         Assert.IsFalse(ExpeditionManager.expeditionBattle);
     }
 
+    // A start that fights its mission at once marks it; the next way back
+    // takes the mark whatever its branch. Only a plain return with no
+    // current mission goes back by the mission's way from the main scene;
+    // after a return by another branch, a report played again keeps the
+    // plain way.
+    [TestCase("", 1, true)]
+    [TestCase("expedition", 4, false)]
+    [TestCase("mineLog", 4, false)]
+    public void TheFoughtAtOnceMarkIsTakenByTheNextWayBackOnly(string firstWay, int replayScene, bool replayIsRoadless)
+    {
+        RecordingController c = new RecordingController();
+        GameController.instance = c;
+        try
+        {
+            MissionProgressPort.foughtAtOnce = 0;
+            MissionProgressPort start = PortRegistry.get_Instance().GetPort<MissionProgressPort>();
+            start.missionId = 1003;
+            start.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+            if (firstWay != "")
+            {
+                ExpeditionManager.expeditionBattle = firstWay == "expedition";
+                if (firstWay == "mineLog") MineManager.get_Instance().pendingLogRecord = new MineLog[0];
+                BattleSceneController.ReturnToMainScene();
+                Assert.AreEqual(1, RecordingSceneLoader.lastScene, "the fight went back by its feature's way");
+                Assert.AreEqual(0, BattleSceneController.lastRoadless);
+            }
+            // The report played again: a plain return with no mission.
+            BattleSceneController.report = new BattleReport { battleKind = 1, typeFlagF = true };
+            BattleSceneController.ReturnToMainScene();
+            Assert.AreEqual(Branch.Plain, BattleSceneController.lastReturn);
+            Assert.AreEqual(replayScene, RecordingSceneLoader.lastScene);
+            Assert.AreEqual(replayScene, BattleSceneController.lastReturnScene);
+            Assert.AreEqual(replayIsRoadless ? 1003 : 0, BattleSceneController.lastRoadless);
+            Assert.AreEqual(replayIsRoadless, TestWorld.stdout.ToString().Contains(BattleSceneController.RoadlessLine + "1003"),
+                "only the fought mission's own return goes back by its chapter's way");
+            Assert.AreEqual(0, MissionProgressPort.foughtAtOnce, "no mark outlives its way back");
+        }
+        finally
+        {
+            GameController.instance = null;
+            MissionProgressPort.foughtAtOnce = 0;
+            MineManager.get_Instance().pendingLogRecord = null;
+        }
+    }
+
     // A kept window takes the battle's way back only while its own route is
     // the installed one: a road battle started later installs the road's,
     // and that battle goes back to the road.

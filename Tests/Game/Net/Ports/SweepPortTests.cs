@@ -25,7 +25,8 @@ public class SweepPortTests
     {
         MissionSampleManager t = MissionSampleManager.GetInstance();
         t.Add(new MissionSample { sid = 1001, chapterKind = 1, chapterSid = 70 });
-        t.Add(new MissionSample { sid = 1002, chapterKind = 9, chapterSid = 70 });
+        // A chapter of kind 9, which the chapter table does not list.
+        t.Add(new MissionSample { sid = 1002, chapterKind = 9, chapterSid = 90 });
         PlayerManager.GetInstance().player.stamina = 100;
         ArmyManager.GetInstance().SetArmy(1, 0, "", Army.EmptyRow(), Army.EmptyRow(), 0);
     }

@@ -1,7 +1,8 @@
 // Whether a player can read a shown window: walks its shown widgets and
 // names each fault by the window and the widget's path under it:
 //   - a label showing a raw text key ("arena_not_registered", "#key") or a
-//     placeholder left unfilled ("%1", "{0}");
+//     placeholder left unfilled ("%1", "{0}"), or a layout's stand-in
+//     name ("Counter 1");
 //   - a label outside the screen, or under a widget drawn above it, or
 //     over a control not its own (a button's face under a log's lines);
 //   - a button's caption drawn over a picture not its button's (a
@@ -21,6 +22,7 @@ public static class LegibilityCheck
 {
     public const string RawKey = "raw text key";
     public const string Placeholder = "unfilled placeholder";
+    public const string StandIn = "stand-in name";
     public const string OffScreen = "outside the screen";
     public const string Covered = "covered";
     public const string OverControl = "over a control";
@@ -40,6 +42,9 @@ public static class LegibilityCheck
     private static readonly string[] ThingRecipes = { "face", "portrait", "item" };
     private static readonly Regex KeyLike = new Regex("^#?[a-z][a-z0-9]*(_[a-z0-9]+)+$");
     private static readonly Regex Unfilled = new Regex("%[0-9]|\\{[0-9]+\\}");
+    // A label's words that name the widget, not what it shows: a layout's
+    // stand-in ("Counter 1", "Label 2") never replaced by a text.
+    private static readonly Regex StandInName = new Regex("^(Counter|Label|Text|Item|Value|Caption|Button|Placeholder|New Label) ?[0-9]+$");
     private static readonly Regex NumberLike = new Regex("^[-+]?[0-9][0-9.,:/%+x\\- ]*$|^-$");
     private static readonly Regex Letter = new Regex("[A-Za-z\\u00C0-\\u024F\\u4E00-\\u9FFF\\u3040-\\u30FF]");
 
@@ -251,6 +256,8 @@ public static class LegibilityCheck
                     faults.Add(window + ": " + s.path + ": " + RawKey + ": \"" + oneLine + "\"");
                 else if (Unfilled.IsMatch(text))
                     faults.Add(window + ": " + s.path + ": " + Placeholder + ": \"" + oneLine + "\"");
+                else if (StandInName.IsMatch(text))
+                    faults.Add(window + ": " + s.path + ": " + StandIn + ": \"" + oneLine + "\"");
                 else if (ForeignCaptionOf(label, text))
                     faults.Add(window + ": " + s.path + ": " + ForeignCaption + ": \"" + oneLine + "\"");
                 if (camera == null) continue;

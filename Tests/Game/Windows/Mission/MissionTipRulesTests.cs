@@ -34,4 +34,28 @@ public class MissionTipRulesTests
             Assert.AreEqual(steps[i], schedule[i].Value);
         }
     }
+    // At the tutorial's army step the stage tip's close clears the army's
+    // two selections and leads to the menu; the chapter the map chose stays
+    // chosen for the missions' way back.
+    [Test]
+    public void TheArmyStepsCloseClearsTheArmysSelectionsAndKeepsTheChosenChapter()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        try
+        {
+            GuideFixture.Steps(MissionStageTipWindow.ArmySelectionStep, MissionStageTipWindow.ArmySelectionStep + 1000);
+            GuideManager.GetInstance().SetStep(MissionStageTipWindow.ArmySelectionStep);
+            ArmyManager army = ArmyManager.GetInstance();
+            army.changeFlagA = 3;
+            army.changeFlagB = 4;
+            FuBenManager dungeon = FuBenManager.GetInstance();
+            dungeon.selectionA = 1;
+            dungeon.selectionB = 2;
+            TestWorld.Open<MissionStageTipWindow>().ButtonClicked(MissionStageTipWindow.CloseName);
+            Assert.AreEqual(new[] { 0, 0, 1, 2 }, new[] { army.changeFlagA, army.changeFlagB, dungeon.selectionA, dungeon.selectionB });
+            CollectionAssert.Contains(PortSession.Windows(), "MainMenuWindow");
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
 }
