@@ -73,11 +73,16 @@ public static class ChannelButtonClearance
     // in its box by its pivot.
     public static Rect WordsOnScreen(Camera camera, UITextLabel label)
     {
-        Vector3[] corners = label.worldCorners;
+        return PrintedIn(label, BoxOnScreen(camera, label.worldCorners));
+    }
+
+    // The screen's rectangle of a widget's or a panel's box, from its
+    // corners in the world (the first and the third are opposite).
+    public static Rect BoxOnScreen(Camera camera, Vector3[] corners)
+    {
         Vector3 a = camera.WorldToScreenPoint(corners[0]);
         Vector3 b = camera.WorldToScreenPoint(corners[2]);
-        Rect box = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
-        return PrintedIn(label, box);
+        return new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
     }
 
     // Where a label's words stand in its box on the screen: its printed

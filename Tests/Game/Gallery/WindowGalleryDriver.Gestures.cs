@@ -43,16 +43,17 @@ public partial class WindowGalleryDriver
         IEnumerator chat = FloatingChatOverTheGuild(windows);
         while (chat.MoveNext()) yield return chat.Current;
         ChatManager.GetInstance().currentChannel = channel;
-        // The panel's close showed the chat button again, and the way back
-        // to a menu that stands runs no refresh of the menu, which would hide
-        // it: hidden as that refresh hides it, so that it does not stand over
-        // every window pictured after.
+        // The panel's close showed the chat button again over the guild
+        // home; the way back to the menu hides it, and a button left
+        // standing over the menu is the home's error.
         IEnumerator back = Restore(windows, null);
         while (back.MoveNext()) yield return back.Current;
         if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
         {
-            Debug.Log(tag + "the chat button stands over the menu after its way; hidden as the menu's refresh hides it");
-            ChatEntry.HideForMenuIfAny();
+            string fault = "the chat button stands over the menu after the way back from GuildMainWindow";
+            Debug.Log(tag + fault);
+            FirstReach guildHome;
+            if (firstReaches.TryGetValue(typeof(GuildMainWindow), out guildHome)) guildHome.errors.Add(fault);
         }
         IEnumerator notices = NoticeRowsBelowTheClip(windows);
         while (notices.MoveNext()) yield return notices.Current;
