@@ -44,10 +44,14 @@ public partial class WindowGalleryDriver
         while (chat.MoveNext()) yield return chat.Current;
         ChatManager.GetInstance().currentChannel = channel;
         // The panel's close showed the chat button again over the guild
-        // home; the way back to the menu hides it, and a button left
-        // standing over the menu is the home's error.
+        // home; the way back to the menu hides it (a menu made anew by its
+        // begin's refresh, the frame after it has opened), and a button
+        // left standing over the menu is the home's error.
         IEnumerator back = Restore(windows, null);
         while (back.MoveNext()) yield return back.Current;
+        WindowBase menu = Home(windows);
+        System.Diagnostics.Stopwatch begun = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, begun) && menu != null && !menu.isDestroyed && menu.beginsRun == 0; f++) yield return null;
         if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
         {
             string fault = "the chat button stands over the menu after the way back from GuildMainWindow";
