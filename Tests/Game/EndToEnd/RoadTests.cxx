@@ -4510,14 +4510,17 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Brannoc\" in PvpResultWindow.open.1", "probe: shown Level \"Lv.1\" in PvpResultWindow.open.1",
           "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35",
           // The opponent's power says what it counts.
-          "probe: shown Value \"Power 820\" in PvpResultWindow.open.1"},
+          "probe: shown Value \"Power 820\" in PvpResultWindow.open.1",
+          // The first round won: the next is the cup's second, its rounds
+          // numbered from the server's first.
+          "probe: shown Round \"2\" in PvpResultWindow.open.1"},
          .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
           {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
-         .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+         .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info", "pvp_result"}},
         // A lost cup fight (its opponent far too strong), a PvP fight with
         // nothing to show, leaves no defeat hints: it goes back to the
         // bracket at once, under the result that says the player is out.
@@ -4578,18 +4581,19 @@ std::vector<WindowRoadRow> WindowRoads()
         // The cup's final won by taps against the winner of the other semi-final,
         // the fifth player: the result names the player the cup's winner, and its
         // close brings the champion's awards over the bracket once they have come
-        // with the fight: the base round stamped, the prizes the server gave (two
+        // with the fight: the cup's first round, as the server numbers it, stamped, the prizes the server gave (two
         // potions) popping in, shown and kept, and its close back to the bracket,
         // whose cross leads to the menu.
         {.name = "TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket",
          .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {3, 1800}}.\n"
+                  "{pvp_cup_first_round, 7}.\n"
                   "{pvp_cup_champion, [{3, 71003, 2}]}.\n",
          .end = "",
          .shown = {"probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1", "probe: shown Name \"Oderic\" in PvpResultWindow.open.1",
           "probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1", "probe: shown Count \"x2\" in PvpAwardWindow.open.1",
-          "probe: shown Value \"Round 0\" in PvpAwardWindow.open.1"},
+          "probe: shown Value \"Round 7\" in PvpAwardWindow.open.1"},
          .served = {"\nBATTLE pvp won"}, .kept = {"#{count => 2,sid => 71003}"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},

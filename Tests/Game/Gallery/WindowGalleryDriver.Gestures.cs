@@ -54,10 +54,7 @@ public partial class WindowGalleryDriver
         for (int f = 0; StillWaiting(f, begun) && menu != null && !menu.isDestroyed && menu.beginsRun == 0; f++) yield return null;
         if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
         {
-            string fault = "the chat button stands over the menu after the way back from GuildMainWindow";
-            Debug.Log(tag + fault);
-            FirstReach guildHome;
-            if (firstReaches.TryGetValue(typeof(GuildMainWindow), out guildHome)) guildHome.errors.Add(fault);
+            RecordError(typeof(GuildMainWindow), "the chat button stands over the menu after the way back from GuildMainWindow");
         }
         IEnumerator notices = NoticeRowsBelowTheClip(windows);
         while (notices.MoveNext()) yield return notices.Current;
@@ -83,8 +80,7 @@ public partial class WindowGalleryDriver
         if (covered != null) Debug.Log(tag + type.Name + " is covered by " + covered);
         IEnumerator picturing = PictureFightWindow(w, way, reached);
         while (picturing.MoveNext()) yield return picturing.Current;
-        FirstReach kept;
-        if (!known && covered != null && firstReaches.TryGetValue(type, out kept)) kept.errors.Add(type.Name + " is covered by " + covered);
+        if (!known && covered != null) RecordError(type, type.Name + " is covered by " + covered);
     }
 
     private static string CoveringList(WindowManager windows, WindowBase popup)
