@@ -4512,8 +4512,8 @@ std::vector<WindowRoadRow> WindowRoads()
           // The opponent's power says what it counts.
           "probe: shown Value \"Power 820\" in PvpResultWindow.open.1",
           // The first round won: the next is the cup's second, its rounds
-          // numbered from the server's first.
-          "probe: shown Round \"2\" in PvpResultWindow.open.1"},
+          // numbered from the server's first (the label stamped in after).
+          "probe: label Round \"2\" active"},
          .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
