@@ -161,10 +161,12 @@ public class ChatManager
     }
 
     // A name's link: the name is a player's own words, so its brackets
-    // print as written and start no tag inside the line.
+    // print as written and start no tag inside the line, and where the
+    // name is the link's target too they neither end the link nor start
+    // another.
     private static string Link(string open, string target, string label)
     {
-        return open + target + ModelTexts.ChatLinkMiddle + UITextLayout.EscapeMarkup(label) + ModelTexts.ChatLinkClose;
+        return open + UITextLayout.EscapeLinkTarget(target) + ModelTexts.ChatLinkMiddle + UITextLayout.EscapeMarkup(label) + ModelTexts.ChatLinkClose;
     }
 
     // A player's words show as he wrote them: a link or a colour he typed

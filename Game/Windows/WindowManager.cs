@@ -309,6 +309,12 @@ public class WindowManager
         // start of an open animation that an active window never plays.
         bool standing = menu.HasObject && menu.IsOpen && menu.gameObject.activeSelf;
         if (!standing) menu.ShowWindow();
+        // The menu's own chat stands in for the floating button, and its
+        // refresh hides it; a menu that stands runs none, so the button a
+        // window over it showed goes here. The windows above are destroyed
+        // by now and a chat's close shows the button as it begins, so no
+        // show comes after this.
+        else if (chatEntry != null) chatEntry.HideForMenu();
         if (request.callback != null) request.callback(menu);
         return true;
     }

@@ -136,6 +136,7 @@ feature(hallows_state) -> game_server_hallows;
 feature(hallows_strengthen) -> game_server_hallows;
 feature(pvp_battle) -> game_server_pvp;
 feature(pvp_cup) -> game_server_pvp;
+feature(pvp_cup_rounds) -> game_server_pvp;
 feature(rank_list) -> game_server_pvp;
 feature(pvp_rank) -> game_server_pvp;
 feature(player_profile) -> game_server_pvp;

@@ -133,6 +133,17 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
     {ok, #{ends => client_time(erlang:system_time(second) + Seconds, St), phase => Phase, players => Players,
            state => binary_to_list(game_server_rules:lit(L, State))}, [], St};
 
+%% The cup's round numbers: the number of its first round and the phase
+%% it runs now, so that its n-th phase is round first + n - 1 (a won final
+%% is told with the first round's number, the cup's own).
+action(pvp_cup_rounds, _, St = #{config := C}) ->
+    {Phase, _} = maps:get(pvp_cup_phase, C, {1, 1800}),
+    First = case maps:get(pvp_cup_first_round, C, 1) of
+                N when is_integer(N), N >= 1 -> N;
+                _ -> 1
+            end,
+    {ok, #{first_round => First, phase => Phase}, [], St};
+
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
 %% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
 %% minutes from now; the player himself stands in none of them. Kind 4 is

@@ -24,14 +24,19 @@ public static class ChannelButtonClearance
     // How far a text's start moves (pixels, up positive) so that its words,
     // standing at `words` and rising `rise` pixels from there, never meet
     // the button: 0 when they already pass beside it.
-    public static float ShiftClear(Rect words, float rise, Rect button)
+    public static float ShiftClear(Rect words, float rise, Rect button) { return ShiftClear(words, rise, 0f, button); }
+
+    // The same for words that also dip `dip` pixels below their start on
+    // the way (an elastic settle overshoots its rest before it comes back).
+    public static float ShiftClear(Rect words, float rise, float dip, Rect button)
     {
         if (words.width <= 0f || words.height <= 0f) return 0f;
         if (words.xMax <= button.xMin || words.xMin >= button.xMax) return 0f;
         float top = words.yMax + Mathf.Max(0f, rise);
-        if (top <= button.yMin || words.yMin >= button.yMax) return 0f;
+        float bottom = words.yMin - Mathf.Max(0f, dip);
+        if (top <= button.yMin || bottom >= button.yMax) return 0f;
         float down = top - button.yMin + Margin;
-        float up = button.yMax - words.yMin + Margin;
+        float up = button.yMax - bottom + Margin;
         return down <= up ? -down : up;
     }
 
@@ -39,6 +44,13 @@ public static class ChannelButtonClearance
     // words of its labels clear the button over a rise of `riseInParent`
     // units of the object's parent; nothing without the interface's camera.
     public static void Keep(Transform moved, float riseInParent, params UITextLabel[] labels)
+    {
+        Keep(moved, riseInParent, 0f, labels);
+    }
+
+    // The same for a text whose way also dips `dipInParent` units below
+    // its start before it comes to rest there.
+    public static void Keep(Transform moved, float riseInParent, float dipInParent, params UITextLabel[] labels)
     {
         WindowManager windows = WindowManager.get_Instance();
         Camera camera = windows == null ? null : windows.uiCamera;
@@ -61,8 +73,10 @@ public static class ChannelButtonClearance
         Transform parent = moved.parent;
         Vector3 from = moved.position;
         Vector3 risen = parent == null ? from + new Vector3(0f, riseInParent, 0f) : parent.TransformPoint(moved.localPosition + new Vector3(0f, riseInParent, 0f));
+        Vector3 dipped = parent == null ? from - new Vector3(0f, dipInParent, 0f) : parent.TransformPoint(moved.localPosition - new Vector3(0f, dipInParent, 0f));
         float rise = camera.WorldToScreenPoint(risen).y - camera.WorldToScreenPoint(from).y;
-        float shift = ShiftClear(words, rise, ButtonOnScreen(Screen.width, Screen.height));
+        float dip = camera.WorldToScreenPoint(from).y - camera.WorldToScreenPoint(dipped).y;
+        float shift = ShiftClear(words, rise, dip, ButtonOnScreen(Screen.width, Screen.height));
         if (shift == 0f) return;
         Vector3 screen = camera.WorldToScreenPoint(from);
         Vector3 to = camera.ScreenToWorldPoint(new Vector3(screen.x, screen.y + shift, screen.z));
@@ -73,11 +87,16 @@ public static class ChannelButtonClearance
     // in its box by its pivot.
     public static Rect WordsOnScreen(Camera camera, UITextLabel label)
     {
-        Vector3[] corners = label.worldCorners;
+        return PrintedIn(label, BoxOnScreen(camera, label.worldCorners));
+    }
+
+    // The screen's rectangle of a widget's or a panel's box, from its
+    // corners in the world (the first and the third are opposite).
+    public static Rect BoxOnScreen(Camera camera, Vector3[] corners)
+    {
         Vector3 a = camera.WorldToScreenPoint(corners[0]);
         Vector3 b = camera.WorldToScreenPoint(corners[2]);
-        Rect box = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
-        return PrintedIn(label, box);
+        return new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
     }
 
     // Where a label's words stand in its box on the screen: its printed

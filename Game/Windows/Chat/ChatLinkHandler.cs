@@ -42,7 +42,7 @@ public class ChatLinkHandler : MonoBehaviour
         if (string.IsNullOrEmpty(link)) return false;
         int at = link.IndexOf(Separator);
         if (at <= 0) return false;
-        parts = new[] { link.Substring(0, at), link.Substring(at + 1) };
+        parts = new[] { link.Substring(0, at), UITextLayout.UnescapeLinkTarget(link.Substring(at + 1)) };
         return true;
     }
 

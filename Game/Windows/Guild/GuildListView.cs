@@ -1,5 +1,5 @@
 // The list of guilds to join: a row a guild from a template, each with the
-// guild's name, level and members; tapping a row opens the guild's own view.
+// guild's name, level and members beside their symbol; tapping a row opens the guild's own view.
 // More guilds than rows fill the rows and the rest are logged.
 using System;
 using System.Collections.Generic;

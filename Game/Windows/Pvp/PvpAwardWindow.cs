@@ -9,6 +9,7 @@ public class PvpAwardWindow : WindowBase
 {
     public const string ItemPrefix = "award_";
     public const string CloseName = "close";
+    public const string ValueTextKey = "pvp_award_round";
     public const float FirstStepDelay = 0.2f;
     public const float StampSeconds = 0.15f;
     public const float SlideSeconds = 0.15f;
@@ -99,7 +100,7 @@ public class PvpAwardWindow : WindowBase
 
     public override void OnBegin()
     {
-        if (valueLabel != null) valueLabel.text = value.ToString();
+        if (valueLabel != null) valueLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ValueTextKey, value.ToString());
         if (items != null)
             for (int i = 0; i < items.Count; i++)
             {

@@ -72,7 +72,10 @@ public class PvpResultWindow : WindowBase
 
     public void RequestCupInfo()
     {
-        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { OnCupInfo(); });
+        // The cup's state is its record and its round numbers, the latter
+        // the base of the round this result shows.
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<PvpInfoPort>().Access(delegate(bool ok) { ports.GetPort<PvpResultPort>().Access(OnCupInfo); });
     }
 
     public override void PlayOpenSound()

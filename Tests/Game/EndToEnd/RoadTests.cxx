@@ -4517,14 +4517,17 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Brannoc\" in PvpResultWindow.open.1", "probe: shown Level \"Lv.1\" in PvpResultWindow.open.1",
           "probe: shown Name \"Scout\" in PvpResultWindow.open.1", "battle: experience shown for 1 +35",
           // The opponent's power says what it counts.
-          "probe: shown Value \"Power 820\" in PvpResultWindow.open.1"},
+          "probe: shown Value \"Power 820\" in PvpResultWindow.open.1",
+          // The first round won: the next is the cup's second, its rounds
+          // numbered from the server's first (the label stamped in after).
+          "probe: label Round \"2\" active"},
          .served = {"\nBATTLE pvp won"}, .kept = {"merit => 10"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
           {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
           {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false}},
-         .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info"}},
+         .servedListed = {{"CARD EXP ", {"1=35"}}}, .commandsInOrder = {"pvp_fight", "pvp_info", "pvp_result"}},
         // A lost cup fight (its opponent far too strong), a PvP fight with
         // nothing to show, leaves no defeat hints: it goes back to the
         // bracket at once, under the result that says the player is out.
@@ -4585,17 +4588,19 @@ std::vector<WindowRoadRow> WindowRoads()
         // The cup's final won by taps against the winner of the other semi-final,
         // the fifth player: the result names the player the cup's winner, and its
         // close brings the champion's awards over the bracket once they have come
-        // with the fight: the base round stamped, the prizes the server gave (two
+        // with the fight: the cup's first round, as the server numbers it, stamped, the prizes the server gave (two
         // potions) popping in, shown and kept, and its close back to the bracket,
         // whose cross leads to the menu.
         {.name = "TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket",
          .timeline = TapAt("BattleHudWindow.settled.1", 20, 205, 450),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {3, 1800}}.\n"
+                  "{pvp_cup_first_round, 7}.\n"
                   "{pvp_cup_champion, [{3, 71003, 2}]}.\n",
          .end = "",
          .shown = {"probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1", "probe: shown Name \"Oderic\" in PvpResultWindow.open.1",
-          "probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1", "probe: shown Count \"x2\" in PvpAwardWindow.open.1"},
+          "probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1", "probe: shown Count \"x2\" in PvpAwardWindow.open.1",
+          "probe: shown Value \"Round 7\" in PvpAwardWindow.open.1"},
          .served = {"\nBATTLE pvp won"}, .kept = {"#{count => 2,sid => 71003}"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
@@ -5036,15 +5041,15 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Body/TenPrice \"0\xC2\xA4\" in notice.page.4.1",
           "probe: shown Body/Discount \"VIP 9: each use costs 14 gems less.\" in notice.page.4.1",
           Settled("AlchemyBuyTipWindow.open.1"), Settled("AlchemyContentAddWindow.open.1"), Settled("AlchemyBuyTipWindow.open.2"),
-          "probe: shown Question \"Spend these gems on ten alchemies?\" in AlchemyBuyTipWindow.open.1",
+          "probe: shown Question \"These ten alchemies cost no gems. Use them?\" in AlchemyBuyTipWindow.open.1",
           "probe: shown Price \"0\" in AlchemyBuyTipWindow.open.1", "probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2",
           "probe: shown Money \"346100\" in MainMenuWindow.open."},
          .notShown = {"probe: mark NoticeWindow.open.2"}, .goldens = {"alchemy-page"}, .commands = {{"alchemy", 1}},
-         .listed = {{"probe: shown Gain ", {"\"10500\" in AlchemyContentAddWindow.open.1", "\"22000\" in AlchemyContentAddWindow.open.1",
-           "\"11500\" in AlchemyContentAddWindow.open.1", "\"36000\" in AlchemyContentAddWindow.open.1",
-           "\"12500\" in AlchemyContentAddWindow.open.1", "\"13000\" in AlchemyContentAddWindow.open.1",
-           "\"67500\" in AlchemyContentAddWindow.open.1", "\"14000\" in AlchemyContentAddWindow.open.1",
-           "\"29000\" in AlchemyContentAddWindow.open.1", "\"120000\" in AlchemyContentAddWindow.open.1"}},
+         .listed = {{"probe: shown Gain ", {"\"10500 gold\" in AlchemyContentAddWindow.open.1", "\"22000 gold\" in AlchemyContentAddWindow.open.1",
+           "\"11500 gold\" in AlchemyContentAddWindow.open.1", "\"36000 gold\" in AlchemyContentAddWindow.open.1",
+           "\"12500 gold\" in AlchemyContentAddWindow.open.1", "\"13000 gold\" in AlchemyContentAddWindow.open.1",
+           "\"67500 gold\" in AlchemyContentAddWindow.open.1", "\"14000 gold\" in AlchemyContentAddWindow.open.1",
+           "\"29000 gold\" in AlchemyContentAddWindow.open.1", "\"120000 gold\" in AlchemyContentAddWindow.open.1"}},
           {"probe: shown Multiplier ", {"\"x2\" in AlchemyContentAddWindow.open.1", "\"x3\" in AlchemyContentAddWindow.open.1",
            "\"x5\" in AlchemyContentAddWindow.open.1", "\"x2\" in AlchemyContentAddWindow.open.1",
            "\"x8\" in AlchemyContentAddWindow.open.1"}}},
@@ -7980,13 +7985,16 @@ std::vector<WindowRoadRow> PlainRoads()
         //
         // One purchase reached the server; the refused one was never sent.
         {.name = "TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatTheyCannotPay",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 205) +
-             TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 205) +
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 235) +
+             TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 235) +
              TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
              TapAt("NoticeWindow.settled.2", 20, 160, 445),
          .rules = "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n",
          .end = "MainMenuWindow.settled.after.NoticeWindow.gone.2",
-         .shown = {"probe: shown Name \"[ff8a1f]Hegemony pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2", "probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
+         .shown = {"probe: shown Name \"[ff8a1f]Hegemony pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
+          "probe: shown Points \"Your points: 100\" in NoticeLadderHegemoneyWindow.open.1",
+          // Both goods rows stand whole in the list's clip, the first too.
+          "probe: hegemony row 01 whole in the list's clip", "probe: hegemony row 02 whole in the list's clip", "probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
          .commands = {{"shop_buy", 1}},
          .served = {"ACTIVITY POINTS 100 - 60"},
          .kept = {"activity_points => 40", "{1802,1}"},

@@ -43,16 +43,18 @@ public partial class WindowGalleryDriver
         IEnumerator chat = FloatingChatOverTheGuild(windows);
         while (chat.MoveNext()) yield return chat.Current;
         ChatManager.GetInstance().currentChannel = channel;
-        // The panel's close showed the chat button again, and the way back
-        // to a menu that stands runs no refresh of the menu, which would hide
-        // it: hidden as that refresh hides it, so that it does not stand over
-        // every window pictured after.
+        // The panel's close showed the chat button again over the guild
+        // home; the way back to the menu hides it (a menu made anew by its
+        // begin's refresh, the frame after it has opened), and a button
+        // left standing over the menu is the home's error.
         IEnumerator back = Restore(windows, null);
         while (back.MoveNext()) yield return back.Current;
+        WindowBase menu = Home(windows);
+        System.Diagnostics.Stopwatch begun = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, begun) && menu != null && !menu.isDestroyed && menu.beginsRun == 0; f++) yield return null;
         if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
         {
-            Debug.Log(tag + "the chat button stands over the menu after its way; hidden as the menu's refresh hides it");
-            ChatEntry.HideForMenuIfAny();
+            RecordError(typeof(GuildMainWindow), "the chat button stands over the menu after the way back from GuildMainWindow");
         }
         IEnumerator notices = NoticeRowsBelowTheClip(windows);
         while (notices.MoveNext()) yield return notices.Current;
@@ -78,8 +80,7 @@ public partial class WindowGalleryDriver
         if (covered != null) Debug.Log(tag + type.Name + " is covered by " + covered);
         IEnumerator picturing = PictureFightWindow(w, way, reached);
         while (picturing.MoveNext()) yield return picturing.Current;
-        FirstReach kept;
-        if (!known && covered != null && firstReaches.TryGetValue(type, out kept)) kept.errors.Add(type.Name + " is covered by " + covered);
+        if (!known && covered != null) RecordError(type, type.Name + " is covered by " + covered);
     }
 
     private static string CoveringList(WindowManager windows, WindowBase popup)

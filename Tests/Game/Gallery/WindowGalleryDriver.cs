@@ -530,6 +530,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             yield return null;
         }
         if (drawing != null) Spend(drawnFor, drawing);
+        CountErrorsOfTheWaysLeft(tally);
         if (onRole)
         {
             List<string> told = new List<string>();
@@ -687,6 +688,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // with why, as the gallery's list of reasons gives it.
     private void CountWindow(Tally tally, string name, bool drew, bool onlyBackdrop, string empty, bool popup, bool fromPrefab)
     {
+        JoinErrorsOfTheWays(name);
         if (!drew) tally.blank++;
         if (errors.Count > 0) tally.erred++;
         if (drew) tally.drawn++;

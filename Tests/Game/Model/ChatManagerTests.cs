@@ -144,6 +144,23 @@ public class ChatManagerTests
         StringAssert.DoesNotContain("[url=", Printed(m.FormatChatLine(call)));
     }
 
+    // A name that is its link's target too (a line of the special kind)
+    // stays one link to the whole name, whatever brackets it holds, and
+    // prints as written; a tap on its last letter finds that name.
+    [TestCase("Ka]i")]
+    [TestCase("[url=player:u9]Eve")]
+    [TestCase("50%5D]]")]
+    public void ANamesLinkTakesTheWholeName(string name)
+    {
+        Chat c = m.AddChat("u4", name, 0, 1, 3, 0, 1, 0, null, null, "", "", 0, null);
+        string line = m.FormatChatLineCompact(c);
+        StringAssert.Contains(name + ": " + T(ModelTexts.ChatEmptyContentTextId), Printed(line));
+        int last = line.IndexOf(ModelTexts.ChatLinkClose, line.IndexOf(ModelTexts.ChatNameLinkOpen)) - 1;
+        string[] parts;
+        Assert.IsTrue(ChatLinkHandler.TrySplit(new StoredLabel(TextFixture.Font(), line, 300, 40).GetUrlAtCharacterIndex(last), out parts), line);
+        Assert.AreEqual(new[] { ChatLinkHandler.QueryKind, name }, parts, line);
+    }
+
     // A chat item draws the tag, the sender and the text apart: the text
     // keeps the tag's colour, drops the sender when the item shows him on
     // his own line, and the sender's line carries the from- or to-wording.

@@ -12,6 +12,8 @@ public class ChatLinkHandlerTests
     [TestCase(":7", false, null, null)]
     [TestCase("card_sid:12x", true, "card_sid", "12x")]
     [TestCase("guild:a:b", true, "guild", "a:b")]
+    [TestCase("name:K%5Ba%5D%25", true, "name", "K[a]%")]
+    [TestCase("guild:50%5d%4", true, "guild", "50%5d%4")]
     public void ALinkIsAKindTheSeparatorAndAValue(string link, bool isLink, string kind, string value)
     {
         string[] parts;

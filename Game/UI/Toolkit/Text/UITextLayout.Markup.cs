@@ -171,6 +171,51 @@ public static partial class UITextLayout
         return sb.ToString();
     }
 
+    // A link's target made of a player's words ("name:" and its name): a
+    // "]" there would end the link's tag early and a "[url=" would start
+    // another link inside it, so the brackets and the escape's own sign go
+    // as %5B, %5D and %25. The link's reader turns them back; a target
+    // without them is kept as it is.
+    public static string EscapeLinkTarget(string target)
+    {
+        if (string.IsNullOrEmpty(target) || target.IndexOfAny(LinkTargetSigns) < 0) return target;
+        StringBuilder sb = new StringBuilder(target.Length + 8);
+        foreach (char c in target)
+        {
+            if (c == '%') sb.Append("%25");
+            else if (c == '[') sb.Append("%5B");
+            else if (c == ']') sb.Append("%5D");
+            else sb.Append(c);
+        }
+        return sb.ToString();
+    }
+
+    // Only the three forms the escape makes are read back; any other "%"
+    // (a server's own link) stays as written.
+    public static string UnescapeLinkTarget(string target)
+    {
+        if (string.IsNullOrEmpty(target) || target.IndexOf('%') < 0) return target;
+        StringBuilder sb = new StringBuilder(target.Length);
+        for (int i = 0; i < target.Length; ++i)
+        {
+            if (target[i] == '%' && i + 2 < target.Length)
+            {
+                string code = target.Substring(i + 1, 2);
+                char c = code == "25" ? '%' : code == "5B" ? '[' : code == "5D" ? ']' : '\0';
+                if (c != '\0')
+                {
+                    sb.Append(c);
+                    i += 2;
+                    continue;
+                }
+            }
+            sb.Append(target[i]);
+        }
+        return sb.ToString();
+    }
+
+    private static readonly char[] LinkTargetSigns = { '%', '[', ']' };
+
     public static string RemoveMarkup(string text)
     {
         if (text == null) return null;

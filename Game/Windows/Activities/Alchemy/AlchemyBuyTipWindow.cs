@@ -11,6 +11,8 @@ public class AlchemyBuyTipWindow : WindowBase
     public const string CancelName = "cancel";
     public const string OnceQuestionTextKey = "alchemy_ask_once";
     public const string TenQuestionTextKey = "alchemy_ask_ten";
+    public const string OnceFreeQuestionTextKey = "alchemy_ask_once_free";
+    public const string TenFreeQuestionTextKey = "alchemy_ask_ten_free";
 
     public UICheckToggle skipToggle;
     public UITextLabel priceLabel;
@@ -27,9 +29,14 @@ public class AlchemyBuyTipWindow : WindowBase
 
     public void Show()
     {
-        if (priceLabel != null && view != null) priceLabel.text = view.GetTotalPrice(count).ToString();
+        int price = view == null ? -1 : view.GetTotalPrice(count);
+        if (priceLabel != null && view != null) priceLabel.text = price.ToString();
+        // A use the discount or the day's first uses leave at no gems asks
+        // as what it is: nothing is spent.
+        bool free = price == 0;
         if (questionLabel != null)
-            questionLabel.text = TextTableManager.GetInstance().GetText(count == 1 ? OnceQuestionTextKey : TenQuestionTextKey);
+            questionLabel.text = TextTableManager.GetInstance().GetText(count == 1 ? (free ? OnceFreeQuestionTextKey : OnceQuestionTextKey)
+                : (free ? TenFreeQuestionTextKey : TenQuestionTextKey));
     }
 
     public override void ButtonClicked(string buttonName)

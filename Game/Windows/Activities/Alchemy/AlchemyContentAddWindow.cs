@@ -9,6 +9,7 @@ public class AlchemyContentAddWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string MultiplierKeyPrefix = "alchemy_multiplier_";
+    public const string GainTextKey = "alchemy_gain_gold";
     public const float PopWait = 0.1f;
     public const float PopSpan = 0.3f;
     public const MotionTween.EaseKind PopCurve = (MotionTween.EaseKind)11;
@@ -35,7 +36,7 @@ public class AlchemyContentAddWindow : WindowBase
         {
             gains[i] = GainOf(i, multipliers[i]);
             UITextLabel gain = Item(gainLabels, i);
-            if (gain != null) gain.text = gains[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
+            if (gain != null) gain.text = texts.GetTextWithOneArg(GainTextKey, gains[i].ToString(System.Globalization.CultureInfo.InvariantCulture));
             UITextLabel multiplier = Item(multiplierLabels, i);
             if (multiplier == null) continue;
             multiplier.text = texts.GetText(MultiplierKeyPrefix + multipliers[i]);

@@ -75,8 +75,6 @@ public class GrowUpGoldAwardWindow : WindowBase
         GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
         if (fund.GetAwardSamples().Count == 0) fund.LoadAwardSamples(null);
         ShowFundList(amount, PricedAwards(fund.GetAwardSamples(), amount));
-        // The amount is the fund's, said so: not a bare number over the rows.
-        if (headingLabel != null) headingLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PreviewHeadingKey, amount.ToString());
         MaskWindow.Unlock();
     }
 
@@ -95,9 +93,16 @@ public class GrowUpGoldAwardWindow : WindowBase
         return priced;
     }
 
+    // The amount is the fund's, said so in every use: not a bare number
+    // over the rows.
+    private void ShowHeading(int amount)
+    {
+        if (headingLabel != null) headingLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PreviewHeadingKey, amount.ToString());
+    }
+
     private void ShowFundList(int amount, List<GrowupAwardSample> awards)
     {
-        if (headingLabel != null) headingLabel.text = amount.ToString();
+        ShowHeading(amount);
         if (rowGrid != null) rowGrid.SetActive(false);
         fundAwards.Clear();
         fundAwards.AddRange(awards);
@@ -193,7 +198,7 @@ public class GrowUpGoldAwardWindow : WindowBase
     public void Fill()
     {
         if (option == null) return;
-        if (headingLabel != null) headingLabel.text = option.price.ToString();
+        ShowHeading(option.price);
         if (rowGrid == null || rowPrefab == null) return;
         for (int i = 0; i < option.awards.Length; i++)
         {

@@ -35,6 +35,7 @@ public class NoticeLadderHegemoneyWindow : WindowBase, IItemListOwner
     public const string DateFormatTextKey = "ladder_hegemony_date_format";
     public const string ConfirmTextKey = "ladder_hegemony_confirm";
     public const string DoneTextKey = "ladder_hegemony_done";
+    public const string PointsTextKey = "ladder_hegemony_points";
     public const string FirstBannerSpriteName = "frame_gold";
     public const string SecondBannerSpriteName = "frame_white";
     public const string CostSeparator = " x";
@@ -109,7 +110,8 @@ public class NoticeLadderHegemoneyWindow : WindowBase, IItemListOwner
 
     public void ShowPoints()
     {
-        if (pointsLabel != null) pointsLabel.text = ActivityStateManager.GetInstance().points.ToString();
+        if (pointsLabel != null)
+            pointsLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PointsTextKey, ActivityStateManager.GetInstance().points.ToString());
     }
 
     public void RefreshList()

@@ -112,21 +112,27 @@ public class BattleEffectsTests
     // 420..540, y up. Words 80 wide and 20 high over the left card of the
     // lower row, rising 48 pixels, start below it; words that would end
     // inside it from near its top go above it, the shorter way; words beside
-    // it, or whose rise ends short of it, stay.
-    [TestCase(40f, 398f, 48f, -48f)]
-    [TestCase(40f, 520f, 0f, 22f)]
-    [TestCase(40f, 430f, 0f, -32f)]
-    [TestCase(121f, 398f, 48f, 0f)]
-    [TestCase(40f, 340f, 48f, 0f)]
-    [TestCase(40f, 541f, 48f, 0f)]
-    public void ATextOverACardStartsClearOfTheChannelsButton(float left, float bottom, float rise, float expected)
+    // it, or whose rise ends short of it, stay. Words that swing down on
+    // their way (an elastic settle) keep clear over the swing too: resting
+    // just above the button, they start higher by what the swing would
+    // take into it.
+    [TestCase(40f, 398f, 48f, 0f, -48f)]
+    [TestCase(40f, 520f, 0f, 0f, 22f)]
+    [TestCase(40f, 430f, 0f, 0f, -32f)]
+    [TestCase(121f, 398f, 48f, 0f, 0f)]
+    [TestCase(40f, 340f, 48f, 0f, 0f)]
+    [TestCase(40f, 541f, 48f, 0f, 0f)]
+    [TestCase(40f, 542f, 30f, 11f, 11f)]
+    [TestCase(40f, 553f, 30f, 11f, 0f)]
+    [TestCase(40f, 372f, 30f, 11f, -4f)]
+    public void ATextOverACardStartsClearOfTheChannelsButton(float left, float bottom, float rise, float dip, float expected)
     {
         Rect button = ChannelButtonClearance.ButtonOnScreen(640f, 960f);
         Assert.AreEqual(new Rect(0f, 420f, 120f, 120f), button);
-        float shift = ChannelButtonClearance.ShiftClear(new Rect(left, bottom, 80f, 20f), rise, button);
+        float shift = ChannelButtonClearance.ShiftClear(new Rect(left, bottom, 80f, 20f), rise, dip, button);
         Assert.AreEqual(expected, shift, 1e-3f);
         Rect moved = new Rect(left, bottom + shift, 80f, 20f);
-        Assert.IsTrue(moved.yMax + rise <= button.yMin || moved.yMin >= button.yMax || moved.xMin >= button.xMax);
+        Assert.IsTrue(moved.yMax + rise <= button.yMin || moved.yMin - dip >= button.yMax || moved.xMin >= button.xMax);
     }
 
     [Test]

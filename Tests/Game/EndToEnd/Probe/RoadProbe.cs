@@ -2078,12 +2078,31 @@ public partial class RoadProbe : MonoBehaviour
         if (hegemony == null || !hegemony.IsOpen || hegemony.pointsLabel == null || string.IsNullOrEmpty(hegemony.pointsLabel.text)
             || hegemony.goodsList == null || hegemony.entries.Count == 0)
             return;
-        if (hegemony.pointsLabel.text == hegemonyPointsSeen) return;
-        hegemonyPointsSeen = hegemony.pointsLabel.text;
+        // The points as the role holds them (the label says what they are).
+        string held = ActivityStateManager.GetInstance().points.ToString();
+        if (held == hegemonyPointsSeen) return;
+        hegemonyPointsSeen = held;
         List<string> limits = new List<string>();
         foreach (GoodsShopRow row in hegemony.goodsList.GetComponentsInChildren<GoodsShopRow>())
             if (row.limitLabel != null) limits.Add(row.limitLabel.text);
         Debug.Log("probe: hegemony points \"" + hegemonyPointsSeen + "\" bought " + string.Join(" ", limits.ToArray()));
+        // Each row as the list's clip lets it through: whole, or cut at its
+        // top or its bottom by so many points of the screen.
+        UIPanel clip = hegemony.goodsList.GetComponent<UIPanel>();
+        if (clip != null && clip.clipMode != UIPanelClipMode.None)
+        {
+            Vector3[] c = clip.worldCorners;
+            float top = Math.Max(c[0].y, c[2].y), bottom = Math.Min(c[0].y, c[2].y);
+            foreach (GoodsShopRow row in hegemony.goodsList.GetComponentsInChildren<GoodsShopRow>())
+            {
+                Bounds b = UIMathUtil.WidgetBoundsInWorld(row.transform);
+                // In the list's own points, as its rows are laid out.
+                float points = 1f / clip.transform.lossyScale.y;
+                float over = (b.max.y - top) * points, under = (bottom - b.min.y) * points;
+                                Debug.Log("probe: hegemony row " + row.name + " " + (over > 0.5f ? "cut at its top by " + Math.Round(over) :
+                          under > 0.5f ? "cut at its bottom by " + Math.Round(under) : "whole") + " in the list's clip");
+            }
+        }
         Mark("hegemony.points." + hegemonyPointsSeen);
     }
 

@@ -202,11 +202,7 @@ public static class LegibilityCheck
     {
         UIPanel panel = w.panel;
         if (panel == null || panel.clipMode == UIPanelClipMode.None) return rect;
-        Vector3[] corners = panel.worldCorners;
-        Vector3 a = camera.WorldToScreenPoint(corners[0]);
-        Vector3 b = camera.WorldToScreenPoint(corners[2]);
-        Rect clip = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
-        return Overlap(rect, clip);
+        return Overlap(rect, ChannelButtonClearance.BoxOnScreen(camera, panel.worldCorners));
     }
 
     // The part two rectangles share; an empty one where they do not meet.
@@ -239,7 +235,7 @@ public static class LegibilityCheck
                 if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
                 if (w.width <= 0 || w.height <= 0 || Moving(w.transform, r.transform)) continue;
                 Shown s = new Shown { widget = w, path = PathOf(w.transform, top) };
-                s.rect = camera == null ? new Rect() : ScreenRect(camera, w);
+                s.rect = camera == null ? new Rect() : ChannelButtonClearance.BoxOnScreen(camera, w.worldCorners);
                 s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
                 widgets.Add(s);
             }
@@ -261,7 +257,7 @@ public static class LegibilityCheck
                 else if (ForeignCaptionOf(label, text))
                     faults.Add(window + ": " + s.path + ": " + ForeignCaption + ": \"" + oneLine + "\"");
                 if (camera == null) continue;
-                Rect printed = PrintedRect(label, s.rect);
+                Rect printed = ChannelButtonClearance.PrintedIn(label, s.rect);
                 // Words wholly off the screen are not shown (a panel slid
                 // away); words the screen's edge cuts are.
                 bool away = printed.xMax <= 0 || printed.yMax <= 0 || printed.xMin >= Screen.width || printed.yMin >= Screen.height;
@@ -397,7 +393,7 @@ public static class LegibilityCheck
             UITextLabel label = (UITextLabel)c;
             if (!label.enabled || !label.gameObject.activeInHierarchy || !label.isVisible || label.finalAlpha < 0.05f) continue;
             if (string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0 || label.width <= 0 || label.height <= 0) continue;
-            Rect printed = PrintedRect(label, ScreenRect(camera, label));
+            Rect printed = ChannelButtonClearance.WordsOnScreen(camera, label);
             Rect hidden = Overlap(printed, button);
             if (printed.width > 0 && printed.height > 0 && hidden.width * hidden.height >= printed.width * printed.height / 3f)
                 under.Add(PathOf(label.transform, root.transform));
@@ -425,21 +421,6 @@ public static class LegibilityCheck
         return path;
     }
 
-    private static Rect ScreenRect(Camera camera, UIWidget w)
-    {
-        Vector3[] corners = w.worldCorners;
-        Vector3 a = camera.WorldToScreenPoint(corners[0]);
-        Vector3 b = camera.WorldToScreenPoint(corners[2]);
-        return new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
-    }
-
-    // Where a label's words stand in its box: the game's own reckoning,
-    // which the battle's texts use to keep clear of the channel's button.
-    private static Rect PrintedRect(UITextLabel l, Rect box)
-    {
-        return ChannelButtonClearance.PrintedIn(l, box);
-    }
-
     // A widget drawn after the label (a later panel, or a higher depth in
     // the label's own) that hides a third or more of its words; frames
     // drawn around it (a sliced sprite holding the label whole) and the
@@ -460,7 +441,7 @@ public static class LegibilityCheck
             {
                 // A label's shadow or outline is its own words again.
                 if (string.IsNullOrEmpty(otherLabel.text) || otherLabel.text.Trim().Length == 0 || otherLabel.text == ((UITextLabel)label.widget).text) continue;
-                r = PrintedRect(otherLabel, o.rect);
+                r = ChannelButtonClearance.PrintedIn(otherLabel, o.rect);
             }
             else
             {
@@ -579,7 +560,7 @@ public static class LegibilityCheck
             UITextLabel l = o.widget as UITextLabel;
             if (l != null && (string.IsNullOrEmpty(l.text) || !Letter.IsMatch(l.text))) continue;
             if (l == null && !(o.widget is UIAtlasSprite) && !(o.widget is UITextureImage)) continue;
-            Rect r = l != null ? PrintedRect(l, o.rect) : o.rect;
+            Rect r = l != null ? ChannelButtonClearance.PrintedIn(l, o.rect) : o.rect;
             // Backdrops and frames wider than a row say nothing of it.
             if (l == null && (r.width > printed.width * 6f + 200f || r.height > h * 6f)) continue;
             bool sameRow = r.yMax > printed.yMin + h * 0.2f && r.yMin < printed.yMax - h * 0.2f;

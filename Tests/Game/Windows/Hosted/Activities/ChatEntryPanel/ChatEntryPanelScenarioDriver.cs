@@ -5,7 +5,8 @@
 // with the button hidden. The guild tab moves the
 // mark and the channel, the fold button folds the shortcuts out and in, and
 // open chat shows the chat on the guild channel, whose close brings the
-// button back over the store. The panel's close shows the button again.
+// button back over the store. The panel's close shows the button again;
+// the way back to the menu, made anew or standing, hides it.
 using System.Collections;
 using NuvraEngine;
 
@@ -99,6 +100,20 @@ public class ChatEntryPanelScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.FindPopup<NewChatWindow>() == null && Settled(store), Patience)) yield return step;
         Check(Windows.FindPopup<NewChatWindow>() == null && Settled(store) && entry.IsShown && !chats.entryPanelOpen,
             "the panel's close shows the store and the chat button again");
+
+        // The way back to the menu: a menu made anew hides the button by its
+        // refresh; a menu that stands (its own Home tapped) runs none, and
+        // the way back hides the button a chat closed over it left.
+        Windows.OpenMainWindow();
+        MainMenuWindow back = null;
+        foreach (object step in UntilInPlace(() => Settled(back = Windows.FindWindow<MainMenuWindow>()) && back.beginsRun > 0 && Windows.FindWindow<StoreWindow>() == null, Patience)) yield return step;
+        Check(Settled(back) && !entry.IsShown, "back at a new menu the chat button is hidden");
+        if (!Settled(back)) { Finish(); yield break; }
+        entry.Show();
+        Windows.OpenMainWindow();
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Windows.FindWindow<MainMenuWindow>() == back && Settled(back) && !entry.IsShown,
+            "the way back to the menu that stands hides the chat button shown over it");
         Finish();
     }
 }

@@ -118,7 +118,7 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         GrowUpGoldAwardWindow fundTable = windows.FindPopup<GrowUpGoldAwardWindow>();
         Check(fundTable != null, "the panel's button opens the fund's award table");
         if (fundTable == null) { Finish(); yield break; }
-        Check(TableRows(fundTable) == "10 + | 20 + | 30 - | 40 - | 50 -" && fundTable.fundState == 0 && fundTable.headingLabel.text == "500",
+        Check(TableRows(fundTable) == "10 + | 20 + | 30 - | 40 - | 50 -" && fundTable.fundState == 0 && fundTable.headingLabel.text == "Awards of the 500 gem fund",
             "the table lists the five awards with a claim up to level 20, after the activity's value 0: " + TableRows(fundTable) + " " + fundTable.fundState);
         string lineBefore = LastLine();
         Tap(TableRowList(fundTable)[2].claimButton);

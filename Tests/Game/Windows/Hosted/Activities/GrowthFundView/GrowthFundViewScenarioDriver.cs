@@ -106,7 +106,7 @@ public class GrowthFundViewScenarioDriver : ActivityPageDriver
         GrowUpGoldAwardWindow preview = windows.FindPopup<GrowUpGoldAwardWindow>();
         Transform second = preview == null ? null : preview.rowGrid.transform.Find("01");
         GrowUpGoldAwardRow step = second == null ? null : second.GetComponent<GrowUpGoldAwardRow>();
-        Check(preview != null && preview.headingLabel.text == "500" && step != null && step.stepLabel.text == "20",
+        Check(preview != null && preview.headingLabel.text == "Awards of the 500 gem fund" && step != null && step.stepLabel.text == "20",
             "the preview heads the option's price and lists its steps");
         Check(step != null && step.iconGrid.transform.childCount == 2 && step.iconGrid.transform.GetChild(1).localPosition.x == 120f,
             "a step's prize icons stand 120 apart");

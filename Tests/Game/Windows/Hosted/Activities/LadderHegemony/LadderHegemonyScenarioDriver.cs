@@ -29,8 +29,8 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         Check(win.notice == null && win.timeLabel.text == "The event is not running." && win.secondTimeLabel.text == "No companion event.",
             "another kind of notice is held as none: " + win.timeLabel.text + " / " + win.secondTimeLabel.text);
         Check(win.pageViewA.page == 2 && win.pageViewB.page == 2, "both page views keep the page");
-        yield return StartCoroutine(Until(() => win.pointsLabel.text == "120", 5f));
-        Check(win.pointsLabel.text == "120", "the server's points: " + win.pointsLabel.text);
+        yield return StartCoroutine(Until(() => win.pointsLabel.text == "Your points: 120", 5f));
+        Check(win.pointsLabel.text == "Your points: 120", "the server's points: " + win.pointsLabel.text);
 
         // The event's goods, as the list shows them.
         win.SetEntries(new List<Goods> { new Goods(1) });
@@ -63,8 +63,8 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         Tap(box.confirmButton.transform);
         yield return StartCoroutine(Until(() => LastLine() == "Exchange complete." && Free(), 5f));
         Check(LastLine() == "Exchange complete." && win.pendingExchange == null, "confirmed, the exchange is sent and reported: " + LastLine());
-        yield return StartCoroutine(Until(() => win.pointsLabel.text == "90", 5f));
-        Check(win.pointsLabel.text == "90" && Free(), "the points after the exchange, and the lock is free: " + win.pointsLabel.text);
+        yield return StartCoroutine(Until(() => win.pointsLabel.text == "Your points: 90", 5f));
+        Check(win.pointsLabel.text == "Your points: 90" && Free(), "the points after the exchange, and the lock is free: " + win.pointsLabel.text);
 
         // The function-open page of notice 501, a function notice of the
         // game's table, on its prefab, with its four award entries.
