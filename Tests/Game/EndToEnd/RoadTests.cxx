@@ -66,10 +66,15 @@ namespace fs = std::filesystem;
 namespace RoadLog
 {
 std::mutex g_Mutex;
+// Told when the probe stops the game's frames on purpose (the watch's own
+// test): the watch's limit counts from then.
+void StalledAt();
 std::vector<std::string> g_Errors;
 
 void Keep(const char* message, const char*, int logType)
 {
+    if (message != nullptr && strncmp(message, "probe: stalled at ", 18) == 0)
+        StalledAt();
     if (logType != kLogTypeError && logType != kLogTypeAssert && logType != kLogTypeException)
         return;
     std::lock_guard<std::mutex> lock(g_Mutex);
@@ -155,17 +160,37 @@ public:
             close(m_Stderr);
     }
 
+    // The probe stopped the game's frames for good (NUVRA_ROAD_STALL_AT):
+    // from here on no frame comes, so the limit counts from this moment, not
+    // from the road's start, and a short one ends the run however long the
+    // road took to get here.
+    static void Stalled()
+    {
+        RoadWatch* watch = s_Active;
+        if (watch == nullptr || getenv("NUVRA_ROAD_STALL_AT") == nullptr)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(watch->m_Mutex);
+            watch->m_Stalled = true;
+        }
+        watch->m_Wake.notify_all();
+    }
+
     // The limit: the probe's (NUVRA_ROAD_SECONDS, DefaultSeconds() when
     // unset) and a minute, below the test's own timeout;
-    // NUVRA_ROAD_WATCH_SECONDS names another (the watch's own test sets one
-    // that every road passes).
+    // NUVRA_ROAD_WATCH_SECONDS names another (the watch's own test sets one,
+    // which with NUVRA_ROAD_STALL_AT counts from the stall).
     static double Seconds()
     {
         if (const char* watch = getenv("NUVRA_ROAD_WATCH_SECONDS"); watch != nullptr && atof(watch) > 0)
             return atof(watch);
+        return ProbeSeconds() + 60.0;
+    }
+
+    static double ProbeSeconds()
+    {
         const char* named = getenv("NUVRA_ROAD_SECONDS");
-        const double probe = named != nullptr && atof(named) > 0 ? atof(named) : DefaultSeconds();
-        return probe + 60.0;
+        return named != nullptr && atof(named) > 0 ? atof(named) : DefaultSeconds();
     }
 
     // The probe's limit where a road names none: 900 s of wall time in the
@@ -187,6 +212,22 @@ private:
     void Watch()
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
+        if (getenv("NUVRA_ROAD_STALL_AT") != nullptr)
+        {
+            // The road's own time to its stall is not the watch's limit: the
+            // limit starts at the stall (a run that never stalls still ends at
+            // the probe's limit and a minute).
+            const double before = ProbeSeconds() + 60.0;
+            if (!m_Wake.wait_for(lock, std::chrono::duration<double>(before), [this] { return m_Done || m_Stalled; }))
+            {
+                lock.unlock();
+                s_Active = nullptr;
+                Report("the road ran past its limit of " + std::to_string(static_cast<int>(before)) + " s of wall time without reaching its stall");
+                _exit(1);
+            }
+            if (m_Done)
+                return;
+        }
         if (m_Wake.wait_for(lock, std::chrono::duration<double>(m_Seconds), [this] { return m_Done; }))
             return;
         lock.unlock();
@@ -275,10 +316,13 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Done = false;
+    bool m_Stalled = false;
     std::thread m_Thread;
 };
 
 RoadWatch* RoadWatch::s_Active = nullptr;
+
+void RoadLog::StalledAt() { RoadWatch::Stalled(); }
 
 namespace RoadGoldens
 {
