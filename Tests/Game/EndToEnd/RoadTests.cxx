@@ -855,12 +855,12 @@ protected:
         std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--home", (root / "home").string(),
                                          "--bundle", (root / "bundle").string(), "--input", input.string(),
                                          "-random-seed", "20261218"};
-        // A road that keeps no golden draws none of its frames. One that
-        // keeps goldens draws every frame, as when they were taken: on the
-        // virtual clock an undrawn frame takes less of the wall clock, so the
-        // servers' replies land some frames later, and some goldens show
-        // the screen before a reply.
-        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr || goldensAtEvents)
+        // A road draws only the frames it reads (its goldens are kept at
+        // still points, where the screen does not follow how many frames
+        // a reply took). Drawing was four fifths of a golden road's time.
+        // A road whose golden shows the screen at a moment the wall clock
+        // decides draws every frame, as when it was taken.
+        if (!everyFrameDrawn)
             args.push_back("-draw-read-frames-only");
         if (frames >= 0)
         {
@@ -1015,10 +1015,9 @@ protected:
 
     static bool s_BundleBuilt;
     static bool s_PlayerRan;
-    // A road whose kept frames do not follow how many frames the servers'
-    // replies take (the new member's: its menu is kept at rest, on a held
-    // game clock) draws only the frames it reads.
-    bool goldensAtEvents = false;
+    // A road whose kept frames follow how many frames the servers' replies
+    // take draws every frame (see runPlayer).
+    bool everyFrameDrawn = false;
     fs::path root;
     // The resource tree the services serve; empty for the shipped bundles
     // themselves (then none is listed).
@@ -1984,9 +1983,9 @@ struct WindowRoadRow
     // mark; a road that says it may come to rest short of its mark.
     const char* ended = nullptr;
     bool rest = false;
-    // Goldens drawn only in the frames the road reads, and goldens kept
+    // Every frame drawn, not only those the road reads, and goldens kept
     // unless a line is said.
-    bool goldensAtEvents = false;
+    bool everyFrameDrawn = false;
     std::vector<std::pair<const char*, const char*>> goldensUnless;
     // The loading window showed one of its pictures, from its bundle.
     bool loadingPicture = false;
@@ -2112,7 +2111,7 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     setenv("NUVRA_ROAD_END", walkEnd != nullptr ? walkEnd : end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    goldensAtEvents = row.goldensAtEvents;
+    everyFrameDrawn = row.everyFrameDrawn;
     restExpected = row.rest;
     for (const auto& [name, value] : row.switches)
         setenv(name, value, 1);
@@ -2490,7 +2489,6 @@ std::vector<WindowRoadRow> StartRoads()
          .commandsInOrder = {"player_info"},
          .member = nullptr,
          .resources = "res",
-         .goldensAtEvents = true,
          .goldensUnless = {{"loading", "probe: loading window closed before its picture"}},
          .loadingPicture = true,
          .firstCommands = {"login", "role_create"},
@@ -6839,6 +6837,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.2", 35, 390, nullptr},
                  {"MissionWindow.settled.2", 160, 390, nullptr},
              },
+         // Its treasure's sparks are read as drawn.
+         .everyFrameDrawn = true,
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::string served = run.game.stop();
