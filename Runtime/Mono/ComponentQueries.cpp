@@ -19,6 +19,7 @@
 #include <mono/metadata/image.h>
 #include <mono/metadata/object.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -355,24 +356,35 @@ MonoArray* FindAllObjectsOfType(MonoReflectionType* type, int mode)
         return nullptr;
     }
 
-    std::vector<int> ids;
-    Object::FindAllDerivedObjects(classID, &ids, true);
+    // Every script component shares one class id: a search for one script
+    // class finds them all. A component whose script instance is of another
+    // class is left out before the found are put in id order (the result
+    // would leave it out anyway, and its instance already exists).
+    std::vector<Object*> found;
+    Object::FindAllDerivedObjectPointers(classID, &found, false);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                    [klass](Object* object) {
+                        if (!object->IsDerivedFrom(ClassID::MonoBehaviour))
+                            return false;
+                        MonoObject* instance = static_cast<MonoBehaviour*>(object)->GetCachedScriptingObject();
+                        return instance != nullptr && mono_object_isinst(instance, klass) == nullptr;
+                    }),
+        found.end());
+    std::sort(found.begin(), found.end(),
+        [](const Object* a, const Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     MonoObject* stackScratch[kStackScratchCount];
     std::vector<MonoObject*> heapScratch;
     MonoObject** included = stackScratch;
-    if (ids.size() > static_cast<size_t>(kStackScratchCount))
+    if (found.size() > static_cast<size_t>(kStackScratchCount))
     {
-        heapScratch.resize(ids.size());
+        heapScratch.resize(found.size());
         included = heapScratch.data();
     }
     // The twins collected here are bound to their objects through pinned
     // handles, so the collector keeps them in place until they are stored.
     size_t count = 0;
-    for (int id : ids)
+    for (Object* object : found)
     {
-        Object* object = InstanceIDToObjectNoLock(id);
-        if (object == nullptr)
-            continue;
         if (mode != kFindAllObjects && (object->GetHideFlags() & 4) != 0)
             continue;
         if (mode == kFindSceneObjects)
