@@ -19,7 +19,6 @@
 #include <mono/metadata/image.h>
 #include <mono/metadata/object.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -356,35 +355,24 @@ MonoArray* FindAllObjectsOfType(MonoReflectionType* type, int mode)
         return nullptr;
     }
 
-    // Every script component shares one class id: a search for one script
-    // class finds them all. A component whose script instance is of another
-    // class is left out before the found are put in id order (the result
-    // would leave it out anyway, and its instance already exists).
-    std::vector<Object*> found;
-    Object::FindAllDerivedObjectPointers(classID, &found, false);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                    [klass](Object* object) {
-                        if (!object->IsDerivedFrom(ClassID::MonoBehaviour))
-                            return false;
-                        MonoObject* instance = static_cast<MonoBehaviour*>(object)->GetCachedScriptingObject();
-                        return instance != nullptr && mono_object_isinst(instance, klass) == nullptr;
-                    }),
-        found.end());
-    std::sort(found.begin(), found.end(),
-        [](const Object* a, const Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::vector<int> ids;
+    Object::FindAllDerivedObjects(classID, &ids, true);
     MonoObject* stackScratch[kStackScratchCount];
     std::vector<MonoObject*> heapScratch;
     MonoObject** included = stackScratch;
-    if (found.size() > static_cast<size_t>(kStackScratchCount))
+    if (ids.size() > static_cast<size_t>(kStackScratchCount))
     {
-        heapScratch.resize(found.size());
+        heapScratch.resize(ids.size());
         included = heapScratch.data();
     }
     // The twins collected here are bound to their objects through pinned
     // handles, so the collector keeps them in place until they are stored.
     size_t count = 0;
-    for (Object* object : found)
+    for (int id : ids)
     {
+        Object* object = InstanceIDToObjectNoLock(id);
+        if (object == nullptr)
+            continue;
         if (mode != kFindAllObjects && (object->GetHideFlags() & 4) != 0)
             continue;
         if (mode == kFindSceneObjects)
