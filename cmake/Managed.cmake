@@ -149,8 +149,6 @@ function(nuvra_nunit name)
       COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/nunit-run.sh ${dir}/${name}.${part}.xml ${console}
               -runlist=${runfile} -xml=${dir}/${name}.${part}.xml ${dir}/${name}.dll
       WORKING_DIRECTORY ${dir})
-    # A part runs its cases in one process, longer than most tests: its
-    # cost starts it early on a fresh clone.
-    set_tests_properties(${name}.${part} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${environment}" COST 120)
+    set_tests_properties(${name}.${part} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${environment}")
   endforeach()
 endfunction()

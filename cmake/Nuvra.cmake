@@ -76,13 +76,13 @@ function(nuvra_link_engine target)
   endforeach()
 endfunction()
 
-# nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds] [COST n])
+# nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds])
 #   A GoogleTest executable whose tests CTest discovers and runs one process
 #   each, because engine state (runtime statics, the managed runtime) exists
-#   once per process. TIMEOUT (300 by default) is each test's limit; COST,
-#   each test's cost before CTest has measured one (the long ones start first).
+#   once per process. TIMEOUT (300 by default) is each test's limit. No
+#   COST: it would override the times CTest measures (see CMakeLists.txt).
 function(nuvra_gtest name)
-  cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER;TIMEOUT;COST" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER;TIMEOUT" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -110,10 +110,6 @@ function(nuvra_gtest name)
     target_compile_options(${name} PRIVATE -g0)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
   endif()
-  set(cost "")
-  if(ARG_COST)
-    set(cost COST ${ARG_COST})
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
@@ -122,6 +118,5 @@ function(nuvra_gtest name)
     # A test that loops fails at the time limit instead of hanging the run.
     PROPERTIES ENVIRONMENT "NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
-               TIMEOUT ${ARG_TIMEOUT}
-               ${cost})
+               TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -32,6 +32,49 @@ namespace ObjectRegistryState
     InstanceIDMap* s_Map = nullptr;
     int s_RuntimeCounter = -10;
 
+    // The same entries again, split by each object's own class id (written
+    // before an object is registered and never changed after), so that a
+    // search for one class family walks that family's objects instead of
+    // every object of the registry: scripts search for components every
+    // frame. Objects whose id lies outside the class matrix derive from no
+    // class there and stay out of it. Guarded by the registry lock; a class's
+    // map is made with its first object.
+    using ClassMap = google::dense_hash_map<int, Object*, InstanceIDHash, std::equal_to<int>,
+        MemoryLabelAllocator<std::pair<const int, Object*>, kMemSTL>>;
+    ClassMap* s_ByClass[kClassIDMatrixSize] = {};
+
+    void IndexByClass(Object* object)
+    {
+        const int classID = object->GetClassID();
+        if (static_cast<unsigned>(classID) >= static_cast<unsigned>(kClassIDMatrixSize))
+            return;
+        ClassMap*& map = s_ByClass[classID];
+        if (map == nullptr)
+        {
+            map = NUVRA_NEW(ClassMap, kMemBaseObject)();
+            map->set_empty_key(kInstanceIDMapEmptyKey);
+            map->set_deleted_key(kInstanceIDMapDeletedKey);
+        }
+        map->insert(std::make_pair(object->GetInstanceID(), object));
+    }
+
+    void UnindexByClass(Object* object)
+    {
+        const int classID = object->GetClassID();
+        if (static_cast<unsigned>(classID) >= static_cast<unsigned>(kClassIDMatrixSize) || s_ByClass[classID] == nullptr)
+            return;
+        s_ByClass[classID]->erase(object->GetInstanceID());
+    }
+
+    void ClearClassIndex()
+    {
+        for (ClassMap*& map : s_ByClass)
+        {
+            NUVRA_DELETE(map, kMemBaseObject);
+            map = nullptr;
+        }
+    }
+
     std::atomic<bool> s_DisallowImmediateDestroy { false };
 
     enum { kFirstRuntimeCounter = -10, kReservedRuntimeCounter = -10000 };
@@ -86,6 +129,7 @@ namespace ObjectRegistryState
             return;
         DestroyInstanceIDMap(s_Map);
         s_Map = nullptr;
+        ClearClassIndex();
         CleanupClassRegistry();
     }
 
@@ -326,7 +370,9 @@ void Object::InsertIntoInstanceIDMap(Object* object)
         return;
     }
     std::pair<InstanceIDMap::iterator, bool> inserted = ObjectRegistryState::s_Map->insert(std::make_pair(instanceID, object));
-    if (!inserted.second && inserted.first->second != object)
+    if (inserted.second)
+        ObjectRegistryState::IndexByClass(object);
+    else if (inserted.first->second != object)
     {
         // The earlier entry stays; the newcomer cannot be found by its id.
         char message[128];
@@ -470,9 +516,26 @@ namespace ObjectRegistryState
         if (s_Map == nullptr)
             return 0;
         int count = 0;
-        for (InstanceIDMap::const_iterator it = s_Map->begin(); it != s_Map->end(); ++it)
+        if (classID == ClassID::Object)
         {
-            if (IsDerivedFromClassID(it->second->GetClassID(), classID))
+            for (InstanceIDMap::const_iterator it = s_Map->begin(); it != s_Map->end(); ++it)
+            {
+                if (IsDerivedFromClassID(it->second->GetClassID(), classID))
+                {
+                    visit(it->second);
+                    ++count;
+                }
+            }
+            return count;
+        }
+        // One family: the maps of the classes that are classID or derive
+        // from it.
+        for (int candidate = 0; candidate < kClassIDMatrixSize; ++candidate)
+        {
+            const ClassMap* map = s_ByClass[candidate];
+            if (map == nullptr || map->empty() || !IsDerivedFromClassID(candidate, classID))
+                continue;
+            for (ClassMap::const_iterator it = map->begin(); it != map->end(); ++it)
             {
                 visit(it->second);
                 ++count;
@@ -524,7 +587,10 @@ void Object::UnregisterForDestroy(Object* object)
         // Another object may hold the id when this one was refused as a
         // duplicate; its entry stays.
         if (found != ObjectRegistryState::s_Map->end() && found->second == object)
+        {
             ObjectRegistryState::s_Map->erase(found);
+            ObjectRegistryState::UnindexByClass(object);
+        }
     }
     object->m_InstanceID = 0;
 }

@@ -66,10 +66,15 @@ namespace fs = std::filesystem;
 namespace RoadLog
 {
 std::mutex g_Mutex;
+// Told when the probe stops the game's frames on purpose (the watch's own
+// test): the watch's limit counts from then.
+void StalledAt();
 std::vector<std::string> g_Errors;
 
 void Keep(const char* message, const char*, int logType)
 {
+    if (message != nullptr && strncmp(message, "probe: stalled at ", 18) == 0)
+        StalledAt();
     if (logType != kLogTypeError && logType != kLogTypeAssert && logType != kLogTypeException)
         return;
     std::lock_guard<std::mutex> lock(g_Mutex);
@@ -155,17 +160,37 @@ public:
             close(m_Stderr);
     }
 
+    // The probe stopped the game's frames for good (NUVRA_ROAD_STALL_AT):
+    // from here on no frame comes, so the limit counts from this moment, not
+    // from the road's start, and a short one ends the run however long the
+    // road took to get here.
+    static void Stalled()
+    {
+        RoadWatch* watch = s_Active;
+        if (watch == nullptr || getenv("NUVRA_ROAD_STALL_AT") == nullptr)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(watch->m_Mutex);
+            watch->m_Stalled = true;
+        }
+        watch->m_Wake.notify_all();
+    }
+
     // The limit: the probe's (NUVRA_ROAD_SECONDS, DefaultSeconds() when
     // unset) and a minute, below the test's own timeout;
-    // NUVRA_ROAD_WATCH_SECONDS names another (the watch's own test sets one
-    // that every road passes).
+    // NUVRA_ROAD_WATCH_SECONDS names another (the watch's own test sets one,
+    // which with NUVRA_ROAD_STALL_AT counts from the stall).
     static double Seconds()
     {
         if (const char* watch = getenv("NUVRA_ROAD_WATCH_SECONDS"); watch != nullptr && atof(watch) > 0)
             return atof(watch);
+        return ProbeSeconds() + 60.0;
+    }
+
+    static double ProbeSeconds()
+    {
         const char* named = getenv("NUVRA_ROAD_SECONDS");
-        const double probe = named != nullptr && atof(named) > 0 ? atof(named) : DefaultSeconds();
-        return probe + 60.0;
+        return named != nullptr && atof(named) > 0 ? atof(named) : DefaultSeconds();
     }
 
     // The probe's limit where a road names none: 900 s of wall time in the
@@ -187,6 +212,22 @@ private:
     void Watch()
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
+        if (getenv("NUVRA_ROAD_STALL_AT") != nullptr)
+        {
+            // The road's own time to its stall is not the watch's limit: the
+            // limit starts at the stall (a run that never stalls still ends at
+            // the probe's limit and a minute).
+            const double before = ProbeSeconds() + 60.0;
+            if (!m_Wake.wait_for(lock, std::chrono::duration<double>(before), [this] { return m_Done || m_Stalled; }))
+            {
+                lock.unlock();
+                s_Active = nullptr;
+                Report("the road ran past its limit of " + std::to_string(static_cast<int>(before)) + " s of wall time without reaching its stall");
+                _exit(1);
+            }
+            if (m_Done)
+                return;
+        }
         if (m_Wake.wait_for(lock, std::chrono::duration<double>(m_Seconds), [this] { return m_Done; }))
             return;
         lock.unlock();
@@ -275,10 +316,13 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Done = false;
+    bool m_Stalled = false;
     std::thread m_Thread;
 };
 
 RoadWatch* RoadWatch::s_Active = nullptr;
+
+void RoadLog::StalledAt() { RoadWatch::Stalled(); }
 
 namespace RoadGoldens
 {
@@ -811,12 +855,12 @@ protected:
         std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--home", (root / "home").string(),
                                          "--bundle", (root / "bundle").string(), "--input", input.string(),
                                          "-random-seed", "20261218"};
-        // A road that keeps no golden draws none of its frames. One that
-        // keeps goldens draws every frame, as when they were taken: on the
-        // virtual clock an undrawn frame takes less of the wall clock, so the
-        // servers' replies land some frames later, and some goldens show
-        // the screen before a reply.
-        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr || goldensAtEvents)
+        // A road draws only the frames it reads (its goldens are kept at
+        // still points, where the screen does not follow how many frames
+        // a reply took). Drawing was four fifths of a golden road's time.
+        // A road whose golden shows the screen at a moment the wall clock
+        // decides draws every frame, as when it was taken.
+        if (!everyFrameDrawn)
             args.push_back("-draw-read-frames-only");
         if (frames >= 0)
         {
@@ -971,10 +1015,9 @@ protected:
 
     static bool s_BundleBuilt;
     static bool s_PlayerRan;
-    // A road whose kept frames do not follow how many frames the servers'
-    // replies take (the new member's: its menu is kept at rest, on a held
-    // game clock) draws only the frames it reads.
-    bool goldensAtEvents = false;
+    // A road whose kept frames follow how many frames the servers' replies
+    // take draws every frame (see runPlayer).
+    bool everyFrameDrawn = false;
     fs::path root;
     // The resource tree the services serve; empty for the shipped bundles
     // themselves (then none is listed).
@@ -1947,9 +1990,9 @@ struct WindowRoadRow
     // mark; a road that says it may come to rest short of its mark.
     const char* ended = nullptr;
     bool rest = false;
-    // Goldens drawn only in the frames the road reads, and goldens kept
+    // Every frame drawn, not only those the road reads, and goldens kept
     // unless a line is said.
-    bool goldensAtEvents = false;
+    bool everyFrameDrawn = false;
     std::vector<std::pair<const char*, const char*>> goldensUnless;
     // The loading window showed one of its pictures, from its bundle.
     bool loadingPicture = false;
@@ -2075,7 +2118,7 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     setenv("NUVRA_ROAD_END", walkEnd != nullptr ? walkEnd : end.c_str(), 1);
     if (!row.goldens.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    goldensAtEvents = row.goldensAtEvents;
+    everyFrameDrawn = row.everyFrameDrawn;
     restExpected = row.rest;
     for (const auto& [name, value] : row.switches)
         setenv(name, value, 1);
@@ -2453,7 +2496,6 @@ std::vector<WindowRoadRow> StartRoads()
          .commandsInOrder = {"player_info"},
          .member = nullptr,
          .resources = "res",
-         .goldensAtEvents = true,
          .goldensUnless = {{"loading", "probe: loading window closed before its picture"}},
          .loadingPicture = true,
          .firstCommands = {"login", "role_create"},
@@ -6810,6 +6852,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.2", 35, 390, nullptr},
                  {"MissionWindow.settled.3", 160, 390, nullptr},
              },
+         // Its treasure's sparks are read as drawn.
+         .everyFrameDrawn = true,
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::string served = run.game.stop();

@@ -280,6 +280,32 @@ TEST_F(ObjectRegistryTest, FindAllDerivedObjectsCountsAndSorts)
         DestroyObjectLocked(object);
 }
 
+// A family search finds what the registry holds now: not an object
+// destroyed since, nor a second object refused an id another one holds, and
+// the holder stays found after the refused one goes.
+TEST_F(ObjectRegistryTest, FamilySearchesFollowRegistrationAndDestruction)
+{
+    Object* camera = ProduceObject(ClassID::Camera, 0, kMemBaseObject, kCreateObjectDefault);
+    Object* gone = ProduceObject(ClassID::Camera, 0, kMemBaseObject, kCreateObjectDefault);
+    Object* text = ProduceObject(ClassID::GUIText, 0, kMemBaseObject, kCreateObjectDefault);
+    DestroyObjectLocked(gone);
+
+    Object* twin = ProduceObject(ClassID::Camera, camera->GetInstanceID(), kMemBaseObject, kCreateObjectDefault);
+    ASSERT_NE(nullptr, twin);
+    std::vector<Object*> found;
+    EXPECT_EQ(2, Object::FindAllDerivedObjectPointers(ClassID::Behaviour, &found, true));
+    EXPECT_EQ((std::vector<Object*> { text, camera }), found);
+    DestroyObjectLocked(twin);
+
+    found.clear();
+    EXPECT_EQ(1, Object::FindAllDerivedObjectPointers(ClassID::Camera, &found, false));
+    EXPECT_EQ((std::vector<Object*> { camera }), found);
+    EXPECT_EQ(0, Object::FindAllDerivedObjects(ClassID::GameObject, nullptr, false));
+    for (Object* object : { camera, text })
+        DestroyObjectLocked(object);
+    EXPECT_EQ(0, Object::FindAllDerivedObjects(ClassID::Behaviour, nullptr, false));
+}
+
 TEST_F(ObjectRegistryTest, LookupsSkipErasedIDsAfterMassErasureAndShrinking)
 {
     std::vector<Object*> objects;
@@ -305,6 +331,11 @@ TEST_F(ObjectRegistryTest, LookupsSkipErasedIDsAfterMassErasureAndShrinking)
     for (Object* object : kept)
         ASSERT_EQ(object, InstanceIDToObjectLocked(object->GetInstanceID()));
     EXPECT_EQ(static_cast<int>(kept.size()), Object::FindAllDerivedObjects(ClassID::Object, nullptr, false));
+    std::vector<Object*> transforms;
+    EXPECT_EQ(static_cast<int>(kept.size()), Object::FindAllDerivedObjectPointers(ClassID::Transform, &transforms, true));
+    std::vector<Object*> byID = kept;
+    std::sort(byID.begin(), byID.end(), [](Object* a, Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    EXPECT_EQ(byID, transforms);
     for (Object* object : kept)
         DestroyObjectLocked(object);
 }
