@@ -57,16 +57,6 @@ public class NoticeWindow : WindowBase
     // room at each end, and the tabs sit under the heading's arrows.
     public const float StripWidth = 576f;
     public const float TabStep = 150f;
-    // A tab narrower than this shrinks its caption past reading: so many
-    // tabs that one row would narrow them so far take two rows, the
-    // second under the first.
-    public const float NarrowestTab = 80f;
-    public const float TabRowStep = 60f;
-
-    // The rows the strip lays a count of tabs in, and the tabs a row.
-    public static int TabRows(int count) { return count > 0 && StripWidth / count < NarrowestTab ? 2 : 1; }
-
-    public static int TabsPerRow(int count) { return Math.Max(1, (count + TabRows(count) - 1) / TabRows(count)); }
     // The window's way back: to the window it came from, or to the main
     // menu when an opener asked for a list position.
     public const string CloseName = "close";
@@ -420,15 +410,14 @@ public class NoticeWindow : WindowBase
         bool growthFund = ShowsGrowthFundTab();
         int specials = (announcements ? 1 : 0) + (growthFund ? 1 : 0);
         int count = open.Count + specials;
-        int perRow = TabsPerRow(count);
-        float step = Math.Min(TabStep, StripWidth / perRow);
+        float step = Math.Min(TabStep, StripWidth / count);
         TextTableManager texts = TextTableManager.GetInstance();
         for (int i = 0; i < count; i++)
         {
             GameObject made = (GameObject)Instantiate(prefab);
             made.name = GameUtil.FormatNumber(i + 1);
             made.transform.parent = tabStrip.transform;
-            made.transform.localPosition = new Vector3(-StripWidth / 2 + step * (i % perRow + 0.5f), -TabRowStep * (i / perRow), 0);
+            made.transform.localPosition = new Vector3(-StripWidth / 2 + step * (i + 0.5f), 0, 0);
             made.transform.localScale = Vector3.one;
             FitTab(made, step);
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();

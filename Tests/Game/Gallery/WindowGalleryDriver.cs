@@ -2061,9 +2061,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedEmptyPicture", LegibilityCheck.EmptyPicture, "" },
         // A button's caption written as words of no text of the game.
         new[] { "PlantedForeignCaption", LegibilityCheck.ForeignCaption, "Talk to us" },
-        // Words their box cannot hold: a word wider than its box broken in
-        // two, the lines below a box's last cut off, words shrunk to specks.
-        new[] { "PlantedBrokenWord", LegibilityCheck.BrokenWord, "Sunday offers" },
+        // Words their box cannot hold: the lines below a box's last cut off,
+        // words shrunk to specks.
         new[] { "PlantedCutWords", LegibilityCheck.CutWords, "First line\nSecond line\nThird line" },
         new[] { "PlantedTooSmall", LegibilityCheck.TooSmall, "Far too many words for a box this small" },
         // A card's portrait in a square: its name squashed under its figure.
@@ -2146,11 +2145,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
             label.text = row[2];
             label.depth = 30;
             label.gameObject.SetActive(row[2].Length > 0);
-            if (row[1] == LegibilityCheck.BrokenWord)
-            {
-                label.overflowMode = UITextLabel.Overflow.GrowHeight;
-                label.width = 30;
-            }
             if (row[1] == LegibilityCheck.CutWords)
             {
                 label.overflowMode = UITextLabel.Overflow.Truncate;

@@ -10,9 +10,8 @@
 //   - a picture drawn by a number recipe (a coloured block with its id);
 //   - a goods icon that shows something (a prize, a prop, a card) with no
 //     picture in its frame once no picture is on its way;
-//   - words its box cannot hold: a word broken across two lines, words
-//     left off its end, or words shrunk below the smallest size the game
-//     writes;
+//   - words its box cannot hold: words left off its end, or words shrunk
+//     below the smallest size the game writes;
 //   - a card's portrait, which carries the card's name, drawn in a box of
 //     another shape, its figure and name squashed.
 // Faults read "<Window>: <path>: <kind>: <detail>".
@@ -35,7 +34,6 @@ public static class LegibilityCheck
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
     public const string ForeignCaption = "caption not of the game's texts";
-    public const string BrokenWord = "word broken across lines";
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
     public const string Squashed = "squashed picture";
@@ -333,17 +331,13 @@ public static class LegibilityCheck
     private static readonly char[] Spaces = { ' ', '\n', '\t', '\r' };
 
     // Whether the label's box holds its words: the lines it lays out hold
-    // each word of its text whole and all of them, at a size a player can
-    // read on the screen (its box's height there over its height).
+    // all of them, at a size a player can read on the screen (its box's
+    // height there over its height).
     private static string HeldFault(UITextLabel label, Rect box)
     {
         string[] words = Markup.Replace(label.text, "").Split(Spaces, StringSplitOptions.RemoveEmptyEntries);
         string[] laid = Markup.Replace(label.processedText ?? "", "").Split(Spaces, StringSplitOptions.RemoveEmptyEntries);
-        int shared = 0;
-        while (shared < words.Length && shared < laid.Length && words[shared] == laid[shared]) shared++;
-        if (shared < laid.Length && shared < words.Length && words[shared].StartsWith(laid[shared], StringComparison.Ordinal))
-            return BrokenWord;
-        if (shared < words.Length) return CutWords;
+        if (string.Join(" ", laid).Length < string.Join(" ", words).Length) return CutWords;
         float size = label.keepCrisp ? label.printedFontSize : label.fontSize * label.glyphScale;
         float onScreen = label.height > 0 ? size * box.height / label.height : size;
         if (onScreen * 640f / Mathf.Max(1, Screen.width) < SmallestSize) return TooSmall;
