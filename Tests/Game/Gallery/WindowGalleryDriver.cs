@@ -2064,6 +2064,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedEmptyPicture", LegibilityCheck.EmptyPicture, "" },
         // A button's caption written as words of no text of the game.
         new[] { "PlantedForeignCaption", LegibilityCheck.ForeignCaption, "Talk to us" },
+        // Words their box cannot hold: the lines below a box's last cut off,
+        // words shrunk to specks.
+        new[] { "PlantedCutWords", LegibilityCheck.CutWords, "First line\nSecond line\nThird line" },
+        new[] { "PlantedTooSmall", LegibilityCheck.TooSmall, "Far too many words for a box this small" },
+        // A card's portrait in a square: its name squashed under its figure.
+        new[] { "PlantedSquashedPicture", LegibilityCheck.Squashed, "" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2077,6 +2083,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
         LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
+        LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
         int caught = 0;
         foreach (string[] row in PlantedFaults)
         {
@@ -2141,6 +2148,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
             label.text = row[2];
             label.depth = 30;
             label.gameObject.SetActive(row[2].Length > 0);
+            if (row[1] == LegibilityCheck.CutWords)
+            {
+                label.overflowMode = UITextLabel.Overflow.Truncate;
+                label.width = 200;
+                label.height = 24;
+            }
+            if (row[1] == LegibilityCheck.TooSmall)
+            {
+                label.overflowMode = UITextLabel.Overflow.Shrink;
+                label.width = 80;
+                label.height = 12;
+            }
             if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture)
             {
                 GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
@@ -2184,6 +2203,21 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     image.height = 64;
                     image.depth = 20;
                 }
+            }
+            if (row[1] == LegibilityCheck.Squashed)
+            {
+                Texture2D portrait = new Texture2D(8, 8);
+                portrait.name = "planted_portrait";
+                GameObject pictureObject = new GameObject("Head");
+                pictureObject.layer = window.layer;
+                pictureObject.transform.parent = window.transform;
+                pictureObject.transform.localScale = Vector3.one;
+                pictureObject.transform.localPosition = Vector3.zero;
+                UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+                image.mainTexture = portrait;
+                image.width = 80;
+                image.height = 80;
+                image.depth = 20;
             }
             if (row[1] == LegibilityCheck.EmptyPicture)
             {

@@ -10,7 +10,11 @@
 //   - a bare number: a label of digits with no caption or symbol beside it;
 //   - a picture drawn by a number recipe (a coloured block with its id);
 //   - a goods icon that shows something (a prize, a prop, a card) with no
-//     picture in its frame once no picture is on its way.
+//     picture in its frame once no picture is on its way;
+//   - words its box cannot hold: words left off its end, or words shrunk
+//     below the smallest size the game writes;
+//   - a card's portrait, which carries the card's name, drawn in a box of
+//     another shape, its figure and name squashed.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -32,6 +36,12 @@ public static class LegibilityCheck
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
     public const string ForeignCaption = "caption not of the game's texts";
+    public const string CutWords = "words cut off";
+    public const string TooSmall = "words too small";
+    public const string Squashed = "squashed picture";
+    // The smallest size the prefabs write a label in is 10 on the
+    // 640-wide screen: words a box shrinks below 9 are too small to read.
+    public const float SmallestSize = 9f;
     // The node a button's caption label stands on, by the prefabs' rule.
     public const string CaptionNode = "Label";
 
@@ -51,6 +61,10 @@ public static class LegibilityCheck
     // Picture name (a sheet's sprite or a picture of Textures/) to the recipe
     // it is drawn by, read from the content's sheets and picture groups.
     private static Dictionary<string, string> recipes;
+    // Picture name to its width over its height, as its recipe draws it.
+    private static Dictionary<string, float> shapes;
+    // The recipe whose pictures carry words (a card's name under its figure).
+    private const string PortraitRecipe = "portrait";
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
 
@@ -155,6 +169,7 @@ public static class LegibilityCheck
     public static void LoadRecipes(string contentFolder)
     {
         recipes = new Dictionary<string, string>();
+        shapes = new Dictionary<string, float>();
         if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
         List<string> files = new List<string>();
         files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
@@ -169,9 +184,14 @@ public static class LegibilityCheck
     public static void AddRecipe(string line)
     {
         if (recipes == null) recipes = new Dictionary<string, string>();
+        if (shapes == null) shapes = new Dictionary<string, float>();
         string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
         if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
         recipes[parts[0]] = parts[2];
+        string[] size = parts[1].Split('x');
+        int w, h;
+        if (size.Length == 2 && int.TryParse(size[0], out w) && int.TryParse(size[1], out h) && w > 0 && h > 0)
+            shapes[parts[0]] = (float)w / h;
         if (parts[2] == "button")
             foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
     }
@@ -180,6 +200,17 @@ public static class LegibilityCheck
     {
         string recipe;
         return picture != null && recipes != null && recipes.TryGetValue(picture, out recipe) && Array.IndexOf(ThingRecipes, recipe) >= 0;
+    }
+
+    // A portrait drawn a third wider or narrower than its own shape.
+    private static bool IsSquashed(UITextureImage image, Rect rect)
+    {
+        if (image == null || image.mainTexture == null || rect.width <= 0 || rect.height <= 0) return false;
+        string name = image.mainTexture.name, recipe;
+        float shape;
+        if (recipes == null || !recipes.TryGetValue(name, out recipe) || recipe != PortraitRecipe || !shapes.TryGetValue(name, out shape)) return false;
+        float drawn = rect.width / rect.height / shape;
+        return drawn > 4f / 3f || drawn < 3f / 4f;
     }
 
     private static bool IsNumberRecipe(string picture)
@@ -257,6 +288,9 @@ public static class LegibilityCheck
                 else if (ForeignCaptionOf(label, text))
                     faults.Add(window + ": " + s.path + ": " + ForeignCaption + ": \"" + oneLine + "\"");
                 if (camera == null) continue;
+                string held = HeldFault(label, s.rect);
+                if (held != null)
+                    faults.Add(window + ": " + s.path + ": " + held + ": \"" + oneLine + "\"");
                 Rect printed = ChannelButtonClearance.PrintedIn(label, s.rect);
                 // Words wholly off the screen are not shown (a panel slid
                 // away); words the screen's edge cuts are.
@@ -288,10 +322,29 @@ public static class LegibilityCheck
             string picture = PictureOf(s.widget);
             if (IsNumberRecipe(picture))
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
+            else if (IsSquashed(s.widget as UITextureImage, s.rect))
+                faults.Add(window + ": " + s.path + ": " + Squashed + ": " + picture);
         }
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         return faults;
+    }
+
+    private static readonly Regex Markup = new Regex("\\[[^\\]]*\\]");
+    private static readonly char[] Spaces = { ' ', '\n', '\t', '\r' };
+
+    // Whether the label's box holds its words: the lines it lays out hold
+    // all of them, at a size a player can read on the screen (its box's
+    // height there over its height).
+    private static string HeldFault(UITextLabel label, Rect box)
+    {
+        string[] words = Markup.Replace(label.text, "").Split(Spaces, StringSplitOptions.RemoveEmptyEntries);
+        string[] laid = Markup.Replace(label.processedText ?? "", "").Split(Spaces, StringSplitOptions.RemoveEmptyEntries);
+        if (string.Join(" ", laid).Length < string.Join(" ", words).Length) return CutWords;
+        float size = label.keepCrisp ? label.printedFontSize : label.fontSize * label.glyphScale;
+        float onScreen = label.height > 0 ? size * box.height / label.height : size;
+        if (onScreen * 640f / Mathf.Max(1, Screen.width) < SmallestSize) return TooSmall;
+        return null;
     }
 
     // Whether a picture is on its way to the widget: a bundle entry still
