@@ -1,0 +1,71 @@
+// The gallery on a raised role: a run of its own (NUVRA_GALLERY_RAISED) on
+// the seeded role grown further where some windows wait for it (its
+// fields in raised.terms): a card at its first stage's level with a spare
+// of its group and the stones its advance takes. It draws only the
+// windows that stand past that growth, which the other runs, whose role
+// has not grown so, draw from their prefabs: the advance's result and the
+// skill choice of its second use. To stay short it presses only the
+// menu's controls that lead there and no control of the windows below
+// them but those its ways tap.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class WindowGalleryDriver
+{
+    private static readonly bool Raised = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_GALLERY_RAISED"));
+
+    // The menu's controls pressed on the raised role: the strengthening.
+    private static readonly HashSet<string> RaisedMenuControls = new HashSet<string>
+    {
+        MainMenuWindow.IntensifyButton,
+    };
+
+    // The windows whose controls are pressed on the raised role, down from
+    // the menu's: none, its windows are all at the ends of its ways.
+    private static readonly HashSet<string> RaisedHosts = new HashSet<string>();
+
+    // The windows drawn on the raised role.
+    private static readonly HashSet<string> RaisedWindows = new HashSet<string>
+    {
+        "SkillChooseWindow", "CardAttrLevelInfo",
+    };
+
+    // The other runs leave the raised role's windows to its run.
+    private static bool LeftToTheRaised(Type t)
+    {
+        return !Raised && RaisedWindows.Contains(t.Name);
+    }
+
+    private static bool PressedRaised(string menuControl)
+    {
+        return !Raised || RaisedMenuControls.Contains(menuControl);
+    }
+
+    private static List<KeyValuePair<Type, InnerOpener>> RaisedHostsOf(List<KeyValuePair<Type, InnerOpener>> found)
+    {
+        return Raised ? found.FindAll(h => RaisedHosts.Contains(h.Key.Name)) : found;
+    }
+
+    private static void KeepTheRaisedWindows(List<Type> classes)
+    {
+        if (Raised) classes.RemoveAll(t => !RaisedWindows.Contains(t.Name));
+    }
+
+    // The raised role's ways, those that only look first: the advance's
+    // second use on the first card, which hands it and its spare to the
+    // skill choice (nothing is chosen), then the advance itself, whose
+    // result compares the card before and after.
+    private static void AddRaisedWays(List<DeepWay> ways)
+    {
+        if (!Raised) return;
+        // The other runs' ways lead to windows they draw, and strengthen or
+        // spend the cards these ways choose.
+        ways.Clear();
+        ways.Add(OnTheFirstCard(new DeepWay(typeof(SkillChooseWindow), typeof(IntensifyCardWindow)), "Content/Tabs/advanceTab")
+                     .Stays(typeof(IntensifyCardWindow), "Content/" + IntensifyCardWindow.SecondAdvanceName)
+                     .Opens(typeof(IntensifyCardWindow), "Content/action"));
+        ways.Add(OnTheFirstCard(new DeepWay(typeof(CardAttrLevelInfo), typeof(IntensifyCardWindow)), "Content/Tabs/advanceTab")
+                     .Opens(typeof(IntensifyCardWindow), "Content/action"));
+    }
+}
