@@ -28,7 +28,7 @@ public partial class WindowGalleryDriver
     // The windows drawn on the raised role.
     private static readonly HashSet<string> RaisedWindows = new HashSet<string>
     {
-        "SkillChooseWindow", "CardAttrLevelInfo",
+        "SkillChooseWindow", "IntensifyCardShowWindow", "SkillLevelUpWindow", "CardAttrLevelInfo",
     };
 
     // The other runs leave the raised role's windows to its run.
@@ -65,6 +65,16 @@ public partial class WindowGalleryDriver
         ways.Add(OnTheFirstCard(new DeepWay(typeof(SkillChooseWindow), typeof(IntensifyCardWindow)), "Content/Tabs/advanceTab")
                      .Stays(typeof(IntensifyCardWindow), "Content/" + IntensifyCardWindow.SecondAdvanceName)
                      .Opens(typeof(IntensifyCardWindow), "Content/action"));
+        // The inheritance: the list's first card takes what the first card
+        // offered to pass on gives; the pair is shown and confirmed, and
+        // the result shows the card's skills' levels.
+        ways.Add(OnTheFirstCard(new DeepWay(typeof(SkillLevelUpWindow), typeof(IntensifyCardWindow)), "Content/Tabs/inheritTab")
+                     .Opens(typeof(IntensifyCardWindow), "Content/InheritPanel/addMaterial")
+                     .Picks(typeof(IntensifyCardChooseWindow), "Content/List")
+                     .Returns(typeof(IntensifyCardChooseWindow), "Content/confirm", typeof(IntensifyCardWindow))
+                     .Opens(typeof(IntensifyCardWindow), "Content/InheritPanel/" + CardInheritPanel.InheritButton)
+                     .Opens(typeof(IntensifyCardShowWindow), "Content/" + IntensifyCardShowWindow.ConfirmButton)
+                     .Passes(typeof(IntensifyCardShowWindow)));
         ways.Add(OnTheFirstCard(new DeepWay(typeof(CardAttrLevelInfo), typeof(IntensifyCardWindow)), "Content/Tabs/advanceTab")
                      .Opens(typeof(IntensifyCardWindow), "Content/action"));
     }
