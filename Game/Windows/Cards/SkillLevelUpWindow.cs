@@ -94,6 +94,9 @@ public class SkillLevelUpWindow : TitledWindow
     // The sequence has run to its end and the screen is free of it.
     public bool IsSequenceDone { get { return sequenceStarted && !running && !powerCounting && IsAttrCountDone(); } }
 
+    // A result being shown is still counting until its sequence is done.
+    public override bool Settling { get { return HasObject && cardAfter != null && !IsSequenceDone; } }
+
     public override string TitleTextKey { get { return TitleKey; } }
 
     public static string LevelLine(string name, int before, int after)
@@ -261,6 +264,9 @@ public class SkillLevelUpWindow : TitledWindow
         stepTarget = 1;
         running = true;
         sequenceStarted = true;
+        // The card's icon, hidden while it loaded, shows as the sequence
+        // begins.
+        if (iconTexture != null) iconTexture.alpha = 1f;
         MaskWindow.Lock();
     }
 

@@ -15,10 +15,11 @@ public partial class WindowGalleryDriver
 {
     private static readonly bool Raised = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_GALLERY_RAISED"));
 
-    // The menu's controls pressed on the raised role: the strengthening.
+    // The menu's controls pressed on the raised role: the strengthening,
+    // the beast and the ways to grow.
     private static readonly HashSet<string> RaisedMenuControls = new HashSet<string>
     {
-        MainMenuWindow.IntensifyButton,
+        MainMenuWindow.IntensifyButton, MainMenuWindow.BeastButton, MainMenuWindow.IncreaseButton,
     };
 
     // The windows whose controls are pressed on the raised role, down from
@@ -29,6 +30,7 @@ public partial class WindowGalleryDriver
     private static readonly HashSet<string> RaisedWindows = new HashSet<string>
     {
         "SkillChooseWindow", "IntensifyCardShowWindow", "SkillLevelUpWindow", "CardAttrLevelInfo",
+        "IncreaseBeastEvolutionWindow", "CardUpgradeResultWindow",
     };
 
     // The other runs leave the raised role's windows to its run.
@@ -77,5 +79,13 @@ public partial class WindowGalleryDriver
                      .Passes(typeof(IntensifyCardShowWindow)));
         ways.Add(OnTheFirstCard(new DeepWay(typeof(CardAttrLevelInfo), typeof(IntensifyCardWindow)), "Content/Tabs/advanceTab")
                      .Opens(typeof(IntensifyCardWindow), "Content/action"));
+        // The ways to grow list the beast that can evolve: its row opens
+        // the beasts' evolutions. Then the beast evolved from its page, whose
+        // result compares its two stages.
+        ways.Add(new DeepWay(typeof(IncreaseBeastEvolutionWindow), typeof(IncreaseWayWindow))
+                     .Named(typeof(IncreaseWayWindow), IncreaseWayWindow.WayNamePrefix + "5", Lead.Opens));
+        ways.Add(new DeepWay(typeof(CardUpgradeResultWindow), typeof(BeastAttrWindow))
+                     .Opens(typeof(BeastAttrWindow), "Content/evolve")
+                     .Opens(typeof(BeastSummonShowWindow), "Content/" + BeastSummonShowWindow.EvolveName));
     }
 }

@@ -1390,6 +1390,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         hosts = shared;
         if (from != null) hosts = from;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
+        hosts = RaisedHostsOf(hosts);
         int pressed = 0;
         for (int depth = 1; hosts.Count > 0; depth++)
         {
