@@ -162,8 +162,14 @@ public class SkillLevelUpWindow : TitledWindow
         Show(cardSnapshot == null || card == null ? "" : LevelLine(card.GetName(), cardSnapshot.levelBefore, cardSnapshot.levelAfter));
     }
 
+    // The card before a request whose reply names the stored card after
+    // it: the stored card may take the push of its new state only after
+    // the window opened.
+    [NonSerialized] public Card shownBefore;
+
     public void ShowCards(Card before, Card after, Action onClose)
     {
+        shownBefore = before;
         Init(before, after, onClose);
         Show(before == null || after == null ? "" : LevelLine(after.GetName(), before.level, after.level));
     }
@@ -267,7 +273,31 @@ public class SkillLevelUpWindow : TitledWindow
         // The card's icon, hidden while it loaded, shows as the sequence
         // begins.
         if (iconTexture != null) iconTexture.alpha = 1f;
+        ReadTheCardAgain();
         MaskWindow.Lock();
+    }
+
+    // What the stored card came to, read as the sequence begins: its
+    // level, EXP, skills and totals, and the line that names its levels.
+    private void ReadTheCardAgain()
+    {
+        Card before = shownBefore, after = cardAfter;
+        if (before == null || after == null) return;
+        LevelChangeInfo record = RecordOf(before, after);
+        record.target = cardBefore ?? before.Clone();
+        cardRecord = record;
+        skillRecords1 = SkillRecordsOf(before.skills1, after.skills1);
+        skillRecords2 = SkillRecordsOf(before.skills2, after.skills2);
+        skillRecords3 = SkillRecordsOf(before.skills3, after.skills3);
+        int[] target = AttrsOf(CardManager.GetInstance().GetTotalAttr(after));
+        if (target != null && currentAttrs != null)
+        {
+            targetAttrs = target;
+            for (int i = 0; i < Attributes; i++) attrSteps[i] = GetCountStep(currentAttrs[i], targetAttrs[i]);
+            attrDone = new bool[Attributes];
+        }
+        if (pictureLevelLabel != null) pictureLevelLabel.text = RoleView.LevelPrefix + Number(after.level);
+        Show(LevelLine(after.GetName(), before.level, after.level));
     }
 
     public bool IsAttrCountDone()
