@@ -1,7 +1,8 @@
 // The gallery on a raised role: a run of its own (NUVRA_GALLERY_RAISED) on
 // the seeded role grown further where some windows wait for it (its
 // fields in raised.terms): a card at its first stage's level with a spare
-// of its group and the stones its advance takes. It draws only the
+// of its group and the stones its advance takes, a card to pass on, a
+// beast that can evolve and a piece of the fifth quality. It draws only the
 // windows that stand past that growth, which the other runs, whose role
 // has not grown so, draw from their prefabs: the advance's result and the
 // skill choice of its second use. To stay short it presses only the
@@ -19,7 +20,7 @@ public partial class WindowGalleryDriver
     // the beast and the ways to grow.
     private static readonly HashSet<string> RaisedMenuControls = new HashSet<string>
     {
-        MainMenuWindow.IntensifyButton, MainMenuWindow.BeastButton, MainMenuWindow.IncreaseButton,
+        MainMenuWindow.IntensifyButton, MainMenuWindow.BeastButton, MainMenuWindow.IncreaseButton, MainMenuWindow.StoreButton,
     };
 
     // The windows whose controls are pressed on the raised role, down from
@@ -30,7 +31,7 @@ public partial class WindowGalleryDriver
     private static readonly HashSet<string> RaisedWindows = new HashSet<string>
     {
         "SkillChooseWindow", "IntensifyCardShowWindow", "SkillLevelUpWindow", "CardAttrLevelInfo",
-        "IncreaseBeastEvolutionWindow", "CardUpgradeResultWindow",
+        "IncreaseBeastEvolutionWindow", "CardUpgradeResultWindow", "EquipEvoAttrWindow",
     };
 
     // The other runs leave the raised role's windows to its run.
@@ -79,6 +80,11 @@ public partial class WindowGalleryDriver
                      .Passes(typeof(IntensifyCardShowWindow)));
         ways.Add(OnTheFirstCard(new DeepWay(typeof(CardAttrLevelInfo), typeof(IntensifyCardWindow)), "Content/Tabs/advanceTab")
                      .Opens(typeof(IntensifyCardWindow), "Content/action"));
+        // The store's first piece, of the fifth quality: its evolution
+        // detail.
+        ways.Add(new DeepWay(typeof(EquipEvoAttrWindow), typeof(StoreWindow))
+                     .Stays(typeof(StoreWindow), "Content/Tabs/" + StoreWindow.EquipTabName)
+                     .Opens(typeof(StoreWindow), "Content/Equips/" + TypedListView.RowName(0)));
         // The ways to grow list the beast that can evolve: its row opens
         // the beasts' evolutions. Then the beast evolved from its page, whose
         // result compares its two stages.
