@@ -21,6 +21,7 @@ public partial class WindowGalleryDriver
     private static readonly HashSet<string> RaisedMenuControls = new HashSet<string>
     {
         MainMenuWindow.IntensifyButton, MainMenuWindow.BeastButton, MainMenuWindow.IncreaseButton, MainMenuWindow.StoreButton,
+        MainMenuWindow.TeamEditButton,
     };
 
     // The windows whose controls are pressed on the raised role, down from
@@ -31,7 +32,7 @@ public partial class WindowGalleryDriver
     private static readonly HashSet<string> RaisedWindows = new HashSet<string>
     {
         "SkillChooseWindow", "IntensifyCardShowWindow", "SkillLevelUpWindow", "CardAttrLevelInfo",
-        "IncreaseBeastEvolutionWindow", "CardUpgradeResultWindow", "EquipEvoAttrWindow",
+        "IncreaseBeastEvolutionWindow", "CardUpgradeResultWindow", "EquipEvoAttrWindow", "SkillUpLevelWindow", "MainCardSurmountWindow",
     };
 
     // The other runs leave the raised role's windows to its run.
@@ -85,6 +86,16 @@ public partial class WindowGalleryDriver
         ways.Add(new DeepWay(typeof(EquipEvoAttrWindow), typeof(StoreWindow))
                      .Stays(typeof(StoreWindow), "Content/Tabs/" + StoreWindow.EquipTabName)
                      .Opens(typeof(StoreWindow), "Content/Equips/" + TypedListView.RowName(0)));
+        // The main card's book from the team editor's first place, its
+        // advance and, as it meets its requirement, its surmount; and the
+        // ways to grow's skill-up on the team card whose second skill can
+        // rise.
+        ways.Add(new DeepWay(typeof(MainCardSurmountWindow), typeof(TeamEditWindow))
+                     .Opens(typeof(TeamEditWindow), "Content/Main/Slot_1")
+                     .Opens(typeof(CardBookWindow), "Content/mainCardAdvance")
+                     .Opens(typeof(MainCardAdvanceWindow), "Content/" + MainCardAdvanceWindow.SurmountEntry));
+        ways.Add(new DeepWay(typeof(SkillUpLevelWindow), typeof(IncreaseWayWindow))
+                     .Named(typeof(IncreaseWayWindow), IncreaseWayWindow.WayNamePrefix + IncreaseWayItem.SkillUpWay, Lead.Opens));
         // The ways to grow list the beast that can evolve: its row opens
         // the beasts' evolutions. Then the beast evolved from its page, whose
         // result compares its two stages.
