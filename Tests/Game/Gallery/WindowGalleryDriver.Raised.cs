@@ -1,13 +1,15 @@
 // The gallery on a raised role: a run of its own (NUVRA_GALLERY_RAISED) on
 // the seeded role grown further where some windows wait for it (its
-// fields in raised.terms): a card at its first stage's level with a spare
-// of its group and the stones its advance takes, a card to pass on, a
-// beast that can evolve and a piece of the fifth quality. It draws only the
-// windows that stand past that growth, which the other runs, whose role
-// has not grown so, draw from their prefabs: the advance's result and the
-// skill choice of its second use. To stay short it presses only the
-// menu's controls that lead there and no control of the windows below
-// them but those its ways tap.
+// fields in raised.terms): a main card one advance on, a stored card at
+// its first stage's level with a spare of its group and the stones its
+// advance takes, a card to pass on, a beast that can evolve and a piece of
+// the fifth quality. It draws only the windows that stand past that
+// growth, which the other runs, whose role has not grown so, draw from
+// their prefabs: the advance's result and the skill choice of its second
+// use, the inheritance's pair and its result, the feeding, the main card's
+// surmount, the beasts' evolutions and a beast's result, and the piece's
+// evolution detail. To stay short it presses only the menu's controls
+// that lead there and, below them, only the controls its ways tap.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -25,7 +27,7 @@ public partial class WindowGalleryDriver
     };
 
     // The windows whose controls are pressed on the raised role, down from
-    // the menu's: none, its windows are all at the ends of its ways.
+    // the menu's: none, its windows all stand at the ends of its ways.
     private static readonly HashSet<string> RaisedHosts = new HashSet<string>();
 
     // The windows drawn on the raised role.
@@ -56,10 +58,11 @@ public partial class WindowGalleryDriver
         if (Raised) classes.RemoveAll(t => !RaisedWindows.Contains(t.Name));
     }
 
-    // The raised role's ways, those that only look first: the advance's
-    // second use on the first card, which hands it and its spare to the
-    // skill choice (nothing is chosen), then the advance itself, whose
-    // result compares the card before and after.
+    // The raised role's ways. On the strengthening, the advance's second
+    // use on the list's first card, which hands it and its spare to the
+    // skill choice (nothing is chosen), comes before the inheritance and
+    // the advance, which spend the cards it shows; the beast's evolution,
+    // which spends its stones, comes after the evolutions' list.
     private static void AddRaisedWays(List<DeepWay> ways)
     {
         if (!Raised) return;
