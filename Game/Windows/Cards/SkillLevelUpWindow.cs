@@ -94,8 +94,10 @@ public class SkillLevelUpWindow : TitledWindow
     // The sequence has run to its end and the screen is free of it.
     public bool IsSequenceDone { get { return sequenceStarted && !running && !powerCounting && IsAttrCountDone(); } }
 
-    // A result being shown is still counting until its sequence is done.
-    public override bool Settling { get { return HasObject && cardAfter != null && !IsSequenceDone; } }
+    // A result being shown is still counting from the sequence's start
+    // being scheduled until it is done.
+    [NonSerialized] public bool stepsPending;
+    public override bool Settling { get { return HasObject && (stepsPending || (sequenceStarted && !IsSequenceDone)); } }
 
     public override string TitleTextKey { get { return TitleKey; } }
 
@@ -209,6 +211,7 @@ public class SkillLevelUpWindow : TitledWindow
         for (int i = 0; i < attrLabels.Length && i < Attributes; i++)
             if (attrLabels[i] != null) attrLabels[i].text = Number(currentAttrs[i]);
         foreach (UITextLabel l in bonusLabels) if (l != null) l.text = "";
+        stepsPending = true;
         StartCoroutine(SceneLoader.DelayCall(StartSteps, StartDelay));
     }
 
@@ -264,6 +267,7 @@ public class SkillLevelUpWindow : TitledWindow
 
     public void StartSteps()
     {
+        stepsPending = false;
         if (isDestroyed || GetState() != (int)WindowState.Open) return;
         blinkOn = false;
         step = 0;

@@ -3171,7 +3171,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // the book's to the menu.
         {"AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook",
          TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
-             TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+             TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 270) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
              TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
          " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"
