@@ -159,6 +159,15 @@ public partial class MainMenuWindow : WindowBase
         BackGroundWindow.HideNow();
     }
 
+    // The player's values stand in the top bar from the start of the open:
+    // a box opened as the menu comes back (a way out of the ways to grow)
+    // stands over its slide-in, and the begin routine comes after it.
+    protected override void BeginOpen()
+    {
+        if (NoticeManager.requested) Guarded(RefreshPlayerInfo);
+        base.BeginOpen();
+    }
+
     public override void OnBegin()
     {
         WindowManager.get_Instance().mainMenuWindow = this;
