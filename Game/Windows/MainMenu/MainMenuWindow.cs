@@ -164,7 +164,7 @@ public partial class MainMenuWindow : WindowBase
     // stands over its slide-in, and the begin routine comes after it.
     protected override void BeginOpen()
     {
-        if (NoticeManager.requested) Guarded(RefreshPlayerInfo);
+        if (NoticeManager.requested) Guarded(RefreshHeldValues);
         base.BeginOpen();
     }
 
@@ -490,11 +490,7 @@ public partial class MainMenuWindow : WindowBase
     public void RefreshPlayerInfo()
     {
         Player me = Me;
-        RefreshCurrency();
-        SetText(levelLabel, "level", MainMenuBadgeRules.Text(me.level));
-        RefreshStamina();
-        RefreshEnergy();
-        Guarded(RefreshExpBar);
+        RefreshHeldValues();
         string vipSprite = MainMenuBadgeRules.VipSprite(me.vipLevel);
         texts["vip"] = vipSprite ?? "";
         if (vipLevelLabel != null)
@@ -511,6 +507,16 @@ public partial class MainMenuWindow : WindowBase
         if (growth.loaded) RefreshActivityBadge();
         else Ports.GetPort<GrowUpAwardPort>().AccessQuery(delegate { if (IsLiveAndActive) RefreshActivityBadge(); });
         RefreshActivityMarker();
+    }
+
+    // The top bar's figures, read from what the game holds: no request.
+    public void RefreshHeldValues()
+    {
+        RefreshCurrency();
+        SetText(levelLabel, "level", MainMenuBadgeRules.Text(Me.level));
+        RefreshStamina();
+        RefreshEnergy();
+        Guarded(RefreshExpBar);
     }
 
     public void RefreshStamina()
