@@ -78,9 +78,14 @@ load_scripted(Dir, Rules0) ->
 %% own terms come before the files' ones. {new_roles, tutorial} starts a
 %% new role at the tutorial (tutorial_player.terms' fields over the new
 %% role's); {new_role_with, Map} then changes fields of the new role's
-%% record.
+%% record. Of several such maps, each field is the first map's that names
+%% it, so a run's terms read before a role's change only the fields they
+%% name.
 config(Terms) ->
-    C0 = lists:foldl(fun(T, Acc) -> case config_entry(T) of
+    Withs = [W || {new_role_with, W} <- Terms, is_map(W)],
+    C0 = lists:foldl(fun({new_role_with, _}, Acc) when Withs =/= [] ->
+                             Acc#{new_role_with => lists:foldr(fun(W, M) -> maps:merge(M, W) end, #{}, Withs)};
+                        (T, Acc) -> case config_entry(T) of
                                         {K, V} -> case maps:is_key(K, Acc) of true -> Acc; false -> Acc#{K => V} end;
                                         none -> Acc
                                     end

@@ -1,4 +1,5 @@
-// The card above its attribute figures: its picture, category and quality,
+// The card above its attribute figures: its picture, category and quality
+// (its frame's colour beside the quality's name),
 // its level against its most, the EXP bar and text of its level, its rule
 // line, and the five totals with a second line each that shows the training
 // bonus and the training level by turns every 3 seconds. The combat power
@@ -28,6 +29,7 @@ public class CardInfoPanel : BehaviourBase
     public UITextLabel powerLabel;
     public UITextLabel ruleLabel;
     public UIAtlasSprite qualitySprite;
+    public UITextLabel qualityLabel;
     public UITextLabel typeLabel;
     // HP, attack, defence, magic, agility.
     public UITextLabel[] attrLabels = new UITextLabel[5];
@@ -67,6 +69,7 @@ public class CardInfoPanel : BehaviourBase
         SetText(expLabel, into + ExpSeparator + span);
         SetText(typeLabel, CardManager.GetInstance().GetCardTypeName(card.GetCardType()));
         if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+        SetText(qualityLabel, QualityManager.GetQualityColoredLabel(card.GetQuality()));
         ShowAttributes();
         SetOwnerTitle(QualityManager.GetQualityColorTag(card.GetQuality()) + card.GetName());
         SetText(levelLabel, LevelPrefix + card.level + LevelSeparator + card.GetMaxLevel());

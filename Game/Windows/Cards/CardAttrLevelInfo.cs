@@ -66,6 +66,9 @@ public class CardAttrLevelInfo : TitledWindow
 
     public override string TitleTextKey { get { return TitleKey; } }
 
+    // The card's power above the figures counts to its value first.
+    public override bool Settling { get { return HasObject && infoPanel != null && infoPanel.powerAnimating; } }
+
     public void Init(Card oldCard, Card newCard, int shownValue)
     {
         if (roleView != null && newCard != null)

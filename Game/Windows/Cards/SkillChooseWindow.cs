@@ -34,6 +34,7 @@ public class SkillChooseWindow : TitledWindow
     public const string CandidatePrefix = "candidate";
     public const string SlotPrefix = "slot";
     public const string NoneChosenKey = "skill_choose_none";
+    public const string EmptySlotKey = "skill_choose_empty";
     public const string IconPrefix = RoleView.IconPrefix;
     // The card book's view of a single card.
     public const int BookViewKind = 14;
@@ -159,6 +160,9 @@ public class SkillChooseWindow : TitledWindow
     {
         b.ownerCard = null;
         b.ShowSkill(null, 1, kind);
+        // A place no skill holds yet says so.
+        UITextLabel name = b.textLabel != null ? b.textLabel : b.nameLabel;
+        if (name != null) name.text = WindowManager.Text(EmptySlotKey);
     }
 
     private ButtonSkill MakeButton(UIChildLayout grid, string name)

@@ -94,6 +94,11 @@ public class SkillLevelUpWindow : TitledWindow
     // The sequence has run to its end and the screen is free of it.
     public bool IsSequenceDone { get { return sequenceStarted && !running && !powerCounting && IsAttrCountDone(); } }
 
+    // A result being shown is still counting from the sequence's start
+    // being scheduled until it is done.
+    [NonSerialized] public bool stepsPending;
+    public override bool Settling { get { return HasObject && (stepsPending || (sequenceStarted && !IsSequenceDone)); } }
+
     public override string TitleTextKey { get { return TitleKey; } }
 
     public static string LevelLine(string name, int before, int after)
@@ -159,8 +164,14 @@ public class SkillLevelUpWindow : TitledWindow
         Show(cardSnapshot == null || card == null ? "" : LevelLine(card.GetName(), cardSnapshot.levelBefore, cardSnapshot.levelAfter));
     }
 
+    // The card before a request whose reply names the stored card after
+    // it: the stored card may take the push of its new state only after
+    // the window opened.
+    [NonSerialized] public Card shownBefore;
+
     public void ShowCards(Card before, Card after, Action onClose)
     {
+        shownBefore = before;
         Init(before, after, onClose);
         Show(before == null || after == null ? "" : LevelLine(after.GetName(), before.level, after.level));
     }
@@ -200,6 +211,7 @@ public class SkillLevelUpWindow : TitledWindow
         for (int i = 0; i < attrLabels.Length && i < Attributes; i++)
             if (attrLabels[i] != null) attrLabels[i].text = Number(currentAttrs[i]);
         foreach (UITextLabel l in bonusLabels) if (l != null) l.text = "";
+        stepsPending = true;
         StartCoroutine(SceneLoader.DelayCall(StartSteps, StartDelay));
     }
 
@@ -255,13 +267,41 @@ public class SkillLevelUpWindow : TitledWindow
 
     public void StartSteps()
     {
+        stepsPending = false;
         if (isDestroyed || GetState() != (int)WindowState.Open) return;
         blinkOn = false;
         step = 0;
         stepTarget = 1;
         running = true;
         sequenceStarted = true;
+        // The card's icon, hidden while it loaded, shows as the sequence
+        // begins.
+        if (iconTexture != null) iconTexture.alpha = 1f;
+        ReadTheCardAgain();
         MaskWindow.Lock();
+    }
+
+    // What the stored card came to, read as the sequence begins: its
+    // level, EXP, skills and totals, and the line that names its levels.
+    private void ReadTheCardAgain()
+    {
+        Card before = shownBefore, after = cardAfter;
+        if (before == null || after == null) return;
+        LevelChangeInfo record = RecordOf(before, after);
+        record.target = cardBefore ?? before.Clone();
+        cardRecord = record;
+        skillRecords1 = SkillRecordsOf(before.skills1, after.skills1);
+        skillRecords2 = SkillRecordsOf(before.skills2, after.skills2);
+        skillRecords3 = SkillRecordsOf(before.skills3, after.skills3);
+        int[] target = AttrsOf(CardManager.GetInstance().GetTotalAttr(after));
+        if (target != null && currentAttrs != null)
+        {
+            targetAttrs = target;
+            for (int i = 0; i < Attributes; i++) attrSteps[i] = GetCountStep(currentAttrs[i], targetAttrs[i]);
+            attrDone = new bool[Attributes];
+        }
+        if (pictureLevelLabel != null) pictureLevelLabel.text = RoleView.LevelPrefix + Number(after.level);
+        Show(LevelLine(after.GetName(), before.level, after.level));
     }
 
     public bool IsAttrCountDone()

@@ -96,8 +96,26 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
 
     public override void OnBegin()
     {
+        // Opened on a card with no skill named (the card book's feeding,
+        // the ways to grow), it shows the card's leading skill, the one a
+        // feed raises first.
+        if (skill == null)
+        {
+            Skill lead = LeadingSkill(IntensifyManager.GetInstance().GetSelectedCard());
+            if (lead != null) Init(lead);
+        }
         Refresh(1);
         MaskWindow.Unlock();
+    }
+
+    // The first skill of the card's second list, else of its first, else
+    // of its third.
+    public static Skill LeadingSkill(Card card)
+    {
+        if (card == null) return null;
+        foreach (Skill[] list in new[] { card.skills2, card.skills1, card.skills3 })
+            if (list != null && list.Length > 0 && list[0] != null) return list[0];
+        return null;
     }
 
     public override void Refresh() { Refresh(1); }

@@ -159,6 +159,15 @@ public partial class MainMenuWindow : WindowBase
         BackGroundWindow.HideNow();
     }
 
+    // The player's values stand in the top bar from the start of the open:
+    // a box opened as the menu comes back (a way out of the ways to grow)
+    // stands over its slide-in, and the begin routine comes after it.
+    protected override void BeginOpen()
+    {
+        if (NoticeManager.requested) Guarded(RefreshHeldValues);
+        base.BeginOpen();
+    }
+
     public override void OnBegin()
     {
         WindowManager.get_Instance().mainMenuWindow = this;
@@ -481,11 +490,7 @@ public partial class MainMenuWindow : WindowBase
     public void RefreshPlayerInfo()
     {
         Player me = Me;
-        RefreshCurrency();
-        SetText(levelLabel, "level", MainMenuBadgeRules.Text(me.level));
-        RefreshStamina();
-        RefreshEnergy();
-        Guarded(RefreshExpBar);
+        RefreshHeldValues();
         string vipSprite = MainMenuBadgeRules.VipSprite(me.vipLevel);
         texts["vip"] = vipSprite ?? "";
         if (vipLevelLabel != null)
@@ -502,6 +507,16 @@ public partial class MainMenuWindow : WindowBase
         if (growth.loaded) RefreshActivityBadge();
         else Ports.GetPort<GrowUpAwardPort>().AccessQuery(delegate { if (IsLiveAndActive) RefreshActivityBadge(); });
         RefreshActivityMarker();
+    }
+
+    // The top bar's figures, read from what the game holds: no request.
+    public void RefreshHeldValues()
+    {
+        RefreshCurrency();
+        SetText(levelLabel, "level", MainMenuBadgeRules.Text(Me.level));
+        RefreshStamina();
+        RefreshEnergy();
+        Guarded(RefreshExpBar);
     }
 
     public void RefreshStamina()

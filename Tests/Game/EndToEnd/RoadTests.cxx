@@ -1333,6 +1333,11 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // more of the server's roles for the arena's finals, on the server's
 // seasons of Tests/Game/Gallery/in-season.terms and the role's clock on the
 // double seventh's days.
+// A sixth, raised (its parameter 5), draws only the windows that stand past
+// a role grown further than the shares' (a card that can advance and one
+// to spare, cards to pass on and to learn from, a beast that can evolve, a
+// piece of the fifth quality): on the same role with the fields of
+// Tests/Game/Gallery/raised.terms in place of its own.
 class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -1354,12 +1359,20 @@ protected:
             role.replace(vipAt, vip.size(), "vip_exp => 3300,");
         return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/in-season.terms") + role;
     }
+
+    // The raised role's fields read before the seeded role's, so that
+    // theirs win and the seeded role's others stay.
+    static std::string RaisedRules()
+    {
+        return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/raised.terms") + ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms");
+    }
 };
 
 TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
 {
     const bool inSeason = GetParam() == 0;
-    const std::string share = inSeason ? "1/1" : std::to_string(GetParam()) + "/4";
+    const bool raised = GetParam() == 5;
+    const std::string share = inSeason || raised ? "1/1" : std::to_string(GetParam()) + "/4";
     seedReturningMember("Ann");
     // The member's friend, whose own record the server keeps.
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
@@ -1427,11 +1440,13 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
                "  notice => <<\"The Ravens fly at dusk.\">>, declaration => <<\"We watch the river.\">>, leader => <<\"Gil\">>}]}}.\n";
         std::ofstream(root / "run/shared/guild-f1.terms") << "{shared_record, 1, #{leader => <<\"p1003\">>}}.\n";
     }
-    startServers("", inSeason ? InSeasonRules() : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
+    startServers("", inSeason ? InSeasonRules() : raised ? RaisedRules() : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);
     if (inSeason)
         setenv("NUVRA_GALLERY_SEASONS", "1", 1);
+    if (raised)
+        setenv("NUVRA_GALLERY_RAISED", "1", 1);
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
     // Every window and the controls of the menu's windows and theirs, one
     // after another: the longest road, given the most of the test's time.
@@ -1441,15 +1456,17 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
     const auto start = std::chrono::steady_clock::now();
     // The gallery's gestures (a swipe, the back key), each played on its
-    // mark; the run in season presses none of the windows they are for.
-    const int status = runPlayer(inSeason ? "" : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
+    // mark; the runs in season and raised press none of the windows they
+    // are for.
+    const int status = runPlayer(inSeason || raised ? "" : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     unsetenv("NUVRA_ROAD_GALLERY");
     unsetenv("NUVRA_GALLERY_SEASONS");
+    unsetenv("NUVRA_GALLERY_RAISED");
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     unsetenv("NUVRA_GALLERY_REASONS");
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (inSeason ? std::string("in-season") : "share-" + std::to_string(GetParam()));
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (inSeason ? std::string("in-season") : raised ? std::string("raised") : "share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
     fs::create_directories(kept.parent_path(), ec);
@@ -1485,6 +1502,7 @@ INSTANTIATE_TEST_SUITE_P(Quarters, SeededRoleGallery, ::testing::Values(1, 2, 3,
                              return std::string(info.param == 1 ? "First" : info.param == 2 ? "Second" : info.param == 3 ? "Third" : "Fourth");
                          });
 INSTANTIATE_TEST_SUITE_P(Seasons, SeededRoleGallery, ::testing::Values(0), [](const ::testing::TestParamInfo<int>&) { return std::string("InSeason"); });
+INSTANTIATE_TEST_SUITE_P(Raised, SeededRoleGallery, ::testing::Values(5), [](const ::testing::TestParamInfo<int>&) { return std::string("Raised"); });
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
@@ -3202,7 +3220,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // the book's to the menu.
         {"AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook",
          TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
-             TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+             TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 270) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
              TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
          " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"

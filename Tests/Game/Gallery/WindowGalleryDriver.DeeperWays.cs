@@ -223,6 +223,7 @@ public partial class WindowGalleryDriver
         // A card's skill held in the card book: its tips.
         ways.Add(new DeepWay(typeof(SkillTipsWindow), typeof(CardBookWindow)).Holds(typeof(CardBookWindow), "Content/Details/MainSkill"));
         AddSeasonWays(ways);
+        AddRaisedWays(ways);
         return ways;
     }
 

@@ -32,8 +32,9 @@ public partial class WindowGalleryDriver
 
     private IEnumerator TakeGestures(WindowManager windows)
     {
-        // The run in season presses none of the windows the gestures are for.
-        if (InSeason) yield break;
+        // The runs in season and raised press none of the windows the
+        // gestures are for.
+        if (InSeason || Raised) yield break;
         IEnumerator key = BackKeyOverTheMenu(windows);
         while (key.MoveNext()) yield return key.Current;
         // The entry panel's channel is the chat's choice of channel: put back

@@ -272,7 +272,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool? byWay = WayOwns(t);
                     if (byWay == true) ours = true;
                     else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
-                    if (LeftToTheSeason(t)) ours = false;
+                    if (LeftToTheSeason(t) || LeftToTheRaised(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     bool last;
                     if (LastOfItsShare(t, out last)) ours = last;
@@ -282,6 +282,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 Debug.Log(tag + "share " + (share + 1) + " of " + shares + ": " + classes.Count + " windows");
             }
             KeepTheSeasonsWindows(classes);
+            KeepTheRaisedWindows(classes);
             if (GuildHere())
             {
                 List<Type> last = classes.FindAll(t => OutOfTheGuild.Contains(t.Name));
@@ -769,7 +770,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (!field.IsLiteral || field.FieldType != typeof(string) || !field.Name.EndsWith("Button") || ControlsNotPressed.Contains(field.Name))
                 continue;
             string control = (string)field.GetRawConstantValue();
-            if (!PressedInSeason(control)) continue;
+            if (!PressedInSeason(control) || !PressedRaised(control)) continue;
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
             IEnumerator ready = UntilReady(menu, control);
@@ -1391,6 +1392,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         hosts = shared;
         if (from != null) hosts = from;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
+        hosts = RaisedHostsOf(hosts);
         int pressed = 0;
         for (int depth = 1; hosts.Count > 0; depth++)
         {
@@ -1511,7 +1513,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (hostWall.Elapsed.TotalSeconds > 20)
                     Debug.Log(tag + "pressing the controls of " + hostType.Name + " took " + (int)hostWall.Elapsed.TotalSeconds + " s");
             }
-            hosts = SeasonHostsOf(found);
+            hosts = RaisedHostsOf(SeasonHostsOf(found));
         }
         patience = OpenSeconds;
         IEnumerator home = Restore(windows, null);

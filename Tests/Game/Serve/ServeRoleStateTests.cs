@@ -196,6 +196,20 @@ public class ServeRoleStateTests
         }
     }
 
+    // A run's role fields read before another's: each field is the first
+    // map's that names it, the fields only the later map names stay.
+    [Test]
+    public void OfTwoNewRoleMapsEachFieldIsTheFirstThatNamesIt()
+    {
+        using (ServeServer server = ServeServer.WithRules("{new_role_with, #{gems => 7}}.\n{new_role_with, #{gems => 380, money => 52000}}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "raised"))
+        {
+            string record = Compact(server);
+            StringAssert.IsMatch("[,{]gems=>7[,}]", record);
+            StringAssert.IsMatch("[,{]money=>52000[,}]", record);
+        }
+    }
+
     // The tutorial's first battle: while the guide is at the battle's step
     // the start of mission 41002 is fought at once (the mission has a road)
     // against the first battle's own opponent and seed, a win; the clear
