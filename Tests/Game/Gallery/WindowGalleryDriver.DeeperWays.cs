@@ -112,6 +112,14 @@ public partial class WindowGalleryDriver
             return this;
         }
 
+        // A named tap on a box that comes only on some ways.
+        public DeepWay NamedIfShown(Type window, string start, Lead lead)
+        {
+            Named(window, start, lead);
+            taps[taps.Count - 1].optional = true;
+            return this;
+        }
+
         public DeepWay AfterwardsNamed(Type window, string start, Lead lead)
         {
             Afterwards(window, start, lead, null);
@@ -203,10 +211,12 @@ public partial class WindowGalleryDriver
                      .Stays(typeof(EquipChangeWindow), "Content/Intensify/List/01")
                      .Opens(typeof(EquipChangeWindow), "Content/Intensify/Intensify"));
         // The first card strengthened with the spares the automatic fill
-        // puts in its material places.
+        // puts in its material places; a material of high quality among
+        // them asks first, and the box's confirm sends it.
         ways.Add(OnTheFirstCard(new DeepWay(typeof(AttributeUpSuccessWindow), typeof(IntensifyCardWindow)), "Content/Tabs/strengthenTab")
                      .Stays(typeof(IntensifyCardWindow), "Content/autoFill")
-                     .Opens(typeof(IntensifyCardWindow), "Content/action"));
+                     .Tap(typeof(IntensifyCardWindow), "Content/action", Lead.Taps)
+                     .NamedIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Opens));
         // The main card chosen on the strengthening: the menu's strengthen
         // then opens the main card's own strengthening. A card not the
         // main card is chosen on it again, so that the menu's strengthen

@@ -272,6 +272,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool? byWay = WayOwns(t);
                     if (byWay == true) ours = true;
                     else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
+                    bool? byGesture = GestureOwns(t);
+                    if (byGesture == true) ours = true;
+                    else if (byGesture == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
                     if (LeftToTheSeason(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     bool last;
