@@ -364,7 +364,12 @@ public partial class WindowGalleryDriver
                     LetGo();
                 }
             }
-            else if (lift != null) lift();
+            else
+            {
+                // Where the way stopped short, and the box that came there.
+                if (at != null) Debug.Log(tag + "deeper way to " + target.Name + " ends on " + at.GetType().Name + "; open: " + OpenNamed(windows));
+                if (lift != null) lift();
+            }
         }
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
@@ -405,7 +410,13 @@ public partial class WindowGalleryDriver
                 WindowBase host = null;
                 IEnumerator finding = ShowingNamed(windows, tap, (w, p) => { host = w; path = p; });
                 while (finding.MoveNext()) yield return finding.Current;
-                if (host == null && tap.optional) continue;
+                if (host == null && tap.optional)
+                {
+                    // Passed by: what comes after it may have come at once.
+                    WindowBase came = OpenWindows(windows).FindLast(w => w != null && !w.isDestroyed && w.IsOpen && w.GetType() == next && Begun(w));
+                    if (came != null) at = came;
+                    continue;
+                }
                 if (host == null)
                 {
                     Debug.Log(tag + "deeper way to " + towards + ": no " + tap.window.Name + " shows a control named " + tap.path + "...; open: " +
@@ -496,14 +507,8 @@ public partial class WindowGalleryDriver
                 while (waiting.MoveNext()) yield return waiting.Current;
             }
             if (at == null && then != null)
-            {
-                List<string> open = new List<string>();
-                // A box the tap brought says why the way stops there.
-                foreach (WindowBase w in OpenWindows(windows))
-                    open.Add(w is MessageWindow ? w.GetType().Name + " (\"" + ((MessageWindow)w).text + "\")" : w.GetType().Name);
                 Debug.Log(tag + "deeper way to " + towards + ": " + tap.window.Name + "'s " + path + " did not lead to " + then.Name +
-                          "; open: " + string.Join(", ", open.ToArray()));
-            }
+                          "; open: " + OpenNamed(windows));
             // A window the way passes, pictured as it comes.
             if (at != null && way != null && way.passes.Contains(at.GetType()))
             {
@@ -518,6 +523,16 @@ public partial class WindowGalleryDriver
             letGo = delegate { Release(on, held); };
         }
         done(at);
+    }
+
+    // The open windows by name, a box with what it says (a box a tap
+    // brought says why a way stops there).
+    private static string OpenNamed(WindowManager windows)
+    {
+        List<string> open = new List<string>();
+        foreach (WindowBase w in OpenWindows(windows))
+            open.Add(w is MessageWindow ? w.GetType().Name + " (\"" + ((MessageWindow)w).text + "\")" : w.GetType().Name);
+        return string.Join(", ", open.ToArray());
     }
 
     // The newest open window of the tap's type that shows a control whose

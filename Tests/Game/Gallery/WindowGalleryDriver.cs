@@ -973,6 +973,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // The worn star soul's take-off empties the slot whose change and
         // strengthening lead on.
         "StarSoulAWindow/takeoff",
+        // A mail's take and delete, as the mailbox's take-all and clear-all:
+        // the mailbox keeps the role's mail for the windows after.
+        "MailInfoWindow/take", "MailInfoWindow/delete",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -1490,7 +1493,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                         continue;
                     }
                     Type type = opened.GetType();
-                    if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + "'s " + path + " opened " + type.Name);
+                    if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + "'s " + path + " opened " + type.Name + (opened is MessageWindow ? " (\"" + ((MessageWindow)opened).text + "\")" : ""));
                     if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
                     {
                         InnerOpener way = entry.Value.Then(hostType, needed, path);
