@@ -1502,9 +1502,20 @@ public partial class WindowGalleryDriver : MonoBehaviour
                         Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
                         errors.Clear();
                         listening = true;
+                        FirstReach earlier;
+                        firstReaches.TryGetValue(type, out earlier);
                         IEnumerator picturing = PictureFirstReach(opened);
                         while (picturing.MoveNext()) yield return picturing.Current;
                         listening = false;
+                        FirstReach pictured;
+                        if (!firstReaches.TryGetValue(type, out pictured) || pictured == earlier)
+                        {
+                            // Gone before its picture (a reply put it away
+                            // at once): left to a control it stays for.
+                            innerOpeners.Remove(type);
+                            found.RemoveAt(found.Count - 1);
+                            Debug.Log(tag + type.Name + " went before its picture; left to another control that opens it");
+                        }
                     }
                     IEnumerator arrivals = PictureArrivals(windows, before, opened, hostType.Name + "'s " + path);
                     while (arrivals.MoveNext()) yield return arrivals.Current;
@@ -1605,6 +1616,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // A way that no longer reached the road leaves its windows open.
             IEnumerator home = Restore(windows, null);
             while (home.MoveNext()) yield return home.Current;
+            IEnumerator pass = StageRoad(windows, missions);
+            while (pass.MoveNext()) yield return pass.Current;
         }
         // The raid on the mine the role found, in the share that presses the
         // mines' controls: the searched page's continue shows its guard's
