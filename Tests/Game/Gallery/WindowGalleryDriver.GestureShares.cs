@@ -17,8 +17,8 @@ public partial class WindowGalleryDriver
 
     // The timed notice's way to the announcements: a guide's window and
     // the windows its go jumps to (the role's guides lead to the guild, the
-    // platform's friends and the ladder).
-    private static readonly HashSet<string> GuideWindows = new HashSet<string> { "TextSeverNoticeGuideWindow", "GuildWindow", "PlatformFriendWindow", "LadderWindow" };
+    // platform's friends and the ladder's hub).
+    private static readonly HashSet<string> GuideWindows = new HashSet<string> { "TextSeverNoticeGuideWindow", "GuildWindow", "PlatformFriendWindow", "LaddersWindow" };
 
     // True where this share makes the gesture that reaches the window,
     // false where another share does, null for a window no gesture reaches.
