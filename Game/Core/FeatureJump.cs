@@ -109,7 +109,7 @@ public static class FeatureJump
             MessageWindow.Show(TextTableManager.GetInstance().GetText(LadderLevelTextKey));
             return;
         }
-        if (openLadder == null) openLadder = delegate { Windows.OpenWindow<LadderWindow>(); };
+        if (openLadder == null) openLadder = delegate { Windows.OpenWindow<LaddersWindow>(); };
         // The running season's data opens the ladder at once; without it, or
         // once it has ended, the ladder's information is asked for first.
         Ports.GetPort<LadderSeasonPort>().Access(LadderSeasonPage, delegate

@@ -139,9 +139,15 @@ public class IntensifyManager
             || card.training5 > 0 || card.breakthrough > 0;
     }
 
+    // A card locked or in the main card's slot (the state's bit 4) and a
+    // card that wears equipment serve where they are: the server refuses
+    // them as material, and the material list leaves them out.
+    public const int HeldStateBit = 4;
+
     private bool IsExcluded(Card card)
     {
-        return IsSelectedCard(card) || IsMaterial(card) || IsInArmy(card) || IsKind(card, 4) || IsKind(card, 3) || IsInvestedCard(card);
+        return IsSelectedCard(card) || IsMaterial(card) || IsInArmy(card) || IsKind(card, 4) || IsKind(card, 3) || IsInvestedCard(card) ||
+               (card.state & HeldStateBit) != 0 || card.GetEquipCount() > 0;
     }
 
     // Not invested, not in use, never of kinds 3 and 4, welcome as material

@@ -112,6 +112,14 @@ public partial class WindowGalleryDriver
             return this;
         }
 
+        // A named tap on a box that comes only on some ways.
+        public DeepWay NamedIfShown(Type window, string start, Lead lead)
+        {
+            Named(window, start, lead);
+            taps[taps.Count - 1].optional = true;
+            return this;
+        }
+
         public DeepWay AfterwardsNamed(Type window, string start, Lead lead)
         {
             Afterwards(window, start, lead, null);
@@ -203,10 +211,12 @@ public partial class WindowGalleryDriver
                      .Stays(typeof(EquipChangeWindow), "Content/Intensify/List/01")
                      .Opens(typeof(EquipChangeWindow), "Content/Intensify/Intensify"));
         // The first card strengthened with the spares the automatic fill
-        // puts in its material places.
+        // puts in its material places; a material of high quality among
+        // them asks first, and the box's confirm sends it.
         ways.Add(OnTheFirstCard(new DeepWay(typeof(AttributeUpSuccessWindow), typeof(IntensifyCardWindow)), "Content/Tabs/strengthenTab")
                      .Stays(typeof(IntensifyCardWindow), "Content/autoFill")
-                     .Opens(typeof(IntensifyCardWindow), "Content/action"));
+                     .Tap(typeof(IntensifyCardWindow), "Content/action", Lead.Taps)
+                     .NamedIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Opens));
         // The main card chosen on the strengthening: the menu's strengthen
         // then opens the main card's own strengthening. A card not the
         // main card is chosen on it again, so that the menu's strengthen
@@ -355,7 +365,12 @@ public partial class WindowGalleryDriver
                     LetGo();
                 }
             }
-            else if (lift != null) lift();
+            else
+            {
+                // Where the way stopped short, and the box that came there.
+                if (at != null) Debug.Log(tag + "deeper way to " + target.Name + " ends on " + at.GetType().Name + "; open: " + OpenNamed(windows));
+                if (lift != null) lift();
+            }
         }
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
@@ -396,7 +411,13 @@ public partial class WindowGalleryDriver
                 WindowBase host = null;
                 IEnumerator finding = ShowingNamed(windows, tap, (w, p) => { host = w; path = p; });
                 while (finding.MoveNext()) yield return finding.Current;
-                if (host == null && tap.optional) continue;
+                if (host == null && tap.optional)
+                {
+                    // Passed by: what comes after it may have come at once.
+                    WindowBase came = OpenWindows(windows).FindLast(w => w != null && !w.isDestroyed && w.IsOpen && w.GetType() == next && Begun(w));
+                    if (came != null) at = came;
+                    continue;
+                }
                 if (host == null)
                 {
                     Debug.Log(tag + "deeper way to " + towards + ": no " + tap.window.Name + " shows a control named " + tap.path + "...; open: " +
@@ -487,14 +508,8 @@ public partial class WindowGalleryDriver
                 while (waiting.MoveNext()) yield return waiting.Current;
             }
             if (at == null && then != null)
-            {
-                List<string> open = new List<string>();
-                // A box the tap brought says why the way stops there.
-                foreach (WindowBase w in OpenWindows(windows))
-                    open.Add(w is MessageWindow ? w.GetType().Name + " (\"" + ((MessageWindow)w).text + "\")" : w.GetType().Name);
                 Debug.Log(tag + "deeper way to " + towards + ": " + tap.window.Name + "'s " + path + " did not lead to " + then.Name +
-                          "; open: " + string.Join(", ", open.ToArray()));
-            }
+                          "; open: " + OpenNamed(windows));
             // A window the way passes, pictured as it comes.
             if (at != null && way != null && way.passes.Contains(at.GetType()))
             {
@@ -509,6 +524,16 @@ public partial class WindowGalleryDriver
             letGo = delegate { Release(on, held); };
         }
         done(at);
+    }
+
+    // The open windows by name, a box with what it says (a box a tap
+    // brought says why a way stops there).
+    private static string OpenNamed(WindowManager windows)
+    {
+        List<string> open = new List<string>();
+        foreach (WindowBase w in OpenWindows(windows))
+            open.Add(w is MessageWindow ? w.GetType().Name + " (\"" + ((MessageWindow)w).text + "\")" : w.GetType().Name);
+        return string.Join(", ", open.ToArray());
     }
 
     // The newest open window of the tap's type that shows a control whose

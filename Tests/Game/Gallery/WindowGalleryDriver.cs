@@ -272,6 +272,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool? byWay = WayOwns(t);
                     if (byWay == true) ours = true;
                     else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
+                    bool? byGesture = GestureOwns(t);
+                    if (byGesture == true) ours = true;
+                    else if (byGesture == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
                     if (LeftToTheSeason(t) || LeftToTheRaised(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     bool last;
@@ -973,6 +976,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // The worn star soul's take-off empties the slot whose change and
         // strengthening lead on.
         "StarSoulAWindow/takeoff",
+        // A mail's take and delete, as the mailbox's take-all and clear-all:
+        // the mailbox keeps the role's mail for the windows after.
+        "MailInfoWindow/take", "MailInfoWindow/delete",
     };
 
     private static bool NotPressed(Type host, string path)
@@ -1491,7 +1497,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                         continue;
                     }
                     Type type = opened.GetType();
-                    if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + "'s " + path + " opened " + type.Name);
+                    if (TraceNames != null) Debug.Log(tag + "trace: " + hostType.Name + "'s " + path + " opened " + type.Name + (opened is MessageWindow ? " (\"" + ((MessageWindow)opened).text + "\")" : ""));
                     if (type != hostType && !menuOpeners.ContainsKey(type) && !innerOpeners.ContainsKey(type))
                     {
                         InnerOpener way = entry.Value.Then(hostType, needed, path);
@@ -1500,9 +1506,20 @@ public partial class WindowGalleryDriver : MonoBehaviour
                         Debug.Log(tag + hostType.Name + "'s " + path + " opens " + type.Name);
                         errors.Clear();
                         listening = true;
+                        FirstReach earlier;
+                        firstReaches.TryGetValue(type, out earlier);
                         IEnumerator picturing = PictureFirstReach(opened);
                         while (picturing.MoveNext()) yield return picturing.Current;
                         listening = false;
+                        FirstReach pictured;
+                        if (!firstReaches.TryGetValue(type, out pictured) || pictured == earlier)
+                        {
+                            // Gone before its picture (a reply put it away
+                            // at once): left to a control it stays for.
+                            innerOpeners.Remove(type);
+                            found.RemoveAt(found.Count - 1);
+                            Debug.Log(tag + type.Name + " went before its picture; left to another control that opens it");
+                        }
                     }
                     IEnumerator arrivals = PictureArrivals(windows, before, opened, hostType.Name + "'s " + path);
                     while (arrivals.MoveNext()) yield return arrivals.Current;
@@ -1603,6 +1620,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // A way that no longer reached the road leaves its windows open.
             IEnumerator home = Restore(windows, null);
             while (home.MoveNext()) yield return home.Current;
+            IEnumerator pass = StageRoad(windows, missions);
+            while (pass.MoveNext()) yield return pass.Current;
         }
         // The raid on the mine the role found, in the share that presses the
         // mines' controls: the searched page's continue shows its guard's

@@ -750,6 +750,9 @@ public class MissionScenarioDriver : ActivityPageDriver
             + (tip == null ? "none" : string.Join(",", tip.steps.ToArray()) + ", " + tip.caption.text) + ")");
         Check(coveredRoad != null && roadAlpha > 0f && coveredRoad.IsCovered && coveredRoad.GetComponent<UIPanel>().alpha == 0f,
             "the road window under the tip is covered: its panel draws nothing");
+        // Its words are read whole whatever the moment; only its mark pulses.
+        Check(tip != null && tip.caption.alpha == 1f && tip.pulsing != null && tip.pulsing != (UIWidget)tip.caption,
+            "the tip's caption stays whole while its mark pulses (caption alpha " + (tip == null ? -1f : tip.caption.alpha) + ")");
         yield return StartCoroutine(TapNamed(tip == null ? null : tip.transform, MissionStageTipWindow.CloseName));
         foreach (object w_ in UntilInPlace(() => changed && windows.FindWindow<MissionStageTipWindow>() == null && Unlocked(), 10f)) yield return w_;
         Check(changed && windows.FindWindow<MissionStageTipWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),

@@ -99,6 +99,21 @@ public class StrengtheningRulesTests
         CollectionAssert.IsEmpty(m.GetMaterialCandidates());
     }
 
+    // The automatic fill takes no card the list leaves out: one locked or
+    // in the main card's slot, one that wears equipment.
+    [Test]
+    public void TheAutomaticFillLeavesOutTheLockedAndTheEquippedCards()
+    {
+        Card work = Own("main", 101);
+        Own("slotted", 102).state = IntensifyCardChooseWindow.LockBit;
+        Own("worn", 102).equipUids = new[] { "e1" };
+        Own("free", 102);
+        InTeam("main");
+        m.SetSelectedCard(work);
+        Assert.AreEqual("free", Uids(m.GetMaterialCandidates()));
+        Assert.AreEqual(Uids(IntensifyCardChooseWindow.ListFor(4, 2)), Uids(m.GetMaterialCandidates()));
+    }
+
     [Test]
     public void TheAdvanceMaterialsNeedASelectedCardOfItsGroup()
     {

@@ -188,7 +188,7 @@ public class RepliesScenarioDriver : ActivityPageDriver
         FeatureJump.Jump(1013);
         string low = TextTableManager.GetInstance().GetText(FeatureJump.LadderLevelTextKey);
         yield return StartCoroutine(Until(() => BoxText() == low, 3f));
-        Check(BoxText() == low && windows.FindWindow<LadderWindow>() == null, "below the ladder's level the jump only says so: " + BoxText());
+        Check(BoxText() == low && windows.FindWindow<LaddersWindow>() == null, "below the ladder's level the jump only says so: " + BoxText());
         CloseBox();
         // The server holds a silence of 0.8 s here, in which the jump below
         // the level must send nothing; it ends the silence with a prop for
@@ -198,10 +198,10 @@ public class RepliesScenarioDriver : ActivityPageDriver
         player.level = 60;
         MaskWindow.Lock();
         FeatureJump.Jump(1013);
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LadderWindow>()), 5f));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LaddersWindow>()), 5f));
         LadderSeason season = LadderManager.GetInstance().season;
-        Check(Shown(windows.FindWindow<LadderWindow>()) && season != null && season.id == 3, "within a running season the ladder opens at once");
-        LadderWindow first = windows.FindWindow<LadderWindow>();
+        Check(Shown(windows.FindWindow<LaddersWindow>()) && season != null && season.id == 3, "within a running season the ladder opens at once");
+        LaddersWindow first = windows.FindWindow<LaddersWindow>();
         // Past the server's next silence, as above.
         yield return StartCoroutine(Until(() => SilencesOver() >= 2, 5f));
         first.CloseWindow();
@@ -209,8 +209,8 @@ public class RepliesScenarioDriver : ActivityPageDriver
 
         MaskWindow.Lock();
         FeatureJump.Jump(1013);
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LadderWindow>()) && windows.FindWindow<LadderWindow>() != first, 5f));
-        Check(Shown(windows.FindWindow<LadderWindow>()) && LadderManager.GetInstance().season.endSeconds == 1,
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LaddersWindow>()) && windows.FindWindow<LaddersWindow>() != first, 5f));
+        Check(Shown(windows.FindWindow<LaddersWindow>()) && LadderManager.GetInstance().season.endSeconds == 1,
             "once the season has ended the ladder's information is asked for first");
     }
 
