@@ -1483,17 +1483,23 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     std::printf("gallery role: the run took %lld s; the pictures are in %s\n", static_cast<long long>(seconds), kept.c_str());
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(said("probe: quit at end gallery.done")) << LogLines();
-    std::string summary, legibility;
+    std::string summary, legibility, unexplained;
     for (const std::string& line : lines)
     {
         if (line.find(" windows, ") != std::string::npos && line.find(" drawn, ") != std::string::npos)
             summary = line;
+        // A window drawn from its prefab or empty must say why in the
+        // reasons' file; the line names those that do not.
+        const std::string noReason = "with no reason listed: ";
+        if (const size_t at = line.find(noReason); at != std::string::npos)
+            unexplained = line.substr(at + noReason.size());
         if (line.rfind("legibility: ", 0) == 0)
             legibility = line;
         EXPECT_NE(line.rfind("legibility new ", 0), 0u) << line;
     }
     EXPECT_NE(summary.find(", 0 did not open, 0 drew nothing, 0 logged errors"), std::string::npos) << summary;
     EXPECT_NE(legibility.find(" 0 new"), std::string::npos) << legibility;
+    EXPECT_EQ(unexplained, "none") << "windows drawn from their prefab or empty with no line in window-reasons.txt";
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 

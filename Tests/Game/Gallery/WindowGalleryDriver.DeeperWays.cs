@@ -337,6 +337,8 @@ public partial class WindowGalleryDriver
             if (!TakesWaysFrom(way.from)) continue;
             bool inner = innerOpeners.TryGetValue(way.from, out toFrom);
             if (!inner) menuOpeners.TryGetValue(way.from, out control);
+            // The way's time is its menu window's, as the shares are split.
+            System.Diagnostics.Stopwatch wayWall = System.Diagnostics.Stopwatch.StartNew();
             IEnumerator back = Restore(windows, null);
             while (back.MoveNext()) yield return back.Current;
             WindowBase at = null;
@@ -371,6 +373,7 @@ public partial class WindowGalleryDriver
                 if (at != null) Debug.Log(tag + "deeper way to " + target.Name + " ends on " + at.GetType().Name + "; open: " + OpenNamed(windows));
                 if (lift != null) lift();
             }
+            Spend(inner ? toFrom.first.Name : way.from.Name, wayWall);
         }
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;

@@ -80,9 +80,14 @@ public partial class WindowGalleryDriver : MonoBehaviour
 
     private void Spend(string on, System.Diagnostics.Stopwatch since)
     {
+        Spend(on, since.Elapsed.TotalSeconds);
+    }
+
+    private void Spend(string on, double seconds)
+    {
         double before;
         spent.TryGetValue(on, out before);
-        spent[on] = before + since.Elapsed.TotalSeconds;
+        spent[on] = before + seconds;
     }
 
     // The gallery on the role of the member standing at the main menu;
@@ -322,9 +327,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // reached it, in its place on the sheet; then the home window stands.
         Func<string, FirstReach, Type, int, bool, IEnumerator> asFirstReached = (why, reach, t, at, pop) => ShownAsFirstReached(t.Name + why,
             () => ShowFirstReach(reach, t, at, pop, folder, sheet, sheetWidth, rows, backdropTile, names, tally), windows, home, w => home = w);
+        double drawnElsewhere = 0;
         for (int n = 0; n < classes.Count; n++)
         {
-            if (drawing != null) Spend(drawnFor, drawing);
+            if (drawing != null) Spend(drawnFor, drawing.Elapsed.TotalSeconds - drawnElsewhere);
+            drawnElsewhere = 0;
             // A window that took long is named with its time: where a share's
             // time went.
             if (drawing != null && drawing.Elapsed.TotalSeconds > 20)
@@ -335,9 +342,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
             drawnFor = innerOpeners.TryGetValue(type, out under) ? under.first.Name : menuOpeners.ContainsKey(type) ? type.Name : "windows from their prefabs";
             if (onRole)
             {
+                // The fights of a last way are their way's menu window's.
+                double lastWayFrom = drawing.Elapsed.TotalSeconds;
                 IEnumerator lastWay = BeforeTheLastWindows(windows, type);
                 while (lastWay.MoveNext()) yield return lastWay.Current;
                 home = Home(windows) ?? home;
+                drawnElsewhere = drawing.Elapsed.TotalSeconds - lastWayFrom;
             }
             if (onRole && !leftTheGuild && (OutOfTheGuild.Contains(type.Name) || OtherGuilds.Contains(type.Name)) && GuildHere())
             {
@@ -533,7 +543,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             home = Home(windows) ?? home;
             yield return null;
         }
-        if (drawing != null) Spend(drawnFor, drawing);
+        if (drawing != null) Spend(drawnFor, drawing.Elapsed.TotalSeconds - drawnElsewhere);
         CountErrorsOfTheWaysLeft(tally);
         if (onRole)
         {
@@ -1243,23 +1253,23 @@ public partial class WindowGalleryDriver : MonoBehaviour
     private const int PressedDepth = 3;
 
     // The wall seconds each of the menu's windows took in its share, the
-    // four shares run beside one another (4 jobs on a loaded machine;
-    // "time spent on: ..." at a run's end): the ways below it pressed, the
-    // fights its ways reach, its windows drawn. A window not listed counts
-    // as Unmeasured.
+    // four shares run beside one another on two cores each
+    // ("time spent on: ..." at a run's end): the ways below it pressed, the
+    // fights its ways reach and the last ways after them, the deeper ways
+    // that start on its windows, its windows drawn. A window not listed
+    // counts as Unmeasured.
     private static readonly Dictionary<string, int> MeasuredSeconds = new Dictionary<string, int>
     {
-        { "MineWindow", 956 }, { "IncreaseWayWindow", 173 }, { "GuildMainWindow", 162 }, { "MissionWindow", 132 },
-        { "NoticeWindow", 102 }, { "PvpCupEntryWindow", 102 }, { "StoreWindow", 97 }, { "CardStoreWindow", 91 },
-        { "ExpeditionWindow", 76 }, { "LaddersWindow", 50 }, { "HolidayWindow", 49 }, { "IntensifyCardWindow", 49 },
-        { "VipWindow", 48 }, { "StarSoulWindow", 45 }, { "ArenaHallWindow", 34 }, { "LuckyDrawListWindow", 32 },
-        { "FriendsShareWindow", 30 }, { "ExChangeWindow", 28 }, { "InterServiceFightWindow", 28 }, { "TeamEditWindow", 26 },
-        { "TotalLoginWindow", 19 }, { "ChatWindow", 17 }, { "BeastAttrWindow", 12 }, { "FriendsWindow", 9 },
-        { "EquipShowWindow", 6 }, { "ShopWindow", 6 }, { "TaskAwardWindow", 6 }, { "GameSettingWindow", 4 },
-        { "BulletinWindow", 3 }, { "MailWindow", 3 }, { "DivineDrawWindow", 2 }, { "HonorWindow", 2 },
-        { "IntensifyHallowsWindow", 2 }, { "TiliMessageWindow", 2 }, { "ActivityCentreWindow", 1 }, { "ImportantBulletinWindow", 1 },
+        { "GuildMainWindow", 182 }, { "MissionWindow", 105 }, { "CardStoreWindow", 75 }, { "NoticeWindow", 75 },
+        { "IncreaseWayWindow", 74 }, { "LaddersWindow", 71 }, { "StoreWindow", 71 }, { "TeamEditWindow", 67 }, { "ExpeditionWindow", 42 },
+        { "MineWindow", 42 }, { "PvpCupEntryWindow", 36 }, { "ArenaHallWindow", 30 }, { "IntensifyCardWindow", 25 },
+        { "StarSoulWindow", 23 }, { "InterServiceFightWindow", 22 }, { "LuckyDrawListWindow", 21 }, { "VipWindow", 19 },
+        { "FriendsShareWindow", 17 }, { "TotalLoginWindow", 16 }, { "ExChangeWindow", 14 }, { "BeastAttrWindow", 12 }, { "ChatWindow", 12 },
+        { "FriendsWindow", 7 }, { "TaskAwardWindow", 7 }, { "HolidayWindow", 6 }, { "ShopWindow", 4 }, { "BulletinWindow", 3 },
+        { "IntensifyHallowsWindow", 3 }, { "MailWindow", 3 }, { "EquipShowWindow", 2 }, { "GameSettingWindow", 2 },
+        { "ActivityCentreWindow", 1 }, { "DivineDrawWindow", 1 }, { "HonorWindow", 1 }, { "ImportantBulletinWindow", 1 },
         { "LevelRangeListWindow", 1 }, { "LevelupRewardWindow", 1 }, { "MessageWindow", 1 }, { "OnlineAwardWindow", 1 },
-        { "PlayerInfoWindow", 1 },
+        { "PlayerInfoWindow", 1 }, { "TiliMessageWindow", 1 },
     };
 
     private const int Unmeasured = 20;

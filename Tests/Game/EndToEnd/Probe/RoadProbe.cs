@@ -847,6 +847,10 @@ public partial class RoadProbe : MonoBehaviour
 
     private void WatchStageFigures()
     {
+        // A look through every object of the scene each frame: none of the
+        // gallery's windows waits on what it tells, so the gallery's frames
+        // go without it.
+        if (galleryRunning) return;
         foreach (ArenaRoleStage stage in FindObjectsOfType<ArenaRoleStage>())
         {
             if (stage.models == null || stage.models.Length == 0) continue;

@@ -63,6 +63,9 @@ public partial class RoadProbe
 
     private void WatchAttributeChanges()
     {
+        // Every object of the scene looked through each frame, as the
+        // auditions' figures are: not while the gallery runs.
+        if (galleryRunning) return;
         WindowManager windows = WindowManager.get_Instance();
         Camera camera = windows == null ? null : windows.uiCamera;
         if (camera == null) return;
