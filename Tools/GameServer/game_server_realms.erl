@@ -119,8 +119,10 @@ action(realm_fight_point, Pairs, St = #{uid := Uid, tables := T}) ->
         maps:get(kind, Point) =/= ?BOSS orelse
             lists:all(fun(#{key := K, kind := Kd}) -> Kd =:= ?BOSS orelse maps:get(K, Done, 0) >= 100 end, maps:get(points, Row))
             orelse throw({refuse, status(St, realm_boss_locked), "the other points stand"}),
+        %% The fight is drawn from the opening and the player's fights in it, not
+        %% from the clock the realm opened at, so one fight plays the same each time.
         F = game_server_battle:fight(game_server_actions:side_team(R, 1, St), Enemy,
-                                     erlang:phash2({Uid, Id, Key, Used, maps:get(started, Realm)})),
+                                     erlang:phash2({Uid, Id, Key, Used, openings(Realm)})),
         {Percent, Damage} = taken(F),
         Won = maps:get(result, F) =:= won,
         Value = case Won of true -> 100; false -> max(maps:get(Key, Done, 0), min(99, Percent)) end,

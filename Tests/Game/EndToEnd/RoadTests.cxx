@@ -1390,13 +1390,13 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
            "  {2, {{\"p1002\", \"Fin\", 0, 1, 1699950060, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
            "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
     // The guild's first realm, opened an hour ago by its funds, as the
-    // realm module keeps it: Ann has fought its gate once and Fin twice;
+    // realm module keeps it: Ann and Fin have fought its gate twice each;
     // an earlier realm's prize went to Fin. Its shop and its skill hall are
     // built (level 1), so the guild home's shop tab and the buildings open.
     const long long opened = static_cast<long long>(std::time(nullptr)) - 3600;
     std::ofstream(root / "run/shared/guild-g1.terms")
         << "{shared_record, 1, #{spent => 500, buildings => #{<<\"2\">> => 1, <<\"3\">> => 1}, allocations => [{1, <<\"Fin\">>, " << opened - 86400 << "}], realms => #{1 => #{opened => true, started => " << opened << ", openings => 1,\n"
-           "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 1, <<\"p1002\">> => 2},\n"
+           "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 2, <<\"p1002\">> => 2},\n"
            "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
            "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";
     // In season the arena's finals take Gus and Hal beside Ann and Fin,
