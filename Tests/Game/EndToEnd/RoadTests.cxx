@@ -9275,8 +9275,8 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // The role window's rows of stars, the road's counters and
                    // the preparation's awards each read with their words.
                    "probe: shown Caption \"Attack\" in RoleNameWindow.open.1", "probe: shown Caption \"Agility\" in RoleNameWindow.open.1",
-                   "probe: shown Counter1Caption \"Chests found\" in MissionMainWindow.open.1",
-                   "probe: shown Counter2Caption \"Treasures found\" in MissionMainWindow.open.1",
+                   "probe: shown Counter1Caption \"Chests\" in MissionMainWindow.open.1",
+                   "probe: shown Counter2Caption \"Treasures\" in MissionMainWindow.open.1",
                    "probe: shown Count \"x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"x5\" in TeamPrepareWindow.open.1",
                    // The guide's pointer over what each pointing step names,
                    // once its window is shown; every step that waits for a tap

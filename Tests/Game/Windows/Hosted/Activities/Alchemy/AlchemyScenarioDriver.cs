@@ -99,7 +99,7 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         _timelineMark("alchemy-once");
         yield return StartCoroutine(UntilTouched(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
         AlchemyBuyTipWindow tip = windows.FindPopup<AlchemyBuyTipWindow>();
-        Check(touchFrames > 0 && tip != null && tip.count == 1 && tip.priceLabel.text == "0" && tip.questionLabel.text == "Spend these gems on one alchemy?",
+        Check(touchFrames > 0 && tip != null && tip.count == 1 && tip.priceLabel.text == "0" && tip.questionLabel.text == "This alchemy costs no gems. Use it?",
             "a touch on once asks first, with the price of one use: " + touchFrames + " frames touched");
         if (tip == null) { Finish(); yield break; }
         Check(!tip.skipToggle.value, "the do-not-ask box starts unticked");
@@ -154,7 +154,7 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         // Four uses made at level 40: the first use yields 4 x 500 + 40 x 50
         // + 10000 = 14000 at x1, the second 14500 at x2; only a multiplier
         // above 1 shows its line.
-        Check(list != null && list.multipliers.Length == 10 && list.gainLabels[0].text == "14000" && list.gainLabels[1].text == "29000"
+        Check(list != null && list.multipliers.Length == 10 && list.gainLabels[0].text == "14000 gold" && list.gainLabels[1].text == "29000 gold"
             && !list.multiplierLabels[0].gameObject.activeSelf && list.multiplierLabels[1].gameObject.activeSelf && list.multiplierLabels[1].text == "x2",
             "the results window lists the ten uses: " + (list == null ? "none" : list.gainLabels[0].text + " " + list.gainLabels[1].text + " " + list.multiplierLabels[1].text));
         Check(notices.GetAlchemyCount() == 4, "and the uses are not counted yet");
