@@ -153,7 +153,7 @@ public class MainCardAdvanceWindow : WindowBase
             if (name != null && stageNameLabel != null) stageNameLabel.text = name;
             // A glow already there is the entry's third child: not doubled.
             if (surmountEntry != null && surmountEntry.transform.childCount <= 2)
-                EffectManager.GetInstance().PlayUiEffect(surmountEntry.transform, MainCardSurmountWindow.GlowEffect, null);
+                EffectManager.GetInstance().PlayUiEffect(surmountEntry.transform, MainCardSurmountWindow.GlowEffect, MainCardSurmountWindow.AsCornerStar);
             MoveTo(surmountEntry, surmountEntryPos);
             MoveTo(advanceGroup, advanceSidePos);
         }

@@ -315,7 +315,22 @@ public class MainCardSurmountWindow : WindowBase
         // A window closed while its glow loaded keeps no effect.
         if (isDestroyed) { if (effect != null) Destroy(effect.gameObject); return; }
         surmountEffect = effect;
+        AsCornerStar(effect);
     }
+
+    // The glow is the award's opening star too, drawn large over its
+    // window; on a surmount button or entry it is a small star on the
+    // control's upper right corner, clear of its caption.
+    public static void AsCornerStar(Component effect)
+    {
+        if (effect == null) return;
+        UIWidget star = effect.GetComponent<UIWidget>();
+        if (star != null) star.SetDimensions(CornerStarSize, CornerStarSize);
+        effect.transform.localPosition = CornerStarPlace;
+    }
+
+    public const int CornerStarSize = 40;
+    public static readonly Vector3 CornerStarPlace = new Vector3(82f, 26f, 0f);
 
     public void ShowAttributePanel()
     {
