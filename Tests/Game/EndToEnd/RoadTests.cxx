@@ -5232,7 +5232,11 @@ std::vector<WindowRoadRow> WindowRoads()
          .kept = {"honour => 140", "used => 3"}, .frames = 20000, .setup = &WriteLadderFriendWithHead,
          .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
           {"battle hud: the battle goes to its end", 3}},
-         .servedCounts = {{"LADDER fight seat won", 3}}},
+         .servedCounts = {{"LADDER fight seat won", 3}},
+         // The hub's golden waits two drawn frames for the seats' pictures
+         // to join its panel: drawn only when read, the panel was caught
+         // still gliding in.
+         .everyFrameDrawn = true},
         // A guard too strong for the player (the first column's, at level 40):
         // the fight, ended by the HUD's return, is lost, the hub comes back with
         // the fight's result window, its ladder title and hint, whose close leaves
