@@ -1,6 +1,7 @@
-// The game clock: 64-bit milliseconds since a stored base. Network times,
-// timers and time-outs all read it, so tests can drive them by replacing the
-// clock source.
+// The game clock: 64-bit milliseconds since a stored base, which timers,
+// countdowns and the server's time read, and the monotonic counter, which
+// the network's waits read. Tests drive both by replacing the clock source,
+// or the game clock alone, whose frames may then outpace real time.
 using System;
 using System.Diagnostics;
 
@@ -8,6 +9,7 @@ public static class TimeKit
 {
     private static readonly Stopwatch watch = Stopwatch.StartNew();
     private static Func<long> source;
+    private static Func<long> monotonicSource;
 
     // The game's clock in milliseconds, less the offset SetClockOffset
     // sets. It runs on a monotonic counter: the network's time-outs and the
@@ -19,10 +21,11 @@ public static class TimeKit
     }
 
     // The monotonic counter alone, in milliseconds: differences of it are
-    // real time passed, whatever the game's frames or clock offset do.
+    // real time passed, whatever the game's frames, its clock source set by
+    // SetGameClock or the clock offset do.
     public static long MonotonicMs
     {
-        get { return source != null ? source() : watch.ElapsedMilliseconds; }
+        get { return monotonicSource != null ? monotonicSource() : watch.ElapsedMilliseconds; }
     }
 
     private static readonly DateTime Utc8Epoch = new DateTime(1970, 1, 1, 8, 0, 0, DateTimeKind.Unspecified);
@@ -171,9 +174,19 @@ public static class TimeKit
         return i < 0 ? 1 : i + 1;
     }
 
-    // Replaces the clock source (and drops the offset); null restores the
-    // monotonic counter.
+    // Replaces the clock source of the game clock and of the monotonic
+    // counter (and drops the offset); null restores the real counter.
     public static void SetSource(Func<long> clock)
+    {
+        source = clock;
+        monotonicSource = clock;
+        clockOffsetMs = 0;
+    }
+
+    // Replaces the game clock's source alone (and drops the offset): a run
+    // whose clock follows its frames still counts its network waits in real
+    // time. Null restores the real counter.
+    public static void SetGameClock(Func<long> clock)
     {
         source = clock;
         clockOffsetMs = 0;

@@ -56,7 +56,9 @@ public class RequestDispatcher : ConnectHandler
         p.argument = argument;
         p.serial = message.GetSerial();
         p.command = message.Command;
-        p.expiry = TimeKit.NowMs + timeout;
+        // A request's time-out is real time: a run whose game clock follows
+        // its frames must not count a slow reply as lost.
+        p.expiry = TimeKit.MonotonicMs + timeout;
         pending.Add(p);
         connection.SendFrame(buffer, 1, 1, 1, 1);
         // Logout clears the game timers; the check must outlive that.
@@ -107,7 +109,7 @@ public class RequestDispatcher : ConnectHandler
 
     public void CheckTimeouts()
     {
-        long now = TimeKit.NowMs;
+        long now = TimeKit.MonotonicMs;
         // A reply that has arrived but not yet been read ends its request:
         // the time-out counts to the reply's arrival, not to the frame that
         // reads it.

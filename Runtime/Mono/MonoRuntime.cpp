@@ -138,6 +138,73 @@ namespace MonoRuntimeDetail
         _exit(1);
     }
 
+    // The runtime reads its start-up settings from the environment. Another
+    // thread that reads the environment while a variable is added reads
+    // freed memory (an addition moves the whole table), so the settings are
+    // put when the program loads, while it has one thread; the runtime's
+    // start puts a setting again only where the environment was changed
+    // since (a host that names its own collector parameters after the load).
+    struct RuntimeSetting
+    {
+        const char* name;
+        std::string put;
+    };
+
+    // Made at the first call, the load's, whatever order the program's
+    // statics are made in.
+    RuntimeSetting* RuntimeSettings()
+    {
+        static RuntimeSetting settings[4] = {
+            { "MONO_THREADS_SUSPEND", {} }, { "MONO_GC_PARAMS", {} }, { "MONO_CRASH_NOFILE", {} }, { "MONO_DEBUG", {} }
+        };
+        return settings;
+    }
+
+    std::string GivenSetting(const char* name)
+    {
+        const char* given = getenv(name);
+        return given != nullptr ? given : "";
+    }
+
+    void PutRuntimeEnvironment()
+    {
+        // Engine code holds managed objects in native frames and calls
+        // runtime functions (memory-only allocation through a vtable among
+        // them) that do not switch the thread into managed-code state first.
+        // Under the runtime's default hybrid suspension an attached thread in
+        // native code is in the blocking state: the collector neither stops
+        // nor fully scans it, and a collection started from such a function
+        // aborts the process ("Cannot transition thread ... from
+        // STATE_BLOCKING"). Signal-based suspension stops every attached
+        // thread wherever it is and scans its whole stack, which is what this
+        // code relies on.
+        std::string values[4] = { "preemptive", kCollectorParameters, "1", "no-gdb-backtrace" };
+        // The collector's parameters: the game reads every server reply
+        // into many small terms that die young; a nursery of 32 MB collects
+        // them an eighth as often as the runtime's 4 MB, and every
+        // collection stops all attached threads by signal. Any parameters in
+        // the environment come after these and so override them.
+        // The runtime's crash reporting writes mono_crash.*.json and .blob
+        // into the current folder, the user's: it writes none, and starts
+        // no debugger for a native backtrace; debug options in the
+        // environment stay.
+        for (size_t i = 0; i < 4; ++i)
+        {
+            RuntimeSetting& setting = RuntimeSettings()[i];
+            const std::string given = GivenSetting(setting.name);
+            if (!setting.put.empty() && given == setting.put)
+                continue;
+            if (i == 1 && !given.empty())
+                values[i] += "," + given;
+            else if (i == 3 && !given.empty())
+                values[i] = given + "," + values[i];
+            setting.put = values[i];
+            setenv(setting.name, setting.put.c_str(), 1);
+        }
+    }
+
+    __attribute__((constructor)) void PutRuntimeEnvironmentAtLoad() { PutRuntimeEnvironment(); }
+
     // Installed over the runtime's own handlers once it is up.
     void InstallFatalSignalHandlers()
     {
@@ -188,27 +255,7 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
         return false;
     }
 
-    // Engine code holds managed objects in native frames and calls runtime
-    // functions (memory-only allocation through a vtable among them) that do
-    // not switch the thread into managed-code state first. Under the
-    // runtime's default hybrid suspension an attached thread in native code
-    // is in the blocking state: the collector neither stops nor fully scans
-    // it, and a collection started from such a function aborts the process
-    // ("Cannot transition thread ... from STATE_BLOCKING"). Signal-based
-    // suspension stops every attached thread wherever it is and scans its
-    // whole stack, which is what this code relies on. Read once, when the
-    // runtime starts its thread support below.
-    setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
-
-    // The collector's parameters, read when the runtime starts below. The
-    // game reads every server reply into many small terms that die young;
-    // a nursery of 32 MB collects them an eighth as often as the runtime's
-    // 4 MB, and every collection stops all attached threads by signal. Any
-    // parameters in the environment come after these and so override them.
-    std::string collector = kCollectorParameters;
-    if (const char* given = getenv("MONO_GC_PARAMS"); given != nullptr && given[0] != '\0')
-        collector += std::string(",") + given;
-    setenv("MONO_GC_PARAMS", collector.c_str(), 1);
+    PutRuntimeEnvironment();
 
     std::vector<std::string>* folders = new std::vector<std::string>();
     for (size_t i = 0; i < monoPaths.size(); ++i)
@@ -240,16 +287,6 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     // File and line numbers in managed stack traces.
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
 
-    // The runtime's crash reporting writes mono_crash.*.json and .blob into
-    // the current folder, the user's: it writes none, and starts no
-    // debugger for a native backtrace.
-    setenv("MONO_CRASH_NOFILE", "1", 1);
-    {
-        std::string debug = "no-gdb-backtrace";
-        if (const char* given = getenv("MONO_DEBUG"); given != nullptr && given[0] != '\0')
-            debug = std::string(given) + "," + debug;
-        setenv("MONO_DEBUG", debug.c_str(), 1);
-    }
     // The runtime takes SIGTERM for a dump of every thread's stack, which
     // waits on each of them; the player's own handler (or the default) is
     // put back so that SIGTERM always ends the player.

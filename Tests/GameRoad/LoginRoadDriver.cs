@@ -57,7 +57,7 @@ public class LoginRoadDriver : MonoBehaviour
             {
                 long resumedAt = TimeKit.NowMs + SuspensionStepMs;
                 System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
-                TimeKit.SetSource(() => resumedAt + since.ElapsedMilliseconds);
+                TimeKit.SetGameClock(() => resumedAt + since.ElapsedMilliseconds);
                 Debug.Log("login road: the clock stepped " + SuspensionStepMs + " ms");
                 stage = 10;
                 return;

@@ -136,7 +136,8 @@ class RoadWatch
 {
 public:
     RoadWatch(fs::path root, fs::path kept, double seconds)
-        : m_Root(std::move(root)), m_Kept(std::move(kept)), m_Seconds(seconds)
+        : m_Root(std::move(root)), m_Kept(std::move(kept)), m_Seconds(seconds),
+          m_StallNamed(getenv("NUVRA_ROAD_STALL_AT") != nullptr)
     {
         // Made before the capture swaps descriptors 1 and 2 for its files:
         // the watch writes to the one ctest reads.
@@ -167,7 +168,7 @@ public:
     static void Stalled()
     {
         RoadWatch* watch = s_Active;
-        if (watch == nullptr || getenv("NUVRA_ROAD_STALL_AT") == nullptr)
+        if (watch == nullptr || !watch->m_StallNamed)
             return;
         {
             std::lock_guard<std::mutex> lock(watch->m_Mutex);
@@ -209,10 +210,13 @@ private:
             watch->Report("the player ended the process during the road without returning to it");
     }
 
+    // The watch's thread never reads the environment: the player's start
+    // adds variables to it, and a reader on another thread meanwhile reads
+    // the freed table (the process crashed at the runtime's start).
     void Watch()
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
-        if (getenv("NUVRA_ROAD_STALL_AT") != nullptr)
+        if (m_StallNamed)
         {
             // The road's own time to its stall is not the watch's limit: the
             // limit starts at the stall (a run that never stalls still ends at
@@ -312,6 +316,7 @@ private:
     static RoadWatch* s_Active;
     fs::path m_Root, m_Kept;
     double m_Seconds;
+    bool m_StallNamed;
     int m_Stderr = -1;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
@@ -5263,7 +5268,11 @@ std::vector<WindowRoadRow> WindowRoads()
          .kept = {"honour => 140", "used => 3"}, .frames = 20000, .setup = &WriteLadderFriendWithHead,
          .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
           {"battle hud: the battle goes to its end", 3}},
-         .servedCounts = {{"LADDER fight seat won", 3}}},
+         .servedCounts = {{"LADDER fight seat won", 3}},
+         // The hub's golden waits two drawn frames for the seats' pictures
+         // to join its panel: drawn only when read, the panel was caught
+         // still gliding in.
+         .everyFrameDrawn = true},
         // A guard too strong for the player (the first column's, at level 40):
         // the fight, ended by the HUD's return, is lost, the hub comes back with
         // the fight's result window, its ladder title and hint, whose close leaves

@@ -213,6 +213,42 @@ public class GameConnectTests
         Assert.AreEqual(0, RequestDispatcher.Instance.PendingCount);
     }
 
+    // A run whose game clock follows its frames (a virtual clock on a
+    // loaded machine) sees game time run ahead of real time: neither the
+    // wait mask nor the dispatcher calls a request lost before real time
+    // has passed its time-out.
+    [Test]
+    public void GameTimeAheadOfRealTimeLosesNoRequest()
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        long gameMs = TimeKit.NowMs;
+        TimeKit.SetGameClock(delegate { return gameMs; });
+        int replies = 0;
+        ErlKVMessage waited = new ErlKVMessage("q");
+        MaskWindow.ShowWaiting();
+        ConnectManager.get_Instance().Send(net.Host, net.Port, waited, delegate { replies++; MaskWindow.HideWaiting(); }, null);
+        gameMs += ConnectManager.RequestTimeout + RequestDispatcher.CheckInterval;
+        mask.Tick(MaskWindow.RequestTimeout + 1f);
+        TimerManager.get_Instance().Update();
+        Assert.AreEqual(0, net.controller.disconnects);
+        Assert.AreEqual(0, net.defaults.Count, "no time-out notice");
+        Assert.IsTrue(mask.waitActive);
+
+        peer.Send(ReplyTo(waited.GetSerial()));
+        Assert.IsTrue(net.PumpUntil(delegate { return replies == 1; }), c.DescribeReceive());
+        Assert.IsFalse(mask.waitActive);
+
+        // A request the peer leaves unanswered is lost once real time has
+        // passed its time-out as well.
+        ConnectManager.get_Instance().Send(net.Host, net.Port, new ErlKVMessage("q"), delegate { replies++; }, null);
+        gameMs += ConnectManager.RequestTimeout + RequestDispatcher.CheckInterval;
+        TestWorld.Advance(ConnectManager.RequestTimeout + RequestDispatcher.CheckInterval);
+        Assert.AreEqual(1, replies);
+        Assert.AreEqual(ProtocolLiterals.TimeoutCommand, net.defaults[0].Command);
+    }
+
     [TestCase("00 0D 05 00 00 00 00 01 70 01 6B 00 02 61 05", "print:checksum mismatch", TestName = "WrongChecksum")]
     [TestCase("00 09 01 01 70 01 6B 00 02 83 77", "print:malformed message", TestName = "UnknownTag")]
     [TestCase("00 07 01 01 70 01 6B 00 02", "print:malformed message", TestName = "ValueCutShort")]

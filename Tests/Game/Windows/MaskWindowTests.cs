@@ -5,7 +5,8 @@ using NUnit.Framework;
 // U unlock, X unlock with the wait, S show waiting, H hide waiting, N the
 // connection check, n its end, T<seconds> one frame of that long on the
 // clock too, F<seconds> one frame of that long while the clock stands (the
-// frames of a virtual clock outpacing a slow reply).
+// frames of a virtual clock outpacing a slow reply), G<seconds> one frame of
+// that long on a game clock that follows the frames while real time stands.
 [TestFixture]
 public class MaskWindowTests
 {
@@ -23,11 +24,13 @@ public class MaskWindowTests
 
     private RecordingMaskWindow mask;
     private UnlockingController controller;
+    private long gameClockMs;
 
     [SetUp]
     public void SetUp()
     {
         TestWorld.Reset();
+        gameClockMs = 0;
         mask = RecordingMaskWindow.Install();
         controller = new UnlockingController();
         GameController.instance = controller;
@@ -49,8 +52,15 @@ public class MaskWindowTests
                 case 'n': MaskWindow.HideWaitingNow(); break;
                 case 'T':
                 case 'F':
+                case 'G':
                     float seconds = float.Parse(s.Substring(1), System.Globalization.CultureInfo.InvariantCulture);
                     if (s[0] == 'T') TestWorld.now += (long)(seconds * 1000f);
+                    if (s[0] == 'G')
+                    {
+                        if (gameClockMs == 0) gameClockMs = TimeKit.NowMs;
+                        gameClockMs += (long)(seconds * 1000f);
+                        TimeKit.SetGameClock(delegate { return gameClockMs; });
+                    }
                     mask.Tick(seconds);
                     break;
                 default: throw new ArgumentException(s);
@@ -85,6 +95,8 @@ public class MaskWindowTests
     [TestCase(true, "L S F9", "LWI -t 0", TestName = "FramesThatOutpaceTheClockDoNotTimeTheWaitOut")]
     [TestCase(true, "L S F9 T4 T4", "--- -- 1", TestName = "TheTimeOutFiresOnceTheClockHasPassedItToo")]
     [TestCase(true, "L S F9 T4 H", "L-- -- 0", TestName = "AReplyWhileTheClockCatchesUpEndsTheWait")]
+    [TestCase(true, "L S G9 G9", "LWI -t 0", TestName = "AGameClockThatFollowsTheFramesDoesNotTimeTheWaitOut")]
+    [TestCase(true, "L S G9 T4 T4", "--- -- 1", TestName = "TheTimeOutOnAFrameClockFiresOnceRealTimeHasPassedIt")]
     [TestCase(true, "L S T1 X", "--- -- 0", TestName = "AnUnlockWithTheWaitEndsBoth")]
     [TestCase(true, "N", "-WI -- 0", TestName = "TheConnectionCheckShowsTheIconAtOnceWithoutATimeOut")]
     [TestCase(true, "N n", "--- -- 0", TestName = "TheCheckEndsWithThePingReply")]

@@ -18,7 +18,9 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace MonoRuntimeTestsDetail
@@ -212,6 +214,27 @@ TEST(MonoRuntime, CollectorParametersOfTheEnvironmentOverrideTheStartUps)
     MonoTestRuntime::Get();
     EXPECT_STREQ(getenv("MONO_GC_PARAMS"), "nursery-size=32m,nursery-size=8m");
     EXPECT_GE(MinorCollectionsOver64Megabytes(), 7);
+}
+
+// The runtime's start-up settings are in the environment from the
+// program's load, while it had one thread: the start adds no variable, as
+// an addition moves the table under any other thread that reads it.
+TEST(MonoRuntime, StartAddsNothingToTheEnvironment)
+{
+    EXPECT_STREQ(getenv("MONO_THREADS_SUSPEND"), "preemptive");
+    EXPECT_STREQ(getenv("MONO_CRASH_NOFILE"), "1");
+    EXPECT_STREQ(getenv("MONO_GC_PARAMS"), "nursery-size=32m");
+    const auto variables = [] {
+        std::vector<std::string> all;
+        for (char** e = environ; *e != nullptr; ++e)
+            all.push_back(*e);
+        return all;
+    };
+    char** const table = environ;
+    const std::vector<std::string> before = variables();
+    MonoTestRuntime::Get();
+    EXPECT_EQ(environ, table);
+    EXPECT_EQ(variables(), before);
 }
 
 TEST(MonoRuntime, EmbeddingHostNameSocketFlagAndLogWriter)

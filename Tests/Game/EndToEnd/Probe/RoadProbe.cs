@@ -170,8 +170,9 @@ public partial class RoadProbe : MonoBehaviour
         int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
         // The game's clock follows the engine's, which the virtual clock
         // steps with the frames: the menu's countdowns, the server clock and
-        // the keep-alive then repeat from run to run.
-        if (goldens) TimeKit.SetSource(delegate { return heldClockMs >= 0 ? heldClockMs : (long)(Time.realtimeSinceStartup * 1000.0); });
+        // the keep-alive then repeat from run to run. The network's waits
+        // still count real time.
+        if (goldens) TimeKit.SetGameClock(delegate { return heldClockMs >= 0 ? heldClockMs : (long)(Time.realtimeSinceStartup * 1000.0); });
     }
 
     void Update()
@@ -721,7 +722,7 @@ public partial class RoadProbe : MonoBehaviour
             if (!markFrames.TryGetValue("MainMenuWindow.open", out menuFrame) || frame - menuFrame < BeginFrames || Locked()) return;
             long resumedAt = TimeKit.NowMs + SuspensionStepMs;
             System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
-            TimeKit.SetSource(delegate { return resumedAt + since.ElapsedMilliseconds; });
+            TimeKit.SetGameClock(delegate { return resumedAt + since.ElapsedMilliseconds; });
             suspendedFrame = frame;
             Mark("suspended");
         }
