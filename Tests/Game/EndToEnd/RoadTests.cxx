@@ -5044,7 +5044,11 @@ std::vector<WindowRoadRow> WindowRoads()
            "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
            "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on",
            "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
-         .setup = &WriteGuildWithLeaderAndMember},
+         .setup = &WriteGuildWithLeaderAndMember,
+         // Its golden stands where the finger last lifted over the managers'
+         // goods: frames undrawn run the game's second of rest before the
+         // picture on a slow machine, which shows the goods' tip there.
+         .everyFrameDrawn = true},
         // The guild's shop building, built to level 1, opens the guild shop, whose
         // list shows the same goods rows for contribution as the home's shop tab;
         // its back leads to the main screen and that screen's close to the menu.

@@ -101,7 +101,11 @@ public partial class WindowGalleryDriver
             yield return null;
             MainMenuWindow menu = windows.mainMenuWindow;
             bool begun = (menu != null && !menu.isDestroyed && menu.runBegins > 0) || OpenWindows(windows).Exists(w => w is BulletinListWindow);
-            quiet = begun && !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
+            // A season's window the start-up opens (the festival's board,
+            // over the menu it closes) is waited for until its begin has run,
+            // however many frames its open takes.
+            bool opening = OpenWindows(windows).Exists(w => SeasonWindows.Contains(w.GetType().Name) && !Begun(w));
+            quiet = begun && !opening && !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
         }
         List<string> came = new List<string>();
         foreach (WindowBase w in OpenWindows(windows))
