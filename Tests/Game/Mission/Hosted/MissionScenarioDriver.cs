@@ -593,6 +593,9 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(() => (asked = dungeon.roadEnteredCallback) != null || OnRoad(), 30f)) yield return w_;
         foreach (object w_ in UntilInPlace(OnRoad, 30f)) yield return w_;
         foreach (object w_ in UntilInPlace(Unlocked, 5f)) yield return w_;
+        // The road window's begin restores its scene a moment after it
+        // shows: the screen is handed over once that has run.
+        foreach (object w_ in UntilInPlace(() => GameController.instance != null && !GameController.instance.IsSceneObjectActive() && Unlocked(), 5f)) yield return w_;
         Check(asked != null && asked.Method.Name == "OnDungeonRoadEntered" && dungeon.roadEnteredCallback == null && OnRoad()
             && GameController.instance != null && !GameController.instance.IsSceneObjectActive() && Unlocked(),
             "the dungeon's way in asks to be called on the road, which calls it once and hands the screen over ("
