@@ -5564,6 +5564,10 @@ std::vector<WindowRoadRow> PlainRoads()
          .steps = {
                  {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false, {{220, 87}}},
              },
+         // Its golden's frame is kept once the shop has opened over the
+         // menu: drawn every frame, as it was taken, so a loaded machine
+         // keeps it before the road ends.
+         .everyFrameDrawn = true,
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_EQ(LinesStartingWith(run.game.stop(), "REQUEST rshop_info").size(), 3u) << lines;
