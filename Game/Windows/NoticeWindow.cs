@@ -54,9 +54,14 @@ public class NoticeWindow : WindowBase
     public const string GrowUpTabKey = "notice_tab_growup";
     public const string AnnouncementsTabKey = "notice_tab_announcements";
     // The strip spans the 600-wide frame inside its border, with a little
-    // room at each end, and the tabs sit under the heading's arrows.
+    // room at each end, and the tabs sit under the heading's arrows. Each
+    // tab keeps its full width, one step apart: four show at once, and the
+    // strip scrolls under its clip for the rest. The clip is as high as the
+    // tabs and ends where the first tab and the fourth end (the steps' gaps
+    // halved at either end): a drag meets no edge of it short of the tabs'
+    // own ends, which would slow the strip to half the finger's pace.
     public const float StripWidth = 576f;
-    public const float TabStep = 150f;
+    public const float TabStep = 144f;
     // The window's way back: to the window it came from, or to the main
     // menu when an opener asked for a list position.
     public const string CloseName = "close";
@@ -260,8 +265,8 @@ public class NoticeWindow : WindowBase
         return Math.Max(i, 0);
     }
 
-    // The strip always fits its tabs (they narrow to share its width), so a
-    // step only moves the selection: the strip itself stays in place.
+    // A step moves the selection; selecting a tab scrolls it into the
+    // strip's view.
     public void StepTab(int direction)
     {
         int at = StepIndex(selectedTab == null ? -1 : tabs.IndexOf(selectedTab), tabs.Count, direction);
@@ -329,6 +334,7 @@ public class NoticeWindow : WindowBase
         tab.SetSelected(true);
         selectedTab = tab;
         selectedId = tab.GetValue();
+        ShowInStrip(tab);
     }
 
     // The chosen notice's tab shown, or the first tab when the chosen one
@@ -410,16 +416,17 @@ public class NoticeWindow : WindowBase
         bool growthFund = ShowsGrowthFundTab();
         int specials = (announcements ? 1 : 0) + (growthFund ? 1 : 0);
         int count = open.Count + specials;
-        float step = Math.Min(TabStep, StripWidth / count);
+        ScrollStripTo(0f);
+        UIDragScroller scroller = tabStrip.GetComponent<UIDragScroller>();
+        if (scroller != null) scroller.onScrollFinished = OnStripScrolled;
         TextTableManager texts = TextTableManager.GetInstance();
         for (int i = 0; i < count; i++)
         {
             GameObject made = (GameObject)Instantiate(prefab);
             made.name = GameUtil.FormatNumber(i + 1);
             made.transform.parent = tabStrip.transform;
-            made.transform.localPosition = new Vector3(-StripWidth / 2 + step * (i + 0.5f), 0, 0);
+            made.transform.localPosition = new Vector3(-StripWidth / 2 + TabStep * (i + 0.5f), 0, 0);
             made.transform.localScale = Vector3.one;
-            FitTab(made, step);
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
             tab.SetOwnerWindow(this);
             if (i >= specials) tab.Init(open[i - specials]);
@@ -431,33 +438,67 @@ public class NoticeWindow : WindowBase
         RefreshTabMarks();
     }
 
-    // Tabs wider than their step would overlap, and a tap on the overlap
-    // could select either: such a tab narrows to its step, less a gap, and
-    // its collider, background and caption with it. Its mark keeps its
-    // place at the tab's right edge, so it stays on its own tab and inside
-    // the strip.
-    public const int TabGap = 4;
-
-    private static void FitTab(GameObject made, float step)
+    // How far the strip is scrolled for tab i of count to show whole: the
+    // strip's offset (0 with its first tab at its left end, below 0 once
+    // scrolled on) kept when the tab shows already, else the least move
+    // that shows it, never past either end of the tabs.
+    public static float StripOffsetShowing(int i, int count, float offset, float step, float width)
     {
-        UIWidget back = made.GetComponent<UIWidget>();
-        int width = (int)step - TabGap;
-        if (back == null || back.width <= width) return;
-        int narrower = back.width - width;
-        back.width = width;
-        UIToolkitUtil.FitWidgetCollider(made, true);
-        Transform label = made.transform.Find(NoticeTabButton.LabelName);
-        UIWidget caption = label == null ? null : label.GetComponent<UIWidget>();
-        if (caption != null) caption.width = Math.Max(caption.width - narrower, 1);
-        NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
-        if (tab != null && tab.backgroundImage != null)
-            tab.backgroundImage.width = Math.Max(tab.backgroundImage.width - narrower, 1);
-        if (tab != null && tab.markObject != null)
-        {
-            Transform mark = tab.markObject.transform;
-            Vector3 at = mark.localPosition;
-            mark.localPosition = new Vector3(at.x - narrower / 2f, at.y, at.z);
-        }
+        if (i < 0 || i >= count) return offset;
+        float left = step * i, right = step * (i + 1);
+        if (left < -offset) offset = -left;
+        else if (right > width - offset) offset = width - right;
+        float farthest = Math.Min(0f, width - step * count);
+        return Math.Max(farthest, Math.Min(0f, offset));
+    }
+
+    // Where a dragged strip comes to rest: on the nearest whole tab, so that
+    // no tab stands cut at either end of its view, and never past the tabs.
+    public static float SnappedStripOffset(float offset, int count, float step, float width)
+    {
+        float farthest = Math.Min(0f, width - step * count);
+        float snapped = (float)Math.Round(offset / step) * step;
+        return Math.Max(farthest, Math.Min(0f, snapped));
+    }
+
+    // A drag of the strip let go: it rests on a whole tab. The strip does
+    // not glide on (its scroller keeps no momentum), so the tab under the
+    // finger's end is the one that stays there.
+    public void OnStripScrolled()
+    {
+        if (this == null || isDestroyed || tabStrip == null) return;
+        float now = StripOffset();
+        float rest = SnappedStripOffset(now, tabs.Count, TabStep, StripWidth);
+        if (Math.Abs(rest - now) > 0.01f) ScrollStripTo(rest);
+    }
+
+    // The strip's offset now: its clip moves against it as it scrolls.
+    public float StripOffset()
+    {
+        UIPanel clip = tabStrip == null ? null : tabStrip.GetComponent<UIPanel>();
+        return clip == null ? 0f : -clip.clipOffset.x;
+    }
+
+    // Scrolls the strip to an offset, its clip staying over the same place.
+    public void ScrollStripTo(float offset)
+    {
+        UIDragScroller scroller = tabStrip == null ? null : tabStrip.GetComponent<UIDragScroller>();
+        if (scroller == null || scroller.panel == null) return;
+        UISpringMover spring = tabStrip.GetComponent<UISpringMover>();
+        if (spring != null) spring.enabled = false;
+        float by = offset - StripOffset();
+        if (Math.Abs(by) > 0.01f) scroller.MoveBy(new Vector3(by, 0, 0));
+        scroller.MarkBoundsDirty();
+    }
+
+    // The selected tab scrolled into the strip's view, whole.
+    public void ShowInStrip(NoticeTabButton tab)
+    {
+        int at = tab == null ? -1 : tabs.IndexOf(tab);
+        if (at < 0) return;
+        float now = StripOffset();
+        float shown = StripOffsetShowing(at, tabs.Count, now, TabStep, StripWidth);
+        if (Math.Abs(shown - now) > 0.01f) ScrollStripTo(shown);
     }
 
     public void RefreshTabMarks()
@@ -481,6 +522,7 @@ public class NoticeWindow : WindowBase
         chosen.SetSelected(true);
         selectedTab = chosen;
         selectedId = chosen.GetValue();
+        ShowInStrip(chosen);
         if (kind == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
         else if (kind == NoticeTabButton.AnnouncementsKind) ShowAnnouncements();
         else ShowNotice(chosen.GetNotice());

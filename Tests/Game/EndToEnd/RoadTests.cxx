@@ -1683,6 +1683,44 @@ std::string SwipeAt(const std::string& mark, int offset, double fromX, double to
     return line;
 }
 
+// The notices' strip of tabs shows four whole, 72 points apart from 52; a
+// tab further on is first dragged into the fourth place, three places a
+// drag from 2 frames after the mark (each drag's first 24 points only
+// start it), the strip resting on a whole tab as each drag ends.
+constexpr double NoticeTabY = 63;
+
+double NoticeTabX(int position)
+{
+    return 52 + 72 * std::min(position, 3);
+}
+
+std::string DragNoticeTabs(const std::string& mark, int position)
+{
+    std::string timeline;
+    for (int left = std::max(position - 3, 0), at = 2; left > 0; at += 5)
+    {
+        const int now = std::min(left, 3);
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "at mark %s +%d begin touch 1 at 296,%g\nat mark %s +%d move touch 1 to 272,%g\n"
+                      "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                      mark.c_str(), at, NoticeTabY, mark.c_str(), at + 1, NoticeTabY, mark.c_str(), at + 2, 272 - 72.0 * now, NoticeTabY,
+                      mark.c_str(), at + 3);
+        timeline += line;
+        left -= now;
+    }
+    return timeline;
+}
+
+// The notices' tab at a position of their strip (0 the first), tapped
+// `offset` frames after the mark, or once the drags that bring it into
+// view are done.
+std::string TapNoticeTab(const std::string& mark, int offset, int position)
+{
+    const int drags = (std::max(position - 3, 0) + 2) / 3;
+    return DragNoticeTabs(mark, position) + TapAt(mark, std::max(offset, 2 + 5 * drags + 2), NoticeTabX(position), NoticeTabY);
+}
+
 // A drag upwards from one height to another over three frames from the
 // mark's frame plus the offset.
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY)
@@ -3628,7 +3666,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // level 5. The award's icon with its count; its tap shows the stone's detail.
         {"AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 7) + TapAt("notice.page.321.2", 20, 212, 305) +
           TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
           TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445),
          "", "MainMenuWindow.settled.2",
@@ -3644,7 +3682,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // message's OK opens the mailbox on its mails.
         {"AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
           TapAt("MessageWindow.settled.1", 20, 160, 267),
          "{new_role_with, #{vip_exp => 100, equips => []}}.\n", "MailWindow.settled.1",
          {Settled("EquipRemakeWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MailWindow.open.1"),
@@ -3662,7 +3700,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // window says so. The first of the two pairs held, and only it.
         {"BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
           TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
          "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", "MessageWindow.settled.1",
          {Settled("NoticeWindow.open.1"), Settled("EquipRemakeWindow.open.1"), Settled("RemakeBuyWindow.open.1"),
@@ -3801,7 +3839,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // coins and the stones, and the stones' Take has the server grant them once;
         // the line tells it. The role's record keeps the take.
         {"TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps",
-         TapAt("NoticeWindow.settled.1", 20, 275, 60) + TapAt("NoticeWindow.settled.1", 80, 265, 224),
+         TapNoticeTab("NoticeWindow.settled.1", 20, 13) + TapAt("NoticeWindow.settled.1", 80, 265, 224),
          "{new_role_with, #{exp => 43500}}.\n", "MessageLineWindow.settled.1",
          {"probe: settled NoticeWindow.open.1 locked False open True", "probe: quit at end MessageLineWindow.settled.1"}, {}, {},
          {{"notice_entry_claim", 1}}, {}, {"prize_claims => [910102]"}},
@@ -3816,7 +3854,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // in the gift window, and no reveal.
         {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445),
          "", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
          {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
@@ -4067,7 +4105,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // ember.
         {.name = "TheRemakesSliderSpendsOneOfTwoEmbersByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
           TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
          .rules = "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", .end = "MessageWindow.settled.1",
          .shown = {"probe: quit at end MessageWindow.settled.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
@@ -5106,7 +5144,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // beneath the login's notices or only once they close: either showing
         // counts. It ends with the screen free.
         {.name = "TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
+         .timeline = TapNoticeTab("NoticeWindow.settled.1", 20, 16) + TapAt("notice.page.4.1", 20, 220, 330) +
           TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
           TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
           TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445),
@@ -6044,7 +6082,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // with the card it gives as its reward, and the server took the gems.
         {.name = "APaidShakeDrawsResultsAreRowsOfTheRecordsFoundWithTheirCards",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-             TapAt("NoticeWindow.settled.1", 20, 160, 60) + TapAt("notice.page.317.1", 20, 260, 365) +
+             TapNoticeTab("NoticeWindow.settled.1", 20, 6) + TapAt("notice.page.317.1", 20, 260, 365) +
              TapAt("GoddessSelectWindow.settled.1", 20, 105, 315),
          .rules = "{new_role_with, #{gems => 200}}.\n",
          .end = "shake.results.10",
@@ -6483,20 +6521,21 @@ std::vector<WindowRoadRow> PlainRoads()
         // the one before by the row's height (41), the two his level reached with
         // their claim; the notices' close leads to the menu.
         {.name = "TheLevelFundsAwardsStandARowUnderEachOtherOnTheGrowthTab",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 46, 60) + TapAt("touch.rest.1", 40, 160, 445),
+         .timeline = TapNoticeTab("NoticeWindow.settled.1", 20, 1) + TapAt("touch.rest.1", 40, 160, 445),
          .rules = "{new_role_with, #{exp => 30000, vip_exp => 100, grow_fund => #{amount => 500, claimed => []}}}.\n",
          .end = "MainMenuWindow.settled.after.NoticeWindow.gone.1",
-         .shown = {"probe: tapped 46,60 on 02 \"Growth\" in NoticeWindow", "probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3",
+         .shown = {"probe: tapped 124,63 on 02 \"Growth\" in NoticeWindow", "probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3",
                    "probe: shown 02/Text \"Level 20: 75 gems\" in notice.page.0.3", "probe: place claim at 490,370 of 640x960",
                    "probe: place claim at 490,411 of 640x960"}},
         // The notices' VIP prizes: five prizes in a row that shows four, its
         // arrows hinting where more lie. At the row's start only the forward
         // arrow shows; dragged to its end, only the back one; the notices'
-        // close leads back to the menu.
+        // close leads back to the menu (after the seventh touch: the menu's
+        // two, the tab strip's three drags, the tab and the row's drag).
         {.name = "TheVipPrizesRowsArrowsShowWhereMorePrizesLieAsItIsDragged",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                     TapAt("NoticeWindow.settled.1", 20, 232, 60) + SwipeAt("notice.page.341.1", 20, 250, 40, 220) +
-                     TapAt("touch.rest.4", 30, 160, 445),
+                     TapNoticeTab("NoticeWindow.settled.1", 20, 10) + SwipeAt("notice.page.341.1", 20, 250, 40, 220) +
+                     TapAt("touch.rest.7", 30, 160, 445),
          .rules = "{new_role_with, #{vip_exp => 100}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Body/Title \"VIP exchange prizes\" in notice.page.341.1"},
@@ -6941,6 +6980,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // rises; a second Draw is refused in words and changes nothing; the
         // window's close leads back to the notices, and theirs to the menu.
         {.name = "TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime",
+         .timeline = DragNoticeTabs("NoticeWindow.settled.1", 5),
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty", "probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_portrait_103", "probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1"},
          .served = {"REFUSED sunday_count_claim"},
@@ -6949,7 +6989,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 55, 450, nullptr},
                  {"menu.group.1.1", 135, 390, "NoticeWindow"},
-                 {"NoticeWindow.settled.1", 137, 63, nullptr},
+                 {"NoticeWindow.settled.1", NoticeTabX(5), NoticeTabY, nullptr},
                  {"notice.page.315.1", 160, 359, "HappySundayWindow"},
                  {"HappySundayWindow.settled.1", 230, 355, nullptr},
                  {"sunday.draw.1.landed", 230, 355, "MessageWindow"},
@@ -8070,7 +8110,7 @@ std::vector<WindowRoadRow> PlainRoads()
         //
         // One purchase reached the server; the refused one was never sent.
         {.name = "TheHegemonyPointsShopSellsForItsPointsAndRefusesInWordsWhatTheyCannotPay",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("hegemony.points.100", 20, 272, 235) +
+         .timeline = TapNoticeTab("NoticeWindow.settled.1", 20, 19) + TapAt("hegemony.points.100", 20, 272, 235) +
              TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("hegemony.points.40", 20, 272, 235) +
              TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 425) +
              TapAt("NoticeWindow.settled.2", 20, 160, 445),
@@ -9139,7 +9179,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .kept = {"claimed => [<<\"10\">>]"},
          .nothingUnexpected = true,
          .taps = {
-             {"NoticeWindow.settled.1", 49, 60, nullptr},
+             {"NoticeWindow.settled.1", NoticeTabX(1), NoticeTabY, nullptr},
              {"notice.page.0.3", 160, 320, "GrowUpGoldAwardWindow"},
              // The first row's claim (level 10; the member is at 15): its
              // question dismissed by its corner's cross leaves the table open
@@ -9158,6 +9198,7 @@ std::vector<WindowRoadRow> FoldedRoads()
         // three entries, each with the place it needs (1, 3, 10) and its prizes'
         // counts.
         {.name = "TheStarDrawsRankedAwardsListEachEntrysPrizesWithTheCountItNeeds",
+         .timeline = DragNoticeTabs("NoticeWindow.settled.1", 11),
          .end = "LucklyActivityAwardWindow.gone.1",
          .shown = {"probe: shown CountCaption \"Awards:\" in LucklyActivityAwardWindow.open.1",
                    "probe: shown Count \"3\" in LucklyActivityAwardWindow.open.1",
@@ -9173,7 +9214,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .taps = {
              {"MainMenuWindow.settled.1", 55, 450, nullptr},
              {"menu.group.1.1", 135, 390, "NoticeWindow"},
-             {"NoticeWindow.settled.1", 271, 60, "LuckyActivtyDrawWindow"},
+             {"NoticeWindow.settled.1", NoticeTabX(11), NoticeTabY, "LuckyActivtyDrawWindow"},
              {"LuckyActivtyDrawWindow.settled.1", 250, 160, "LucklyActivityAwardWindow"},
              {"LucklyActivityAwardWindow.settled.1", 160, 350, nullptr},
          }},

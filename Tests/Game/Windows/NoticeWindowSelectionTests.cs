@@ -73,4 +73,32 @@ public class NoticeWindowSelectionTests
     {
         Assert.AreEqual(expected, NoticeWindow.StepIndex(at, count, direction));
     }
+
+    // The strip: 576 wide, tabs 144 apart, so four show whole at once. A
+    // tab shown stays put; one past either side of the view is brought in
+    // by the least scroll; the strip never scrolls past its first or last
+    // tab.
+    [TestCase(3, 14, 0f, 0f, TestName = "TheFourthTabShowsUnscrolled")]
+    [TestCase(4, 14, 0f, -144f, TestName = "TheFifthTabScrollsTheStripOneStep")]
+    [TestCase(13, 14, 0f, -1440f, TestName = "TheLastTabEndsTheStripAtItsRightEnd")]
+    [TestCase(0, 14, -1440f, 0f, TestName = "TheFirstTabScrollsTheStripBack")]
+    [TestCase(5, 14, -1440f, -720f, TestName = "ATabLeftOfTheViewComesInAtItsLeft")]
+    [TestCase(0, 14, -100f, 0f, TestName = "ATabHalfDraggedAwayComesInWhole")]
+    [TestCase(13, 14, -2000f, -1440f, TestName = "AStripDraggedPastItsEndComesBack")]
+    [TestCase(2, 3, 0f, 0f, TestName = "AFewTabsNeverScroll")]
+    public void ASelectedTabShowsWholeInTheStrip(int at, int count, float offset, float expected)
+    {
+        Assert.AreEqual(expected, NoticeWindow.StripOffsetShowing(at, count, offset, 144f, 576f), 0.01f);
+    }
+
+    // A drag let go rests on the nearest whole tab, inside the tabs' ends.
+    [TestCase(-200f, 14, -144f)]
+    [TestCase(-220f, 14, -288f)]
+    [TestCase(60f, 14, 0f)]
+    [TestCase(-1500f, 14, -1440f)]
+    [TestCase(-100f, 3, 0f)]
+    public void ADraggedStripRestsOnAWholeTab(float offset, int count, float expected)
+    {
+        Assert.AreEqual(expected, NoticeWindow.SnappedStripOffset(offset, count, 144f, 576f), 0.01f);
+    }
 }
