@@ -835,6 +835,11 @@ public partial class CardBookWindow : WindowBase
                 made.SetActive(true);
                 made.transform.localPosition = new Vector3((i - (LineupSlotCount - 1) / 2f) * SlotSpacing, 0, 0);
                 lineupSlots[i] = made.GetComponent<CardBookSlotItem>();
+                // The page draws its slots at half size, between the stage
+                // rows and the foot's buttons: their levels keep a size
+                // that reads.
+                foreach (Component level in made.GetComponentsInChildren(typeof(UITextLabel), true))
+                    ReadableWords.Keep((UITextLabel)level, lineupPage.transform);
             }
         }
         for (int i = 0; i < lineupSlots.Length; i++)

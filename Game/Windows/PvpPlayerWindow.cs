@@ -33,7 +33,9 @@ public class PvpPlayerWindow : WindowBase
     public const string LadderTextKey = "pvp_player_ladder_text";
     public const string VipPrefix = PvpCupFightWindow.VipPrefix;
     public const int Places = PvpCupFightWindow.Places;
-    public const float CardScale = 0.55f;
+    // The formation's cards at their full size: two rows of five fill the
+    // grid's clip, their levels and names as large as everywhere else.
+    public const float CardScale = 1f;
     public const int CardDetailGuideStep = 50001000;
     public const int LayoutShift = 140;
     public static readonly Vector3 RootPlace = new Vector3(0, 70, 0);

@@ -82,6 +82,9 @@ public class AwardRowView : MonoBehaviour
             {
                 icon.SetPrize(award);
                 icon.SetCountVisible(true);
+                // The row's icons stand at half size: their counts keep a
+                // size that reads.
+                ReadableWords.KeepCount(icon, grid.transform);
             }
             grid.RequestReposition(true);
         }

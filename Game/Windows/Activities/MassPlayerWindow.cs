@@ -29,7 +29,9 @@ public class MassPlayerWindow : WindowBase
     public const string NoSlotMessage = "arena player: the card slot could not be made";
     public const int Places = PvpCupFightWindow.Places;
     public const int ActionShift = 140;
-    public const float CardScale = 0.55f;
+    // The team's cards at their full size: two rows of five fill the grid's
+    // clip, their levels and names as large as everywhere else.
+    public const float CardScale = 1f;
     public static readonly Vector3 RootPlace = new Vector3(0, 70, 0);
 
     [NonSerialized] public PvpOppInfo record;

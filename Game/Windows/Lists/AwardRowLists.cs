@@ -37,6 +37,9 @@ public class LevelAwardRow : BehaviourBase
         {
             icon.SetPrize(entry.award);
             icon.SetOwnerWindow(window);
+            // The row holds its icon at half size: its count keeps a size
+            // that reads.
+            ReadableWords.KeepCount(icon, icon.transform);
         }
         claimData = new Dictionary<string, object> { { IndexKey, index }, { LevelKey, entry.level } };
         if (claimButton == null) return;

@@ -60,7 +60,17 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         CardSample leader = CardSampleManager.GetInstance().GetSample(101);
         Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == leader.name && !look.defaultPicture.gameObject.activeSelf,
               "his leader's picture and name: " + look.leaderNameLabel.text);
-        Check(look.actionButton.transform.localPosition.y == -230f, "the action button moved down for the action: " + look.actionButton.transform.localPosition.y);
+        // Moved down for the action, the button stands under the team's
+        // full-size cards, clear of their lower row.
+        float cardsFoot = float.MaxValue;
+        foreach (Transform place in look.memberGrid.transform)
+        {
+            UIWidget frame = place.GetComponent<UIWidget>();
+            if (frame != null && place.gameObject.activeSelf) cardsFoot = Mathf.Min(cardsFoot, frame.worldCorners[0].y);
+        }
+        UIWidget action = look.actionButton.GetComponent<UIWidget>();
+        Check(action != null && cardsFoot < float.MaxValue && action.worldCorners[1].y < cardsFoot,
+              "the action button moved down for the action, under the cards: " + (action == null ? "none" : action.worldCorners[1].y + " under " + cardsFoot));
 
         // His card opens in the card book over the look, kept under it; the
         // book's close shows the look again as it was, nothing rebuilt.
