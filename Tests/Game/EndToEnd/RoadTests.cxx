@@ -1134,6 +1134,61 @@ std::string TapAt(const std::string& mark, int offset, double x, double y);
 // window it opens, that window's own close or back control, and whether the
 // window is a box over the menu (the menu stays) or takes its place (the
 // menu opens again when it closes). Places are window points.
+// The notices' strip of tabs shows four whole, 72 points apart from 52; a
+// tab further on is first dragged into view, three places a drag from the
+// mark's frame plus the offset, a drag every 5 frames (each drag's first
+// 24 points only start it), the strip resting on a whole tab as each drag
+// ends. Places above 0 drag the strip on (its later tabs into view), below
+// 0 back.
+constexpr double NoticeTabY = 63;
+
+double NoticeTabX(int position)
+{
+    return 52 + 72 * std::min(position, 3);
+}
+
+std::string DragNoticeStrip(const std::string& mark, int at, int places)
+{
+    std::string timeline;
+    for (int left = std::abs(places); left > 0; at += 5)
+    {
+        const int now = std::min(left, 3);
+        const double from = places > 0 ? 296 : 24, start = places > 0 ? 272 : 48;
+        const double to = places > 0 ? start - 72.0 * now : start + 72.0 * now;
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
+                      "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                      mark.c_str(), at, from, NoticeTabY, mark.c_str(), at + 1, start, NoticeTabY, mark.c_str(), at + 2, to, NoticeTabY,
+                      mark.c_str(), at + 3);
+        timeline += line;
+        left -= now;
+    }
+    return timeline;
+}
+
+// The drags that bring the tab at a position (0 the first) of a strip at
+// its start into the fourth place, from 2 frames after the mark.
+std::string DragNoticeTabs(const std::string& mark, int position)
+{
+    return DragNoticeStrip(mark, 2, std::max(position - 3, 0));
+}
+
+// The notices' tab at a position of their strip (0 the first), tapped
+// `offset` frames after the mark, or once the drags that bring it into
+// view are done.
+std::string TapNoticeTab(const std::string& mark, int offset, int position)
+{
+    const int drags = (std::max(position - 3, 0) + 2) / 3;
+    return DragNoticeTabs(mark, position) + TapAt(mark, std::max(offset, 2 + 5 * drags + 2), NoticeTabX(position), NoticeTabY);
+}
+
+// A walk's tap inside a window that drags the notices' strip in place of a
+// tap: {DragStrip, places} drags it by places from where it stands,
+// {HomeStrip, places} first back to its start (twelve places) and then on
+// by places.
+constexpr double DragStrip = -1, HomeStrip = -2;
+
 struct WalkStep
 {
     const char* control;
@@ -1283,8 +1338,12 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
         int back = 20;
         for (const auto& [x, y] : step.inside)
         {
-            tap(opened, back, x, y);
-            back += 30;
+            if (x == DragStrip || x == HomeStrip)
+                walk.timeline += (x == HomeStrip ? DragNoticeStrip(opened, back, -12) : "") +
+                                 DragNoticeStrip(opened, back + (x == HomeStrip ? 20 : 0), static_cast<int>(y));
+            else
+                tap(opened, back, x, y);
+            back += x == HomeStrip ? 50 : 30;
         }
         if (step.backKey != 0)
             key(opened, back, step.backKey);
@@ -1681,44 +1740,6 @@ std::string SwipeAt(const std::string& mark, int offset, double fromX, double to
                   mark.c_str(), offset, fromX, y, mark.c_str(), offset + 1, (fromX + toX) / 2, y, mark.c_str(), offset + 2, toX, y,
                   mark.c_str(), offset + 3);
     return line;
-}
-
-// The notices' strip of tabs shows four whole, 72 points apart from 52; a
-// tab further on is first dragged into the fourth place, three places a
-// drag from 2 frames after the mark (each drag's first 24 points only
-// start it), the strip resting on a whole tab as each drag ends.
-constexpr double NoticeTabY = 63;
-
-double NoticeTabX(int position)
-{
-    return 52 + 72 * std::min(position, 3);
-}
-
-std::string DragNoticeTabs(const std::string& mark, int position)
-{
-    std::string timeline;
-    for (int left = std::max(position - 3, 0), at = 2; left > 0; at += 5)
-    {
-        const int now = std::min(left, 3);
-        char line[400];
-        std::snprintf(line, sizeof line,
-                      "at mark %s +%d begin touch 1 at 296,%g\nat mark %s +%d move touch 1 to 272,%g\n"
-                      "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
-                      mark.c_str(), at, NoticeTabY, mark.c_str(), at + 1, NoticeTabY, mark.c_str(), at + 2, 272 - 72.0 * now, NoticeTabY,
-                      mark.c_str(), at + 3);
-        timeline += line;
-        left -= now;
-    }
-    return timeline;
-}
-
-// The notices' tab at a position of their strip (0 the first), tapped
-// `offset` frames after the mark, or once the drags that bring it into
-// view are done.
-std::string TapNoticeTab(const std::string& mark, int offset, int position)
-{
-    const int drags = (std::max(position - 3, 0) + 2) / 3;
-    return DragNoticeTabs(mark, position) + TapAt(mark, std::max(offset, 2 + 5 * drags + 2), NoticeTabX(position), NoticeTabY);
 }
 
 // A drag upwards from one height to another over three frames from the
@@ -10069,8 +10090,9 @@ std::vector<WindowRoadRow> WalkRoads()
         // The notices open on the announcements' tab (the first of thirteen),
         // the list of activities; the growth-fund tab (the second) shows the
         // fund's page, the announcements' tab the list again, then the close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{49, 60}, {22, 60}}},
-        // Again, the market stall's tab (the eighth of thirteen) shows its
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{NoticeTabX(1), NoticeTabY}, {NoticeTabX(0), NoticeTabY}}},
+        // (The notices' strip is dragged to bring a tab past the fourth into
+        // view.) Again, the market stall's tab (the eighth of thirteen) shows its
         // offers; the heading's right arrow steps on to the scholar's quiz's
         // tab (the ninth): its page asks for the quiz's state, and its start
         // shows the first question; the VIP
@@ -10079,8 +10101,9 @@ std::vector<WindowRoadRow> WalkRoads()
         // notices, whose close shows them again. The Sunday offers' tab (the
         // sixth) shows their page, whose goods come from the server, and the
         // notices' close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
-        {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false,
+         {{DragStrip, 4}, {NoticeTabX(3), NoticeTabY}, {285, 35}, {160, 315}, {DragStrip, 3}, {NoticeTabX(2), NoticeTabY}}},
+        {"StarDraw", "Panel1", NoticeTabX(3), NoticeTabY, "LuckyActivtyDrawWindow", -2, -2, false},
         // Its Awards button: the draw's places with their prizes as icons,
         // whose close brings the draw window back.
         {"StarDrawAwards", "Panel1", 160, 160, "LucklyActivityAwardWindow", -2, -2, false},
@@ -10089,10 +10112,10 @@ std::vector<WindowRoadRow> WalkRoads()
         // awards button shows the cards the draw gives over the notices;
         // their close brings the notices and the selection back, and the
         // selection's close leaves the notices.
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{160, 60}}},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{HomeStrip, 3}, {NoticeTabX(3), NoticeTabY}}},
         {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
         {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
-        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {138, 60}}, 0, 0, "notice.page.315.1"},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {HomeStrip, 2}, {NoticeTabX(3), NoticeTabY}}, 0, 0, "notice.page.315.1"},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
