@@ -2090,6 +2090,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // its row expects no fault at all.
         new[] { "PlantedUnderAPlate", LegibilityCheck.Covered, "Under a plate" },
         new[] { "PlantedInAHollowFrame", "", "In a hollow frame" },
+        new[] { "PlantedInAPlateDrawnHollow", "", "In a plate drawn hollow" },
         new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
         // A label where the channel's floating button starts.
         new[] { "PlantedUnderTheChannel", LegibilityCheck.UnderChannel, "Hidden" },
@@ -2196,7 +2197,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 label.width = 80;
                 label.height = 12;
             }
-            bool framed = row[0] == "PlantedUnderAPlate" || row[0] == "PlantedInAHollowFrame";
+            bool framed = row[0] == "PlantedUnderAPlate" || row[0] == "PlantedInAHollowFrame" || row[0] == "PlantedInAPlateDrawnHollow";
             if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture || framed)
             {
                 GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
@@ -2222,7 +2223,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     label.pivot = UIWidget.Pivot.Center;
                     label.width = 300;
                     sprite.type = UIImageBase.Type.Sliced;
-                    sprite.spriteName = row[0] == "PlantedUnderAPlate" ? "frame_gold" : "guide_hole";
+                    sprite.spriteName = row[0] == "PlantedInAHollowFrame" ? "guide_hole" : "frame_gold";
+                    // A plate may be drawn with its centre left out.
+                    if (row[0] == "PlantedInAPlateDrawnHollow") sprite.centerMode = UIImageBase.RegionMode.Hidden;
                     // A frame that takes no taps: the button's collider the
                     // copy brought goes.
                     Collider taps = coverObject.GetComponent<Collider>();

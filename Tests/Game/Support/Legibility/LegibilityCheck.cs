@@ -218,9 +218,13 @@ public static class LegibilityCheck
         return centre != null && centre.Length == 9 && centre.EndsWith("00", StringComparison.Ordinal);
     }
 
+    // A sliced sprite drawn with its centre left out, or whose picture's
+    // centre is clear.
     private static bool IsHollow(UIAtlasSprite sprite)
     {
-        return sprite != null && hollow != null && sprite.spriteName != null && hollow.Contains(sprite.spriteName);
+        if (sprite == null) return false;
+        if (sprite.centerMode == UIImageBase.RegionMode.Hidden) return true;
+        return hollow != null && sprite.spriteName != null && hollow.Contains(sprite.spriteName);
     }
 
     private static bool IsThingRecipe(string picture)
