@@ -16,12 +16,9 @@ public class GuildMemberWindow : WindowBase
     public UITextLabel applicationLabel;
     public GameObject applicationMark;
     public UITextLabel memberCountLabel;
-    // Whether the list has been asked for since the window opened.
-    [NonSerialized] public bool refreshAsked;
 
     public override void Refresh()
     {
-        refreshAsked = true;
         PortRegistry ports = PortRegistry.get_Instance();
         ports.GetPort<GuildMemberListPort>().Access(delegate
         {
@@ -50,14 +47,7 @@ public class GuildMemberWindow : WindowBase
         BackGroundWindow.ChangeTo(BackgroundName);
     }
 
-    // The openers ask for the list in their open callbacks; a window that
-    // came up without one asks for it itself, so that it never stands empty
-    // over a guild that has members.
-    public override void OnBegin()
-    {
-        MaskWindow.Unlock();
-        if (!refreshAsked && GuildManager.GetInstance().guild != null) Refresh();
-    }
+    public override void OnBegin() { MaskWindow.Unlock(); }
 
     public override void ButtonClicked(GameObject button)
     {
