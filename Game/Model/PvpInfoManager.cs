@@ -111,7 +111,21 @@ public class PvpInfoManager
         PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { OpenAfterRanking(open); });
     }
 
+    // The cup's round numbers are read first (the front door shows the
+    // round the server holds); a reply that cannot be read leaves them
+    // unknown and the door still opens.
     public static void OpenAfterRanking(Action open)
+    {
+        PvpResultPort rounds = PortRegistry.get_Instance().GetPort<PvpResultPort>();
+        rounds.onReplyFailed = delegate(Exception e)
+        {
+            OpenWithRanking(open);
+            return true;
+        };
+        rounds.Access(delegate { OpenWithRanking(open); });
+    }
+
+    private static void OpenWithRanking(Action open)
     {
         RankManager ranks = RankManager.GetInstance();
         if (GameUtil.GetServerTimeSeconds() < ranks.GetRefreshTime(EntryRankKind)) open();
@@ -151,6 +165,9 @@ public class PvpInfoManager
     {
         return cupInfo == null ? 0 : cupInfo.endTime - GameUtil.GetServerTimeSeconds();
     }
+
+    // Whether the server has told the cup's round numbers.
+    public bool KnowsRounds() { return counter != null; }
 
     public int GetRoundNumber()
     {

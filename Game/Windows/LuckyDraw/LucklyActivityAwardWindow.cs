@@ -78,6 +78,12 @@ public class LucklyActivityAwardWindow : WindowBase
         passObj handle = LoadPrefab(tab == 0 ? TiersPrefab : NoticeListPrefab);
         if (handle == null || handle.prefab == null) return null;
         GameObject made = UIToolkitUtil.AddChild(contentObject != null ? contentObject : gameObject, handle.prefab);
+        // The page's own panels (its list's clip) stand above the window's
+        // panel, whose frame would else be drawn over its entries.
+        UIPanel own = GetComponent<UIPanel>();
+        if (own != null)
+            foreach (UIPanel p in made.GetComponentsInChildren<UIPanel>(true))
+                if (p.depth <= own.depth) p.depth = own.depth + p.depth;
         made.SetActive(true);
         made.name = tab == 0 ? TiersName : NoticeListPanel.PanelName;
         return made;

@@ -14,6 +14,9 @@ public class MissionStageTipWindow : WindowBase
     public const string CaptionAKey = "mission_stage_tip_a";
     public const string CaptionBKey = "mission_stage_tip_b";
     public const string PicturePrefix = "Textures/stage_";
+    // The picture the frame shows when no stage of its own is told: the
+    // road itself, never an empty frame.
+    public const string DefaultPicture = PicturePrefix + "0";
     public const float ShakeAt = 0.5f;
     public const float FirstEffectAt = 1.0f;
     public const float SecondEffectAt = 1.2f;
@@ -35,6 +38,8 @@ public class MissionStageTipWindow : WindowBase
     public UIWidget pulsing;
     [NonSerialized] public int kind;
     [NonSerialized] public GameObject announcement;
+    // The frame's picture has been asked for (the stage's, or the default).
+    [NonSerialized] public bool pictureAsked;
     // The timed steps run, in order, for the record: "shake", "effect1",
     // "effect2", "announcement", "badge", "unlock".
     [NonSerialized] public readonly List<string> steps = new List<string>();
@@ -128,15 +133,27 @@ public class MissionStageTipWindow : WindowBase
     private void SetCaption(string text) { if (caption != null) caption.text = text; }
 
     // The stage of the mission being played, by its level row's picture;
-    // without a stage or a picture the prefab's own stays.
+    // without a stage or a picture the default stands in the frame.
     private void ShowStagePicture()
     {
         Mission mission = MissionManager.GetInstance().currentMission;
         int stage = mission == null ? 0 : mission.GetStageId();
-        if (stage == 0 || stagePicture == null) return;
-        int picture = LevelInfoManager.GetInstance().CreateLevelInfo(stage).GetValue();
-        if (picture == 0 || ResourcesManager.get_Instance() == null) return;
-        ResourcesManager.get_Instance().LoadBundle(PicturePrefix + picture, stagePicture);
+        int picture = stage == 0 ? 0 : LevelInfoManager.GetInstance().CreateLevelInfo(stage).GetValue();
+        LoadPicture(picture == 0 ? DefaultPicture : PicturePrefix + picture);
+    }
+
+    // A tip begun without a set-up still shows a picture in its frame.
+    public override void OnBegin()
+    {
+        base.OnBegin();
+        if (!pictureAsked) LoadPicture(DefaultPicture);
+    }
+
+    private void LoadPicture(string name)
+    {
+        if (stagePicture == null || ResourcesManager.get_Instance() == null) return;
+        pictureAsked = true;
+        ResourcesManager.get_Instance().LoadBundle(name, stagePicture);
     }
 
     private void RunStep(string what)

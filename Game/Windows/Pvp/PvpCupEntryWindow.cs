@@ -14,6 +14,9 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     public const string MeritShopName = "meritShop";
     public const string NotOpenKey = "pvp_cup_not_open";
     public const string PhaseOverKey = "pvp_cup_phase_over";
+    // The round before the cup has one to show: its rounds untold, or none
+    // begun yet.
+    public const string NoRoundKey = "pvp_cup_round_none";
     // The ranking the own place is read from, and the ranking window's
     // tab the ranking button opens on: the cup's points.
     public const int CupRankKind = 2;
@@ -42,11 +45,17 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     {
         PvpInfoManager cup = PvpInfoManager.GetInstance();
         if (ownRankLabel != null) ownRankLabel.text = RankManager.GetInstance().GetMyPosition(CupRankKind).ToString();
-        if (roundLabel != null) roundLabel.text = cup.GetRoundNumber().ToString();
+        if (roundLabel != null) roundLabel.text = RoundText(cup);
         OnCountdownTick();
         StopCountdown();
         if (cup.GetCupInfo() != null && cup.GetPhaseSecondsLeft(null) > 0) StartCountdown();
         MaskWindow.Unlock();
+    }
+
+    public static string RoundText(PvpInfoManager cup)
+    {
+        int round = cup.GetRoundNumber();
+        return cup.KnowsRounds() && round > 0 ? round.ToString() : TextTableManager.GetInstance().GetText(NoRoundKey);
     }
 
     public override void OnCountdownTick()

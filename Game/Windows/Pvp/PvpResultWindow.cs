@@ -32,6 +32,11 @@ public class PvpResultWindow : WindowBase
 
     [NonSerialized] public bool won;
     [NonSerialized] public bool cupRead;
+    // The cup has been asked for again and its answer, or on a victory the
+    // round's stamp, is still to come: until both stand the window does not
+    // show its outcome yet.
+    [NonSerialized] public bool cupAsked;
+    [NonSerialized] public bool stampPending;
     public GameObject victoryObject;
     public UITextLabel infoLabel;
     public UITextLabel roundLabel;
@@ -72,6 +77,7 @@ public class PvpResultWindow : WindowBase
 
     public void RequestCupInfo()
     {
+        cupAsked = true;
         // The cup's state is its record and its round numbers, the latter
         // the base of the round this result shows.
         PortRegistry ports = PortRegistry.get_Instance();
@@ -162,7 +168,11 @@ public class PvpResultWindow : WindowBase
                 SetText(roundLabel, round.ToString());
                 SetText(infoLabel, Texts.GetText(ChampionKey));
             }
-            if (HasObject && !isDestroyed) StartCoroutine(SceneLoader.DelayCall(PlayRoundStamp, StampDelay));
+            if (HasObject && !isDestroyed)
+            {
+                stampPending = true;
+                StartCoroutine(SceneLoader.DelayCall(PlayRoundStamp, StampDelay));
+            }
             return;
         }
         Show(roundLabel, false);
@@ -178,8 +188,24 @@ public class PvpResultWindow : WindowBase
         SetText(infoLabel, Texts.GetText(EliminatedKey));
     }
 
+    // Asked for the cup and not yet showing its outcome whole: the answer
+    // is on its way, or the round is still to be stamped in or still
+    // shrinking to its place.
+    public override bool Settling
+    {
+        get
+        {
+            if (!HasObject || !cupAsked) return false;
+            if (!cupRead || stampPending) return true;
+            if (roundLabel == null || roundLabel.GetInstanceID() == 0 || !roundLabel.gameObject.activeSelf) return false;
+            UIScaleAnimator stamp = roundLabel.GetComponent<UIScaleAnimator>();
+            return stamp != null && stamp.enabled;
+        }
+    }
+
     public void PlayRoundStamp()
     {
+        stampPending = false;
         if (roundLabel == null || isDestroyed) return;
         roundLabel.gameObject.SetActive(true);
         roundLabel.transform.localScale = StampFrom;

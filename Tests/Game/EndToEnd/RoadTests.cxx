@@ -4456,7 +4456,7 @@ std::vector<WindowRoadRow> WindowRoads()
         {.name = "TheCupsBracketOpensTheArenaOnTheOpponentsOfThePlayersHalf",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_vip, [{\"cup_p1\", 3}]}.\n",
-         .end = "", .shown = {"pvp window: 3 opponents offered", "probe: shown Name \"Brannoc\" in PvpWindow.open.1",
+         .end = "", .shown = {"pvp window: 3 opponents offered", "probe: shown Round \"1\" in PvpCupEntryWindow.open.1", "probe: shown Name \"Brannoc\" in PvpWindow.open.1",
           "probe: shown Value \"820\" in PvpWindow.open.1", "pvp opponent view: page 1 shows Brannoc with 1 cards, badge vip_3",
           "pvp opponent view: page 2 shows Ysolde with 2 cards, no badge"},
          // Brannoc's VIP level is said once, by his badge.
@@ -4465,6 +4465,15 @@ std::vector<WindowRoadRow> WindowRoads()
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupOpponents", "Panel2", 70, 450, "PvpWindow", -2, -2, false, {{160, 160}}},
           {"ArenaClose", "Panel2", 160, 440, "PvpCupBracketWindow", 295, 20, false}}},
+        // A server that does not tell the cup's rounds (its answer no pair of
+        // numbers): the front door still opens, its round said in words, not
+        // a round 0.
+        {.name = "TheCupsFrontDoorSaysItsRoundInWordsWhenTheServerTellsNone",
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{rule, 'PvpResultCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n",
+         .end = "", .shown = {"probe: shown Round \"Not begun yet\" in PvpCupEntryWindow.open.1"},
+         .notShown = {"probe: shown Round \"0\""},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false}}},
         // The cup's bracket in its semi-finals, reached by taps: the first round's
         // winners (the player and the first of each pair) joined to their
         // semi-finals, the player's fight against the third entry, who won his match;
@@ -4472,7 +4481,7 @@ std::vector<WindowRoadRow> WindowRoads()
         {.name = "TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {2, 1800}}.\n",
-         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1"}, .goldens = {"cup-bracket"},
+         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
@@ -8266,7 +8275,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
          .end = "road.free.3",
-         .shown = {"probe: settled MissionChapterWindow.open.1 locked False open True", "probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1", "probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False", "probe: road free 3 mission 1004 point 3 done True", "probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1", "probe: settled MissionStageTipWindow.gone.1 locked False open False", "probe: settled MissionMainWindow.open.2 locked False open True"},
+         .shown = {"probe: settled MissionChapterWindow.open.1 locked False open True", "probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1", "probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False", "probe: road free 3 mission 1004 point 3 done True", "probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1", "probe: stage tip picture stage_7 drawn", "probe: settled MissionStageTipWindow.gone.1 locked False open False", "probe: settled MissionMainWindow.open.2 locked False open True"},
          .kept = {"#{id => 1004,stars => "},
          .listed = {{"probe: legibility new MissionStageTipWindow", {}}},
          .taps = {

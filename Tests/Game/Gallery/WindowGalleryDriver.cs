@@ -2085,6 +2085,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // A button's plate drawn over words not its own hides them, even
         // where it holds them whole as a frame would.
         new[] { "PlantedUnderAButton", LegibilityCheck.Covered, "Under a button" },
+        // A plate (a frame with a filled centre) drawn after the words hides
+        // them though it holds them whole; a hollow frame so drawn does not:
+        // its row expects no fault at all.
+        new[] { "PlantedUnderAPlate", LegibilityCheck.Covered, "Under a plate" },
+        new[] { "PlantedInAHollowFrame", "", "In a hollow frame" },
+        new[] { "PlantedInAPlateDrawnHollow", "", "In a plate drawn hollow" },
         new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
         // A label where the channel's floating button starts.
         new[] { "PlantedUnderTheChannel", LegibilityCheck.UnderChannel, "Hidden" },
@@ -2191,7 +2197,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 label.width = 80;
                 label.height = 12;
             }
-            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture)
+            bool framed = row[0] == "PlantedUnderAPlate" || row[0] == "PlantedInAHollowFrame" || row[0] == "PlantedInAPlateDrawnHollow";
+            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture || framed)
             {
                 GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
                 coverObject.name = row[1] == LegibilityCheck.NumberPicture ? "Picture" : "Cover";
@@ -2207,6 +2214,22 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 {
                     sprite.type = UIImageBase.Type.Sliced;
                     coverObject.AddComponent<BoxCollider>();
+                }
+                // The common sheet's gold frame is a plate; the guide's hole
+                // is an edge around a clear centre.
+                if (framed)
+                {
+                    // The frame holds the words whole: both stand centred.
+                    label.pivot = UIWidget.Pivot.Center;
+                    label.width = 300;
+                    sprite.type = UIImageBase.Type.Sliced;
+                    sprite.spriteName = row[0] == "PlantedInAHollowFrame" ? "guide_hole" : "frame_gold";
+                    // A plate may be drawn with its centre left out.
+                    if (row[0] == "PlantedInAPlateDrawnHollow") sprite.centerMode = UIImageBase.RegionMode.Hidden;
+                    // A frame that takes no taps: the button's collider the
+                    // copy brought goes.
+                    Collider taps = coverObject.GetComponent<Collider>();
+                    if (taps != null) DestroyEngineObject(taps);
                 }
                 // Under the words: a small button drawn first, which the
                 // label's box overhangs.
@@ -2274,9 +2297,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
-            string found = faults.Find(x => x.Contains(": " + row[1]));
-            // A fault of the planted kind, and only of that kind.
-            bool alone = faults.TrueForAll(x => x.Contains(": " + row[1]));
+            // A fault of the planted kind, and only of that kind; a row of no
+            // kind is caught clean, with no fault.
+            string found = row[1].Length == 0 ? (faults.Count == 0 ? "no fault" : null) : faults.Find(x => x.Contains(": " + row[1]));
+            bool alone = row[1].Length == 0 ? faults.Count == 0 : faults.TrueForAll(x => x.Contains(": " + row[1]));
             if (found != null && alone) caught++;
             Debug.Log(tag + "legibility planted " + row[0] + " " + (found != null && alone ? "caught: " + found : "missed: " + string.Join(" | ", faults.ToArray())));
             DestroyEngineObject(window);

@@ -276,6 +276,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchRankTabs();
         WatchStoreBag();
         WatchStagePictures();
+        WatchStageTipPicture();
         WatchGuildInsideRanking();
         WatchGuildInviteFound();
         WatchFriendSearch();
@@ -2377,6 +2378,21 @@ public partial class RoadProbe : MonoBehaviour
             Mark("stage.picture." + row.name);
             Keep("dungeon-stage-row");
         }
+    }
+
+    // The stage tip's picture once it has come and is drawn: "probe: stage
+    // tip picture <name> drawn", once a tip.
+    private MissionStageTipWindow tipSeen;
+
+    private void WatchStageTipPicture()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MissionStageTipWindow tip = windows == null ? null : windows.FindWindow<MissionStageTipWindow>();
+        if (tip == null || tip == tipSeen || !tip.IsOpen) return;
+        UITextureImage picture = tip.stagePicture;
+        if (picture == null || !picture.gameObject.activeInHierarchy || picture.mainTexture == null || picture.drawCall == null) return;
+        tipSeen = tip;
+        Debug.Log("probe: stage tip picture " + picture.mainTexture.name + " drawn");
     }
 
     // The store's bag: "store.bag.<n>" the first free frame of the store's

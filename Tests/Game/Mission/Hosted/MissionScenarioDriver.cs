@@ -764,15 +764,16 @@ public class MissionScenarioDriver : ActivityPageDriver
             "the road window leaves its cover with its own alpha when the tip closes");
 
         // The PvP button: the cup's front door on the served state, whose
-        // round is over, so its enter stays disabled; its close returns to
-        // the road.
+        // round is over, so its enter stays disabled and the round shown is
+        // the cup's first, as the server holds it; its close returns to the
+        // road.
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
         MissionMainWindow pvpRoad = windows.FindWindow<MissionMainWindow>();
         yield return StartCoroutine(TapNamed(pvpRoad == null ? null : pvpRoad.transform, MissionMainWindow.PvpName));
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<PvpCupEntryWindow>() != null && windows.FindWindow<PvpCupEntryWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
         PvpCupEntryWindow entry = windows.FindWindow<PvpCupEntryWindow>();
         Check(entry != null && entry.countdownLabel.text == "This round is over." && entry.enterButton.disabled && entry.countdownTimer == null
-            && entry.roundLabel.text == "0" && PvpInfoManager.GetInstance().entryRoute == 1 && Unlocked(),
+            && entry.roundLabel.text == "1" && PvpInfoManager.GetInstance().entryRoute == 1 && Unlocked(),
             "the road's PvP button opens the cup's front door on the served state: the round is over and the enter disabled ("
             + (entry == null ? "none" : entry.countdownLabel.text + ", round " + entry.roundLabel.text) + ")");
         yield return StartCoroutine(TapNamed(entry == null ? null : entry.transform, UiNames.CloseChild));

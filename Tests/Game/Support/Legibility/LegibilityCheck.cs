@@ -63,6 +63,9 @@ public static class LegibilityCheck
     private static Dictionary<string, string> recipes;
     // Picture name to its width over its height, as its recipe draws it.
     private static Dictionary<string, float> shapes;
+    // The frames drawn hollow: an edge around a clear centre, through which
+    // the words under them show.
+    private static HashSet<string> hollow;
     // The recipe whose pictures carry words (a card's name under its figure).
     private const string PortraitRecipe = "portrait";
 
@@ -170,6 +173,7 @@ public static class LegibilityCheck
     {
         recipes = new Dictionary<string, string>();
         shapes = new Dictionary<string, float>();
+        hollow = new HashSet<string>();
         if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
         List<string> files = new List<string>();
         files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
@@ -185,15 +189,42 @@ public static class LegibilityCheck
     {
         if (recipes == null) recipes = new Dictionary<string, string>();
         if (shapes == null) shapes = new Dictionary<string, float>();
+        if (hollow == null) hollow = new HashSet<string>();
         string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
         if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
         recipes[parts[0]] = parts[2];
+        if (ClearCentre(parts)) hollow.Add(parts[0]);
+        else hollow.Remove(parts[0]);
         string[] size = parts[1].Split('x');
         int w, h;
         if (size.Length == 2 && int.TryParse(size[0], out w) && int.TryParse(size[1], out h) && w > 0 && h > 0)
             shapes[parts[0]] = (float)w / h;
         if (parts[2] == "button")
             foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
+    }
+
+    // A frame's centre is its "color" (a quality frame's its "fill", clear
+    // when not given): clear where its alpha is 0.
+    private static bool ClearCentre(string[] parts)
+    {
+        string centre = null;
+        if (parts[2] == "quality") centre = "#00000000";
+        else if (parts[2] != "frame") return false;
+        for (int i = 3; i < parts.Length; i++)
+        {
+            if (parts[2] == "frame" && parts[i].StartsWith("color=", StringComparison.Ordinal)) centre = parts[i].Substring(6);
+            if (parts[2] == "quality" && parts[i].StartsWith("fill=", StringComparison.Ordinal)) centre = parts[i].Substring(5);
+        }
+        return centre != null && centre.Length == 9 && centre.EndsWith("00", StringComparison.Ordinal);
+    }
+
+    // A sliced sprite drawn with its centre left out, or whose picture's
+    // centre is clear.
+    private static bool IsHollow(UIAtlasSprite sprite)
+    {
+        if (sprite == null) return false;
+        if (sprite.centerMode == UIImageBase.RegionMode.Hidden) return true;
+        return hollow != null && sprite.spriteName != null && hollow.Contains(sprite.spriteName);
     }
 
     private static bool IsThingRecipe(string picture)
@@ -499,13 +530,14 @@ public static class LegibilityCheck
             else
             {
                 UIAtlasSprite sprite = o.widget as UIAtlasSprite;
-                // A nine-sliced frame around the words is the label's
-                // backing, drawn hollow or as a plate: not a cover. A
-                // control's plate (a button, which takes taps) backs only
-                // the words of its own; drawn over others it hides them.
+                // A hollow nine-sliced frame drawn around the words lets
+                // them show through its clear centre: not a cover, unless
+                // it is a control's (a button, which takes taps) over words
+                // not its own. A plate, its centre filled, drawn after the
+                // words hides them whatever holds them.
                 bool around = sprite != null && sprite.type == UIImageBase.Type.Sliced && r.Contains(new Vector2(printed.xMin, printed.yMin))
                               && r.Contains(new Vector2(printed.xMax, printed.yMax));
-                if (around && (!TakesTaps(o.widget) || label.widget.transform.IsChildOf(o.widget.transform))) continue;
+                if (around && IsHollow(sprite) && (!TakesTaps(o.widget) || label.widget.transform.IsChildOf(o.widget.transform))) continue;
             }
             // Only what its panel lets through covers anything.
             r = Overlap(r, o.shown);
