@@ -1067,9 +1067,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#");
     }
 
-    // Opens the window of the menu's control, as the gallery's first
-    // presses found it; null once it does not stand open with nothing
-    // awaited.
     // The way from the menu, after the way back to it.
     private IEnumerator OpenFromHome(WindowManager windows, string control, Type type, Action<WindowBase> done)
     {
@@ -1125,6 +1122,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return false;
     }
 
+    // Opens the window of the menu's control, as the gallery's first
+    // presses found it; null once it does not stand open with nothing
+    // awaited.
     private IEnumerator OpenFromMenu(WindowManager windows, string control, Type type, Action<WindowBase> done)
     {
         MainMenuWindow menu = Home(windows) as MainMenuWindow;
@@ -2293,7 +2293,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     private static GameObject PlantedChild(string name, Transform parent)
     {
         GameObject child = new GameObject(name);
-        child.layer = parent.gameObject.layer;
+        if (parent != null) child.layer = parent.gameObject.layer;
         child.transform.parent = parent;
         child.transform.localScale = Vector3.one;
         child.transform.localPosition = Vector3.zero;
