@@ -50,6 +50,8 @@ public partial class WindowGalleryDriver
 
     private const string SeasonFlag = "NUVRA_GALLERY_SEASONS", RaisedFlag = "NUVRA_GALLERY_RAISED";
 
+    // Whether this is the run in season, or the raised run, for a step
+    // that asks of one of them alone.
     private static bool InSeason { get { return RoleStateRun.Flagged(SeasonFlag); } }
     private static bool Raised { get { return RoleStateRun.Flagged(RaisedFlag); } }
 
