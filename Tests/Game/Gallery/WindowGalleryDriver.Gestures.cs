@@ -22,9 +22,38 @@ public partial class WindowGalleryDriver
     private static extern void _timelineMark(string name);
 
     // The gestures the timeline holds, each once a mark: its swipes and its
-    // presses of the back key.
-    private const int TimelineSwipes = 60, TimelineBackKeys = 6;
+    // presses of the back key, counted from the timeline the road plays.
+    private static int TimelineSwipes { get { return TimelineMarks("gallery.swipe."); } }
+    private static int TimelineBackKeys { get { return TimelineMarks("gallery.back."); } }
     private int swipesMade, backKeysMade;
+
+    // The timeline's marks, read once from the gallery's folder (the one
+    // that holds the file NUVRA_GALLERY_REASONS names): by the start of a
+    // mark's name, the marks from 1 with none missing before them, since
+    // the gallery raises them one after another. No timeline, no marks.
+    private const string TimelineFile = "gestures.timeline";
+    private static List<string> timelineMarks;
+
+    private static int TimelineMarks(string start)
+    {
+        if (timelineMarks == null)
+        {
+            timelineMarks = new List<string>();
+            string reasonsFile = Environment.GetEnvironmentVariable("NUVRA_GALLERY_REASONS");
+            string file = string.IsNullOrEmpty(reasonsFile) ? null : System.IO.Path.Combine(System.IO.Path.GetDirectoryName(reasonsFile), TimelineFile);
+            if (file != null && System.IO.File.Exists(file))
+                foreach (string line in System.IO.File.ReadAllLines(file))
+                {
+                    string[] words = line.Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
+                    if (words.Length >= 3 && words[0] == "at" && words[1] == "mark" && !timelineMarks.Contains(words[2])) timelineMarks.Add(words[2]);
+                }
+            else
+                Debug.Log("gallery role: no gestures' timeline at " + (file ?? "(no gallery folder named)") + "; no gesture is made");
+        }
+        int n = 0;
+        while (timelineMarks.Contains(start + (n + 1))) n++;
+        return n;
+    }
 
     // The swipe's path, in the screen's points from its top left (the
     // timeline's), on a screen 320 by 480 points.

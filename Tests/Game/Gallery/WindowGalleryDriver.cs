@@ -957,14 +957,43 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return figures > 0 ? null : empty;
     }
 
+    // Windows that stand only while something loads, by the test of their
+    // own fill: the loading screen, over a scene's load, once its begin has
+    // chosen its tip and its own picture has come. Each is pictured on that
+    // fill and not once every load has ended, since the end of the loads
+    // it stands over puts it away.
+    private static readonly Dictionary<Type, Predicate<WindowBase>> LoadingWindows = new Dictionary<Type, Predicate<WindowBase>>
+    {
+        { typeof(LoadingWindow), w => Begun(w) && (((LoadingWindow)w).picture == null || ((LoadingWindow)w).picture.mainTexture != null) },
+    };
+
+    private static bool StandsWhileLoading(WindowBase w)
+    {
+        return w != null && LoadingWindows.ContainsKey(w.GetType());
+    }
+
+    private static bool OwnFillIn(WindowBase w)
+    {
+        return LoadingWindows[w.GetType()](w);
+    }
+
     // Pictures a window just reached once the pictures it asked for have
     // come, and reads it as the gallery reads every window.
     private IEnumerator PictureFirstReach(WindowBase w)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
-        yield return null;
-        yield return null;
+        if (StandsWhileLoading(w))
+        {
+            // Pictured in the frame its own fill is seen in: the loads it
+            // stands over end it, so no frame after them is waited for.
+            for (int f = 0; StillWaiting(f, wall) && w != null && !w.isDestroyed && w.IsOpen && !OwnFillIn(w); f++) yield return null;
+        }
+        else
+        {
+            for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
+            yield return null;
+            yield return null;
+        }
         yield return new WaitForEndOfFrame();
         if (w == null || w.isDestroyed || !w.IsOpen) yield break;
         Texture2D shot = ScreenShots.Shot();
@@ -1860,7 +1889,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (arrived != null)
             {
                 quiet = 0;
-                if (!settled || !AllInPanels(arrived)) continue;
+                if (!(StandsWhileLoading(arrived) ? OwnFillIn(arrived) : settled) || !AllInPanels(arrived)) continue;
                 seen.Add(arrived);
                 IEnumerator picturing = PictureFightWindow(arrived, fightWay, reached);
                 while (picturing.MoveNext()) yield return picturing.Current;
@@ -1998,8 +2027,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
         cameWith[type] = way;
         reached.Add(type.Name);
         Debug.Log(tag + type.Name + " came with " + way);
+        FirstReach earlier;
+        firstReaches.TryGetValue(type, out earlier);
         IEnumerator picturing = PictureHeard(w);
         while (picturing.MoveNext()) yield return picturing.Current;
+        FirstReach pictured;
+        if (!firstReaches.TryGetValue(type, out pictured) || pictured == earlier)
+        {
+            // Gone before its picture: left to the next fight that brings it.
+            cameWith.Remove(type);
+            reached.Remove(type.Name);
+            Debug.Log(tag + type.Name + " went before its picture; left to the next way that brings it");
+        }
     }
 
     // Each control of a window of the fight the rule takes (by the
