@@ -45,10 +45,15 @@ public partial class WindowGalleryDriver : MonoBehaviour
     private const double OpenSeconds = 300;
 
     // A window whose figures or parts still move to their rest (the team
-    // editor's power rolling up, its columns dropping in).
+    // editor's power rolling up, its columns dropping in, the dungeon's
+    // award revealing itself piece by piece with its close last; on the
+    // hero road the award's panel plays in its place).
     private static bool Settling(WindowBase w)
     {
-        return w != null && !w.isDestroyed && w.Settling;
+        if (w == null || w.isDestroyed) return false;
+        FubenAwardWindow award = w as FubenAwardWindow;
+        if (award != null && award.IsOpen && !award.heroRoadMode && !award.IsAtRest()) return true;
+        return w.Settling;
     }
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
@@ -1931,8 +1936,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             quiet = settled ? quiet + 1 : 0;
             if (quiet < 60 || (quiet % 60) != 0) continue;
             // The window on top that waits for the player's tap.
+            // Taken on once at rest: a control tapped while it still comes
+            // in is whichever has come by then.
             WindowBase top = TopWindow(windows);
-            if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top)) continue;
+            if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top) || Settling(top)) continue;
             if (top is MissionMainWindow)
             {
                 // Back on the road after its first fight: its team, now
