@@ -1391,52 +1391,91 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // of the menu's windows (shared out by the time each took last measured)
 // and of the windows those open, and draws those and a quarter of the rest; the share that reaches a dungeon's preparation or a
 // mission's start fights there.
-// A fifth run, in season (its parameter 0), draws only the windows of the
-// seasons the other four see between seasons and of the notices listed
-// from VIP 10 and 11: on the same role at VIP 11, with two
-// more of the server's roles for the arena's finals, on the server's
-// seasons of Tests/Game/Gallery/in-season.terms and the role's clock on the
-// double seventh's days.
-// A sixth, raised (its parameter 5), draws only the windows that stand past
-// a role grown further than the shares' (a card that can advance and one
-// to spare, cards to pass on and to learn from, a beast that can evolve, a
+// Two more runs stand on role-state runs, each drawing only the windows of
+// a state the four shares' role does not stand in, which the shares draw
+// from their prefabs; the gestures are not played on them.
+// In season (its parameter 0) it draws the windows of the seasons the
+// other four see between seasons and of the notices listed from VIP 10 and
+// 11: on the same role at VIP 11, with two more of the server's roles for
+// the arena's finals, on the server's seasons of
+// Tests/Game/Gallery/in-season.terms and the role's clock on the double
+// seventh's days.
+// Raised (its parameter 5), it draws the windows that stand past a role
+// grown further than the shares' (a card that can advance and one to
+// spare, cards to pass on and to learn from, a beast that can evolve, a
 // piece of the fifth quality): on the same role with the fields of
 // Tests/Game/Gallery/raised.terms in place of its own.
+struct RoleStateRun
+{
+    int param;
+    // The row's name.
+    const char* row;
+    // The flag that makes the player's gallery the run's.
+    const char* flag;
+    // Its rules, read before the seeded role's so that theirs win and the
+    // seeded role's others stay.
+    const char* rules;
+    // An edit of the seeded role's own record, or none.
+    std::string (*role)(std::string);
+    // The arena's finals take two more of the server's roles, in place of
+    // the other guild's and the applicants'.
+    bool finals;
+    // The folder its pictures are kept in.
+    const char* folder;
+};
+
+// The seeded role's record on the clock of the double seventh's first day
+// (and so with the temporary store that clock opens, empty), at VIP 11,
+// whose notices list the alchemy's and the ladder hegemony's.
+static std::string InSeasonRole(std::string role)
+{
+    const std::string with = "{new_role_with, #{";
+    const size_t at = role.find(with);
+    if (at != std::string::npos)
+        role.insert(at + with.size(), "clock_ms => 1704100000000, temp_items => [], ");
+    const std::string vip = "vip_exp => 100,";
+    const size_t vipAt = role.find(vip);
+    if (vipAt != std::string::npos)
+        role.replace(vipAt, vip.size(), "vip_exp => 3300,");
+    return role;
+}
+
+static const RoleStateRun RoleStateRuns[] = {
+    {0, "InSeason", "NUVRA_GALLERY_SEASONS", "in-season.terms", InSeasonRole, true, "in-season"},
+    {5, "Raised", "NUVRA_GALLERY_RAISED", "raised.terms", nullptr, false, "raised"},
+};
+
+static const RoleStateRun* RoleStateRunOf(int param)
+{
+    for (const RoleStateRun& run : RoleStateRuns)
+        if (run.param == param)
+            return &run;
+    return nullptr;
+}
+
+static std::string RoleStateRunName(const ::testing::TestParamInfo<int>& info)
+{
+    return RoleStateRunOf(info.param)->row;
+}
+
 class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {
 protected:
-    // The seeded role's rules after the seasons', its record on the
-    // clock of the double seventh's first day (and so with the temporary
-    // store that clock opens, empty).
-    static std::string InSeasonRules()
+    // The seeded role's rules, after a role-state run's own.
+    static std::string Rules(const RoleStateRun* run)
     {
-        std::string role = ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms");
-        const std::string with = "{new_role_with, #{";
-        const size_t at = role.find(with);
-        if (at != std::string::npos)
-            role.insert(at + with.size(), "clock_ms => 1704100000000, temp_items => [], ");
-        // The role at VIP 11, whose notices list the alchemy's and the
-        // ladder hegemony's.
-        const std::string vip = "vip_exp => 100,";
-        const size_t vipAt = role.find(vip);
-        if (vipAt != std::string::npos)
-            role.replace(vipAt, vip.size(), "vip_exp => 3300,");
-        return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/in-season.terms") + role;
-    }
-
-    // The raised role's fields read before the seeded role's, so that
-    // theirs win and the seeded role's others stay.
-    static std::string RaisedRules()
-    {
-        return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/raised.terms") + ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms");
+        const std::string role = ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms");
+        if (run == nullptr)
+            return role;
+        return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/" + std::string(run->rules)) + (run->role ? run->role(role) : role);
     }
 };
 
 TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
 {
-    const bool inSeason = GetParam() == 0;
-    const bool raised = GetParam() == 5;
-    const std::string share = inSeason || raised ? "1/1" : std::to_string(GetParam()) + "/4";
+    const RoleStateRun* run = RoleStateRunOf(GetParam());
+    const bool finals = run != nullptr && run->finals;
+    const std::string share = run != nullptr ? "1/1" : std::to_string(GetParam()) + "/4";
     seedReturningMember("Ann");
     // The member's friend, whose own record the server keeps.
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
@@ -1463,9 +1502,9 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
            "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 2, <<\"p1002\">> => 2},\n"
            "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
            "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";
-    // In season the arena's finals take Gus and Hal beside Ann and Fin,
-    // each with one card of level 1.
-    if (inSeason)
+    // The arena's finals take Gus and Hal beside Ann and Fin, each with one
+    // card of level 1.
+    if (finals)
     {
         for (const auto& [uid, name, card] : {std::tuple{"p1003", "Gus", "101"}, std::tuple{"p1004", "Hal", "107"}})
         {
@@ -1504,13 +1543,11 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
                "  notice => <<\"The Ravens fly at dusk.\">>, declaration => <<\"We watch the river.\">>, leader => <<\"Gil\">>}]}}.\n";
         std::ofstream(root / "run/shared/guild-f1.terms") << "{shared_record, 1, #{leader => <<\"p1003\">>}}.\n";
     }
-    startServers("", inSeason ? InSeasonRules() : raised ? RaisedRules() : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
+    startServers("", Rules(run));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", share.c_str(), 1);
-    if (inSeason)
-        setenv("NUVRA_GALLERY_SEASONS", "1", 1);
-    if (raised)
-        setenv("NUVRA_GALLERY_RAISED", "1", 1);
+    if (run != nullptr)
+        setenv(run->flag, "1", 1);
     setenv("NUVRA_ROAD_END", "gallery.done", 1);
     // Every window and the controls of the menu's windows and theirs, one
     // after another: the longest road, given the most of the test's time.
@@ -1520,17 +1557,16 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
     const auto start = std::chrono::steady_clock::now();
     // The gallery's gestures (a swipe, the back key), each played on its
-    // mark; the runs in season and raised press none of the windows they
-    // are for.
-    const int status = runPlayer(inSeason || raised ? "" : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
+    // mark; the role-state runs press none of the windows they are for.
+    const int status = runPlayer(run != nullptr ? "" : ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/gestures.timeline"));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     unsetenv("NUVRA_ROAD_GALLERY");
-    unsetenv("NUVRA_GALLERY_SEASONS");
-    unsetenv("NUVRA_GALLERY_RAISED");
+    if (run != nullptr)
+        unsetenv(run->flag);
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     unsetenv("NUVRA_GALLERY_REASONS");
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (inSeason ? std::string("in-season") : raised ? std::string("raised") : "share-" + std::to_string(GetParam()));
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (run != nullptr ? std::string(run->folder) : "share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
     fs::create_directories(kept.parent_path(), ec);
@@ -1571,8 +1607,8 @@ INSTANTIATE_TEST_SUITE_P(Quarters, SeededRoleGallery, ::testing::Values(1, 2, 3,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 1 ? "First" : info.param == 2 ? "Second" : info.param == 3 ? "Third" : "Fourth");
                          });
-INSTANTIATE_TEST_SUITE_P(Seasons, SeededRoleGallery, ::testing::Values(0), [](const ::testing::TestParamInfo<int>&) { return std::string("InSeason"); });
-INSTANTIATE_TEST_SUITE_P(Raised, SeededRoleGallery, ::testing::Values(5), [](const ::testing::TestParamInfo<int>&) { return std::string("Raised"); });
+INSTANTIATE_TEST_SUITE_P(Seasons, SeededRoleGallery, ::testing::Values(RoleStateRuns[0].param), RoleStateRunName);
+INSTANTIATE_TEST_SUITE_P(Raised, SeededRoleGallery, ::testing::Values(RoleStateRuns[1].param), RoleStateRunName);
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 

@@ -64,20 +64,17 @@ public partial class WindowGalleryDriver
             this.from = from;
         }
 
-        public DeepWay Tap(Type window, string path, Lead lead)
+        private DeepWay Add(List<DeepTap> to, Type window, string path, Lead lead, Type back, bool named, bool optional)
         {
-            taps.Add(new DeepTap { window = window, path = path, lead = lead });
+            to.Add(new DeepTap { window = window, path = path, lead = lead, to = back, named = named, optional = optional });
             return this;
         }
 
+        public DeepWay Tap(Type window, string path, Lead lead) { return Add(taps, window, path, lead, null, false, false); }
+
         public DeepWay Opens(Type window, string path) { return Tap(window, path, Lead.Opens); }
         public DeepWay Stays(Type window, string path) { return Tap(window, path, Lead.Stays); }
-        public DeepWay Returns(Type window, string path, Type to)
-        {
-            Tap(window, path, Lead.Returns);
-            taps[taps.Count - 1].to = to;
-            return this;
-        }
+        public DeepWay Returns(Type window, string path, Type to) { return Add(taps, window, path, Lead.Returns, to, false, false); }
 
         public DeepWay Holds(Type window, string path) { return Tap(window, path, Lead.Holds); }
 
@@ -88,51 +85,22 @@ public partial class WindowGalleryDriver
         // chose.
         public readonly List<DeepTap> afterwards = new List<DeepTap>();
 
-        public DeepWay Afterwards(Type window, string path, Lead lead, Type to)
-        {
-            afterwards.Add(new DeepTap { window = window, path = path, lead = lead, to = to });
-            return this;
-        }
+        public DeepWay Afterwards(Type window, string path, Lead lead, Type to) { return Add(afterwards, window, path, lead, to, false, false); }
 
         // Held to its long press, which chooses and goes back.
-        public DeepWay HoldsBack(Type window, string path, Type to)
-        {
-            Tap(window, path, Lead.HoldsBack);
-            taps[taps.Count - 1].to = to;
-            return this;
-        }
+        public DeepWay HoldsBack(Type window, string path, Type to) { return Add(taps, window, path, Lead.HoldsBack, to, false, false); }
 
         public DeepWay Menu(string control) { return Tap(typeof(MainMenuWindow), control, Lead.Menu); }
 
         // A tap on the control whose name starts so.
-        public DeepWay Named(Type window, string start, Lead lead)
-        {
-            Tap(window, start, lead);
-            taps[taps.Count - 1].named = true;
-            return this;
-        }
+        public DeepWay Named(Type window, string start, Lead lead) { return Add(taps, window, start, lead, null, true, false); }
 
         // A named tap on a box that comes only on some ways.
-        public DeepWay NamedIfShown(Type window, string start, Lead lead)
-        {
-            Named(window, start, lead);
-            taps[taps.Count - 1].optional = true;
-            return this;
-        }
+        public DeepWay NamedIfShown(Type window, string start, Lead lead) { return Add(taps, window, start, lead, null, true, true); }
 
-        public DeepWay AfterwardsNamed(Type window, string start, Lead lead)
-        {
-            Afterwards(window, start, lead, null);
-            afterwards[afterwards.Count - 1].named = true;
-            return this;
-        }
+        public DeepWay AfterwardsNamed(Type window, string start, Lead lead) { return Add(afterwards, window, start, lead, null, true, false); }
 
-        public DeepWay AfterwardsIfShown(Type window, string start, Lead lead)
-        {
-            AfterwardsNamed(window, start, lead);
-            afterwards[afterwards.Count - 1].optional = true;
-            return this;
-        }
+        public DeepWay AfterwardsIfShown(Type window, string start, Lead lead) { return Add(afterwards, window, start, lead, null, true, true); }
 
         // Windows the way passes, pictured as they come on it (before or
         // after its target), as the target is.
@@ -232,8 +200,7 @@ public partial class WindowGalleryDriver
                      .Afterwards(typeof(IntensifyCardChooseWindow), "Content/confirm", Lead.Returns, null));
         // A card's skill held in the card book: its tips.
         ways.Add(new DeepWay(typeof(SkillTipsWindow), typeof(CardBookWindow)).Holds(typeof(CardBookWindow), "Content/Details/MainSkill"));
-        AddSeasonWays(ways);
-        AddRaisedWays(ways);
+        AddRoleStateWays(ways);
         return ways;
     }
 
@@ -352,11 +319,8 @@ public partial class WindowGalleryDriver
             {
                 Debug.Log(tag + way + " opens " + target.Name);
                 cameWith[target] = way.ToString();
-                errors.Clear();
-                listening = true;
-                IEnumerator picturing = PictureFirstReach(at);
+                IEnumerator picturing = PictureHeard(at);
                 while (picturing.MoveNext()) yield return picturing.Current;
-                listening = false;
                 if (lift != null) lift();
                 // What the way chose put back as a player would, where a
                 // later window needs it so.
@@ -586,11 +550,8 @@ public partial class WindowGalleryDriver
         if (menuOpeners.ContainsKey(type) || innerOpeners.ContainsKey(type) || cameWith.ContainsKey(type)) yield break;
         Debug.Log(tag + way + " passes " + type.Name);
         cameWith[type] = way.ToString();
-        errors.Clear();
-        listening = true;
-        IEnumerator picturing = PictureFirstReach(w);
+        IEnumerator picturing = PictureHeard(w);
         while (picturing.MoveNext()) yield return picturing.Current;
-        listening = false;
     }
 
     // Lifts the finger from what the last walk held, once its panel is

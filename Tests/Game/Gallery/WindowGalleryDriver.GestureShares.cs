@@ -7,26 +7,59 @@
 // draws them as they came (or from their prefabs, where its gesture
 // stopped short) and no other share draws them.
 using System;
+using System.Collections;
 using System.Collections.Generic;
 
 public partial class WindowGalleryDriver
 {
-    // The chat button's way over the guild home: its entry panel, the
-    // newest lines' view and the composer that view's write opens.
-    private static readonly HashSet<string> ChatButtonWindows = new HashSet<string> { "NewChatWindow", "ChatViewWindow", "ChatSendMsgWindow" };
+    // A gesture's way: the windows it reaches, whether this share makes it,
+    // and the walk that makes it (from the menu, back to the menu).
+    private sealed class GestureWay
+    {
+        public readonly string[] reaches;
+        public readonly Func<WindowGalleryDriver, bool> madeHere;
+        public readonly Func<WindowGalleryDriver, WindowManager, IEnumerator> walk;
 
-    // The timed notice's way to the announcements: a guide's window and
-    // the windows its go jumps to (the role's guides lead to the guild, the
-    // platform's friends and the ladder's hub).
-    private static readonly HashSet<string> GuideWindows = new HashSet<string> { "TextSeverNoticeGuideWindow", "GuildWindow", "PlatformFriendWindow", "LaddersWindow" };
+        public GestureWay(string[] reaches, Func<WindowGalleryDriver, bool> madeHere, Func<WindowGalleryDriver, WindowManager, IEnumerator> walk)
+        {
+            this.reaches = reaches;
+            this.madeHere = madeHere;
+            this.walk = walk;
+        }
+    }
+
+    // The gestures in the order they are made. The back key is pressed in
+    // every share. The chat button floats over the guild home, which the
+    // guild's share opens; the notices' swipe and the timed notice's way to
+    // the announcements are made in the share that presses the notices'
+    // controls (the latter where the menu opens the ways to grow, whose
+    // timed notice leads there): a guide's window and the windows its go
+    // jumps to (the role's guides lead to the guild, the platform's friends
+    // and the ladder's hub).
+    private static GestureWay[] gestureWays;
+
+    private static GestureWay[] GestureWays
+    {
+        get { return gestureWays ?? (gestureWays = new[] {
+        new GestureWay(new[] { typeof(QuitConfirmWindow).Name }, d => true, (d, w) => d.BackKeyOverTheMenu(w)),
+        new GestureWay(ChatButtonWindows(), d => d.GuildHere(), (d, w) => d.ChatButtonOverTheGuild(w)),
+        new GestureWay(new string[0], d => d.NoticesHere(), (d, w) => d.NoticeRowsBelowTheClip(w)),
+        new GestureWay(new[] { typeof(TextSeverNoticeGuideWindow).Name, typeof(GuildWindow).Name, typeof(PlatformFriendWindow).Name, typeof(LaddersWindow).Name },
+                       d => d.NoticesHere() && d.menuOpeners.ContainsKey(typeof(IncreaseWayWindow)), (d, w) => d.GuideNoticesOfTheAnnouncements(w)),
+        }); }
+    }
+
+    private bool NoticesHere()
+    {
+        return menuShare.Contains(typeof(NoticeWindow));
+    }
 
     // True where this share makes the gesture that reaches the window,
     // false where another share does, null for a window no gesture reaches.
     private bool? GestureOwns(Type t)
     {
-        if (InSeason) return null;
-        if (ChatButtonWindows.Contains(t.Name)) return GuildHere();
-        if (GuideWindows.Contains(t.Name)) return menuShare.Contains(typeof(NoticeWindow)) && menuOpeners.ContainsKey(typeof(IncreaseWayWindow));
-        return null;
+        if (RoleState != null) return null;
+        GestureWay way = Array.Find(GestureWays, g => Array.IndexOf(g.reaches, t.Name) >= 0);
+        return way == null ? (bool?)null : way.madeHere(this);
     }
 }

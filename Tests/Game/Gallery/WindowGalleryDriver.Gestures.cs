@@ -22,9 +22,38 @@ public partial class WindowGalleryDriver
     private static extern void _timelineMark(string name);
 
     // The gestures the timeline holds, each once a mark: its swipes and its
-    // presses of the back key.
-    private const int TimelineSwipes = 60, TimelineBackKeys = 6;
+    // presses of the back key, counted from the timeline the road plays.
+    private static int TimelineSwipes { get { return TimelineMarks("gallery.swipe."); } }
+    private static int TimelineBackKeys { get { return TimelineMarks("gallery.back."); } }
     private int swipesMade, backKeysMade;
+
+    // The timeline's marks, read once from the gallery's folder (the one
+    // that holds the file NUVRA_GALLERY_REASONS names): by the start of a
+    // mark's name, the marks from 1 with none missing before them, since
+    // the gallery raises them one after another. No timeline, no marks.
+    private const string TimelineFile = "gestures.timeline";
+    private static List<string> timelineMarks;
+
+    private static int TimelineMarks(string start)
+    {
+        if (timelineMarks == null)
+        {
+            timelineMarks = new List<string>();
+            string reasonsFile = Environment.GetEnvironmentVariable("NUVRA_GALLERY_REASONS");
+            string file = string.IsNullOrEmpty(reasonsFile) ? null : System.IO.Path.Combine(System.IO.Path.GetDirectoryName(reasonsFile), TimelineFile);
+            if (file != null && System.IO.File.Exists(file))
+                foreach (string line in System.IO.File.ReadAllLines(file))
+                {
+                    string[] words = line.Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
+                    if (words.Length >= 3 && words[0] == "at" && words[1] == "mark" && !timelineMarks.Contains(words[2])) timelineMarks.Add(words[2]);
+                }
+            else
+                Debug.Log("gallery role: no gestures' timeline at " + (file ?? "(no gallery folder named)") + "; no gesture is made");
+        }
+        int n = 0;
+        while (timelineMarks.Contains(start + (n + 1))) n++;
+        return n;
+    }
 
     // The swipe's path, in the screen's points from its top left (the
     // timeline's), on a screen 320 by 480 points.
@@ -32,35 +61,14 @@ public partial class WindowGalleryDriver
 
     private IEnumerator TakeGestures(WindowManager windows)
     {
-        // The runs in season and raised press none of the windows the
-        // gestures are for.
-        if (InSeason || Raised) yield break;
-        IEnumerator key = BackKeyOverTheMenu(windows);
-        while (key.MoveNext()) yield return key.Current;
-        // The entry panel's channel is the chat's choice of channel: put back
-        // as it was, as a player chooses his tab again, so that the chat the
-        // menu opens after shows the channel it showed before.
-        int channel = ChatManager.GetInstance().currentChannel;
-        IEnumerator chat = FloatingChatOverTheGuild(windows);
-        while (chat.MoveNext()) yield return chat.Current;
-        ChatManager.GetInstance().currentChannel = channel;
-        // The panel's close showed the chat button again over the guild
-        // home; the way back to the menu hides it (a menu made anew by its
-        // begin's refresh, the frame after it has opened), and a button
-        // left standing over the menu is the home's error.
-        IEnumerator back = Restore(windows, null);
-        while (back.MoveNext()) yield return back.Current;
-        WindowBase menu = Home(windows);
-        System.Diagnostics.Stopwatch begun = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, begun) && menu != null && !menu.isDestroyed && menu.beginsRun == 0; f++) yield return null;
-        if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
+        // The role-state runs press none of the windows the gestures are
+        // for.
+        if (RoleState != null) yield break;
+        foreach (GestureWay way in GestureWays)
         {
-            RecordError(typeof(GuildMainWindow), "the chat button stands over the menu after the way back from GuildMainWindow");
+            IEnumerator walking = way.walk(this, windows);
+            while (walking.MoveNext()) yield return walking.Current;
         }
-        IEnumerator notices = NoticeRowsBelowTheClip(windows);
-        while (notices.MoveNext()) yield return notices.Current;
-        IEnumerator guides = GuideNoticesOfTheAnnouncements(windows);
-        while (guides.MoveNext()) yield return guides.Current;
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
         BackGroundWindow standing = windows.backgroundWindow;
@@ -159,24 +167,61 @@ public partial class WindowGalleryDriver
     // opened and closed leaves it over the guild home, where its tap opens
     // the chat's entry panel; the panel's fold shows the newest world lines'
     // shortcut, whose view's write opens the composer.
-    private static readonly string[] ChatEntrySteps = { NewChatWindow.FoldName, NewChatWindow.FirstShortcutName, ChatViewWindow.WriteName };
+    // Each step names the control tapped and the window it opens (none:
+    // the fold stays on the panel).
+    private static readonly KeyValuePair<string, Type>[] ChatEntrySteps =
+    {
+        new KeyValuePair<string, Type>(NewChatWindow.FoldName, null),
+        new KeyValuePair<string, Type>(NewChatWindow.FirstShortcutName, typeof(ChatViewWindow)),
+        new KeyValuePair<string, Type>(ChatViewWindow.WriteName, typeof(ChatSendMsgWindow)),
+    };
+
+    // The window the chat button opens over the guild home.
+    private static readonly Type ChatButtonOpens = typeof(NewChatWindow);
+
+    // The windows the chat button's way reaches: its entry panel and the
+    // windows the panel's steps open.
+    private static string[] ChatButtonWindows()
+    {
+        List<string> reached = new List<string> { ChatButtonOpens.Name };
+        foreach (KeyValuePair<string, Type> step in ChatEntrySteps)
+            if (step.Value != null) reached.Add(step.Value.Name);
+        return reached.ToArray();
+    }
+
+    private IEnumerator ChatButtonOverTheGuild(WindowManager windows)
+    {
+        // The entry panel's channel is the chat's choice of channel: put back
+        // as it was, as a player chooses his tab again, so that the chat the
+        // menu opens after shows the channel it showed before.
+        int channel = ChatManager.GetInstance().currentChannel;
+        IEnumerator chat = FloatingChatOverTheGuild(windows);
+        while (chat.MoveNext()) yield return chat.Current;
+        ChatManager.GetInstance().currentChannel = channel;
+        // The panel's close showed the chat button again over the guild
+        // home; the way back to the menu hides it (a menu made anew by its
+        // begin's refresh, the frame after it has opened), and a button
+        // left standing over the menu is the home's error.
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        WindowBase menu = Home(windows);
+        System.Diagnostics.Stopwatch begun = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, begun) && menu != null && !menu.isDestroyed && menu.beginsRun == 0; f++) yield return null;
+        if (windows.chatEntry != null && windows.chatEntry.gameObject.activeInHierarchy)
+        {
+            RecordError(typeof(GuildMainWindow), "the chat button stands over the menu after the way back from GuildMainWindow");
+        }
+    }
 
     private IEnumerator FloatingChatOverTheGuild(WindowManager windows)
     {
         // The share that presses the guild home's controls: the home shows
         // its background, which would stand behind the windows another
         // share draws after.
-        if (TraceNames != null ? !Traced("NewChatWindow") : !GuildHere()) yield break;
-        string control;
-        if (!menuOpeners.TryGetValue(typeof(GuildMainWindow), out control))
-        {
-            Debug.Log(tag + "the chat button: no control of the menu opens GuildMainWindow");
-            yield break;
-        }
-        IEnumerator toTheMenu = Restore(windows, null);
-        while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
+        if (TraceNames != null ? !Traced(ChatButtonOpens.Name) : !GuildHere()) yield break;
         WindowBase home = null;
-        IEnumerator opening = OpenFromMenu(windows, control, typeof(GuildMainWindow), w => home = w);
+        string control = null;
+        IEnumerator opening = OpenByItsMenuControl(windows, typeof(GuildMainWindow), "the chat button", (w, c) => { home = w; control = c; });
         while (opening.MoveNext()) yield return opening.Current;
         if (home == null) yield break;
         string way = "the menu's " + control;
@@ -214,19 +259,20 @@ public partial class WindowGalleryDriver
         button.OnClick();
         way += ", then the chat button over it";
         WindowBase at = null;
-        IEnumerator entering = NewWindow(windows, before, typeof(NewChatWindow), w => at = w);
+        IEnumerator entering = NewWindow(windows, before, ChatButtonOpens, w => at = w);
         while (entering.MoveNext()) yield return entering.Current;
         if (at == null)
         {
-            Debug.Log(tag + "the chat button over GuildMainWindow opened no NewChatWindow");
+            Debug.Log(tag + "the chat button over GuildMainWindow opened no " + ChatButtonOpens.Name);
             yield break;
         }
         List<string> reached = new List<string>();
         IEnumerator picturing = PictureOverOthers(windows, at, way, reached);
         while (picturing.MoveNext()) yield return picturing.Current;
         // The panel's shortcut to the newest lines, and their view's write.
-        foreach (string leaf in ChatEntrySteps)
+        foreach (KeyValuePair<string, Type> step in ChatEntrySteps)
         {
+            string leaf = step.Key;
             if (at == null || at.isDestroyed || !at.IsOpen) break;
             string path = Controls(at).Find(p => p.Substring(p.LastIndexOf('/') + 1) == leaf);
             string hostName = at.GetType().Name;
@@ -237,7 +283,7 @@ public partial class WindowGalleryDriver
                 break;
             }
             way += ", then " + hostName + "'s " + path;
-            if (leaf == NewChatWindow.FoldName)
+            if (step.Value == null)
             {
                 // The fold stays on the panel and shows its shortcuts.
                 IEnumerator settling = Settle(at);
@@ -252,6 +298,8 @@ public partial class WindowGalleryDriver
                 Debug.Log(tag + "the chat button's way: " + hostName + "'s " + path + " opened no window");
                 break;
             }
+            if (opened.GetType() != step.Value)
+                Debug.Log(tag + "the chat button's way: " + hostName + "'s " + path + " opened " + opened.GetType().Name + ", not " + step.Value.Name);
             IEnumerator shown = PictureOverOthers(windows, opened, way, reached);
             while (shown.MoveNext()) yield return shown.Current;
             at = opened;
@@ -271,16 +319,9 @@ public partial class WindowGalleryDriver
     private IEnumerator GuildLinkOutOfTheGuild(WindowManager windows)
     {
         if (TraceNames != null && !Traced("GuildListWindow")) yield break;
-        string control;
-        if (!menuOpeners.TryGetValue(typeof(ChatWindow), out control))
-        {
-            Debug.Log(tag + "the guild's link: no control of the menu opens ChatWindow");
-            yield break;
-        }
-        IEnumerator toTheMenu = Restore(windows, null);
-        while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
         WindowBase chat = null;
-        IEnumerator opening = OpenFromMenu(windows, control, typeof(ChatWindow), w => chat = w);
+        string control = null;
+        IEnumerator opening = OpenByItsMenuControl(windows, typeof(ChatWindow), "the guild's link", (w, c) => { chat = w; control = c; });
         while (opening.MoveNext()) yield return opening.Current;
         if (chat == null) yield break;
         UITextLabel label = null;
@@ -409,10 +450,8 @@ public partial class WindowGalleryDriver
         if (TraceNames != null && !Traced("NoticeWindow")) yield break;
         string control;
         if (!menuShare.Contains(typeof(NoticeWindow)) || !menuOpeners.TryGetValue(typeof(NoticeWindow), out control)) yield break;
-        IEnumerator toTheMenu = Restore(windows, null);
-        while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
         WindowBase host = null;
-        IEnumerator opening = OpenFromMenu(windows, control, typeof(NoticeWindow), w => host = w);
+        IEnumerator opening = OpenFromHome(windows, control, typeof(NoticeWindow), w => host = w);
         while (opening.MoveNext()) yield return opening.Current;
         NoticeItemList list = host == null ? null : host.GetComponentInChildren<NoticeItemList>();
         if (list == null)
@@ -467,10 +506,8 @@ public partial class WindowGalleryDriver
         List<string> reached = new List<string>();
         for (int round = 0; round < 6; round++)
         {
-            IEnumerator toTheMenu = Restore(windows, null);
-            while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
             WindowBase ways = null;
-            IEnumerator opening = OpenFromMenu(windows, control, typeof(IncreaseWayWindow), w => ways = w);
+            IEnumerator opening = OpenFromHome(windows, control, typeof(IncreaseWayWindow), w => ways = w);
             while (opening.MoveNext()) yield return opening.Current;
             IncreaseWayItem timed = null;
             foreach (IncreaseWayItem item in ways == null ? new IncreaseWayItem[0] : ways.GetComponentsInChildren<IncreaseWayItem>(false))

@@ -133,11 +133,7 @@ public partial class WindowGalleryDriver
     private IEnumerator LadderSeatFights(WindowManager windows)
     {
         string ladder;
-        if (!menuOpeners.TryGetValue(typeof(LaddersWindow), out ladder))
-        {
-            Debug.Log(tag + "the ladder's fights: the menu opens no ladder hub; no fight");
-            yield break;
-        }
+        if (!FoundOrTold(menuOpeners, typeof(LaddersWindow), "the ladder's fights: the menu opens no ladder hub; no fight", out ladder)) yield break;
         InnerOpener toTheHub = new InnerOpener { menuControl = ladder, first = typeof(LaddersWindow) };
         IEnumerator robot = Fight(windows, toTheHub, typeof(LaddersWindow), LadderOpponentGrid.ItemPattern + "$", null);
         while (robot.MoveNext()) yield return robot.Current;
@@ -171,11 +167,8 @@ public partial class WindowGalleryDriver
     private IEnumerator FindOtherGuildWays(WindowManager windows)
     {
         InnerOpener toTheSearch;
-        if (!innerOpeners.TryGetValue(typeof(GuildSearchWindow), out toTheSearch))
-        {
-            Debug.Log(tag + "another guild: the no-guild page opened no search; its page not reached");
+        if (!FoundOrTold(innerOpeners, typeof(GuildSearchWindow), "another guild: the no-guild page opened no search; its page not reached", out toTheSearch))
             yield break;
-        }
         WindowBase search = null;
         IEnumerator reaching = ReachWindow(windows, toTheSearch, typeof(GuildSearchWindow), w => search = w);
         while (reaching.MoveNext()) yield return reaching.Current;
@@ -318,10 +311,10 @@ public partial class WindowGalleryDriver
     // the leader's managing of him (nothing in it is pressed).
     private IEnumerator TakeInAndManage(WindowManager windows, InnerOpener toMembers)
     {
-        WindowBase list = null;
-        IEnumerator reaching = ReachWindow(windows, toMembers, typeof(GuildMemberWindow), w => list = w);
+        GuildMemberWindow memberWindow = null;
+        IEnumerator reaching = Reach<GuildMemberWindow>(windows, toMembers, w => memberWindow = w);
         while (reaching.MoveNext()) yield return reaching.Current;
-        GuildMemberWindow memberWindow = list as GuildMemberWindow;
+        WindowBase list = memberWindow;
         string applications = memberWindow == null || memberWindow.applicationsButton == null || !memberWindow.applicationsButton.activeInHierarchy
                               ? null : PathBelow(memberWindow.applicationsButton.transform, memberWindow.transform);
         HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
@@ -346,8 +339,7 @@ public partial class WindowGalleryDriver
         }
         if (accept == null || !Tap(asked, accept))
         {
-            Debug.Log(tag + "the leader's windows: " + (asked == null ? "the member list opened no applications" : "no application waits") + "; no member to manage");
-            IEnumerator away = Restore(windows, null);
+            IEnumerator away = GiveUp(windows, "the leader's windows: " + (asked == null ? "the member list opened no applications" : "no application waits") + "; no member to manage");
             while (away.MoveNext()) yield return away.Current;
             yield break;
         }
@@ -394,15 +386,13 @@ public partial class WindowGalleryDriver
     // way opens it read-only.
     private IEnumerator WriteTheNotice(WindowManager windows, InnerOpener toNotice)
     {
-        WindowBase reached = null;
-        IEnumerator reaching = ReachWindow(windows, toNotice, typeof(GuildMasterInterfaceWindow), w => reached = w);
+        GuildMasterInterfaceWindow box = null;
+        IEnumerator reaching = Reach<GuildMasterInterfaceWindow>(windows, toNotice, w => box = w);
         while (reaching.MoveNext()) yield return reaching.Current;
-        GuildMasterInterfaceWindow box = reached as GuildMasterInterfaceWindow;
         string edit = ControlNamed(box, GuildMasterInterfaceWindow.EditName);
         if (box == null || edit == null || box.textInput == null || !Tap(box, edit))
         {
-            Debug.Log(tag + "the leader's windows: " + (box == null ? "the notice opened no box" : "the notice's box takes no edit"));
-            IEnumerator away = Restore(windows, null);
+            IEnumerator away = GiveUp(windows, "the leader's windows: " + (box == null ? "the notice opened no box" : "the notice's box takes no edit"));
             while (away.MoveNext()) yield return away.Current;
             yield break;
         }

@@ -16,8 +16,6 @@ using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
-    private static readonly bool Raised = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_GALLERY_RAISED"));
-
     // The menu's controls pressed on the raised role: the strengthening,
     // the beast and the ways to grow.
     private static readonly HashSet<string> RaisedMenuControls = new HashSet<string>
@@ -37,27 +35,6 @@ public partial class WindowGalleryDriver
         "IncreaseBeastEvolutionWindow", "CardUpgradeResultWindow", "EquipEvoAttrWindow", "SkillUpLevelWindow", "MainCardSurmountWindow",
     };
 
-    // The other runs leave the raised role's windows to its run.
-    private static bool LeftToTheRaised(Type t)
-    {
-        return !Raised && RaisedWindows.Contains(t.Name);
-    }
-
-    private static bool PressedRaised(string menuControl)
-    {
-        return !Raised || RaisedMenuControls.Contains(menuControl);
-    }
-
-    private static List<KeyValuePair<Type, InnerOpener>> RaisedHostsOf(List<KeyValuePair<Type, InnerOpener>> found)
-    {
-        return Raised ? found.FindAll(h => RaisedHosts.Contains(h.Key.Name)) : found;
-    }
-
-    private static void KeepTheRaisedWindows(List<Type> classes)
-    {
-        if (Raised) classes.RemoveAll(t => !RaisedWindows.Contains(t.Name));
-    }
-
     // The raised role's ways. On the strengthening, the advance's second
     // use on the list's first card, which hands it and its spare to the
     // skill choice (nothing is chosen), comes before the inheritance and
@@ -65,7 +42,6 @@ public partial class WindowGalleryDriver
     // which spends its stones, comes after the evolutions' list.
     private static void AddRaisedWays(List<DeepWay> ways)
     {
-        if (!Raised) return;
         // The other runs' ways lead to windows they draw, and strengthen or
         // spend the cards these ways choose.
         ways.Clear();

@@ -17,8 +17,6 @@ using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
-    private static readonly bool InSeason = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_GALLERY_SEASONS"));
-
     // The menu's controls pressed in season: the arena's cup door and the
     // competitions' hall.
     private static readonly HashSet<string> SeasonMenuControls = new HashSet<string>
@@ -47,37 +45,14 @@ public partial class WindowGalleryDriver
         "AlchemyBuyTipWindow", "AlchemyContentAddWindow", "NoticeLadderHegemoneyWindow",
     };
 
-    // A share of the run between seasons leaves the seasons' windows to the
-    // run in season.
-    private static bool LeftToTheSeason(Type t)
-    {
-        return !InSeason && SeasonWindows.Contains(t.Name);
-    }
-
-    private static bool PressedInSeason(string menuControl)
-    {
-        return !InSeason || SeasonMenuControls.Contains(menuControl);
-    }
-
-    private static List<KeyValuePair<Type, InnerOpener>> SeasonHostsOf(List<KeyValuePair<Type, InnerOpener>> found)
-    {
-        return InSeason ? found.FindAll(h => SeasonHosts.Contains(h.Key.Name)) : found;
-    }
-
     // The alchemy's ten uses, confirmed on its question: the results' list
     // comes once their effects have played (the role spends its gems).
     private static void AddSeasonWays(List<DeepWay> ways)
     {
-        if (!InSeason) return;
         ways.Add(new DeepWay(typeof(AlchemyContentAddWindow), typeof(NoticeWindow))
                      .Stays(typeof(NoticeWindow), "Content/Tabs/21")
                      .Opens(typeof(NoticeWindow), "Content/Page/page/Body/ten")
                      .Opens(typeof(AlchemyBuyTipWindow), "Content/confirm"));
-    }
-
-    private static void KeepTheSeasonsWindows(List<Type> classes)
-    {
-        if (InSeason) classes.RemoveAll(t => !SeasonWindows.Contains(t.Name));
     }
 
     // The festival's board: a role above the notices' level goes from the
@@ -89,7 +64,7 @@ public partial class WindowGalleryDriver
     // finds the board gone from the next menu's begin.
     private IEnumerator PictureTheStartUp(WindowManager windows)
     {
-        if (!InSeason || windows == null) yield break;
+        if (windows == null) yield break;
         // Read as every window is, before the gallery's own reading begins.
         LegibilityCheck.LoadRecipes(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadTexts(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
@@ -113,11 +88,8 @@ public partial class WindowGalleryDriver
             if (w is MainMenuWindow || !Begun(w) || cameWith.ContainsKey(w.GetType())) continue;
             came.Add(w.GetType().Name);
             cameWith[w.GetType()] = "the first menu after the login";
-            errors.Clear();
-            listening = true;
-            IEnumerator picturing = PictureFirstReach(w);
+            IEnumerator picturing = PictureHeard(w);
             while (picturing.MoveNext()) yield return picturing.Current;
-            listening = false;
         }
         Debug.Log(tag + "the first menu after the login brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing") + " in its place");
     }
@@ -127,7 +99,6 @@ public partial class WindowGalleryDriver
     // fight.
     private IEnumerator SeasonFights(WindowManager windows)
     {
-        if (!InSeason) yield break;
         IEnumerator matches = TheFinalsMatches(windows);
         while (matches.MoveNext()) yield return matches.Current;
         IEnumerator final = Fight(windows, typeof(BattleLineupWindow), BattleLineupWindow.FightName);
@@ -145,10 +116,8 @@ public partial class WindowGalleryDriver
         if (!innerOpeners.TryGetValue(typeof(ArenaFinalsWindow), out toTheFinals)) yield break;
         foreach (bool guessing in new[] { true, false })
         {
-            IEnumerator back = Restore(windows, null);
-            while (back.MoveNext()) yield return back.Current;
             WindowBase finals = null;
-            IEnumerator reaching = ReachWindow(windows, toTheFinals, typeof(ArenaFinalsWindow), w => finals = w);
+            IEnumerator reaching = ReachFromHome(windows, toTheFinals, typeof(ArenaFinalsWindow), w => finals = w);
             while (reaching.MoveNext()) yield return reaching.Current;
             ArenaMatchNode match = null;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();

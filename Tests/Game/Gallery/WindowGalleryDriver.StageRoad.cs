@@ -15,11 +15,21 @@ public partial class WindowGalleryDriver
     private IEnumerator StageRoad(WindowManager windows, string missions)
     {
         if (TraceNames != null && !Traced("MissionStageTipWindow")) yield break;
-        InnerOpener toThePass = new InnerOpener { menuControl = missions, first = typeof(MissionWindow) }
+        IEnumerator road = FightOnTheNextMap(windows, missions, StageRoadPath);
+        while (road.MoveNext()) yield return road.Current;
+    }
+
+    // A road of the next chapter's map (the mission window's next chapter,
+    // its map, the road's row) fought from its mission's start, then the
+    // way back: a way that no longer reached the road leaves its windows
+    // open.
+    private IEnumerator FightOnTheNextMap(WindowManager windows, string missions, string row)
+    {
+        InnerOpener toTheRoad = new InnerOpener { menuControl = missions, first = typeof(MissionWindow) }
             .Then(typeof(MissionWindow), "Content/" + MissionWindow.NextChapterName, true)
             .Then(typeof(MissionWindow), "Content/" + MissionWindow.MapName)
-            .Then(typeof(MissionChapterWindow), StageRoadPath);
-        IEnumerator road = Fight(windows, toThePass, typeof(MissionJoinWindow), "start", null);
+            .Then(typeof(MissionChapterWindow), row);
+        IEnumerator road = Fight(windows, toTheRoad, typeof(MissionJoinWindow), "start", null);
         while (road.MoveNext()) yield return road.Current;
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;

@@ -45,10 +45,15 @@ public partial class WindowGalleryDriver : MonoBehaviour
     private const double OpenSeconds = 300;
 
     // A window whose figures or parts still move to their rest (the team
-    // editor's power rolling up, its columns dropping in).
+    // editor's power rolling up, its columns dropping in, the dungeon's
+    // award revealing itself piece by piece with its close last; on the
+    // hero road the award's panel plays in its place).
     private static bool Settling(WindowBase w)
     {
-        return w != null && !w.isDestroyed && w.Settling;
+        if (w == null || w.isDestroyed) return false;
+        FubenAwardWindow award = w as FubenAwardWindow;
+        if (award != null && award.IsOpen && !award.heroRoadMode && !award.IsAtRest()) return true;
+        return w.Settling;
     }
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
@@ -170,6 +175,19 @@ public partial class WindowGalleryDriver : MonoBehaviour
         menu.ButtonClicked(control);
     }
 
+    // A press whose handler fails is told, and the gallery goes on.
+    private void PressMenuControlTold(MainMenuWindow menu, string control)
+    {
+        try
+        {
+            PressMenuControl(menu, control);
+        }
+        catch (Exception e)
+        {
+            Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
+        }
+    }
+
     // Such a control is made ready by the menu's begin step: a player taps
     // it on the menu as it stands then (one switched off stays so).
     private IEnumerator UntilReady(MainMenuWindow menu, string control)
@@ -203,6 +221,23 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // screen's gallery draws them.
     private static readonly HashSet<string> BeforeTheRole = new HashSet<string> { "GameLoginWindow" };
 
+    // The kinds of way that say which share draws the windows they reach:
+    // the deeper ways and the gestures.
+    private Func<Type, bool?>[] OwningWays()
+    {
+        return new Func<Type, bool?>[] { WayOwns, GestureOwns };
+    }
+
+    // A way's say over a window: it is drawn in the share that makes the
+    // way (true) and in no other (false), unless that other reached it by
+    // its own opener or presses it from the menu; null leaves it as it is.
+    private bool OwnedBy(bool? says, bool ours, Type t)
+    {
+        if (says == true) return true;
+        if (says == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) return false;
+        return ours;
+    }
+
     private IEnumerator Run()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -210,7 +245,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // gallery starts from the menu alone.
         if (onRole && windows != null)
         {
-            IEnumerator startUp = PictureTheStartUp(windows);
+            IEnumerator startUp = BeforeTheMenu(windows);
             while (startUp.MoveNext()) yield return startUp.Current;
             IEnumerator toTheMenu = Restore(windows, null);
             while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
@@ -251,8 +286,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             while (inner.MoveNext()) yield return inner.Current;
             IEnumerator fights = Fights(windows);
             while (fights.MoveNext()) yield return fights.Current;
-            IEnumerator seasonFights = SeasonFights(windows);
-            while (seasonFights.MoveNext()) yield return seasonFights.Current;
+            IEnumerator ownFights = RoleStateFights(windows);
+            while (ownFights.MoveNext()) yield return ownFights.Current;
             IEnumerator deeper = TakeDeeperWays(windows);
             while (deeper.MoveNext()) yield return deeper.Current;
             IEnumerator gestures = TakeGestures(windows);
@@ -274,13 +309,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
                                 (cameWith.TryGetValue(t, out came) && !came.StartsWith("the menu's ", StringComparison.Ordinal)) ||
                                 (!menuOpeners.ContainsKey(t) && i % shares == share);
-                    bool? byWay = WayOwns(t);
-                    if (byWay == true) ours = true;
-                    else if (byWay == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
-                    bool? byGesture = GestureOwns(t);
-                    if (byGesture == true) ours = true;
-                    else if (byGesture == false && !innerOpeners.ContainsKey(t) && !menuShare.Contains(t)) ours = false;
-                    if (LeftToTheSeason(t) || LeftToTheRaised(t)) ours = false;
+                    foreach (Func<Type, bool?> owns in OwningWays()) ours = OwnedBy(owns(t), ours, t);
+                    if (LeftToARoleStateRun(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
                     bool last;
                     if (LastOfItsShare(t, out last)) ours = last;
@@ -289,8 +319,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 classes = mine;
                 Debug.Log(tag + "share " + (share + 1) + " of " + shares + ": " + classes.Count + " windows");
             }
-            KeepTheSeasonsWindows(classes);
-            KeepTheRaisedWindows(classes);
+            KeepTheRoleStateWindows(classes);
             if (GuildHere())
             {
                 List<Type> last = classes.FindAll(t => OutOfTheGuild.Contains(t.Name));
@@ -783,20 +812,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (!field.IsLiteral || field.FieldType != typeof(string) || !field.Name.EndsWith("Button") || ControlsNotPressed.Contains(field.Name))
                 continue;
             string control = (string)field.GetRawConstantValue();
-            if (!PressedInSeason(control) || !PressedRaised(control)) continue;
+            if (!PressedOnThisRun(control)) continue;
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
             IEnumerator ready = UntilReady(menu, control);
             while (ready.MoveNext()) yield return ready.Current;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-            try
-            {
-                PressMenuControl(menu, control);
-            }
-            catch (Exception e)
-            {
-                Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
-            }
+            PressMenuControlTold(menu, control);
             WindowBase found = null, popup = null;
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
@@ -922,11 +944,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (menuOpeners.ContainsKey(type) || innerOpeners.ContainsKey(type) || cameWith.ContainsKey(type)) continue;
             cameWith[type] = way;
             Debug.Log(tag + type.Name + " came with " + way);
-            errors.Clear();
-            listening = true;
-            IEnumerator picturing = PictureFirstReach(w);
+            IEnumerator picturing = PictureHeard(w);
             while (picturing.MoveNext()) yield return picturing.Current;
-            listening = false;
         }
     }
 
@@ -943,14 +962,43 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return figures > 0 ? null : empty;
     }
 
+    // Windows that stand only while something loads, by the test of their
+    // own fill: the loading screen, over a scene's load, once its begin has
+    // chosen its tip and its own picture has come. Each is pictured on that
+    // fill and not once every load has ended, since the end of the loads
+    // it stands over puts it away.
+    private static readonly Dictionary<Type, Predicate<WindowBase>> LoadingWindows = new Dictionary<Type, Predicate<WindowBase>>
+    {
+        { typeof(LoadingWindow), w => Begun(w) && (((LoadingWindow)w).picture == null || ((LoadingWindow)w).picture.mainTexture != null) },
+    };
+
+    private static bool StandsWhileLoading(WindowBase w)
+    {
+        return w != null && LoadingWindows.ContainsKey(w.GetType());
+    }
+
+    private static bool OwnFillIn(WindowBase w)
+    {
+        return LoadingWindows[w.GetType()](w);
+    }
+
     // Pictures a window just reached once the pictures it asked for have
     // come, and reads it as the gallery reads every window.
     private IEnumerator PictureFirstReach(WindowBase w)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
-        yield return null;
-        yield return null;
+        if (StandsWhileLoading(w))
+        {
+            // Pictured in the frame its own fill is seen in: the loads it
+            // stands over end it, so no frame after them is waited for.
+            for (int f = 0; StillWaiting(f, wall) && w != null && !w.isDestroyed && w.IsOpen && !OwnFillIn(w); f++) yield return null;
+        }
+        else
+        {
+            for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
+            yield return null;
+            yield return null;
+        }
         yield return new WaitForEndOfFrame();
         if (w == null || w.isDestroyed || !w.IsOpen) yield break;
         Texture2D shot = ScreenShots.Shot();
@@ -1053,6 +1101,61 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return System.Text.RegularExpressions.Regex.Replace(path, "[0-9]+", "#");
     }
 
+    // The way from the menu, after the way back to it.
+    private IEnumerator OpenFromHome(WindowManager windows, string control, Type type, Action<WindowBase> done)
+    {
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        IEnumerator opening = OpenFromMenu(windows, control, type, done);
+        while (opening.MoveNext()) yield return opening.Current;
+    }
+
+    private IEnumerator ReachFromHome(WindowManager windows, InnerOpener way, Type type, Action<WindowBase> done)
+    {
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        IEnumerator reaching = ReachWindow(windows, way, type, done);
+        while (reaching.MoveNext()) yield return reaching.Current;
+    }
+
+    // The window of the type at the end of the way, or null.
+    private IEnumerator Reach<T>(WindowManager windows, InnerOpener way, Action<T> done) where T : WindowBase
+    {
+        return ReachWindow(windows, way, typeof(T), w => done(w as T));
+    }
+
+    // A way given up: what stopped it told, and the way back to the menu.
+    private IEnumerator GiveUp(WindowManager windows, string why)
+    {
+        Debug.Log(tag + why);
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+    }
+
+    // The window opened, after the way back to the menu, by the menu's
+    // control the gallery found for it; none where no control opens it,
+    // which is told as "<what>: no control of the menu opens <Window>".
+    private IEnumerator OpenByItsMenuControl(WindowManager windows, Type type, string what, Action<WindowBase, string> done)
+    {
+        string control;
+        if (!FoundOrTold(menuOpeners, type, what + ": no control of the menu opens " + type.Name, out control))
+        {
+            done(null, null);
+            yield break;
+        }
+        IEnumerator opening = OpenFromHome(windows, control, type, w => done(w, control));
+        while (opening.MoveNext()) yield return opening.Current;
+    }
+
+    // The opener the gallery found for the window, or false, with the
+    // words of what is left undone without it told.
+    private bool FoundOrTold<T>(Dictionary<Type, T> openers, Type t, string without, out T opener)
+    {
+        if (openers.TryGetValue(t, out opener)) return true;
+        Debug.Log(tag + without);
+        return false;
+    }
+
     // Opens the window of the menu's control, as the gallery's first
     // presses found it; null once it does not stand open with nothing
     // awaited.
@@ -1067,14 +1170,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         IEnumerator ready = UntilReady(menu, control);
         while (ready.MoveNext()) yield return ready.Current;
         HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-        try
-        {
-            PressMenuControl(menu, control);
-        }
-        catch (Exception e)
-        {
-            Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
-        }
+        PressMenuControlTold(menu, control);
         WindowBase found = null;
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
         // A press that brings no window (a reward the first presses took)
@@ -1408,7 +1504,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         hosts = shared;
         if (from != null) hosts = from;
         foreach (KeyValuePair<Type, InnerOpener> entry in hosts) menuShare.Add(entry.Key);
-        hosts = RaisedHostsOf(hosts);
+        hosts = RoleStateHostsOf(hosts);
         int pressed = 0;
         for (int depth = 1; hosts.Count > 0; depth++)
         {
@@ -1540,7 +1636,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (hostWall.Elapsed.TotalSeconds > 20)
                     Debug.Log(tag + "pressing the controls of " + hostType.Name + " took " + (int)hostWall.Elapsed.TotalSeconds + " s");
             }
-            hosts = RaisedHostsOf(SeasonHostsOf(found));
+            hosts = RoleStateHostsOf(found);
         }
         patience = OpenSeconds;
         IEnumerator home = Restore(windows, null);
@@ -1621,15 +1717,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         string missions;
         if (innerOpeners.ContainsKey(typeof(MissionJoinWindow)) && menuOpeners.TryGetValue(typeof(MissionWindow), out missions))
         {
-            InnerOpener toTheRoad = new InnerOpener { menuControl = missions, first = typeof(MissionWindow) }
-                .Then(typeof(MissionWindow), "Content/" + MissionWindow.NextChapterName, true)
-                .Then(typeof(MissionWindow), "Content/" + MissionWindow.MapName)
-                .Then(typeof(MissionChapterWindow), BossRoadPath);
-            IEnumerator road = Fight(windows, toTheRoad, typeof(MissionJoinWindow), "start", null);
+            IEnumerator road = FightOnTheNextMap(windows, missions, BossRoadPath);
             while (road.MoveNext()) yield return road.Current;
-            // A way that no longer reached the road leaves its windows open.
-            IEnumerator home = Restore(windows, null);
-            while (home.MoveNext()) yield return home.Current;
             IEnumerator pass = StageRoad(windows, missions);
             while (pass.MoveNext()) yield return pass.Current;
         }
@@ -1679,10 +1768,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         Type[] rows = { typeof(FuBenChapterListWindow), typeof(FuBenMissionListWindow) };
         for (int i = 0; i < rows.Length && way != null; i++)
         {
-            IEnumerator back = Restore(windows, null);
-            while (back.MoveNext()) yield return back.Current;
             WindowBase list = null;
-            IEnumerator reaching = ReachWindow(windows, way, rows[i], w => list = w);
+            IEnumerator reaching = ReachFromHome(windows, way, rows[i], w => list = w);
             while (reaching.MoveNext()) yield return reaching.Current;
             // The list makes its rows once the chapters' state has come.
             Predicate<string> isRow = p => p.StartsWith(RowsPath, StringComparison.Ordinal);
@@ -1752,10 +1839,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
 
     private IEnumerator FightCore(WindowManager windows, InnerOpener way, Type hostType, string startLeaf, Action cameBack, bool watched)
     {
-        IEnumerator back = Restore(windows, null);
-        while (back.MoveNext()) yield return back.Current;
         WindowBase host = null;
-        IEnumerator reaching = ReachWindow(windows, way, hostType, w => host = w);
+        IEnumerator reaching = ReachFromHome(windows, way, hostType, w => host = w);
         while (reaching.MoveNext()) yield return reaching.Current;
         if (host == null)
         {
@@ -1809,7 +1894,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (arrived != null)
             {
                 quiet = 0;
-                if (!settled || !AllInPanels(arrived)) continue;
+                if (!(StandsWhileLoading(arrived) ? OwnFillIn(arrived) : settled) || !AllInPanels(arrived)) continue;
                 seen.Add(arrived);
                 IEnumerator picturing = PictureFightWindow(arrived, fightWay, reached);
                 while (picturing.MoveNext()) yield return picturing.Current;
@@ -1851,8 +1936,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             quiet = settled ? quiet + 1 : 0;
             if (quiet < 60 || (quiet % 60) != 0) continue;
             // The window on top that waits for the player's tap.
+            // Taken on once at rest: a control tapped while it still comes
+            // in is whichever has come by then.
             WindowBase top = TopWindow(windows);
-            if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top)) continue;
+            if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top) || Settling(top)) continue;
             if (top is MissionMainWindow)
             {
                 // Back on the road after its first fight: its team, now
@@ -1927,6 +2014,17 @@ public partial class WindowGalleryDriver : MonoBehaviour
         if (view == null || !Tap(road, view)) road.ButtonClicked(MissionMainWindow.ViewName);
     }
 
+    // Pictures a window as it first came, the errors it logs while it is
+    // shown heard as its own.
+    private IEnumerator PictureHeard(WindowBase w)
+    {
+        errors.Clear();
+        listening = true;
+        IEnumerator picturing = PictureFirstReach(w);
+        while (picturing.MoveNext()) yield return picturing.Current;
+        listening = false;
+    }
+
     // Pictures a window the fight brought, where no opener of its own is
     // known, and names it among those the fight reached.
     private IEnumerator PictureFightWindow(WindowBase w, string way, List<string> reached)
@@ -1936,11 +2034,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
         cameWith[type] = way;
         reached.Add(type.Name);
         Debug.Log(tag + type.Name + " came with " + way);
-        errors.Clear();
-        listening = true;
-        IEnumerator picturing = PictureFirstReach(w);
+        FirstReach earlier;
+        firstReaches.TryGetValue(type, out earlier);
+        IEnumerator picturing = PictureHeard(w);
         while (picturing.MoveNext()) yield return picturing.Current;
-        listening = false;
+        FirstReach pictured;
+        if (!firstReaches.TryGetValue(type, out pictured) || pictured == earlier)
+        {
+            // Gone before its picture: left to the next fight that brings it.
+            cameWith.Remove(type);
+            reached.Remove(type.Name);
+            Debug.Log(tag + type.Name + " went before its picture; left to the next way that brings it");
+        }
     }
 
     // Each control of a window of the fight the rule takes (by the
@@ -2124,11 +2229,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         int caught = 0;
         foreach (string[] row in PlantedFaults)
         {
-            GameObject window = new GameObject(row[0]);
+            GameObject window = PlantedChild(row[0], login.transform.parent);
             window.layer = login.gameObject.layer;
-            window.transform.parent = login.transform.parent;
-            window.transform.localScale = Vector3.one;
-            window.transform.localPosition = Vector3.zero;
             UIPanel panel = window.AddComponent<UIPanel>();
             panel.depth = 900;
             if (row[1] == LegibilityCheck.ForeignCaption)
@@ -2144,25 +2246,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             {
                 // The caption's button, and beside it in the window a face
                 // drawn first, under the caption.
-                GameObject buttonObject = new GameObject("Button");
-                buttonObject.layer = window.layer;
-                buttonObject.transform.parent = window.transform;
-                buttonObject.transform.localScale = Vector3.one;
-                buttonObject.transform.localPosition = Vector3.zero;
+                GameObject buttonObject = PlantedChild("Button", window.transform);
                 buttonObject.AddComponent<ButtonBase>();
                 labelObject.transform.parent = buttonObject.transform;
-                Texture2D face = new Texture2D(8, 8);
-                face.name = "planted_face";
-                GameObject faceObject = new GameObject("Head");
-                faceObject.layer = window.layer;
-                faceObject.transform.parent = window.transform;
-                faceObject.transform.localScale = Vector3.one;
-                faceObject.transform.localPosition = Vector3.zero;
-                UITextureImage image = faceObject.AddComponent<UITextureImage>();
-                image.mainTexture = face;
-                image.width = 96;
-                image.height = 96;
-                image.depth = 20;
+                PlantedPicture("Head", window.transform, "planted_face", 96);
             }
             labelObject.transform.localScale = Vector3.one;
             labelObject.transform.localPosition = Vector3.zero;
@@ -2243,53 +2330,16 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (row[1] == LegibilityCheck.NumberPicture)
                 {
                     // A picture of the number recipe, shown by its name.
-                    Texture2D number = new Texture2D(8, 8);
-                    number.name = "planted_number";
                     coverObject.SetActive(false);
-                    GameObject pictureObject = new GameObject("Picture");
-                    pictureObject.layer = window.layer;
-                    pictureObject.transform.parent = window.transform;
-                    pictureObject.transform.localScale = Vector3.one;
-                    pictureObject.transform.localPosition = Vector3.zero;
-                    UITextureImage image = pictureObject.AddComponent<UITextureImage>();
-                    image.mainTexture = number;
-                    image.width = 64;
-                    image.height = 64;
-                    image.depth = 20;
+                    PlantedPicture("Picture", window.transform, "planted_number", 64);
                 }
             }
-            if (row[1] == LegibilityCheck.Squashed)
-            {
-                Texture2D portrait = new Texture2D(8, 8);
-                portrait.name = "planted_portrait";
-                GameObject pictureObject = new GameObject("Head");
-                pictureObject.layer = window.layer;
-                pictureObject.transform.parent = window.transform;
-                pictureObject.transform.localScale = Vector3.one;
-                pictureObject.transform.localPosition = Vector3.zero;
-                UITextureImage image = pictureObject.AddComponent<UITextureImage>();
-                image.mainTexture = portrait;
-                image.width = 80;
-                image.height = 80;
-                image.depth = 20;
-            }
+            if (row[1] == LegibilityCheck.Squashed) PlantedPicture("Head", window.transform, "planted_portrait", 80);
             if (row[1] == LegibilityCheck.EmptyPicture)
             {
                 // A goods icon holding a prize whose picture never came.
-                GameObject iconObject = new GameObject("Icon");
-                iconObject.layer = window.layer;
-                iconObject.transform.parent = window.transform;
-                iconObject.transform.localScale = Vector3.one;
-                iconObject.transform.localPosition = Vector3.zero;
-                GameObject pictureObject = new GameObject("Picture");
-                pictureObject.layer = window.layer;
-                pictureObject.transform.parent = iconObject.transform;
-                pictureObject.transform.localScale = Vector3.one;
-                pictureObject.transform.localPosition = Vector3.zero;
-                UITextureImage image = pictureObject.AddComponent<UITextureImage>();
-                image.width = 64;
-                image.height = 64;
-                image.depth = 20;
+                GameObject iconObject = PlantedChild("Icon", window.transform);
+                UITextureImage image = PlantedPicture("Picture", iconObject.transform, null, 64);
                 GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
                 icon.pictureWidget = image;
                 icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
@@ -2307,6 +2357,34 @@ public partial class WindowGalleryDriver : MonoBehaviour
             yield return null;
         }
         Debug.Log(tag + "legibility planted: " + caught + " of " + PlantedFaults.Length + " caught");
+    }
+
+    // A part of a planted window, at its parent's place and scale.
+    private static GameObject PlantedChild(string name, Transform parent)
+    {
+        GameObject child = new GameObject(name);
+        if (parent != null) child.layer = parent.gameObject.layer;
+        child.transform.parent = parent;
+        child.transform.localScale = Vector3.one;
+        child.transform.localPosition = Vector3.zero;
+        return child;
+    }
+
+    // A square picture of a planted window, drawn under its words, of the
+    // named texture (none: a picture that never came).
+    private static UITextureImage PlantedPicture(string name, Transform parent, string texture, int side)
+    {
+        UITextureImage image = PlantedChild(name, parent).AddComponent<UITextureImage>();
+        if (texture != null)
+        {
+            Texture2D picture = new Texture2D(8, 8);
+            picture.name = texture;
+            image.mainTexture = picture;
+        }
+        image.width = side;
+        image.height = side;
+        image.depth = 20;
+        return image;
     }
 
     // Each window's name in the strip under its picture: one label, copied

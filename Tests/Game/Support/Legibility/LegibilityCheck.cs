@@ -296,7 +296,7 @@ public static class LegibilityCheck
                 UIWidget w = (UIWidget)c;
                 if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
                 if (w.width <= 0 || w.height <= 0 || Moving(w.transform, r.transform)) continue;
-                Shown s = new Shown { widget = w, path = PathOf(w.transform, top) };
+                Shown s = new Shown { widget = w, path = WindowFrame.PathUnder(w.transform, top) };
                 s.rect = camera == null ? new Rect() : ChannelButtonClearance.BoxOnScreen(camera, w.worldCorners);
                 s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
                 widgets.Add(s);
@@ -406,7 +406,7 @@ public static class LegibilityCheck
             if (shown == GoodsIconButton.Content.Prize && icon.prize.type == PrizeSample.TypeStarSoul) continue;
             UITextureImage image = icon.pictureWidget as UITextureImage;
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
-            faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": " + shown);
+            faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": " + shown);
         }
     }
 
@@ -480,7 +480,7 @@ public static class LegibilityCheck
             Rect printed = ChannelButtonClearance.WordsOnScreen(camera, label);
             Rect hidden = Overlap(printed, button);
             if (printed.width > 0 && printed.height > 0 && hidden.width * hidden.height >= printed.width * printed.height / 3f)
-                under.Add(PathOf(label.transform, root.transform));
+                under.Add(WindowFrame.PathUnder(label.transform, root.transform));
         }
         return under;
     }
@@ -492,17 +492,6 @@ public static class LegibilityCheck
         UITextureImage image = w as UITextureImage;
         if (image != null && image.mainTexture != null) return image.mainTexture.name;
         return null;
-    }
-
-    private static string PathOf(Transform t, Transform root)
-    {
-        string path = t.gameObject.name;
-        while (t != root && t.parent != null && t.parent != root)
-        {
-            t = t.parent;
-            path = t.gameObject.name + "/" + path;
-        }
-        return path;
     }
 
     // A widget drawn after the label (a later panel, or a higher depth in

@@ -27,7 +27,8 @@ public static class WindowFrame
         return texts;
     }
 
-    private static string PathUnder(Transform t, Transform root)
+    // The path of the part below the root, by its parts' names.
+    public static string PathUnder(Transform t, Transform root)
     {
         string path = t.gameObject.name;
         while (t != root && t.parent != null && t.parent != root)
