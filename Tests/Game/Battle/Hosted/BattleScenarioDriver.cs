@@ -411,12 +411,20 @@ public class BattleScenarioDriver : ActivityPageDriver
         KeptFrames.Capture("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the
-        // board, once the result's frame is taken.
+        // board, once the result's frame is taken. The battle's end goes on
+        // by its own timed steps to the way back, which tears the board
+        // down; the game's clock is held while the moves run, so they meet
+        // a board that stands however many frames a loaded machine takes
+        // for them (a prefab's load in real time lets frames run ahead).
+        float timeScale = Time.timeScale;
+        Time.timeScale = 0f;
+        bool wayBackTaken = c.returning;
         BattleUnit mover = c.FindUnit(13);
         foreach (object step in Afterimages(mover)) yield return step;
         string thrown = "";
-        Debug.Log("battle scenario: the view's moves start, the way back " + (c.returning ? "taken" : "not taken")
-            + ", level " + Application.loadedLevel);
+        Check(!wayBackTaken && !c.returning && Application.loadedLevel == SceneLoader.BattleScene,
+            "the board stands while the view's moves run (the way back " + (wayBackTaken ? "taken before" : c.returning ? "taken during" : "not taken")
+            + ", level " + Application.loadedLevel + ")");
         if (mover != null && mover.view != null)
         {
             System.Action[] primitives = { mover.view.PlaceAtHome, mover.view.LungeAndFade, mover.view.DashToTarget, mover.view.BurstAndWarp,
@@ -428,6 +436,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             }
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
+        Time.timeScale = timeScale;
         yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
         bool cupWon = BattleSceneController.report != null && BattleSceneController.report.battleKind == 1;
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupBracketWindow>() != null
