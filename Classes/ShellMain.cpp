@@ -10,7 +10,7 @@
 #include "PlatformKit/App/ApplicationMain.h"
 #include "PlatformKit/App/PlatformOptions.h"
 #include "PlatformKit/App/SdlWindowHost.h"
-#include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/Audio/AudioKit.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -99,15 +99,16 @@ int ConsoleToSystemLog(int /*channel*/, const char* format, va_list args)
     return 1;
 }
 
-void InitializeShell(const std::string& homeFolder)
+void InitializeShell()
 {
     InstallExceptionLogger();
     ComputeOSVersionFlags();
     std::fputc('\n', stdout);
     if (std::ftell(stdout) < 0 && !ShellMainDetail::ConsoleSharesSystemLog())
         SetConsolePrintHook(ConsoleToSystemLog);
-    const std::string home = homeFolder.empty() ? plat::Sandbox::defaultHome() : homeFolder;
-    setenv("XDG_CONFIG_HOME", (home + "/Documents").c_str(), 1);
+    // The home's folders reach the engine through the shell's services (the
+    // sandbox opened on the home): start-up sets nothing in the environment,
+    // which the threads already running may be reading.
 }
 
 int ShellMain(int argc, char** argv)
@@ -137,7 +138,7 @@ int ShellMain(int argc, char** argv)
         return 2;
     }
 
-    InitializeShell(options.home);
+    InitializeShell();
     PlayerInitRuntimeIOS(argc, argv);
     RegisterLoadingModule();
     RegisterShaderModule();
@@ -159,10 +160,10 @@ int ShellMain(int argc, char** argv)
     // take their input from the timeline.
     if (windowed)
         LoadGameControllerFramework();
-    // Headless runs mix into SDL's silent device unless a driver is named
-    // (tests name the disk driver and read the mix back).
-    if (!windowed && std::getenv("SDL_AUDIODRIVER") == nullptr)
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Headless runs mix into SDL's silent device unless the environment
+    // names a driver (tests name the disk driver and read the mix back).
+    if (!windowed)
+        plat::audio::SetDefaultOutputDriver("dummy");
     RegisterShellServicesIOS();
     SetShellExitHandler(ShellMainDetail::StopWithStatus);
 

@@ -12,9 +12,9 @@
 int ShellMain(int argc, char** argv);
 
 // Run before any engine code: the uncaught-exception logger, the OS-version
-// flags, the console-to-system-log hook when standard output is not a file,
-// and XDG_CONFIG_HOME under the home folder.
-void InitializeShell(const std::string& homeFolder);
+// flags and the console-to-system-log hook when standard output is not a
+// file. It changes nothing in the environment.
+void InitializeShell();
 
 // The console hook: the message also goes to the platform log; answers 1 so
 // the console prints it too.

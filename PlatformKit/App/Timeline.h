@@ -116,4 +116,9 @@ Timeline ReadTimelineFile(const std::string& path);
 // Raises a mark for the timeline being played (main thread). Events waiting
 // on it are scheduled from the next frame the player delivers.
 void RaiseTimelineMark(const std::string& name);
+
+// Raises "NAME.N" for the Nth time the program raises NAME while the
+// timeline is played (from 1), so a timeline can wait on each occurrence;
+// without a timeline, only "NAME" is told.
+void RaiseCountedTimelineMark(const std::string& name);
 } // namespace plat

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -21,6 +22,8 @@ namespace TimelinePlayerDetail
 // Marks raised and not yet taken by the player, and those already seen.
 std::vector<std::string> g_Raised;
 std::set<std::string> g_Seen;
+// How often each counted mark was raised while this player plays.
+std::map<std::string, int> g_Counts;
 // The player being played, for the scripts' queries, and whether the
 // scripts hold its marked events.
 TimelinePlayer* g_Current = nullptr;
@@ -63,17 +66,30 @@ std::string TimelinePlayer::awaitedMark() const
 
 void RaiseTimelineMark(const std::string& name)
 {
-    Log(LogLevel::Info, "timeline mark %s", name.c_str());
     // Without a timeline being played the mark is only told: nothing waits
-    // on it, and a long run keeps no list of them.
-    if (TimelinePlayerDetail::g_Current != nullptr)
-        TimelinePlayerDetail::g_Raised.push_back(name);
+    // on it, and a long run keeps no list of them. While one is played the
+    // line names the frame that raised it, the one its "+N" counts from.
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr)
+    {
+        Log(LogLevel::Info, "timeline mark %s", name.c_str());
+        return;
+    }
+    Log(LogLevel::Info, "timeline mark %s (frame %llu)", name.c_str(), static_cast<unsigned long long>(player->frame()));
+    TimelinePlayerDetail::g_Raised.push_back(name);
+}
+
+void RaiseCountedTimelineMark(const std::string& name)
+{
+    const int n = TimelinePlayerDetail::g_Current != nullptr ? ++TimelinePlayerDetail::g_Counts[name] : 0;
+    RaiseTimelineMark(n > 0 ? name + "." + std::to_string(n) : name);
 }
 
 TimelinePlayer::TimelinePlayer(Application& app, Timeline timeline) : m_App(app), m_Timeline(std::move(timeline))
 {
     TimelinePlayerDetail::g_Raised.clear();
     TimelinePlayerDetail::g_Seen.clear();
+    TimelinePlayerDetail::g_Counts.clear();
     TimelinePlayerDetail::g_Held = false;
     TimelinePlayerDetail::g_Current = this;
     auto marked = std::stable_partition(m_Timeline.events.begin(), m_Timeline.events.end(),

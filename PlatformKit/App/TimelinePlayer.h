@@ -52,6 +52,9 @@ public:
     // The key window's bounds, in the points touches are given in (empty
     // without a key window).
     Rect windowBounds() const;
+    // The last frame delivered: the one running while the program raises a
+    // mark.
+    uint64_t frame() const { return m_Frame; }
     bool finished() const { return m_Next >= m_Timeline.events.size() && m_Waiting.empty() && m_Scheduled.empty(); }
 
 private:

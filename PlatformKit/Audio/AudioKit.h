@@ -393,6 +393,11 @@ using RolloffCallback = float (*)(Channel channel, float distance);
 constexpr int kCallbackDeviceListChanged = 0;
 using SystemCallback = Result (*)(System* system, int type, void* data1, void* data2);
 
+// Names the SDL audio driver the output opens unless the environment names
+// one (SDL_AUDIODRIVER). It is SDL's own setting, so the environment, which
+// other threads may be reading, stays as it is.
+void SetDefaultOutputDriver(const char* name);
+
 class System
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <FAPOBase.h>
 #include <FAudio.h>
+#include <SDL.h>
 #include <kissfft/kiss_fftr.h>
 
 #include <algorithm>
@@ -699,6 +700,11 @@ void System::setMixerThreadHooks(std::function<void()> onStart, std::function<vo
     m_Impl->threadStop = std::move(onStop);
 }
 
+void SetDefaultOutputDriver(const char* name)
+{
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+}
+
 Result System::init(int maxChannels, uint32_t, void*)
 {
     Impl& impl = *m_Impl;
@@ -707,8 +713,8 @@ Result System::init(int maxChannels, uint32_t, void*)
     if (maxChannels <= 0 || maxChannels > 4093)
         return kErrInvalidParam;
     // The no-sound output still mixes, into SDL's silent device.
-    if (impl.output == 2 && std::getenv("SDL_AUDIODRIVER") == nullptr)
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (impl.output == 2)
+        SetDefaultOutputDriver("dummy");
     if (FAudioCreateWithCustomAllocatorEXT(&impl.audio, 0, FAUDIO_DEFAULT_PROCESSOR, &HookMalloc, &HookFree,
             &HookRealloc) != 0)
         return kErrOutputInit;

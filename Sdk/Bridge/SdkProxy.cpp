@@ -1,6 +1,7 @@
 #include "Sdk/Bridge/SdkProxy.h"
 
 #include "Platform/iOS/ScriptMessageQueue.h"
+#include "PlatformKit/App/Timeline.h"
 #include "PlatformKit/Foundation/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -23,4 +24,6 @@ void SendSdkMessage(const std::string& head, const nlohmann::json& body, const s
     const std::string text = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     plat::Log(plat::LogLevel::Info, "SendMsg:%s with params:%s", head.c_str(), params.c_str());
     SdkProxy::sendMessage(text.c_str());
+    // A played timeline may wait on the message ("sdk.<head>.N").
+    plat::RaiseCountedTimelineMark("sdk." + head);
 }

@@ -9,17 +9,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using ShellTestSupport::RunShellMain;
 
+// The run sets nothing in the environment (a change moves the table under
+// any other thread that reads it); the home's folders are made all the same.
 TEST(ProcessEntry, RunsToTheFrameLimitAndEndsWithZero)
 {
     plat::Screen::mainScreen().configure({160, 120}, 1.0);
     ShellTestSupport::RecordingEngine engine;
     SetPlayerEngine(&engine);
     const std::string home = testing::TempDir() + "shell-home";
+    std::filesystem::remove_all(home);
+    const auto variables = [] {
+        std::vector<std::string> all;
+        for (char** e = environ; *e != nullptr; ++e)
+            all.push_back(*e);
+        return all;
+    };
+    char** const table = environ;
+    const std::vector<std::string> before = variables();
     const int status = RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "3", "--home", home,
                                      "--bundle", testing::TempDir()});
     SetPlayerEngine(nullptr);
@@ -27,7 +41,9 @@ TEST(ProcessEntry, RunsToTheFrameLimitAndEndsWithZero)
     // Two frames while the game view is shown, then one per tick.
     EXPECT_EQ(engine.loops, 2 + 3);
     EXPECT_EQ(engine.count("Shutdown 11"), 1);
-    EXPECT_EQ(std::string(std::getenv("XDG_CONFIG_HOME")), home + "/Documents");
+    EXPECT_EQ(environ, table);
+    EXPECT_EQ(variables(), before);
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/Documents"));
 }
 
 TEST(ProcessEntry, BadOptionsEndWithTwo)

@@ -1,9 +1,11 @@
 #include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
 
+#include "PlatformKit/App/Timeline.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "Sdk/Channel/Core/KTUtil.h"
 #include "Sdk/Channel/MarluneAPI/KTConnectionManager.h"
 
+#include <cctype>
 #include <memory>
 
 namespace MarluneAPI
@@ -20,6 +22,22 @@ std::unique_ptr<plat::NotificationCenter>& Centre()
 {
     static std::unique_ptr<plat::NotificationCenter> centre;
     return centre;
+}
+
+// The mark raised once a reply to an action has reached its listeners:
+// "channel.<action>" (counted), so a played timeline can wait on the reply
+// instead of on frames; empty for a path without an action.
+std::string ReplyMark(const std::string& path)
+{
+    const size_t at = path.find("act=");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t from = at + 4;
+    std::string action = path.substr(from, path.find('&', from) - from);
+    for (char c : action)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+            return std::string();
+    return action.empty() ? std::string() : "channel." + action;
 }
 
 // Reads "error_code" as an integer: a number, or a text of digits.
@@ -115,7 +133,8 @@ void send(const std::string& path, const Params& params, int tag, bool showError
           const plat::Value& sent)
 {
     KTUtil::endAllEditting();
-    auto success = [tag, showErrorMessage, showAsGet, sent](const plat::Value& json) {
+    const std::string mark = ReplyMark(path);
+    auto success = [tag, showErrorMessage, showAsGet, sent, mark](const plat::Value& json) {
         plat::Value reply = json;
         if (reply.kind() != plat::Value::Kind::Dictionary)
         {
@@ -132,8 +151,10 @@ void send(const std::string& path, const Params& params, int tag, bool showError
                 KTUtil::messageBox(text);
         }
         Post(tag, "response", reply, sent);
+        if (!mark.empty())
+            plat::RaiseCountedTimelineMark(mark);
     };
-    auto failure = [tag, showErrorMessage, sent](const std::string& error) {
+    auto failure = [tag, showErrorMessage, sent, mark](const std::string& error) {
         if (showErrorMessage)
             KTUtil::messageBox(kNetworkText);
         plat::Value description;
@@ -141,6 +162,8 @@ void send(const std::string& path, const Params& params, int tag, bool showError
         description.set("code", static_cast<int64_t>(503));
         description.set("description", error);
         Post(tag, "error", description, sent);
+        if (!mark.empty())
+            plat::RaiseCountedTimelineMark(mark);
     };
     KTConnectionManager& transport = KTConnectionManager::manager();
     if (post)

@@ -420,3 +420,34 @@ TEST(Timeline, MarkedTouchesWaitWhileTheProgramHoldsThem)
     player.deliverThrough(12);
     EXPECT_EQ(app.state(), plat::ApplicationState::Inactive);
 }
+
+// A counted mark names each raise, so a timeline can wait on the second
+// reply as well as on the first; the log names the frame the "+N" counts
+// from; a new player counts from 1 again.
+TEST(Timeline, CountedMarksNameEachRaiseAndTheirFrame)
+{
+    plat::VirtualClock clock;
+    plat::RunLoop loop(&clock);
+    plat::Application app(loop, nullptr);
+    ASSERT_TRUE(app.launch());
+    app.activate();
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        plat::Timeline t = plat::ParseTimeline("at mark reply.2 +1 resign\n"
+                                               "at mark reply.1 +1 quit\n",
+                                               "counted.txt");
+        ASSERT_TRUE(t.ok());
+        plat::TimelinePlayer player(app, std::move(t));
+        PlatformTestSupport::LogCapture log;
+        player.deliverThrough(1);
+        plat::RaiseCountedTimelineMark("reply"); // while frame 1 runs
+        player.deliverThrough(2);
+        EXPECT_TRUE(log.contains("timeline mark reply.1 (frame 1)"));
+        EXPECT_EQ(app.state(), plat::ApplicationState::Active); // reply.2 not yet
+        plat::RaiseCountedTimelineMark("reply"); // while frame 2 runs
+        player.deliverThrough(3);
+        EXPECT_TRUE(log.contains("timeline mark reply.2 (frame 2)"));
+        EXPECT_TRUE(player.quitRequested()); // reply.1: frame 1 + 1 + 1
+    }
+}

@@ -69,8 +69,11 @@ protected:
         fs::remove_all(root);
     }
 
-    // One player run on a home with a timeline; answers its status.
-    int run(const std::string& home, const std::string& timeline, const fs::path& capture = {}, int frames = 900)
+    // One player run on a home with a timeline; answers its status. The
+    // timeline waits on the program's marks for every step that follows a
+    // reply and ends the run itself; `frames` only bounds a run whose mark
+    // never comes.
+    int run(const std::string& home, const std::string& timeline, const fs::path& capture = {}, int frames = 20000)
     {
         const fs::path input = root / "timeline.txt";
         {
@@ -105,6 +108,16 @@ protected:
         RUVuvadiro::defaultRUVuvadiro().reset();
         KTUtil::resetCaches();
         return status;
+    }
+
+    // The frame in which the run raised a mark, from its log ("timeline mark
+    // NAME (frame F)"); -1 when it raised none. An event "at mark NAME +N"
+    // came just before frame F + 1 + N.
+    long markFrame(const std::string& name) const
+    {
+        const std::string line = "timeline mark " + name + " (frame ";
+        const size_t at = output.find(line);
+        return at == std::string::npos ? -1 : std::strtol(output.c_str() + at + line.size(), nullptr, 10);
     }
 
     std::vector<HttpFixture::LoggedRequest> actions(const std::string& act) const
@@ -142,6 +155,13 @@ protected:
 
 namespace
 {
+std::string FrameFile(long frame)
+{
+    char file[32];
+    std::snprintf(file, sizeof file, "frame-%06ld.png", frame);
+    return file;
+}
+
 // Pixel probe of a captured frame at a point (320 x 480 points).
 std::array<int, 4> Probe(const plat::FrameImage& image, double x, double y)
 {
@@ -172,16 +192,19 @@ TEST_F(ChannelPlayer, TheLoginScreenIsDrawnTypedIntoAndSignsIn)
     // Signed in, the run goes on: a tap on the game once the screen is gone
     // is the first touch the game sees.
     setenv("SDKTEST_STAY_SIGNED_IN", "1", 1);
-    const int status = run("home", std::string(kTypeAndLogIn) + "at frame 120 begin touch 9 at 200,400\n"
-                                                                 "at frame 121 end touch 9\n",
-                           frames, 130);
+    const int status = run("home", std::string(kTypeAndLogIn) + "at mark channel.loginv20.1 +44 begin touch 9 at 200,400\n"
+                                                                 "at mark channel.loginv20.1 +45 end touch 9\n"
+                                                                 "at mark channel.loginv20.1 +55 quit\n",
+                           frames, 1500);
     unsetenv("SDKTEST_STAY_SIGNED_IN");
     ASSERT_EQ(status, 0);
+    const long login = markFrame("channel.loginv20.1");
+    ASSERT_GE(login, 0) << "the run ended before the login's reply";
     EXPECT_TRUE(signedIn);
     EXPECT_TRUE(assistiveShown);
     // None of the taps on the login screen reached the game.
-    EXPECT_GE(firstGameTouch, 120);
-    EXPECT_LE(firstGameTouch, 122);
+    EXPECT_GE(firstGameTouch, login + 45);
+    EXPECT_LE(firstGameTouch, login + 47);
 
     // The login went once, by POST over https, with the typed account.
     const auto logins = actions("loginv20");
@@ -248,7 +271,8 @@ TEST_F(ChannelPlayer, ASavedTokenSignsInAgainWithoutAScreen)
     KTUtil::saveLoginToken(token, standIn.memberId("player1"));
     KTUtil::setIsAutoLogin(true);
     KTUtil::resetCaches();
-    ASSERT_EQ(run("home", "# nothing is typed\n"), 0);
+    // Nothing is typed; signed in, the scripts end the run.
+    ASSERT_EQ(run("home", "at mark channel.accountinfo.1 +60 quit\n"), 0);
     EXPECT_TRUE(signedIn);
     EXPECT_TRUE(assistiveShown);
     EXPECT_TRUE(actions("loginv20").empty());
@@ -271,9 +295,12 @@ TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
         "at frame 125 begin touch 4 at 160,128\n"  // the password field
         "at frame 126 end touch 4\n"
         "at frame 128 text \"pass1234\"\n"
-        "at frame 130 key 13\n";
+        "at frame 130 key 13\n"
+        // Signed in, the scripts end the run; this ends one whose login
+        // did not come.
+        "at mark channel.register.1 +60 quit\n";
     const fs::path frames = root / "frames";
-    ASSERT_EQ(run("fresh", timeline, frames), 0);
+    ASSERT_EQ(run("fresh", timeline, frames, 1500), 0);
     EXPECT_TRUE(signedIn);
 
     // The user-name screen as drawn with the name typed and the password's
@@ -310,25 +337,31 @@ TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
         "at frame 95 key 13\n"
         "at frame 96 begin touch 3 at 160,226\n"   // 下一步
         "at frame 97 end touch 3\n"
-        "at frame 130 begin touch 4 at 160,166\n"  // 通过密保问题
-        "at frame 131 end touch 4\n"
-        "at frame 160 begin touch 5 at 160,220\n"  // the answer field
-        "at frame 161 end touch 5\n"
-        "at frame 163 text \"旺财\"\n"
-        "at frame 170 key 13\n";
+        // The ways to recover come with the account's reply.
+        "at mark channel.quesFindPsw_1.1 +32 begin touch 4 at 160,166\n"  // 通过密保问题
+        "at mark channel.quesFindPsw_1.1 +33 end touch 4\n"
+        "at mark channel.quesFindPsw_1.1 +62 begin touch 5 at 160,220\n"  // the answer field
+        "at mark channel.quesFindPsw_1.1 +63 end touch 5\n"
+        "at mark channel.quesFindPsw_1.1 +65 text \"旺财\"\n"
+        "at mark channel.quesFindPsw_1.1 +72 key 13\n"
+        "at mark channel.quesFindPsw_2.1 +70 quit\n";
     const fs::path frames = root / "frames";
-    ASSERT_EQ(run("fresh", timeline, frames, 240), 0);
+    ASSERT_EQ(run("fresh", timeline, frames, 1500), 0);
+    const long account = markFrame("channel.quesFindPsw_1.1"), answer = markFrame("channel.quesFindPsw_2.1");
+    ASSERT_GE(account, 0) << "the run ended before the account's reply";
+    ASSERT_GE(answer, 0) << "the run ended before the answer's reply";
 
     // The question step as drawn: three dots reached, the fourth not yet;
     // the read-only question and the typed answer with the caret after it.
     plat::FrameImage question, password;
-    ASSERT_TRUE(plat::ReadPng((frames / "frame-000168.png").string(), question)) << "font " << plat::SystemFontVersion();
-    ASSERT_TRUE(plat::ReadPng((frames / "frame-000239.png").string(), password));
+    const std::string questionFile = FrameFile(account + 71);
+    ASSERT_TRUE(plat::ReadPng((frames / questionFile).string(), question)) << "font " << plat::SystemFontVersion();
+    ASSERT_TRUE(plat::ReadPng((frames / FrameFile(answer + 69)).string(), password));
     EXPECT_TRUE(MatchesChannelGolden(question, "channel-recovery-question"));
     const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
     std::error_code ignored;
     fs::create_directories(fs::path(buildDir) / "frames", ignored);
-    fs::copy_file(frames / "frame-000168.png", fs::path(buildDir) / "frames" / "recovery-question.png",
+    fs::copy_file(frames / questionFile, fs::path(buildDir) / "frames" / "recovery-question.png",
                   fs::copy_options::overwrite_existing, ignored);
     auto blue = [](const std::array<int, 4>& p) { return p[2] > 220 && p[0] < 120; };
     auto inked = [&](double y, double from, double to) {
@@ -388,43 +421,55 @@ TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
     std::string timeline = kTypeAndLogIn;
     for (std::string::size_type at; (at = timeline.find("player1")) != std::string::npos;)
         timeline.replace(at, 7, "player3");
+    // Each step waits on the reply it follows: the server list (the game's
+    // touches are off while its resources are checked), the centre's account
+    // reply, each code's and the binding's.
     timeline +=
-        "at frame 170 begin touch 5 at 30,240\n"    // the assistive button
-        "at frame 171 end touch 5\n"
-        "at frame 225 begin touch 6 at 140,240\n"   // its member-centre bubble
-        "at frame 226 end touch 6\n"
-        "at frame 300 begin touch 7 at 80,173\n"    // 帐号安全
-        "at frame 301 end touch 7\n"
-        "at frame 350 begin touch 8 at 160,120\n"   // 换绑手机号码
-        "at frame 351 end touch 8\n"
-        "at frame 390 begin touch 9 at 100,116\n"   // the bound number
-        "at frame 391 end touch 9\n"
-        "at frame 393 text \"13800003333\"\n"
-        "at frame 396 begin touch 10 at 276,116\n"  // 获取验证码
-        "at frame 397 end touch 10\n"
-        "at frame 430 begin touch 11 at 100,197\n"  // the code
-        "at frame 431 end touch 11\n"
-        "at frame 433 text \"246810\"\n"
-        "at frame 436 begin touch 12 at 160,250\n"  // 下一步
-        "at frame 437 end touch 12\n"
-        "at frame 480 begin touch 13 at 100,116\n"  // the new number
-        "at frame 481 end touch 13\n"
-        "at frame 483 text \"13900004444\"\n"
-        "at frame 486 begin touch 14 at 276,116\n"  // 获取验证码
-        "at frame 487 end touch 14\n"
-        "at frame 560 begin touch 15 at 100,196\n"  // its code
-        "at frame 561 end touch 15\n"
-        "at frame 563 text \"135790\"\n"
-        "at frame 566 begin touch 16 at 160,250\n"  // 确认绑定
-        "at frame 567 end touch 16\n"
-        "at frame 660 begin touch 17 at 80,217\n"   // 消息中心
-        "at frame 661 end touch 17\n";
+        "at mark sdk.get_server_list_sucess.1 +92 begin touch 5 at 30,240\n"    // the assistive button
+        "at mark sdk.get_server_list_sucess.1 +93 end touch 5\n"
+        "at mark sdk.get_server_list_sucess.1 +147 begin touch 6 at 140,240\n"  // its member-centre bubble
+        "at mark sdk.get_server_list_sucess.1 +148 end touch 6\n"
+        "at mark channel.accountinfo.1 +73 begin touch 7 at 80,173\n"    // 帐号安全
+        "at mark channel.accountinfo.1 +74 end touch 7\n"
+        "at mark channel.accountinfo.1 +123 begin touch 8 at 160,120\n"  // 换绑手机号码
+        "at mark channel.accountinfo.1 +124 end touch 8\n"
+        "at mark channel.accountinfo.1 +163 begin touch 9 at 100,116\n"  // the bound number
+        "at mark channel.accountinfo.1 +164 end touch 9\n"
+        "at mark channel.accountinfo.1 +166 text \"13800003333\"\n"
+        "at mark channel.accountinfo.1 +169 begin touch 10 at 276,116\n" // 获取验证码
+        "at mark channel.accountinfo.1 +170 end touch 10\n"
+        "at mark channel.getverfifyaccountprotectcode.1 +32 begin touch 11 at 100,197\n" // the code
+        "at mark channel.getverfifyaccountprotectcode.1 +33 end touch 11\n"
+        "at mark channel.getverfifyaccountprotectcode.1 +35 text \"246810\"\n"
+        "at mark channel.getverfifyaccountprotectcode.1 +38 begin touch 12 at 160,250\n" // 下一步
+        "at mark channel.getverfifyaccountprotectcode.1 +39 end touch 12\n"
+        "at mark channel.verifyaccoountprotect.1 +42 begin touch 13 at 100,116\n"  // the new number
+        "at mark channel.verifyaccoountprotect.1 +43 end touch 13\n"
+        "at mark channel.verifyaccoountprotect.1 +45 text \"13900004444\"\n"
+        "at mark channel.verifyaccoountprotect.1 +48 begin touch 14 at 276,116\n"  // 获取验证码
+        "at mark channel.verifyaccoountprotect.1 +49 end touch 14\n"
+        "at mark channel.sendVerifyCode.1 +72 begin touch 15 at 100,196\n"  // its code
+        "at mark channel.sendVerifyCode.1 +73 end touch 15\n"
+        "at mark channel.sendVerifyCode.1 +75 text \"135790\"\n"
+        "at mark channel.sendVerifyCode.1 +78 begin touch 16 at 160,250\n"  // 确认绑定
+        "at mark channel.sendVerifyCode.1 +79 end touch 16\n"
+        // The centre asks again after "设置成功"; its reply shows the
+        // bound state under the menu.
+        "at mark channel.accountinfo.2 +91 begin touch 17 at 80,217\n"   // 消息中心
+        "at mark channel.accountinfo.2 +92 end touch 17\n"
+        "at mark channel.listmsg.1 +59 quit\n";
     setenv("SDKTEST_STAY_SIGNED_IN", "1", 1);
     const fs::path frames = root / "frames";
-    const int status = run("home", timeline, frames, 720);
+    const int status = run("home", timeline, frames, 3000);
     unsetenv("SDKTEST_STAY_SIGNED_IN");
     ASSERT_EQ(status, 0);
     EXPECT_TRUE(signedIn);
+    std::map<std::string, long> replied;
+    for (const char* mark : {"channel.accountinfo.1", "channel.sendVerifyCode.1", "channel.bindNumber.1", "channel.listmsg.1"})
+    {
+        replied[mark] = markFrame(mark);
+        ASSERT_GE(replied[mark], 0) << "the run ended before " << mark;
+    }
     if (const char* keep = std::getenv("CENTRE_KEEP"))
         fs::copy(frames, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
@@ -461,36 +506,37 @@ TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
     struct Golden
     {
         const char* name;
-        int frame;
+        long frame;
     };
     // The binding page's countdown starts when the stand-in's reply to
-    // 获取验证码 (touched at frame 487) comes back, in real time over HTTPS,
-    // while the frames run on the virtual clock: its "59秒" frame is the
-    // first before the next touch (frame 560) that shows it, 520 when the
-    // machine is idle.
-    int binding59 = 520;
-    for (int frame = 488; frame < 560; ++frame)
+    // 获取验证码 comes back: its "59秒" frame is the first before the next
+    // touch that shows it, 33 frames after the reply's.
+    const long code = replied["channel.sendVerifyCode.1"];
+    long binding59 = code + 33;
+    for (long frame = code + 1; frame < code + 73; ++frame)
     {
-        char file[32];
-        std::snprintf(file, sizeof file, "frame-%06d.png", frame);
         plat::FrameImage candidate;
-        if (plat::ReadPng((frames / file).string(), candidate) &&
+        if (plat::ReadPng((frames / FrameFile(frame)).string(), candidate) &&
             MatchesChannelGolden(candidate, "account-centre-phone-binding-59"))
         {
             binding59 = frame;
             break;
         }
     }
-    const Golden goldens[] = {{"member-centre", 289}, {"account-safety", 339}, {"phone-binding-59", binding59},
-                              {"set-success", 600}, {"message-centre", 719}};
+    // Each the frame before the next touch, or the run's last.
+    const long centre = replied["channel.accountinfo.1"];
+    const Golden goldens[] = {{"member-centre", centre + 63},
+                              {"account-safety", centre + 113},
+                              {"phone-binding-59", binding59},
+                              {"set-success", replied["channel.bindNumber.1"] + 33},
+                              {"message-centre", replied["channel.listmsg.1"] + 58}};
     std::map<std::string, plat::FrameImage> shots;
     const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
     std::error_code ignored;
     fs::create_directories(fs::path(buildDir) / "frames", ignored);
     for (const Golden& g : goldens)
     {
-        char file[32];
-        std::snprintf(file, sizeof file, "frame-%06d.png", g.frame);
+        const std::string file = FrameFile(g.frame);
         ASSERT_TRUE(plat::ReadPng((frames / file).string(), shots[g.name])) << g.name << " font " << plat::SystemFontVersion();
         fs::copy_file(frames / file, fs::path(buildDir) / "frames" / (std::string(g.name) + ".png"),
                       fs::copy_options::overwrite_existing, ignored);

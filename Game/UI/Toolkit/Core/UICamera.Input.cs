@@ -38,6 +38,11 @@ public partial class UICamera
     private const float IdleRaycastSeconds = 0.02f;
     private static readonly List<int> releasedIds = new List<int>();
     private static readonly HashSet<int> letGoTouches = new HashSet<int>();
+    // The engine's mouse follows the fingers and stays where the last one
+    // lifted: until it moves from there or a button is pressed it is that
+    // finger's, not a pointing device's, and brings no hover and no tooltip.
+    private static bool mouseLeftByTouch;
+    private static Vector2 touchLeftMouseAt;
 
     private static float SqrLength(Vector2 v) { return v.x * v.x + v.y * v.y; }
 
@@ -194,6 +199,21 @@ public partial class UICamera
     {
         Vector3 m = Input.mousePosition;
         Vector2 mp = new Vector2(m.x, m.y);
+        if (mouseLeftByTouch)
+        {
+            bool buttonUsed = false;
+            for (int i = 0; i < 3; ++i) buttonUsed |= Input.GetMouseButtonDown(i) || Input.GetMouseButton(i);
+            if (!buttonUsed && mp == touchLeftMouseAt)
+            {
+                for (int i = 0; i < 3; ++i)
+                {
+                    mousePointers[i].frameDelta = Vector2.zero;
+                    mousePointers[i].position = mp;
+                }
+                return;
+            }
+            mouseLeftByTouch = false;
+        }
         lastPointerPosition = mp;
         MouseOrTouch first = mousePointers[0];
         first.frameDelta = mp - first.position;
@@ -309,6 +329,12 @@ public partial class UICamera
             activePointer.lastTarget = null;
             activePointer = null;
             if (!multiTouch) break;
+        }
+        if (count > 0)
+        {
+            Vector3 m = Input.mousePosition;
+            mouseLeftByTouch = true;
+            touchLeftMouseAt = new Vector2(m.x, m.y);
         }
         if (count == 0 && mouseInput) ProcessMouse();
     }
@@ -521,8 +547,12 @@ public partial class UICamera
                     Notify(p.draggedTarget, DragEndEvent, null);
                 }
                 Notify(p.pressedTarget, PressEvent, false);
-                if (mouse) Notify(p.currentTarget, HoverEvent, true);
-                hoverTarget = p.currentTarget;
+                // Only the mouse hovers: a lifted finger leaves nothing under it.
+                if (mouse)
+                {
+                    Notify(p.currentTarget, HoverEvent, true);
+                    hoverTarget = p.currentTarget;
+                }
 
                 if (p.draggedTarget == p.currentTarget ||
                     (scheme != PointerScheme.Controller && p.clickPolicy != ClickPolicy.Never &&

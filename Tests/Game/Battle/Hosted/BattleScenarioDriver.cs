@@ -313,10 +313,28 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(battleWindow != null && battleWindow.introShown, "mode 3 shows the battle window's intro");
         Check(c.ownTeam.lastCaption != null && battleWindow.caption == c.ownTeam.lastCaption, "the own leader's caption is shown");
         // The opening's first action has played: its strike has landed and
-        // its card is home again; the frame of the opening.
-        foreach (object step in UntilInPlace(() => BattleBoardRest.StrikesAtRest(c, 1) && BattleBoardRest.BarsSettled(c), 5f)) yield return step;
+        // its card is home again; the frame of the opening. Once a card has
+        // begun the first strike the battle's own interrupt holds the flow
+        // at the end of that step group, so the next action's hits (and
+        // their counter) wait for the frame however many frames a loaded
+        // machine takes to bring the board to rest; the flow then goes on.
+        bool opening = false;
+        foreach (object step in UntilInPlace(() => c.units.Exists(u => BattleCardActor.Of(u) != null && BattleCardActor.Of(u).strikes >= 1), 20f))
+            yield return step;
+        c.SetInterrupt(delegate { opening = true; });
+        string unrest = "not held";
+        foreach (object step in UntilInPlace(delegate
+        {
+            bool rests = opening && BattleBoardRest.StrikesAtRest(c, 1) && BattleBoardRest.BarsSettled(c) && BattleBoardRest.CounterGone();
+            unrest = rests ? "" : (opening ? "held; " : "not held; ") + BattleBoardRest.Why(c);
+            return rests;
+        }, 10f)) yield return step;
+        Check(unrest == "", "the opening's first step group ends and the board comes to rest, its counter gone (" + unrest + ")");
         KeptFrames.Capture("battle-opening.png");
         yield return null;
+        c.interruptPending = false;
+        c.interruptCallback = null;
+        if (opening) c.AdvanceAction();
         foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
         BattleUnit e1 = c.FindUnit(21);
@@ -393,10 +411,20 @@ public class BattleScenarioDriver : ActivityPageDriver
         KeptFrames.Capture("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the
-        // board, once the result's frame is taken.
+        // board, once the result's frame is taken. The battle's end goes on
+        // by its own timed steps to the way back, which tears the board
+        // down; the game's clock is held while the moves run, so they meet
+        // a board that stands however many frames a loaded machine takes
+        // for them (a prefab's load in real time lets frames run ahead).
+        float timeScale = Time.timeScale;
+        Time.timeScale = 0f;
+        bool wayBackTaken = c.returning;
         BattleUnit mover = c.FindUnit(13);
         foreach (object step in Afterimages(mover)) yield return step;
         string thrown = "";
+        Check(!wayBackTaken && !c.returning && Application.loadedLevel == SceneLoader.BattleScene,
+            "the board stands while the view's moves run (the way back " + (wayBackTaken ? "taken before" : c.returning ? "taken during" : "not taken")
+            + ", level " + Application.loadedLevel + ")");
         if (mover != null && mover.view != null)
         {
             System.Action[] primitives = { mover.view.PlaceAtHome, mover.view.LungeAndFade, mover.view.DashToTarget, mover.view.BurstAndWarp,
@@ -404,10 +432,11 @@ public class BattleScenarioDriver : ActivityPageDriver
             foreach (System.Action p in primitives)
             {
                 try { p(); }
-                catch (Exception e) { thrown += " " + e.GetType().Name; }
+                catch (Exception e) { thrown += " " + e.GetType().Name; Debug.Log("battle scenario: a view move threw: " + e.ToString().Replace("\n", " | ")); }
             }
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
+        Time.timeScale = timeScale;
         yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
         bool cupWon = BattleSceneController.report != null && BattleSceneController.report.battleKind == 1;
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupBracketWindow>() != null

@@ -361,7 +361,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
             "the road comes back at the battle's point");
         if (c == null) { Finish(); yield break; }
-        { MissionSceneController fought = c; Func<bool> w_ = () => fought.fightResultsShown > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        { MissionSceneController fought = c; foreach (object w_ in UntilInPlace(() => fought.fightResultsShown > 0, 5f)) yield return w_; }
         Check(c.fightResultsShown == 1 && !MissionSceneController.backFromFight && GameController.instance != null
             && !GameController.instance.IsSceneObjectActive() && Unlocked(),
             "a moment after the battle the road hands the screen back once, the scene object off");
@@ -437,7 +437,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             "awards over the busy boss view open a cover first and then their window");
         if (overBoss != null) TapClose(overBoss.gameObject);
         { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindPopup<FubenAwardWindow>() == null && WindowInPlace()
-            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen; foreach (object step in UntilInPlace(w_, 5f)) yield return step; }
         MissionMainWindow after = windows.FindWindow<MissionMainWindow>();
         Check(windows.FindWindow<EmptyWindow>() == null && c.awardCover == null && after != null && after.IsOpen && WindowInPlace() && Unlocked(),
             "the chain's end takes the cover away and the mission window is back (open " + (after != null && after.IsOpen) + ", in place "

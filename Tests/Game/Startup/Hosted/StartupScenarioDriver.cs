@@ -60,7 +60,8 @@ public class StartupScenarioDriver : MonoBehaviour
     private IEnumerator Run()
     {
         WindowManager windows = WindowManager.get_Instance();
-        for (float t0 = Time.time; Time.time - t0 < 10.0f && !(windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen); )
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+             StillLoading(wall) && !(windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen); )
             yield return null;
         Check(windows.FindWindow<GameLoginWindow>() != null, "the login window is open");
         Check(Screen.orientation == ScreenOrientation.Portrait && Screen.width < Screen.height,

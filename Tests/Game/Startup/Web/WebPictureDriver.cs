@@ -35,7 +35,10 @@ public class WebPictureDriver : MonoBehaviour
     private IEnumerator Run()
     {
         WindowManager windows = WindowManager.get_Instance();
-        for (float t0 = Time.time; Time.time - t0 < 10.0f && windows.FindWindow<GameLoginWindow>() == null; ) yield return null;
+        // The login window's prefab loads in real time while the frames run
+        // on the virtual clock: the wait is bounded by the wall clock.
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+             wall.Elapsed.TotalSeconds < 60.0 && windows.FindWindow<GameLoginWindow>() == null; ) yield return null;
         string address = File.ReadAllText(Path.Combine(Application.persistentDataPath, AddressFile)).Trim();
         ResourcesManager resources = ResourcesManager.get_Instance();
 

@@ -393,7 +393,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             cell.Setup(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3), null, null);
             cellObject.SendMessage(UICamera.ClickEvent);
             PropAttrWindow detail = null;
-            for (float t0 = Time.time; Time.time - t0 < 5f && ((detail = windows.FindPopup<PropAttrWindow>()) == null || !detail.IsOpen || detail.IsOpenPending()); ) yield return null;
+            foreach (object step in UntilInPlace(() => (detail = windows.FindPopup<PropAttrWindow>()) != null && detail.IsOpen && !detail.IsOpenPending(), 5f)) yield return step;
             Prop held = StorageManager.GetInstance().GetProp(71001);
             Check(detail != null && detail.IsOpen && detail.prop != null && detail.prop.sid == 71001
                 && detail.nameLabel.text == QualityManager.GetQualityColorTag(shownProp.GetQuality()) + shownProp.GetName()
@@ -403,7 +403,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 "the prop's cell opens its detail: " + (detail == null ? "no popup" : detail.nameLabel.text + " / " + detail.countLabel.text));
             Transform tapToClose = detail == null ? null : detail.transform.Find("Content/Tap");
             if (tapToClose != null) tapToClose.gameObject.SendMessage(UICamera.ClickEvent);
-            for (float t0 = Time.time; Time.time - t0 < 5f && windows.FindPopup<PropAttrWindow>() != null; ) yield return null;
+            foreach (object step in UntilInPlace(() => windows.FindPopup<PropAttrWindow>() == null, 5f)) yield return step;
             Check(tapToClose != null && windows.FindPopup<PropAttrWindow>() == null && !MaskWindow.instance.IsLocked, "a tap on the detail closes it and frees the screen");
 
             // An equipment's cell opens the equipment's detail over the login
@@ -414,7 +414,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             cell.Setup(PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, SellEquipSid, 1), (Action)OnEquipDetailClosed, null);
             cellObject.SendMessage(UICamera.ClickEvent);
             EquipAttrWindow equipDetail = null;
-            for (float t0 = Time.time; Time.time - t0 < 5f && ((equipDetail = windows.FindWindow<EquipAttrWindow>()) == null || !equipDetail.IsOpen || equipDetail.IsOpenPending()); ) yield return null;
+            foreach (object step in UntilInPlace(() => (equipDetail = windows.FindWindow<EquipAttrWindow>()) != null && equipDetail.IsOpen && !equipDetail.IsOpenPending(), 5f)) yield return step;
             AttrChange[] attrs = shownEquip.GetAttrChanges();
             Check(equipDetail != null && equipDetail.IsOpen && equipDetail.mode == EquipAttrWindow.ViewOnlyMode && equipDetail.shownGroup == -1
                 && equipDetail.nameLabel.text == QualityManager.GetQualityColorTag(shownEquip.GetQuality()) + shownEquip.GetName()
@@ -426,7 +426,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 "the equipment's cell opens its detail, view only: " + (equipDetail == null ? "no window" : equipDetail.nameLabel.text + " / " + equipDetail.levelLabel.text
                 + " / " + equipDetail.attrValueLabels[0].text + " " + equipDetail.attrNameLabels[0].text));
             bool closeTapped = TapChild(equipDetail, "Content/Close");
-            for (float t0 = Time.time; Time.time - t0 < 5f && (windows.FindWindow<EquipAttrWindow>() != null || !login.IsOpen); ) yield return null;
+            foreach (object step in UntilInPlace(() => windows.FindWindow<EquipAttrWindow>() == null && login.IsOpen, 5f)) yield return step;
             Check(closeTapped && equipDetailClosed == 1 && windows.FindWindow<EquipAttrWindow>() == null && login.IsOpen && !MaskWindow.instance.IsLocked,
                 "its close button closes it back to the login window, frees the screen and runs the cell's callback once: " + closeTapped + " " + equipDetailClosed + " "
                 + (windows.FindWindow<EquipAttrWindow>() == null) + " " + login.IsOpen + " " + MaskWindow.instance.IsLocked);

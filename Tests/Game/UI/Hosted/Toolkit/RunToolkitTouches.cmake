@@ -62,6 +62,13 @@ endif()
 if(NOT output MATCHES "toolkit resize checks: [0-9]+, 0 failed")
   message(FATAL_ERROR "the resize checks did not run or one failed")
 endif()
+# A lifted finger leaves nothing hovered, also while the mouse is on and the
+# engine's mouse stays where the finger lifted (no hover event either).
+string(REGEX MATCHALL "toolkit hover after a lift: [^\n]*" hovers "${output}")
+list(REMOVE_DUPLICATES hovers)
+if(NOT hovers STREQUAL "toolkit hover after a lift: unchanged")
+  message(FATAL_ERROR "a lifted touch left a hover: ${hovers}")
+endif()
 string(REGEX MATCHALL "toolkit event [A-Za-z]+ [A-Za-z0-9]+[^\n]*" lines "${output}")
 set(events "")
 foreach(line IN LISTS lines)

@@ -3,7 +3,11 @@
 // button with a fitted collider, a list of buttons in a clipped panel and
 // two filled images, texture widgets and engine sprites; the
 // run's input timeline taps, double-taps and drags them. Every toolkit event
-// a receiver gets is logged as "toolkit event <name> <object> ...".
+// a receiver gets is logged as "toolkit event <name> <object> ...". The
+// second tap comes with the mouse on as well, as on a computer with a touch
+// screen; once each finger has lifted, the camera's hovered object is
+// logged as "toolkit hover after a lift: unchanged" when it is still the
+// one from before the touch (the pointer table leaves one), else by name.
 using NuvraEngine;
 
 namespace ToolkitTest
@@ -12,6 +16,9 @@ namespace ToolkitTest
     {
         private const int BuildStep = 7;
         private int step;
+        private int touchesBegun;
+        private bool lifted;
+        private GameObject hoveredBefore;
 
         public static UIPanel list;
 
@@ -28,9 +35,26 @@ namespace ToolkitTest
             {
                 Touch t = Input.GetTouch(i);
                 if (t.phase == TouchStage.Began)
+                {
                     Say("touch " + t.touchId + " began at " + t.position.x + "," + t.position.y + " on a " + Screen.width +
                         "x" + Screen.height + " screen");
+                    // The mouse is on from the second tap until the third
+                    // touch begins: the engine's mouse then follows the finger.
+                    ++touchesBegun;
+                    if (!lifted) hoveredBefore = UICamera.hoverTarget;
+                    if (touchesBegun == 2 || touchesBegun == 3) UICamera.primaryEventCamera.mouseInput = touchesBegun == 2;
+                }
+                if (t.phase == TouchStage.Ended || t.phase == TouchStage.Cancelled) lifted = true;
             }
+        }
+
+        // After every camera's frame without a finger.
+        private void LateUpdate()
+        {
+            if (!lifted || Input.touchCount > 0) return;
+            lifted = false;
+            GameObject hovered = UICamera.hoverTarget;
+            Say("hover after a lift: " + (hovered == hoveredBefore ? "unchanged" : hovered != null ? hovered.name : "none"));
         }
 
         private void OnApplicationPause(bool paused)
