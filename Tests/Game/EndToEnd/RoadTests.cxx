@@ -9874,6 +9874,9 @@ std::vector<WindowRoadRow> WalkRoads()
                                 "\"Opens at level 15.\" in MessageLineWindow.open.6"})
         fromRegistration.push_back(std::string("probe: shown Text ") + refusal);
     fromRegistration.push_back("probe: legibility reads ");
+    // The tutorial's card completes a bond: the team editor is read with its
+    // marks standing.
+    fromRegistration.push_back("probe: shown TeamBond(Clone) \"Bond formed!\" in TeamEditWindow.open.");
 
     // The returning member's walk of the menu, from the first menu.
     const std::vector<WalkStep> menuSteps = {
