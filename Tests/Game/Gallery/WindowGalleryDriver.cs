@@ -2116,7 +2116,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
         LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
         int caught = 0;
-        foreach (string[] row in PlantedFaults)
+        foreach (string[] row in PlantedRows())
         {
             GameObject window = new GameObject(row[0]);
             window.layer = login.gameObject.layer;
@@ -2271,6 +2271,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 icon.pictureWidget = image;
                 icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
+            PlantNumber(row, window, label, cover, model);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
@@ -2282,7 +2283,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             DestroyEngineObject(window);
             yield return null;
         }
-        Debug.Log(tag + "legibility planted: " + caught + " of " + PlantedFaults.Length + " caught");
+        Debug.Log(tag + "legibility planted: " + caught + " of " + PlantedRows().Length + " caught");
     }
 
     // Each window's name in the strip under its picture: one label, copied
