@@ -84,11 +84,12 @@ public partial class WindowGalleryDriver
             GameObject button = PlantedButton(window, "Events", 0f, 0f, cover, model, "Events");
             label.gameObject.name = "Count";
             label.transform.parent = button.transform;
-            label.transform.localPosition = new Vector3(-20f, 18f, 0f);
+            // The pivot first: setting it moves the label to keep its box.
             label.pivot = UIWidget.Pivot.Center;
             label.width = 24;
             label.height = 20;
             label.depth = 41;
+            label.transform.localPosition = new Vector3(-20f, 18f, 0f);
         }
     }
 }
