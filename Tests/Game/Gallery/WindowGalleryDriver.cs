@@ -2640,7 +2640,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             bool leftRoad = false;
             int roadTaps = 0;
-            for (int f = 0, quiet = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++)
+            // The menu asked for may still be loading while the one it
+            // replaces reads as open: a press then would be undone by its
+            // arrival.
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting() || windows.StackedWindowsLoading); f++)
             {
                 yield return null;
                 quiet = !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
@@ -2666,7 +2669,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (onward == null || !Tap(top, onward)) top.ButtonClicked(top is MissionMainWindow ? MissionMainWindow.LeaveName : "close");
             }
             // Only the wall's bound ended the wait: what stood in the way.
-            if (Home(windows) == null || Awaiting())
+            if (Home(windows) == null || Awaiting() || windows.StackedWindowsLoading)
                 Debug.Log(tag + "the way back to the menu waited " + (int)wall.Elapsed.TotalSeconds + " s; the menu " + (Home(windows) != null ? "stands" : "does not stand") +
                           ", awaited: " + RequestDispatcher.Instance.DescribePending() + ", the mask waiting " + (MaskWindow.instance != null && MaskWindow.instance.IsWaiting) +
                           ", scene " + Application.loadedLevel + ", open " + string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));
