@@ -560,6 +560,10 @@ public class WindowManager
     // menu owed should none of them come (its prefab missing or broken).
     private int pendingStacked;
     private bool menuOwedIfNoneArrives;
+
+    // A stacked window opened is still on its way: the stack is not yet the
+    // one the player will see.
+    public bool StackedWindowsLoading { get { return pendingStacked > 0; } }
     public const string LoadedWindowOnItsWayLine = "windows: back from LoadingWindow to the window on its way";
 
     private void StackedArrived(WindowOpenRequest request)

@@ -35,6 +35,9 @@ public class CardUpgradeResultWindow : WindowBase
     [NonSerialized] public int skillExpLow;
     [NonSerialized] public int skillExpHigh;
     [NonSerialized] public int effectRow = -1;
+    // The flash on the first raised row while it stands; it removes itself
+    // when its life runs out.
+    [NonSerialized] public GameObject effectObject;
 
     // The six changes: the level cap, then HP, attack, defense, magic and
     // agility.
@@ -97,6 +100,14 @@ public class CardUpgradeResultWindow : WindowBase
 
     public const int ButtonSkillMode = 4;
 
+    // The window comes to rest once its one effect has been placed (or
+    // found no raised row) and the flash has gone from over the row's
+    // change: until then the change it stands over is not read.
+    public override bool Settling
+    {
+        get { return HasObject && (effectStep == 0 || effectStep != effectTarget || effectObject != null); }
+    }
+
     public override void OnBegin()
     {
         MaskWindow.Unlock();
@@ -115,6 +126,7 @@ public class CardUpgradeResultWindow : WindowBase
             if (effect != null && effect.prefab != null)
             {
                 GameObject made = UIToolkitUtil.AddChild(row[2].gameObject, effect.prefab);
+                effectObject = made;
                 made.transform.localScale = new Vector3(1f, 1f, 1f);
                 made.transform.localPosition = new Vector3(0f, 0f, -600f);
                 StartCoroutine(SceneLoader.DelayCall(delegate { effectTarget++; }, EffectSettle));

@@ -8,7 +8,9 @@ using NuvraEngine;
 public class PlayerInfoWindow : TitledWindow
 {
     public const string TitleKey = "title_player_info";
-    public const string Separator = ": ";
+    // Between a caption and its figure, and a count and its unit: the
+    // captions end in their own colon where one reads.
+    public const string Separator = " ";
     public const string FractionSeparator = "/";
     public const string LevelPrefix = "Lv.";
     public const string VipSpritePrefix = "vip_";
@@ -22,6 +24,8 @@ public class PlayerInfoWindow : TitledWindow
     public const string LeaderSurmountTextKey = "player_info_leader_surmount";
     public const string VipBonusTextKey = "player_info_vip_bonus";
     public const string GuildBonusTextKey = "player_info_guild_bonus";
+    // What each of the guild's three bonuses adds to, in the guild's order.
+    public static readonly string[] GuildBonusNameKeys = { "player_info_guild_bonus_coins", "player_info_guild_bonus_exp", "player_info_guild_bonus_contribution" };
     public const string Percent = "%";
     // What the VIP bonus line reads for a player without VIP level.
     public const string NoVipBonus = "-";
@@ -127,7 +131,7 @@ public class PlayerInfoWindow : TitledWindow
         GuildManager guilds = GuildManager.GetInstance();
         int[] guildBonuses = { guilds.GetFirstBonusPercent(), guilds.GetSecondBonusPercent(), guilds.GetThirdBonusPercent() };
         for (int i = 0; guildBonusLabels != null && i < guildBonusLabels.Length && i < guildBonuses.Length; i++)
-            Set(guildBonusLabels[i], Texts.GetTextWithTwoArgs(GuildBonusTextKey, (i + 1).ToString(), guildBonuses[i] + Percent));
+            Set(guildBonusLabels[i], Texts.GetTextWithTwoArgs(GuildBonusTextKey, Texts.GetText(GuildBonusNameKeys[i]), guildBonuses[i] + Percent));
     }
 
     public void Update()

@@ -106,6 +106,8 @@ public class TeamEditWindow : WindowBase
     [NonSerialized] public int recordedMoves;
     [NonSerialized] public GameObject lastDropped;
     [NonSerialized] public int fetterEffects;
+    // Bond marks still to come after a replacement's short delay.
+    [NonSerialized] public int fettersPending;
     [NonSerialized] public int beastSounds;
     [NonSerialized] public int formationChoices;
 
@@ -423,13 +425,14 @@ public class TeamEditWindow : WindowBase
         powerStep = PowerStep(targetPower, shownPower);
     }
 
-    // Settled once the total has rolled up to its figure and every column
-    // of the entrance has come down.
+    // Settled once the total has rolled up to its figure, every column of
+    // the entrance has come down and the marks of a bond the last card
+    // completed stand.
     public override bool Settling
     {
         get
         {
-            if (powerAnimating) return true;
+            if (powerAnimating || fettersPending > 0) return true;
             dropping.RemoveAll(o => o == null || MotionTween.CountTweens(o) == 0);
             return dropping.Count > 0;
         }
@@ -793,7 +796,15 @@ public class TeamEditWindow : WindowBase
         UpdatePower();
         TeamEditWindow self = this;
         GameController game = GameController.instance;
-        if (game != null) game.StartCoroutine(SceneLoader.DelayCall(delegate { if (!self.isDestroyed) self.ShowFetterEffects(card); }, FetterDelay));
+        if (game != null)
+        {
+            fettersPending++;
+            game.StartCoroutine(SceneLoader.DelayCall(delegate
+            {
+                self.fettersPending--;
+                if (!self.isDestroyed) self.ShowFetterEffects(card);
+            }, FetterDelay));
+        }
         GuideManager.GetInstance().ShowGuide();
     }
 

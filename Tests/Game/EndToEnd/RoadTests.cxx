@@ -9981,6 +9981,9 @@ std::vector<WindowRoadRow> WalkRoads()
                                 "\"Opens at level 15.\" in MessageLineWindow.open.6"})
         fromRegistration.push_back(std::string("probe: shown Text ") + refusal);
     fromRegistration.push_back("probe: legibility reads ");
+    // The tutorial's card completes a bond: the team editor is read with its
+    // marks standing.
+    fromRegistration.push_back("probe: shown TeamBond(Clone) \"Bond formed!\" in TeamEditWindow.open.");
 
     // The returning member's walk of the menu, from the first menu.
     const std::vector<WalkStep> menuSteps = {
@@ -10589,7 +10592,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // Each figure says what it counts.
              EXPECT_TRUE(run.said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << run.lines;
-             for (const char* bonus : {"GuildBonus1 \"Guild 1: 0%", "GuildBonus2 \"Guild 2: 0%", "GuildBonus3 \"Guild 3: 0%"})
+             for (const char* bonus : {"GuildBonus1 \"Coins 0%", "GuildBonus2 \"Experience 0%", "GuildBonus3 \"Contribution 0%"})
                  EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << run.lines;
              // The quiz's tab asked the server for the role's quizzes, the VIP

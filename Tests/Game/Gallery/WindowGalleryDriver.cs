@@ -2227,7 +2227,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
         LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
         int caught = 0;
-        foreach (string[] row in PlantedFaults)
+        foreach (string[] row in PlantedRows())
         {
             GameObject window = PlantedChild(row[0], login.transform.parent);
             window.layer = login.gameObject.layer;
@@ -2344,6 +2344,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 icon.pictureWidget = image;
                 icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
+            PlantNumber(row, window, label, cover, model);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
@@ -2356,7 +2357,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             DestroyEngineObject(window);
             yield return null;
         }
-        Debug.Log(tag + "legibility planted: " + caught + " of " + PlantedFaults.Length + " caught");
+        Debug.Log(tag + "legibility planted: " + caught + " of " + PlantedRows().Length + " caught");
     }
 
     // A part of a planted window, at its parent's place and scale.
@@ -2741,7 +2742,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             bool leftRoad = false;
             int roadTaps = 0;
-            for (int f = 0, quiet = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++)
+            // The menu asked for may still be loading while the one it
+            // replaces reads as open: a press then would be undone by its
+            // arrival.
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting() || windows.StackedWindowsLoading); f++)
             {
                 yield return null;
                 quiet = !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
@@ -2767,7 +2771,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 if (onward == null || !Tap(top, onward)) top.ButtonClicked(top is MissionMainWindow ? MissionMainWindow.LeaveName : "close");
             }
             // Only the wall's bound ended the wait: what stood in the way.
-            if (Home(windows) == null || Awaiting())
+            if (Home(windows) == null || Awaiting() || windows.StackedWindowsLoading)
                 Debug.Log(tag + "the way back to the menu waited " + (int)wall.Elapsed.TotalSeconds + " s; the menu " + (Home(windows) != null ? "stands" : "does not stand") +
                           ", awaited: " + RequestDispatcher.Instance.DescribePending() + ", the mask waiting " + (MaskWindow.instance != null && MaskWindow.instance.IsWaiting) +
                           ", scene " + Application.loadedLevel + ", open " + string.Join(", ", OpenWindows(windows).ConvertAll(w => w.GetType().Name).ToArray()));

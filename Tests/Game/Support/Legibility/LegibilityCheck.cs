@@ -615,6 +615,57 @@ public static class LegibilityCheck
         return false;
     }
 
+    // The back or the fill of a meter (a bar).
+    private static bool PartOfBar(UIWidget w)
+    {
+        Transform t = w.transform;
+        return t.GetComponent(typeof(UIProgressMeter)) != null || (t.parent != null && t.parent.GetComponent(typeof(UIProgressMeter)) != null);
+    }
+
+    // The button whose caption names it (a node named Label or Caption
+    // under it) a widget is a part of: its plate, its symbol or its
+    // caption. Null for anything else (a goods icon, a frame).
+    private static Transform CaptionedButtonOf(Transform t)
+    {
+        for (; t != null; t = t.parent)
+        {
+            if (t.GetComponent(typeof(WindowBase)) != null) return null;
+            if (t.GetComponent(typeof(ButtonBase)) == null) continue;
+            foreach (string node in new[] { CaptionNode, "Caption" })
+            {
+                Transform caption = t.Find(node);
+                if (caption != null && caption.GetComponent(typeof(UITextLabel)) != null) return t;
+            }
+            return null;
+        }
+        return null;
+    }
+
+    // A badge's count: a number of a button that stands over its plate's
+    // edge reads only on a backing of its own under it (a badge holding it
+    // whole); over the edge alone it stands on nothing.
+    private static bool Backed(Shown number, Rect printed, List<Shown> widgets)
+    {
+        Transform button = number.widget.transform.parent;
+        while (button != null && button.GetComponent(typeof(ButtonBase)) == null && button.GetComponent(typeof(WindowBase)) == null) button = button.parent;
+        if (button == null || button.GetComponent(typeof(ButtonBase)) == null) return true;
+        Shown plate = widgets.Find(o => o.widget != null && o.widget.transform == button && !(o.widget is UITextLabel));
+        Rect over = plate.widget == null ? new Rect() : Overlap(plate.rect, printed);
+        if (plate.widget == null || Holds(plate.rect, printed) || over.width <= 0 || over.height <= 0) return true;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == number.widget || o.widget == plate.widget || o.widget is UITextLabel || o.widget.panel != number.widget.panel) continue;
+            if (o.widget.depth < number.widget.depth && Holds(o.rect, printed)) return true;
+        }
+        return false;
+    }
+
+    // Whether a picture holds the words whole, to the pixel.
+    private static bool Holds(Rect picture, Rect printed)
+    {
+        return printed.xMin >= picture.xMin - 1 && printed.xMax <= picture.xMax + 1 && printed.yMin >= picture.yMin - 1 && printed.yMax <= picture.yMax + 1;
+    }
+
     private static bool TakesTaps(UIWidget w)
     {
         return w.GetComponent(typeof(Collider)) != null;
@@ -624,16 +675,24 @@ public static class LegibilityCheck
     // the number's row (a row's caption, within two fifths of the screen),
     // a sprite or picture on its row within four heights of it or just
     // above it, or a label with a letter above it in its column (a
-    // column's head).
+    // column's head). A bar beside a number is a picture of an amount,
+    // which says nothing of what the number counts; a button's caption
+    // names its button, not the numbers around it; a count stands on a
+    // picture only where the picture holds it whole (a badge's number
+    // half off its button's edge stands on nothing).
     private static bool Captioned(Shown number, Rect printed, List<Shown> widgets)
     {
         float h = Mathf.Max(printed.height, 8f);
+        if (!Backed(number, printed, widgets)) return false;
         foreach (Shown o in widgets)
         {
             if (o.widget == number.widget) continue;
             UITextLabel l = o.widget as UITextLabel;
             if (l != null && (string.IsNullOrEmpty(l.text) || !Letter.IsMatch(l.text))) continue;
             if (l == null && !(o.widget is UIAtlasSprite) && !(o.widget is UITextureImage)) continue;
+            if (l == null && PartOfBar(o.widget)) continue;
+            Transform button = CaptionedButtonOf(o.widget.transform);
+            if (button != null && !number.widget.transform.IsChildOf(button)) continue;
             Rect r = l != null ? ChannelButtonClearance.PrintedIn(l, o.rect) : o.rect;
             // Backdrops and frames wider than a row say nothing of it.
             if (l == null && (r.width > printed.width * 6f + 200f || r.height > h * 6f)) continue;
