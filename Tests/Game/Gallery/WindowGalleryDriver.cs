@@ -943,12 +943,16 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return figures > 0 ? null : empty;
     }
 
-    // Pictures a window just reached once the pictures it asked for have
-    // come, and reads it as the gallery reads every window.
+    // Pictures a window just reached once the replies it asked for and the
+    // pictures those asked for have come (a shop's rows, made on its list's
+    // reply, ask for their goods' icons then), and reads it as the gallery
+    // reads every window.
     private IEnumerator PictureFirstReach(WindowBase w)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
+        for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
+        yield return null;
+        for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
         yield return null;
         yield return null;
         yield return new WaitForEndOfFrame();
@@ -2101,6 +2105,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedTooSmall", LegibilityCheck.TooSmall, "Far too many words for a box this small" },
         // A card's portrait in a square: its name squashed under its figure.
         new[] { "PlantedSquashedPicture", LegibilityCheck.Squashed, "" },
+        // A shop's row selling goods with no picture in its frame; a total
+        // under a row of values, which their heading does not caption.
+        new[] { PlantedEmptyGoodsFrame, LegibilityCheck.EmptyPicture, "Stamina potion" },
+        new[] { PlantedNumberUnderANumber, LegibilityCheck.BareNumber, "700" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2250,7 +2258,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 image.height = 80;
                 image.depth = 20;
             }
-            if (row[1] == LegibilityCheck.EmptyPicture)
+            if (row[1] == LegibilityCheck.EmptyPicture && row[0] != PlantedEmptyGoodsFrame)
             {
                 // A goods icon holding a prize whose picture never came.
                 GameObject iconObject = new GameObject("Icon");
@@ -2271,6 +2279,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 icon.pictureWidget = image;
                 icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
+            PlantGoodsAndCounts(row[0], window, label);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

@@ -9,8 +9,9 @@
 //     "Profile" over the face beside it);
 //   - a bare number: a label of digits with no caption or symbol beside it;
 //   - a picture drawn by a number recipe (a coloured block with its id);
-//   - a goods icon that shows something (a prize, a prop, a card) with no
-//     picture in its frame once no picture is on its way;
+//   - a goods icon that shows something (a prize, a prop, a card), or a
+//     shop's row of goods, with no picture in its frame once no picture
+//     is on its way;
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
 //   - a card's portrait, which carries the card's name, drawn in a box of
@@ -377,6 +378,26 @@ public static class LegibilityCheck
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": " + shown);
         }
+        // A shop's row of goods shows the goods' icon in its frame; a star
+        // soul's row draws the star soul's own figure instead.
+        foreach (Component c in r.GetComponentsInChildren(typeof(GoodsShopRow), false))
+        {
+            GoodsShopRow row = (GoodsShopRow)c;
+            if (!row.gameObject.activeInHierarchy || row.goods == null || StarSoulGoods(row.goods)) continue;
+            UITextureImage image = row.iconTexture;
+            if (image == null || Awaited(image)) continue;
+            if (image.mainTexture != null && image.enabled && image.gameObject.activeInHierarchy && image.finalAlpha >= 0.05f) continue;
+            faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": goods " + row.goods.sid
+                + (image.mainTexture == null ? "" : " (its picture hidden)"));
+        }
+    }
+
+    // Goods whose sample does not read are no star soul: their frame is
+    // looked at as any other's.
+    private static bool StarSoulGoods(Goods goods)
+    {
+        try { return goods.GetGoodsType() == PrizeSample.TypeStarSoul; }
+        catch (Exception) { return false; }
     }
 
     // The channel's floating button, a native view over the game where
@@ -604,6 +625,38 @@ public static class LegibilityCheck
     // a sprite or picture on its row within four heights of it or just
     // above it, or a label with a letter above it in its column (a
     // column's head).
+    // A heading captions the number under it in its column: a second
+    // number under that one is not the heading's (a total shown under a
+    // row of values), unless it stands in a table's row, whose caption is
+    // on its row however far to its left.
+    private static bool NumberBetween(Shown number, Rect printed, Rect caption, List<Shown> widgets)
+    {
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == number.widget) continue;
+            UITextLabel l = o.widget as UITextLabel;
+            if (l == null || string.IsNullOrEmpty(l.text) || !NumberLike.IsMatch(l.text.Trim())) continue;
+            Rect r = ChannelButtonClearance.PrintedIn(l, o.rect);
+            bool column = r.xMax > printed.xMin && r.xMin < printed.xMax;
+            if (column && r.center.y > printed.yMax && r.center.y < caption.yMin) return true;
+        }
+        return false;
+    }
+
+    private static bool WordsOnRow(Shown number, Rect printed, List<Shown> widgets)
+    {
+        float h = Mathf.Max(printed.height, 8f);
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == number.widget) continue;
+            UITextLabel l = o.widget as UITextLabel;
+            if (l == null || string.IsNullOrEmpty(l.text) || !Letter.IsMatch(l.text)) continue;
+            Rect r = ChannelButtonClearance.PrintedIn(l, o.rect);
+            if (r.yMax > printed.yMin + h * 0.2f && r.yMin < printed.yMax - h * 0.2f) return true;
+        }
+        return false;
+    }
+
     private static bool Captioned(Shown number, Rect printed, List<Shown> widgets)
     {
         float h = Mathf.Max(printed.height, 8f);
@@ -620,7 +673,8 @@ public static class LegibilityCheck
             float gap = Mathf.Max(r.xMin - printed.xMax, printed.xMin - r.xMax);
             if (sameRow && gap < (l != null ? Screen.width * 0.4f : h * 4f)) return true;
             bool column = r.xMax > printed.xMin - h && r.xMin < printed.xMax + h;
-            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f) return true;
+            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f
+                && (!NumberBetween(number, printed, r, widgets) || WordsOnRow(number, printed, widgets))) return true;
             // A count on a picture (an icon's number, a price on its coin),
             // or just under it.
             if (l == null && r.Contains(printed.center)) return true;

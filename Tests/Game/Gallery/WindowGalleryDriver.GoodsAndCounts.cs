@@ -1,0 +1,67 @@
+// Planted faults of a shop's goods and of counts under headings: a shop's
+// row of goods whose frame holds no picture of the goods it sells, and a
+// total shown under a row of values, which the heading over the values
+// does not caption.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class WindowGalleryDriver
+{
+    public const string PlantedEmptyGoodsFrame = "PlantedEmptyGoodsFrame";
+    public const string PlantedNumberUnderANumber = "PlantedNumberUnderANumber";
+
+    // Adds to a planted window what its fault needs beside the copied
+    // label: the shop's row with its goods and an empty icon, or the
+    // heading and the value between it and the planted number.
+    private static void PlantGoodsAndCounts(string name, GameObject window, UITextLabel label)
+    {
+        if (name == PlantedEmptyGoodsFrame)
+        {
+            GameObject rowObject = PlantedChild(window, "Row", Vector3.zero);
+            GameObject iconObject = PlantedChild(rowObject, "Icon", new Vector3(-120, 0, 0));
+            UITextureImage image = iconObject.AddComponent<UITextureImage>();
+            image.width = 65;
+            image.height = 65;
+            image.depth = 20;
+            GoodsShopRow row = rowObject.AddComponent<GoodsShopRow>();
+            row.iconTexture = image;
+            row.goods = new Goods(1);
+            // The goods' name beside the frame, as the row writes it.
+            label.transform.parent = rowObject.transform;
+            return;
+        }
+        if (name == PlantedNumberUnderANumber)
+        {
+            // "Def" over "0", and the planted "700" under the "0".
+            UITextLabel heading = PlantedLabel(window, label, "Heading", "Def", new Vector3(0, 100, 0));
+            PlantedLabel(window, label, "Value", "0", new Vector3(0, 50, 0));
+            heading.depth = 30;
+        }
+    }
+
+    private static GameObject PlantedChild(GameObject parent, string name, Vector3 at)
+    {
+        GameObject child = new GameObject(name);
+        child.layer = parent.layer;
+        child.transform.parent = parent.transform;
+        child.transform.localScale = Vector3.one;
+        child.transform.localPosition = at;
+        return child;
+    }
+
+    private static UITextLabel PlantedLabel(GameObject window, UITextLabel model, string name, string text, Vector3 at)
+    {
+        GameObject copy = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
+        copy.name = name;
+        copy.transform.parent = window.transform;
+        copy.transform.localScale = Vector3.one;
+        copy.transform.localPosition = at;
+        UITextLabel l = copy.GetComponent<UITextLabel>();
+        l.text = text;
+        l.depth = 30;
+        copy.SetActive(true);
+        return l;
+    }
+}
