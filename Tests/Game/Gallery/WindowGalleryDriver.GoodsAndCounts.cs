@@ -1,7 +1,8 @@
 // Planted faults of a shop's goods and of counts under headings: a shop's
 // row of goods whose frame holds no picture of the goods it sells, and a
 // total shown under a row of values, which the heading over the values
-// does not caption.
+// does not caption; and the wait that lets a shop's rows bring their
+// pictures before the window is pictured.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -38,6 +39,22 @@ public partial class WindowGalleryDriver
             UITextLabel heading = PlantedLabel(window, label, "Heading", "Def", new Vector3(0, 100, 0));
             PlantedLabel(window, label, "Value", "0", new Vector3(0, 50, 0));
             heading.depth = 30;
+        }
+    }
+
+    // A list made on its reply (a shop's rows) asks for its pictures only
+    // then: a picture waits until, for a few frames in a row, no reply is
+    // awaited (on a role) and no picture is on its way.
+    private const int PictureQuietFrames = 3;
+
+    private static IEnumerator UntilRepliesAndPicturesCome(bool replies)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall); f++)
+        {
+            quiet = (replies && Awaiting()) || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+            if (quiet >= PictureQuietFrames) yield break;
+            yield return null;
         }
     }
 

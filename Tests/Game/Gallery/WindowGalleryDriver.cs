@@ -511,6 +511,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // What rolls or drops in as it opens has come to rest.
             wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && Settling(opened); f++) yield return null;
+            IEnumerator calm = UntilRepliesAndPicturesCome(onRole);
+            while (calm.MoveNext()) yield return calm.Current;
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
@@ -951,8 +953,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
-        yield return null;
-        for (int f = 0; StillWaiting(f, wall) && BundleLoader.loadsPending > 0; f++) yield return null;
+        IEnumerator calm = UntilRepliesAndPicturesCome(true);
+        while (calm.MoveNext()) yield return calm.Current;
         yield return null;
         yield return null;
         yield return new WaitForEndOfFrame();
