@@ -1,5 +1,6 @@
 // Planted faults of a shop's goods and of counts under headings: a shop's
-// row of goods whose frame holds no picture of the goods it sells, and a
+// row of goods whose frame holds no picture of the goods it sells, a goods
+// icon's count standing on its picture with no plate of its own, and a
 // total shown under a row of values, which the heading over the values
 // does not caption; and the wait that lets a shop's rows bring their
 // pictures before the window is pictured.
@@ -12,6 +13,7 @@ public partial class WindowGalleryDriver
 {
     public const string PlantedEmptyGoodsFrame = "PlantedEmptyGoodsFrame";
     public const string PlantedNumberUnderANumber = "PlantedNumberUnderANumber";
+    public const string PlantedCountOverAPicture = "PlantedCountOverAPicture";
 
     // Adds to a planted window what its fault needs beside the copied
     // label: the shop's row with its goods and an empty icon, or the
@@ -31,6 +33,29 @@ public partial class WindowGalleryDriver
             row.goods = new Goods(1);
             // The goods' name beside the frame, as the row writes it.
             label.transform.parent = rowObject.transform;
+            return;
+        }
+        if (name == PlantedCountOverAPicture)
+        {
+            // A prize's icon with its picture, and its count in the middle
+            // of the picture, straight on the figure.
+            GameObject iconObject = PlantedChild(window, "Icon", Vector3.zero);
+            GameObject pictureObject = PlantedChild(iconObject, "Picture", Vector3.zero);
+            UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+            Texture2D figure = new Texture2D(8, 8);
+            figure.name = "planted_goods";
+            image.mainTexture = figure;
+            image.width = 84;
+            image.height = 84;
+            image.depth = 20;
+            GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
+            icon.pictureWidget = image;
+            icon.countLabel = label;
+            icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
+            label.gameObject.name = "Count";
+            label.transform.parent = iconObject.transform;
+            label.transform.localPosition = Vector3.zero;
+            label.pivot = UIWidget.Pivot.Center;
             return;
         }
         if (name == PlantedNumberUnderANumber)

@@ -2111,6 +2111,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // under a row of values, which their heading does not caption.
         new[] { PlantedEmptyGoodsFrame, LegibilityCheck.EmptyPicture, "Stamina potion" },
         new[] { PlantedNumberUnderANumber, LegibilityCheck.BareNumber, "700" },
+        // A goods icon's count on its figure, no plate under it.
+        new[] { PlantedCountOverAPicture, LegibilityCheck.CountOverPicture, "x1" },
     };
 
     private IEnumerator Planted(WindowBase login)

@@ -12,6 +12,8 @@
 //   - a goods icon that shows something (a prize, a prop, a card), or a
 //     shop's row of goods, with no picture in its frame once no picture
 //     is on its way;
+//   - a goods icon's count standing over its picture with no plate of its
+//     own under the words;
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
 //   - a card's portrait, which carries the card's name, drawn in a box of
@@ -36,6 +38,7 @@ public static class LegibilityCheck
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
+    public const string CountOverPicture = "count over its picture";
     public const string ForeignCaption = "caption not of the game's texts";
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
@@ -328,7 +331,47 @@ public static class LegibilityCheck
         }
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
+        if (camera != null) CountsOverPictures(widgets, window, faults);
         return faults;
+    }
+
+    // Whether widget a is drawn after widget b: a later panel, or a higher
+    // depth in the same one.
+    private static bool DrawnAfter(UIWidget a, UIWidget b)
+    {
+        int panels = UIPanel.CompareByDepth(a.panel, b.panel);
+        return panels > 0 || (panels == 0 && a.depth > b.depth);
+    }
+
+    // A goods icon's count (or the name and count it writes) standing on a
+    // third or more of the icon's shown picture, with no plate drawn
+    // between the picture and the words that holds the words: the number
+    // hides the figure and the figure muddles the number. The icon's frame,
+    // which holds the whole picture, is no plate.
+    private static void CountsOverPictures(List<Shown> widgets, string window, List<string> faults)
+    {
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || label.panel == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            GoodsIconButton icon = null;
+            for (Transform t = label.transform.parent; t != null && icon == null; t = t.parent)
+                icon = t.GetComponent(typeof(GoodsIconButton)) as GoodsIconButton;
+            if (icon == null || icon.countLabel != label || icon.pictureWidget == null) continue;
+            int at = widgets.FindIndex(o => o.widget == icon.pictureWidget);
+            UITextureImage image = icon.pictureWidget as UITextureImage;
+            if (at < 0 || image == null || image.mainTexture == null || image.panel == null || !DrawnAfter(label, image)) continue;
+            Rect picture = widgets[at].shown;
+            Rect printed = ChannelButtonClearance.PrintedIn(label, s.rect);
+            Rect over = Overlap(printed, picture);
+            if (printed.width <= 0 || printed.height <= 0 || over.width * over.height < printed.width * printed.height / 3f) continue;
+            bool plated = widgets.Exists(o => o.widget is UIAtlasSprite && o.widget.panel != null
+                && DrawnAfter(o.widget, image) && DrawnAfter(label, o.widget)
+                && o.rect.Contains(new Vector2(printed.xMin + 1, printed.yMin + 1)) && o.rect.Contains(new Vector2(printed.xMax - 1, printed.yMax - 1))
+                && !(o.rect.Contains(new Vector2(picture.xMin + 1, picture.yMin + 1)) && o.rect.Contains(new Vector2(picture.xMax - 1, picture.yMax - 1))));
+            if (!plated)
+                faults.Add(window + ": " + s.path + ": " + CountOverPicture + ": \"" + label.text.Trim().Replace('\n', ' ') + "\"");
+        }
     }
 
     private static readonly Regex Markup = new Regex("\\[[^\\]]*\\]");
