@@ -34,7 +34,10 @@ public class Mail
         this.state = state;
     }
 
-    public bool IsClaimable() { return state != Done && attachments != null; }
+    // An empty attachment list holds nothing to take, as no list does.
+    public bool HasAttachments() { return attachments != null && attachments.Length > 0; }
+
+    public bool IsClaimable() { return state != Done && HasAttachments(); }
 }
 
 public class MailManager
@@ -78,7 +81,7 @@ public class MailManager
     public bool HasAttachments(string id)
     {
         Mail m = FindMail(id);
-        return m != null && m.attachments != null;
+        return m != null && m.HasAttachments();
     }
 
     public int CountUnread() { return mails.FindAll(m => m.state == Mail.Unread).Count; }
@@ -123,7 +126,7 @@ public class MailManager
             return;
         }
         for (int i = mails.Count - 1; i >= 0; i--)
-            if (mails[i].state == Mail.Done || (mails[i].done && mails[i].attachments == null)) mails.RemoveAt(i);
+            if (mails[i].state == Mail.Done || (mails[i].done && !mails[i].HasAttachments())) mails.RemoveAt(i);
     }
 
     // Newest first; equal times keep their order.

@@ -486,8 +486,9 @@ public class GoodsIconButton : ButtonBase
         SetBack(card.GetQuality());
         if (count == 0) count = 1;
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
-        // The card's portrait carries its name: the label says the count.
-        if (countLabel != null) countLabel.text = CountMark + count;
+        // The count's plate stands over the portrait's foot, where the
+        // portrait writes the card's name: the label says both.
+        if (countLabel != null) countLabel.text = card.GetName() + CountMark + count;
         ShowStars(card.GetStarCount());
     }
 

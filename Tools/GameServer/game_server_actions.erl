@@ -35,7 +35,7 @@
 %% Another role's profile, as the profile and guild-member lookups answer it.
 -export([role_profile/2]).
 %% What the feature modules share with these.
--export([atom/2, attachment/1, award_name/1, card_group/2, card_pushes/3, chapter_kind/2, cleared/2, cup_card_uid/2, cup_player/1, currency_pushes/1, decimal_uid/1, equip_record/1, fight_body/2, item_pairs/1, local_day/1, mail_pairs/1, mission_prizes/3, now_ms/0, opponent_team/2, own_cup_player/2, own_team/2, pick_goods/3, prop_pushes/2, pvp_points/1, pvp_regen/2, quality_price/3, report_body_push/4, stamina_gain/2, take_props/3, take_props/4, team_places/1, turn/1, worn_souls/1]).
+-export([atom/2, attachment/1, award_name/1, card_group/2, card_pushes/3, chapter_kind/2, cleared/2, cup_card_uid/2, cup_player/1, currency_pushes/1, decimal_uid/1, equip_record/1, fight_body/2, item_pairs/1, local_day/1, mail_pairs/2, mission_prizes/3, now_ms/0, opponent_team/2, own_cup_player/2, own_team/2, pick_goods/3, prop_pushes/2, pvp_points/1, pvp_regen/2, quality_price/3, report_body_push/4, stamina_gain/2, take_props/3, take_props/4, team_places/1, turn/1, worn_souls/1]).
 %% The clock the player's data gives the client (its server time in ms when
 %% the player's data was read, new_player.terms).
 -define(CLIENT_CLOCK_MS, 1700000000000).
@@ -497,9 +497,10 @@ attachment({2, _, N}) -> {<<"gem">>, N};
 attachment({17, _, N}) -> {<<"exp">>, N};
 attachment({Type, Sid, N}) -> {<<"prop">>, {list_to_binary(award_name(Type)), Sid, N}}.
 
-%% A mail as its nine pairs.
-mail_pairs(M) ->
-    client({{k0, maps:get(id, M)}, {k1, 1}, {k2, 2}, {k3, maps:get(time, M, 0)}, {k4, 604800},
+%% A mail as its nine pairs, its time on the role's clock as the mail
+%% list gives it.
+mail_pairs(M, St) ->
+    client({{k0, maps:get(id, M)}, {k1, 1}, {k2, 2}, {k3, client_time(maps:get(time, M, 0), St)}, {k4, 604800},
             {k5, maps:get(title, M)}, {k6, maps:get(text, M)}, {k7, maps:get(attachments, M, [])}, {k8, maps:get(state, M, 0)}}).
 
 %% A won mission's award: its first prize list and the experience of a win.

@@ -6,7 +6,7 @@
 -export([action/3]).
 
 -import(game_server_rules, [arg_int/3, lit/2, status/2]).
--import(game_server_actions, [atom/2, attachment/1, award_name/1, chapter_kind/2, cleared/2, decimal_uid/1, fight_body/2, gain_pushes/2, grant/3, level/2, mail_pairs/1, mission_prizes/3, need_int/3, new_uid/2, now_ms/0, opponent/2, opponent_team/2, own_team/2, prize_entries/3, record/1, regen/2, replace/4, report_body_push/4, stamina_pushes/2, update/2]).
+-import(game_server_actions, [atom/2, attachment/1, award_name/1, chapter_kind/2, cleared/2, decimal_uid/1, fight_body/2, gain_pushes/2, grant/3, level/2, mail_pairs/2, mission_prizes/3, need_int/3, new_uid/2, now_ms/0, opponent/2, opponent_team/2, own_team/2, prize_entries/3, record/1, regen/2, replace/4, report_body_push/4, stamina_pushes/2, update/2]).
 
 %% The chapter kind whose missions are fought as activities.
 -define(ACTIVITY_CHAPTER, 501).
@@ -343,7 +343,7 @@ finish_mission(Id, St = #{tables := T}) ->
     end),
     _ = R2,
     case First of
-        {mail, Mail} -> [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}];
+        {mail, Mail} -> [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail, St)}]}];
         _ -> []
     end.
 

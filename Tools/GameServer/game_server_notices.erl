@@ -7,7 +7,7 @@
 -export([action/3]).
 
 -import(game_server_rules, [arg_text/3, status/2]).
--import(game_server_actions, [attachment/1, currency_pushes/2, equip_record/1, gain_pushes/2, grant/3, level/2, mail_pairs/1, need_int/3, new_uid/2, prop_pushes/2, record/1, replace/4, spend/4, take_props/4, update/2]).
+-import(game_server_actions, [attachment/1, currency_pushes/2, equip_record/1, gain_pushes/2, grant/3, level/2, mail_pairs/2, need_int/3, new_uid/2, prop_pushes/2, record/1, replace/4, spend/4, take_props/4, update/2]).
 
 %% The activity shops' notice data: for each asked notice the rules list
 %% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
@@ -55,7 +55,7 @@ action(equip_remake_claim, Pairs, St = #{tables := T}) ->
         {{M, R2}, R2}
     end),
     io:format("REMAKE CLAIM ~b~n", [Notice]),
-    {ok, #{}, [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}], St};
+    {ok, #{}, [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail, St)}]}], St};
 
 %% A remake turns the first held piece of the offer's source into its
 %% target in place (its uid and experience kept), spending Count of the

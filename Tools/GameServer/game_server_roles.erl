@@ -73,7 +73,7 @@ start_memory(Template, [], Renew) ->
                    renew => Renew});
 start_memory(Template, Others, Renew) ->
     Own = {uid(1), {account, <<"served">>}, <<"Role">>},
-    Roles = [{uid(I + 1), Template#{uid => uid(I + 1), name => <<"Role">>}, F} || {I, F} <- lists:zip(lists:seq(1, length(Others)), Others)],
+    Roles = [{uid(I + 1), dated(Template#{uid => uid(I + 1), name => <<"Role">>}), F} || {I, F} <- lists:zip(lists:seq(1, length(Others)), Others)],
     Owners = [Own | [{Uid, {account, Uid}, maps:get(name, F, <<"Role">>)} || {Uid, _, F} <- Roles]],
     Records = maps:from_list([{Uid, maps:merge(R, F)} || {Uid, R, F} <- Roles]),
     spawn_keeper(#{run => memory, template => Template, owners => Owners, records => Records, sessions => #{}, shared => #{},
@@ -378,11 +378,22 @@ record_of(Uid, State = #{records := Records, template := Template, owners := Own
             end;
         error ->
             Name = case lists:keyfind(Uid, 1, Owners) of {Uid, _, N} -> N; false -> <<"Role">> end,
-            R = Renew(Template#{uid => Uid, name => Name}),
+            R = Renew(dated(Template#{uid => Uid, name => Name})),
             {R, State#{records => Records#{Uid => R}}}
     end.
 
 uid(N) -> iolist_to_binary(["p", integer_to_list(1000 + N)]).
+
+%% A new record's mails dated {ago, Seconds} were sent that long before the
+%% record was made: their time becomes that second of the server's clock,
+%% so a role seeded with them reads the same ages whatever the day.
+dated(R = #{mails := Mails}) when is_list(Mails) ->
+    Now = erlang:system_time(second),
+    R#{mails => [case M of
+                     #{time := {ago, S}} when is_integer(S) -> M#{time => Now - S};
+                     _ -> M
+                 end || M <- Mails]};
+dated(R) -> R.
 
 %% --- files -------------------------------------------------------------------
 

@@ -19,6 +19,8 @@ public class CardInfoPanel : BehaviourBase
     public const string PlusPrefix = "+";
     public const string TrainLevelPrefix = "Lv+";
     public const string NoRuleKey = "card_info_no_rule";
+    // The caption the rule line's count stands after.
+    public const string RuleKey = "card_info_rule";
     public const float ToggleSeconds = 3.0f;
     public const int PowerSteps = 20;
 
@@ -74,7 +76,8 @@ public class CardInfoPanel : BehaviourBase
         SetOwnerTitle(QualityManager.GetQualityColorTag(card.GetQuality()) + card.GetName());
         SetText(levelLabel, LevelPrefix + card.level + LevelSeparator + card.GetMaxLevel());
         int required = CardRuleTable.get_Instance().GetRequiredLevel(card);
-        SetText(ruleLabel, required == 0 ? TextTableManager.GetInstance().GetText(NoRuleKey) : card.surmount + RuleSeparator + required);
+        TextTableManager texts = TextTableManager.GetInstance();
+        SetText(ruleLabel, required == 0 ? texts.GetText(NoRuleKey) : texts.GetText(RuleKey) + " " + card.surmount + RuleSeparator + required);
     }
 
     public void ShowAttributes()

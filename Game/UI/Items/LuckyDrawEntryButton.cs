@@ -16,6 +16,10 @@ public class LuckyDrawEntryButton : ButtonBase
     public const string FreeCountdownTextKey = "lucky_draw_free_in";
     public const string NotOpenTextKey = "lucky_draw_not_open";
     public const string FreeBadgeTextKey = "lucky_draw_free_badge";
+    // The badge's counts, each with its words: the draws the holdings pay
+    // for, the free draws left.
+    public const string AffordableBadgeTextKey = "lucky_draw_affordable_badge";
+    public const string FreePullsBadgeTextKey = "lucky_draw_free_pulls_badge";
     public const int SpecialPrizeKind = 7;
     public const int FreeTimerCurrency = 2;
 
@@ -119,10 +123,11 @@ public class LuckyDrawEntryButton : ButtonBase
     }
 
     // While no free draw waits, the time to the next one; once one does,
-    // nothing.
+    // nothing. A draw without a free timer has no free draw to count down
+    // to, so it shows nothing either.
     public static string FreeCountdownText(LuckyDraw value)
     {
-        if (value.IsFreeTimeReached()) return "";
+        if (value.GetNextFreeTime() == -1 || value.IsFreeTimeReached()) return "";
         long left = Math.Max(0, (long)value.GetNextFreeTime() - GameUtil.GetServerTimeSeconds());
         return Texts.GetTextWithOneArg(FreeCountdownTextKey, TimeKit.FormatClock(left * 1000.0));
     }
@@ -133,7 +138,7 @@ public class LuckyDrawEntryButton : ButtonBase
         {
             bool started = value.HasStarted();
             if (countBadge != null) countBadge.SetActive(started);
-            if (started && countBadgeLabel != null) countBadgeLabel.text = value.GetFreePulls().ToString();
+            if (started && countBadgeLabel != null) countBadgeLabel.text = Texts.GetTextWithOneArg(FreePullsBadgeTextKey, value.GetFreePulls());
             return;
         }
         if (value.GetNextFreeTime() != -1 && value.IsFreeTimeReached())
@@ -145,7 +150,7 @@ public class LuckyDrawEntryButton : ButtonBase
         long affordable = Affordable(owned, value.GetFirstCost());
         if (countBadge != null) countBadge.SetActive(affordable > 0);
         if (affordable > 0 && countBadgeLabel != null)
-            countBadgeLabel.text = FirstCurrency == FreeTimerCurrency ? Texts.GetText(FreeBadgeTextKey) : affordable.ToString();
+            countBadgeLabel.text = FirstCurrency == FreeTimerCurrency ? Texts.GetText(FreeBadgeTextKey) : Texts.GetTextWithOneArg(AffordableBadgeTextKey, affordable);
     }
 
     // How many draws the amount pays for; a draw that costs nothing (or a

@@ -61,7 +61,7 @@ public class MailInfoWindow : WindowBase
     public void Init(Mail value, int expiry)
     {
         if (deleteButton != null) deleteButton.SetDisabled(false);
-        bool takeable = value.attachments != null && value.state != Mail.Done;
+        bool takeable = value.HasAttachments() && value.state != Mail.Done;
         if (takeButton != null) takeButton.SetDisabled(!takeable);
         SetScrollArea(takeable ? AttachmentAreaSize : FullAreaSize, takeable ? AttachmentAreaCentre : FullAreaCentre,
             takeable ? AttachmentClip : FullClip);
@@ -252,7 +252,7 @@ public class MailInfoWindow : WindowBase
 
     private void AskDelete()
     {
-        string text = Texts.GetText(mail.state != Mail.Done && mail.attachments != null ? DeleteWarningTextKey : DeleteQuestionTextKey);
+        string text = Texts.GetText(mail.state != Mail.Done && mail.HasAttachments() ? DeleteWarningTextKey : DeleteQuestionTextKey);
         MessageWindow.ShowConfirm(text, OnDeleteConfirmed);
     }
 

@@ -540,6 +540,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // What rolls or drops in as it opens has come to rest.
             wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && Settling(opened); f++) yield return null;
+            IEnumerator calm = UntilRepliesAndPicturesCome(onRole);
+            while (calm.MoveNext()) yield return calm.Current;
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
@@ -982,8 +984,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
         return LoadingWindows[w.GetType()](w);
     }
 
-    // Pictures a window just reached once the pictures it asked for have
-    // come, and reads it as the gallery reads every window.
+    // Pictures a window just reached once the replies it asked for and the
+    // pictures those asked for have come (a shop's rows, made on its list's
+    // reply, ask for their goods' icons then), and reads it as the gallery
+    // reads every window.
     private IEnumerator PictureFirstReach(WindowBase w)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
@@ -995,7 +999,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         else
         {
-            for (int f = 0; StillWaiting(f, wall) && (BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
+            for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
+            IEnumerator calm = UntilRepliesAndPicturesCome(true);
+            while (calm.MoveNext()) yield return calm.Current;
             yield return null;
             yield return null;
         }
@@ -2212,6 +2218,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedTooSmall", LegibilityCheck.TooSmall, "Far too many words for a box this small" },
         // A card's portrait in a square: its name squashed under its figure.
         new[] { "PlantedSquashedPicture", LegibilityCheck.Squashed, "" },
+        // A shop's row selling goods with no picture in its frame; a total
+        // under a row of values, which their heading does not caption.
+        new[] { PlantedEmptyGoodsFrame, LegibilityCheck.EmptyPicture, "Stamina potion" },
+        new[] { PlantedNumberUnderANumber, LegibilityCheck.BareNumber, "700" },
+        // A goods icon's count on its figure, no plate under it.
+        new[] { PlantedCountOverAPicture, LegibilityCheck.CountOverPicture, "x1" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2335,7 +2347,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 }
             }
             if (row[1] == LegibilityCheck.Squashed) PlantedPicture("Head", window.transform, "planted_portrait", 80);
-            if (row[1] == LegibilityCheck.EmptyPicture)
+            if (row[1] == LegibilityCheck.EmptyPicture && row[0] != PlantedEmptyGoodsFrame)
             {
                 // A goods icon holding a prize whose picture never came.
                 GameObject iconObject = PlantedChild("Icon", window.transform);
@@ -2345,6 +2357,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
             PlantNumber(row, window, label, cover, model);
+            PlantGoodsAndCounts(row[0], window, label);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

@@ -156,11 +156,33 @@ public class ServeStateTests
             // box and the gems arrive.
             Mail mail = MailManager.GetInstance().mails[0];
             Assert.AreEqual(5, mail.attachments[0].GetPrize().num);
+            Assert.AreEqual("0 min ago", MailListItem.AgeText(GameUtil.GetServerTimeSeconds() - mail.time), "sent now, on the role's clock");
+            Assert.LessOrEqual(Math.Abs(GameUtil.GetServerTimeSeconds() - mail.time), 5, "the pushed mail's time is on the role's clock");
             bool took = false;
             ServeSession.Port<MailTakeAttachmentPort>().Access(mail.id, delegate { took = true; });
             s.Pump(delegate { return took && s.Me.currency2 == 25; }, "the take and the gems' push");
             StringAssert.Contains("mails=>[]", Compact(server));
             Assert.AreEqual("25", Field(server, "gems"));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // A seeded role's mails sent two hours and a day and an hour before
+    // its first login read those ages in the mailbox, whatever the day.
+    [Test]
+    public void SeededMailsReadTheirAgesOnTheRolesClock()
+    {
+        string mails = "mails => [#{id => <<\"1\">>, title => <<\"a\">>, text => <<\"b\">>, time => {ago, 7200}, state => 0, attachments => []},"
+                     + " #{id => <<\"2\">>, title => <<\"c\">>, text => <<\"d\">>, time => {ago, 90000}, state => 1, attachments => []}]";
+        using (ServeServer server = ServeServer.WithNewRole(mails))
+        using (ServeSession s = Enter(server))
+        {
+            bool listed = false;
+            ServeSession.Port<MailListPort>().Access(delegate { listed = true; });
+            s.Pump(delegate { return listed; }, "the mail list");
+            int now = GameUtil.GetServerTimeSeconds();
+            Assert.AreEqual(new[] { "2 h ago", "1 d ago" },
+                MailManager.GetInstance().mails.ConvertAll(m => MailListItem.AgeText(now - m.time)).ToArray());
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

@@ -78,6 +78,8 @@ public class MailPortTests
             Assert.AreEqual(new[] { 1, -1, 0 }, box.ConvertAll(m => m.attachments == null ? -1 : m.attachments.Length).ToArray(),
                 "attachments that are no list are none; an empty list is an empty one");
             Assert.IsFalse(box[1].IsClaimable(), "nothing to take from the mail without attachments");
+            Assert.IsFalse(box[2].IsClaimable(), "nor from the one whose list is empty");
+            Assert.IsFalse(MailManager.GetInstance().HasAttachments("m3"), "the empty list is no attachment to take");
             int[] before = box.ConvertAll(m => m.state).ToArray();
 
             List<bool> taken = new List<bool>();

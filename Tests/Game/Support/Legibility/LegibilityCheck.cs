@@ -9,8 +9,11 @@
 //     "Profile" over the face beside it);
 //   - a bare number: a label of digits with no caption or symbol beside it;
 //   - a picture drawn by a number recipe (a coloured block with its id);
-//   - a goods icon that shows something (a prize, a prop, a card) with no
-//     picture in its frame once no picture is on its way;
+//   - a goods icon that shows something (a prize, a prop, a card), or a
+//     shop's row of goods, with no picture in its frame once no picture
+//     is on its way;
+//   - a goods icon's count standing over its picture with no plate of its
+//     own under the words;
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
 //   - a card's portrait, which carries the card's name, drawn in a box of
@@ -35,6 +38,7 @@ public static class LegibilityCheck
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
+    public const string CountOverPicture = "count over its picture";
     public const string ForeignCaption = "caption not of the game's texts";
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
@@ -358,7 +362,47 @@ public static class LegibilityCheck
         }
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
+        if (camera != null) CountsOverPictures(widgets, window, faults);
         return faults;
+    }
+
+    // Whether widget a is drawn after widget b: a later panel, or a higher
+    // depth in the same one.
+    private static bool DrawnAfter(UIWidget a, UIWidget b)
+    {
+        int panels = UIPanel.CompareByDepth(a.panel, b.panel);
+        return panels > 0 || (panels == 0 && a.depth > b.depth);
+    }
+
+    // A goods icon's count (or the name and count it writes) standing on a
+    // third or more of the icon's shown picture, with no plate drawn
+    // between the picture and the words that holds the words: the number
+    // hides the figure and the figure muddles the number. The icon's frame,
+    // which holds the whole picture, is no plate.
+    private static void CountsOverPictures(List<Shown> widgets, string window, List<string> faults)
+    {
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || label.panel == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            GoodsIconButton icon = null;
+            for (Transform t = label.transform.parent; t != null && icon == null; t = t.parent)
+                icon = t.GetComponent(typeof(GoodsIconButton)) as GoodsIconButton;
+            if (icon == null || icon.countLabel != label || icon.pictureWidget == null) continue;
+            int at = widgets.FindIndex(o => o.widget == icon.pictureWidget);
+            UITextureImage image = icon.pictureWidget as UITextureImage;
+            if (at < 0 || image == null || image.mainTexture == null || image.panel == null || !DrawnAfter(label, image)) continue;
+            Rect picture = widgets[at].shown;
+            Rect printed = ChannelButtonClearance.PrintedIn(label, s.rect);
+            Rect over = Overlap(printed, picture);
+            if (printed.width <= 0 || printed.height <= 0 || over.width * over.height < printed.width * printed.height / 3f) continue;
+            bool plated = widgets.Exists(o => o.widget is UIAtlasSprite && o.widget.panel != null
+                && DrawnAfter(o.widget, image) && DrawnAfter(label, o.widget)
+                && o.rect.Contains(new Vector2(printed.xMin + 1, printed.yMin + 1)) && o.rect.Contains(new Vector2(printed.xMax - 1, printed.yMax - 1))
+                && !(o.rect.Contains(new Vector2(picture.xMin + 1, picture.yMin + 1)) && o.rect.Contains(new Vector2(picture.xMax - 1, picture.yMax - 1))));
+            if (!plated)
+                faults.Add(window + ": " + s.path + ": " + CountOverPicture + ": \"" + label.text.Trim().Replace('\n', ' ') + "\"");
+        }
     }
 
     private static readonly Regex Markup = new Regex("\\[[^\\]]*\\]");
@@ -408,6 +452,26 @@ public static class LegibilityCheck
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": " + shown);
         }
+        // A shop's row of goods shows the goods' icon in its frame; a star
+        // soul's row draws the star soul's own figure instead.
+        foreach (Component c in r.GetComponentsInChildren(typeof(GoodsShopRow), false))
+        {
+            GoodsShopRow row = (GoodsShopRow)c;
+            if (!row.gameObject.activeInHierarchy || row.goods == null || StarSoulGoods(row.goods)) continue;
+            UITextureImage image = row.iconTexture;
+            if (image == null || Awaited(image)) continue;
+            if (image.mainTexture != null && image.enabled && image.gameObject.activeInHierarchy && image.finalAlpha >= 0.05f) continue;
+            faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": goods " + row.goods.sid
+                + (image.mainTexture == null ? "" : " (its picture hidden)"));
+        }
+    }
+
+    // Goods whose sample does not read are no star soul: their frame is
+    // looked at as any other's.
+    private static bool StarSoulGoods(Goods goods)
+    {
+        try { return goods.GetGoodsType() == PrizeSample.TypeStarSoul; }
+        catch (Exception) { return false; }
     }
 
     // The channel's floating button, a native view over the game where
@@ -671,6 +735,38 @@ public static class LegibilityCheck
         return w.GetComponent(typeof(Collider)) != null;
     }
 
+    // A heading captions the number under it in its column: a second
+    // number under that one is not the heading's (a total shown under a
+    // row of values), unless it stands in a table's row, whose caption is
+    // on its row however far to its left.
+    private static bool NumberBetween(Shown number, Rect printed, Rect caption, List<Shown> widgets)
+    {
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == number.widget) continue;
+            UITextLabel l = o.widget as UITextLabel;
+            if (l == null || string.IsNullOrEmpty(l.text) || !NumberLike.IsMatch(l.text.Trim())) continue;
+            Rect r = ChannelButtonClearance.PrintedIn(l, o.rect);
+            bool column = r.xMax > printed.xMin && r.xMin < printed.xMax;
+            if (column && r.center.y > printed.yMax && r.center.y < caption.yMin) return true;
+        }
+        return false;
+    }
+
+    private static bool WordsOnRow(Shown number, Rect printed, List<Shown> widgets)
+    {
+        float h = Mathf.Max(printed.height, 8f);
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == number.widget) continue;
+            UITextLabel l = o.widget as UITextLabel;
+            if (l == null || string.IsNullOrEmpty(l.text) || !Letter.IsMatch(l.text)) continue;
+            Rect r = ChannelButtonClearance.PrintedIn(l, o.rect);
+            if (r.yMax > printed.yMin + h * 0.2f && r.yMin < printed.yMax - h * 0.2f) return true;
+        }
+        return false;
+    }
+
     // A caption or symbol beside a number: a shown label with a letter on
     // the number's row (a row's caption, within two fifths of the screen),
     // a sprite or picture on its row within four heights of it or just
@@ -700,7 +796,8 @@ public static class LegibilityCheck
             float gap = Mathf.Max(r.xMin - printed.xMax, printed.xMin - r.xMax);
             if (sameRow && gap < (l != null ? Screen.width * 0.4f : h * 4f)) return true;
             bool column = r.xMax > printed.xMin - h && r.xMin < printed.xMax + h;
-            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f) return true;
+            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f
+                && (!NumberBetween(number, printed, r, widgets) || WordsOnRow(number, printed, widgets))) return true;
             // A count on a picture (an icon's number, a price on its coin),
             // or just under it.
             if (l == null && r.Contains(printed.center)) return true;

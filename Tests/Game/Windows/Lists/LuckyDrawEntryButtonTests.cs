@@ -24,7 +24,7 @@ public class LuckyDrawEntryButtonTests
     }
 
     [Test]
-    public void TheFreeCountdownRunsToTheNextFreeDrawAndIsEmptyOnceItWaits()
+    public void TheFreeCountdownRunsToTheNextFreeDrawAndIsEmptyOnceItWaitsOrWithoutATimer()
     {
         ConfigFixture.Reset();
         ConfigFixture.Write(LuckyDrawSampleManager.TableName,
@@ -37,6 +37,9 @@ public class LuckyDrawEntryButtonTests
         Assert.AreEqual("Free in " + TimeKit.FormatClock(3661 * 1000.0), LuckyDrawEntryButton.FreeCountdownText(draw));
         draw.SetNextFreeTimeRaw(now);
         Assert.AreEqual("", LuckyDrawEntryButton.FreeCountdownText(draw));
+        // A draw without a free timer (-1) counts down to nothing.
+        draw.SetNextFreeTimeRaw(-1);
+        Assert.AreEqual("", LuckyDrawEntryButton.FreeCountdownText(draw), "no free timer, no countdown");
     }
 
     // Draw 1 tied to notice 4242, draw 2 opening a day from now.

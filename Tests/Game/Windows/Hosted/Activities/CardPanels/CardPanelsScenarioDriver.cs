@@ -137,8 +137,10 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
             // up.
             CardInfoPanel info = advanced.infoPanel;
             Check(info != null && info.card == advanced.roleView.card && !info.sideGroup.activeSelf && advanced.titleText.text.EndsWith(archer.GetName())
-                  && info.levelLabel.text == "Lv." + archer.level + "/" + archer.GetMaxLevel() && info.extraLabels[0].text.StartsWith("+") && info.showTrainBonus,
-                "the card's panel shows the archer after the step: " + (info == null ? "none" : advanced.titleText.text + " " + info.levelLabel.text + " " + info.extraLabels[0].text));
+                  && info.levelLabel.text == "Lv." + archer.level + "/" + archer.GetMaxLevel() && info.extraLabels[0].text.StartsWith("+") && info.showTrainBonus
+                  && info.ruleLabel.text == (CardRuleTable.get_Instance().GetRequiredLevel(info.card) == 0 ? "No rule stage" : "Rule 1/" + CardRuleTable.get_Instance().GetRequiredLevel(info.card)),
+                "the card's panel shows the archer after the step, its rule line captioned: "
+                + (info == null ? "none" : advanced.titleText.text + " " + info.levelLabel.text + " " + info.extraLabels[0].text + " " + info.ruleLabel.text));
             if (info != null)
             {
                 foreach (object step in UntilInPlace(() => !info.powerAnimating, Patience)) yield return step;

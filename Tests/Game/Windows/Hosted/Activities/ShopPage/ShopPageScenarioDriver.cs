@@ -9,6 +9,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Linq;
 using NuvraEngine;
 
 public class ShopPageScenarioDriver : ServedMenuDriver
@@ -127,6 +128,16 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Check(cub != null && cub.iconTexture.width == 74 && cub.iconTexture.height == 74 && cub.iconTexture.depth > cub.qualityFrame.depth
             && cub.priceLabel.text == "300",
             "the cub's icon 74 x 74 above its card back, at 300 gems: " + (cub == null ? "no row" : cub.iconTexture.width + " " + cub.iconTexture.depth + "/" + cub.qualityFrame.depth));
+
+        // Every row shows its goods' picture in its frame: the potion's and
+        // the pouch's items, the cub's portrait.
+        foreach (object step in UntilInPlace(() => potion.iconTexture.mainTexture != null && pouch.iconTexture.mainTexture != null
+            && cub != null && cub.iconTexture.mainTexture != null, Patience)) yield return step;
+        Check(new[] { potion, pouch, cub }.All(r => r != null && r.iconTexture.mainTexture != null && r.iconTexture.gameObject.activeInHierarchy
+                && r.iconTexture.enabled && r.iconTexture.finalAlpha > 0.5f),
+            "each row's icon shows a picture: " + string.Join(" ", new[] { potion, pouch, cub }.Select(r => r == null ? "none"
+                : (r.iconTexture.mainTexture == null ? "empty" : r.iconTexture.mainTexture.name) + "/" + r.iconTexture.gameObject.activeInHierarchy
+                  + "/" + r.iconTexture.enabled + "/" + r.iconTexture.finalAlpha).ToArray()));
 
         // The row itself shows the detail of what it sells; its tap frees
         // the screen once the detail has opened, and the detail's close

@@ -1,0 +1,26 @@
+// The plate under a count's words, the plate's parent label: drawn only
+// while that label has words to show, so an icon without a count shows no
+// bare plate.
+using NuvraEngine;
+
+public class CountPlate : MonoBehaviour
+{
+    private UITextLabel label;
+    private UIWidget plate;
+
+    public void Awake()
+    {
+        plate = GetComponent<UIWidget>();
+        label = transform.parent == null ? null : transform.parent.GetComponent<UITextLabel>();
+        Follow();
+    }
+
+    public void Update() { Follow(); }
+
+    private void Follow()
+    {
+        if (plate == null) return;
+        bool words = label != null && label.enabled && !string.IsNullOrEmpty(label.text) && label.text.Trim().Length > 0;
+        if (plate.enabled != words) plate.enabled = words;
+    }
+}
