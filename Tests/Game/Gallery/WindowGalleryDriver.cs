@@ -2101,6 +2101,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedTooSmall", LegibilityCheck.TooSmall, "Far too many words for a box this small" },
         // A card's portrait in a square: its name squashed under its figure.
         new[] { "PlantedSquashedPicture", LegibilityCheck.Squashed, "" },
+        // A card's square icon stretched tall.
+        new[] { "PlantedStretchedIcon", LegibilityCheck.Squashed, "" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2114,7 +2116,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
         LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
-        LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
+        PlantCardPictureRecipes();
         int caught = 0;
         foreach (string[] row in PlantedFaults)
         {
@@ -2235,21 +2237,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     image.depth = 20;
                 }
             }
-            if (row[1] == LegibilityCheck.Squashed)
-            {
-                Texture2D portrait = new Texture2D(8, 8);
-                portrait.name = "planted_portrait";
-                GameObject pictureObject = new GameObject("Head");
-                pictureObject.layer = window.layer;
-                pictureObject.transform.parent = window.transform;
-                pictureObject.transform.localScale = Vector3.one;
-                pictureObject.transform.localPosition = Vector3.zero;
-                UITextureImage image = pictureObject.AddComponent<UITextureImage>();
-                image.mainTexture = portrait;
-                image.width = 80;
-                image.height = 80;
-                image.depth = 20;
-            }
+            if (row[1] == LegibilityCheck.Squashed) PlantSquashedPicture(window, row[0]);
             if (row[1] == LegibilityCheck.EmptyPicture)
             {
                 // A goods icon holding a prize whose picture never came.
@@ -2276,7 +2264,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
             string found = faults.Find(x => x.Contains(": " + row[1]));
             // A fault of the planted kind, and only of that kind.
-            bool alone = faults.TrueForAll(x => x.Contains(": " + row[1]));
+            bool alone = faults.TrueForAll(x => x.Contains(": " + row[1])) && !NamesFittingPicture(faults);
             if (found != null && alone) caught++;
             Debug.Log(tag + "legibility planted " + row[0] + " " + (found != null && alone ? "caught: " + found : "missed: " + string.Join(" | ", faults.ToArray())));
             DestroyEngineObject(window);
