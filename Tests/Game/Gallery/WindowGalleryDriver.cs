@@ -312,9 +312,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // window whose picture is this shows nothing of its own (its form
         // has nothing in it yet; the background window itself is this).
         home.gameObject.SetActive(false);
-        yield return null;
-        yield return new WaitForEndOfFrame();
-        Texture2D bareShot = ScreenShots.Shot();
+        IEnumerator bare = TakeTheBareScreen(windows, home);
+        while (bare.MoveNext()) yield return bare.Current;
+        Texture2D bareShot = bareScreen;
         Color32[] backdrop = bareShot.GetPixels32();
         Color32[] backdropTile = new Color32[TileWidth * TileHeight];
         Place(backdropTile, TileWidth, bareShot, 0, 0, 0);
@@ -784,6 +784,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 continue;
             string control = (string)field.GetRawConstantValue();
             if (!PressedInSeason(control) || !PressedRaised(control)) continue;
+            IEnumerator begun = UntilTheMenuBegun(windows);
+            while (begun.MoveNext()) yield return begun.Current;
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
             IEnumerator ready = UntilReady(menu, control);
