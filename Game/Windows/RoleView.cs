@@ -105,7 +105,13 @@ public class RoleView : ButtonBase
     {
         card = value;
         Refresh();
-        if (emptyMark != null) emptyMark.SetActive(value == null);
+        if (emptyMark != null)
+        {
+            // A place with its own empty look shows its plus alone, never
+            // the picture of the card that left it.
+            emptyMark.SetActive(value == null);
+            if (iconTexture != null) iconTexture.gameObject.SetActive(value != null);
+        }
         if (value == null && nameLabel != null) nameLabel.text = "";
     }
 

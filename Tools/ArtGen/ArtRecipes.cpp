@@ -667,6 +667,87 @@ namespace ArtRecipesDetail
             Text(canvas, face, name, band * 3 / 4, w / 2, h - edge - band / 4, Color{ 255, 255, 255, 255 });
     }
 
+    // The width of text at pixelHeight as Text draws it ('_' a space).
+    int TextWidth(FT_Face face, const std::string& text, int pixelHeight)
+    {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(4, pixelHeight))) != 0)
+            throw Failure{ "the font cannot be set to " + std::to_string(pixelHeight) + " pixels" };
+        int total = 0;
+        for (char ch : text)
+            if (FT_Load_Char(face, static_cast<FT_ULong>(ch == '_' ? ' ' : ch), FT_LOAD_DEFAULT) == 0)
+                total += int(face->glyph->advance.x >> 6);
+        return total;
+    }
+
+    // A card's icon, the square sibling of its portrait: the figure's head
+    // and shoulders, larger than the portrait's, on the element's colour,
+    // framed in the quality's colour, with the name on a band under it. The
+    // name keeps the largest size that fits the band's width; a name of two
+    // words or more that would shrink below three quarters of that size breaks
+    // at its middle space onto two lines, so it stays readable where the
+    // windows draw the icon at 60 pixels.
+    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name)
+    {
+        // The id names the card for the recipe's reader; it is not drawn.
+        (void)id;
+        const int w = canvas.Width(), h = canvas.Height(), side = std::min(w, h);
+        const Color base = ElementColor(element);
+        for (int y = 0; y < h; ++y)
+        {
+            const Color row = Scale(Lighten(base, 30 - 30 * y / std::max(1, h - 1)), 100 - 30 * y / std::max(1, h - 1));
+            canvas.Fill(0, y, w, y + 1, row);
+        }
+        const int edge = std::max(2, side / 20);
+        const int room = w - 2 * edge - std::max(2, side / 16);
+        const int full = std::max(6, side / 5);
+        std::vector<std::string> lines{ name };
+        int pixels = full;
+        if (!name.empty())
+        {
+            while (pixels > 4 && TextWidth(face, name, pixels) > room)
+                --pixels;
+            std::vector<size_t> spaces;
+            for (size_t i = 0; i < name.size(); ++i)
+                if (name[i] == '_')
+                    spaces.push_back(i);
+            if (pixels < full * 3 / 4 && !spaces.empty())
+            {
+                size_t split = spaces[0];
+                for (size_t at : spaces)
+                    if (std::abs(int(at) * 2 - int(name.size())) < std::abs(int(split) * 2 - int(name.size())))
+                        split = at;
+                lines = { name.substr(0, split), name.substr(split + 1) };
+                pixels = full * 4 / 5;
+                while (pixels > 4 && std::max(TextWidth(face, lines[0], pixels), TextWidth(face, lines[1], pixels)) > room)
+                    --pixels;
+            }
+        }
+        const int lineStep = pixels * 11 / 10;
+        const int band = name.empty() ? 0 : lineStep * int(lines.size()) + pixels * 2 / 5;
+        const int bandTop = h - edge - band;
+        // The figure fills the space above the band: the shoulders reach
+        // the band and the head stands over them.
+        const Color figure = Scale(base, 30);
+        const double cx = w / 2.0, top = edge, above = bandTop - top;
+        const double headR = std::min(w * 0.2, above * 0.26), headY = top + above * 0.38;
+        Polygon(canvas, { { w * 0.1, double(bandTop) }, { w * 0.18, top + above * 0.78 }, { cx, top + above * 0.66 },
+            { w * 0.82, top + above * 0.78 }, { w * 0.9, double(bandTop) } }, figure);
+        Disc(canvas, cx, headY, headR, figure);
+        const Color frame = QualityEdge(quality);
+        canvas.Fill(0, 0, w, edge, frame);
+        canvas.Fill(0, h - edge, w, h, frame);
+        canvas.Fill(0, 0, edge, h, frame);
+        canvas.Fill(w - edge, 0, w, h, frame);
+        if (name.empty())
+            return;
+        for (int y = bandTop; y < h - edge; ++y)
+            for (int x = edge; x < w - edge; ++x)
+                canvas.Blend(x, y, Color{ 0, 0, 0, 170 }, 255);
+        for (size_t i = 0; i < lines.size(); ++i)
+            Text(canvas, face, lines[i], pixels, w / 2, bandTop + pixels / 5 + lineStep * int(i) + pixels * 4 / 5,
+                Color{ 255, 255, 255, 255 });
+    }
+
     // A head seen from the front: a face with hair, eyes and a mouth on a
     // disc of the element's colour, ringed in the quality's colour. The
     // look picks the hair and skin, so heads side by side differ.
@@ -900,6 +981,10 @@ namespace ArtRecipesDetail
             }
             else if (recipe == "portrait")
                 Portrait(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
+                    ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
+                    Optional(p, "name", ""));
+            else if (recipe == "bust")
+                Bust(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     Optional(p, "name", ""));
             else if (recipe == "face")

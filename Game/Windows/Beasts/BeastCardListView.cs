@@ -75,10 +75,14 @@ public class BeastCardListView : ScrollItemContainer
     }
 }
 
-// One small card of the beast page's strip: the card's picture in its
+// One small card of the beast page's strip: the card's icon in its
 // quality's frame. Its tap shows the card's page.
 public class BeastListItem : ButtonBase
 {
+    // A small card shows the card's square icon, which fits its square
+    // place; the page's large picture above shows its portrait.
+    public const string IconPrefix = RoleView.IconPrefix;
+
     public UITextureImage picture;
     public UIAtlasSprite frameSprite;
     [NonSerialized] public Card card;
@@ -90,7 +94,7 @@ public class BeastListItem : ButtonBase
         card = value;
         if (card == null) return;
         if (picture != null && ResourcesManager.get_Instance() != null)
-            ResourcesManager.get_Instance().LoadBundle(BeastAttrWindow.PicturePrefix + card.GetIconId(), picture);
+            ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), picture);
         if (frameSprite != null) frameSprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
         clickCallback = delegate { OnPicked(); };
         lockOnClick = false;

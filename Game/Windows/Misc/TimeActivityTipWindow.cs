@@ -14,7 +14,7 @@ using NuvraEngine;
 public class TimeActivityTipWindow : WindowBase
 {
     public const string TextKey = "time_activity_tip";
-    public const string PicturePrefix = RoleView.IconPrefix;
+    public const string PicturePrefix = RoleView.PicturePrefix;
     public const string CloseName = "tipClose";
 
     public UITextLabel textLabel;

@@ -5770,7 +5770,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
          .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1",
-                   "probe: sweep result card 1 picture card_portrait_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
+                   "probe: sweep result card 1 picture card_icon_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
          .gone = {"sweep =>"},
@@ -7048,7 +7048,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "TheSundayDrawGivesItsCardOnceAWeekAndSaysWhyNotASecondTime",
          .timeline = DragNoticeTabs("NoticeWindow.settled.1", 5),
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty", "probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_portrait_103", "probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1"},
+         .shown = {"probe: sunday draw \"Draws this week: 0\" \"Draws each week: 1\" slot empty", "probe: sunday draw \"Draws this week: 1\" \"Draws each week: 1\" slot card_icon_103", "probe: shown Text \"This week's Sunday draws are used; new ones come on Sunday.\" in MessageWindow.open.1"},
          .served = {"REFUSED sunday_count_claim"},
          .kept = {"draws => 1", "sid => 103"},
          .nothingUnexpected = true,
@@ -9920,13 +9920,13 @@ std::vector<WindowRoadRow> FoldedRoads()
          .timeline = BeastCollectionAndBack(),
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("BeastCollectionWindow.open.1")},
-         .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_portrait_201 grey"}}}},
+         .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_icon_201 grey"}}}},
         {.name = "TheBeastCollectionShowsTheBeastsIconWhiteWhenOwned",
          .timeline = BeastCollectionAndBack(),
          .rules = "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("BeastCollectionWindow.open.1")},
-         .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_portrait_201 white"}}}},
+         .listed = {{"probe: beast icon BeastCollectionWindow ", {"Ember Cub card_icon_201 white"}}}},
         // The menu's groups, each as its button shows it, with the captions of
         // its entries: the shop's, the battle's and the extras', whose Main
         // brings the menu's own group back, whose More shows the more group

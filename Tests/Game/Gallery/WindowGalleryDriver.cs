@@ -341,9 +341,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // window whose picture is this shows nothing of its own (its form
         // has nothing in it yet; the background window itself is this).
         home.gameObject.SetActive(false);
-        yield return null;
-        yield return new WaitForEndOfFrame();
-        Texture2D bareShot = ScreenShots.Shot();
+        IEnumerator bare = TakeTheBareScreen(windows, home);
+        while (bare.MoveNext()) yield return bare.Current;
+        Texture2D bareShot = bareScreen;
         Color32[] backdrop = bareShot.GetPixels32();
         Color32[] backdropTile = new Color32[TileWidth * TileHeight];
         Place(backdropTile, TileWidth, bareShot, 0, 0, 0);
@@ -815,6 +815,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 continue;
             string control = (string)field.GetRawConstantValue();
             if (!PressedOnThisRun(control)) continue;
+            IEnumerator begun = UntilTheMenuBegun(windows);
+            while (begun.MoveNext()) yield return begun.Current;
             MainMenuWindow menu = Home(windows) as MainMenuWindow;
             if (menu == null) break;
             IEnumerator ready = UntilReady(menu, control);
@@ -2224,6 +2226,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { PlantedNumberUnderANumber, LegibilityCheck.BareNumber, "700" },
         // A goods icon's count on its figure, no plate under it.
         new[] { PlantedCountOverAPicture, LegibilityCheck.CountOverPicture, "x1" },
+        // A card's square icon stretched tall.
+        new[] { "PlantedStretchedIcon", LegibilityCheck.Squashed, "" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2237,7 +2241,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
         LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
-        LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
+        PlantCardPictureRecipes();
         int caught = 0;
         foreach (string[] row in PlantedRows())
         {
@@ -2346,7 +2350,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     PlantedPicture("Picture", window.transform, "planted_number", 64);
                 }
             }
-            if (row[1] == LegibilityCheck.Squashed) PlantedPicture("Head", window.transform, "planted_portrait", 80);
+            if (row[1] == LegibilityCheck.Squashed) PlantSquashedPicture(window, row[0]);
             if (row[1] == LegibilityCheck.EmptyPicture && row[0] != PlantedEmptyGoodsFrame)
             {
                 // A goods icon holding a prize whose picture never came.
@@ -2364,7 +2368,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // A fault of the planted kind, and only of that kind; a row of no
             // kind is caught clean, with no fault.
             string found = row[1].Length == 0 ? (faults.Count == 0 ? "no fault" : null) : faults.Find(x => x.Contains(": " + row[1]));
-            bool alone = row[1].Length == 0 ? faults.Count == 0 : faults.TrueForAll(x => x.Contains(": " + row[1]));
+            bool alone = (row[1].Length == 0 ? faults.Count == 0 : faults.TrueForAll(x => x.Contains(": " + row[1]))) && !NamesFittingPicture(faults);
             if (found != null && alone) caught++;
             Debug.Log(tag + "legibility planted " + row[0] + " " + (found != null && alone ? "caught: " + found : "missed: " + string.Join(" | ", faults.ToArray())));
             DestroyEngineObject(window);

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 void RecordClassCallbacks_Texture();
@@ -280,6 +281,8 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
     std::ofstream(atlas) << "size 512\n"
                             "portrait_a 64x96 portrait id=1 element=2 quality=3 name=Aster\n"
                             "portrait_b 64x96 portrait id=98765 element=2 quality=3 name=Aster\n"
+                            "bust_a 64x64 bust id=1 element=2 quality=3 name=Aster\n"
+                            "bust_b 64x64 bust id=98765 element=2 quality=3 name=Aster\n"
                             "item_a 48x48 item kind=weapon id=2001 quality=3\n"
                             "item_b 48x48 item kind=weapon id=7 quality=3\n"
                             "face 48x48 face element=3 quality=4 look=5\n"
@@ -296,6 +299,7 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
     };
     EXPECT_EQ(read("portrait_a"), read("portrait_b"));
     EXPECT_EQ(read("item_a"), read("item_b"));
+    EXPECT_EQ(read("bust_a"), read("bust_b"));
     for (const char* name : { "face", "badge", "ticket", "medal" })
     {
         const std::vector<uint8_t> rgba = read(name);
@@ -303,6 +307,67 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
         for (size_t i = 3; i < rgba.size(); i += 4)
             opaque += rgba[i] > 128;
         EXPECT_GT(opaque, rgba.size() / 4 / 4) << name << " draws a quarter of its pixels or more";
+    }
+}
+
+// A card's square icon writes the card's name whole inside its frame at
+// every size the windows take it in: the frame, in the quality's colour,
+// stays unbroken all round, and the name's white stands on the band under
+// the figure. A name too long for one line at a readable size takes two.
+TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
+{
+    struct Case
+    {
+        const char* line;
+        int lines;
+    };
+    const Case cases[] = {
+        { "short 64x64 bust id=1 element=1 quality=3 name=Aster", 1 },
+        { "word 64x64 bust id=104 element=5 quality=4 name=Sorceress", 1 },
+        { "words 64x64 bust id=106 element=5 quality=6 name=Sage_of_Dawn", 2 },
+        { "large 128x128 bust id=104 element=5 quality=4 name=Sorceress", 1 },
+        { "many 96x96 bust id=9 element=2 quality=2 name=Warden_of_the_Northern_Road", 2 },
+    };
+    // The quality colours of 2, 3, 4 and 6 (green, blue, purple, red).
+    const std::map<int, std::array<int, 3>> edges = { { 2, { 80, 200, 90 } }, { 3, { 70, 140, 240 } }, { 4, { 170, 90, 230 } },
+        { 6, { 230, 60, 60 } } };
+    const fs::path atlas = m_Folder / "icons.atlas";
+    {
+        std::ofstream out(atlas);
+        out << "size 512\n";
+        for (const Case& c : cases)
+            out << c.line << "\n";
+    }
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    for (const Case& c : cases)
+    {
+        const std::string line = c.line, name = line.substr(0, line.find(' '));
+        const int quality = line[line.find("quality=") + 8] - '0';
+        plat::FrameImage image;
+        ASSERT_TRUE(plat::ReadPng((m_Folder / "out/icons" / (name + ".png")).string(), image)) << name;
+        ASSERT_EQ(image.width, image.height) << name;
+        auto at = [&](int x, int y) { return &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4]; };
+        const std::array<int, 3> edge = edges.at(quality);
+        int broken = 0;
+        for (int i = 0; i < image.width; ++i)
+            for (auto [x, y] : { std::pair<int, int>{ i, 0 }, { i, image.height - 1 }, { 0, i }, { image.width - 1, i } })
+                broken += at(x, y)[0] != edge[0] || at(x, y)[1] != edge[1] || at(x, y)[2] != edge[2];
+        EXPECT_EQ(broken, 0) << name << ": the frame is broken at " << broken << " pixels";
+        // Rows of the lower half holding the name's white, in runs: one
+        // run a line of the name.
+        int runs = 0;
+        bool inRun = false;
+        for (int y = image.height / 2; y < image.height; ++y)
+        {
+            bool white = false;
+            for (int x = image.width / 10; x < image.width * 9 / 10; ++x)
+                white = white || (at(x, y)[0] > 200 && at(x, y)[1] > 200 && at(x, y)[2] > 200);
+            runs += white && !inRun;
+            inRun = white;
+        }
+        EXPECT_EQ(runs, c.lines) << name << ": the name's lines";
     }
 }
 

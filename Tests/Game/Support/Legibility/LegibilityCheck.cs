@@ -16,8 +16,9 @@
 //     own under the words;
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
-//   - a card's portrait, which carries the card's name, drawn in a box of
-//     another shape, its figure and name squashed.
+//   - a card's portrait or icon, which carries the card's name, drawn in a
+//     box of another shape than its own (the portrait two wide to three
+//     high, the icon square), its figure and name squashed.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -52,8 +53,8 @@ public static class LegibilityCheck
     // The recipes that draw a picture as its number.
     private static readonly string[] NumberRecipes = { "icon", "card" };
     // The recipes that draw a thing a player looks at (a face, a card's
-    // portrait, a piece of goods), not a backdrop behind a row.
-    private static readonly string[] ThingRecipes = { "face", "portrait", "item" };
+    // portrait or icon, a piece of goods), not a backdrop behind a row.
+    private static readonly string[] ThingRecipes = { "face", "portrait", "bust", "item" };
     private static readonly Regex KeyLike = new Regex("^#?[a-z][a-z0-9]*(_[a-z0-9]+)+$");
     private static readonly Regex Unfilled = new Regex("%[0-9]|\\{[0-9]+\\}");
     // A label's words that name the widget, not what it shows: a layout's
@@ -70,8 +71,9 @@ public static class LegibilityCheck
     // The frames drawn hollow: an edge around a clear centre, through which
     // the words under them show.
     private static HashSet<string> hollow;
-    // The recipe whose pictures carry words (a card's name under its figure).
-    private const string PortraitRecipe = "portrait";
+    // The recipes whose pictures carry words (a card's name under its
+    // figure): the card's portrait and its square icon.
+    private static readonly string[] NamedRecipes = { "portrait", "bust" };
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
 
@@ -237,13 +239,14 @@ public static class LegibilityCheck
         return picture != null && recipes != null && recipes.TryGetValue(picture, out recipe) && Array.IndexOf(ThingRecipes, recipe) >= 0;
     }
 
-    // A portrait drawn a third wider or narrower than its own shape.
+    // A card's portrait or icon drawn a third wider or narrower than the
+    // shape its recipe draws it in.
     private static bool IsSquashed(UITextureImage image, Rect rect)
     {
         if (image == null || image.mainTexture == null || rect.width <= 0 || rect.height <= 0) return false;
         string name = image.mainTexture.name, recipe;
         float shape;
-        if (recipes == null || !recipes.TryGetValue(name, out recipe) || recipe != PortraitRecipe || !shapes.TryGetValue(name, out shape)) return false;
+        if (recipes == null || !recipes.TryGetValue(name, out recipe) || Array.IndexOf(NamedRecipes, recipe) < 0 || !shapes.TryGetValue(name, out shape)) return false;
         float drawn = rect.width / rect.height / shape;
         return drawn > 4f / 3f || drawn < 3f / 4f;
     }

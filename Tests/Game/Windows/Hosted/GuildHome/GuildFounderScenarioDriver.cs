@@ -428,7 +428,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(mapPicture != null && mapPicture.name == "guild_realm_barrow",
             "the map shows the realm's own picture: " + (mapPicture == null ? "none" : mapPicture.name));
         Texture gateIcon = map == null || map.pointItems.Count == 0 || map.pointItems[0].icon == null ? null : map.pointItems[0].icon.mainTexture;
-        string gateIconName = map == null || map.pointItems.Count == 0 ? "" : "card_portrait_" + map.pointItems[0].point.cards[0].GetIconId();
+        string gateIconName = map == null || map.pointItems.Count == 0 ? "" : "card_icon_" + map.pointItems[0].point.cards[0].GetIconId();
         Check(gateIcon != null && gateIcon.name == gateIconName,
             "the gate shows the icon of the enemy that leads it: " + (gateIcon == null ? "none" : gateIcon.name) + " for " + gateIconName);
         if (!Settled(map)) { Finish(); yield break; }

@@ -1,0 +1,48 @@
+// The planted windows of squashed pictures: a card's picture, which
+// carries the card's name, drawn in a box of another shape than its own.
+// Each planted window also holds a card's square icon in a square box,
+// which the check must leave unnamed: only the wrong shape is a fault.
+using NuvraEngine;
+
+public partial class WindowGalleryDriver
+{
+    // The picture in a box of its own shape, which no fault may name.
+    private const string FittingPicture = "Fits";
+
+    private static void PlantCardPictureRecipes()
+    {
+        LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
+        LegibilityCheck.AddRecipe("planted_icon 128x128 bust id=1 element=1 quality=3 name=Aster");
+    }
+
+    // The squashed picture of the row (a tall portrait in a square, or a
+    // square icon stretched tall) and the fitting icon beside it.
+    private static void PlantSquashedPicture(GameObject window, string row)
+    {
+        bool icon = row == "PlantedStretchedIcon";
+        PlantPicture(window, "Head", icon ? "planted_icon" : "planted_portrait", 80, icon ? 130 : 80);
+        PlantPicture(window, FittingPicture, "planted_icon", 80, 80);
+    }
+
+    private static void PlantPicture(GameObject window, string name, string picture, int width, int height)
+    {
+        Texture2D texture = new Texture2D(8, 8);
+        texture.name = picture;
+        GameObject pictureObject = new GameObject(name);
+        pictureObject.layer = window.layer;
+        pictureObject.transform.parent = window.transform;
+        pictureObject.transform.localScale = Vector3.one;
+        pictureObject.transform.localPosition = Vector3.zero;
+        UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+        image.mainTexture = texture;
+        image.width = width;
+        image.height = height;
+        image.depth = 20;
+    }
+
+    // Whether a fault names the fitting picture of a planted window.
+    private static bool NamesFittingPicture(System.Collections.Generic.List<string> faults)
+    {
+        return faults.Exists(x => x.Contains(": " + FittingPicture + ": "));
+    }
+}
