@@ -464,7 +464,7 @@ public static class LegibilityCheck
             UITextureImage image = row.iconTexture;
             if (image == null || Awaited(image)) continue;
             if (image.mainTexture != null && image.enabled && image.gameObject.activeInHierarchy && image.finalAlpha >= 0.05f) continue;
-            faults.Add(window + ": " + PathOf(image.transform, top) + ": " + EmptyPicture + ": goods " + row.goods.sid
+            faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": goods " + row.goods.sid
                 + (image.mainTexture == null ? "" : " (its picture hidden)"));
         }
     }
