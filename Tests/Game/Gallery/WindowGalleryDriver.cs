@@ -2101,6 +2101,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedTooSmall", LegibilityCheck.TooSmall, "Far too many words for a box this small" },
         // A card's portrait in a square: its name squashed under its figure.
         new[] { "PlantedSquashedPicture", LegibilityCheck.Squashed, "" },
+        new[] { "PlantedFaintCaption", LegibilityCheck.Faint, "Busy server" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2271,6 +2272,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 icon.pictureWidget = image;
                 icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
             }
+            PlantFaintCaption(row, window, cover, label);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
