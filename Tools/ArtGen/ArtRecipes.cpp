@@ -388,7 +388,7 @@ namespace ArtRecipesDetail
     // darker detail. Each reads at a glance on a button or as an icon.
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
-        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal" };
+        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -409,6 +409,13 @@ namespace ArtRecipesDetail
         {
             Polygon(canvas, { { w * 0.12, cy }, { w * 0.5, h * 0.15 }, { w * 0.5, h * 0.38 }, { w * 0.88, h * 0.38 },
                 { w * 0.88, h * 0.62 }, { w * 0.5, h * 0.62 }, { w * 0.5, h * 0.85 } }, c);
+        }
+        else if (shape == "down" || shape == "up")
+        {
+            // A head pointing down (a list that opens, a keyboard put away)
+            // or up (a list that closes).
+            const double wide = shape == "down" ? h * 0.3 : h * 0.7, point = shape == "down" ? h * 0.75 : h * 0.25;
+            Polygon(canvas, { { w * 0.15, wide }, { w * 0.85, wide }, { cx, point } }, c);
         }
         else if (shape == "plus")
         {

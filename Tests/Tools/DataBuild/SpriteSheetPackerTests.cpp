@@ -285,7 +285,9 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "face 48x48 face element=3 quality=4 look=5\n"
                             "badge 40x20 badge text=VIP_3 color=#b03060\n"
                             "ticket 28x28 symbol shape=ticket color=#a060d0\n"
-                            "medal 28x28 symbol shape=medal color=#e0b020\n";
+                            "medal 28x28 symbol shape=medal color=#e0b020\n"
+                            "down 16x16 symbol shape=down color=#808080\n"
+                            "up 16x16 symbol shape=up color=#808080\n";
     int status = 0;
     const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
     ASSERT_EQ(status, 0) << output;
@@ -304,6 +306,18 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
             opaque += rgba[i] > 128;
         EXPECT_GT(opaque, rgba.size() / 4 / 4) << name << " draws a quarter of its pixels or more";
     }
+    // The heads point their way: the down one is wide in its upper half and
+    // narrows below, the up one the other way round.
+    auto upperAndLower = [&](const char* name) {
+        const std::vector<uint8_t> rgba = read(name);
+        size_t upper = 0, lower = 0;
+        for (size_t p = 0; p < rgba.size() / 4; ++p)
+            if (rgba[p * 4 + 3] > 128) (p / 16 < 8 ? upper : lower)++;
+        return std::make_pair(upper, lower);
+    };
+    const auto down = upperAndLower("down"), up = upperAndLower("up");
+    EXPECT_GT(down.first, down.second * 2) << "the down head is wide at its top";
+    EXPECT_GT(up.second, up.first * 2) << "the up head is wide at its foot";
 }
 
 struct BadSheet
