@@ -677,17 +677,21 @@ namespace ArtRecipesDetail
     // A head seen from the front: a face with hair, eyes and a mouth on a
     // disc of the element's colour, ringed in the quality's colour. The
     // look picks the hair and skin, so heads side by side differ.
-    void Face(Canvas& canvas, int element, int quality, int look)
+    // A head in its medallion. "high" puts the medallion's centre that many
+    // hundredths of the height from the top (50, the middle, by default):
+    // a speaker's bust stands high so that a panel's box under it leaves
+    // the face clear.
+    void Face(Canvas& canvas, int element, int quality, int look, int high)
     {
         static const Color kHair[] = { { 60, 40, 25, 255 }, { 200, 160, 70, 255 }, { 30, 30, 35, 255 }, { 160, 60, 40, 255 },
             { 210, 210, 220, 255 }, { 90, 60, 130, 255 } };
         static const Color kSkin[] = { { 240, 200, 170, 255 }, { 210, 160, 120, 255 }, { 160, 110, 80, 255 } };
-        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = h * high / 100.0, r = std::min(w / 2, cy);
         Disc(canvas, cx, cy, r, QualityEdge(quality));
         Disc(canvas, cx, cy, r * 0.9, ElementColor(element));
         const Color hair = kHair[look % 6], skin = kSkin[(look / 6) % 3];
         // Shoulders, then the head and its hair over the top of it.
-        Disc(canvas, cx, h * 1.02, r * 0.62, Scale(ElementColor(element), 45));
+        Disc(canvas, cx, cy + r * 1.04, r * 0.62, Scale(ElementColor(element), 45));
         Disc(canvas, cx, cy - r * 0.02, r * 0.5, hair);
         Disc(canvas, cx, cy + r * 0.08, r * 0.42, skin);
         canvas.Fill(int(cx - r * 0.44), int(cy - r * 0.45), int(cx + r * 0.44 + 0.5), int(cy - r * 0.18), hair);
@@ -911,7 +915,7 @@ namespace ArtRecipesDetail
                     Optional(p, "name", ""));
             else if (recipe == "face")
                 Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
-                    ParseInt(Optional(p, "look", "0"), 0, 999, "look"));
+                    ParseInt(Optional(p, "look", "0"), 0, 999, "look"), ParseInt(Optional(p, "high", "50"), 10, 50, "high"));
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));
             else if (recipe == "scene")
