@@ -388,7 +388,7 @@ namespace ArtRecipesDetail
     // darker detail. Each reads at a glance on a button or as an icon.
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
-        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up" };
+        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -416,6 +416,14 @@ namespace ArtRecipesDetail
             // or up (a list that closes).
             const double wide = shape == "down" ? h * 0.3 : h * 0.7, point = shape == "down" ? h * 0.75 : h * 0.25;
             Polygon(canvas, { { w * 0.15, wide }, { w * 0.85, wide }, { cx, point } }, c);
+        }
+        else if (shape == "phone")
+        {
+            // A handset standing upright: its body, its dark screen and
+            // the round key under the screen.
+            canvas.Fill(int(w * 0.28), int(h * 0.06), int(w * 0.72 + 0.5), int(h * 0.94 + 0.5), c);
+            canvas.Fill(int(w * 0.35), int(h * 0.16), int(w * 0.65 + 0.5), int(h * 0.72 + 0.5), dark);
+            Disc(canvas, cx, h * 0.83, std::max(1.0, t * 0.45), dark);
         }
         else if (shape == "plus")
         {

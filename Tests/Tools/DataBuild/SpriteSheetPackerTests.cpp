@@ -287,7 +287,9 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "ticket 28x28 symbol shape=ticket color=#a060d0\n"
                             "medal 28x28 symbol shape=medal color=#e0b020\n"
                             "down 16x16 symbol shape=down color=#808080\n"
-                            "up 16x16 symbol shape=up color=#808080\n";
+                            "up 16x16 symbol shape=up color=#808080\n"
+                            "phone 24x24 symbol shape=phone color=#808080\n"
+                            "face_high 48x48 face element=3 quality=4 look=5 high=25\n";
     int status = 0;
     const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
     ASSERT_EQ(status, 0) << output;
@@ -318,6 +320,23 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
     const auto down = upperAndLower("down"), up = upperAndLower("up");
     EXPECT_GT(down.first, down.second * 2) << "the down head is wide at its top";
     EXPECT_GT(up.second, up.first * 2) << "the up head is wide at its foot";
+    // The phone stands upright: a body taller than wide around a darker
+    // screen, nothing at its sides.
+    {
+        const std::vector<uint8_t> rgba = read("phone");
+        auto at = [&](int x, int y) { return &rgba[(y * 24 + x) * 4]; };
+        EXPECT_LT(at(2, 12)[3], 128) << "the phone leaves its sides clear";
+        EXPECT_GT(at(12, 2)[3], 128) << "the phone's body reaches its top";
+        EXPECT_GT(at(12, 21)[3], 128) << "the phone's body reaches its foot";
+        EXPECT_LT(at(12, 10)[0], at(7, 10)[0]) << "the screen is darker than the body";
+    }
+    // A face drawn high keeps its medallion in the upper half and leaves the
+    // lower half to the shoulders alone.
+    {
+        const std::vector<uint8_t> rgba = read("face_high");
+        EXPECT_GT(rgba[(2 * 48 + 24) * 4 + 3], 128) << "the medallion's ring reaches the top";
+        EXPECT_LT(rgba[(30 * 48 + 4) * 4 + 3], 128) << "nothing beside the shoulders below the medallion";
+    }
 }
 
 struct BadSheet
