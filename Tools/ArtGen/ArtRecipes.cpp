@@ -388,7 +388,7 @@ namespace ArtRecipesDetail
     // darker detail. Each reads at a glance on a button or as an icon.
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
-        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal" };
+        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -409,6 +409,21 @@ namespace ArtRecipesDetail
         {
             Polygon(canvas, { { w * 0.12, cy }, { w * 0.5, h * 0.15 }, { w * 0.5, h * 0.38 }, { w * 0.88, h * 0.38 },
                 { w * 0.88, h * 0.62 }, { w * 0.5, h * 0.62 }, { w * 0.5, h * 0.85 } }, c);
+        }
+        else if (shape == "down" || shape == "up")
+        {
+            // A head pointing down (a list that opens, a keyboard put away)
+            // or up (a list that closes).
+            const double wide = shape == "down" ? h * 0.3 : h * 0.7, point = shape == "down" ? h * 0.75 : h * 0.25;
+            Polygon(canvas, { { w * 0.15, wide }, { w * 0.85, wide }, { cx, point } }, c);
+        }
+        else if (shape == "phone")
+        {
+            // A handset standing upright: its body, its dark screen and
+            // the round key under the screen.
+            canvas.Fill(int(w * 0.28), int(h * 0.06), int(w * 0.72 + 0.5), int(h * 0.94 + 0.5), c);
+            canvas.Fill(int(w * 0.35), int(h * 0.16), int(w * 0.65 + 0.5), int(h * 0.72 + 0.5), dark);
+            Disc(canvas, cx, h * 0.83, std::max(1.0, t * 0.45), dark);
         }
         else if (shape == "plus")
         {
@@ -751,17 +766,21 @@ namespace ArtRecipesDetail
     // A head seen from the front: a face with hair, eyes and a mouth on a
     // disc of the element's colour, ringed in the quality's colour. The
     // look picks the hair and skin, so heads side by side differ.
-    void Face(Canvas& canvas, int element, int quality, int look)
+    // A head in its medallion. "high" puts the medallion's centre that many
+    // hundredths of the height from the top (50, the middle, by default):
+    // a speaker's bust stands high so that a panel's box under it leaves
+    // the face clear.
+    void Face(Canvas& canvas, int element, int quality, int look, int high)
     {
         static const Color kHair[] = { { 60, 40, 25, 255 }, { 200, 160, 70, 255 }, { 30, 30, 35, 255 }, { 160, 60, 40, 255 },
             { 210, 210, 220, 255 }, { 90, 60, 130, 255 } };
         static const Color kSkin[] = { { 240, 200, 170, 255 }, { 210, 160, 120, 255 }, { 160, 110, 80, 255 } };
-        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = h * high / 100.0, r = std::min(w / 2, cy);
         Disc(canvas, cx, cy, r, QualityEdge(quality));
         Disc(canvas, cx, cy, r * 0.9, ElementColor(element));
         const Color hair = kHair[look % 6], skin = kSkin[(look / 6) % 3];
         // Shoulders, then the head and its hair over the top of it.
-        Disc(canvas, cx, h * 1.02, r * 0.62, Scale(ElementColor(element), 45));
+        Disc(canvas, cx, cy + r * 1.04, r * 0.62, Scale(ElementColor(element), 45));
         Disc(canvas, cx, cy - r * 0.02, r * 0.5, hair);
         Disc(canvas, cx, cy + r * 0.08, r * 0.42, skin);
         canvas.Fill(int(cx - r * 0.44), int(cy - r * 0.45), int(cx + r * 0.44 + 0.5), int(cy - r * 0.18), hair);
@@ -989,7 +1008,7 @@ namespace ArtRecipesDetail
                     Optional(p, "name", ""));
             else if (recipe == "face")
                 Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
-                    ParseInt(Optional(p, "look", "0"), 0, 999, "look"));
+                    ParseInt(Optional(p, "look", "0"), 0, 999, "look"), ParseInt(Optional(p, "high", "50"), 10, 50, "high"));
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));
             else if (recipe == "scene")

@@ -1067,7 +1067,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public static readonly Color FallColour = new Color(0.95f, 0.25f, 0.2f, 1f);
 
     // Finds the card's indicators by name and makes the materials that
-    // none was given: 1 to 4 a rise of attribute 0 to 3, 5 to 8 its fall.
+    // none was given: 1 to 4 a rise of attribute 0 to 3, an arrow up in the
+    // rise's colour; 5 to 8 its fall, an arrow down in the fall's.
     public void FindIndicators()
     {
         Transform group = transform.Find(IndicatorGroup);
@@ -1078,7 +1079,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             if (t != null && indicators[k] == null) indicators[k] = t.gameObject;
         }
         for (int i = 1; i < indicatorMaterials.Length; i++)
-            if (indicatorMaterials[i] == null) indicatorMaterials[i] = BattleQuadModel.TintedMaterial(i <= IndicatorCount ? RiseColour : FallColour);
+            if (indicatorMaterials[i] == null) indicatorMaterials[i] = BattleQuadModel.ArrowMaterial(i <= IndicatorCount ? RiseColour : FallColour, i <= IndicatorCount);
     }
 
     public void RefreshIndicators()

@@ -61,6 +61,45 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         return m;
     }
 
+    // A material of the tinted shader that draws an arrow in the colour,
+    // pointing up or down, clear around it: an attribute's change reads by
+    // the arrow's way, not by a coloured block.
+    public static Material ArrowMaterial(Color colour, bool up)
+    {
+        Material m = TintedMaterial(colour);
+        if (m != null) m.mainTexture = Arrow(up);
+        return m;
+    }
+
+    public const int ArrowSize = 16;
+    private static Texture2D upArrow, downArrow;
+
+    // Whether a pixel of the arrow's picture (from its bottom left) is the
+    // arrow's: a head of nine rows widening from its point, then a shaft a
+    // third of the picture wide.
+    public static bool InArrow(int x, int y, bool up)
+    {
+        int fromPoint = up ? ArrowSize - 1 - y : y;
+        float half = fromPoint <= 8 ? 0.5f + fromPoint * 7f / 8f : 3f;
+        return Mathf.Abs(x + 0.5f - ArrowSize / 2f) <= half;
+    }
+
+    public static Texture2D Arrow(bool up)
+    {
+        Texture2D cached = up ? upArrow : downArrow;
+        if (cached != null) return cached;
+        Texture2D t = new Texture2D(ArrowSize, ArrowSize);
+        t.name = up ? "indicator_rise" : "indicator_fall";
+        t.wrapMode = TextureWrapMode.Clamp;
+        Color clear = new Color(1f, 1f, 1f, 0f);
+        for (int x = 0; x < ArrowSize; x++)
+            for (int y = 0; y < ArrowSize; y++) t.SetPixel(x, y, InArrow(x, y, up) ? Color.white : clear);
+        t.Apply();
+        if (up) upArrow = t;
+        else downArrow = t;
+        return t;
+    }
+
     // A material that draws its vertices' colours (a line's, say), one for
     // every caller; null without the shader.
     private static Material vertexColour;

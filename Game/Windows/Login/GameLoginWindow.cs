@@ -287,9 +287,15 @@ public class GameLoginWindow : WindowBase
 
     // ---- the chosen server ----
 
+    // The chosen server's name in its state's colour on the server button's
+    // blue face: each a light one that reads on it (the state's colours of
+    // the list's entries, as bright on the face as its blue, do not).
+    public static readonly Color[] ServerStateColours = { GameColors.Grey80, GameColors.Yellow, new Color(0.6f, 1f, 0.6f, 1f), GameColors.White };
+
     public void ShowServer()
     {
         ServerEntryButton.ShowServerOn(serverLabel, server);
+        if (serverLabel != null && server != null) serverLabel.color = ServerStateColours[ServerEntryButton.StateOf(server)];
     }
 
     public static bool HasAddress(Json_ServerInfo s)

@@ -2228,6 +2228,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { PlantedCountOverAPicture, LegibilityCheck.CountOverPicture, "x1" },
         // A card's square icon stretched tall.
         new[] { "PlantedStretchedIcon", LegibilityCheck.Squashed, "" },
+        new[] { "PlantedFaintCaption", LegibilityCheck.Faint, "Busy server" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2362,6 +2363,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             }
             PlantNumber(row, window, label, cover, model);
             PlantGoodsAndCounts(row[0], window, label);
+            PlantFaintCaption(row, window, cover, label);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

@@ -16,6 +16,7 @@
 #include "Tests/Sdk/ChannelGolden.h"
 
 #include <GLES3/gl3.h>
+#include <cmath>
 
 namespace
 {
@@ -86,7 +87,26 @@ TEST_F(AccountCentreFrames, TheCentreItsMenusAndBindingOnATallPhone)
     KTMemberCenterViewController& centre = openCentre();
     ASSERT_TRUE(until([&] { return centre.accountlogo().image() != nullptr; }));
     wait(0.5);
-    EXPECT_TRUE(MatchesChannelGolden(draw("account-centre-568-member-centre"), "account-centre-568-member-centre"));
+    const plat::FrameImage centreFrame = draw("account-centre-568-member-centre");
+    EXPECT_TRUE(MatchesChannelGolden(centreFrame, "account-centre-568-member-centre"));
+    // The back button's white words read on every row of its plate: the
+    // plate beside the words is at least 3 to 1 from white.
+    {
+        const plat::Button& back = centre.backBtn();
+        const plat::Point origin = back.convertPointToView(plat::Point(0, 0), nullptr);
+        const int x = static_cast<int>(origin.x) + 4;
+        const auto channel = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        for (int row = 2; row + 2 < static_cast<int>(back.frame().size.height); ++row)
+        {
+            const int y = static_cast<int>(origin.y) + row;
+            const unsigned char* p = &centreFrame.rgba[(y * centreFrame.width + x) * 4];
+            const double plate = 0.2126 * channel(p[0]) + 0.7152 * channel(p[1]) + 0.0722 * channel(p[2]);
+            EXPECT_GE(1.05 / (plate + 0.05), 3.0) << "row " << row << " of the back button's plate";
+        }
+    }
 
     push(std::make_shared<AccountSafeViewController>());
     EXPECT_TRUE(MatchesChannelGolden(draw("account-centre-568-safety-menu"), "account-centre-568-safety-menu"));

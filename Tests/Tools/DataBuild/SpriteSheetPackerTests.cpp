@@ -288,7 +288,11 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "face 48x48 face element=3 quality=4 look=5\n"
                             "badge 40x20 badge text=VIP_3 color=#b03060\n"
                             "ticket 28x28 symbol shape=ticket color=#a060d0\n"
-                            "medal 28x28 symbol shape=medal color=#e0b020\n";
+                            "medal 28x28 symbol shape=medal color=#e0b020\n"
+                            "down 16x16 symbol shape=down color=#808080\n"
+                            "up 16x16 symbol shape=up color=#808080\n"
+                            "phone 24x24 symbol shape=phone color=#808080\n"
+                            "face_high 48x48 face element=3 quality=4 look=5 high=25\n";
     int status = 0;
     const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
     ASSERT_EQ(status, 0) << output;
@@ -307,6 +311,35 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
         for (size_t i = 3; i < rgba.size(); i += 4)
             opaque += rgba[i] > 128;
         EXPECT_GT(opaque, rgba.size() / 4 / 4) << name << " draws a quarter of its pixels or more";
+    }
+    // The heads point their way: the down one is wide in its upper half and
+    // narrows below, the up one the other way round.
+    auto upperAndLower = [&](const char* name) {
+        const std::vector<uint8_t> rgba = read(name);
+        size_t upper = 0, lower = 0;
+        for (size_t p = 0; p < rgba.size() / 4; ++p)
+            if (rgba[p * 4 + 3] > 128) (p / 16 < 8 ? upper : lower)++;
+        return std::make_pair(upper, lower);
+    };
+    const auto down = upperAndLower("down"), up = upperAndLower("up");
+    EXPECT_GT(down.first, down.second * 2) << "the down head is wide at its top";
+    EXPECT_GT(up.second, up.first * 2) << "the up head is wide at its foot";
+    // The phone stands upright: a body taller than wide around a darker
+    // screen, nothing at its sides.
+    {
+        const std::vector<uint8_t> rgba = read("phone");
+        auto at = [&](int x, int y) { return &rgba[(y * 24 + x) * 4]; };
+        EXPECT_LT(at(2, 12)[3], 128) << "the phone leaves its sides clear";
+        EXPECT_GT(at(12, 2)[3], 128) << "the phone's body reaches its top";
+        EXPECT_GT(at(12, 21)[3], 128) << "the phone's body reaches its foot";
+        EXPECT_LT(at(12, 10)[0], at(7, 10)[0]) << "the screen is darker than the body";
+    }
+    // A face drawn high keeps its medallion in the upper half and leaves the
+    // lower half to the shoulders alone.
+    {
+        const std::vector<uint8_t> rgba = read("face_high");
+        EXPECT_GT(rgba[(2 * 48 + 24) * 4 + 3], 128) << "the medallion's ring reaches the top";
+        EXPECT_LT(rgba[(30 * 48 + 4) * 4 + 3], 128) << "nothing beside the shoulders below the medallion";
     }
 }
 

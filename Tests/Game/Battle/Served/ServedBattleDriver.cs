@@ -26,6 +26,23 @@ public class ServedBattleDriver : ActivityPageDriver
 
     private static bool Near(float a, float b) { return System.Math.Abs(a - b) < 1e-4f; }
 
+    private static int Opaque(Texture2D t, int row)
+    {
+        int n = 0;
+        for (int x = 0; x < t.width; x++)
+            if (t.GetPixel(x, row).a > 0.5f) n++;
+        return n;
+    }
+
+    // Whether the picture is an arrow whose point is at its top (up) or its
+    // bottom: its point's row narrow, the foot of its head wide, and the
+    // picture's corners clear.
+    private static bool Points(Texture2D t, bool up)
+    {
+        int h = t.height, point = up ? h - 1 : 0, foot = up ? h - 9 : 8;
+        return Opaque(t, point) > 0 && Opaque(t, point) * 4 <= Opaque(t, foot) && t.GetPixel(0, point).a < 0.5f && t.GetPixel(t.width - 1, point).a < 0.5f;
+    }
+
     // The card that struck the fight's first hit: the one whose attack rose.
     private static BattleCardActor FirstStriker(BattleSceneController c)
     {
@@ -101,6 +118,12 @@ public class ServedBattleDriver : ActivityPageDriver
         Check(striker != null && attack != null && attack.activeSelf && striker.buffs.Exists(b => b.Kind == BattleBuffData.AttributeKind)
               && attack.GetComponent<Renderer>().sharedMaterial == striker.indicatorMaterials[1] && !striker.indicators[1].activeSelf,
             "the first hit raises its striker's attack: the attack indicator shows a rise, the others stay hidden");
+        // A rise shows as an arrow pointing up, a fall as one pointing down:
+        // narrow at its point, wide at its head's foot, clear around it.
+        Texture2D rise = attack == null ? null : attack.GetComponent<Renderer>().sharedMaterial.mainTexture as Texture2D;
+        Texture2D fall = striker == null || striker.indicatorMaterials[5] == null ? null : striker.indicatorMaterials[5].mainTexture as Texture2D;
+        Check(rise != null && Points(rise, true) && fall != null && Points(fall, false),
+            "the attack indicator's rise is an arrow pointing up, its fall one pointing down");
         Check(striker != null && striker.floatingTextsShown == 1, "the attack's rise rises over the striker as a text once");
         BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
         Check(window != null && Near(window.ownGauge, 2.5f) && Near(window.otherGauge, 2.5f),

@@ -18,7 +18,8 @@
 //     below the smallest size the game writes;
 //   - a card's portrait or icon, which carries the card's name, drawn in a
 //     box of another shape than its own (the portrait two wide to three
-//     high, the icon square), its figure and name squashed.
+//     high, the icon square), its figure and name squashed;
+//   - a button's caption in a colour too near its plate's to read on it.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -44,6 +45,10 @@ public static class LegibilityCheck
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
     public const string Squashed = "squashed picture";
+    public const string Faint = "faint on its plate";
+    // The least contrast of a caption's luminance with its plate's that
+    // large words are read at, to 1.
+    public const float LeastContrast = 3f;
     // The smallest size the prefabs write a label in is 10 on the
     // 640-wide screen: words a box shrinks below 9 are too small to read.
     public const float SmallestSize = 9f;
@@ -74,6 +79,9 @@ public static class LegibilityCheck
     // The recipes whose pictures carry words (a card's name under its
     // figure): the card's portrait and its square icon.
     private static readonly string[] NamedRecipes = { "portrait", "bust" };
+    // Picture name to the colour its recipe fills it with, where the recipe
+    // paints one (a button's each state, a plain block).
+    private static Dictionary<string, Color> paints;
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
 
@@ -180,6 +188,7 @@ public static class LegibilityCheck
         recipes = new Dictionary<string, string>();
         shapes = new Dictionary<string, float>();
         hollow = new HashSet<string>();
+        paints = new Dictionary<string, Color>();
         if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
         List<string> files = new List<string>();
         files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
@@ -207,6 +216,85 @@ public static class LegibilityCheck
             shapes[parts[0]] = (float)w / h;
         if (parts[2] == "button")
             foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
+        AddPaint(parts);
+    }
+
+    // The fill a line's recipe paints: a button's colour in its four states
+    // as the art tool shades them, a plain block's or a frame's fill (a
+    // see-through one paints no plate).
+    private static void AddPaint(string[] parts)
+    {
+        if (paints == null) paints = new Dictionary<string, Color>();
+        string recipe = parts[2];
+        string paint = recipe == "button" || recipe == "solid" || recipe == "frame" ? Param(parts, "color") : null;
+        Color c;
+        if (!ParseColour(paint, out c)) return;
+        if (recipe != "button")
+        {
+            paints[parts[0]] = c;
+            return;
+        }
+        paints[parts[0]] = c;
+        paints[parts[0] + "_normal"] = c;
+        paints[parts[0] + "_hover"] = new Color(c.r + (1f - c.r) * 0.25f, c.g + (1f - c.g) * 0.25f, c.b + (1f - c.b) * 0.25f, c.a);
+        paints[parts[0] + "_pressed"] = new Color(c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a);
+        float luma = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
+        paints[parts[0] + "_disabled"] = new Color(luma, luma, luma, c.a);
+    }
+
+    private static string Param(string[] parts, string key)
+    {
+        for (int i = 3; i < parts.Length; i++)
+            if (parts[i].StartsWith(key + "=")) return parts[i].Substring(key.Length + 1);
+        return null;
+    }
+
+    // "#rrggbb" or "#rrggbbaa"; a see-through fill paints no plate.
+    private static bool ParseColour(string text, out Color c)
+    {
+        c = new Color(0f, 0f, 0f, 0f);
+        if (text == null || !text.StartsWith("#") || (text.Length != 7 && text.Length != 9)) return false;
+        int[] v = new int[4] { 0, 0, 0, 255 };
+        for (int i = 0; i < (text.Length - 1) / 2; i++)
+            if (!int.TryParse(text.Substring(1 + 2 * i, 2), System.Globalization.NumberStyles.HexNumber, null, out v[i])) return false;
+        if (v[3] < 230) return false;
+        c = new Color(v[0] / 255f, v[1] / 255f, v[2] / 255f, 1f);
+        return true;
+    }
+
+    // The relative luminance of a colour's channels, and the contrast of
+    // two such, to 1.
+    private static float Luminance(Color c)
+    {
+        Func<float, float> lin = v => v <= 0.03928f ? v / 12.92f : Mathf.Pow((v + 0.055f) / 1.055f, 2.4f);
+        return 0.2126f * lin(Mathf.Clamp01(c.r)) + 0.7152f * lin(Mathf.Clamp01(c.g)) + 0.0722f * lin(Mathf.Clamp01(c.b));
+    }
+
+    public static float Contrast(Color a, Color b)
+    {
+        float la = Luminance(a), lb = Luminance(b);
+        return (Mathf.Max(la, lb) + 0.05f) / (Mathf.Min(la, lb) + 0.05f);
+    }
+
+    // A button's caption whose colour is too near its plate's, as the plate
+    // is painted under its tint: the name of the plate's picture and the
+    // contrast; null for words that read, or a plate of no known paint. A
+    // disabled button greys its caption to say it takes no tap now: that is
+    // its look, not a fault.
+    private static string FaintOnItsPlate(UITextLabel label)
+    {
+        Transform button = ButtonOf(label);
+        if (button == null || paints == null) return null;
+        UIPushButton states = button.GetComponent(typeof(UIPushButton)) as UIPushButton;
+        if (states != null && !states.isEnabled) return null;
+        UIAtlasSprite plate = button.GetComponent(typeof(UIAtlasSprite)) as UIAtlasSprite;
+        Color paint;
+        if (plate == null || !plate.enabled || plate.spriteName == null || !paints.TryGetValue(plate.spriteName, out paint)) return null;
+        Color tint = plate.color;
+        Color back = new Color(paint.r * tint.r, paint.g * tint.g, paint.b * tint.b, 1f);
+        float ratio = Contrast(label.color, back);
+        if (ratio >= LeastContrast) return null;
+        return plate.spriteName + " (" + ratio.ToString("0.0", System.Globalization.CultureInfo.InvariantCulture) + " to 1)";
     }
 
     // A frame's centre is its "color" (a quality frame's its "fill", clear
@@ -353,6 +441,9 @@ public static class LegibilityCheck
                 string face = PictureUnderCaption(s, printed, widgets);
                 if (face != null)
                     faults.Add(window + ": " + s.path + ": " + OverPicture + " " + face + ": \"" + oneLine + "\"");
+                string faint = FaintOnItsPlate(label);
+                if (faint != null)
+                    faults.Add(window + ": " + s.path + ": " + Faint + ": " + faint + ": \"" + oneLine + "\"");
                 if (NumberLike.IsMatch(text) && !Captioned(s, printed, widgets))
                     faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
                 continue;

@@ -1,5 +1,7 @@
+using System;
 using System.Collections.Generic;
 using NUnit.Framework;
+using NuvraEngine;
 
 // The login form's remembered accounts and the login's refusals, on a window
 // opened the game's way with five drop-down rows built in code.
@@ -161,6 +163,37 @@ public class GameLoginWindowTests
         StringAssert.DoesNotContain("token-5fd2", logged);
     }
 
+    private static Color ServerInfoName(Json_ServerInfo s)
+    {
+        GameLoginWindow w = Form();
+        w.serverLabel = new UITextLabel();
+        w.OnServerInfo(s);
+        return w.serverLabel.color;
+    }
+
+    // The name stands on the server button's blue face (the common sheet's
+    // "btn_blue" button, #3a6ec8): in each state's colour it keeps the
+    // contrast large words are read at, 3 to 1. Red, grey and green names
+    // are all but lost on that blue.
+    [TestCase(false, null, null, TestName = "AClosedServersNameReadsOnTheBlueButton")]
+    [TestCase(true, "1", null, TestName = "ABusyServersNameReadsOnTheBlueButton")]
+    [TestCase(true, null, "1", TestName = "ANewServersNameReadsOnTheBlueButton")]
+    [TestCase(true, null, null, TestName = "AnOpenServersNameReadsOnTheBlueButton")]
+    public void TheChosenServersNameReadsOnItsButton(bool open, string hot, string fresh)
+    {
+        Color name = ServerInfoName(new Json_ServerInfo("5", "127.0.0.1", 4005, "Five") { open = open, hotMark = hot, newMark = fresh });
+        Color face = new Color(0x3a / 255f, 0x6e / 255f, 0xc8 / 255f, 1f);
+        Assert.GreaterOrEqual(Contrast(name, face), 3f, "the name's colour " + name);
+    }
+
+    private static float Contrast(Color a, Color b)
+    {
+        Func<float, float> lin = v => v <= 0.03928f ? v / 12.92f : (float)Math.Pow((v + 0.055f) / 1.055f, 2.4f);
+        Func<Color, float> lum = c => 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+        float la = lum(a), lb = lum(b);
+        return (Math.Max(la, lb) + 0.05f) / (Math.Min(la, lb) + 0.05f);
+    }
+
     [Test]
     public void AServerFromTheListNeedsAnAccountName()
     {
@@ -188,7 +221,6 @@ public class GameLoginWindowTests
         Json_ServerInfo first = new Json_ServerInfo("1", "127.0.0.1", 4001, "One") { newMark = "1" };
         w.OnServerInfo(first);
         Assert.AreEqual("One (new)", w.serverLabel.text);
-        Assert.AreEqual(ServerEntryButton.StateColours[ServerEntryButton.StateNew], w.serverLabel.color);
         Assert.AreSame(first, controller.chosenServer);
         Json_ServerInfo second = new Json_ServerInfo("2", "127.0.0.1", 4002, "Two");
         w.OnServerInfo(second);
