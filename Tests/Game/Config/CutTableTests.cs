@@ -68,6 +68,11 @@ public class CutTableTests
         BeastEvolveTable.TableName, IdRowTable.TableName, RequirementGroupManager.TableName, TimedSwitchManager.TableName,
     };
 
+    // Tables whose last fields are written only where a row has them, so a
+    // row cut between two of those fields reads as a row without the last:
+    // the talk lines' side and portrait. A row cut to its id is still refused.
+    private static readonly HashSet<string> OptionalTail = new HashSet<string> { TalkLineSampleManager.TableName };
+
     [TestCase(true, TestName = "CutInsideTheLastRow")]
     [TestCase(false, TestName = "CutRightAfterTheLastId")]
     public void EveryTableRefusesACutLastRow(bool insideTheRow)
@@ -78,7 +83,7 @@ public class CutTableTests
         {
             string table = (string)t.GetField("TableName").GetRawConstantValue();
             string file = Path.Combine(ConfigFixture.GeneratedDir, "config", table + ".txt");
-            if (!File.Exists(file) || VaryingRows.Contains(table)) continue;
+            if (!File.Exists(file) || VaryingRows.Contains(table) || (insideTheRow && OptionalTail.Contains(table))) continue;
             List<string> lines = File.ReadAllLines(file).ToList();
             int last = lines.FindLastIndex(l => l.Length > 0 && !l.StartsWith(ConfigManagerBase.CommentMarker));
             if (last < 0 || lines[last].IndexOf('|') < 0) continue;

@@ -10259,7 +10259,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         // The opponent's card at the formation's first place: the server's
         // view of it in the card book, whose close shows the fight again.
-        {"CupOpponentCard", "Panel2", 60, 120, "CardBookWindow", -2, -2, false},
+        {"CupOpponentCard", "Panel2", 60, 160, "CardBookWindow", -2, -2, false},
         {"CupOpponentCardClose", "Panel2", 160, 440, "PvpCupFightWindow", -2, -2, false},
         {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
         {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
