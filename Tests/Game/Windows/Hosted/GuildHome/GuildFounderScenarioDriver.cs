@@ -927,7 +927,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         GuildActivityPanel p = home.activityPanel;
         foreach (object step in UntilInPlace(() => p.nameLabel.text == "Muster" && Free(), Patience)) yield return step;
         Check(!p.closedNotice.activeSelf && p.attemptsLabel.text == "3/3" && !p.enterButton.disabled && !p.secondButton.disabled
-            && p.balanceLabel.text == "0" && p.ownValueLabel.text == "0",
+            && p.balanceLabel.text == "Guild total 0" && p.ownValueLabel.text == "Yours 0",
             "the open activity shows three attempts and the founder's contribution and value: "
             + p.attemptsLabel.text + " " + p.balanceLabel.text + " " + p.ownValueLabel.text + (p.closedNotice.activeSelf ? " closed" : ""));
         Check(Ranking(p).StartsWith("Bram 5|") && Ranking(p).Contains(PlayerManager.GetInstance().player.name + " 0") && Ranking(p).Contains("Cass 0")
