@@ -19,7 +19,7 @@ public class CardInfoPanel : BehaviourBase
     public const string PlusPrefix = "+";
     public const string TrainLevelPrefix = "Lv+";
     public const string NoRuleKey = "card_info_no_rule";
-    // The caption the rule line's count stands after.
+    // The rule line: its caption and the stage reached of the stages needed.
     public const string RuleKey = "card_info_rule";
     public const float ToggleSeconds = 3.0f;
     public const int PowerSteps = 20;
@@ -77,7 +77,7 @@ public class CardInfoPanel : BehaviourBase
         SetText(levelLabel, LevelPrefix + card.level + LevelSeparator + card.GetMaxLevel());
         int required = CardRuleTable.get_Instance().GetRequiredLevel(card);
         TextTableManager texts = TextTableManager.GetInstance();
-        SetText(ruleLabel, required == 0 ? texts.GetText(NoRuleKey) : texts.GetText(RuleKey) + " " + card.surmount + RuleSeparator + required);
+        SetText(ruleLabel, required == 0 ? texts.GetText(NoRuleKey) : texts.GetTextWithOneArg(RuleKey, card.surmount + RuleSeparator + required));
     }
 
     public void ShowAttributes()

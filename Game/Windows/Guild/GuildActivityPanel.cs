@@ -19,9 +19,9 @@ public class GuildActivityPanel : BehaviourBase
     public const string AttemptsTextKey = "guild_activity_attempts";
     public const string NoAttemptTextKey = "guild_activity_no_attempt_left";
     public const string FixedTextKey = "guild_activity_fixed";
-    // The captions the guild's total and the player's own value stand after.
-    public const string TotalCaptionKey = "guild_activity_total";
-    public const string OwnCaptionKey = "guild_activity_own";
+    // The guild's total and the player's own value, each after its caption.
+    public const string TotalTextKey = "guild_activity_total";
+    public const string OwnTextKey = "guild_activity_own";
 
     public UITextureImage activityPicture;
     public UITextLabel nameLabel;
@@ -88,8 +88,8 @@ public class GuildActivityPanel : BehaviourBase
         GuildActivitySample sample = Sample(record.level);
         LoadPicture(activityPicture, IconPrefix, record.level.ToString());
         if (nameLabel != null) nameLabel.text = sample == null ? "" : sample.name;
-        if (balanceLabel != null) balanceLabel.text = texts.GetText(TotalCaptionKey) + " " + record.total;
-        if (ownValueLabel != null) ownValueLabel.text = texts.GetText(OwnCaptionKey) + " " + OwnValue(record, PlayerManager.GetInstance().player.uid);
+        if (balanceLabel != null) balanceLabel.text = texts.GetTextWithOneArg(TotalTextKey, record.total);
+        if (ownValueLabel != null) ownValueLabel.text = texts.GetTextWithOneArg(OwnTextKey, OwnValue(record, PlayerManager.GetInstance().player.uid));
         if (descriptionButton != null && sample != null)
             descriptionButton.text = sample.description + TextSeparator + string.Join(", ", sample.awardTexts ?? new string[0]);
         if (sample != null) LoadPicture(secondPicture, PicturePrefix, sample.iconName);
