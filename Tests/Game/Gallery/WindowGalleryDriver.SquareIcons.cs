@@ -20,24 +20,8 @@ public partial class WindowGalleryDriver
     private static void PlantSquashedPicture(GameObject window, string row)
     {
         bool icon = row == "PlantedStretchedIcon";
-        PlantPicture(window, "Head", icon ? "planted_icon" : "planted_portrait", 80, icon ? 130 : 80);
-        PlantPicture(window, FittingPicture, "planted_icon", 80, 80);
-    }
-
-    private static void PlantPicture(GameObject window, string name, string picture, int width, int height)
-    {
-        Texture2D texture = new Texture2D(8, 8);
-        texture.name = picture;
-        GameObject pictureObject = new GameObject(name);
-        pictureObject.layer = window.layer;
-        pictureObject.transform.parent = window.transform;
-        pictureObject.transform.localScale = Vector3.one;
-        pictureObject.transform.localPosition = Vector3.zero;
-        UITextureImage image = pictureObject.AddComponent<UITextureImage>();
-        image.mainTexture = texture;
-        image.width = width;
-        image.height = height;
-        image.depth = 20;
+        PlantedPicture("Head", window.transform, icon ? "planted_icon" : "planted_portrait", 80).height = icon ? 130 : 80;
+        PlantedPicture(FittingPicture, window.transform, "planted_icon", 80);
     }
 
     // Whether a fault names the fitting picture of a planted window.
