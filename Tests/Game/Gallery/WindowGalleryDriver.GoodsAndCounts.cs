@@ -85,10 +85,7 @@ public partial class WindowGalleryDriver
 
     private static GameObject PlantedChild(GameObject parent, string name, Vector3 at)
     {
-        GameObject child = new GameObject(name);
-        child.layer = parent.layer;
-        child.transform.parent = parent.transform;
-        child.transform.localScale = Vector3.one;
+        GameObject child = PlantedChild(name, parent.transform);
         child.transform.localPosition = at;
         return child;
     }

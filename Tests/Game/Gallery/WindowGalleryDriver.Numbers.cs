@@ -48,18 +48,11 @@ public partial class WindowGalleryDriver
         GameObject button = PlantedSprite(window, name, x, y, cover, 64, 40, 20);
         if (button.GetComponent<BoxCollider>() == null) button.AddComponent<BoxCollider>();
         if (button.GetComponent<ButtonBase>() == null) button.AddComponent<ButtonBase>();
-        GameObject captionObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
-        captionObject.name = "Caption";
-        captionObject.transform.parent = button.transform;
-        captionObject.transform.localScale = Vector3.one;
-        captionObject.transform.localPosition = new Vector3(0f, -12f, 0f);
-        UITextLabel label = captionObject.GetComponent<UITextLabel>();
-        label.text = caption;
+        UITextLabel label = PlantedLabel(button, model, "Caption", caption, new Vector3(0f, -12f, 0f));
         label.depth = 33;
         label.pivot = UIWidget.Pivot.Center;
         label.width = 64;
         label.height = 16;
-        captionObject.SetActive(true);
         return button;
     }
 

@@ -10,11 +10,7 @@ public partial class WindowGalleryDriver
     private static void PlantFaintCaption(string[] row, GameObject window, UIAtlasSprite cover, UITextLabel label)
     {
         if (row[1] != LegibilityCheck.Faint || cover == null || label == null) return;
-        GameObject buttonObject = new GameObject("Button");
-        buttonObject.layer = window.layer;
-        buttonObject.transform.parent = window.transform;
-        buttonObject.transform.localScale = Vector3.one;
-        buttonObject.transform.localPosition = Vector3.zero;
+        GameObject buttonObject = PlantedChild("Button", window.transform);
         buttonObject.AddComponent<ButtonBase>();
         UIAtlasSprite plate = buttonObject.AddComponent<UIAtlasSprite>();
         plate.sheet = cover.sheet;
