@@ -590,6 +590,16 @@ std::string TapTheServerEntry(const std::string& mark)
     return at + "30 begin touch 5 at 160,350\n" + at + "31 end touch 5\n";
 }
 
+// The login window's server button, once the SDK has delivered the
+// servers: the server list, whose close leads back to the login window
+// once the first start's gallery has pictured it.
+std::string TheServerListAndBack(const std::string& mark)
+{
+    const std::string at = "at mark " + mark + " +";
+    const std::string list = "at mark gallery.pictured.ServerSelectWindow +";
+    return at + "30 begin touch 5 at 160,150\n" + at + "31 end touch 5\n" + list + "20 begin touch 5 at 300,90\n" + list + "21 end touch 5\n";
+}
+
 // The role window: the name input is cleared and typed, then create. The
 // taps wait until the channel's welcome banner and its button's fade, which
 // run for 3 s from the channel login, are over, so the window is still.
@@ -9945,11 +9955,67 @@ std::vector<WindowRoadRow> FoldedRoads()
     };
 }
 
+// The gallery of a new player's first start, on the menu walk from
+// registration: the windows of the way in and of the tutorial are
+// pictured as the player meets them, read as the gallery reads every
+// window, and kept in the build folder's gallery-role/first-start.
+const std::vector<std::pair<const char*, const char*>> FirstStartGallerySwitches = {
+    {"NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content"},
+    {"NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt"},
+    {"NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt"},
+    {"NUVRA_GALLERY_FIRST_START", "1"}};
+
+// Each window the first start meets stands full with the words it is
+// there for: the servers to choose from, the role's name to choose, the
+// guide's narration and talk,
+// the tutorial's task, the guided part's end. None is left unmet, none
+// logs an error and none shows a fault of legibility off the known list.
+static void ExpectTheFirstStartsGallery(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (const size_t at = line.find("gallery role: "); at != std::string::npos)
+            lines.push_back(line.substr(at));
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+    const auto told = [&](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    for (const char* window : {"ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "TaskListWindow"})
+        EXPECT_TRUE(told(std::string("gallery role: ") + window + " drew full")) << window << "\n" << ::testing::PrintToString(lines);
+    // The guided part's end shows its own two pages, words its frame gives
+    // it: counted as its captions, with the reason the reasons' file says.
+    EXPECT_TRUE(told("gallery role: GuideOverWindow drew empty: only its frame and its captions (popup); why: ")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(told("gallery role: 6 windows of the first start, 6 drawn, 0 not met (none), 0 drew nothing, 0 logged errors"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(told("gallery role: opened 6, drawn full 5, empty 1; reached by their ways 6, from their prefabs 0; with no reason listed: none"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(told("gallery role: legibility: ")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(told("gallery role: legibility new ")) << ::testing::PrintToString(lines);
+}
+
+static void KeepTheFirstStartsGallery(const fs::path& root)
+{
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / "first-start";
+    std::error_code ec;
+    fs::remove_all(kept, ec);
+    fs::create_directories(kept.parent_path(), ec);
+    fs::copy(root / "home/Documents/gallery", kept, fs::copy_options::recursive, ec);
+    std::printf("gallery role: the first start's pictures are in %s\n", kept.c_str());
+}
+
 // The walks of the menu, each control of every group tapped in turn, and
 // the play sessions.
 std::vector<WindowRoadRow> WalkRoads()
 {
     const Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
+    // The same tutorial after a look at the server list, whose two taps
+    // (its button and its close) count among the touches before it.
+    Walk afterTheServerList = tutorial;
+    const std::string firstPage = "at mark touch.rest.47 ";
+    for (size_t at = afterTheServerList.timeline.find(firstPage); at != std::string::npos; at = afterTheServerList.timeline.find(firstPage, at))
+        afterTheServerList.timeline.replace(at, firstPage.size(), "at mark touch.rest.49 ");
     // Each step of the tutorial that waits for a tap was reached by its
     // pointer on what it names, and the tutorial was over before the walk;
     // what the new player's menu cannot open yet says why, in words; every
@@ -10885,8 +10951,10 @@ std::vector<WindowRoadRow> WalkRoads()
              TapAt("MainMenuWindow.settled.2", 20, 55, 450) + TapAt("MainMenuWindow.settled.2", 60, 35, 390),
          .againEnd = "MissionWindow.settled.1"},
         // The menu walk as a player starts it: a new member registers,
+        // looks at the server list and closes it, enters the server,
         // creates the role and plays the tutorial through by the guide's
-        // pointers; then every control of every group of the menu is tapped
+        // pointers (the windows of this first start are pictured by the
+        // gallery as he meets them); then every control of every group of the menu is tapped
         // in turn, each opening what its caption names, whose own close
         // leads back to the menu, or saying in words why it cannot open yet.
         // The walk counts on from the windows the tutorial opened and
@@ -10968,18 +11036,21 @@ std::vector<WindowRoadRow> WalkRoads()
              {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
              {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
          },
-         .switches = LegibilitySwitches,
-         .computed = [](const std::string&, const std::string& lines) {
+         .switches = FirstStartGallerySwitches,
+         .computed = [](const std::string& output, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
+             ExpectTheFirstStartsGallery(output);
          },
          .member = nullptr,
          .secretsUnsaid = true,
-         .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-             CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline,
+         .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root); },
+         .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TheServerListAndBack("servers") +
+             TapTheServerEntry("GameLoginWindow.settled.after.ServerSelectWindow.gone.1") + CreateTheRole("RoleNameWindow.open", "Rhea") +
+             afterTheServerList.timeline,
          .walkFrom = "MainMenuWindow.settled.10",
          .walkBefore = {{"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
                         {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}}},

@@ -126,6 +126,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
 
     void Start()
     {
+        // The first start's gallery is handed its frames by the road.
+        if (watching) return;
         Application.RegisterLogCallback(OnLog);
         StartCoroutine(Run());
     }

@@ -298,6 +298,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPrizeSlots();
         WatchListedPieces();
         WatchGallery();
+        WatchFirstStartGallery();
         WatchSweepResultPictures();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
@@ -3400,6 +3401,7 @@ public partial class RoadProbe : MonoBehaviour
         // a guide step says which.
         GuideManager guide = GuideManager.GetInstance();
         if (guide != null) Debug.Log("probe: guide step " + guide.stepId + (GuideOver(guide) ? " (not running)" : " (running)"));
+        EndFirstStartGallery();
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
