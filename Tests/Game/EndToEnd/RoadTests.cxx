@@ -10011,11 +10011,14 @@ std::vector<WindowRoadRow> WalkRoads()
 {
     const Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
     // The same tutorial after a look at the server list, whose two taps
-    // (its button and its close) count among the touches before it.
+    // (its button and its close) count among the touches before it; the
+    // task list, whose task and its icons come after it opens, is closed
+    // once the first start's gallery has pictured it whole.
     Walk afterTheServerList = tutorial;
-    const std::string firstPage = "at mark touch.rest.47 ";
-    for (size_t at = afterTheServerList.timeline.find(firstPage); at != std::string::npos; at = afterTheServerList.timeline.find(firstPage, at))
-        afterTheServerList.timeline.replace(at, firstPage.size(), "at mark touch.rest.49 ");
+    for (const auto& [mark, instead] : {std::pair<std::string, std::string>{"at mark touch.rest.47 ", "at mark touch.rest.49 "},
+                                        {"at mark guide.pointer.50003000 ", "at mark gallery.pictured.TaskListWindow "}})
+        for (size_t at = afterTheServerList.timeline.find(mark); at != std::string::npos; at = afterTheServerList.timeline.find(mark, at))
+            afterTheServerList.timeline.replace(at, mark.size(), instead);
     // Each step of the tutorial that waits for a tap was reached by its
     // pointer on what it names, and the tutorial was over before the walk;
     // what the new player's menu cannot open yet says why, in words; every
