@@ -1,18 +1,18 @@
 // The gallery of a new player's first start: the windows a member meets
-// between his registration and the tutorial's end (the role's creation,
-// the server list, the guide's narrations and talk, the tutorial's task,
-// its end), which
-// the seeded role of the shares is long past. No gallery run of its own
-// goes there: the road that registers a member and plays the tutorial by
-// the guide's pointers sets the flag below, and its probe hands the
-// gallery each frame (WatchFirstStart). Each of these windows is pictured
-// once, the first time it stands full as the player reads it: open, its
-// own fades and slides at rest, every label it shows faded in whole, and
-// the channel's welcome banner gone from over it. It is read as the
-// gallery reads every window (full or empty, the legibility check), told
-// with the gallery's lines and put on its contact sheet in the order met;
-// the road ends the gallery with its last lines as it quits.
-// The shares leave these windows to the road.
+// between his registration and the tutorial's end (the server list, the
+// role's creation, the guide's narrations and talk, the tutorial's task,
+// its end), which the seeded role of the shares is long past. No gallery
+// run of its own goes there: the road that registers a member and plays
+// the tutorial by the guide's pointers sets the flag below, and its probe
+// hands the gallery each frame (WatchFirstStart). Each of these windows
+// is pictured once, the first time it stands full as the player reads
+// it: open, what it asked for come and laid out, its own fades and slides
+// at rest, a narration's words faded in whole, and the channel's welcome
+// banner gone from over it. It is read as the gallery reads every window
+// (full or empty, the legibility check), told with the gallery's lines
+// and put on its contact sheet in the order met; the road ends the
+// gallery with its last lines as it quits. The shares leave these
+// windows to the road.
 using System;
 using System.Collections;
 using System.Collections.Generic;
