@@ -8891,6 +8891,13 @@ std::string TodayAsTheServerTerm()
 
 // The roads that stood as tests of their own, as rows: each road's
 // timeline, what it must show and what the servers and the records keep.
+// The gallery on the roads that play the guide's later parts (defined
+// with the first start's, below).
+static std::vector<std::pair<const char*, const char*>> GuideGallerySwitches(const char* part);
+static void ExpectTheGuidesGallery(const std::string& output, const std::string& part, const std::vector<const char*>& full,
+                                   const std::vector<const char*>& empty);
+static void KeepTheFirstStartsGallery(const fs::path& root, const char* part);
+
 std::vector<WindowRoadRow> FoldedRoads()
 {
     // Fin works a mine and Gus's team joined it, the mine's starts some
@@ -9573,7 +9580,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .frames = 12000,
          .taps = {
              {"MissionWindow.settled.1", 285, 90, nullptr},
-             {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
+             {"gallery.pictured.GuideOptionWindow", 160, 285, "MessageWindow"},
              {"MessageWindow.settled.1", 160, 270, nullptr},
              {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
              {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
@@ -9581,8 +9588,13 @@ std::vector<WindowRoadRow> FoldedRoads()
          .notServed = {"FAIL"},
          .servedListed = {{"GUIDE ", {"kind 2 step 113002000", "kind 2 step 200001000"}}},
          .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"}},
+         .switches = GuideGallerySwitches("level guide"),
+         .computed = [](const std::string& output, const std::string&) {
+             ExpectTheGuidesGallery(output, "the level guide", {"NewFunctionShowWindow"}, {"GuideOptionWindow"});
+         },
          .member = nullptr,
          .secretsUnsaid = true,
+         .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root, "level-guide"); },
          .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
              CreateTheRole("RoleNameWindow.open", "Rhea")},
         // A returning member whose role stopped at the level guide's choice signs
@@ -9640,7 +9652,7 @@ std::vector<WindowRoadRow> FoldedRoads()
         // own window opens; the tower on its wheel of levels shows the tower; its
         // close leaves the guide over.
         {.name = "TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk",
-         .timeline = TapAt("LevelWindow.settled.1", 60, 160, 345),
+         .timeline = TapAt("gallery.pictured.LevelWindow", 60, 160, 345),
          .rules = "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n",
          .end = "LevelWindow.left.1",
          .shown = {"level choice: opened on page 3", "level choice: entry 2 shown", Settled("LevelInfoSelectWindow.open.1"),
@@ -9655,9 +9667,14 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"LevelWindow.settled.1", 210, 319, nullptr},  // the tower, right of the desert on the wheel
          },
          .servedListed = {{"GUIDE ", {"kind 2 step 200001000"}}},
+         .switches = GuideGallerySwitches("realm story"),
+         .computed = [](const std::string& output, const std::string&) {
+             ExpectTheGuidesGallery(output, "the realm's story", {"LevelInfoSelectWindow", "LevelAnnounceWindow", "LevelWindow"}, {});
+         },
          .member = "Rhea",
-         .before = TapAt("LevelInfoSelectWindow.settled.1", 20, 110, 120) +  // the desert
-             TapAt("LevelInfoSelectWindow.settled.1", 60, 105, 385)},         // confirm
+         .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root, "realm-story"); },
+         .before = TapAt("gallery.pictured.LevelInfoSelectWindow", 20, 110, 120) +  // the desert
+             TapAt("gallery.pictured.LevelInfoSelectWindow", 60, 105, 385)},         // confirm
         // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
         // the bracket's first four places: the hall's arena tile opens the bracket
         // on Ann's group; the match of the first round's two winners is open for
@@ -9955,22 +9972,21 @@ std::vector<WindowRoadRow> FoldedRoads()
     };
 }
 
-// The gallery of a new player's first start, on the menu walk from
-// registration: the windows of the way in and of the tutorial are
-// pictured as the player meets them, read as the gallery reads every
-// window, and kept in the build folder's gallery-role/first-start.
-const std::vector<std::pair<const char*, const char*>> FirstStartGallerySwitches = {
-    {"NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content"},
-    {"NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt"},
-    {"NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt"},
-    {"NUVRA_GALLERY_FIRST_START", "1"}};
+// The gallery on the roads that play the guide: the windows of the part a
+// road plays ("1": a new player's way in and tutorial, on the menu walk
+// from registration; "level guide"; "realm story") are pictured as the
+// player meets them, read as the gallery reads every window, and kept in
+// the build folder's gallery-role/<part>.
+static std::vector<std::pair<const char*, const char*>> GuideGallerySwitches(const char* part)
+{
+    return {{"NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content"},
+            {"NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt"},
+            {"NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt"},
+            {"NUVRA_GALLERY_FIRST_START", part}};
+}
+const std::vector<std::pair<const char*, const char*>> FirstStartGallerySwitches = GuideGallerySwitches("1");
 
-// Each window the first start meets stands full with the words it is
-// there for: the servers to choose from, the role's name to choose, the
-// guide's narration and talk,
-// the tutorial's task, the guided part's end. None is left unmet, none
-// logs an error and none shows a fault of legibility off the known list.
-static void ExpectTheFirstStartsGallery(const std::string& output)
+static std::vector<std::string> GalleryRoleLines(const std::string& output)
 {
     std::vector<std::string> lines;
     std::istringstream in(output);
@@ -9979,6 +9995,45 @@ static void ExpectTheFirstStartsGallery(const std::string& output)
             lines.push_back(line.substr(at));
     for (const std::string& line : lines)
         std::printf("%s\n", line.c_str());
+    return lines;
+}
+
+// Each window of a later part of the guide a road plays stands full once
+// met, or, for those its own buttons fill (`empty`), empty with its reason;
+// none is left unmet, none logs an error and none shows a fault of
+// legibility off the known list.
+static void ExpectTheGuidesGallery(const std::string& output, const std::string& part, const std::vector<const char*>& full,
+                                   const std::vector<const char*>& empty)
+{
+    const std::vector<std::string> lines = GalleryRoleLines(output);
+    const auto told = [&](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    const auto has = [&](const std::string& piece) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    };
+    for (const char* window : full)
+        EXPECT_TRUE(told(std::string("gallery role: ") + window + " drew full")) << window << "\n" << ::testing::PrintToString(lines);
+    for (const char* window : empty)
+        EXPECT_TRUE(told(std::string("gallery role: ") + window + " drew empty: ") && has("; why: "))
+            << window << "\n" << ::testing::PrintToString(lines);
+    const std::string n = std::to_string(full.size() + empty.size());
+    EXPECT_TRUE(told("gallery role: " + n + " windows of " + part + ", " + n + " drawn, 0 not met (none), 0 drew nothing, 0 logged errors"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(told("gallery role: opened " + n + ", drawn full " + std::to_string(full.size()) + ", empty " + std::to_string(empty.size()) +
+                     "; reached by their ways " + n + ", from their prefabs 0; with no reason listed: none"))
+        << ::testing::PrintToString(lines);
+    EXPECT_FALSE(told("gallery role: legibility new ")) << ::testing::PrintToString(lines);
+}
+
+// Each window the first start meets stands full with the words it is
+// there for: the servers to choose from, the role's name to choose, the
+// guide's narration and talk,
+// the tutorial's task, the guided part's end. None is left unmet, none
+// logs an error and none shows a fault of legibility off the known list.
+static void ExpectTheFirstStartsGallery(const std::string& output)
+{
+    const std::vector<std::string> lines = GalleryRoleLines(output);
     const auto told = [&](const std::string& start) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     };
@@ -9995,14 +10050,14 @@ static void ExpectTheFirstStartsGallery(const std::string& output)
     EXPECT_FALSE(told("gallery role: legibility new ")) << ::testing::PrintToString(lines);
 }
 
-static void KeepTheFirstStartsGallery(const fs::path& root)
+static void KeepTheFirstStartsGallery(const fs::path& root, const char* part)
 {
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / "first-start";
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / part;
     std::error_code ec;
     fs::remove_all(kept, ec);
     fs::create_directories(kept.parent_path(), ec);
     fs::copy(root / "home/Documents/gallery", kept, fs::copy_options::recursive, ec);
-    std::printf("gallery role: the first start's pictures are in %s\n", kept.c_str());
+    std::printf("gallery role: the pictures of %s are in %s\n", part, kept.c_str());
 }
 
 // The walks of the menu, each control of every group tapped in turn, and
@@ -11050,7 +11105,7 @@ std::vector<WindowRoadRow> WalkRoads()
          },
          .member = nullptr,
          .secretsUnsaid = true,
-         .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root); },
+         .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root, "first-start"); },
          .before = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TheServerListAndBack("servers") +
              TapTheServerEntry("GameLoginWindow.settled.after.ServerSelectWindow.gone.1") + CreateTheRole("RoleNameWindow.open", "Rhea") +
              afterTheServerList.timeline,

@@ -12,7 +12,10 @@
 // (full or empty, the legibility check), told with the gallery's lines
 // and put on its contact sheet in the order met; the road ends the
 // gallery with its last lines as it quits. The shares leave these
-// windows to the road.
+// windows to the road. The roads of the guide's later parts, which a
+// player meets as he plays on past the tutorial (the level guide at level
+// 10, the realm's story at a realm's opening level), set the flag to the
+// part's name and picture its windows the same way.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -23,12 +26,32 @@ public partial class WindowGalleryDriver
 {
     private const string FirstStartFlag = "NUVRA_GALLERY_FIRST_START";
 
-    // The windows of the way in and the tutorial the road meets, by the
-    // taps of a new player.
-    private static readonly HashSet<string> FirstStartWindows = new HashSet<string>
+    // The windows each road pictures, by the flag's value: the way in and
+    // the tutorial a new player's road meets ("1"), and the guide's later
+    // parts a player meets as he plays on: the level guide at level 10 and
+    // the realm's story at a realm's opening level.
+    private static readonly Dictionary<string, KeyValuePair<string, string[]>> RoadParts = new Dictionary<string, KeyValuePair<string, string[]>>
     {
-        "ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "TaskListWindow", "GuideOverWindow",
+        { "1", new KeyValuePair<string, string[]>("the first start", new[]
+            { "ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "TaskListWindow", "GuideOverWindow" }) },
+        { "level guide", new KeyValuePair<string, string[]>("the level guide", new[] { "NewFunctionShowWindow", "GuideOptionWindow" }) },
+        { "realm story", new KeyValuePair<string, string[]>("the realm's story", new[]
+            { "LevelInfoSelectWindow", "LevelAnnounceWindow", "LevelWindow" }) },
     };
+
+    // Every window a road pictures, which the shares leave to the roads.
+    private static readonly HashSet<string> FirstStartWindows = AllRoadWindows();
+
+    private static HashSet<string> AllRoadWindows()
+    {
+        HashSet<string> all = new HashSet<string>();
+        foreach (KeyValuePair<string, string[]> part in RoadParts.Values) all.UnionWith(part.Value);
+        return all;
+    }
+
+    // The part of the guide this road plays: its name and its windows.
+    private string partName;
+    private HashSet<string> watched;
 
     // The road's gallery, while its flag is set; null otherwise.
     private static WindowGalleryDriver firstStart;
@@ -42,7 +65,7 @@ public partial class WindowGalleryDriver
     // The windows pictured since the probe last asked, for its marks.
     private readonly Queue<string> justPictured = new Queue<string>();
 
-    private static int FirstStartRows { get { return (FirstStartWindows.Count + Columns - 1) / Columns; } }
+    private int FirstStartRows { get { return (watched.Count + Columns - 1) / Columns; } }
 
     // Called by the probe each frame of the road; `channelStill` is whether
     // the channel's banner and button have come to rest.
@@ -51,12 +74,20 @@ public partial class WindowGalleryDriver
         if (!RoleStateRun.Flagged(FirstStartFlag)) return;
         if (firstStart == null)
         {
+            KeyValuePair<string, string[]> part;
+            if (!RoadParts.TryGetValue(Environment.GetEnvironmentVariable(FirstStartFlag), out part))
+            {
+                Debug.LogError("gallery role: no road's part is called \"" + Environment.GetEnvironmentVariable(FirstStartFlag) + "\"");
+                part = RoadParts["1"];
+            }
             firstStart = host.AddComponent<WindowGalleryDriver>();
+            firstStart.partName = part.Key;
+            firstStart.watched = new HashSet<string>(part.Value);
             firstStart.watching = true;
             firstStart.onRole = true;
             firstStart.tag = "gallery role: ";
             firstStart.firstStartTally = new Tally();
-            firstStart.firstStartSheet = new Color32[TileWidth * Columns * (TileHeight + CaptionHeight) * FirstStartRows];
+            firstStart.firstStartSheet = new Color32[TileWidth * Columns * (TileHeight + CaptionHeight) * firstStart.FirstStartRows];
             for (int i = 0; i < firstStart.firstStartSheet.Length; i++) firstStart.firstStartSheet[i] = new Color32(24, 24, 28, 255);
             firstStart.firstStartFolder = Path.Combine(Application.persistentDataPath, "gallery");
             Directory.CreateDirectory(firstStart.firstStartFolder);
@@ -64,8 +95,7 @@ public partial class WindowGalleryDriver
             LegibilityCheck.LoadTexts(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
             LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
             Application.RegisterLogCallback(firstStart.OnLog);
-            Debug.Log("gallery role: the first start's windows are pictured as a new player meets them: " +
-                      string.Join(", ", new List<string>(FirstStartWindows).ToArray()));
+            Debug.Log("gallery role: the windows of " + part.Key + " are pictured as the player meets them: " + string.Join(", ", part.Value));
         }
         firstStart.Look(channelStill);
     }
@@ -91,7 +121,7 @@ public partial class WindowGalleryDriver
         foreach (WindowBase w in OpenWindows(windows))
         {
             Type type = w.GetType();
-            if (!FirstStartWindows.Contains(type.Name) || firstStartPictured.Contains(type)) continue;
+            if (!watched.Contains(type.Name) || firstStartPictured.Contains(type)) continue;
             if (!listening)
             {
                 errors.Clear();
@@ -106,7 +136,10 @@ public partial class WindowGalleryDriver
 
     // The narrations, whose words fade in one after the other and then go:
     // each is read once every word it shows has faded in whole.
-    private static readonly HashSet<string> WordsFadeIn = new HashSet<string> { "GuideTextWindow", "GuideOverTalkWindw" };
+    // The level's announcement fades its picture in, then its line, which
+    // stands a moment before it fades out: it is read in that moment.
+    private static readonly HashSet<string> WordsFadeIn = new HashSet<string> { "GuideTextWindow", "GuideOverTalkWindw", "LevelAnnounceWindow" };
+    private static readonly HashSet<string> WordsComeLast = new HashSet<string> { "LevelAnnounceWindow" };
 
     // Open and at rest as the player reads it: what it asked the server
     // for has come and is laid out, its pictures have come, nothing of it
@@ -118,10 +151,15 @@ public partial class WindowGalleryDriver
         if (Awaiting() || BundleLoader.loadsPending > 0 || !AllInPanels(w)) return false;
         foreach (UIPropertyAnimator moving in w.GetComponentsInChildren<UIPropertyAnimator>(false))
             if (moving.enabled && moving.repeatMode == UIAnimatorRepeat.PlayOnce) return false;
+        bool worded = false;
         if (WordsFadeIn.Contains(w.GetType().Name))
             foreach (UITextLabel label in w.GetComponentsInChildren<UITextLabel>(false))
-                if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text) && label.alpha < 0.99f) return false;
-        return true;
+                if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                {
+                    if (label.alpha < 0.99f) return false;
+                    worded = true;
+                }
+        return worded || !WordsComeLast.Contains(w.GetType().Name);
     }
 
     private IEnumerator PictureAsMet(WindowBase w)
@@ -166,12 +204,12 @@ public partial class WindowGalleryDriver
     private void FirstStartSums()
     {
         List<string> unmet = new List<string>();
-        foreach (string name in FirstStartWindows)
+        foreach (string name in watched)
             if (!firstStartNames.Contains(name)) unmet.Add(name);
         unmet.Sort(string.CompareOrdinal);
         Tally tally = firstStartTally;
-        Debug.Log(tag + "the first start's contact sheet, in the order met: " + string.Join(", ", firstStartNames.ToArray()));
-        Debug.Log(tag + FirstStartWindows.Count + " windows of the first start, " + tally.drawn + " drawn, " + unmet.Count +
+        Debug.Log(tag + "the contact sheet of " + partName + ", in the order met: " + string.Join(", ", firstStartNames.ToArray()));
+        Debug.Log(tag + watched.Count + " windows of " + partName + ", " + tally.drawn + " drawn, " + unmet.Count +
                   " not met (" + (unmet.Count > 0 ? string.Join(", ", unmet.ToArray()) : "none") + "), " + tally.blank + " drew nothing, " +
                   tally.erred + " logged errors");
         Debug.Log(tag + "opened " + firstStartNames.Count + ", drawn full " + tally.full + ", empty " + tally.emptyNames.Count +
