@@ -317,7 +317,10 @@ public class GuideView : MonoBehaviour
     }
 
     // The step's explanation stands clear of its target: above a target in
-    // the screen's lower half, below one in its upper half.
+    // the screen's lower half, below one in its upper half. A target in the
+    // title band at the screen's top (a window's close or back) has the
+    // window's first row right under it, which the step is about: there is
+    // no room above it, so the explanation stands at the screen's foot.
     public const float TextClearance = 150f;
     public const float TextLimit = 380f;
 
@@ -327,7 +330,7 @@ public class GuideView : MonoBehaviour
         Transform layer = textObject.transform.parent;
         if (layer == null) return;
         Vector3 at = layer.InverseTransformPoint(target.position);
-        float y = at.y < 0f ? at.y + TextClearance : at.y - TextClearance;
+        float y = at.y < 0f ? at.y + TextClearance : at.y > TextLimit ? -TextLimit : at.y - TextClearance;
         y = Mathf.Clamp(y, -TextLimit, TextLimit);
         Vector3 own = textObject.transform.localPosition;
         textObject.transform.localPosition = new Vector3(own.x, y, own.z);

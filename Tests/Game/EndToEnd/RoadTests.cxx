@@ -10096,6 +10096,10 @@ std::vector<WindowRoadRow> WalkRoads()
         const std::string step = std::strrchr(pointer, ' ') + 1;
         fromRegistration.push_back("probe: guide pointer step " + step + " arrow on screen True, clear of its text True");
     }
+    // The tutorial's task step points at the list's close, at the top of
+    // the screen: its text leaves the task's row whole, its name, goal and
+    // reward.
+    fromRegistration.push_back("probe: guide pointer step 50003000 arrow on screen True, clear of its text True, over no words of its window True");
     fromRegistration.push_back("probe: guide at 113001000 (not running)");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",

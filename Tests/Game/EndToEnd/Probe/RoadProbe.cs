@@ -3475,18 +3475,49 @@ public partial class RoadProbe : MonoBehaviour
         bool onScreen = arrow.xMin >= -1f && arrow.yMin >= -1f && arrow.xMax <= Screen.width + 1f && arrow.yMax <= Screen.height + 1f;
         bool clear = true;
         UITextLabel l = view.textLabel;
-        if (l != null && l.gameObject.activeInHierarchy && !string.IsNullOrEmpty(l.text) && l.width > 0)
+        Rect words;
+        if (l != null && l.gameObject.activeInHierarchy && PrintedOnScreen(ui, l, out words)) clear = !words.Overlaps(arrow);
+        return "arrow on screen " + onScreen + ", clear of its text " + clear + ", over no words of its window " + OverNoWords(ui, view);
+    }
+
+    private static bool PrintedOnScreen(UICamera ui, UITextLabel l, out Rect printed)
+    {
+        printed = new Rect();
+        if (string.IsNullOrEmpty(l.text) || l.width <= 0) return false;
+        Vector3[] box = l.worldCorners;
+        Vector3 la = ui.ownCamera.WorldToScreenPoint(box[0]), lb = ui.ownCamera.WorldToScreenPoint(box[2]);
+        float perUnit = (lb.x - la.x) / l.width;
+        Vector2 size = l.printedSize * perUnit;
+        string pivot = l.pivot.ToString();
+        float left = pivot.EndsWith("Left") ? la.x : pivot.EndsWith("Right") ? lb.x - size.x : (la.x + lb.x - size.x) / 2f;
+        float bottom = (la.y + lb.y - size.y) / 2f;
+        printed = new Rect(left, bottom, size.x, size.y);
+        return true;
+    }
+
+    // Whether the step's text, frame and all, leaves every word of the
+    // target's window readable.
+    private static bool OverNoWords(UICamera ui, GuideView view)
+    {
+        if (view.textObject == null || !view.textObject.activeInHierarchy || view.target == null) return true;
+        WindowBase window = view.target.GetComponentInParent<WindowBase>();
+        if (window == null) return true;
+        bool framed = false;
+        Rect frame = new Rect();
+        foreach (UIWidget w in view.textObject.GetComponentsInChildren<UIWidget>(false))
         {
-            Vector3[] box = l.worldCorners;
-            Vector3 la = ui.ownCamera.WorldToScreenPoint(box[0]), lb = ui.ownCamera.WorldToScreenPoint(box[2]);
-            float perUnit = (lb.x - la.x) / l.width;
-            Vector2 size = l.printedSize * perUnit;
-            string pivot = l.pivot.ToString();
-            float left = pivot.EndsWith("Left") ? la.x : pivot.EndsWith("Right") ? lb.x - size.x : (la.x + lb.x - size.x) / 2f;
-            float bottom = (la.y + lb.y - size.y) / 2f;
-            clear = !new Rect(left, bottom, size.x, size.y).Overlaps(arrow);
+            Vector3[] c = w.worldCorners;
+            Vector3 a = ui.ownCamera.WorldToScreenPoint(c[0]), b = ui.ownCamera.WorldToScreenPoint(c[2]);
+            Rect r = Rect.FromMinMax(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Max(a.x, b.x), Mathf.Max(a.y, b.y));
+            frame = framed ? Rect.FromMinMax(Mathf.Min(frame.xMin, r.xMin), Mathf.Min(frame.yMin, r.yMin), Mathf.Max(frame.xMax, r.xMax),
+                                             Mathf.Max(frame.yMax, r.yMax)) : r;
+            framed = true;
         }
-        return "arrow on screen " + onScreen + ", clear of its text " + clear;
+        if (!framed) return true;
+        Rect printed;
+        foreach (UITextLabel label in window.GetComponentsInChildren<UITextLabel>(false))
+            if (label.gameObject.activeInHierarchy && PrintedOnScreen(ui, label, out printed) && printed.Overlaps(frame)) return false;
+        return true;
     }
 
     private void WatchTutorialGoldens()
