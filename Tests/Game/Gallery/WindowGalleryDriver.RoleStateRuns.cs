@@ -77,8 +77,9 @@ public partial class WindowGalleryDriver
                     fights = (driver, windows) => driver.SeasonFights(windows),
                 },
                 new RoleStateRun(RaisedFlag, RaisedMenuControls, RaisedHosts, RaisedWindows) { addWays = AddRaisedWays },
-                // The first start's windows, pictured on the road that plays
-                // it (WindowGalleryDriver.FirstStart.cs): no run of the
+                // The first start's windows and those of the guide's later
+                // parts, pictured on the roads that play them
+                // (WindowGalleryDriver.FirstStart.cs): no run of the
                 // gallery's own presses anything for them.
                 new RoleStateRun(FirstStartFlag, new HashSet<string>(), new HashSet<string>(), FirstStartWindows),
             });
