@@ -48,7 +48,7 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
         noticeB = null;
         if (notice == null) return;
         NoticeSample s = notice.GetSample();
-        Layout(s == null ? "" : s.name, s == null ? "" : s.text3, 0, notice.GetActivityTime());
+        Layout(s == null ? "" : NoticeTabButton.CaptionOf(s.name), s == null ? "" : s.text3, 0, notice.GetActivityTime());
     }
 
     // A notice the server announced.
@@ -58,7 +58,7 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
         noticeA = null;
         if (noticeB == null) return;
         NoticeSample s = noticeB.GetSample();
-        Layout(s == null ? "" : s.name, s == null ? "" : s.text3, 0, noticeB.GetActivityTime());
+        Layout(s == null ? "" : NoticeTabButton.CaptionOf(s.name), s == null ? "" : s.text3, 0, noticeB.GetActivityTime());
     }
 
     private void Layout(string title, string body, int link, int[] period)
@@ -76,7 +76,9 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
             Vector3 at = goGroup.localPosition;
             goGroup.localPosition = new Vector3(at.x, pinned ? PinnedJumpY : at.y - drop, at.z);
         }
-        if (periodLabel != null && period != null && period.Length >= 2) periodLabel.text = Period(period[0], period[1]);
+        // A notice open throughout ({0, 0}) has no dates: it says so.
+        if (periodLabel != null && period != null && period.Length >= 2)
+            periodLabel.text = period[0] == 0 && period[1] == 0 ? TextTableManager.GetInstance().GetText(NoticeBannerItem.NoScheduleKey) : Period(period[0], period[1]);
         if (extraObject != null) extraObject.SetActive(false);
         if (goGroup != null) goGroup.gameObject.SetActive(link != 0);
     }
