@@ -8,6 +8,7 @@ public abstract class CountdownWindowBase : WindowBase
     public const string BeforeStartTextKey = "countdown_before_start";
     public const string RunningTextKey = "countdown_running";
     public const string EndedTextKey = ModelTexts.CountdownEndedTextKey;
+    public const string NoLimitTextKey = CountdownNoticePanel.NoLimitKey;
     public const long TickMs = 1000;
     // The bundle of the notice picture the window shows.
     public const string PictureBundle = "picture/notice_countdown";
@@ -49,7 +50,16 @@ public abstract class CountdownWindowBase : WindowBase
         if (activityTime == null || activityTime.Length < 2) return;
         int now = GameUtil.GetServerTimeSeconds();
         int start = activityTime[0], end = activityTime[1];
-        if (now < start)
+        // An activity open throughout ({0, 0}) counts down to nothing: the
+        // line says it has no limit and the way on stays open.
+        if (start == 0 && end == 0)
+        {
+            countdownText = BehaviourBase.GetText(NoLimitTextKey);
+            actionDisabled = false;
+            if (timer != null) timer.Stop();
+            timer = null;
+        }
+        else if (now < start)
         {
             countdownText = BehaviourBase.GetText(BeforeStartTextKey) + DurationText.Format(start - now);
             actionDisabled = true;

@@ -8,6 +8,8 @@ public class RadioLineView : BehaviourBase
     public const string CardLineKey = "radio_card_line";
     public const string StarSoulLineKey = "radio_star_soul_line";
     public const string BadgePrefix = "radio_count_";
+    // The count's caption, read as how many came.
+    public const string CountTextKey = "radio_count";
     public const string ColourEnd = "[-]";
     // Room the count badge takes between the name and the item.
     public const int CountWidth = 86;
@@ -49,7 +51,7 @@ public class RadioLineView : BehaviourBase
         if (countBadge != null) countBadge.gameObject.SetActive(counted);
         if (counted)
         {
-            if (countLabel != null) countLabel.text = count.ToString();
+            if (countLabel != null) countLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CountTextKey, count.ToString());
             if (countBadge != null) countBadge.spriteName = BadgePrefix + count;
             shift += CountWidth;
         }

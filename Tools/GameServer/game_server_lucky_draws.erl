@@ -57,7 +57,11 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
 
 %% A lucky activity's standing: the role's points in it and its place among
 %% the roles that scored there (-1 before it scored), with the activity's
-%% ranking rows, best first.
+%% ranking rows, best first, and the broadcasts of the activity's draws the
+%% role has been told, as its record keeps them (lucky_lines: #{activity,
+%% name, level, count, card}, oldest first), each {name, level, count, card
+%% sample}. A kept line that reads as none is left out with a line, so one
+%% bad line keeps the others told.
 action(lucky_activity_standing, Pairs, St) ->
     Activity = need_int(Pairs, 'ActivityKindKey', St),
     #{uid := Uid} = St,
@@ -71,9 +75,24 @@ action(lucky_activity_standing, Pairs, St) ->
             end,
     Rows = [{client(U), P, client(maps:get(name, game_server_roles:record(U), <<>>)), N, 0}
             || {N, {P, U}} <- lists:zip(lists:seq(1, length(Scored)), Scored)],
-    {ok, #{standing => {Points, Place}, rows => Rows}, [], St}.
+    Kept = [L || L = #{activity := A} <- kept_lines(record(St)), A =:= Activity],
+    Lines = [Line || L <- Kept, Line <- [broadcast_line(L)], Line =/= none],
+    length(Lines) =:= length(Kept)
+        orelse io:format("LUCKY LINES: ~b kept lines of activity ~b left out~n", [length(Kept) - length(Lines), Activity]),
+    {ok, #{standing => {Points, Place}, rows => Rows, lines => list_to_tuple(Lines)}, [], St}.
 
 %% --- helpers -----------------------------------------------------------------
+
+kept_lines(R) ->
+    case maps:get(lucky_lines, R, []) of
+        L when is_list(L) -> [X || X <- L, is_map(X)];
+        _ -> []
+    end.
+
+broadcast_line(#{name := Name, level := Level, count := Count, card := Card})
+  when is_binary(Name), Name =/= <<>>, is_integer(Level), Level >= 0, is_integer(Count), Count >= 0, is_integer(Card), Card > 0 ->
+    {Name, Level, Count, Card};
+broadcast_line(_) -> none.
 
 %% A pull's price by its rule: {1, P} fixed; {2, [P0, Step, Rise, Cap]} the
 %% Nth pull costs P0 + Rise * (N div Step), at most Cap.

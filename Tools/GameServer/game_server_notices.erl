@@ -92,6 +92,10 @@ action(equip_remake, Pairs, St = #{tables := T}) ->
 %% them), a prize as {entry id, type, sid, count, 1 when the role took it};
 %% to a role below it, or with no such notice, an empty group, which the
 %% client passes over.
+%% Then the notices announced to the role itself, as its record keeps them
+%% (server_notices, bound as kept), one group each (kept_group/2). A kept
+%% entry that reads as no notice is left out with a line, so one bad entry
+%% keeps the others announced.
 action(notice_update, _, St = #{config := C, tables := T}) ->
     R = record(St),
     Taken = maps:get(prize_claims, R, []),
@@ -100,7 +104,11 @@ action(notice_update, _, St = #{config := C, tables := T}) ->
                  false -> []
              end,
     [A, B | _] = Groups ++ [{}, {}],
-    {ok, #{prize_a => A, prize_b => B}, [], St};
+    Kept = case maps:get(server_notices, R, []) of L when is_list(L) -> L; _ -> [] end,
+    Announced = [G || N <- Kept, G <- [kept_group(N, St)], G =/= none],
+    length(Announced) =:= length(Kept)
+        orelse io:format("NOTICE UPDATE: ~b kept notices left out~n", [length(Kept) - length(Announced)]),
+    {ok, #{prize_a => A, prize_b => B, kept => Announced}, [], St};
 
 %% A prize of a prize notice taken by the role, once: granted and kept
 %% among its claims. An entry of no prize notice answers the notice
@@ -131,6 +139,51 @@ remake_offer(Notice, St = #{config := C}) ->
 %% A notice record is a list of {key, value} pairs.
 is_notice_record(R) when is_list(R) -> lists:all(fun(P) -> is_tuple(P) andalso tuple_size(P) =:= 2 end, R);
 is_notice_record(_) -> false.
+
+%% A notice the role's record keeps, as its notice update group:
+%%   #{notice, kind => countdown, text}: a plain notice of the first family,
+%%     its text in field 5 (the countdown notice);
+%%   #{notice, kind => prize, text, prizes, extra}: a prize notice of the
+%%     first family in its variant 6, prizes [{money | gem, N}];
+%%   #{notice, kind => discount, text}: a link notice of the second family
+%%     (the discount notice), its text in field 1;
+%%   #{notice, kind => rewards, text, rewards}: a rewards notice of the
+%%     second family, rewards [{Kind, Count}] in field 0 (the guide notice
+%%     its rewards make).
+%% Each is open throughout (a condition of no type). Anything else is none.
+kept_group(#{notice := Sid, kind := Kind, text := Text} = N, St) when is_integer(Sid), is_binary(Text) ->
+    Open = {0, 0, {}},
+    Lit = fun(Role) -> binary_to_list(game_server_rules:lit(maps:get(lit, St), Role)) end,
+    Plain = fun(Fields) -> [{list_to_atom("f" ++ integer_to_list(I)), V} || {I, V} <- lists:zip(lists:seq(0, length(Fields) - 1), Fields)] end,
+    case {Kind, N} of
+        {countdown, _} ->
+            {1, {Sid, 0, 0, {Lit('NoticeFirstKind1'), Plain([0, 0, 0, 0, 0, Text])}}, Open};
+        {prize, #{prizes := Prizes, extra := Extra}} when is_list(Prizes), is_binary(Extra) ->
+            case award_terms(Prizes, St) of
+                none -> none;
+                Awards -> {1, {Sid, 6, 0, {Lit('NoticePrizeKind'), [Text, Awards, Extra]}}, Open}
+            end;
+        {discount, _} ->
+            {2, {Sid, 0, {Lit('ServerNoticeLink'), Plain([0, Text])}}, Open};
+        {rewards, #{rewards := Rewards}} when is_list(Rewards) ->
+            case lists:all(fun({K, Count}) -> is_integer(K) andalso K >= 0 andalso K < 256 andalso is_integer(Count) andalso Count >= 0 andalso Count < 256;
+                              (_) -> false end, Rewards) of
+                true -> {2, {Sid, 0, {Lit('NoticeSecondKind1'), Plain([[{{0, K}, Count} || {K, Count} <- Rewards], Text])}}, Open};
+                false -> none
+            end;
+        _ -> none
+    end;
+kept_group(_, _) -> none.
+
+%% A kept notice's prizes as the client reads an award list: {kind, amount
+%% as a text}; a prize of another kind is none.
+award_terms(Prizes, #{lit := L}) ->
+    Read = [case P of
+                {money, Amount} when is_integer(Amount) -> {binary_to_atom(game_server_rules:lit(L, 'AwardMoneyName'), latin1), integer_to_list(Amount)};
+                {gem, Amount} when is_integer(Amount) -> {binary_to_atom(game_server_rules:lit(L, 'AwardGemName'), latin1), integer_to_list(Amount)};
+                _ -> none
+            end || P <- Prizes],
+    case lists:member(none, Read) of true -> none; false -> Read end.
 
 prize_notice_group(#{notice := Sid, kind := Kind, text := Text, prizes := Prizes}, Taken) ->
     Entries = list_to_tuple([{I, Ty, S, N, case lists:member(I, Taken) of true -> 1; false -> 0 end} || {I, Ty, S, N} <- Prizes]),

@@ -27,6 +27,9 @@
 %%                               seconds, on the role's clock
 %%   {'$b', Name}                a value the action bound (a pair whose value
 %%                               the action did not bind is left out)
+%%   {'$b_all', Name}            inside a tuple: each element of a list the
+%%                               action bound, in its place (none when the
+%%                               action bound nothing)
 %%   {'$arg', KeyRole}           the request's value of a key
 %%   '$refusal'                  the refusal's status
 %%   {'$atom', Role} / {'$lit', Role}  a literal as an atom / a string
@@ -288,9 +291,18 @@ render({'$each', Path, P}, Ctx) -> [render(P, Ctx#{item => E}) || E <- elements(
 render({'$each_tuple', Path, P}, Ctx) -> list_to_tuple(render({'$each', Path, P}, Ctx));
 render({'$atom', Role}, #{lit := L}) -> binary_to_atom(lit(L, Role), latin1);
 render({'$lit', Role}, #{lit := L}) -> binary_to_list(lit(L, Role));
-render(T, Ctx) when is_tuple(T) -> list_to_tuple([render(E, Ctx) || E <- tuple_to_list(T)]);
+render(T, Ctx) when is_tuple(T) -> list_to_tuple(lists:append([spread(E, Ctx) || E <- tuple_to_list(T)]));
 render([H | T], Ctx) -> [render(H, Ctx) | render(T, Ctx)];
 render(X, _) -> X.
+
+%% A tuple's element as the elements it stands for: a bound list's
+%% elements in its place, any other element itself.
+spread({'$b_all', Name}, #{binds := B}) ->
+    case maps:get(Name, B, []) of
+        L when is_list(L) -> [value(E) || E <- L];
+        _ -> []
+    end;
+spread(E, Ctx) -> [render(E, Ctx)].
 
 %% The elements of a list: a record field, a bound value ({'$b', Name}) or
 %% an element's field ({'$e', F}); a field the record or element lacks has

@@ -124,18 +124,31 @@ public static class ActivityRankReplies
         return ReplyTerms.IsSequence(t) ? ReplyTerms.Elements(t, "broadcast lines") : new ErlTerm[0];
     }
 
-    // "text,element 2,element 3" of each {text, _, int, int}.
+    // "text,element 2,element 3" of each {text, _, int, int}. A line of
+    // another form is logged and left out: the others are still told.
     public static List<string> JoinedLines(ErlKVMessage message)
     {
         List<string> lines = new List<string>();
         foreach (ErlTerm l in Lines(message))
         {
-            ErlTerm[] e = ReplyTerms.Tuple(l, 4, "broadcast line");
-            lines.Add(e[0].GetValueText() + ProtocolLiterals.ListSeparator + ReplyTerms.Int(e[2], "broadcast line")
-                + ProtocolLiterals.ListSeparator + ReplyTerms.Int(e[3], "broadcast line"));
+            try
+            {
+                ErlTerm[] e = ReplyTerms.Tuple(l, 4, "broadcast line");
+                string name = ReplyTerms.Text(e[0], "broadcast line's name");
+                if (name.Length == 0 || name.IndexOf(ProtocolLiterals.ListSeparator, StringComparison.Ordinal) >= 0)
+                    throw new ReplyFormatException("broadcast line's name \"" + name + "\" is empty or holds the separator");
+                lines.Add(name + ProtocolLiterals.ListSeparator + ReplyTerms.Int(e[2], "broadcast line's count")
+                    + ProtocolLiterals.ListSeparator + ReplyTerms.Int(e[3], "broadcast line's card"));
+            }
+            catch (ReplyFormatException x)
+            {
+                EngineLog.LogError(BadLineText + x.Message);
+            }
         }
         return lines;
     }
+
+    public const string BadLineText = "broadcast line left out: ";
 
     public static List<T> Rows<T>(ErlKVMessage message) where T : AwardRankItem1, new()
     {

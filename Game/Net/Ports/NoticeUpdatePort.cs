@@ -8,6 +8,7 @@ using System.Collections.Generic;
 public class NoticeUpdatePort : PortBase
 {
     private const string UnknownNoticeText = "notice update for an unknown notice ";
+    private const string BadGroupText = "notice update: group ";
 
     public const int FirstFamily = 1;
     public const int SecondFamily = 2;
@@ -27,20 +28,35 @@ public class NoticeUpdatePort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        foreach (ErlTerm group in ReplyTerms.Elements(ReplyValue(message), "notice groups"))
+        ErlTerm[] groups = ReplyTerms.Elements(ReplyValue(message), "notice groups");
+        for (int i = 0; i < groups.Length; i++)
         {
-            ErlTerm[] g = ReplyTerms.Elements(group, "notice group");
-            if (g.Length == 0) continue;
-            switch (ReplyTerms.Int(g[0], "notice group kind"))
+            try
             {
-                case FirstFamily: ReadFirstFamily(g); break;
-                case SecondFamily: ReadSecondFamily(g); break;
-                case ConditionUpdate: UpdateCondition(g); break;
+                ReadGroup(groups[i]);
+            }
+            catch (ReplyFormatException x)
+            {
+                EngineLog.LogError(BadGroupText + (i + 1) + " of " + groups.Length + " skipped: " + x.Message);
             }
         }
         Action c = callback;
         callback = null;
         if (c != null) c();
+    }
+
+    // A group is read whole before it changes the notice list, so one that
+    // does not read is skipped and leaves the list as the others made it.
+    public void ReadGroup(ErlTerm group)
+    {
+        ErlTerm[] g = ReplyTerms.Elements(group, "notice group");
+        if (g.Length == 0) return;
+        switch (ReplyTerms.Int(g[0], "notice group kind"))
+        {
+            case FirstFamily: ReadFirstFamily(g); break;
+            case SecondFamily: ReadSecondFamily(g); break;
+            case ConditionUpdate: UpdateCondition(g); break;
+        }
     }
 
     // {1, {sid, variant, _, {kind text, record list}}, condition}

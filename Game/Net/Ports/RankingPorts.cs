@@ -130,8 +130,16 @@ public class LuckyItemRankPort : PortBase
         List<string> lines = new List<string>();
         foreach (ErlTerm l in ActivityRankReplies.Lines(message))
         {
-            ErlTerm[] e = ReplyTerms.Tuple(l, 4, "lucky draw line");
-            lines.Add(Line(e[0].GetValueText(), ReplyTerms.Int(e[1], "player level"), e[2].GetValueText(), ReplyTerms.Int(e[3], "item sid")));
+            try
+            {
+                ErlTerm[] e = ReplyTerms.Tuple(l, 4, "lucky draw line");
+                lines.Add(Line(ReplyTerms.Text(e[0], "lucky draw line's player"), ReplyTerms.Int(e[1], "player level"),
+                    ReplyTerms.Text(e[2], "lucky draw line's item type"), ReplyTerms.Int(e[3], "item sid")));
+            }
+            catch (ReplyFormatException x)
+            {
+                EngineLog.LogError(ActivityRankReplies.BadLineText + x.Message);
+            }
         }
         List<LuckyItemRankRow> rows = ActivityRankReplies.Rows<LuckyItemRankRow>(message);
         RadioManager radio = RadioManager.GetInstance();

@@ -1,7 +1,8 @@
 // The detail of an activity notice: its title, its body in a panel that
 // grows with the text up to a most, its period from start to end date, and
 // a jump button for notices that link to a feature. Dates are the server's
-// UTC+8 wall clock written with the invariant culture.
+// UTC+8 wall clock written with the invariant culture. A link the game has
+// no feature for is refused in words and the popup stays.
 using System;
 using NuvraEngine;
 
@@ -13,6 +14,7 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
     public const float PinnedJumpY = -346f;
     public const string DateFormat = "yyyy-MM-dd HH:mm";
     public const string PeriodSeparator = " - ";
+    public const string UnknownLinkKey = "notice_link_unknown";
 
     public UITextLabel titleLabel;
     public UITextLabel periodLabel;
@@ -41,6 +43,16 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
         return TimeKit.FormatDate(start, DateFormat) + PeriodSeparator + TimeKit.FormatDate(end, DateFormat);
     }
 
+    // The feature a notice links to: the server's link and info notices
+    // carry one; any other notice links nowhere (0).
+    public static int LinkOf(Notice notice)
+    {
+        LinkServerNotice link = notice as LinkServerNotice;
+        if (link != null) return link.linkId;
+        InfoServerNotice info = notice as InfoServerNotice;
+        return info != null ? info.linkId : 0;
+    }
+
     // A table notice: its sample's name and text, and its activity time.
     public void ShowNoticeA(Notice notice)
     {
@@ -48,7 +60,7 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
         noticeB = null;
         if (notice == null) return;
         NoticeSample s = notice.GetSample();
-        Layout(s == null ? "" : s.name, s == null ? "" : s.text3, 0, notice.GetActivityTime());
+        Layout(s == null ? "" : NoticeTabButton.CaptionOf(s.name), s == null ? "" : s.text3, LinkOf(notice), notice.GetActivityTime());
     }
 
     // A notice the server announced.
@@ -58,7 +70,7 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
         noticeA = null;
         if (noticeB == null) return;
         NoticeSample s = noticeB.GetSample();
-        Layout(s == null ? "" : s.name, s == null ? "" : s.text3, 0, noticeB.GetActivityTime());
+        Layout(s == null ? "" : NoticeTabButton.CaptionOf(s.name), s == null ? "" : s.text3, LinkOf(noticeB), noticeB.GetActivityTime());
     }
 
     private void Layout(string title, string body, int link, int[] period)
@@ -76,7 +88,9 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
             Vector3 at = goGroup.localPosition;
             goGroup.localPosition = new Vector3(at.x, pinned ? PinnedJumpY : at.y - drop, at.z);
         }
-        if (periodLabel != null && period != null && period.Length >= 2) periodLabel.text = Period(period[0], period[1]);
+        // A notice open throughout ({0, 0}) has no dates: it says so.
+        if (periodLabel != null && period != null && period.Length >= 2)
+            periodLabel.text = period[0] == 0 && period[1] == 0 ? TextTableManager.GetInstance().GetText(NoticeBannerItem.NoScheduleKey) : Period(period[0], period[1]);
         if (extraObject != null) extraObject.SetActive(false);
         if (goGroup != null) goGroup.gameObject.SetActive(link != 0);
     }
@@ -88,6 +102,12 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
         if (name == JumpName)
         {
             int link = linkId;
+            if (!FeatureJump.IsFeature(link))
+            {
+                MaskWindow.Unlock();
+                MessageWindow.Show(TextTableManager.GetInstance().GetText(UnknownLinkKey));
+                return;
+            }
             onClosedCallbacks.Add(delegate { FeatureJump.Jump(link); });
             CloseWindow();
             return;

@@ -18,10 +18,14 @@ public class NoticeGuideRecord
     public int jumpKind;
     public int requiredLevel;
 
+    // The row's content of a configured notice, or the text record of a
+    // guide notice the server announced (its rewards).
     public static NoticeGuideRecord Of(Notice notice)
     {
         NoticeSample s = notice == null ? null : notice.GetSample();
         BulletinContent c = s == null ? null : s.content as BulletinContent;
+        ActivityNotice announced = notice as ActivityNotice;
+        if ((c == null || !c.complete) && announced != null && announced.textRecord != null) return Of(announced.textRecord);
         if (c == null || !c.complete) return null;
         return new NoticeGuideRecord
         {
@@ -32,6 +36,22 @@ public class NoticeGuideRecord
             jumpKind = c.valueB,
             tooLowText = c.line4 ?? "",
             requiredLevel = GameUtil.ParseInt(c.line5),
+        };
+    }
+
+    // A text record that read none of its seven fields is no guide.
+    public static NoticeGuideRecord Of(NoticeTextRecord r)
+    {
+        if (r.text0 == null) return null;
+        return new NoticeGuideRecord
+        {
+            title = r.text0,
+            content = r.text1 ?? "",
+            caption = r.text2 ?? "",
+            pictureId = r.number3,
+            jumpKind = r.number4,
+            tooLowText = r.text5 ?? "",
+            requiredLevel = GameUtil.ParseInt(r.text6),
         };
     }
 }

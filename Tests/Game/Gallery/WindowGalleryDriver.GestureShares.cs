@@ -46,6 +46,7 @@ public partial class WindowGalleryDriver
         new GestureWay(new string[0], d => d.NoticesHere(), (d, w) => d.NoticeRowsBelowTheClip(w)),
         new GestureWay(new[] { typeof(TextSeverNoticeGuideWindow).Name, typeof(GuildWindow).Name, typeof(PlatformFriendWindow).Name, typeof(LaddersWindow).Name },
                        d => d.NoticesHere() && d.menuOpeners.ContainsKey(typeof(IncreaseWayWindow)), (d, w) => d.GuideNoticesOfTheAnnouncements(w)),
+        new GestureWay(new[] { typeof(DiscountSeverNoticeGuideWindow).Name, typeof(TextNoticeGuideWindow).Name }, d => d.NoticesHere(), (d, w) => d.AnnouncedNoticeRows(w)),
         }); }
     }
 

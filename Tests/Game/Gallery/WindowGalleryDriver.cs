@@ -526,6 +526,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 wall = System.Diagnostics.Stopwatch.StartNew();
                 for (int f = 0; StillWaiting(f, wall) && steps.MoveNext(); f++) yield return steps.Current;
             }
+            if (onRole) TypeAsAPlayer(opened);
             // On a role, what the window asked the server for as it opened
             // has come back and is shown.
             wall = System.Diagnostics.Stopwatch.StartNew();
@@ -1003,6 +1004,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         else
         {
+            TypeAsAPlayer(w);
             for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
             IEnumerator calm = UntilRepliesAndPicturesCome(true);
             while (calm.MoveNext()) yield return calm.Current;

@@ -51,6 +51,19 @@ public class NoticeCountdownWindowTests
         Assert.IsTrue(w.closeRequested);
     }
 
+    // A notice the server announces open throughout has the window {0, 0}:
+    // nothing to count down to, no end passed.
+    [Test]
+    public void AnActivityOpenThroughoutHasNoTimeLimitAndItsWayOnStaysOpen()
+    {
+        NoticeVipCountdownWindow w = new NoticeVipCountdownWindow { activityTime = new[] { 0, 0 } };
+        w.Start();
+        Assert.AreEqual(new object[] { "No time limit", false }, new object[] { w.countdownText, w.actionDisabled });
+        TestWorld.Advance(1000);
+        Assert.IsNull(w.timer, "nothing is counted");
+        Assert.AreEqual("No time limit", w.countdownText);
+    }
+
     [Test]
     public void TheVipWindowOpensOnTheChosenPageAndBringsTheWindowBack()
     {

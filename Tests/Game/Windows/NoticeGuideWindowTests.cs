@@ -121,4 +121,30 @@ public class NoticeGuideWindowTests
         empty.ButtonClicked(NoticeGuide.GoName);
         Assert.IsFalse(empty.isDestroyed);
     }
+
+    // The discount detail's jump: a server link notice leads to its own
+    // link (friends, 1021) once the popup closed; a table notice links
+    // nowhere; a link the game has no feature for is refused in words.
+    [Test]
+    public void TheDiscountDetailJumpsByTheNoticesOwnLinkAndRefusesOneTheGameDoesNotKnow()
+    {
+        DiscountSeverNoticeGuideWindow plain = TestWorld.Open<DiscountSeverNoticeGuideWindow>();
+        plain.ShowNoticeA(new Notice(5));
+        Assert.AreEqual(0, plain.linkId);
+
+        DiscountSeverNoticeGuideWindow w = TestWorld.Open<DiscountSeverNoticeGuideWindow>();
+        w.ShowNoticeA(new LinkServerNotice(9702));
+        Assert.AreEqual(1021, w.linkId);
+        w.ButtonClicked(DiscountSeverNoticeGuideWindow.JumpName);
+        Assert.IsTrue(w.isDestroyed);
+        Assert.IsNotNull(TestWorld.Popup<PlatformFriendWindow>(), "link 1021 opens the platform friends once the detail closed");
+
+        TextTableManager.GetInstance().SetText(DiscountSeverNoticeGuideWindow.UnknownLinkKey, "leads nowhere");
+        DiscountSeverNoticeGuideWindow odd = TestWorld.Open<DiscountSeverNoticeGuideWindow>();
+        odd.ShowNoticeB(new LinkServerNotice(9703) { linkId = 999 });
+        TestWorld.Mask.locked = true;
+        odd.ButtonClicked(DiscountSeverNoticeGuideWindow.JumpName);
+        Assert.AreEqual(new object[] { false, false, "leads nowhere" },
+                        new object[] { odd.isDestroyed, TestWorld.Mask.locked, TestWorld.Popup<MessageWindow>().text });
+    }
 }

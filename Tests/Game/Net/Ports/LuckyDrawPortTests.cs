@@ -55,6 +55,22 @@ public class LuckyDrawPortTests
         CollectionAssert.AreEqual(new[] { "ann,3,4" }, RadioManager.GetInstance().GetAll(LuckyActivityRankPort.Channel));
     }
 
+    // A broadcast line that does not read (cut short, a count that is a
+    // list, a name that is empty or holds the separator) is logged and
+    // left out; the lines around it are told and the standing calls back.
+    [Test]
+    public void ABroadcastLineThatDoesNotReadIsLeftOut()
+    {
+        LuckyActivityRankPort port = new LuckyActivityRankPort();
+        List<int> got = new List<int>();
+        PortSession.SetField(port, "callback", (Action<int, int>)delegate(int v, int p) { got.Add(v); got.Add(p); });
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.ActivityStandingKey, A(N(40), N(2)), ProtocolLiterals.ChatMessagePush,
+            L(Line("ann", 1, 101), A(S("cut"), N(0), N(1)), A(S("bo"), N(0), L(N(1)), N(101)), Line("", 1, 101), Line("a,b", 1, 101), Line("cy", 0, 2001))));
+        CollectionAssert.AreEqual(new[] { 40, 2 }, got);
+        CollectionAssert.AreEqual(new[] { "ann,1,101", "cy,0,2001" }, RadioManager.GetInstance().GetAll(LuckyActivityRankPort.Channel));
+        Assert.AreEqual(4, TestWorld.sink.Count("error:" + ActivityRankReplies.BadLineText));
+    }
+
     // A bonus table is kept only when every entry is a text; one that does
     // not read refuses the whole standing, which keeps the ranking and the
     // broadcasts as they were.

@@ -92,6 +92,29 @@ public class NoticePortTests
         StringAssert.Contains("250", TestWorld.stdout.ToString(), "the update for an unknown notice is logged");
     }
 
+    // A group that does not read (a head cut short, a condition missing,
+    // a prize notice's list without its texts) is logged and skipped; the
+    // groups around it are read and the update still calls back.
+    [Test]
+    public void AGroupThatDoesNotReadIsSkippedAndTheUpdateCallsBack()
+    {
+        NoticeManager notices = NoticeManager.GetInstance();
+        notices.notices = new List<Notice> { new ActivityNotice(999) };
+        NoticeUpdatePort port = new NoticeUpdatePort();
+        int calls = 0;
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        ErlList plain = Record(S("a"), S("b"), S("c"), S("d"), S("e"), S("f5"));
+        port.ReadReply(Value(A(
+            First(1, 0, ProtocolLiterals.NoticeFirstKind1, plain, Condition(1)),
+            A(N(1), A(N(2), N(0))),
+            A(N(2), A(N(3), N(0), A(S(ProtocolLiterals.ServerNoticeLink), plain))),
+            First(4, 6, ProtocolLiterals.NoticePrizeKind, L(S("only a title")), Condition(1)),
+            Second(5, ProtocolLiterals.ServerNoticeLink, plain, Condition(1)))));
+        Assert.AreEqual(1, calls, "the update calls back");
+        CollectionAssert.AreEqual(new[] { 999, 1, 5 }, notices.notices.ConvertAll(n => n.sid), "the groups that read, in order");
+        Assert.AreEqual(3, TestWorld.sink.Count("error:notice update: group "), string.Join("\n", TestWorld.sink.lines.ToArray()));
+    }
+
     [TestCase(6, 6, "extra")]
     [TestCase(2, 30, "")]
     public void PrizeNoticesTakeTheirNumberFromTheVariant(int variant, int number, string extra)

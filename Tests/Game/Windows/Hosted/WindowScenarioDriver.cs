@@ -314,8 +314,8 @@ public partial class WindowScenarioDriver : MonoBehaviour
             "no count: the badge hides, the item moves by the name's width, a plain item keeps its text");
         radio.itemLabel.transform.localPosition = Vector3.zero;
         radio.ShowItemLine("Ann", 2, 7, 1);
-        Check(radio.countRoot.activeSelf && radio.countLabel.text == "2" && radio.countBadge.spriteName == "radio_count_2"
-            && radio.itemLabel.transform.localPosition.x == 206, "a count shows its badge and moves the item 86 further");
+        Check(radio.countRoot.activeSelf && radio.countLabel.text == "x2" && radio.countBadge.spriteName == "radio_count_2"
+            && radio.itemLabel.transform.localPosition.x == 206, "a count shows its badge, captioned as how many came, and moves the item 86 further");
         Destroy(line);
 
         // Two boxes, each answering its own callback.
