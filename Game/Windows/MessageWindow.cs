@@ -53,6 +53,9 @@ public class MessageWindow : WindowBase
     [NonSerialized] public Action<MessageHandle> callback;
     [NonSerialized] public bool alternateStyle;
     public int frameMargin = 55;
+    // The dismiss button is the frame's corner cross; a box whose dismiss
+    // is a captioned choice (the system box's retry) keeps it in its row.
+    public bool dismissInCorner = true;
 
     // What the layout wrote, readable without the engine.
     [NonSerialized] public int buttonCount;
@@ -154,7 +157,7 @@ public class MessageWindow : WindowBase
         messageLabel.ProcessText();
         int labelHeight = messageLabel.height;
         frame.height = 2 * ((int)messageLabel.transform.localPosition.y + labelHeight / 2 + frameMargin);
-        if (withButtons && dismissButton != null && buttonRow != null)
+        if (withButtons && dismissInCorner && dismissButton != null && buttonRow != null)
         {
             // The dismiss button sits wholly inside the frame's top right
             // corner, however large its own widget is. It is a child of the

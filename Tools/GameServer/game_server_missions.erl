@@ -213,7 +213,8 @@ start_mission(Pairs, How, St = #{tables := T, config := C}) ->
         (Daily =:= 0 orelse Today < Daily) orelse throw({refuse, atom(St, 'ShownTextStatus'), "the daily limit is reached"}),
         maps:get(stamina, R) >= Cost orelse throw({refuse, status(St, no_stamina), "stamina short"}),
         R1 = R#{stamina => maps:get(stamina, R) - Cost, starts => lists:keystore(Id, 1, Starts, {Id, Today + 1}),
-                current => #{mission => Id, step => Step, event => 0, cursor => 1, stars => 3, fought => false}},
+                current => #{mission => Id, step => Step, event => 0, cursor => 1, stars => 3, fought => false,
+                             wounds => start_wounds(Id, R, St)}},
         {R1, R1}
     end),
     Stamina = stamina_pushes(R2, Now),
@@ -223,6 +224,17 @@ start_mission(Pairs, How, St = #{tables := T, config := C}) ->
             {Pushes, _} = mission_battle(Id, St, First),
             {ok, #{status => atom(St, 'SuccessStatus')}, Stamina ++ Pushes ++ finish_mission(Id, St), St}
     end.
+
+%% The hit points the road's team starts with where the rules give a
+%% mission's road some ({road_wounds, Mission, [{Uid, Left}]}): each named
+%% card of the team starts with what is left of its full hit points, at
+%% least none and at most all; a card the team does not hold is passed
+%% over. Without the rule the team starts whole.
+start_wounds(Id, R, St = #{config := C}) ->
+    Left = maps:get({road_wounds, Id}, C, []),
+    is_list(Left) orelse throw({refuse, status(St, no_mission), "the road's wounds are not a list"}),
+    [{Uid, maps:get(hp, F), max(0, min(L, maps:get(hp, F)))}
+     || F <- own_team(R, St), Uid <- [maps:get(key, F)], {U, L} <- Left, U =:= Uid, is_integer(L)].
 
 %% The kind of the chapter a mission stands in, 0 for none.
 stage_kind(T, Id) ->

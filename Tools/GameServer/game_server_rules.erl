@@ -110,6 +110,7 @@ config_entry({name_lists, A, B}) -> {name_lists, {A, B}};
 config_entry({refusal, Name, Status}) -> {{refusal, Name}, Status};
 config_entry({opponent, Id, Team}) -> {{opponent, Id}, Team};
 config_entry({map_exit_award, Id, Prizes}) -> {{map_exit_award, Id}, Prizes};
+config_entry({road_wounds, Id, Left}) -> {{road_wounds, Id}, Left};
 config_entry({served_report, Id, Kind, Report}) -> {{served_report, Id, Kind}, Report};
 config_entry({prop_use, Sid, Prizes}) -> {{prop_use, Sid}, Prizes};
 config_entry({prop_box, Sid, Key, Prizes}) -> {{prop_box, Sid}, {Key, Prizes}};

@@ -50,7 +50,7 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
         (Daily =:= 0 orelse Today + Repeats =< Daily) orelse throw({refuse, atom(St, 'ShownTextStatus'), "the daily limit is reached"}),
         maps:get(stamina, R) >= Cost * Repeats orelse throw({refuse, atom(St, 'SweepNoStaminaStatus'), "stamina short"}),
         Sweep = #{mission => Id, type => Type, army => Army, repeats => Repeats, track => Track, cost => Cost,
-                  start_ms => Now, seconds => sweep_seconds(Track, T)},
+                  start_ms => Now, seconds => sweep_seconds(Track, T, C)},
         R1 = R#{stamina => maps:get(stamina, R) - Cost * Repeats, starts => lists:keystore(Id, 1, Starts, {Id, Today + Repeats}),
                 sweep => Sweep},
         {R1, R1}
@@ -155,9 +155,15 @@ sweep_track(1, _) -> main;
 sweep_track(501, _) -> activity;
 sweep_track(_, St) -> throw({refuse, atom(St, 'ShownTextStatus'), "the mission's chapter does not sweep"}).
 
-sweep_seconds(Track, T) ->
+%% A run's seconds: the table's for its track, unless the server's rules
+%% give every run its own ({sweep_run_seconds, Seconds}).
+sweep_seconds(Track, T, C) ->
     {A, M} = maps:get(seconds, game_server_tables:sweep(T)),
-    max(1, case Track of main -> M; activity -> A end).
+    Table = case Track of main -> M; activity -> A end,
+    case maps:get(sweep_run_seconds, C, Table) of
+        Sec when is_integer(Sec) -> max(1, Sec);
+        _ -> max(1, Table)
+    end.
 
 %% Whether the role's VIP level or level makes the track's runs done at once.
 sweep_instant(Track, R, #{tables := T}) ->

@@ -533,6 +533,9 @@ public:
         return ReadText(m_Output);
     }
 
+    // The process's id while it runs (-1 once stopped).
+    pid_t pid() const { return m_Pid; }
+
 private:
     pid_t m_Pid = -1;
     fs::path m_Output;
@@ -698,6 +701,7 @@ protected:
         unsetenv("NUVRA_ROAD_FRAMES");
         unsetenv("NUVRA_ROAD_SECONDS");
         unsetenv("NUVRA_GAME_SERVER_PORT");
+        unsetenv("NUVRA_GAME_SERVER_PID");
         unsetenv("NUVRA_ROAD_GOLDENS");
         unsetenv("NUVRA_ROAD_SUSPEND");
         unsetenv("NUVRA_ROAD_PINGS");
@@ -825,6 +829,9 @@ protected:
         ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
         gamePort = port;
         setenv("NUVRA_GAME_SERVER_PORT", port.c_str(), 1);
+        // A road that stops the game server under the player (a server
+        // going down) signals it by this id.
+        setenv("NUVRA_GAME_SERVER_PID", std::to_string(game->pid()).c_str(), 1);
     }
 
     // The run bundle: the road bundle's entries linked, with the SDK's

@@ -146,10 +146,10 @@ public partial class WindowGalleryDriver
                      .Named(typeof(TavrekShopWindow), TypedListView.RowName(0), Lead.Opens));
         // The beast's skill held on its page: its tips.
         ways.Add(new DeepWay(typeof(BeastSkillTips), typeof(BeastAttrWindow)).Holds(typeof(BeastAttrWindow), "Content/Skill"));
-        // A sweep of the mission screen's first mission, stopped before its
-        // first run ends (so it brings no experience and gives back the
-        // stamina of the runs not made), its result closed and its awards
-        // collected, so that no sweep runs for the windows after.
+        // A sweep of the mission screen's first mission, stopped once its
+        // first run has ended (so it gives back the stamina of the runs not
+        // made and brings the awards of the one made), its result closed and
+        // its awards collected, so that no sweep runs for the windows after.
         ways.Add(new DeepWay(typeof(SweepMainWindow), typeof(MissionJoinWindow))
                      .Named(typeof(MissionJoinWindow), MissionDetailPanel.SweepPrefix, Lead.Opens)
                      .Named(typeof(SweepNumberWindow), SweepNumberWindow.StartName, Lead.Opens)
@@ -318,6 +318,7 @@ public partial class WindowGalleryDriver
             if (at != null && at.GetType() == target)
             {
                 Debug.Log(tag + way + " opens " + target.Name);
+                NoteASweepOpened(at);
                 cameWith[target] = way.ToString();
                 IEnumerator picturing = PictureHeard(at);
                 while (picturing.MoveNext()) yield return picturing.Current;
@@ -399,6 +400,8 @@ public partial class WindowGalleryDriver
                     while (picturing.MoveNext()) yield return picturing.Current;
                 }
             }
+            IEnumerator running = UntilASweepRunEnds(at, path);
+            while (running.MoveNext()) yield return running.Current;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (tap.lead == Lead.Holds && at.GetType() == tap.window)
             {

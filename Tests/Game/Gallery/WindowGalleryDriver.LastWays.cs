@@ -59,6 +59,7 @@ public partial class WindowGalleryDriver
     private bool LastOfItsShare(Type t, out bool ours)
     {
         ours = false;
+        if (LostConnectionLast(t, out ours)) return true;
         if (AfterTheRealmFight.Contains(t.Name) || OtherGuilds.Contains(t.Name) || AsTheLeader.Contains(t.Name)) ours = GuildHere();
         else if (AfterTheLadderFight.Contains(t.Name)) ours = LadderHere();
         else return false;
@@ -73,7 +74,7 @@ public partial class WindowGalleryDriver
         Predicate<Type>[] last =
         {
             t => AfterTheRealmFight.Contains(t.Name), t => OutOfTheGuild.Contains(t.Name), t => OtherGuilds.Contains(t.Name),
-            t => AsTheLeader.Contains(t.Name), t => AfterTheLadderFight.Contains(t.Name),
+            t => AsTheLeader.Contains(t.Name), t => AfterTheLadderFight.Contains(t.Name), t => t == typeof(SystemMessageWindow),
         };
         List<Type> ordered = classes.FindAll(t => !Array.Exists(last, p => p(t)));
         foreach (Predicate<Type> p in last) ordered.AddRange(classes.FindAll(p));
@@ -101,6 +102,8 @@ public partial class WindowGalleryDriver
             IEnumerator fights = LadderSeatFights(windows);
             while (fights.MoveNext()) yield return fights.Current;
         }
+        IEnumerator loss = LoseTheConnection(windows, type);
+        while (loss.MoveNext()) yield return loss.Current;
     }
 
     // After the guild's leave: the ways to another guild's page and to its

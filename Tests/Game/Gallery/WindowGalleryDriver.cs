@@ -2085,6 +2085,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 while (picturing.MoveNext()) yield return picturing.Current;
             }
             Release(host, path);
+            IEnumerator heals = PressTheTeamsHeals(windows, opened, fightWay + ", then " + hostName + "'s " + path, seen, reached);
+            while (heals.MoveNext()) yield return heals.Current;
             // What the control opened goes by its own close (a held tip
             // went as the finger lifted).
             if (opened != null && !opened.isDestroyed && opened.IsOpen && !GoByThemselves.Contains(opened.GetType().Name))

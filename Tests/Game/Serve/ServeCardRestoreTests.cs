@@ -135,4 +135,28 @@ public class ServeCardRestoreTests
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
+    // A road whose rules send its team out hurt: before any fight the
+    // formation names the cards as the rules leave them, no fewer hit points
+    // than none and no more than all, and a card the team lacks is passed
+    // over; the rest of the team is whole.
+    [Test]
+    public void ARoadsRulesMaySendItsTeamOutWounded()
+    {
+        using (ServeServer server = ServeServer.WithRules(
+            "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>, <<\"3\">>]}}.\n"
+            + "{road_wounds, 1901, [{<<\"1\">>, -5}, {<<\"2\">>, 300}, {<<\"3\">>, 9999}, {<<\"x9\">>, 10}]}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "healer"))
+        {
+            bool read = false;
+            ServeSession.Port<ArmyListPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the armies");
+            ServeSession.Port<MissionProgressPort>().Access(1901, 1, 0, null);
+            s.Pump(delegate { return MissionManager.GetInstance().currentMission != null; }, "the road's entry");
+            Assert.AreEqual("fallen 1 wounded 2", Team(s), server.Output);
+            BattleFormationCard archer = MissionManager.GetInstance().currentMission.firstFormation[1];
+            // The archer's kind has 500 hit points at level 1 (the card table).
+            Assert.AreEqual(new[] { 300, 500 }, new[] { archer.GetCurrentHp(), archer.GetMaxHp() }, "the archer sets out with 300 of his 500");
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
 }

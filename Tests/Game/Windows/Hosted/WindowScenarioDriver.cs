@@ -327,6 +327,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         MessageWindow first = (MessageWindow)windows.popupWindows[0];
         MessageWindow second = (MessageWindow)windows.popupWindows[1];
         Check(first.dismissButton.activeSelf && first.confirmButton.activeSelf && !first.singleButton.activeSelf, "the two-button layout");
+        Check(first.dismissButton.transform.localPosition.y > first.confirmButton.transform.localPosition.y, "the message box's dismiss stands above its row, in the corner");
         Check(second.messageLabel.height > first.messageLabel.height && second.frame.height - first.frame.height == second.messageLabel.height - first.messageLabel.height,
             "the frame follows the measured height of the text: " + first.frame.height + " for one line, " + second.frame.height + " for " + second.messageLabel.height + " units of text");
         // The taps arrive as the event camera delivers them, on the buttons.
@@ -338,6 +339,16 @@ public partial class WindowScenarioDriver : MonoBehaviour
         { Func<bool> c = () => answers.Count == 2; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "both answers arrive"); }
         Check(string.Join(",", answers.ToArray()) == "first 1,second 0", "each to its own callback: " + string.Join(",", answers.ToArray()));
         Check(windows.popupWindows.Count == 0, "the boxes left the popup list");
+        // The system box's two choices (a lost connection's retry and the
+        // way back to the login) stand side by side in its row, the first
+        // on the left; the message box's dismiss is its frame's corner.
+        SystemMessageWindow.ShowConfirm("lost", null);
+        { Func<bool> c = () => windows.popupWindows.Count == 1 && windows.popupWindows[0].IsOpen; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "the system box opens"); }
+        SystemMessageWindow system = (SystemMessageWindow)windows.popupWindows[0];
+        Vector3 retry = system.dismissButton.transform.localPosition, toLogin = system.confirmButton.transform.localPosition;
+        Check(retry.y == toLogin.y && retry.x < toLogin.x, "the system box's choices share its row: the first at " + retry + ", the second at " + toLogin);
+        system.confirmButton.SendMessage(UICamera.ClickEvent);
+        { Func<bool> c = () => windows.popupWindows.Count == 0; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "the system box closes"); }
 
         // The mask's layers.
         MaskWindow.Lock();

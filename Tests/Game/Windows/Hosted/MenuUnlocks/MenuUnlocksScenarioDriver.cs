@@ -504,6 +504,8 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(use != null && use.prop.sid == TeamAlternateWindow.RevivePropSid && use.countLabel.text == "x0" && use.useButton.disabled
             && use.hintLabel.text == "Revive fallen cards: 1 waiting." && use.target.Length == 1 && use.target[0] == "o2",
             "the revive popup shows no feather held, the fallen card, and cannot be used: " + (use == null ? "none" : use.countLabel.text + " " + use.hintLabel.text));
+        Check(use != null && Plate(use, "Content/Use") == "btn_blue_disabled" && Plate(use, "Content/Close") == "btn_blue_normal",
+            "its use shows the greyed plate of a switched-off button, its close its own: " + (use == null ? "none" : Plate(use, "Content/Use") + " " + Plate(use, "Content/Close")));
         if (use != null) Tap(use, "Content/Close");
         foreach (object step in UntilInPlace(() => PopupGone() && Free(), Patience)) yield return step;
         Check(PopupGone() && Free(), "its close closed it, the lock free: " + PopupGone() + " " + Free());
@@ -513,7 +515,8 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Tap(team, "Content/Heal");
         foreach (object step in UntilInPlace(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
         Check(use != null && use.prop.sid == TeamAlternateWindow.HealPropSid && use.countLabel.text == "x2" && !use.useButton.disabled
-            && use.hintLabel.text == "Heal wounded cards: 1 waiting.", "the heal popup shows the bandages and the wounded card");
+            && use.hintLabel.text == "Heal wounded cards: 1 waiting." && Plate(use, "Content/Use") == "btn_blue_normal",
+            "the heal popup shows the bandages, the wounded card and a use on its own plate");
         if (use != null) Tap(use, "Content/Use");
         foreach (object step in UntilInPlace(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
         Check(wounded.currentHpOverride == BattleFormationCard.None && wounded.maxHpOverride == BattleFormationCard.None && team.healButton.disabled
@@ -591,6 +594,14 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
     private void OnBookClosed() { bookClosed = true; }
     private void OnFlagsRead() { flagsRead = true; }
     private void OnListed() { listed = true; }
+
+    // The sprite a button's plate shows.
+    private static string Plate(WindowBase w, string path)
+    {
+        Transform t = w.transform.Find(path);
+        UIAtlasSprite plate = t == null ? null : t.GetComponent<UIAtlasSprite>();
+        return plate == null ? "none" : plate.spriteName;
+    }
 
     private static string Describe(TeamAlternateWindow team)
     {
