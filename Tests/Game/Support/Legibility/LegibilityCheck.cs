@@ -13,7 +13,8 @@
 //     shop's row of goods, with no picture in its frame once no picture
 //     is on its way;
 //   - a goods icon's count standing over its picture with no plate of its
-//     own under the words;
+//     own under the words, or on a plate that reaches out past the icon
+//     (a small icon's plate wider than it, a plate set off to its side);
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
 //   - a card's portrait or icon, which carries the card's name, drawn in a
@@ -41,6 +42,7 @@ public static class LegibilityCheck
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
     public const string CountOverPicture = "count over its picture";
+    public const string PlateBeyondIcon = "count's plate beyond its icon";
     public const string ForeignCaption = "caption not of the game's texts";
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
@@ -457,6 +459,7 @@ public static class LegibilityCheck
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         if (camera != null) CountsOverPictures(widgets, window, faults);
+        if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         return faults;
     }
 
@@ -496,6 +499,42 @@ public static class LegibilityCheck
                 && !(o.rect.Contains(new Vector2(picture.xMin + 1, picture.yMin + 1)) && o.rect.Contains(new Vector2(picture.xMax - 1, picture.yMax - 1))));
             if (!plated)
                 faults.Add(window + ": " + s.path + ": " + CountOverPicture + ": \"" + label.text.Trim().Replace('\n', ' ') + "\"");
+        }
+    }
+
+    // A goods icon's count on a plate that reaches out past the icon: the
+    // plate, drawn while the count has words, stands wider than the icon's
+    // picture and frame together or off to one side of them, over what
+    // lies beside the icon (a small icon's plate wider than it, a plate set
+    // to the right of its picture). The icon's own widgets bound it.
+    private static void PlatesBeyondIcons(List<Shown> widgets, string window, List<string> faults)
+    {
+        foreach (Shown s in widgets)
+        {
+            if (!(s.widget is UIAtlasSprite) || s.widget.GetComponent(typeof(CountPlate)) == null) continue;
+            Transform count = s.widget.transform.parent;
+            UITextLabel label = count == null ? null : count.GetComponent(typeof(UITextLabel)) as UITextLabel;
+            if (label == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            GoodsIconButton icon = null;
+            for (Transform t = count.parent; t != null && icon == null; t = t.parent)
+                icon = t.GetComponent(typeof(GoodsIconButton)) as GoodsIconButton;
+            if (icon == null || icon.countLabel != label) continue;
+            bool any = false;
+            float left = 0f, right = 0f;
+            foreach (Shown o in widgets)
+            {
+                UIWidget w = o.widget;
+                if (w == null || w is UITextLabel || w == s.widget || o.rect.width <= 0 || o.rect.height <= 0) continue;
+                bool own = w == icon.pictureWidget || w == icon.frameSprite || w.transform == icon.transform;
+                if (!own) continue;
+                left = any ? Mathf.Min(left, o.rect.xMin) : o.rect.xMin;
+                right = any ? Mathf.Max(right, o.rect.xMax) : o.rect.xMax;
+                any = true;
+            }
+            if (!any) continue;
+            if (s.rect.xMin < left - 1 || s.rect.xMax > right + 1)
+                faults.Add(window + ": " + s.path + ": " + PlateBeyondIcon + ": " + Mathf.RoundToInt(s.rect.width) + " wide, the icon "
+                    + Mathf.RoundToInt(right - left));
         }
     }
 
