@@ -1,7 +1,7 @@
 // The planted windows of a goods icon's count on its plate: a small icon
 // whose count's plate is wider than the icon and stands out past it, and
 // beside it a row whose plate fits its icon, which the check must leave
-// unnamed.
+// unnamed; and a name with its count run on as one word.
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
@@ -13,6 +13,8 @@ public partial class WindowGalleryDriver
     {
         new[] { PlantedPlateWiderThanItsIcon, LegibilityCheck.PlateBeyondIcon, "x5" },
         new[] { PlantedPlateOnItsIcon, "", "x5" },
+        // A card's name and its count as one word.
+        new[] { "PlantedCountJoinedToItsName", LegibilityCheck.JoinedCount, "Warlordx1" },
     };
 
     // A prize's icon of the row's size, its count along the picture's foot

@@ -2,7 +2,8 @@
 // names each fault by the window and the widget's path under it:
 //   - a label showing a raw text key ("arena_not_registered", "#key") or a
 //     placeholder left unfilled ("%1", "{0}"), or a layout's stand-in
-//     name ("Counter 1");
+//     name ("Counter 1"), or a name with its count mark and count joined
+//     on as one word ("Warlordx1");
 //   - a label outside the screen, or under a widget drawn above it, or
 //     over a control not its own (a button's face under a log's lines);
 //   - a button's caption drawn over a picture not its button's (a
@@ -43,6 +44,7 @@ public static class LegibilityCheck
     public const string EmptyPicture = "empty picture";
     public const string CountOverPicture = "count over its picture";
     public const string PlateBeyondIcon = "count's plate beyond its icon";
+    public const string JoinedCount = "count joined to its name";
     public const string ForeignCaption = "caption not of the game's texts";
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
@@ -66,6 +68,9 @@ public static class LegibilityCheck
     private static readonly Regex Unfilled = new Regex("%[0-9]|\\{[0-9]+\\}");
     // A label's words that name the widget, not what it shows: a layout's
     // stand-in ("Counter 1", "Label 2") never replaced by a text.
+    // A name and its count run together as one word: letters, the count
+    // mark and the count ("Lanternx2"), read as a word no one knows.
+    private static readonly Regex NameJoinedToCount = new Regex("[A-Za-z\\u00C0-\\u024F]{2}x[0-9]+$");
     private static readonly Regex StandInName = new Regex("^(Counter|Label|Text|Item|Value|Caption|Button|Placeholder|New Label) ?[0-9]+$");
     private static readonly Regex NumberLike = new Regex("^[-+]?[0-9][0-9.,:/%+x\\- ]*$|^-$");
     private static readonly Regex Letter = new Regex("[A-Za-z\\u00C0-\\u024F\\u4E00-\\u9FFF\\u3040-\\u30FF]");
@@ -415,6 +420,8 @@ public static class LegibilityCheck
                     faults.Add(window + ": " + s.path + ": " + StandIn + ": \"" + oneLine + "\"");
                 else if (ForeignCaptionOf(label, text))
                     faults.Add(window + ": " + s.path + ": " + ForeignCaption + ": \"" + oneLine + "\"");
+                else if (NameJoinedToCount.IsMatch(Markup.Replace(oneLine, "")))
+                    faults.Add(window + ": " + s.path + ": " + JoinedCount + ": \"" + oneLine + "\"");
                 if (camera == null) continue;
                 string held = HeldFault(label, s.rect);
                 if (held != null)
