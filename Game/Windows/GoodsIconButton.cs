@@ -479,6 +479,13 @@ public class GoodsIconButton : ButtonBase
         SetBack(quality);
     }
 
+    // A name and its count, the count mark standing with the count: the
+    // two read apart ("Warlord x1"), not as one word.
+    public static string NameAndCount(string name, int count)
+    {
+        return name + " " + CountMark + count.ToString(CultureInfo.InvariantCulture);
+    }
+
     private void DrawCard()
     {
         LoadIcon(IconPrefix + card.GetPictureId().ToString(CultureInfo.InvariantCulture));
@@ -488,7 +495,7 @@ public class GoodsIconButton : ButtonBase
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
         // The count's plate stands over the portrait's foot, where the
         // portrait writes the card's name: the label says both.
-        if (countLabel != null) countLabel.text = card.GetName() + CountMark + count;
+        if (countLabel != null) countLabel.text = NameAndCount(card.GetName(), count);
         ShowStars(card.GetStarCount());
     }
 
@@ -508,7 +515,7 @@ public class GoodsIconButton : ButtonBase
         if (labelMode != LabelNameAndLevel)
         {
             SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
-            if (countLabel != null) countLabel.text = cardSample.name + CountMark + count;
+            if (countLabel != null) countLabel.text = NameAndCount(cardSample.name, count);
         }
         ShowStars(cardSample.starCount);
     }
@@ -620,11 +627,11 @@ public class GoodsIconButton : ButtonBase
             case Content.Card:
                 if (count == 0) count = 1;
                 SetCountVisible(count > 0);
-                if (countLabel != null) countLabel.text = card.GetName() + CountMark + count;
+                if (countLabel != null) countLabel.text = NameAndCount(card.GetName(), count);
                 break;
             case Content.CardSample:
                 SetCountVisible(count > 0);
-                if (countLabel != null) countLabel.text = cardSample.name + CountMark + count;
+                if (countLabel != null) countLabel.text = NameAndCount(cardSample.name, count);
                 break;
         }
         PlayPop();

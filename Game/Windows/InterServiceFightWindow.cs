@@ -13,6 +13,8 @@ public class InterServiceFightWindow : FillableWindow
     public const string NotRankedTextId = "isf_not_ranked";
     public const string RankSuffixTextId = "isf_rank_suffix";
     public const string RecordTextId = "isf_record";
+    public const string FighterLevelTextId = "isf_fighter_level";
+    public const string CountdownTextId = "isf_countdown";
     public const string LevelCaptionTextId = "isf_level_caption";
     public const string BuyTextId = "isf_buy";
     public const string MaxTextId = "isf_max";
@@ -141,7 +143,7 @@ public class InterServiceFightWindow : FillableWindow
         {
             ShowDivision(opponentDivisionIcon, isf.opponentScore);
             SetText(opponentNameLabel, isf.opponentName);
-            SetText(opponentValueLabel, isf.opponentValue.ToString());
+            SetText(opponentValueLabel, t.GetTextWithOneArg(FighterLevelTextId, isf.opponentValue));
             SetText(opponentRecordLabel, t.GetTextWithTwoArgs(RecordTextId, isf.opponentWins, isf.opponentLosses));
             ShowCard(opponentCardIcon, isf.opponentCardSid, isf.opponentCardValue);
         }
@@ -150,7 +152,7 @@ public class InterServiceFightWindow : FillableWindow
         ShowDivision(myDivisionIcon, isf.myScore);
         Player me = PlayerManager.GetInstance().player;
         SetText(myNameLabel, me != null ? me.name : "");
-        SetText(myValueLabel, isf.myValue.ToString());
+        SetText(myValueLabel, t.GetTextWithOneArg(FighterLevelTextId, isf.myValue));
         SetText(myRecordLabel, t.GetTextWithTwoArgs(RecordTextId, isf.myWins, isf.myLosses));
         ShowCard(myCardIcon, isf.myCardSid, isf.myCardValue);
         if (signUpPanel != null) signUpPanel.SetActive(isf.zoneId == null);
@@ -253,7 +255,7 @@ public class InterServiceFightWindow : FillableWindow
             if (countdownLabel != null) countdownLabel.gameObject.SetActive(false);
             StopTimer();
         }
-        else SetText(countdownLabel, TimeKit.FormatDuration(isf.RoundPoint(currentRound, shownStage) - now));
+        else SetText(countdownLabel, TextTableManager.GetInstance().GetTextWithOneArg(CountdownTextId, TimeKit.FormatDuration(isf.RoundPoint(currentRound, shownStage) - now)));
         if (shownStage == 1)
         {
             long ready = (long)isf.lastSearchTime + isf.searchCooldown;

@@ -57,8 +57,8 @@ public class RankWindow : WindowBase, IOwnRankHolder
     // (the ladder shows its own).
     [NonSerialized] public int firstTab;
 
-    // The eight tabs' ranking kinds, in tab order; the tabs are named by
-    // their 1-based number.
+    // The eight tabs' ranking kinds, in tab order; the tabs' objects are
+    // named by their 1-based number, their captions by their ranking.
     public static readonly int[] TabKinds = { 1, 2, 4, 3, 5, 6, 7, 8 };
     public const int GuildRankingKind = RankManager.GuildKind;
     public const int LastTabKind = RankManager.OpponentKind;

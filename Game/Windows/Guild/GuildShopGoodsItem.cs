@@ -9,7 +9,6 @@ public class GuildShopGoodsItem : ButtonBase
 {
     public const string PriceTextKey = "guild_goods_price";
     public const string ShortPricePrefix = "$";
-    public const string CountSeparator = "x";
     public const string BalanceSeparator = "/";
 
     [NonSerialized] public GuildGoods goods;
@@ -60,7 +59,7 @@ public class GuildShopGoodsItem : ButtonBase
     {
         switch (goods.awardType)
         {
-            case PrizeSample.TypeItem: return PropManager.GetInstance().CreatePropBySidCount(goods.sid, goods.count).GetName() + CountSeparator + goods.count;
+            case PrizeSample.TypeItem: return GoodsIconButton.NameAndCount(PropManager.GetInstance().CreatePropBySidCount(goods.sid, goods.count).GetName(), goods.count);
             // An equipment's or a card's name is its sample's: no equipment
             // or card needs making for it.
             case PrizeSample.TypeEquip:

@@ -22,6 +22,7 @@ public class PvpUseWindow : WindowBase
     public const string BuyKey = "pvp_use_buy";
     public const string BoughtKey = "pvp_use_bought";
     public const string RestoredKey = "pvp_use_restored";
+    public const string NextPointKey = "pvp_use_next_point";
     public const string CountSuffix = "";
     public const string CountPrefix = "x";
     public const string NoneHeld = "0";
@@ -117,7 +118,9 @@ public class PvpUseWindow : WindowBase
             return;
         }
         RefreshPoints();
-        if (regenLabel != null) regenLabel.text = PlayerManager.GetInstance().GetResource2CountdownText();
+        // The clock to the next point under its caption; none at the top.
+        string clock = PlayerManager.GetInstance().GetResource2CountdownText();
+        if (regenLabel != null) regenLabel.text = clock.Length == 0 ? "" : Texts.GetTextWithOneArg(NextPointKey, clock);
     }
 
     private void StopRegen()

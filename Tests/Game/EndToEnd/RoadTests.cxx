@@ -4769,14 +4769,14 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: shown Points \"2/10\" next \"00:00:", Settled("PvpCupFightWindow.open.2"), Settled("MainMenuWindow.open.3")},
+         .shown = {"probe: shown Points \"2/10\" next \"Next point in 00:00:", Settled("PvpCupFightWindow.open.2"), Settled("MainMenuWindow.open.3")},
          .commands = {{"pvp_fight", 0}},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
           {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false}},
          .inOrder = {{"probe: mark pvpuse.points.2 ", "probe: mark pvpuse.points.3 "}},
-         .anyOf = {{"probe: shown Points \"3/10\" next \"00:29:", "probe: shown Points \"3/10\" next \"00:30:00"}}},
+         .anyOf = {{"probe: shown Points \"3/10\" next \"Next point in 00:29:", "probe: shown Points \"3/10\" next \"Next point in 00:30:00"}}},
         // The cup's final won by taps against the winner of the other semi-final,
         // the fifth player: the result names the player the cup's winner, and its
         // close brings the champion's awards over the bracket once they have come

@@ -2369,6 +2369,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             }
             PlantNumber(row, window, label, cover, model);
             PlantGoodsAndCounts(row[0], window, label);
+            PlantCountPlate(row[0], window, label, cover);
             PlantFaintCaption(row, window, cover, label);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);

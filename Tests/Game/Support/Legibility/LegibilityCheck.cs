@@ -2,7 +2,8 @@
 // names each fault by the window and the widget's path under it:
 //   - a label showing a raw text key ("arena_not_registered", "#key") or a
 //     placeholder left unfilled ("%1", "{0}"), or a layout's stand-in
-//     name ("Counter 1");
+//     name ("Counter 1"), or a name with its count mark and count joined
+//     on as one word ("Warlordx1");
 //   - a label outside the screen, or under a widget drawn above it, or
 //     over a control not its own (a button's face under a log's lines);
 //   - a button's caption drawn over a picture not its button's (a
@@ -13,7 +14,8 @@
 //     shop's row of goods, with no picture in its frame once no picture
 //     is on its way;
 //   - a goods icon's count standing over its picture with no plate of its
-//     own under the words;
+//     own under the words, or on a plate that reaches out past the icon
+//     (a small icon's plate wider than it, a plate set off to its side);
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
 //   - a card's portrait or icon, which carries the card's name, drawn in a
@@ -41,6 +43,8 @@ public static class LegibilityCheck
     public const string NumberPicture = "number picture";
     public const string EmptyPicture = "empty picture";
     public const string CountOverPicture = "count over its picture";
+    public const string PlateBeyondIcon = "count's plate beyond its icon";
+    public const string JoinedCount = "count joined to its name";
     public const string ForeignCaption = "caption not of the game's texts";
     public const string CutWords = "words cut off";
     public const string TooSmall = "words too small";
@@ -64,6 +68,9 @@ public static class LegibilityCheck
     private static readonly Regex Unfilled = new Regex("%[0-9]|\\{[0-9]+\\}");
     // A label's words that name the widget, not what it shows: a layout's
     // stand-in ("Counter 1", "Label 2") never replaced by a text.
+    // A name and its count run together as one word: letters, the count
+    // mark and the count ("Lanternx2"), read as a word no one knows.
+    private static readonly Regex NameJoinedToCount = new Regex("[A-Za-z\\u00C0-\\u024F]{2}x[0-9]+$");
     private static readonly Regex StandInName = new Regex("^(Counter|Label|Text|Item|Value|Caption|Button|Placeholder|New Label) ?[0-9]+$");
     private static readonly Regex NumberLike = new Regex("^[-+]?[0-9][0-9.,:/%+x\\- ]*$|^-$");
     private static readonly Regex Letter = new Regex("[A-Za-z\\u00C0-\\u024F\\u4E00-\\u9FFF\\u3040-\\u30FF]");
@@ -413,6 +420,8 @@ public static class LegibilityCheck
                     faults.Add(window + ": " + s.path + ": " + StandIn + ": \"" + oneLine + "\"");
                 else if (ForeignCaptionOf(label, text))
                     faults.Add(window + ": " + s.path + ": " + ForeignCaption + ": \"" + oneLine + "\"");
+                else if (NameJoinedToCount.IsMatch(Markup.Replace(oneLine, "")))
+                    faults.Add(window + ": " + s.path + ": " + JoinedCount + ": \"" + oneLine + "\"");
                 if (camera == null) continue;
                 string held = HeldFault(label, s.rect);
                 if (held != null)
@@ -457,6 +466,7 @@ public static class LegibilityCheck
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         if (camera != null) CountsOverPictures(widgets, window, faults);
+        if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         return faults;
     }
 
@@ -496,6 +506,42 @@ public static class LegibilityCheck
                 && !(o.rect.Contains(new Vector2(picture.xMin + 1, picture.yMin + 1)) && o.rect.Contains(new Vector2(picture.xMax - 1, picture.yMax - 1))));
             if (!plated)
                 faults.Add(window + ": " + s.path + ": " + CountOverPicture + ": \"" + label.text.Trim().Replace('\n', ' ') + "\"");
+        }
+    }
+
+    // A goods icon's count on a plate that reaches out past the icon: the
+    // plate, drawn while the count has words, stands wider than the icon's
+    // picture and frame together or off to one side of them, over what
+    // lies beside the icon (a small icon's plate wider than it, a plate set
+    // to the right of its picture). The icon's own widgets bound it.
+    private static void PlatesBeyondIcons(List<Shown> widgets, string window, List<string> faults)
+    {
+        foreach (Shown s in widgets)
+        {
+            if (!(s.widget is UIAtlasSprite) || s.widget.GetComponent(typeof(CountPlate)) == null) continue;
+            Transform count = s.widget.transform.parent;
+            UITextLabel label = count == null ? null : count.GetComponent(typeof(UITextLabel)) as UITextLabel;
+            if (label == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            GoodsIconButton icon = null;
+            for (Transform t = count.parent; t != null && icon == null; t = t.parent)
+                icon = t.GetComponent(typeof(GoodsIconButton)) as GoodsIconButton;
+            if (icon == null || icon.countLabel != label) continue;
+            bool any = false;
+            float left = 0f, right = 0f;
+            foreach (Shown o in widgets)
+            {
+                UIWidget w = o.widget;
+                if (w == null || w is UITextLabel || w == s.widget || o.rect.width <= 0 || o.rect.height <= 0) continue;
+                bool own = w == icon.pictureWidget || w == icon.frameSprite || w.transform == icon.transform;
+                if (!own) continue;
+                left = any ? Mathf.Min(left, o.rect.xMin) : o.rect.xMin;
+                right = any ? Mathf.Max(right, o.rect.xMax) : o.rect.xMax;
+                any = true;
+            }
+            if (!any) continue;
+            if (s.rect.xMin < left - 1 || s.rect.xMax > right + 1)
+                faults.Add(window + ": " + s.path + ": " + PlateBeyondIcon + ": " + Mathf.RoundToInt(s.rect.width) + " wide, the icon "
+                    + Mathf.RoundToInt(right - left));
         }
     }
 

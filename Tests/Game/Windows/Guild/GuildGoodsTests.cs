@@ -42,7 +42,7 @@ public class GuildGoodsTests
 
     [TestCase(1, 0, "", TestName = "coins have no name")]
     [TestCase(2, 0, "", TestName = "gems have no name")]
-    [TestCase(3, 3001, "Lanternx2", TestName = "a prop is its name and count")]
+    [TestCase(3, 3001, "Lantern x2", TestName = "a prop is its name and count")]
     [TestCase(4, 2001, "E2001", TestName = "an equipment is its name")]
     [TestCase(5, 12, "C12", TestName = "a card is its name")]
     [TestCase(6, 12, "C12", TestName = "the second card type is its name too")]

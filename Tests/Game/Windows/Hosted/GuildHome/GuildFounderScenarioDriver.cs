@@ -716,7 +716,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
     {
         GuildShopGoodsItem first = null;
         foreach (object step in UntilInPlace(() => (first = GoodsOnPage(home, 1)) != null && first.goods != null && Free(), Patience)) yield return step;
-        Check(first != null && first.nameLabel.text == "Breakthrough Stonex2" && first.priceShortLabel.text == "$50"
+        Check(first != null && first.nameLabel.text == "Breakthrough Stone x2" && first.priceShortLabel.text == "$50"
             && first.priceLabel.text == "Price: 50 contribution" && first.balanceLabel.text == "0/50" && Arrows(home) == "->",
             "the shop's first goods page shows its prop, count, price and the contribution held, with only the right arrow: "
             + (first == null ? "no goods under " + CellNames(home) : first.nameLabel.text + " " + first.balanceLabel.text + " " + Arrows(home)));

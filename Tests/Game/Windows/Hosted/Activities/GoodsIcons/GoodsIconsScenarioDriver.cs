@@ -54,6 +54,7 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
         foreach (GameObject s in card.stars) if (s != null && s.activeSelf) lit++;
         Check(warlord.GetQuality() == 5 && lit == warlord.GetStarCount() && lit > 0 && card.qualityBack.spriteName == GoodsIconButton.BackPrefix + 5
             && Glows(card) == 1, "the quality-5 card shows its " + lit + " stars, its quality's back and one glow: " + card.qualityBack.spriteName);
+        Check(card.countLabel.text == "Warlord x1", "the card's name and count read apart: " + card.countLabel.text);
         Check(prop.countLabel.text.EndsWith("100" + GoodsIconButton.TenThousandsSuffix) && Glows(prop) == 1,
             "a million of a prop is counted in ten-thousands, with its glow: " + prop.countLabel.text);
         Check(equip.bonusLabel.gameObject.activeSelf && equip.bonusLabel.text == "3", "the piece shows its bonus 3: " + equip.bonusLabel.text);

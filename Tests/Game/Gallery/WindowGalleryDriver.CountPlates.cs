@@ -1,0 +1,54 @@
+// The planted windows of a goods icon's count on its plate: a small icon
+// whose count's plate is wider than the icon and stands out past it, and
+// beside it a row whose plate fits its icon, which the check must leave
+// unnamed; and a name with its count run on as one word.
+using NuvraEngine;
+
+public partial class WindowGalleryDriver
+{
+    public const string PlantedPlateWiderThanItsIcon = "PlantedPlateWiderThanItsIcon";
+    public const string PlantedPlateOnItsIcon = "PlantedPlateOnItsIcon";
+
+    private static readonly string[][] PlantedPlateFaults =
+    {
+        new[] { PlantedPlateWiderThanItsIcon, LegibilityCheck.PlateBeyondIcon, "x5" },
+        new[] { PlantedPlateOnItsIcon, "", "x5" },
+        // A card's name and its count as one word.
+        new[] { "PlantedCountJoinedToItsName", LegibilityCheck.JoinedCount, "Warlordx1" },
+    };
+
+    // A prize's icon of the row's size, its count along the picture's foot
+    // on a plate the count's width: 80 wide under a 40-wide picture, or as
+    // wide as a 72-wide picture.
+    private static void PlantCountPlate(string name, GameObject window, UITextLabel label, UIAtlasSprite cover)
+    {
+        if (name != PlantedPlateWiderThanItsIcon && name != PlantedPlateOnItsIcon) return;
+        int side = name == PlantedPlateWiderThanItsIcon ? 40 : 72;
+        int plateWidth = name == PlantedPlateWiderThanItsIcon ? 80 : 72;
+        GameObject iconObject = PlantedChild(window, "Icon", Vector3.zero);
+        GameObject pictureObject = PlantedChild(iconObject, "Picture", Vector3.zero);
+        UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+        Texture2D figure = new Texture2D(8, 8);
+        figure.name = "planted_goods";
+        image.mainTexture = figure;
+        image.width = side;
+        image.height = side;
+        image.depth = 20;
+        GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
+        icon.pictureWidget = image;
+        icon.countLabel = label;
+        icon.prize = PrizeSample.ConstructFromValues(2, 0, 5);
+        label.gameObject.name = "Count";
+        label.transform.parent = iconObject.transform;
+        label.transform.localPosition = new Vector3(0, 12 - side / 2, 0);
+        label.pivot = UIWidget.Pivot.Center;
+        label.overflowMode = UITextLabel.Overflow.Shrink;
+        label.width = plateWidth;
+        label.height = 24;
+        // A plate takes no taps: what the copied sprite brought for them goes.
+        GameObject plate = PlantedSprite(label.gameObject, "Plate", 0, 0, cover, plateWidth, 24, 29);
+        foreach (Collider taps in plate.GetComponents<Collider>()) DestroyEngineObject(taps);
+        foreach (ButtonBase button in plate.GetComponents<ButtonBase>()) DestroyEngineObject(button);
+        plate.AddComponent<CountPlate>();
+    }
+}
