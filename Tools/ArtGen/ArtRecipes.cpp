@@ -1027,6 +1027,26 @@ namespace ArtRecipesDetail
                         auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * i / steps); };
                         canvas.Set(x, y, Color{ mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a) });
                     }
+                // A picture of a place or a thing stands on its ground: the
+                // symbol shape given, in its colour, three fifths of the
+                // shorter side and centred, so the picture says what it is
+                // and not only a colour.
+                const std::string shapeName = Optional(p, "shape", "");
+                if (!shapeName.empty())
+                {
+                    const int side = std::max(8, std::min(w, h) * 3 / 5);
+                    Canvas shape(side, side);
+                    if (!DrawSymbol(shape, m_Face, shapeName, ParseColor(Optional(p, "color", "#f0f0f0"))))
+                        throw Failure{ "no symbol shape '" + shapeName + "'" };
+                    const int left = (w - side) / 2, top = (h - side) / 2;
+                    for (int y = 0; y < side; ++y)
+                        for (int x = 0; x < side; ++x)
+                        {
+                            const uint8_t* px = &shape.Pixels()[(size_t(y) * size_t(side) + size_t(x)) * 4];
+                            if (px[3] != 0)
+                                canvas.Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
+                        }
+                }
             }
             else if (recipe == "checker")
             {

@@ -10,6 +10,11 @@ public class GuildBrifeInfoWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string ApplicationsMarkText = "!";
+    // The guild's funds, the player's place and his contribution, each
+    // said with what it is.
+    public const string FundsTextKey = "guild_brief_funds";
+    public const string JobTextKey = "guild_brief_job";
+    public const string ContributionTextKey = "guild_brief_contribution";
 
     public UITextLabel textLabel;
     public UITextLabel fundsLabel;
@@ -29,9 +34,10 @@ public class GuildBrifeInfoWindow : WindowBase
         hallSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(GuildManager.HallKey));
         if (g == null) return;
         GuildText.ShowPlain(textLabel, g.declaration);
-        if (fundsLabel != null) fundsLabel.text = g.funds.ToString();
-        if (jobLabel != null) jobLabel.text = GuildMainJoinWindow.JobText(g.position);
-        if (contributionLabel != null) contributionLabel.text = g.contribution.ToString();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (fundsLabel != null) fundsLabel.text = texts.GetTextWithOneArg(FundsTextKey, g.funds.ToString());
+        if (jobLabel != null) jobLabel.text = texts.GetTextWithOneArg(JobTextKey, GuildMainJoinWindow.JobText(g.position));
+        if (contributionLabel != null) contributionLabel.text = texts.GetTextWithOneArg(ContributionTextKey, g.contribution.ToString());
         int hall = GuildManager.GetInstance().GetBuildingLevel(GuildManager.HallKey);
         if (upgradeButton != null) upgradeButton.SetActive(g.IsManager() && hallSample != null && hall < hallSample.maxLevel);
     }

@@ -13,6 +13,10 @@ public class GuildSeeMainWindow : WindowBase
     public const string MembersName = "members";
     public const string LevelPrefix = "Lv.";
     public const string RulesTextKey = "guild_rules";
+    // The level and the leader are said in words, as the guild's own
+    // information says them.
+    public const string LevelTextKey = "guild_see_level";
+    public const string LeaderTextKey = GuildInfoWindow.LeaderTextKey;
 
     public GuildApplyButton applyButton;
     public GameObject hallButton;
@@ -33,9 +37,10 @@ public class GuildSeeMainWindow : WindowBase
         if (guild == null) return;
         SetTitle(guild.name);
         if (titleLabel != null) titleLabel.markupEnabled = false;
-        if (levelLabel != null) levelLabel.text = guild.value1.ToString();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (levelLabel != null) levelLabel.text = texts.GetTextWithOneArg(LevelTextKey, guild.value1.ToString());
         GuildText.ShowPlain(firstTextLabel, guild.text3);
-        GuildText.ShowPlain(secondTextLabel, guild.text7);
+        GuildText.ShowPlain(secondTextLabel, string.IsNullOrEmpty(guild.text7) ? "" : texts.GetTextWithOneArg(LeaderTextKey, guild.text7));
         if (applyButton != null)
         {
             applyButton.SetGuild(guild);

@@ -1,5 +1,6 @@
-// One star soul in four labels: the first two characters of its name, its
-// level, and its attribute text split into name and "+value".
+// One star soul in four labels: its name, whole (two characters of a name
+// of words, "So" for "Soul of Dawn", say nothing), its level, and its
+// attribute text split into name and "+value".
 using NuvraEngine;
 
 public class StarSoulInfoLabel : MonoBehaviour
@@ -17,13 +18,13 @@ public class StarSoulInfoLabel : MonoBehaviour
         StarSoulSample s = StarSoulIconButton.SampleOf(soul);
         string name = s == null ? "" : s.name;
         string[] parts = Split(s == null ? "" : soul.GetEffectText());
-        SetText(nameLabel, ShortName(name));
+        SetText(nameLabel, ShownName(name));
         SetText(levelLabel, string.Format(LevelFormat, soul.GetLevel()));
         SetText(attributeLabel, parts[0]);
         SetText(valueLabel, parts[1]);
     }
 
-    public static string ShortName(string name) { return name.Length <= 2 ? name : name.Substring(0, 2); }
+    public static string ShownName(string name) { return name ?? ""; }
 
     // "Attack+120" is {"Attack", "+120"}; a text without exactly one plus
     // sign stays whole in the first label.

@@ -21,6 +21,7 @@ public partial class WindowGalleryDriver
         List<string[]> rows = new List<string[]>(PlantedFaults);
         rows.AddRange(PlantedNumberFaults);
         rows.AddRange(PlantedPlateFaults);
+        rows.AddRange(PlantedPictureFaults);
         return rows.ToArray();
     }
 

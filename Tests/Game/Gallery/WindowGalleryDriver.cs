@@ -2249,6 +2249,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
         LegibilityCheck.AddRecipe("planted_face 64x64 face element=1 quality=3 look=7");
         PlantCardPictureRecipes();
+        PlantPictureRecipes();
         int caught = 0;
         foreach (string[] row in PlantedRows())
         {
@@ -2371,6 +2372,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantGoodsAndCounts(row[0], window, label);
             PlantCountPlate(row[0], window, label, cover);
             PlantFaintCaption(row, window, cover, label);
+            PlantHiddenPicture(row[0], window);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -292,7 +293,9 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "down 16x16 symbol shape=down color=#808080\n"
                             "up 16x16 symbol shape=up color=#808080\n"
                             "phone 24x24 symbol shape=phone color=#808080\n"
-                            "face_high 48x48 face element=3 quality=4 look=5 high=25\n";
+                            "face_high 48x48 face element=3 quality=4 look=5 high=25\n"
+                            "ground 50x30 gradient from=#204080 to=#204080\n"
+                            "keep 50x30 gradient from=#204080 to=#204080 shape=tower color=#f0e0c0\n";
     int status = 0;
     const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
     ASSERT_EQ(status, 0) << output;
@@ -333,6 +336,21 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
         EXPECT_GT(at(12, 2)[3], 128) << "the phone's body reaches its top";
         EXPECT_GT(at(12, 21)[3], 128) << "the phone's body reaches its foot";
         EXPECT_LT(at(12, 10)[0], at(7, 10)[0]) << "the screen is darker than the body";
+    }
+    // A building's picture is its ground with the thing on it: the shape
+    // stands in the middle, in its colour, and the ground stays at the edges.
+    {
+        const std::vector<uint8_t> ground = read("ground"), keep = read("keep");
+        auto at = [](const std::vector<uint8_t>& rgba, int x, int y) { return &rgba[(y * 50 + x) * 4]; };
+        EXPECT_EQ(0, std::memcmp(at(ground, 1, 1), at(keep, 1, 1), 4)) << "the corner keeps the ground";
+        EXPECT_EQ(0, std::memcmp(at(ground, 48, 28), at(keep, 48, 28), 4)) << "the far corner keeps the ground";
+        size_t shaped = 0;
+        for (int y = 6; y < 24; ++y)
+            for (int x = 16; x < 34; ++x)
+                shaped += at(keep, x, y)[0] > 0x80;
+        EXPECT_GT(shaped, 18u * 18u / 4) << "the keep's light stone covers a quarter of the middle or more";
+        for (int y = 0; y < 30; ++y)
+            EXPECT_LT(at(keep, 5, y)[0], 0x40) << "nothing of the shape beside it, row " << y;
     }
     // A face drawn high keeps its medallion in the upper half and leaves the
     // lower half to the shoulders alone.
@@ -423,6 +441,9 @@ const BadSheet kBadSheets[] = {
     { "BadColour", "a 8x8 solid color=#ff00", "bad.atlas:2: '#ff00' is not a colour (#RRGGBB or #RRGGBBAA)" },
     { "UnknownParameter", "a 8x8 solid color=#ffffff glow=1", "bad.atlas:2: the recipe 'solid' takes no parameter 'glow'" },
     { "MissingParameter", "a 8x8 solid", "bad.atlas:2: the recipe needs color=" },
+    { "GroundWithAnUnknownShape", "a 40x28 gradient from=#000000 to=#ffffff shape=castle", "bad.atlas:2: no symbol shape 'castle'" },
+    { "GroundColourWithoutShape", "a 40x28 gradient from=#000000 to=#ffffff color=#ffffff",
+      "bad.atlas:2: the recipe 'gradient' takes no parameter 'color'" },
     { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
     { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
     { "NameUsedTwice", "a 8x8 solid color=#ffffff\nb 8x8 button color=#ffffff\nb_hover 8x8 solid color=#ffffff",

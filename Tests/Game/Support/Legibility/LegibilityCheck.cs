@@ -21,7 +21,12 @@
 //   - a card's portrait or icon, which carries the card's name, drawn in a
 //     box of another shape than its own (the portrait two wide to three
 //     high, the icon square), its figure and name squashed;
-//   - a button's caption in a colour too near its plate's to read on it.
+//   - a button's caption in a colour too near its plate's to read on it;
+//   - a picture of a thing (a face, a card, goods) under an opaque plate
+//     drawn after it that hides a third or more of it;
+//   - a card's view holding a card with no picture in its icon's frame;
+//   - a picture a thing is meant in (its name says an icon, a picture, an
+//     emblem, a medal, a realm) that its recipe draws as a bare gradient.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -50,6 +55,8 @@ public static class LegibilityCheck
     public const string TooSmall = "words too small";
     public const string Squashed = "squashed picture";
     public const string Faint = "faint on its plate";
+    public const string PictureCovered = "picture covered";
+    public const string BareGradient = "gradient for a thing";
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -89,6 +96,14 @@ public static class LegibilityCheck
     // Picture name to the colour its recipe fills it with, where the recipe
     // paints one (a button's each state, a plain block).
     private static Dictionary<string, Color> paints;
+    // The pictures whose recipe fills their whole box with opaque colour (a
+    // plain block, a gradient of opaque ends, a frame or a button with its
+    // centre filled): drawn over another picture, they hide it.
+    private static HashSet<string> opaque;
+    // The pictures a recipe draws as a bare gradient, with no symbol on it.
+    private static HashSet<string> bareGradients;
+    // The words of a picture's name that say it shows a thing, not a ground.
+    private static readonly Regex ThingName = new Regex("(^|_)(icon|ic|pic|emblem|medal|realm)(_|$)");
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
 
@@ -196,6 +211,8 @@ public static class LegibilityCheck
         shapes = new Dictionary<string, float>();
         hollow = new HashSet<string>();
         paints = new Dictionary<string, Color>();
+        opaque = new HashSet<string>();
+        bareGradients = new HashSet<string>();
         if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
         List<string> files = new List<string>();
         files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
@@ -212,6 +229,8 @@ public static class LegibilityCheck
         if (recipes == null) recipes = new Dictionary<string, string>();
         if (shapes == null) shapes = new Dictionary<string, float>();
         if (hollow == null) hollow = new HashSet<string>();
+        if (opaque == null) opaque = new HashSet<string>();
+        if (bareGradients == null) bareGradients = new HashSet<string>();
         string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
         if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
         recipes[parts[0]] = parts[2];
@@ -224,6 +243,21 @@ public static class LegibilityCheck
         if (parts[2] == "button")
             foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
         AddPaint(parts);
+        AddCover(parts);
+    }
+
+    private static void AddCover(string[] parts)
+    {
+        string recipe = parts[2];
+        bool filling = recipe == "solid" || recipe == "gradient" || recipe == "button" || (recipe == "frame" && !hollow.Contains(parts[0]));
+        Color c;
+        foreach (string key in new[] { "color", "from", "to", "fill" })
+            if (Param(parts, key) != null && !ParseColour(Param(parts, key), out c)) filling = false;
+        if (recipe == "frame" && Param(parts, "color") == null) filling = false;
+        if (filling) opaque.Add(parts[0]);
+        else opaque.Remove(parts[0]);
+        if (recipe == "gradient" && Param(parts, "shape") == null) bareGradients.Add(parts[0]);
+        else bareGradients.Remove(parts[0]);
     }
 
     // The fill a line's recipe paints: a button's colour in its four states
@@ -462,12 +496,37 @@ public static class LegibilityCheck
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
             else if (IsSquashed(s.widget as UITextureImage, s.rect))
                 faults.Add(window + ": " + s.path + ": " + Squashed + ": " + picture);
+            else if (picture != null && bareGradients != null && bareGradients.Contains(picture) && ThingName.IsMatch(picture))
+                faults.Add(window + ": " + s.path + ": " + BareGradient + ": " + picture);
+            string plate = camera == null ? null : PlateOverPicture(s, widgets);
+            if (plate != null)
+                faults.Add(window + ": " + s.path + ": " + PictureCovered + " by " + plate + ": " + picture);
         }
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         if (camera != null) CountsOverPictures(widgets, window, faults);
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         return faults;
+    }
+
+    // An opaque plate drawn after a picture of a thing that hides a third
+    // or more of its shown part: the player sees the plate, not the thing.
+    // A hollow frame (an edge around a clear centre) lets it show.
+    private static string PlateOverPicture(Shown picture, List<Shown> widgets)
+    {
+        if (!IsThingRecipe(PictureOf(picture.widget)) || picture.widget.panel == null || opaque == null) return null;
+        Rect seen = Overlap(picture.rect, picture.shown);
+        if (seen.width <= 0 || seen.height <= 0) return null;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == picture.widget || o.widget is UITextLabel || o.widget.panel == null) continue;
+            string name = PictureOf(o.widget);
+            if (name == null || !opaque.Contains(name) || IsHollow(o.widget as UIAtlasSprite)) continue;
+            if (o.widget.color.a * o.widget.finalAlpha < 0.9f || !DrawnAfter(o.widget, picture.widget)) continue;
+            Rect r = Overlap(Overlap(o.rect, o.shown), seen);
+            if (r.width * r.height >= seen.width * seen.height / 3f) return o.path;
+        }
+        return null;
     }
 
     // Whether widget a is drawn after widget b: a later panel, or a higher
@@ -591,6 +650,16 @@ public static class LegibilityCheck
             UITextureImage image = icon.pictureWidget as UITextureImage;
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": " + shown);
+        }
+        // A card's view holding a card shows the card's picture in its
+        // icon's frame.
+        foreach (Component c in r.GetComponentsInChildren(typeof(RoleView), false))
+        {
+            RoleView view = (RoleView)c;
+            if (!view.gameObject.activeInHierarchy || (view.card == null && view.cardSample == null)) continue;
+            UITextureImage image = view.iconTexture;
+            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
+            faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": card");
         }
         // A shop's row of goods shows the goods' icon in its frame; a star
         // soul's row draws the star soul's own figure instead.

@@ -112,6 +112,15 @@ public class StarSoulHuntRulesTests
         Assert.AreEqual(sound, StarSoulSlotList.SoundOf(mode, subMode));
     }
 
+    // The strengthening's name line reads the star soul's name whole.
+    [TestCase("Soul of Dawn", "Soul of Dawn")]
+    [TestCase("Ox", "Ox")]
+    [TestCase(null, "")]
+    public void AStarSoulsNameIsShownWhole(string name, string shown)
+    {
+        Assert.AreEqual(shown, StarSoulInfoLabel.ShownName(name));
+    }
+
     [TestCase("Attack+120", "Attack", "+120")]
     [TestCase("Attack", "Attack", "")]
     [TestCase("a+b+c", "a+b+c", "")]

@@ -128,6 +128,8 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         Check(Settled(seen) && seen.viewedGuild.guildId == "g1" && seen.firstTextLabel.text == "We guard the forest."
               && seen.applyButton.gameObject.activeSelf && seen.applyButton.caption.text == "Apply",
             "the row's view opens the guild's screen with its declaration and the apply button");
+        Check(Settled(seen) && seen.levelLabel.text == "Guild level 1" && seen.secondTextLabel.text.StartsWith("Led by "),
+            "the screen says in words the guild's level and who leads it: " + (seen == null ? "" : seen.levelLabel.text + " / " + seen.secondTextLabel.text));
         if (!Settled(seen)) { Finish(); yield break; }
 
         // Its members, to look at: the leader's row without management;

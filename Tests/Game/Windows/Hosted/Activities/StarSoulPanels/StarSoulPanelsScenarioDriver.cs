@@ -410,8 +410,8 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         StarSoulStoreStrengWindow streng = windows.FindPopup<StarSoulStoreStrengWindow>();
         if (streng == null) { Check(false, "strengthen opens the strengthening window"); Finish(); yield break; }
         Check(streng.starSoul.uid == "b3" && streng.poolLabel.text == "100" && streng.neededLabel.text == "500" && streng.info.levelLabel.text == "Lv.1"
-            && streng.info.nameLabel.text == "So" && streng.info.attributeLabel.text.Trim() == "Attack" && streng.info.valueLabel.text == "+20",
-            "the strengthening shows the star soul, the pool and what its next level needs: " + streng.poolLabel.text + " " + streng.neededLabel.text + " " + streng.info.levelLabel.text + " " + streng.info.valueLabel.text);
+            && streng.info.nameLabel.text == "Soul of Valour" && streng.info.attributeLabel.text.Trim() == "Attack" && streng.info.valueLabel.text == "+20",
+            "the strengthening shows the star soul by its whole name, the pool and what its next level needs: " + streng.info.nameLabel.text + " " + streng.poolLabel.text + " " + streng.neededLabel.text + " " + streng.info.levelLabel.text + " " + streng.info.valueLabel.text);
         Check(streng.levelButton.IsDisabled() && !streng.maxButton.IsDisabled(), "a pool short of the next level leaves only the fill to the top on");
         Tap(streng.maxButton);
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b3").exp == 100 && souls.GetExp() == 0 && Free(), 10f));
