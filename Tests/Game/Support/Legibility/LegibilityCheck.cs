@@ -569,21 +569,16 @@ public static class LegibilityCheck
     }
 
     // The channel's floating button, a native view over the game where
-    // the channel starts it: 60 by 60 points at the middle of the left
-    // edge of the 320 by 480 point screen. The labels it hides a third or
-    // more of, by their paths: its place is the player's to change by a
-    // drag, so these are told, not failed.
+    // the game's SDK starts it: 60 by 60 points docked half off the middle
+    // of the left edge of the 320 by 480 point screen.
     public static Rect ChannelButton()
     {
-        return ChannelButton(ChannelButtonStart);
+        return ChannelButtonClearance.ButtonOnScreen(Screen.width, Screen.height);
     }
 
-    // The starting place the game's SDK gives the channel: a code of the
-    // channel's table (1 to 8: the corners and the middles of the edges,
-    // anything else the middle of the left edge).
-    public const int ChannelButtonStart = 0;
-
-    // The button at a starting place's code, in the screen's pixels with
+    // The button at a starting place's code of the channel's table (1 to
+    // 8: the corners and the middles of the edges, anything else the
+    // middle of the left edge), in the screen's pixels with
     // y upwards.
     public static Rect ChannelButton(int position)
     {
@@ -614,9 +609,11 @@ public static class LegibilityCheck
         return new Rect(x * scale, (h - top - s) * scale, s * scale, s * scale);
     }
 
+    // The labels the button hides a third or more of where it starts, by
+    // their paths.
     public static List<string> UnderChannelButton(GameObject root)
     {
-        return UnderChannelButton(root, ChannelButtonStart);
+        return UnderChannelButton(root, ChannelButton());
     }
 
     public static List<string> UnderChannelButton(GameObject root, int position)
