@@ -20,6 +20,7 @@ public partial class WindowGalleryDriver
     {
         List<string[]> rows = new List<string[]>(PlantedFaults);
         rows.AddRange(PlantedNumberFaults);
+        rows.AddRange(PlantedCoverFaults);
         return rows.ToArray();
     }
 

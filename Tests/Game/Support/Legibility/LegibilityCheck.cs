@@ -19,7 +19,9 @@
 //   - a card's portrait or icon, which carries the card's name, drawn in a
 //     box of another shape than its own (the portrait two wide to three
 //     high, the icon square), its figure and name squashed;
-//   - a button's caption in a colour too near its plate's to read on it.
+//   - a button's caption in a colour too near its plate's to read on it;
+//   - a button a third or more of whose face a widget drawn above it, not
+//     its own, hides: the player can neither see it nor tap it there.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -46,6 +48,7 @@ public static class LegibilityCheck
     public const string TooSmall = "words too small";
     public const string Squashed = "squashed picture";
     public const string Faint = "faint on its plate";
+    public const string CoveredControl = "control covered";
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -448,6 +451,12 @@ public static class LegibilityCheck
                     faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
                 continue;
             }
+            if (camera != null)
+            {
+                string over = ControlCoveredBy(s, widgets);
+                if (over != null)
+                    faults.Add(window + ": " + s.path + ": " + CoveredControl + " by " + over);
+            }
             string picture = PictureOf(s.widget);
             if (IsNumberRecipe(picture))
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
@@ -689,6 +698,33 @@ public static class LegibilityCheck
             float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // A button's face (the widget on its node that takes its taps) a third
+    // or more of which a widget drawn after it hides: a widget not of the
+    // button and not a plate it lies on. The
+    // player cannot read the button, and his tap there goes to what
+    // covers it. A hollow frame drawn around the whole face that takes no
+    // taps shows it through its centre.
+    private static string ControlCoveredBy(Shown control, List<Shown> widgets)
+    {
+        UIWidget face = control.widget;
+        if (face is UITextLabel || face.panel == null || !TakesTaps(face) || face.GetComponent(typeof(ButtonBase)) == null) return null;
+        Rect box = Overlap(control.rect, control.shown);
+        if (box.width <= 0 || box.height <= 0) return null;
+        Transform node = face.transform;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == face || o.widget is UITextLabel || o.widget.panel == null) continue;
+            if (o.widget.transform.IsChildOf(node) || node.IsChildOf(o.widget.transform) || !DrawnAfter(o.widget, face)) continue;
+            Rect r = Overlap(o.rect, o.shown);
+            UIAtlasSprite sprite = o.widget as UIAtlasSprite;
+            bool around = r.Contains(new Vector2(box.xMin, box.yMin)) && r.Contains(new Vector2(box.xMax, box.yMax));
+            if (around && sprite != null && sprite.type == UIImageBase.Type.Sliced && IsHollow(sprite) && !TakesTaps(o.widget)) continue;
+            Rect hidden = Overlap(r, box);
+            if (hidden.width * hidden.height >= box.width * box.height / 3f) return o.path;
         }
         return null;
     }
