@@ -704,10 +704,12 @@ public static class LegibilityCheck
 
     // A button's face (the widget on its node that takes its taps) a third
     // or more of which a widget drawn after it hides: a widget not of the
-    // button and not a plate it lies on. The
-    // player cannot read the button, and his tap there goes to what
-    // covers it. A hollow frame drawn around the whole face that takes no
-    // taps shows it through its centre.
+    // button and not a plate it lies on. The player cannot read the
+    // button, and his tap there goes to what covers it. A hollow frame
+    // drawn around the whole face that takes no taps shows it through its
+    // centre; the buttons of one ring or stack (a carousel's items, one
+    // node's children) stand over one another by design, the front one
+    // taking the tap.
     private static string ControlCoveredBy(Shown control, List<Shown> widgets)
     {
         UIWidget face = control.widget;
@@ -719,6 +721,8 @@ public static class LegibilityCheck
         {
             if (o.widget == face || o.widget is UITextLabel || o.widget.panel == null) continue;
             if (o.widget.transform.IsChildOf(node) || node.IsChildOf(o.widget.transform) || !DrawnAfter(o.widget, face)) continue;
+            Transform other = ButtonNodeOf(o.widget.transform);
+            if (other != null && other != node && other.parent == node.parent) continue;
             Rect r = Overlap(o.rect, o.shown);
             UIAtlasSprite sprite = o.widget as UIAtlasSprite;
             bool around = r.Contains(new Vector2(box.xMin, box.yMin)) && r.Contains(new Vector2(box.xMax, box.yMax));
@@ -726,6 +730,14 @@ public static class LegibilityCheck
             Rect hidden = Overlap(r, box);
             if (hidden.width * hidden.height >= box.width * box.height / 3f) return o.path;
         }
+        return null;
+    }
+
+    // The nearest node at or above t that is a button; none when no node is.
+    private static Transform ButtonNodeOf(Transform t)
+    {
+        for (; t != null; t = t.parent)
+            if (t.GetComponent(typeof(ButtonBase)) != null) return t;
         return null;
     }
 
