@@ -13,6 +13,7 @@
 #include "PlatformKit/Views/AlertView.h"
 #include "PlatformKit/Views/Controls.h"
 #include "PlatformKit/Views/ProgressHud.h"
+#include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/ViewController.h"
 #include "PlatformKit/Views/Window.h"
 #include "Sdk/Bridge/BVHttp.h"
@@ -20,6 +21,7 @@
 #include "Sdk/Bridge/SdkProxy.h"
 #include "Sdk/Bridge/SdkText.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
+#include "Sdk/Channel/UI/KTAssistiveTouch.h"
 
 #include <chrono>
 #include <cstdio>
@@ -210,6 +212,14 @@ void BVSdk::loginWithServerId(const std::string&)
 {
     RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
     channel.setServerId("2");
+    // The channel's floating button starts docked half off the middle of
+    // the screen's left edge: at the channel's own place, wholly on the
+    // screen, it stood over the game's controls and cards on most screens;
+    // half of it still shows and takes the tap. The player's drag snaps it
+    // back onto the screen as the channel does. The screen is read here,
+    // as the channel's window is made, not when the SDK starts.
+    const plat::Size screen = plat::Screen::mainScreen().bounds().size;
+    channel.setAssistiveCoordinate({-KTAssistiveTouchButton::kHalf, (screen.height - KTAssistiveTouchButton::kSize) / 2});
     channel.KTLogin();
 }
 

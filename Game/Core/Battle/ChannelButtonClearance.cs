@@ -1,6 +1,7 @@
 // Texts over a battle card keep clear of the channel's floating button
-// where it starts: a native 60-point square at the middle of the screen's
-// left edge (the screen 320 points wide), drawn over the whole game. A
+// where it starts: a native 60-point square docked half off the middle of
+// the screen's left edge (the screen 320 points wide), drawn over the
+// whole game. A
 // text whose way from its start to the top of its rise or hop would pass
 // under the button starts below it instead, or above it when that is the
 // shorter move, and keeps its place across; the player reads it there
@@ -14,11 +15,12 @@ public static class ChannelButtonClearance
     // Room left between the words and the button's edge, in pixels.
     public const float Margin = 2f;
 
-    // The button's starting place in the screen's pixels, y up.
+    // The button's starting place in the screen's pixels, y up: its left
+    // half lies off the screen.
     public static Rect ButtonOnScreen(float screenWidth, float screenHeight)
     {
         float side = screenWidth / ScreenPoints * ButtonPoints;
-        return new Rect(0f, (screenHeight - side) / 2f, side, side);
+        return new Rect(-side / 2f, (screenHeight - side) / 2f, side, side);
     }
 
     // How far a text's start moves (pixels, up positive) so that its words,

@@ -22,6 +22,7 @@ public partial class WindowGalleryDriver
         rows.AddRange(PlantedNumberFaults);
         rows.AddRange(PlantedPlateFaults);
         rows.AddRange(PlantedPictureFaults);
+        rows.AddRange(PlantedCoverFaults);
         return rows.ToArray();
     }
 

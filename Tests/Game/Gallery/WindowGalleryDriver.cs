@@ -2288,8 +2288,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
             }
             if (row[1] == LegibilityCheck.UnderChannel && ui != null && ui.ownCamera != null)
             {
+                // The middle of the button's half on the screen.
                 Rect button = LegibilityCheck.ChannelButton();
-                Vector3 middle = ui.ownCamera.ScreenToWorldPoint(new Vector3(button.center.x, button.center.y, 0));
+                Vector3 middle = ui.ownCamera.ScreenToWorldPoint(new Vector3((Mathf.Max(0f, button.xMin) + button.xMax) / 2f, button.center.y, 0));
                 labelObject.transform.position = new Vector3(middle.x, middle.y, labelObject.transform.position.z);
                 label.pivot = UIWidget.Pivot.Center;
             }
@@ -2373,6 +2374,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantCountPlate(row[0], window, label, cover);
             PlantFaintCaption(row, window, cover, label);
             PlantHiddenPicture(row[0], window);
+            PlantCoveredButton(row, window, cover, label);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

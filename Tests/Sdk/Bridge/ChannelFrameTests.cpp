@@ -1,12 +1,13 @@
 // Drawn frames of the channel screens at 320 x 480 on a headless context:
-// the login screen with its saved-accounts list open and the assistive menu
-// over a game frame. Each frame is written to frames/ under the build folder
+// the login screen with its saved-accounts list open, the assistive menu
+// over a game frame and the assistive button where the game's SDK starts it. Each frame is written to frames/ under the build folder
 // for a look, compared with its golden, and a few pixels are probed.
 #include "PlatformKit/GL/GLContext.h"
 #include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Views/Compositor.h"
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/Window.h"
+#include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
 #include "Sdk/Channel/UI/KTUsersTableView.h"
 #include "Tests/Sdk/Bridge/SdkFixture.h"
@@ -176,4 +177,37 @@ TEST_F(ChannelFrames, TheAssistiveMenuOverAGameFrame)
     ASSERT_EQ(menu->bubbleArray().size(), 3u);
     for (const auto& bubble : menu->bubbleArray())
         EXPECT_TRUE(drawsOnThePlate(*bubble));
+}
+
+TEST_F(ChannelFrames, TheGamesSdkStartsTheAssistiveButtonHalfOffTheLeftEdge)
+{
+    // The game's SDK asks for the login: the channel's window and its
+    // button are made; the player signs in and the game's window is key.
+    BVSdk::defaultSdk().loginWithServerId("1");
+    wait(0.5);
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    ASSERT_NE(facade.assistiveTouch(), nullptr);
+    signIn("42", "t");
+    plat::Window& channel = facade.platformWindow();
+    channel.rootViewController()->dismissPresentedViewController(false, nullptr);
+    channel.resignKeyWindow();
+    channel.setHidden(true);
+    auto game = std::make_shared<plat::Window>(plat::Rect(0, 0, kWidth, kHeight));
+    game->makeKeyAndVisible();
+    wait(0.1);
+    const KTAssistiveTouchButton& button = facade.assistiveTouch()->assistiveButton();
+    ASSERT_FALSE(button.hidden());
+    EXPECT_EQ(button.center(), (plat::Point{0, 240}));
+    const plat::FrameImage frame = draw("assistive-button");
+    // Its right half shows at the edge and takes the tap; past half a
+    // button from the edge the game's frame is bare.
+    bool shown = false;
+    for (double y = 225; y <= 255; ++y)
+        shown = shown || at(frame, {3, y}) != kGame;
+    EXPECT_TRUE(shown);
+    for (double y = 200; y <= 280; y += 4)
+        for (double x = KTAssistiveTouchButton::kHalf + 1; x < 90; x += 4)
+            EXPECT_EQ(at(frame, {x, y}), kGame) << x << "," << y;
+    EXPECT_EQ(game->hitTest({10, 240}), &button);
+    EXPECT_NE(game->hitTest({40, 240}), &button);
 }

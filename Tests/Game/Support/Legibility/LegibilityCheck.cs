@@ -27,6 +27,8 @@
 //   - a card's view holding a card with no picture in its icon's frame;
 //   - a picture a thing is meant in (its name says an icon, a picture, an
 //     emblem, a medal, a realm) that its recipe draws as a bare gradient.
+//   - a button a third or more of whose face a widget drawn above it, not
+//     its own, hides: the player can neither see it nor tap it there.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -57,6 +59,7 @@ public static class LegibilityCheck
     public const string Faint = "faint on its plate";
     public const string PictureCovered = "picture covered";
     public const string BareGradient = "gradient for a thing";
+    public const string CoveredControl = "control covered";
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -491,6 +494,12 @@ public static class LegibilityCheck
                     faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
                 continue;
             }
+            if (camera != null)
+            {
+                string over = ControlCoveredBy(s, widgets);
+                if (over != null)
+                    faults.Add(window + ": " + s.path + ": " + CoveredControl + " by " + over);
+            }
             string picture = PictureOf(s.widget);
             if (IsNumberRecipe(picture))
                 faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
@@ -684,21 +693,16 @@ public static class LegibilityCheck
     }
 
     // The channel's floating button, a native view over the game where
-    // the channel starts it: 60 by 60 points at the middle of the left
-    // edge of the 320 by 480 point screen. The labels it hides a third or
-    // more of, by their paths: its place is the player's to change by a
-    // drag, so these are told, not failed.
+    // the game's SDK starts it: 60 by 60 points docked half off the middle
+    // of the left edge of the 320 by 480 point screen.
     public static Rect ChannelButton()
     {
-        return ChannelButton(ChannelButtonStart);
+        return ChannelButtonClearance.ButtonOnScreen(Screen.width, Screen.height);
     }
 
-    // The starting place the game's SDK gives the channel: a code of the
-    // channel's table (1 to 8: the corners and the middles of the edges,
-    // anything else the middle of the left edge).
-    public const int ChannelButtonStart = 0;
-
-    // The button at a starting place's code, in the screen's pixels with
+    // The button at a starting place's code of the channel's table (1 to
+    // 8: the corners and the middles of the edges, anything else the
+    // middle of the left edge), in the screen's pixels with
     // y upwards.
     public static Rect ChannelButton(int position)
     {
@@ -729,9 +733,11 @@ public static class LegibilityCheck
         return new Rect(x * scale, (h - top - s) * scale, s * scale, s * scale);
     }
 
+    // The labels the button hides a third or more of where it starts, by
+    // their paths.
     public static List<string> UnderChannelButton(GameObject root)
     {
-        return UnderChannelButton(root, ChannelButtonStart);
+        return UnderChannelButton(root, ChannelButton());
     }
 
     public static List<string> UnderChannelButton(GameObject root, int position)
@@ -808,6 +814,45 @@ public static class LegibilityCheck
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
         }
+        return null;
+    }
+
+    // A button's face (the widget on its node that takes its taps) a third
+    // or more of which a widget drawn after it hides: a widget not of the
+    // button and not a plate it lies on. The player cannot read the
+    // button, and his tap there goes to what covers it. A hollow frame
+    // drawn around the whole face that takes no taps shows it through its
+    // centre; the buttons of one ring or stack (a carousel's items, one
+    // node's children) stand over one another by design, the front one
+    // taking the tap.
+    private static string ControlCoveredBy(Shown control, List<Shown> widgets)
+    {
+        UIWidget face = control.widget;
+        if (face is UITextLabel || face.panel == null || !TakesTaps(face) || face.GetComponent(typeof(ButtonBase)) == null) return null;
+        Rect box = Overlap(control.rect, control.shown);
+        if (box.width <= 0 || box.height <= 0) return null;
+        Transform node = face.transform;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == face || o.widget is UITextLabel || o.widget.panel == null) continue;
+            if (o.widget.transform.IsChildOf(node) || node.IsChildOf(o.widget.transform) || !DrawnAfter(o.widget, face)) continue;
+            Transform other = ButtonNodeOf(o.widget.transform);
+            if (other != null && other != node && other.parent == node.parent) continue;
+            Rect r = Overlap(o.rect, o.shown);
+            UIAtlasSprite sprite = o.widget as UIAtlasSprite;
+            bool around = r.Contains(new Vector2(box.xMin, box.yMin)) && r.Contains(new Vector2(box.xMax, box.yMax));
+            if (around && sprite != null && sprite.type == UIImageBase.Type.Sliced && IsHollow(sprite) && !TakesTaps(o.widget)) continue;
+            Rect hidden = Overlap(r, box);
+            if (hidden.width * hidden.height >= box.width * box.height / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // The nearest node at or above t that is a button; none when no node is.
+    private static Transform ButtonNodeOf(Transform t)
+    {
+        for (; t != null; t = t.parent)
+            if (t.GetComponent(typeof(ButtonBase)) != null) return t;
         return null;
     }
 
