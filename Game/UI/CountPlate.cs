@@ -1,6 +1,8 @@
 // The plate under a count's words, the plate's parent label: drawn only
 // while that label has words to show, so an icon without a count shows no
-// bare plate.
+// bare plate. The plate hears its label's changes (its text set, the label
+// enabled or disabled), whichever code sets the count: the goods icon or a
+// window laying out its own.
 using NuvraEngine;
 
 public class CountPlate : MonoBehaviour
@@ -12,10 +14,14 @@ public class CountPlate : MonoBehaviour
     {
         plate = GetComponent<UIWidget>();
         label = transform.parent == null ? null : transform.parent.GetComponent<UITextLabel>();
+        if (label != null) label.shownChanged += Follow;
         Follow();
     }
 
-    public void Update() { Follow(); }
+    public void OnDestroy()
+    {
+        if (label != null) label.shownChanged -= Follow;
+    }
 
     private void Follow()
     {

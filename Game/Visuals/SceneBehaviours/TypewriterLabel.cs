@@ -1,6 +1,7 @@
 // Types a text into its label one visible character at a time. A markup
 // tag between square brackets is held back and shown whole when its
 // closing bracket comes, so colour codes never show half-typed.
+using System;
 using System.Collections;
 using NuvraEngine;
 
@@ -11,6 +12,21 @@ public class TypewriterLabel : MonoBehaviour
 
     public UITextLabel label;
     public string fullText = "";
+    // Whether the routine has a character still to show.
+    [NonSerialized] private bool running;
+
+    // True while the shown label is still typing its text in: what it
+    // shows then is not yet what it says.
+    public bool Typing { get { return running && label != null && gameObject.activeInHierarchy; } }
+
+    // Whether any shown label under the root is still typing.
+    public static bool AnyTyping(GameObject root)
+    {
+        if (root == null) return false;
+        foreach (TypewriterLabel t in root.GetComponentsInChildren<TypewriterLabel>())
+            if (t.Typing) return true;
+        return false;
+    }
 
     public void SetText(string text)
     {
@@ -26,6 +42,7 @@ public class TypewriterLabel : MonoBehaviour
         if (label == null) return;
         StopAllCoroutines();
         label.text = "";
+        running = true;
         StartCoroutine(TypeRoutineName);
     }
 
@@ -45,5 +62,6 @@ public class TypewriterLabel : MonoBehaviour
             }
             else pending += c;
         }
+        running = false;
     }
 }

@@ -53,6 +53,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         if (w == null || w.isDestroyed) return false;
         FubenAwardWindow award = w as FubenAwardWindow;
         if (award != null && award.IsOpen && !award.heroRoadMode && !award.IsAtRest()) return true;
+        if (w.HasObject && TypewriterLabel.AnyTyping(w.gameObject)) return true;
         return w.Settling;
     }
 
@@ -568,6 +569,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             if (Settling(opened)) errors.Add(type.Name + " was pictured before it came to rest");
+            errors.AddRange(HalfTyped(opened));
             if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
             CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup, onRole && !byWay && !isHome);
@@ -1026,6 +1028,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         string bar = CloseOutsideFrame(w);
         if (bar != null) kept.errors.Add(bar);
         if (Settling(w)) kept.errors.Add(w.GetType().Name + " was pictured before it came to rest");
+        kept.errors.AddRange(HalfTyped(w));
         firstReaches[w.GetType()] = kept;
     }
 

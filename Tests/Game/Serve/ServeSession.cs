@@ -21,7 +21,22 @@ public sealed class ServeSession : IDisposable
         ConfigFixture.Reset();
         ConfigFixture.UseGeneratedTables();
         net = new NetHarness(server.port);
+        RunClockOnRealTime();
         net.OpenReady();
+    }
+
+    // The server's role clock runs on real time, so the game's clock runs on
+    // with it from the test world's moment, as a player's does: held still,
+    // the client's copy of the server's time would stay at the login's
+    // moment while the server's went on, and a box or a wait granted from
+    // "now" on the server would lie ahead of the client for good. The
+    // network's waits keep the test world's still counter, so a loaded
+    // machine loses no request to its time-out.
+    private static void RunClockOnRealTime()
+    {
+        long from = TimeKit.NowMs;
+        Stopwatch run = Stopwatch.StartNew();
+        TimeKit.SetGameClock(delegate { return from + run.ElapsedMilliseconds; });
     }
 
     // A session logged in with the account and its player's data read.
@@ -122,11 +137,16 @@ public sealed class ServeSession : IDisposable
     // Frames until the server has answered n more requests than before.
     public void PumpServed(int before, int n, string what)
     {
-        Pump(delegate { return server.LinesStartingWith("SERVED ").Count >= before + n; }, what);
+        Pump(delegate { return Served >= before + n; }, what);
         net.PumpUntil(delegate { return false; }, 50);
     }
 
-    public int Served { get { return server.LinesStartingWith("SERVED ").Count; } }
+    // The requests the server has answered, less the connection's heartbeat
+    // pings, which come on the clock and not from the test.
+    public int Served
+    {
+        get { return server.LinesStartingWith("SERVED ").Count - server.LinesStartingWith("SERVED " + ProtocolLiterals.PingCommand + " ").Count; }
+    }
 
     public Player Me { get { return PlayerManager.GetInstance().player; } }
 

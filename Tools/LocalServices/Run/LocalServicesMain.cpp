@@ -257,8 +257,17 @@ int main(int argc, char** argv)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     const std::string resourceBase = "/res/" + std::to_string(options.resourceVersion) + "/";
+    // The game's own copies are the served tree itself (most runs): every
+    // bundle is as shipped, and none need be read or compared.
+    std::error_code same_ec;
+    const bool servedAsShipped = !options.shipped.empty() && fs::equivalent(options.resources, options.shipped, same_ec);
     for (const fs::path& file : files)
     {
+        if (servedAsShipped)
+        {
+            ++unchanged;
+            continue;
+        }
         std::string bytes;
         if (!ReadFile(file, bytes))
             continue;

@@ -69,6 +69,10 @@ public partial class UITextLabel : UIWidget
     [NonSerialized] protected Font mActiveTTF;
     // In enabledLabels: enabled and started.
     [NonSerialized] private bool mListed;
+    // Told when what the label shows changes: its text set to another, or
+    // the label enabled or disabled. A count's plate hears its label so, and
+    // needs no look at it each frame.
+    [NonSerialized] public Action shownChanged;
     [NonSerialized] protected string mProcessedText;
     [NonSerialized] protected float mDensity = 1f;
     [NonSerialized] protected bool mShouldBeProcessed = true;
@@ -172,12 +176,14 @@ public partial class UITextLabel : UIWidget
         set
         {
             if (mText == value) return;
+            bool changedText = false;
             if (string.IsNullOrEmpty(value))
             {
                 if (!string.IsNullOrEmpty(mText))
                 {
                     mText = "";
                     MarkAsChanged();
+                    changedText = true;
                 }
             }
             else if (!string.Equals(mText, value, StringComparison.Ordinal))
@@ -186,8 +192,10 @@ public partial class UITextLabel : UIWidget
                 // geometry is next needed, however often it was set before.
                 mText = value;
                 MarkAsChanged();
+                changedText = true;
             }
             if (autoResizeBoxCollider) ResizeCollider();
+            if (changedText && shownChanged != null) shownChanged();
         }
     }
 
@@ -524,6 +532,7 @@ public partial class UITextLabel : UIWidget
                 trueTypeFont = GameController.instance.uiFont as Font;
         }
         SetActiveFont(trueTypeFont);
+        if (shownChanged != null) shownChanged();
     }
 
     protected override void OnDisable()
@@ -532,6 +541,7 @@ public partial class UITextLabel : UIWidget
         enabledLabels.Remove(this);
         mListed = false;
         base.OnDisable();
+        if (shownChanged != null) shownChanged();
     }
 
     protected override void OnStart()

@@ -1236,6 +1236,11 @@ public partial class RoadProbe : MonoBehaviour
         return false;
     }
 
+    private static bool Typing(WindowBase w)
+    {
+        return w != null && !w.isDestroyed && w.HasObject && TypewriterLabel.AnyTyping(w.gameObject);
+    }
+
     private static bool Revealing(WindowBase w)
     {
         FubenAwardWindow award = w as FubenAwardWindow;
@@ -1316,6 +1321,8 @@ public partial class RoadProbe : MonoBehaviour
             if (Springing(w) && since < SettleFrames) continue;
             // A result screen still coming in has no button to tap yet.
             if (Revealing(w)) continue;
+            // Words still typing in are not yet what the window says.
+            if (Typing(w)) continue;
             // A shown list whose rows are laid out on the next frame is not
             // at rest: its rows are not there to read or tap yet.
             if (ListsReloading(w)) continue;
@@ -3315,7 +3322,7 @@ public partial class RoadProbe : MonoBehaviour
             if (w == null || w.isDestroyed) continue;
             int state = w.GetState();
             if (state == (int)WindowState.Opening || state == (int)WindowState.Closing) return w.GetType().Name + " opens or closes";
-            if (Springing(w) || Revealing(w) || ListsReloading(w)) return w.GetType().Name + " moves";
+            if (Springing(w) || Revealing(w) || ListsReloading(w) || Typing(w)) return w.GetType().Name + " moves";
         }
         return null;
     }

@@ -4,8 +4,9 @@
 // its picture inside the quality's frame, a prop of quality 5 counted
 // 1,000,000 with its glow, a piece of equipment with its bonus, a prop
 // prize of 15, an equipment prize, an icon only reset, and a star soul in
-// use, drawn by an icon that showed a card before. It checks what each shows and captures the frame against its
-// golden. It logs one line per check and a summary.
+// use, drawn by an icon that showed a card before. It checks what each shows,
+// that each count's plate follows its count as it is set, and captures the
+// frame against its golden. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -22,6 +23,12 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
         icon.transform.localPosition = new Vector3(-200 + (i % 3) * 200, 150 - (i / 3) * 250, 0);
         icon.Reset();
         return icon;
+    }
+
+    private static bool Plated(GoodsIconButton icon)
+    {
+        Transform plate = icon.countLabel.transform.Find("Plate");
+        return plate != null && plate.GetComponent<UIWidget>().enabled;
     }
 
     private static int Glows(GoodsIconButton icon)
@@ -62,6 +69,17 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
         Check(Glows(empty) == 0 && empty.countLabel.text == "" && empty.frameSprite.spriteName == "",
             "the icon only reset shows no glow, count or frame");
         Check(Glows(equipPrize) == 1, "the quality-3 equipment prize glows too");
+
+        // A count's plate comes and goes with the count's words as they are
+        // set, before any frame has passed: by the icon's setters, and by a
+        // window writing the label itself.
+        Check(Plated(prop) && Plated(prize) && Plated(card) && !Plated(empty),
+            "the counted icons have their plates, the one without a count none");
+        string count = prize.countLabel.text;
+        prize.countLabel.text = " ";
+        bool gone = !Plated(prize);
+        prize.countLabel.text = count;
+        Check(gone && Plated(prize), "a count written blank takes its plate away at once, and written again brings it back");
 
         // The card's back lies over its picture with a clear centre.
         Check(card.frameSprite.spriteName == GoodsIconButton.OverPictureFramePrefix + 5 && card.frameSprite.depth > card.pictureWidget.depth
