@@ -1391,7 +1391,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // of the menu's windows (shared out by the time each took last measured)
 // and of the windows those open, and draws those and a quarter of the rest; the share that reaches a dungeon's preparation or a
 // mission's start fights there.
-// Two more runs stand on role-state runs, each drawing only the windows of
+// Three more runs stand on role-state runs, each drawing only the windows of
 // a state the four shares' role does not stand in, which the shares draw
 // from their prefabs; the gestures are not played on them.
 // In season (its parameter 0) it draws the windows of the seasons the
@@ -1405,6 +1405,11 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // spare, cards to pass on and to learn from, a beast that can evolve, a
 // piece of the fifth quality): on the same role with the fields of
 // Tests/Game/Gallery/raised.terms in place of its own.
+// The cup taking entries (its parameter 6), it draws the windows of the
+// cup's entry phase and of the login's start-up in the spring festival's
+// hours (the festival's board, then the login ladder's tip): on the same
+// role, its clock in those hours, on the server of
+// Tests/Game/Gallery/cup-entries.terms.
 struct RoleStateRun
 {
     int param;
@@ -1440,9 +1445,22 @@ static std::string InSeasonRole(std::string role)
     return role;
 }
 
+// The seeded role's record on the clock of a Monday at 12:30 (UTC+8),
+// inside the spring festival's midday hours (and so with the temporary
+// store that clock opens, empty).
+static std::string CupEntriesRole(std::string role)
+{
+    const std::string with = "{new_role_with, #{";
+    const size_t at = role.find(with);
+    if (at != std::string::npos)
+        role.insert(at + with.size(), "clock_ms => 1704083400000, temp_items => [], ");
+    return role;
+}
+
 static const RoleStateRun RoleStateRuns[] = {
     {0, "InSeason", "NUVRA_GALLERY_SEASONS", "in-season.terms", InSeasonRole, true, "in-season"},
     {5, "Raised", "NUVRA_GALLERY_RAISED", "raised.terms", nullptr, false, "raised"},
+    {6, "CupEntries", "NUVRA_GALLERY_CUP", "cup-entries.terms", CupEntriesRole, false, "cup-entries"},
 };
 
 static const RoleStateRun* RoleStateRunOf(int param)
@@ -1609,6 +1627,7 @@ INSTANTIATE_TEST_SUITE_P(Quarters, SeededRoleGallery, ::testing::Values(1, 2, 3,
                          });
 INSTANTIATE_TEST_SUITE_P(Seasons, SeededRoleGallery, ::testing::Values(RoleStateRuns[0].param), RoleStateRunName);
 INSTANTIATE_TEST_SUITE_P(Raised, SeededRoleGallery, ::testing::Values(RoleStateRuns[1].param), RoleStateRunName);
+INSTANTIATE_TEST_SUITE_P(Cups, SeededRoleGallery, ::testing::Values(RoleStateRuns[2].param), RoleStateRunName);
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 

@@ -1,7 +1,8 @@
 // The gallery's role-state runs: each a run of its own, on the seeded role
 // in a state the shares' role does not stand in (the server in season, the
-// role grown further), which draws only the windows that state opens and
-// the shares draw from their prefabs. A run is named by its flag, which
+// role grown further, the cup taking its entries), which draws only the
+// windows that state opens and the shares draw from their prefabs. A run
+// is named by its flag, which
 // the road sets together with the run's own rules, read before the seeded
 // role's (Tests/Game/EndToEnd/RoadTests.cxx's role-state runs); it presses
 // only the menu's controls that lead to its windows and, below them, only
@@ -63,7 +64,9 @@ public partial class WindowGalleryDriver
     // them, the windows it draws, its way to the alchemy's results, the
     // start-up's windows and its fights. Raised: the menu's controls, no
     // window's below them, the windows it draws and its ways, which take
-    // the place of the other runs'.
+    // the place of the other runs'. The cup taking entries: the menu's
+    // control, the cup's door below it, the windows it draws and the
+    // start-up's windows.
     private static RoleStateRun[] RoleStateRuns
     {
         get
@@ -77,6 +80,10 @@ public partial class WindowGalleryDriver
                     fights = (driver, windows) => driver.SeasonFights(windows),
                 },
                 new RoleStateRun(RaisedFlag, RaisedMenuControls, RaisedHosts, RaisedWindows) { addWays = AddRaisedWays },
+                new RoleStateRun(CupFlag, CupMenuControls, CupHosts, CupWindows)
+                {
+                    beforeTheMenu = (driver, windows) => driver.PictureTheCupsStartUp(windows),
+                },
             });
         }
     }

@@ -58,10 +58,12 @@ public partial class WindowGalleryDriver
     // The festival's board: a role above the notices' level goes from the
     // login's end to the notice chain, and the board due this login comes
     // with the first menu after it, in the menu's place as it begins. The
-    // menu is opened as the gallery's way back opens it; once nothing is
-    // awaited or loading, what stands open besides the menu is pictured as
-    // it came, and the gallery shows each so. The gallery's way back then
-    // finds the board gone from the next menu's begin.
+    // login's refresh is waited out first: a menu begun before its end
+    // would open the board only for the notices the end brings to close
+    // it. The menu is then opened as the gallery's way back opens it; once
+    // nothing is awaited or loading, what stands open besides the menu is
+    // pictured as it came, and the gallery shows each so. The gallery's way
+    // back then finds the board gone from the next menu's begin.
     private IEnumerator PictureTheStartUp(WindowManager windows)
     {
         if (windows == null) yield break;
@@ -69,17 +71,21 @@ public partial class WindowGalleryDriver
         LegibilityCheck.LoadRecipes(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadTexts(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
-        windows.OpenMainWindow();
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && PlayerManager.GetInstance().refreshRunning; f++) yield return null;
+        if (PlayerManager.GetInstance().refreshRunning)
+            Debug.Log(tag + "the login's refresh had not ended after " + (int)wall.Elapsed.TotalSeconds + " s; the menu is opened over it");
+        windows.OpenMainWindow();
+        wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
         {
             yield return null;
             MainMenuWindow menu = windows.mainMenuWindow;
             bool begun = (menu != null && !menu.isDestroyed && menu.runBegins > 0) || OpenWindows(windows).Exists(w => w is BulletinListWindow);
-            // A season's window the start-up opens (the festival's board,
-            // over the menu it closes) is waited for until its begin has run,
+            // A run's window the start-up opens (the festival's board, over
+            // the menu it closes) is waited for until its begin has run,
             // however many frames its open takes.
-            bool opening = OpenWindows(windows).Exists(w => SeasonWindows.Contains(w.GetType().Name) && !Begun(w));
+            bool opening = OpenWindows(windows).Exists(w => RoleState.windows.Contains(w.GetType().Name) && !Begun(w));
             quiet = begun && !opening && !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
         }
         List<string> came = new List<string>();

@@ -1,0 +1,76 @@
+// The gallery while the cup takes its entries: a run of its own
+// (NUVRA_GALLERY_CUP) on a server whose cup is in its entry phase, whose
+// login says the bulletins' board is due and whose ladder's entry at the
+// count waits, on a role whose clock stands in the spring festival's hours.
+// It draws only the windows that state opens, which the other runs draw
+// from their prefabs: the spring festival's board that the first menu
+// after the login opens, the login ladder's tip that the next menu's begin
+// opens once the board has gone, and the cup's opponents that the cup's
+// door's enter opens. To stay short it presses only the arena's control
+// and, below it, only the cup's door's controls.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class WindowGalleryDriver
+{
+    private const string CupFlag = "NUVRA_GALLERY_CUP";
+
+    // The menu's controls pressed while the cup takes its entries: the
+    // arena's, which leads to the cup's door.
+    private static readonly HashSet<string> CupMenuControls = new HashSet<string> { MainMenuWindow.ArenaButton };
+
+    // The windows whose controls are pressed, down from the menu's: the
+    // cup's door, whose enter leads to the opponents. The opponents' own
+    // controls are fights, and are not pressed.
+    private static readonly HashSet<string> CupHosts = new HashSet<string> { "PvpCupEntryWindow" };
+
+    // The windows drawn while the cup takes its entries.
+    private static readonly HashSet<string> CupWindows = new HashSet<string>
+    {
+        "SpringFestivalBulletinWindow", "TimeActivityTipWindow", "PvpCupOpponentsWindow",
+    };
+
+    // The login's start-up: the festival's board with the first menu, then
+    // the ladder's tip with the next menu's begin, each pictured as it came.
+    private IEnumerator PictureTheCupsStartUp(WindowManager windows)
+    {
+        IEnumerator board = PictureTheStartUp(windows);
+        while (board.MoveNext()) yield return board.Current;
+        if (windows == null) yield break;
+        IEnumerator tip = PictureTheNextBegin(windows);
+        while (tip.MoveNext()) yield return tip.Current;
+    }
+
+    // The menu opened again once the board is pictured: its begin, with no
+    // board due any more, considers the ladder's tip (once a login). Once
+    // it has and nothing is awaited or loading, the run's windows standing
+    // open are pictured as they came.
+    private IEnumerator PictureTheNextBegin(WindowManager windows)
+    {
+        MainMenuWindow earlier = windows.mainMenuWindow;
+        int begunBefore = earlier != null && !earlier.isDestroyed ? earlier.runBegins : 0;
+        windows.OpenMainWindow();
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
+        {
+            yield return null;
+            MainMenuWindow menu = windows.mainMenuWindow;
+            bool begun = PlayerManager.GetInstance().activityTipShown ||
+                         (menu != null && !menu.isDestroyed && menu.runBegins > (menu == earlier ? begunBefore : 0));
+            bool opening = OpenWindows(windows).Exists(w => CupWindows.Contains(w.GetType().Name) && !Begun(w));
+            quiet = begun && !opening && !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
+        }
+        List<string> came = new List<string>();
+        foreach (WindowBase w in OpenWindows(windows))
+        {
+            if (w is MainMenuWindow || !Begun(w) || !CupWindows.Contains(w.GetType().Name) || cameWith.ContainsKey(w.GetType())) continue;
+            came.Add(w.GetType().Name);
+            cameWith[w.GetType()] = "the next menu's begin after the login's board";
+            IEnumerator picturing = PictureHeard(w);
+            while (picturing.MoveNext()) yield return picturing.Current;
+        }
+        Debug.Log(tag + "the next menu's begin after the login's board brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing"));
+    }
+}
