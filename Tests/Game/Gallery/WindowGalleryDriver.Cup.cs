@@ -5,9 +5,11 @@
 // It draws only the windows that state opens, which the other runs draw
 // from their prefabs: the spring festival's board that the first menu
 // after the login opens, the login ladder's tip that the next menu's begin
-// opens once the board has gone, and the cup's opponents that the cup's
-// door's enter opens. To stay short it presses only the arena's control
-// and, below it, only the cup's door's controls.
+// opens once the board has gone, the cup's opponents that the cup's door's
+// enter opens, and a sweep's awards with the cup, which come once the
+// cup's door has asked for its state. To stay short it presses only the
+// arena's and the missions' controls and, below them, only the controls of
+// the cup's door and of the missions' screens down to a mission's join.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -19,18 +21,45 @@ public partial class WindowGalleryDriver
 
     // The menu's controls pressed while the cup takes its entries: the
     // arena's, which leads to the cup's door.
-    private static readonly HashSet<string> CupMenuControls = new HashSet<string> { MainMenuWindow.ArenaButton };
+    private static readonly HashSet<string> CupMenuControls = new HashSet<string> { MainMenuWindow.ArenaButton, MainMenuWindow.MissionButton };
 
     // The windows whose controls are pressed, down from the menu's: the
-    // cup's door, whose enter leads to the opponents. The opponents' own
-    // controls are fights, and are not pressed.
-    private static readonly HashSet<string> CupHosts = new HashSet<string> { "PvpCupEntryWindow" };
+    // cup's door, whose enter leads to the opponents, and the missions'
+    // screen and its chapter's map, whose rows lead to a mission's join.
+    // The opponents' own controls are fights, and are not pressed.
+    private static readonly HashSet<string> CupHosts = new HashSet<string> { "PvpCupEntryWindow", "MissionWindow", "MissionChapterWindow" };
 
     // The windows drawn while the cup takes its entries.
     private static readonly HashSet<string> CupWindows = new HashSet<string>
     {
-        "SpringFestivalBulletinWindow", "TimeActivityTipWindow", "PvpCupOpponentsWindow",
+        "SpringFestivalBulletinWindow", "TimeActivityTipWindow", "PvpCupOpponentsWindow", "CupSweepAwardWindow",
     };
+
+    // The run's one way, a sweep the player leaves running to look in on
+    // the cup: a mission's join starts a sweep (the cup the menu's presses
+    // asked for being on, the start asks first, and its confirm leaves the
+    // cup for the sweep); the menu's arena opens the cup's door, which asks
+    // for the cup's state again, and its information; the menu's missions
+    // then show the sweep, stopped before its first run ends, and its
+    // result's close shows its awards with the cup. They are collected
+    // (the cup being on, the collect asks first) so that no sweep is left
+    // running. The other runs' ways lead to windows they draw.
+    private static void AddCupWays(List<DeepWay> ways)
+    {
+        ways.Clear();
+        ways.Add(new DeepWay(typeof(CupSweepAwardWindow), typeof(MissionJoinWindow))
+                     .Named(typeof(MissionJoinWindow), MissionDetailPanel.SweepPrefix, Lead.Opens)
+                     .Named(typeof(SweepNumberWindow), SweepNumberWindow.StartName, Lead.Taps)
+                     .NamedIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Taps)
+                     .Menu(MainMenuWindow.ArenaButton)
+                     .Tap(typeof(PvpCupEntryWindow), "Content/info", Lead.Taps)
+                     .Menu(MainMenuWindow.MissionButton)
+                     .Named(typeof(SweepMainWindow), SweepMainWindow.StopName, Lead.Taps)
+                     .NamedIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Taps)
+                     .Named(typeof(SweepResultWindow), SweepResultWindow.CloseName, Lead.Opens)
+                     .AfterwardsNamed(typeof(CupSweepAwardWindow), CupSweepAwardWindow.CollectName, Lead.Taps)
+                     .AfterwardsIfShown(typeof(MessageWindow), MessageWindow.ConfirmName, Lead.Taps));
+    }
 
     // The login's start-up: the festival's board with the first menu, then
     // the ladder's tip with the next menu's begin, each pictured as it came.

@@ -32,6 +32,10 @@ public partial class WindowGalleryDriver
         public Func<WindowGalleryDriver, WindowManager, IEnumerator> beforeTheMenu;
         // After the shares' fights: the run's own.
         public Func<WindowGalleryDriver, WindowManager, IEnumerator> fights;
+        // Whether the shares' fights are fought where the run's presses
+        // reach their starts (a run that reaches a mission's join for its
+        // own way takes none of them).
+        public bool sharesFights = true;
 
         public RoleStateRun(string flag, HashSet<string> menuControls, HashSet<string> hosts, HashSet<string> windows)
         {
@@ -65,8 +69,9 @@ public partial class WindowGalleryDriver
     // start-up's windows and its fights. Raised: the menu's controls, no
     // window's below them, the windows it draws and its ways, which take
     // the place of the other runs'. The cup taking entries: the menu's
-    // control, the cup's door below it, the windows it draws and the
-    // start-up's windows.
+    // controls, the cup's door and the missions' screens below them, the
+    // windows it draws, its way to a sweep's awards, which takes the place
+    // of the other runs', and the start-up's windows.
     private static RoleStateRun[] RoleStateRuns
     {
         get
@@ -82,6 +87,8 @@ public partial class WindowGalleryDriver
                 new RoleStateRun(RaisedFlag, RaisedMenuControls, RaisedHosts, RaisedWindows) { addWays = AddRaisedWays },
                 new RoleStateRun(CupFlag, CupMenuControls, CupHosts, CupWindows)
                 {
+                    addWays = AddCupWays,
+                    sharesFights = false,
                     beforeTheMenu = (driver, windows) => driver.PictureTheCupsStartUp(windows),
                 },
             });
@@ -120,6 +127,15 @@ public partial class WindowGalleryDriver
     {
         RoleStateRun here = RoleState;
         if (here != null && here.addWays != null) here.addWays(ways);
+    }
+
+    private static bool TheSharesFightsHere
+    {
+        get
+        {
+            RoleStateRun here = RoleState;
+            return here == null || here.sharesFights;
+        }
     }
 
     private IEnumerator RoleStateStep(Func<WindowGalleryDriver, WindowManager, IEnumerator> step, WindowManager windows)

@@ -72,9 +72,11 @@ public partial class WindowGalleryDriver
         LegibilityCheck.LoadTexts(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && PlayerManager.GetInstance().refreshRunning; f++) yield return null;
-        if (PlayerManager.GetInstance().refreshRunning)
-            Debug.Log(tag + "the login's refresh had not ended after " + (int)wall.Elapsed.TotalSeconds + " s; the menu is opened over it");
+        // The notices its end opens are let come in before the menu is asked for.
+        Func<bool> refreshing = () => PlayerManager.GetInstance().refreshRunning || windows.StackedWindowsLoading || Awaiting();
+        for (int f = 0; StillWaiting(f, wall) && refreshing(); f++) yield return null;
+        if (refreshing())
+            Debug.Log(tag + "the login's refresh and what its end opens had not come in after " + (int)wall.Elapsed.TotalSeconds + " s; the menu is opened over them");
         windows.OpenMainWindow();
         wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
