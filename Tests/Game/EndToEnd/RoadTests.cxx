@@ -8941,7 +8941,10 @@ std::vector<WindowRoadRow> FoldedRoads()
         },
         "GameSettingWindow.settled.1");
     std::vector<std::string> sweepShown = fromTheCup.expected;
+    // The award window is at rest once its countdown of the cup's phase
+    // shows (the phase's half hour, some seconds gone).
     for (const char* line : {"probe: shown PointsText \"Cup points: 0\" in CupSweepAwardWindow.open.1",
+                             "probe: shown Countdown \"2",
                              "probe: shown Text \"The cup is still on or awards are waiting. Collect now and end the sweep?\" in MessageWindow.open.2",
                              "cup sweep award: collected"})
         sweepShown.push_back(line);
