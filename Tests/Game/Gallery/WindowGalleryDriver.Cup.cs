@@ -102,4 +102,24 @@ public partial class WindowGalleryDriver
         }
         Debug.Log(tag + "the next menu's begin after the login's board brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing"));
     }
+
+    // The herald's crossing, the role's mission in progress in season: the
+    // menu's missions lead onto its road, whose go runs its PvP point; the
+    // cup, asked for there, counts its phase down, and its notice shows over
+    // the road, pictured as it comes with the walk (it goes by itself after
+    // its seconds). The road then walks on to its end and is left.
+    private IEnumerator TheHeraldsRoad(WindowManager windows)
+    {
+        string missions;
+        if (!menuOpeners.TryGetValue(typeof(MissionMainWindow), out missions))
+        {
+            Debug.Log(tag + "the herald's road: the menu's " + MainMenuWindow.MissionButton + " did not lead onto a road");
+            yield break;
+        }
+        InnerOpener toTheRoad = new InnerOpener { menuControl = missions, first = typeof(MissionMainWindow) };
+        IEnumerator road = Fight(windows, toTheRoad, typeof(MissionMainWindow), MissionMainWindow.GoName, null);
+        while (road.MoveNext()) yield return road.Current;
+        IEnumerator home = Restore(windows, null);
+        while (home.MoveNext()) yield return home.Current;
+    }
 }

@@ -4,10 +4,12 @@
 // those seasons open, which the other runs, on a server between seasons,
 // draw from their prefabs: the festival's board that the login's start-up
 // opens over the menu, the arena's finals with a match's guess, its award
-// and a fought match, and the cup's final fought to its result and its
-// champion's awards. Its role is at VIP 11, so that its notices list the
-// alchemy (its question and its ten uses' results) and the ladder
-// hegemony, which the other runs' role, at VIP 1, does not see. To stay
+// and a fought match, the cup's notice over the road of the role's mission
+// in progress, whose PvP point asks for the cup, and the cup's final
+// fought to its result and its champion's awards. Its role is at VIP 11,
+// so that its notices list the alchemy (its question and its ten uses'
+// results) and the ladder hegemony, which the other runs' role, at VIP 1,
+// does not see. To stay
 // short it presses only the menu's controls that lead there and, below
 // them, only the controls of the windows on the way.
 using System;
@@ -17,11 +19,12 @@ using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
-    // The menu's controls pressed in season: the arena's cup door and the
-    // competitions' hall.
+    // The menu's controls pressed in season: the arena's cup door, the
+    // competitions' hall, the notices and the missions (the mission in
+    // progress's road).
     private static readonly HashSet<string> SeasonMenuControls = new HashSet<string>
     {
-        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton, MainMenuWindow.NoticesButton,
+        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton, MainMenuWindow.NoticesButton, MainMenuWindow.MissionButton,
     };
 
     // The windows whose controls are pressed in season, down from the
@@ -43,6 +46,7 @@ public partial class WindowGalleryDriver
         "ArenaFinalsWindow", "ArenaGuessWindow", "GuessAwardWindow", "ArenaReplayWindow",
         "PvpCupInfoWindow", "PvpResultWindow", "PvpAwardWindow",
         "AlchemyBuyTipWindow", "AlchemyContentAddWindow", "NoticeLadderHegemoneyWindow",
+        "PvpCupNoticeWindow",
     };
 
     // The alchemy's ten uses, confirmed on its question: the results' list
@@ -102,11 +106,14 @@ public partial class WindowGalleryDriver
         Debug.Log(tag + "the first menu after the login brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing") + " in its place");
     }
 
-    // The arena's finals' matches, and the cup's final fought from its
-    // lineup's fight: its result and the champion's awards come with the
-    // fight.
+    // The herald's road, whose PvP point announces the cup (before its
+    // final is fought), the arena's finals' matches, and the cup's final
+    // fought from its lineup's fight: its result and the champion's awards
+    // come with the fight.
     private IEnumerator SeasonFights(WindowManager windows)
     {
+        IEnumerator herald = TheHeraldsRoad(windows);
+        while (herald.MoveNext()) yield return herald.Current;
         IEnumerator matches = TheFinalsMatches(windows);
         while (matches.MoveNext()) yield return matches.Current;
         IEnumerator final = Fight(windows, typeof(BattleLineupWindow), BattleLineupWindow.FightName);
