@@ -104,22 +104,55 @@ public partial class WindowGalleryDriver
     }
 
     // The herald's crossing, the role's mission in progress in season: the
-    // menu's missions lead onto its road, whose go runs its PvP point; the
-    // cup, asked for there, counts its phase down, and its notice shows over
-    // the road, pictured as it comes with the walk (it goes by itself after
-    // its seconds). The road then walks on to its end and is left.
+    // menu's missions lead onto its road, whose go, once the road is free,
+    // runs its PvP point; the cup, asked for there, counts its phase down,
+    // and its notice shows over the road. It goes by itself after its
+    // seconds, and is pictured as it comes; then the road is left, its
+    // mission still in progress.
     private IEnumerator TheHeraldsRoad(WindowManager windows)
     {
-        string missions;
-        if (!menuOpeners.TryGetValue(typeof(MissionMainWindow), out missions))
+        const string way = "the menu's " + MainMenuWindow.MissionButton + " (the mission in progress's road), then MissionMainWindow's " + MissionMainWindow.GoName;
+        IEnumerator back = Restore(windows, null);
+        while (back.MoveNext()) yield return back.Current;
+        MainMenuWindow menu = Home(windows) as MainMenuWindow;
+        if (menu == null) yield break;
+        IEnumerator ready = UntilReady(menu, MainMenuWindow.MissionButton);
+        while (ready.MoveNext()) yield return ready.Current;
+        PressMenuControlTold(menu, MainMenuWindow.MissionButton);
+        // The road's scene loads before its window stands: the road is
+        // waited for until it is free for the player's go.
+        MissionMainWindow hud = null;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && hud == null; f++)
         {
-            Debug.Log(tag + "the herald's road: the menu's " + MainMenuWindow.MissionButton + " did not lead onto a road");
-            yield break;
+            yield return null;
+            MissionMainWindow standing = windows.FindWindow<MissionMainWindow>();
+            if (standing != null && Begun(standing) && RoadFree(standing)) hud = standing;
         }
-        InnerOpener toTheRoad = new InnerOpener { menuControl = missions, first = typeof(MissionMainWindow) };
-        IEnumerator road = Fight(windows, toTheRoad, typeof(MissionMainWindow), MissionMainWindow.GoName, null);
-        while (road.MoveNext()) yield return road.Current;
+        string go = hud == null ? null : Controls(hud).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.GoName);
+        HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+        WindowBase notice = null;
+        if (go != null && Tap(hud, go))
+        {
+            IEnumerator waiting = NewWindow(windows, before, typeof(PvpCupNoticeWindow), w => notice = w);
+            while (waiting.MoveNext()) yield return waiting.Current;
+        }
+        Debug.Log(tag + "the herald's road: " + way + (hud == null ? ": the road did not stand free" : notice != null ? " opens PvpCupNoticeWindow" : " did not open PvpCupNoticeWindow"));
+        if (notice != null)
+        {
+            IEnumerator picturing = PictureFightWindow(notice, way, new List<string>());
+            while (picturing.MoveNext()) yield return picturing.Current;
+        }
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
+    }
+
+    // The road takes the player's go: entered, not walking or busy with a
+    // point, nothing locking the screen.
+    private static bool RoadFree(MissionMainWindow hud)
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        return road != null && road.entered && !road.busy && hud.IsOpen && (road.roadView == null || !road.roadView.walking) &&
+               (MaskWindow.instance == null || !MaskWindow.instance.IsLocked);
     }
 }

@@ -19,12 +19,11 @@ using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
-    // The menu's controls pressed in season: the arena's cup door, the
-    // competitions' hall, the notices and the missions (the mission in
-    // progress's road).
+    // The menu's controls pressed in season: the arena's cup door and the
+    // competitions' hall.
     private static readonly HashSet<string> SeasonMenuControls = new HashSet<string>
     {
-        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton, MainMenuWindow.NoticesButton, MainMenuWindow.MissionButton,
+        MainMenuWindow.ArenaButton, MainMenuWindow.HallButton, MainMenuWindow.NoticesButton,
     };
 
     // The windows whose controls are pressed in season, down from the
