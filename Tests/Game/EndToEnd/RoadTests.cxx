@@ -1398,8 +1398,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // other four see between seasons and of the notices listed from VIP 10 and
 // 11: on the same role at VIP 11, with two more of the server's roles for
 // the arena's finals, on the server's seasons of
-// Tests/Game/Gallery/in-season.terms and the role's clock on the double
-// seventh's days.
+// Tests/Game/Gallery/in-season.terms (whose role's mission in progress is
+// the road on which the cup is announced) and the role's clock on the
+// double seventh's days.
 // Raised (its parameter 5), it draws the windows that stand past a role
 // grown further than the shares' (a card that can advance and one to
 // spare, cards to pass on and to learn from, a beast that can evolve, a
