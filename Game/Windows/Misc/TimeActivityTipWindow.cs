@@ -1,8 +1,9 @@
 // A notice of the login ladder: the sentence with the ladder's count and the
-// picture of the card its entry at that count gives, and one button that
-// leads to the login awards, which ask for their data first. The notice
-// stays open under them. A count without an entry, or an entry without a
-// card among its prizes' first, shows the sentence with no picture.
+// picture of the first prize its entry at that count gives, and one button
+// that leads to the login awards, which ask for their data first. The
+// notice stays open under them. A card shows its picture; another prize
+// (gems, an item) its icon with its name and amount under it. A count
+// without an entry, or an entry without prizes, shows the sentence alone.
 //
 // It is a login notice: the main menu's first begin of a login opens it,
 // before the notice chain, when the ladder's entry at the count waits to
@@ -19,7 +20,15 @@ public class TimeActivityTipWindow : WindowBase
 
     public UITextLabel textLabel;
     public UITextureImage pictureWidget;
+    // The name and amount of a prize that is not a card.
+    public UITextLabel prizeLabel;
     [NonSerialized] public int shownCardSid;
+    [NonSerialized] public string shownIconPath;
+
+    // A card's picture stands upright; another prize's icon is square.
+    public const int CardWidth = 128;
+    public const int CardHeight = 192;
+    public const int IconSide = 96;
 
     private static readonly Action<TotalLoginWindow> OpenAwards = delegate(TotalLoginWindow w) { w.Init(); };
 
@@ -30,15 +39,23 @@ public class TimeActivityTipWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // Entry n - 1's first prize, or null when there is none.
+    public static PrizeSample FirstPrizeAt(TimeActivityRecord[] entries, int n)
+    {
+        if (entries == null || n < 1 || n > entries.Length) return null;
+        TimeActivityRecord e = entries[n - 1];
+        if (e == null || e.prizes == null || e.prizes.Length == 0) return null;
+        return e.prizes[0];
+    }
+
+    public static bool IsCard(PrizeSample p) { return p != null && (p.type == PrizeSample.TypeCard || p.type == PrizeSample.TypeCard2); }
+
     // The card sid of entry n - 1's first prize, or 0 when there is none or
     // it is not a card.
     public static int CardSidAt(TimeActivityRecord[] entries, int n)
     {
-        if (entries == null || n < 1 || n > entries.Length) return 0;
-        TimeActivityRecord e = entries[n - 1];
-        if (e == null || e.prizes == null || e.prizes.Length == 0 || e.prizes[0] == null) return 0;
-        PrizeSample p = e.prizes[0];
-        if (p.type != PrizeSample.TypeCard && p.type != PrizeSample.TypeCard2) return 0;
+        PrizeSample p = FirstPrizeAt(entries, n);
+        if (!IsCard(p)) return 0;
         return CardSampleManager.GetInstance().IsRowMissing(p.sid) ? 0 : p.sid;
     }
 
@@ -47,12 +64,33 @@ public class TimeActivityTipWindow : WindowBase
         TimeActivityManager activities = TimeActivityManager.GetInstance();
         int n = activities.GetCounter();
         if (textLabel != null) textLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TextKey, n.ToString());
+        PrizeSample prize = FirstPrizeAt(activities.GetEntries(), n);
         shownCardSid = CardSidAt(activities.GetEntries(), n);
+        shownIconPath = null;
+        if (prizeLabel != null) prizeLabel.text = "";
+        if (shownCardSid != 0)
+        {
+            Card card = CardManager.GetInstance().CreateCardBySid(shownCardSid);
+            ShowPicture(PicturePrefix + card.GetIconId(), CardWidth, CardHeight);
+            return;
+        }
+        if (prize == null || IsCard(prize))
+        {
+            if (pictureWidget != null) pictureWidget.gameObject.SetActive(false);
+            return;
+        }
+        if (prizeLabel != null) prizeLabel.text = prize.GetName() + " " + GoodsIconButton.CountMark + prize.num;
+        shownIconPath = prize.GetIconPath();
+        ShowPicture(shownIconPath, IconSide, IconSide);
+    }
+
+    private void ShowPicture(string path, int width, int height)
+    {
         if (pictureWidget == null) return;
-        pictureWidget.gameObject.SetActive(shownCardSid != 0);
-        if (shownCardSid == 0) return;
-        Card card = CardManager.GetInstance().CreateCardBySid(shownCardSid);
-        ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureWidget);
+        pictureWidget.gameObject.SetActive(true);
+        pictureWidget.width = width;
+        pictureWidget.height = height;
+        ResourcesManager.get_Instance().LoadBundle(path, pictureWidget);
         pictureWidget.transform.localScale = Vector3.one;
     }
 

@@ -17,12 +17,17 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
     public const string PreviousName = "previous";
     public const int Pages = 3;
     public const int GuideStep = PvpCupFightWindow.GuideStep;
+    // The player's own power reads apart from the opponent's on the page.
+    public const string OwnPowerKey = "pvp_cup_own_power";
+    public const string PointsKey = "pvp_cup_points_figure";
 
     // The page the pager starts on, counted from 1.
     public int firstPage = 1;
     public PvpCupEntryPageView pager;
     public ProgressBarBase pointsBar;
     public UITextLabel ownPowerLabel;
+    // The points beside their bar, held over the most.
+    public UITextLabel pointsLabel;
     public UITextLabel phaseLabel;
     public UITextLabel runningLabel;
     public UITextLabel endedLabel;
@@ -65,7 +70,7 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
 
     public void OnPagesLoaded()
     {
-        SetText(ownPowerLabel, PvpCupFightWindow.PowerText(PvpCupFightWindow.OwnPower()));
+        SetText(ownPowerLabel, TextTableManager.GetInstance().GetTextWithOneArg(OwnPowerKey, PvpCupFightWindow.OwnPower()));
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsGuideOver()) guide.FinishSubGuideStep(GuideStep);
         MaskWindow.Unlock();
@@ -74,7 +79,20 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
     public void RefreshPoints()
     {
         Player me = Me;
-        if (pointsBar != null && me != null) pointsBar.SetValues(me.resource2, me.resource2Max);
+        if (me == null) return;
+        if (pointsBar != null) pointsBar.SetValues(me.resource2, me.resource2Max);
+        SetText(pointsLabel, TextTableManager.GetInstance().GetTextWithTwoArgs(PointsKey, me.resource2, me.resource2Max));
+    }
+
+    // The points bar eases to its share: until it stands there it shows
+    // another figure than its caption's.
+    public override bool Settling
+    {
+        get
+        {
+            if (pointsBar == null || pointsBar.slider == null || pointsBar.GetMax() == 0f) return false;
+            return Mathf.Abs(pointsBar.slider.value - pointsBar.Ratio()) > 0.01f;
+        }
     }
 
     public override void OnCountdownTick()

@@ -322,11 +322,13 @@ public class PvpUseWindow : WindowBase
         }
     }
 
-    // The fight window under this one shows the new points.
+    // The fight window or the opponents under this one show the new points.
     public void RefreshFightWindows()
     {
         WindowBase under = GetPreviousWindow();
         PvpCupFightWindow fight = under as PvpCupFightWindow;
         if (fight != null) fight.RefreshPoints();
+        PvpCupOpponentsWindow opponents = under as PvpCupOpponentsWindow;
+        if (opponents != null) opponents.RefreshPoints();
     }
 }

@@ -129,6 +129,17 @@ public class CupSweepAwardWindow : WindowBase
 
     private static string TwoDigits(int n) { return n <= 9 ? Pad + n : n.ToString(CultureInfo.InvariantCulture); }
 
+    // While the cup's phase runs, the countdown shows from the timer's
+    // first tick: until then the window does not yet say the time left.
+    public override bool Settling
+    {
+        get
+        {
+            return HasObject && countdownTimer != null && countdownLabel != null && !countdownLabel.gameObject.activeSelf &&
+                   Cup.GetCupInfo() != null && Cup.GetRemainingSeconds() > 0;
+        }
+    }
+
     public void StartTimer()
     {
         if (countdownTimer == null)

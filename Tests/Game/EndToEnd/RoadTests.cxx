@@ -1408,20 +1408,26 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "
 // of the menu's windows (shared out by the time each took last measured)
 // and of the windows those open, and draws those and a quarter of the rest; the share that reaches a dungeon's preparation or a
 // mission's start fights there.
-// Two more runs stand on role-state runs, each drawing only the windows of
+// Three more runs stand on role-state runs, each drawing only the windows of
 // a state the four shares' role does not stand in, which the shares draw
 // from their prefabs; the gestures are not played on them.
 // In season (its parameter 0) it draws the windows of the seasons the
 // other four see between seasons and of the notices listed from VIP 10 and
 // 11: on the same role at VIP 11, with two more of the server's roles for
 // the arena's finals, on the server's seasons of
-// Tests/Game/Gallery/in-season.terms and the role's clock on the double
-// seventh's days.
+// Tests/Game/Gallery/in-season.terms (whose role's mission in progress is
+// the road on which the cup is announced) and the role's clock on the
+// double seventh's days.
 // Raised (its parameter 5), it draws the windows that stand past a role
 // grown further than the shares' (a card that can advance and one to
 // spare, cards to pass on and to learn from, a beast that can evolve, a
 // piece of the fifth quality): on the same role with the fields of
 // Tests/Game/Gallery/raised.terms in place of its own.
+// The cup taking entries (its parameter 6), it draws the windows of the
+// cup's entry phase and of the login's start-up in the spring festival's
+// hours (the festival's board, then the login ladder's tip): on the same
+// role, its clock in those hours, on the server of
+// Tests/Game/Gallery/cup-entries.terms.
 struct RoleStateRun
 {
     int param;
@@ -1457,9 +1463,22 @@ static std::string InSeasonRole(std::string role)
     return role;
 }
 
+// The seeded role's record on the clock of a Monday at 12:30 (UTC+8),
+// inside the spring festival's midday hours (and so with the temporary
+// store that clock opens, empty).
+static std::string CupEntriesRole(std::string role)
+{
+    const std::string with = "{new_role_with, #{";
+    const size_t at = role.find(with);
+    if (at != std::string::npos)
+        role.insert(at + with.size(), "clock_ms => 1704083400000, temp_items => [], ");
+    return role;
+}
+
 static const RoleStateRun RoleStateRuns[] = {
     {0, "InSeason", "NUVRA_GALLERY_SEASONS", "in-season.terms", InSeasonRole, true, "in-season"},
     {5, "Raised", "NUVRA_GALLERY_RAISED", "raised.terms", nullptr, false, "raised"},
+    {6, "CupEntries", "NUVRA_GALLERY_CUP", "cup-entries.terms", CupEntriesRole, false, "cup-entries"},
 };
 
 static const RoleStateRun* RoleStateRunOf(int param)
@@ -1626,6 +1645,7 @@ INSTANTIATE_TEST_SUITE_P(Quarters, SeededRoleGallery, ::testing::Values(1, 2, 3,
                          });
 INSTANTIATE_TEST_SUITE_P(Seasons, SeededRoleGallery, ::testing::Values(RoleStateRuns[0].param), RoleStateRunName);
 INSTANTIATE_TEST_SUITE_P(Raised, SeededRoleGallery, ::testing::Values(RoleStateRuns[1].param), RoleStateRunName);
+INSTANTIATE_TEST_SUITE_P(Cups, SeededRoleGallery, ::testing::Values(RoleStateRuns[2].param), RoleStateRunName);
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
@@ -8946,7 +8966,10 @@ std::vector<WindowRoadRow> FoldedRoads()
         },
         "GameSettingWindow.settled.1");
     std::vector<std::string> sweepShown = fromTheCup.expected;
+    // The award window is at rest once its countdown of the cup's phase
+    // shows (the phase's half hour, some seconds gone).
     for (const char* line : {"probe: shown PointsText \"Cup points: 0\" in CupSweepAwardWindow.open.1",
+                             "probe: shown Countdown \"2",
                              "probe: shown Text \"The cup is still on or awards are waiting. Collect now and end the sweep?\" in MessageWindow.open.2",
                              "cup sweep award: collected"})
         sweepShown.push_back(line);

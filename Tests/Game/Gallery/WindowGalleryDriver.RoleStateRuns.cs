@@ -1,7 +1,8 @@
 // The gallery's role-state runs: each a run of its own, on the seeded role
 // in a state the shares' role does not stand in (the server in season, the
-// role grown further), which draws only the windows that state opens and
-// the shares draw from their prefabs. A run is named by its flag, which
+// role grown further, the cup taking its entries), which draws only the
+// windows that state opens and the shares draw from their prefabs. A run
+// is named by its flag, which
 // the road sets together with the run's own rules, read before the seeded
 // role's (Tests/Game/EndToEnd/RoadTests.cxx's role-state runs); it presses
 // only the menu's controls that lead to its windows and, below them, only
@@ -31,6 +32,10 @@ public partial class WindowGalleryDriver
         public Func<WindowGalleryDriver, WindowManager, IEnumerator> beforeTheMenu;
         // After the shares' fights: the run's own.
         public Func<WindowGalleryDriver, WindowManager, IEnumerator> fights;
+        // Whether the shares' fights are fought where the run's presses
+        // reach their starts (a run that reaches a mission's join for its
+        // own way takes none of them).
+        public bool sharesFights = true;
 
         public RoleStateRun(string flag, HashSet<string> menuControls, HashSet<string> hosts, HashSet<string> windows)
         {
@@ -63,7 +68,10 @@ public partial class WindowGalleryDriver
     // them, the windows it draws, its way to the alchemy's results, the
     // start-up's windows and its fights. Raised: the menu's controls, no
     // window's below them, the windows it draws and its ways, which take
-    // the place of the other runs'.
+    // the place of the other runs'. The cup taking entries: the menu's
+    // controls, the cup's door and the missions' screens below them, the
+    // windows it draws, its way to a sweep's awards, which takes the place
+    // of the other runs', and the start-up's windows.
     private static RoleStateRun[] RoleStateRuns
     {
         get
@@ -82,6 +90,12 @@ public partial class WindowGalleryDriver
                 // (WindowGalleryDriver.FirstStart.cs): no run of the
                 // gallery's own presses anything for them.
                 new RoleStateRun(FirstStartFlag, new HashSet<string>(), new HashSet<string>(), FirstStartWindows),
+                new RoleStateRun(CupFlag, CupMenuControls, CupHosts, CupWindows)
+                {
+                    addWays = AddCupWays,
+                    sharesFights = false,
+                    beforeTheMenu = (driver, windows) => driver.PictureTheCupsStartUp(windows),
+                },
             });
         }
     }
@@ -118,6 +132,15 @@ public partial class WindowGalleryDriver
     {
         RoleStateRun here = RoleState;
         if (here != null && here.addWays != null) here.addWays(ways);
+    }
+
+    private static bool TheSharesFightsHere
+    {
+        get
+        {
+            RoleStateRun here = RoleState;
+            return here == null || here.sharesFights;
+        }
     }
 
     private IEnumerator RoleStateStep(Func<WindowGalleryDriver, WindowManager, IEnumerator> step, WindowManager windows)

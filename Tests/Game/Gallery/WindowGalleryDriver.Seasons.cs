@@ -4,10 +4,12 @@
 // those seasons open, which the other runs, on a server between seasons,
 // draw from their prefabs: the festival's board that the login's start-up
 // opens over the menu, the arena's finals with a match's guess, its award
-// and a fought match, and the cup's final fought to its result and its
-// champion's awards. Its role is at VIP 11, so that its notices list the
-// alchemy (its question and its ten uses' results) and the ladder
-// hegemony, which the other runs' role, at VIP 1, does not see. To stay
+// and a fought match, the cup's notice over the road of the role's mission
+// in progress, whose PvP point asks for the cup, and the cup's final
+// fought to its result and its champion's awards. Its role is at VIP 11,
+// so that its notices list the alchemy (its question and its ten uses'
+// results) and the ladder hegemony, which the other runs' role, at VIP 1,
+// does not see. To stay
 // short it presses only the menu's controls that lead there and, below
 // them, only the controls of the windows on the way.
 using System;
@@ -43,6 +45,7 @@ public partial class WindowGalleryDriver
         "ArenaFinalsWindow", "ArenaGuessWindow", "GuessAwardWindow", "ArenaReplayWindow",
         "PvpCupInfoWindow", "PvpResultWindow", "PvpAwardWindow",
         "AlchemyBuyTipWindow", "AlchemyContentAddWindow", "NoticeLadderHegemoneyWindow",
+        "PvpCupNoticeWindow",
     };
 
     // The alchemy's ten uses, confirmed on its question: the results' list
@@ -58,10 +61,12 @@ public partial class WindowGalleryDriver
     // The festival's board: a role above the notices' level goes from the
     // login's end to the notice chain, and the board due this login comes
     // with the first menu after it, in the menu's place as it begins. The
-    // menu is opened as the gallery's way back opens it; once nothing is
-    // awaited or loading, what stands open besides the menu is pictured as
-    // it came, and the gallery shows each so. The gallery's way back then
-    // finds the board gone from the next menu's begin.
+    // login's refresh is waited out first: a menu begun before its end
+    // would open the board only for the notices the end brings to close
+    // it. The menu is then opened as the gallery's way back opens it; once
+    // nothing is awaited or loading, what stands open besides the menu is
+    // pictured as it came, and the gallery shows each so. The gallery's way
+    // back then finds the board gone from the next menu's begin.
     private IEnumerator PictureTheStartUp(WindowManager windows)
     {
         if (windows == null) yield break;
@@ -69,17 +74,23 @@ public partial class WindowGalleryDriver
         LegibilityCheck.LoadRecipes(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadTexts(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
-        windows.OpenMainWindow();
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        // The notices its end opens are let come in before the menu is asked for.
+        Func<bool> refreshing = () => PlayerManager.GetInstance().refreshRunning || windows.StackedWindowsLoading || Awaiting();
+        for (int f = 0; StillWaiting(f, wall) && refreshing(); f++) yield return null;
+        if (refreshing())
+            Debug.Log(tag + "the login's refresh and what its end opens had not come in after " + (int)wall.Elapsed.TotalSeconds + " s; the menu is opened over them");
+        windows.OpenMainWindow();
+        wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
         {
             yield return null;
             MainMenuWindow menu = windows.mainMenuWindow;
             bool begun = (menu != null && !menu.isDestroyed && menu.runBegins > 0) || OpenWindows(windows).Exists(w => w is BulletinListWindow);
-            // A season's window the start-up opens (the festival's board,
-            // over the menu it closes) is waited for until its begin has run,
+            // A run's window the start-up opens (the festival's board, over
+            // the menu it closes) is waited for until its begin has run,
             // however many frames its open takes.
-            bool opening = OpenWindows(windows).Exists(w => SeasonWindows.Contains(w.GetType().Name) && !Begun(w));
+            bool opening = OpenWindows(windows).Exists(w => RoleState.windows.Contains(w.GetType().Name) && !Begun(w));
             quiet = begun && !opening && !Awaiting() && BundleLoader.loadsPending == 0 ? quiet + 1 : 0;
         }
         List<string> came = new List<string>();
@@ -94,11 +105,14 @@ public partial class WindowGalleryDriver
         Debug.Log(tag + "the first menu after the login brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing") + " in its place");
     }
 
-    // The arena's finals' matches, and the cup's final fought from its
-    // lineup's fight: its result and the champion's awards come with the
-    // fight.
+    // The herald's road, whose PvP point announces the cup (before its
+    // final is fought), the arena's finals' matches, and the cup's final
+    // fought from its lineup's fight: its result and the champion's awards
+    // come with the fight.
     private IEnumerator SeasonFights(WindowManager windows)
     {
+        IEnumerator herald = TheHeraldsRoad(windows);
+        while (herald.MoveNext()) yield return herald.Current;
         IEnumerator matches = TheFinalsMatches(windows);
         while (matches.MoveNext()) yield return matches.Current;
         IEnumerator final = Fight(windows, typeof(BattleLineupWindow), BattleLineupWindow.FightName);

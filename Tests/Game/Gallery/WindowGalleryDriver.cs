@@ -1712,6 +1712,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // opener reached (the share that found that opener fights).
     private IEnumerator Fights(WindowManager windows)
     {
+        if (!TheSharesFightsHere) yield break;
         // The trial halls' first mission, whose award is a blade a team card
         // can wear: its award offers to put it on.
         if (innerOpeners.ContainsKey(typeof(TeamPrepareWindow)))

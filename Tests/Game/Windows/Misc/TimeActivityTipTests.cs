@@ -54,4 +54,23 @@ public class TimeActivityTipTests
         };
         Assert.AreEqual(shown, TimeActivityTipWindow.WaitsAtCount(ladder, n));
     }
+
+    // A first prize that is not a card is pictured by its own icon, with
+    // its name and amount; a card has its picture and no such line.
+    [TestCase(2, 10, "icon_gem", "Gems x10", TestName = "gems show the gems' icon and amount")]
+    [TestCase(PrizeSample.TypeCard, 12, null, "", TestName = "a card shows its picture alone")]
+    public void TheEntrysFirstPrizeIsPictured(int type, int sidOrAmount, string iconPath, string line)
+    {
+        TextTableManager.GetInstance().SetText(PrizeSample.Name2TextKey, "Gems");
+        TimeActivityManager activities = TimeActivityManager.GetInstance();
+        activities.entries.Clear();
+        PrizeSample prize = type == 2 ? PrizeSample.ConstructFromValues(2, 0, sidOrAmount) : PrizeSample.ConstructFromValues(type, sidOrAmount, 1);
+        activities.entries.Add(new TimeActivityRecord { numberC = 1, prizes = new[] { prize } });
+        activities.counter = 1;
+        TimeActivityTipWindow w = new TimeActivityTipWindow { textLabel = new UITextLabel(), prizeLabel = new UITextLabel() };
+        w.OnBegin();
+        Assert.AreEqual(iconPath, w.shownIconPath);
+        Assert.AreEqual(line, w.prizeLabel.text);
+        Assert.AreEqual(type == 2 ? 0 : 12, w.shownCardSid);
+    }
 }

@@ -51,4 +51,22 @@ public class PvpCupOpponentsWindowTests
         if (use != null) Assert.AreEqual("p2", use.opponentId, "the points window is told the page's opponent");
         else Assert.AreEqual("p2", cup.GetCurrentOpponent().uid);
     }
+
+    // The player's own power reads as his, apart from the page's "Power",
+    // and the points bar has its figure beside it.
+    [Test]
+    public void TheOwnPowerIsSaidToBeThePlayersAndThePointsHaveTheirFigure()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        me.resource2 = 3;
+        me.resource2Max = 10;
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(PvpCupOpponentsWindow.OwnPowerKey, "Your power %1");
+        texts.SetText(PvpCupOpponentsWindow.PointsKey, "PvP points %1/%2");
+        PvpCupOpponentsWindow w = new PvpCupOpponentsWindow { ownPowerLabel = new UITextLabel(), pointsLabel = new UITextLabel() };
+        w.RefreshPoints();
+        w.OnPagesLoaded();
+        Assert.AreEqual("Your power 0", w.ownPowerLabel.text, "no team yet");
+        Assert.AreEqual("PvP points 3/10", w.pointsLabel.text);
+    }
 }
