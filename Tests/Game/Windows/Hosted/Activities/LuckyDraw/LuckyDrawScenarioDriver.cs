@@ -169,11 +169,11 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() != null && windows.FindPopup<LuckyRadioWindow>().IsOpen && Free(), 5f));
         LuckyRadioWindow radio = windows.FindPopup<LuckyRadioWindow>();
         // The line "Alda drew a star card,5,2": the name, the count 5 and
-        // card 2, Brann, in its quality's colour.
+        // card 2, Brann, in its quality's colour; the count reads "x5".
         RadioLineView line = radio == null || radio.lineGrid.transform.childCount != 1 ? null : radio.lineGrid.transform.GetChild(0).GetComponent<RadioLineView>();
         Check(radio != null && radio.shownLines == 1 && radio.titleLabel.text == "Lucky draw broadcasts" && line != null && line.gameObject.activeSelf,
             "the broadcasts window lists them under its title, a row each: " + (radio == null ? "none" : radio.shownLines + " " + radio.titleLabel.text));
-        Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "5"
+        Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "x5"
               && line.itemLabel.text.StartsWith("won ") && line.itemLabel.text.EndsWith("Brann[-]"),
             "the row names the player, the count and the card: " + (line == null ? "none" : line.nameLabel.text + " / " + line.itemLabel.text));
         if (radio != null) Tap(radio.transform.Find("Content/close"));
