@@ -39,21 +39,7 @@ public partial class WindowGalleryDriver
         {
             // A prize's icon with its picture, and its count in the middle
             // of the picture, straight on the figure.
-            GameObject iconObject = PlantedChild(window, "Icon", Vector3.zero);
-            GameObject pictureObject = PlantedChild(iconObject, "Picture", Vector3.zero);
-            UITextureImage image = pictureObject.AddComponent<UITextureImage>();
-            Texture2D figure = new Texture2D(8, 8);
-            figure.name = "planted_goods";
-            image.mainTexture = figure;
-            image.width = 84;
-            image.height = 84;
-            image.depth = 20;
-            GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
-            icon.pictureWidget = image;
-            icon.countLabel = label;
-            icon.prize = PrizeSample.ConstructFromValues(2, 0, 20);
-            label.gameObject.name = "Count";
-            label.transform.parent = iconObject.transform;
+            PlantedGoodsIcon(window, label, 84, 20);
             label.transform.localPosition = Vector3.zero;
             label.pivot = UIWidget.Pivot.Center;
             return;
@@ -102,5 +88,27 @@ public partial class WindowGalleryDriver
         l.depth = 30;
         copy.SetActive(true);
         return l;
+    }
+
+    // A prize's icon for a planted window: its square picture of the given
+    // side, the prize's count, and the planted label as its count, under it.
+    private static GameObject PlantedGoodsIcon(GameObject window, UITextLabel label, int side, int count)
+    {
+        GameObject iconObject = PlantedChild(window, "Icon", Vector3.zero);
+        GameObject pictureObject = PlantedChild(iconObject, "Picture", Vector3.zero);
+        UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+        Texture2D figure = new Texture2D(8, 8);
+        figure.name = "planted_goods";
+        image.mainTexture = figure;
+        image.width = side;
+        image.height = side;
+        image.depth = 20;
+        GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
+        icon.pictureWidget = image;
+        icon.countLabel = label;
+        icon.prize = PrizeSample.ConstructFromValues(2, 0, count);
+        label.gameObject.name = "Count";
+        label.transform.parent = iconObject.transform;
+        return iconObject;
     }
 }
