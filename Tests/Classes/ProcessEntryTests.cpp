@@ -17,6 +17,13 @@
 
 using ShellTestSupport::RunShellMain;
 
+// A home of this process's own: two suites run at once on one machine
+// each make and remove theirs.
+static std::string TestHome()
+{
+    return testing::TempDir() + "shell-home-" + std::to_string(getpid());
+}
+
 // The run sets nothing in the environment (a change moves the table under
 // any other thread that reads it); the home's folders are made all the same.
 TEST(ProcessEntry, RunsToTheFrameLimitAndEndsWithZero)
@@ -24,7 +31,7 @@ TEST(ProcessEntry, RunsToTheFrameLimitAndEndsWithZero)
     plat::Screen::mainScreen().configure({160, 120}, 1.0);
     ShellTestSupport::RecordingEngine engine;
     SetPlayerEngine(&engine);
-    const std::string home = testing::TempDir() + "shell-home";
+    const std::string home = TestHome();
     std::filesystem::remove_all(home);
     const auto variables = [] {
         std::vector<std::string> all;
@@ -44,6 +51,7 @@ TEST(ProcessEntry, RunsToTheFrameLimitAndEndsWithZero)
     EXPECT_EQ(environ, table);
     EXPECT_EQ(variables(), before);
     EXPECT_TRUE(std::filesystem::is_directory(home + "/Documents"));
+    std::filesystem::remove_all(home);
 }
 
 TEST(ProcessEntry, BadOptionsEndWithTwo)
@@ -54,7 +62,7 @@ TEST(ProcessEntry, BadOptionsEndWithTwo)
 TEST(ProcessEntry, StartFailureEndsWithOneAndTheScriptsQuitWithZero)
 {
     plat::Screen::mainScreen().configure({160, 120}, 1.0);
-    const std::string home = testing::TempDir() + "shell-home";
+    const std::string home = TestHome();
     {
         ShellTestSupport::RecordingEngine engine;
         engine.failDevice = true;
@@ -78,4 +86,5 @@ TEST(ProcessEntry, StartFailureEndsWithOneAndTheScriptsQuitWithZero)
         EXPECT_EQ(engine.count("CleanupRuntimeStatics"), 1);
     }
     SetPlayerEngine(nullptr);
+    std::filesystem::remove_all(home);
 }
