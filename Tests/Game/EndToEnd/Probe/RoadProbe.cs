@@ -1323,10 +1323,6 @@ public partial class RoadProbe : MonoBehaviour
             if (Revealing(w)) continue;
             // Words still typing in are not yet what the window says.
             if (Typing(w)) continue;
-            // The bought fund's table lists its claims on the fund's state,
-            // which it asks for as it opens: until the reply it has no row.
-            GrowUpGoldAwardWindow fund = w as GrowUpGoldAwardWindow;
-            if (fund != null && !fund.isDestroyed && fund.ownerNotice != null && fund.stateReplies == 0) continue;
             // A shown list whose rows are laid out on the next frame is not
             // at rest: its rows are not there to read or tap yet.
             if (ListsReloading(w)) continue;
