@@ -47,15 +47,23 @@ function(nuvra_add_assembly target)
   set(out ${ARG_OUTPUT_DIR}/${ARG_OUTPUT})
   set(refs "")
   set(deps "")
+  set(ref_dirs "")
   foreach(r IN LISTS ARG_REFERENCES)
     if(TARGET ${r})
       get_target_property(rpath ${r} NUVRA_ASSEMBLY)
       list(APPEND refs -r:${rpath})
       list(APPEND deps ${r} ${rpath})
     else()
+      set(rpath ${r})
       list(APPEND refs -r:${r})
     endif()
+    get_filename_component(rdir ${rpath} DIRECTORY)
+    if(rdir)
+      list(APPEND ref_dirs ${rdir})
+    endif()
   endforeach()
+  list(REMOVE_DUPLICATES ref_dirs)
+  string(REPLACE ";" ":" ref_path "${ref_dirs}")
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
     # Stack traces name the sources relative to the repository ("./Game/..."),
@@ -69,9 +77,10 @@ function(nuvra_add_assembly target)
   if(ARG_AHEAD AND NUVRA_MANAGED_AHEAD AND NUVRA_MONO)
     set(image ${out}.so)
     # The compiler's own report only when it fails. The referenced
-    # assemblies are read from the assembly's folder.
+    # assemblies are read from where they are built (MONO_PATH), not from a
+    # copy beside the assembly that another target may not have made yet.
     add_custom_command(OUTPUT ${image}
-      COMMAND sh -c "\"$0\" --debug $1 --aot \"$2\" > \"$3\" 2>&1 || { cat \"$3\"; exit 1; }"
+      COMMAND ${CMAKE_COMMAND} -E env "MONO_PATH=${ref_path}" sh -c "\"$0\" --debug $1 --aot \"$2\" > \"$3\" 2>&1 || { cat \"$3\"; exit 1; }"
               ${NUVRA_MONO} ${NUVRA_MONO_OPTIONS} ${out} ${CMAKE_CURRENT_BINARY_DIR}/${ARG_OUTPUT}.aot.log
       DEPENDS ${out} ${deps}
       COMMENT "Compiling managed assembly ${ARG_OUTPUT} ahead of time"
