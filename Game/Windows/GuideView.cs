@@ -316,12 +316,17 @@ public class GuideView : MonoBehaviour
         return null;
     }
 
-    // The step's explanation stands clear of its target: above a target in
-    // the screen's lower half, below one in its upper half. A target in the
-    // title band at the screen's top (a window's close or back) has the
-    // window's first row right under it, which the step is about: there is
-    // no room above it, so the explanation stands at the screen's foot.
-    public const float TextClearance = 150f;
+    // The step's explanation stands where it covers neither its target nor
+    // its arrow nor a word of the target's window: of the heights inside the
+    // screen, the nearest to the target that leaves them all clear (a window
+    // full of words has room above or below it); where none does, the one
+    // that covers the fewest words. The words are measured as printed, and
+    // again as they change (a list that fills after the step shows).
+    public const float TextStep = 10f;
+    // Room kept between the explanation and what it stands clear of.
+    public const float TextMargin = 8f;
+    // Where no camera measures the screen, the explanation keeps this far
+    // from the screen's middle.
     public const float TextLimit = 380f;
 
     private void PlaceText()
@@ -329,11 +334,96 @@ public class GuideView : MonoBehaviour
         if (textObject == null || target == null || !textObject.activeSelf) return;
         Transform layer = textObject.transform.parent;
         if (layer == null) return;
-        Vector3 at = layer.InverseTransformPoint(target.position);
-        float y = at.y < 0f ? at.y + TextClearance : at.y > TextLimit ? -TextLimit : at.y - TextClearance;
-        y = Mathf.Clamp(y, -TextLimit, TextLimit);
+        UIWidget frame = textObject.GetComponent<UIWidget>();
         Vector3 own = textObject.transform.localPosition;
-        textObject.transform.localPosition = new Vector3(own.x, y, own.z);
+        Vector3 scale = textObject.transform.localScale;
+        float halfW = (frame == null ? 0f : frame.width) * scale.x / 2f, halfH = (frame == null ? 0f : frame.height) * scale.y / 2f;
+        float low = -TextLimit, high = TextLimit;
+        Camera ui = windows().uiCamera;
+        if (ui != null && Screen.height > 0)
+        {
+            low = layer.InverseTransformPoint(ui.ScreenToWorldPoint(new Vector3(Screen.width / 2f, 0f, 0f))).y + halfH + TextMargin;
+            high = layer.InverseTransformPoint(ui.ScreenToWorldPoint(new Vector3(Screen.width / 2f, Screen.height, 0f))).y - halfH - TextMargin;
+        }
+        Vector3 at = layer.InverseTransformPoint(target.position);
+        var clear = new System.Collections.Generic.List<Rect>();
+        clear.Add(Grown(TargetRect(layer)));
+        if (arrow != null) clear.Add(Grown(InLayer(layer, arrow.worldCorners)));
+        var words = new System.Collections.Generic.List<Rect>();
+        WindowBase window = target.GetComponentInParent<WindowBase>();
+        if (window != null)
+            foreach (UITextLabel label in window.GetComponentsInChildren<UITextLabel>(false))
+            {
+                Rect printed;
+                if (label.gameObject.activeInHierarchy && PrintedIn(layer, label, out printed)) words.Add(Grown(printed));
+            }
+        float best = Mathf.Clamp(own.y, Mathf.Min(low, high), Mathf.Max(low, high));
+        int fewest = int.MaxValue;
+        for (float y = Mathf.Min(low, high); y <= Mathf.Max(low, high); y += TextStep)
+        {
+            Rect r = Rect.FromMinMax(own.x - halfW, y - halfH, own.x + halfW, y + halfH);
+            int covered = 0;
+            foreach (Rect c in clear)
+                if (c.Overlaps(r)) covered += 1000;
+            foreach (Rect w in words)
+                if (w.Overlaps(r)) covered++;
+            if (covered < fewest || (covered == fewest && Mathf.Abs(y - at.y) < Mathf.Abs(best - at.y)))
+            {
+                fewest = covered;
+                best = y;
+            }
+        }
+        if (Mathf.Abs(own.y - best) > 0.01f) textObject.transform.localPosition = new Vector3(own.x, best, own.z);
+    }
+
+    private static Rect Grown(Rect r)
+    {
+        return Rect.FromMinMax(r.xMin - TextMargin, r.yMin - TextMargin, r.xMax + TextMargin, r.yMax + TextMargin);
+    }
+
+    // The target's box in the layer: its collider's, or its widget's, or
+    // its point.
+    private Rect TargetRect(Transform layer)
+    {
+        BoxCollider box = targetCollider as BoxCollider;
+        if (box != null)
+        {
+            Vector3 c = target.TransformPoint(box.center), half = Vector3.Scale(box.size, target.lossyScale) / 2f;
+            return InLayer(layer, new[] { c - half, c + half });
+        }
+        UIWidget w = target.GetComponent<UIWidget>();
+        if (w != null) return InLayer(layer, w.worldCorners);
+        Vector3 p = layer.InverseTransformPoint(target.position);
+        return Rect.FromMinMax(p.x, p.y, p.x, p.y);
+    }
+
+    private static Rect InLayer(Transform layer, Vector3[] corners)
+    {
+        float xMin = float.MaxValue, yMin = float.MaxValue, xMax = float.MinValue, yMax = float.MinValue;
+        foreach (Vector3 world in corners)
+        {
+            Vector3 p = layer.InverseTransformPoint(world);
+            xMin = Mathf.Min(xMin, p.x);
+            yMin = Mathf.Min(yMin, p.y);
+            xMax = Mathf.Max(xMax, p.x);
+            yMax = Mathf.Max(yMax, p.y);
+        }
+        return Rect.FromMinMax(xMin, yMin, xMax, yMax);
+    }
+
+    // The words of a label as printed: the printed size in the label's box,
+    // placed by its pivot across and centred up and down.
+    private static bool PrintedIn(Transform layer, UITextLabel label, out Rect printed)
+    {
+        printed = new Rect();
+        if (string.IsNullOrEmpty(label.text) || label.width <= 0) return false;
+        Rect box = InLayer(layer, label.worldCorners);
+        float perUnit = box.width / label.width;
+        Vector2 size = label.printedSize * perUnit;
+        string pivot = label.pivot.ToString();
+        float left = pivot.EndsWith("Left") ? box.xMin : pivot.EndsWith("Right") ? box.xMax - size.x : box.center.x - size.x / 2f;
+        printed = new Rect(left, box.center.y - size.y / 2f, size.x, size.y);
+        return true;
     }
 
     // The menu's view of the player's main card, by the card's uid.
@@ -470,11 +560,10 @@ public class GuideView : MonoBehaviour
         // takes the pointer, the hole and the text with it.
         bool moved = target.position != placedAt;
         if (sample.number1 == FollowMode || appeared || moved || TargetSettling()) MoveTo(target.position);
-        if (appeared || moved || TargetSettling())
-        {
-            SizeHole();
-            PlaceText();
-        }
+        if (appeared || moved || TargetSettling()) SizeHole();
+        // The window's words come and go (a list filling, a reply's rows):
+        // the explanation keeps clear of them as they stand.
+        PlaceText();
     }
 
     [System.NonSerialized] private bool targetShown;

@@ -10122,9 +10122,13 @@ std::vector<WindowRoadRow> WalkRoads()
     {
         fromRegistration.push_back(std::string("probe: guide pointer ") + pointer);
         // Once its window stands, the pointer's arrow is whole on the screen
-        // and clear of the step's text.
+        // and clear of the step's text, and the text leaves the target and
+        // every word of the target's window readable (the team editor's close over a
+        // window full of words, the mission window's first mission over
+        // the next).
         const std::string step = std::strrchr(pointer, ' ') + 1;
-        fromRegistration.push_back("probe: guide pointer step " + step + " arrow on screen True, clear of its text True");
+        fromRegistration.push_back("probe: guide pointer step " + step +
+                                   " arrow on screen True, clear of its text True, over no words of its window True, its target uncovered True");
     }
     // The tutorial's task step points at the list's close, at the top of
     // the screen: its text leaves the task's row whole, its name, goal and

@@ -3484,7 +3484,39 @@ public partial class RoadProbe : MonoBehaviour
         UITextLabel l = view.textLabel;
         Rect words;
         if (l != null && l.gameObject.activeInHierarchy && PrintedOnScreen(ui, l, out words)) clear = !words.Overlaps(arrow);
-        return "arrow on screen " + onScreen + ", clear of its text " + clear + ", over no words of its window " + OverNoWords(ui, view);
+        return "arrow on screen " + onScreen + ", clear of its text " + clear + ", over no words of its window " + OverNoWords(ui, view)
+            + ", its target uncovered " + TargetUncovered(ui, view);
+    }
+
+    // Whether the step's text, frame and all, leaves the control to tap in
+    // sight.
+    private static bool TargetUncovered(UICamera ui, GuideView view)
+    {
+        Rect frame;
+        if (!TextFrame(ui, view, out frame) || view.hole == null) return true;
+        return !ScreenRect(ui, view.hole.worldCorners).Overlaps(frame);
+    }
+
+    private static Rect ScreenRect(UICamera ui, Vector3[] c)
+    {
+        Vector3 a = ui.ownCamera.WorldToScreenPoint(c[0]), b = ui.ownCamera.WorldToScreenPoint(c[2]);
+        return Rect.FromMinMax(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Max(a.x, b.x), Mathf.Max(a.y, b.y));
+    }
+
+    // The step's text on the screen, frame and all, while it is shown.
+    private static bool TextFrame(UICamera ui, GuideView view, out Rect frame)
+    {
+        frame = new Rect();
+        if (view.textObject == null || !view.textObject.activeInHierarchy || view.target == null) return false;
+        bool framed = false;
+        foreach (UIWidget w in view.textObject.GetComponentsInChildren<UIWidget>(false))
+        {
+            Rect r = ScreenRect(ui, w.worldCorners);
+            frame = framed ? Rect.FromMinMax(Mathf.Min(frame.xMin, r.xMin), Mathf.Min(frame.yMin, r.yMin), Mathf.Max(frame.xMax, r.xMax),
+                                             Mathf.Max(frame.yMax, r.yMax)) : r;
+            framed = true;
+        }
+        return framed;
     }
 
     private static bool PrintedOnScreen(UICamera ui, UITextLabel l, out Rect printed)
@@ -3506,21 +3538,10 @@ public partial class RoadProbe : MonoBehaviour
     // target's window readable.
     private static bool OverNoWords(UICamera ui, GuideView view)
     {
-        if (view.textObject == null || !view.textObject.activeInHierarchy || view.target == null) return true;
+        Rect frame;
+        if (!TextFrame(ui, view, out frame)) return true;
         WindowBase window = view.target.GetComponentInParent<WindowBase>();
         if (window == null) return true;
-        bool framed = false;
-        Rect frame = new Rect();
-        foreach (UIWidget w in view.textObject.GetComponentsInChildren<UIWidget>(false))
-        {
-            Vector3[] c = w.worldCorners;
-            Vector3 a = ui.ownCamera.WorldToScreenPoint(c[0]), b = ui.ownCamera.WorldToScreenPoint(c[2]);
-            Rect r = Rect.FromMinMax(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Max(a.x, b.x), Mathf.Max(a.y, b.y));
-            frame = framed ? Rect.FromMinMax(Mathf.Min(frame.xMin, r.xMin), Mathf.Min(frame.yMin, r.yMin), Mathf.Max(frame.xMax, r.xMax),
-                                             Mathf.Max(frame.yMax, r.yMax)) : r;
-            framed = true;
-        }
-        if (!framed) return true;
         Rect printed;
         foreach (UITextLabel label in window.GetComponentsInChildren<UITextLabel>(false))
             if (label.gameObject.activeInHierarchy && PrintedOnScreen(ui, label, out printed) && printed.Overlaps(frame)) return false;
