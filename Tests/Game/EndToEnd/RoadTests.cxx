@@ -10058,7 +10058,7 @@ static void ExpectTheGuidesGallery(const std::string& output, const std::string&
 
 // Each window the first start meets stands full with the words it is
 // there for: the servers to choose from, the role's name to choose, the
-// guide's narration and talk,
+// guide's narration and talk, the beast's summon at the beast step,
 // the tutorial's task, the guided part's end. None is left unmet, none
 // logs an error and none shows a fault of legibility off the known list.
 static void ExpectTheFirstStartsGallery(const std::string& output)
@@ -10067,14 +10067,15 @@ static void ExpectTheFirstStartsGallery(const std::string& output)
     const auto told = [&](const std::string& start) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     };
-    for (const char* window : {"ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "TaskListWindow"})
+    for (const char* window :
+         {"ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "BeastSummonWindow", "TaskListWindow"})
         EXPECT_TRUE(told(std::string("gallery role: ") + window + " drew full")) << window << "\n" << ::testing::PrintToString(lines);
     // The guided part's end shows its own two pages, words its frame gives
     // it: counted as its captions, with the reason the reasons' file says.
     EXPECT_TRUE(told("gallery role: GuideOverWindow drew empty: only its frame and its captions (popup); why: ")) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(told("gallery role: 6 windows of the first start, 6 drawn, 0 not met (none), 0 drew nothing, 0 logged errors"))
+    EXPECT_TRUE(told("gallery role: 7 windows of the first start, 7 drawn, 0 not met (none), 0 drew nothing, 0 logged errors"))
         << ::testing::PrintToString(lines);
-    EXPECT_TRUE(told("gallery role: opened 6, drawn full 5, empty 1; reached by their ways 6, from their prefabs 0; with no reason listed: none"))
+    EXPECT_TRUE(told("gallery role: opened 7, drawn full 6, empty 1; reached by their ways 7, from their prefabs 0; with no reason listed: none"))
         << ::testing::PrintToString(lines);
     EXPECT_TRUE(told("gallery role: legibility: ")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(told("gallery role: legibility new ")) << ::testing::PrintToString(lines);
@@ -10098,10 +10099,12 @@ std::vector<WindowRoadRow> WalkRoads()
     // The same tutorial after a look at the server list, whose two taps
     // (its button and its close) count among the touches before it; the
     // task list, whose task and its icons come after it opens, is closed
-    // once the first start's gallery has pictured it whole.
+    // once the first start's gallery has pictured it whole, and the beast's
+    // summon is tapped once the gallery has pictured it as it stands.
     Walk afterTheServerList = tutorial;
     for (const auto& [mark, instead] : {std::pair<std::string, std::string>{"at mark touch.rest.47 ", "at mark touch.rest.49 "},
-                                        {"at mark guide.pointer.50003000 ", "at mark gallery.pictured.TaskListWindow "}})
+                                        {"at mark guide.pointer.50003000 ", "at mark gallery.pictured.TaskListWindow "},
+                                        {"at mark BeastSummonWindow.settled.1 ", "at mark gallery.pictured.BeastSummonWindow "}})
         for (size_t at = afterTheServerList.timeline.find(mark); at != std::string::npos; at = afterTheServerList.timeline.find(mark, at))
             afterTheServerList.timeline.replace(at, mark.size(), instead);
     // Each step of the tutorial that waits for a tap was reached by its

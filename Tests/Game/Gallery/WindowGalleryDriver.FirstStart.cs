@@ -1,7 +1,7 @@
 // The gallery of a new player's first start: the windows a member meets
 // between his registration and the tutorial's end (the server list, the
-// role's creation, the guide's narrations and talk, the tutorial's task,
-// its end), which the seeded role of the shares is long past. No gallery
+// role's creation, the guide's narrations and talk, the beast's summon at
+// the tutorial's beast step, the tutorial's task, its end), which the seeded role of the shares is long past. No gallery
 // run of its own goes there: the road that registers a member and plays
 // the tutorial by the guide's pointers sets the flag below, and its probe
 // hands the gallery each frame (WatchFirstStart). Each of these windows
@@ -33,7 +33,8 @@ public partial class WindowGalleryDriver
     private static readonly Dictionary<string, KeyValuePair<string, string[]>> RoadParts = new Dictionary<string, KeyValuePair<string, string[]>>
     {
         { "1", new KeyValuePair<string, string[]>("the first start", new[]
-            { "ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "TaskListWindow", "GuideOverWindow" }) },
+            { "ServerSelectWindow", "RoleNameWindow", "GuideTextWindow", "GuideOverTalkWindw", "BeastSummonWindow", "TaskListWindow",
+              "GuideOverWindow" }) },
         { "level guide", new KeyValuePair<string, string[]>("the level guide", new[] { "NewFunctionShowWindow", "GuideOptionWindow" }) },
         { "realm story", new KeyValuePair<string, string[]>("the realm's story", new[]
             { "LevelInfoSelectWindow", "LevelAnnounceWindow", "LevelWindow" }) },
