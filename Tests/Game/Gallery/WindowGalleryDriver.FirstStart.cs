@@ -10,9 +10,9 @@
 // at rest, a narration's words faded in whole, and the channel's welcome
 // banner gone from over it. It is read as the gallery reads every window
 // (full or empty, the legibility check), told with the gallery's lines
-// and put on its contact sheet in the order met; the road ends the
-// gallery with its last lines as it quits. The shares leave these
-// windows to the road. The roads of the guide's later parts, which a
+// and put on its contact sheet in the order met, its name under it; the
+// road ends the gallery with its last lines as it quits. The shares leave
+// these windows to the road. The roads of the guide's later parts, which a
 // player meets as he plays on past the tutorial (the level guide at level
 // 10, the realm's story at a realm's opening level), set the flag to the
 // part's name and picture its windows the same way.
@@ -180,6 +180,7 @@ public partial class WindowGalleryDriver
         bool drew = Place(firstStartSheet, TileWidth * Columns, shot, n % Columns, FirstStartRows - 1 - n / Columns);
         DestroyEngineObject(shot);
         firstStartNames.Add(type.Name);
+        WriteName(firstStartSheet, TileWidth * Columns, n % Columns, FirstStartRows - 1 - n / Columns, type.Name);
         ReadFaults(firstStartTally, LegibilityCheck.Check(w.gameObject, type.Name));
         GameObject prefab = Resources.Load(PrefabOf(type)) as GameObject;
         string empty = Emptiness(w, prefab);

@@ -270,7 +270,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
             IEnumerator planting = Planted(home);
             while (planting.MoveNext()) yield return planting.Current;
         }
-        GameObject captionHolder = MakeCaptionHolder(home);
         string folder = Path.Combine(Application.persistentDataPath, "gallery");
         Directory.CreateDirectory(folder);
         List<Type> classes = WindowClasses();
@@ -588,8 +587,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             told.Sort(string.CompareOrdinal);
             Debug.Log(tag + "time spent on: " + string.Join(", ", told.ToArray()));
         }
-        IEnumerator captions = Caption(sheet, sheetWidth, rows, names, captionHolder, home);
-        while (captions.MoveNext()) yield return captions.Current;
+        WriteNames(sheet, sheetWidth, rows, names);
         Texture2D contact = new Texture2D(sheetWidth, sheetHeight, TextureFormat.RGB24, false);
         contact.SetPixels32(sheet);
         contact.Apply();
@@ -2420,111 +2418,6 @@ public partial class WindowGalleryDriver : MonoBehaviour
         image.height = side;
         image.depth = 20;
         return image;
-    }
-
-    // Each window's name in the strip under its picture: one label, copied
-    // from the login window's, shows each name in turn over the bare
-    // screen; its pixels go into the strip.
-    // The caption's label, copied from the login window's first label at
-    // the start (a later window may take the login window away), kept
-    // hidden under the windows' root until the names are written.
-    private static GameObject MakeCaptionHolder(WindowBase login)
-    {
-        UITextLabel model = login == null ? null : login.GetComponentInChildren<UITextLabel>();
-        if (model == null) return null;
-        GameObject holder = new GameObject("GalleryCaption");
-        holder.layer = model.gameObject.layer;
-        holder.transform.parent = login.transform.parent;
-        holder.transform.localScale = Vector3.one;
-        holder.transform.localPosition = Vector3.zero;
-        UIPanel panel = holder.AddComponent<UIPanel>();
-        panel.depth = 950;
-        GameObject labelObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
-        labelObject.name = "Label";
-        labelObject.SetActive(true);
-        labelObject.transform.parent = holder.transform;
-        labelObject.transform.localScale = Vector3.one;
-        labelObject.transform.localPosition = Vector3.zero;
-        UITextLabel label = labelObject.GetComponent<UITextLabel>();
-        label.color = Color.white;
-        label.depth = 10;
-        label.pivot = UIWidget.Pivot.Center;
-        label.width = Screen.width;
-        label.height = 40;
-        label.text = "";
-        holder.SetActive(false);
-        return holder;
-    }
-
-    private IEnumerator Caption(Color32[] sheet, int sheetWidth, int rows, List<string> names, GameObject holder, WindowBase login)
-    {
-        if (holder == null)
-        {
-            Debug.Log(tag + "no label to write the contact sheet's names with");
-            yield break;
-        }
-        holder.SetActive(true);
-        UITextLabel label = holder.GetComponentInChildren<UITextLabel>();
-        bool loginShown = login != null && !login.isDestroyed && login.gameObject.activeSelf;
-        if (loginShown) login.gameObject.SetActive(false);
-        // The band across the screen's middle without words, then with each
-        // name: the words are the pixels that changed.
-        int w = Screen.width, h = Math.Min(Screen.height, 64);
-        label.text = "";
-        yield return null;
-        yield return null;
-        yield return new WaitForEndOfFrame();
-        Color32[] bare = Band(w, h);
-        for (int n = 0; n < names.Count; n++)
-        {
-            label.text = names[n];
-            yield return null;
-            yield return null;
-            yield return new WaitForEndOfFrame();
-            Color32[] pixels = Band(w, h);
-            Func<int, bool> ink = i => pixels[i].r != bare[i].r || pixels[i].g != bare[i].g || pixels[i].b != bare[i].b;
-            // The words' box.
-            int x0 = w, y0 = h, x1 = -1, y1 = -1;
-            for (int y = 0; y < h; y++)
-                for (int x = 0; x < w; x++)
-                    if (ink(y * w + x))
-                    {
-                        x0 = Math.Min(x0, x); x1 = Math.Max(x1, x);
-                        y0 = Math.Min(y0, y); y1 = Math.Max(y1, y);
-                    }
-            if (x1 < 0)
-            {
-                Debug.Log(tag + "no caption drawn for " + names[n]);
-                continue;
-            }
-            int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
-            // The words shrunk to fit the strip, never grown; centred in it.
-            float scale = Math.Min(1f, Math.Min((TileWidth - 4) / (float)bw, (CaptionHeight - 4) / (float)bh));
-            int dw = Math.Max(1, (int)(bw * scale)), dh = Math.Max(1, (int)(bh * scale));
-            int ox = (TileWidth - 2 - dw) / 2, oy = (CaptionHeight - 2 - dh) / 2;
-            int column = n % Columns, row = rows - 1 - n / Columns;
-            for (int y = 0; y < dh; y++)
-                for (int x = 0; x < dw; x++)
-                {
-                    int i = (y0 + (int)(y / scale)) * w + x0 + (int)(x / scale);
-                    if (!ink(i)) continue;
-                    byte v = (byte)Math.Max(pixels[i].r, Math.Max(pixels[i].g, pixels[i].b));
-                    sheet[(row * (TileHeight + CaptionHeight) + oy + y) * sheetWidth + column * TileWidth + ox + x] = new Color32(v, v, v, 255);
-                }
-        }
-        if (loginShown) login.gameObject.SetActive(true);
-        DestroyEngineObject(holder);
-    }
-
-    // A band of the screen's middle, w wide and h high.
-    private static Color32[] Band(int w, int h)
-    {
-        Texture2D shot = new Texture2D(w, h, TextureFormat.RGB24, false);
-        shot.ReadPixels(new Rect(0, (Screen.height - h) / 2, w, h), 0, 0);
-        shot.Apply();
-        Color32[] pixels = shot.GetPixels32();
-        DestroyEngineObject(shot);
-        return pixels;
     }
 
     // What a window is given to show, as the game gives it: each yields
