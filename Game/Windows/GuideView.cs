@@ -325,6 +325,9 @@ public class GuideView : MonoBehaviour
     public const float TextStep = 10f;
     // Room kept between the explanation and what it stands clear of.
     public const float TextMargin = 8f;
+    // Covering the target or the arrow weighs more than covering any
+    // number of words.
+    public const int CoveredControl = 1000;
     // Where no camera measures the screen, the explanation keeps this far
     // from the screen's middle.
     public const float TextLimit = 380f;
@@ -364,7 +367,7 @@ public class GuideView : MonoBehaviour
             Rect r = Rect.FromMinMax(own.x - halfW, y - halfH, own.x + halfW, y + halfH);
             int covered = 0;
             foreach (Rect c in clear)
-                if (c.Overlaps(r)) covered += 1000;
+                if (c.Overlaps(r)) covered += CoveredControl;
             foreach (Rect w in words)
                 if (w.Overlaps(r)) covered++;
             if (covered < fewest || (covered == fewest && Mathf.Abs(y - at.y) < Mathf.Abs(best - at.y)))
