@@ -10133,10 +10133,12 @@ std::vector<WindowRoadRow> WalkRoads()
         fromRegistration.push_back("probe: guide pointer step " + step +
                                    " arrow on screen True, clear of its text True, over no words of its window True, its target uncovered True");
     }
-    // The tutorial's task step points at the list's close, at the top of
-    // the screen: its text leaves the task's row whole, its name, goal and
-    // reward.
-    fromRegistration.push_back("probe: guide pointer step 50003000 arrow on screen True, clear of its text True, over no words of its window True");
+    // The tutorial's task steps: the menu's task list, then the list's
+    // close at the top of the screen, whose text leaves the task's row
+    // whole, its name, goal and reward.
+    for (const char* step : {"50002000", "50003000"})
+        fromRegistration.push_back(std::string("probe: guide pointer step ") + step +
+                                   " arrow on screen True, clear of its text True, over no words of its window True, its target uncovered True");
     fromRegistration.push_back("probe: guide at 113001000 (not running)");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",
