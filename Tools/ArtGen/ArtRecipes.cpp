@@ -1089,17 +1089,17 @@ namespace ArtRecipesDetail
             {
                 // A star soul: an orb of its colour shining from within, the
                 // shape of what it strengthens (a sword, a shield, a star)
-                // in light at its heart, a spark beside it.
+                // dark at its heart, a spark beside it.
                 const Color c = ParseColor(Get(p, "color"));
                 const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0;
                 Halo(canvas, cx, cy, r, Color{ c.r, c.g, c.b, 200 });
-                Disc(canvas, cx, cy, r * 0.62, Scale(c, 70));
-                Disc(canvas, cx, cy, r * 0.5, c);
-                Halo(canvas, cx - r * 0.15, cy - r * 0.15, r * 0.45, Color{ 255, 255, 255, 150 });
+                Disc(canvas, cx, cy, r * 0.84, Scale(c, 70));
+                Disc(canvas, cx, cy, r * 0.72, c);
+                Halo(canvas, cx - r * 0.2, cy - r * 0.2, r * 0.6, Color{ 255, 255, 255, 150 });
                 const std::string& shapeName = Get(p, "shape");
-                const int side = std::max(6, int(r * 0.78));
+                const int side = std::max(6, int(r * 1.05));
                 Canvas shape(side, side);
-                if (!DrawSymbol(shape, m_Face, shapeName, Lighten(c, 80)))
+                if (!DrawSymbol(shape, m_Face, shapeName, Scale(c, 35)))
                     throw Failure{ "no symbol shape '" + shapeName + "'" };
                 const int left = int(cx) - side / 2, top = int(cy) - side / 2;
                 for (int y = 0; y < side; ++y)
@@ -1109,7 +1109,7 @@ namespace ArtRecipesDetail
                         if (px[3] != 0)
                             canvas.Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
                     }
-                StarAt(canvas, cx + r * 0.62, cy - r * 0.62, r * 0.2, Color{ 255, 250, 220, 255 });
+                StarAt(canvas, cx + r * 0.7, cy - r * 0.7, r * 0.22, Color{ 255, 250, 220, 255 });
             }
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));

@@ -266,6 +266,17 @@ public class StarSoulHuntView : BehaviourBase
         }
     }
 
+    // True while the row springs towards its current hunter.
+    public bool RowMoving
+    {
+        get
+        {
+            if (mode != 0 || rowContainer == null) return false;
+            UISpringMover mover = rowContainer.GetComponent<UISpringMover>();
+            return mover != null && mover.enabled;
+        }
+    }
+
     void Update()
     {
         if (nodes.Count == 0 || mode != 0 || rowPanel == null) return;

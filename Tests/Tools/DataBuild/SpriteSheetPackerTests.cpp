@@ -396,8 +396,8 @@ TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
     EXPECT_NE(purple.rgba, oracle.rgba) << "the oracle wears a crown";
     const plat::FrameImage sword = read("sword"), star = read("star");
     EXPECT_EQ(at(sword, 0, 0)[3], 0) << "the orb leaves its corners clear";
-    EXPECT_GT(at(sword, 12, 32)[2], 150) << "the orb's ring is of its blue";
-    EXPECT_LT(at(sword, 12, 32)[0], 100) << "the orb's ring is of its blue";
+    EXPECT_GT(at(sword, 7, 32)[2], 150) << "the orb's ring is of its blue";
+    EXPECT_LT(at(sword, 7, 32)[0], 100) << "the orb's ring is of its blue";
     EXPECT_NE(sword.rgba, star.rgba) << "the heart shows the star soul's kind";
 }
 
