@@ -1,20 +1,25 @@
 // Planted pictures a player cannot see though a widget stands for them: a
 // face under an opaque plate drawn after it (beside it a face in a hollow
-// frame, which shows), a card's view holding a card with nothing in its
-// icon's frame, and a thing's icon drawn as a bare gradient (beside it a
-// ground drawn so and an icon whose gradient carries its symbol, which
-// are sound).
+// frame, which shows), a card's view and a star soul's button holding their
+// thing with nothing in the icon's frame, and a thing's icon drawn as a bare
+// gradient (beside it a ground drawn so and an icon whose gradient carries
+// its symbol, which are sound).
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
+    // Planted alone: no goods icon beside it, whose empty frame would be
+    // caught for it.
+    private const string PlantedStarSoulWithoutPicture = "PlantedStarSoulWithoutPicture";
+
     private static readonly string[][] PlantedPictureFaults =
     {
         new[] { "PlantedPictureUnderAPlate", LegibilityCheck.PictureCovered, "" },
         new[] { "PlantedPictureInAHollowFrame", "", "" },
         new[] { "PlantedEmptyCardFrame", LegibilityCheck.EmptyPicture, "" },
+        new[] { PlantedStarSoulWithoutPicture, LegibilityCheck.EmptyPicture, "" },
         new[] { "PlantedGradientIcon", LegibilityCheck.BareGradient, "" },
         new[] { "PlantedGroundAndSymbolGradients", "", "" },
     };
@@ -44,6 +49,14 @@ public partial class WindowGalleryDriver
             RoleView view = viewObject.AddComponent<RoleView>();
             view.iconTexture = image;
             view.cardSample = new CardSample();
+        }
+        if (name == PlantedStarSoulWithoutPicture)
+        {
+            GameObject buttonObject = PlantedChild(window, "Soul", Vector3.zero);
+            UITextureImage image = PlantedPicture("Icon", buttonObject.transform, null, 72);
+            StarSoulIconButton button = buttonObject.AddComponent<StarSoulIconButton>();
+            button.iconTexture = image;
+            button.starSoul = StarSoulManager.CreateStarSoul(301);
         }
         if (name == "PlantedGradientIcon")
             PlantedPicture("Icon", window.transform, "planted_act_ic_1", 64);

@@ -670,6 +670,16 @@ public static class LegibilityCheck
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": card");
         }
+        // A star soul's button holding a star soul shows its icon in its
+        // frame.
+        foreach (Component c in r.GetComponentsInChildren(typeof(StarSoulIconButton), false))
+        {
+            StarSoulIconButton button = (StarSoulIconButton)c;
+            if (!button.gameObject.activeInHierarchy || button.starSoul == null) continue;
+            UITextureImage image = button.iconTexture;
+            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
+            faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": star soul " + button.starSoul.sid);
+        }
         // A shop's row of goods shows the goods' icon in its frame; a star
         // soul's row draws the star soul's own figure instead.
         foreach (Component c in r.GetComponentsInChildren(typeof(GoodsShopRow), false))
