@@ -105,8 +105,10 @@ public static class LegibilityCheck
     private static HashSet<string> opaque;
     // The pictures a recipe draws as a bare gradient, with no symbol on it.
     private static HashSet<string> bareGradients;
-    // The words of a picture's name that say it shows a thing, not a ground.
-    private static readonly Regex ThingName = new Regex("(^|_)(icon|ic|pic|emblem|medal|realm)(_|$)");
+    // The words of a picture's name that say it shows a thing, not a ground;
+    // a guide's picture by its number is the thing its notice is about (its
+    // ground is "..._guide_bg").
+    private static readonly Regex ThingName = new Regex("(^|_)(icon|ic|pic|emblem|medal|realm)(_|$)|(^|_)guide_[0-9]+$");
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
 
