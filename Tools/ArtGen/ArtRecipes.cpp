@@ -581,6 +581,15 @@ namespace ArtRecipesDetail
                     canvas.Fill(int(w * 0.15), int(cy + i * h * 0.25 - t / 2), int(w * 0.85), int(cy + i * h * 0.25 + t / 2 + 0.5), c);
             }
         }
+        else if (shape == "key")
+        {
+            // The bow a ring on the left, the shaft to the right with two
+            // teeth below its end.
+            Disc(canvas, w * 0.3, cy, r * 0.45, c, r * 0.2);
+            Stroke(canvas, w * 0.45, cy, w * 0.9, cy, t, c);
+            canvas.Fill(int(w * 0.68), int(cy), int(w * 0.68 + t * 0.8), int(cy + t * 1.6), c);
+            canvas.Fill(int(w * 0.82), int(cy), int(w * 0.82 + t * 0.8), int(cy + t * 1.3), c);
+        }
         else if (shape == "lock")
         {
             Disc(canvas, cx, h * 0.4, r * 0.5, c, r * 0.5 - t * 0.7);
@@ -648,7 +657,7 @@ namespace ArtRecipesDetail
         { "accessory", "ring", { 230, 190, 80, 255 } }, { "potion", "potion", { 220, 70, 90, 255 } },
         { "scroll", "scroll", { 220, 200, 150, 255 } }, { "material", "ore", { 140, 160, 170, 255 } },
         { "chest", "chest", { 170, 110, 60, 255 } }, { "currency", "coin", { 240, 200, 60, 255 } },
-        { "gem", "gem", { 80, 170, 240, 255 } } };
+        { "gem", "gem", { 80, 170, 240, 255 } }, { "key", "key", { 205, 150, 75, 255 } } };
 
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band.
@@ -1054,7 +1063,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));

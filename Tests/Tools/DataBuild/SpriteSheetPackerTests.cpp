@@ -286,6 +286,8 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "bust_b 64x64 bust id=98765 element=2 quality=3 name=Aster\n"
                             "item_a 48x48 item kind=weapon id=2001 quality=3\n"
                             "item_b 48x48 item kind=weapon id=7 quality=3\n"
+                            "key 48x48 item kind=key id=241 quality=2\n"
+                            "ring 48x48 item kind=accessory id=241 quality=2\n"
                             "face 48x48 face element=3 quality=4 look=5\n"
                             "badge 40x20 badge text=VIP_3 color=#b03060\n"
                             "ticket 28x28 symbol shape=ticket color=#a060d0\n"
@@ -307,6 +309,7 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
     EXPECT_EQ(read("portrait_a"), read("portrait_b"));
     EXPECT_EQ(read("item_a"), read("item_b"));
     EXPECT_EQ(read("bust_a"), read("bust_b"));
+    EXPECT_NE(read("key"), read("ring")) << "a key is drawn as a key, not as a ring";
     for (const char* name : { "face", "badge", "ticket", "medal" })
     {
         const std::vector<uint8_t> rgba = read(name);
