@@ -54,6 +54,16 @@ public class StarSoulWindow : WindowBase, IItemListOwner
 
     public override void PlayOpenSound() { BackGroundWindow.ChangeTo(Background); }
 
+    // The hunt's row still springing its current hunter to the centre.
+    public override bool Settling
+    {
+        get
+        {
+            StarSoulHuntView hunt = HasObject ? huntView : null;
+            return hunt != null && hunt.gameObject.activeInHierarchy && hunt.RowMoving;
+        }
+    }
+
     // The hunt's level, points and experience come with the star-soul state,
     // the bag's star souls with the bag's list; the login brings neither, so
     // the tab waits for the server's answers the first time. Each is asked

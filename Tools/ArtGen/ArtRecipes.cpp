@@ -581,6 +581,15 @@ namespace ArtRecipesDetail
                     canvas.Fill(int(w * 0.15), int(cy + i * h * 0.25 - t / 2), int(w * 0.85), int(cy + i * h * 0.25 + t / 2 + 0.5), c);
             }
         }
+        else if (shape == "key")
+        {
+            // The bow a ring on the left, the shaft to the right with two
+            // teeth below its end.
+            Disc(canvas, w * 0.3, cy, r * 0.45, c, r * 0.2);
+            Stroke(canvas, w * 0.45, cy, w * 0.9, cy, t, c);
+            canvas.Fill(int(w * 0.68), int(cy), int(w * 0.68 + t * 0.8), int(cy + t * 1.6), c);
+            canvas.Fill(int(w * 0.82), int(cy), int(w * 0.82 + t * 0.8), int(cy + t * 1.3), c);
+        }
         else if (shape == "lock")
         {
             Disc(canvas, cx, h * 0.4, r * 0.5, c, r * 0.5 - t * 0.7);
@@ -648,7 +657,7 @@ namespace ArtRecipesDetail
         { "accessory", "ring", { 230, 190, 80, 255 } }, { "potion", "potion", { 220, 70, 90, 255 } },
         { "scroll", "scroll", { 220, 200, 150, 255 } }, { "material", "ore", { 140, 160, 170, 255 } },
         { "chest", "chest", { 170, 110, 60, 255 } }, { "currency", "coin", { 240, 200, 60, 255 } },
-        { "gem", "gem", { 80, 170, 240, 255 } } };
+        { "gem", "gem", { 80, 170, 240, 255 } }, { "key", "key", { 205, 150, 75, 255 } } };
 
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band.
@@ -850,6 +859,79 @@ namespace ArtRecipesDetail
         }
     }
 
+    // A five-pointed star of outer radius r about (cx, cy), point upwards.
+    void StarAt(Canvas& canvas, double cx, double cy, double r, Color c)
+    {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 10; ++i)
+        {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double d = i % 2 == 0 ? r : r * 0.4;
+            points.emplace_back(cx + d * std::cos(angle), cy + d * std::sin(angle));
+        }
+        Polygon(canvas, points, c);
+    }
+
+    // A soft disc of c about (cx, cy): c's alpha at the centre, fading with
+    // the square of the distance to nothing at r, blended over the canvas.
+    void Halo(Canvas& canvas, double cx, double cy, double r, Color c)
+    {
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const double d = std::sqrt((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy)) / r;
+                if (d < 1)
+                    canvas.Blend(x, y, c, static_cast<int>(std::lround(255 * (1 - d) * (1 - d))));
+            }
+    }
+
+    // A star-soul hunter standing on clear ground: a hooded figure in a robe
+    // of the quality's colour (the colour its name is written in), holding a
+    // staff that carries a shining star. The look picks the face's skin and
+    // the cut of the hood; a crown marks the gem hunt's oracle.
+    void Hunter(Canvas& canvas, int quality, int look, bool crown)
+    {
+        static const Color kSkin[] = { { 240, 200, 170, 255 }, { 210, 160, 120, 255 }, { 160, 110, 80, 255 } };
+        const double w = canvas.Width(), h = canvas.Height(), cx = w * 0.44;
+        const Color robe = QualityEdge(quality), shade = Scale(robe, 55), skin = kSkin[look % 3];
+        // The shadow it stands on.
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const double dx = (x + 0.5 - cx) / (w * 0.36), dy = (y + 0.5 - h * 0.93) / (h * 0.035);
+                if (dx * dx + dy * dy <= 1)
+                    canvas.Blend(x, y, Color{ 0, 0, 0, 110 }, 255);
+            }
+        // The staff behind the hand, the star at its top in its glow.
+        const double staffX = cx + w * 0.32;
+        Stroke(canvas, staffX, h * 0.2, staffX, h * 0.93, std::max(2.0, w * 0.05), Color{ 120, 80, 40, 255 });
+        Halo(canvas, staffX, h * 0.15, w * 0.2, Color{ 255, 240, 170, 220 });
+        StarAt(canvas, staffX, h * 0.15, w * 0.12, Color{ 250, 215, 80, 255 });
+        // The robe from the shoulders to the hem, its front fold in shade.
+        Polygon(canvas, { { cx - w * 0.17, h * 0.4 }, { cx + w * 0.17, h * 0.4 }, { cx + w * 0.32, h * 0.92 },
+            { cx - w * 0.32, h * 0.92 } }, robe);
+        Polygon(canvas, { { cx - w * 0.03, h * 0.46 }, { cx + w * 0.03, h * 0.46 }, { cx + w * 0.07, h * 0.92 },
+            { cx - w * 0.07, h * 0.92 } }, shade);
+        canvas.Fill(int(cx - w * 0.21), int(h * 0.6), int(cx + w * 0.21 + 0.5), int(h * 0.63), shade);
+        // The arm to the staff.
+        Stroke(canvas, cx + w * 0.1, h * 0.45, staffX, h * 0.52, std::max(2.0, w * 0.08), robe);
+        Disc(canvas, staffX, h * 0.52, std::max(1.5, w * 0.05), skin);
+        // The hood about the head, then the face in it.
+        const double headY = h * 0.3, headR = w * 0.15;
+        if (look % 2 == 0)
+            Polygon(canvas, { { cx - headR * 1.15, headY + headR * 0.9 }, { cx, headY - headR * 1.9 },
+                { cx + headR * 1.15, headY + headR * 0.9 } }, shade);
+        Disc(canvas, cx, headY, headR * 1.2, shade);
+        Disc(canvas, cx, headY + headR * 0.1, headR * 0.8, skin);
+        const Color ink{ 40, 30, 30, 255 };
+        Disc(canvas, cx - headR * 0.3, headY + headR * 0.05, std::max(1.0, headR * 0.12), ink);
+        Disc(canvas, cx + headR * 0.3, headY + headR * 0.05, std::max(1.0, headR * 0.12), ink);
+        if (crown)
+            Polygon(canvas, { { cx - headR, headY - headR * 0.9 }, { cx - headR, headY - headR * 1.7 }, { cx - headR * 0.5, headY - headR * 1.25 },
+                { cx, headY - headR * 1.9 }, { cx + headR * 0.5, headY - headR * 1.25 }, { cx + headR, headY - headR * 1.7 },
+                { cx + headR, headY - headR * 0.9 } }, Color{ 250, 200, 60, 255 });
+    }
+
     class Recipes
     {
     public:
@@ -981,7 +1063,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));
@@ -1009,6 +1091,35 @@ namespace ArtRecipesDetail
             else if (recipe == "face")
                 Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     ParseInt(Optional(p, "look", "0"), 0, 999, "look"), ParseInt(Optional(p, "high", "50"), 10, 50, "high"));
+            else if (recipe == "hunter")
+                Hunter(canvas, ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"), ParseInt(Optional(p, "look", "0"), 0, 999, "look"),
+                    ParseInt(Optional(p, "crown", "0"), 0, 1, "crown") == 1);
+            else if (recipe == "soul")
+            {
+                // A star soul: an orb of its colour shining from within, the
+                // shape of what it strengthens (a sword, a shield, a star)
+                // dark at its heart, a spark beside it.
+                const Color c = ParseColor(Get(p, "color"));
+                const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0;
+                Halo(canvas, cx, cy, r, Color{ c.r, c.g, c.b, 200 });
+                Disc(canvas, cx, cy, r * 0.84, Scale(c, 70));
+                Disc(canvas, cx, cy, r * 0.72, c);
+                Halo(canvas, cx - r * 0.2, cy - r * 0.2, r * 0.6, Color{ 255, 255, 255, 150 });
+                const std::string& shapeName = Get(p, "shape");
+                const int side = std::max(6, int(r * 1.05));
+                Canvas shape(side, side);
+                if (!DrawSymbol(shape, m_Face, shapeName, Scale(c, 35)))
+                    throw Failure{ "no symbol shape '" + shapeName + "'" };
+                const int left = int(cx) - side / 2, top = int(cy) - side / 2;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x)
+                    {
+                        const uint8_t* px = &shape.Pixels()[(size_t(y) * size_t(side) + size_t(x)) * 4];
+                        if (px[3] != 0)
+                            canvas.Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
+                    }
+                StarAt(canvas, cx + r * 0.7, cy - r * 0.7, r * 0.22, Color{ 255, 250, 220, 255 });
+            }
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));
             else if (recipe == "scene")

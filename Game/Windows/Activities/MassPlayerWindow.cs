@@ -213,6 +213,7 @@ public class MassPlayerWindow : WindowBase
                 return;
             }
             RoleView role = slot.GetComponent<RoleView>();
+            if (role != null) role.ShowCardBack();
             PvpCupFightWindow.Load(RoleView.FramePrefix + QualityManager.GetQualityCardSprite(0), role == null ? null : role.iconTexture);
         }
         UIChildLayout layout = memberGrid.GetComponent<UIChildLayout>();

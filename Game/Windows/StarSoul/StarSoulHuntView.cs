@@ -26,6 +26,11 @@ public class StarSoulHuntView : BehaviourBase
     public const string BagFullTextKey = "star_soul_bag_full";
     public const string CollectRareTextKey = "star_soul_collect_rare";
     public const string PointsTextKey = "star_soul_points";
+    public const string FoundTextKey = "star_soul_hunt_found";
+    // The hunters' pictures, each a bundle: the gold hunt's by the hunter's
+    // place from 1, and the gem hunt's figure.
+    public const string HunterPicturePrefix = "picture/star_soul_hunter_";
+    public const string GemHunterPicture = "picture/star_soul_hunter_gems";
     public const string ModePrefSuffix = "_star_soul_hunt_mode";
     public const int HunterCount = 5;
     public const int Columns = 5;
@@ -49,6 +54,8 @@ public class StarSoulHuntView : BehaviourBase
     public UITextLabel ordinaryLabel;
     public UITextLabel hunterNameLabel;
     public UITextLabel pointsLabel;
+    // The finds waiting in the holding area, of its places.
+    public UITextLabel resultCountLabel;
     public GameObject[] modePanels = new GameObject[0];
     public GameObject[] hunters = new GameObject[0];
     public GameObject batchFigure;
@@ -210,12 +217,35 @@ public class StarSoulHuntView : BehaviourBase
         bool gold = mode == 0;
         if (batchFigure != null) batchFigure.SetActive(!gold);
         foreach (GameObject h in hunters) if (h != null) h.SetActive(gold);
+        ShowFigures(gold);
         if (gold)
         {
             SetLabel(hunterNameLabel, QualityManager.GetQualityColorTag(hunterIndex + 1) + GetText(HunterTextKeys[Math.Min(hunterIndex, HunterTextKeys.Length - 1)]));
             PlaceHunters();
         }
         else SetLabel(hunterNameLabel, QualityManager.GetQualityColorTag(5) + GetText(GemHunterTextKey));
+    }
+
+    public static string HunterPicture(int index) { return HunterPicturePrefix + (index + 1); }
+
+    // Each figure of the mode shown gets its picture once: a hunter's is
+    // its first child's, the gem hunt's its figure's own.
+    private void ShowFigures(bool gold)
+    {
+        if (gold)
+        {
+            for (int i = 0; i < hunters.Length; i++)
+                if (hunters[i] != null && hunters[i].transform.childCount > 0)
+                    LoadFigure(hunters[i].transform.GetChild(0).gameObject, HunterPicture(i));
+        }
+        else if (batchFigure != null) LoadFigure(batchFigure, GemHunterPicture);
+    }
+
+    private static void LoadFigure(GameObject figure, string bundle)
+    {
+        UITextureImage picture = figure.GetComponent<UITextureImage>();
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (picture != null && picture.mainTexture == null && resources != null) resources.LoadBundle(bundle, picture);
     }
 
     // The hunters stand 200 apart around 0, and the row springs to bring
@@ -233,6 +263,17 @@ public class StarSoulHuntView : BehaviourBase
         {
             Vector3 p = hunters[hunterIndex].transform.localPosition;
             UISpringMover.Begin(rowContainer, new Vector3(-p.x, -255, -p.z), 6f);
+        }
+    }
+
+    // True while the row springs towards its current hunter.
+    public bool RowMoving
+    {
+        get
+        {
+            if (mode != 0 || rowContainer == null) return false;
+            UISpringMover mover = rowContainer.GetComponent<UISpringMover>();
+            return mover != null && mover.enabled;
         }
     }
 
@@ -391,6 +432,7 @@ public class StarSoulHuntView : BehaviourBase
             iconCount = slots;
         }
         if (collectButton != null) collectButton.SetDisabled(iconCount == 0);
+        SetLabel(resultCountLabel, GetText(FoundTextKey, souls.Count, storage.starSouls2.GetCapacity()));
         if (freeScreen) MaskWindow.Unlock();
     }
 

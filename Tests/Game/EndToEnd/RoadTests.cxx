@@ -5882,6 +5882,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{exp => 4500}}.\n",
          .end = "hunt.slots.0.2",
          .shown = {"probe: settled StarSoulWindow.open.1 locked False open True", "probe: hunt slot 01 301 Soul of Valour at 0,0"},
+         .goldens = {"star-soul-hunt"},
          .commands = {{"star_soul_obtain", 1}, {"star_soul_collect", 1}},
          .served = {"COLLECT 1 star souls kept"},
          .checked = [](const RoadRun& run) {

@@ -1,21 +1,27 @@
 // Planted pictures a player cannot see though a widget stands for them: a
 // face under an opaque plate drawn after it (beside it a face in a hollow
-// frame, which shows), a card's view holding a card with nothing in its
-// icon's frame, and a thing's icon drawn as a bare gradient (beside it a
-// ground drawn so and an icon whose gradient carries its symbol, which
-// are sound).
+// frame, which shows), a card's view and a star soul's button holding their
+// thing with nothing in the icon's frame, and a thing's icon and a notice
+// guide's picture drawn as a bare gradient (beside them grounds drawn so
+// and an icon whose gradient carries its symbol, which are sound).
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
+    // Planted alone: no goods icon beside it, whose empty frame would be
+    // caught for it.
+    private const string PlantedStarSoulWithoutPicture = "PlantedStarSoulWithoutPicture";
+
     private static readonly string[][] PlantedPictureFaults =
     {
         new[] { "PlantedPictureUnderAPlate", LegibilityCheck.PictureCovered, "" },
         new[] { "PlantedPictureInAHollowFrame", "", "" },
         new[] { "PlantedEmptyCardFrame", LegibilityCheck.EmptyPicture, "" },
+        new[] { PlantedStarSoulWithoutPicture, LegibilityCheck.EmptyPicture, "" },
         new[] { "PlantedGradientIcon", LegibilityCheck.BareGradient, "" },
+        new[] { "PlantedGradientGuidePicture", LegibilityCheck.BareGradient, "" },
         new[] { "PlantedGroundAndSymbolGradients", "", "" },
     };
 
@@ -26,6 +32,8 @@ public partial class WindowGalleryDriver
         LegibilityCheck.AddRecipe("planted_act_ic_1 32x32 gradient from=#204020 to=#60c060");
         LegibilityCheck.AddRecipe("planted_act_ic_2 32x32 gradient from=#204020 to=#60c060 shape=sym_flag color=#ffffff");
         LegibilityCheck.AddRecipe("planted_ground_back 32x32 gradient from=#204020 to=#60c060");
+        LegibilityCheck.AddRecipe("planted_guide_7 64x24 gradient from=#90b0d0 to=#304868");
+        LegibilityCheck.AddRecipe("planted_guide_bg 32x32 gradient from=#d8d0b8 to=#686048");
     }
 
     private static void PlantHiddenPicture(string name, GameObject window)
@@ -45,11 +53,22 @@ public partial class WindowGalleryDriver
             view.iconTexture = image;
             view.cardSample = new CardSample();
         }
+        if (name == PlantedStarSoulWithoutPicture)
+        {
+            GameObject buttonObject = PlantedChild(window, "Soul", Vector3.zero);
+            UITextureImage image = PlantedPicture("Icon", buttonObject.transform, null, 72);
+            StarSoulIconButton button = buttonObject.AddComponent<StarSoulIconButton>();
+            button.iconTexture = image;
+            button.starSoul = StarSoulManager.CreateStarSoul(301);
+        }
         if (name == "PlantedGradientIcon")
             PlantedPicture("Icon", window.transform, "planted_act_ic_1", 64);
+        if (name == "PlantedGradientGuidePicture")
+            PlantedPicture("Picture", window.transform, "planted_guide_7", 120);
         if (name == "PlantedGroundAndSymbolGradients")
         {
             PlantedPicture("Ground", window.transform, "planted_ground_back", 200).depth = 10;
+            PlantedPicture("GuideGround", window.transform, "planted_guide_bg", 200).depth = 9;
             PlantedPicture("Icon", window.transform, "planted_act_ic_2", 64);
         }
     }

@@ -2362,7 +2362,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 }
             }
             if (row[1] == LegibilityCheck.Squashed) PlantSquashedPicture(window, row[0]);
-            if (row[1] == LegibilityCheck.EmptyPicture && row[0] != PlantedEmptyGoodsFrame)
+            if (row[1] == LegibilityCheck.EmptyPicture && row[0] != PlantedEmptyGoodsFrame && row[0] != PlantedStarSoulWithoutPicture)
             {
                 // A goods icon holding a prize whose picture never came.
                 GameObject iconObject = PlantedChild("Icon", window.transform);

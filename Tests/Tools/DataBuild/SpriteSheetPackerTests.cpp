@@ -286,6 +286,8 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "bust_b 64x64 bust id=98765 element=2 quality=3 name=Aster\n"
                             "item_a 48x48 item kind=weapon id=2001 quality=3\n"
                             "item_b 48x48 item kind=weapon id=7 quality=3\n"
+                            "key 48x48 item kind=key id=241 quality=2\n"
+                            "ring 48x48 item kind=accessory id=241 quality=2\n"
                             "face 48x48 face element=3 quality=4 look=5\n"
                             "badge 40x20 badge text=VIP_3 color=#b03060\n"
                             "ticket 28x28 symbol shape=ticket color=#a060d0\n"
@@ -307,6 +309,7 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
     EXPECT_EQ(read("portrait_a"), read("portrait_b"));
     EXPECT_EQ(read("item_a"), read("item_b"));
     EXPECT_EQ(read("bust_a"), read("bust_b"));
+    EXPECT_NE(read("key"), read("ring")) << "a key is drawn as a key, not as a ring";
     for (const char* name : { "face", "badge", "ticket", "medal" })
     {
         const std::vector<uint8_t> rgba = read(name);
@@ -359,6 +362,46 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
         EXPECT_GT(rgba[(2 * 48 + 24) * 4 + 3], 128) << "the medallion's ring reaches the top";
         EXPECT_LT(rgba[(30 * 48 + 4) * 4 + 3], 128) << "nothing beside the shoulders below the medallion";
     }
+}
+
+// A hunter is a figure standing on clear ground, robed in its quality's
+// colour, so the five of a row differ; a star soul is an orb of its colour
+// whose heart shows its kind, clear at its corners.
+TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
+{
+    const fs::path atlas = m_Folder / "hunt.atlas";
+    std::ofstream(atlas) << "size 512\n"
+                            "green 96x128 hunter quality=2 look=1\n"
+                            "purple 96x128 hunter quality=4 look=1\n"
+                            "oracle 96x128 hunter quality=4 look=1 crown=1\n"
+                            "sword 64x64 soul shape=sword color=#59b8ff\n"
+                            "star 64x64 soul shape=star color=#59b8ff\n";
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    auto read = [&](const char* name) {
+        plat::FrameImage image;
+        EXPECT_TRUE(plat::ReadPng((m_Folder / "out/hunt" / (std::string(name) + ".png")).string(), image)) << name;
+        return image;
+    };
+    const plat::FrameImage green = read("green"), purple = read("purple"), oracle = read("oracle");
+    auto at = [](const plat::FrameImage& g, int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
+    // The robe's hem beside the front fold, and the corners of the ground.
+    EXPECT_EQ((std::array<int, 4>{ at(green, 30, 110)[0], at(green, 30, 110)[1], at(green, 30, 110)[2], at(green, 30, 110)[3] }),
+        (std::array<int, 4>{ 80, 200, 90, 255 })) << "quality 2's robe is green";
+    EXPECT_EQ((std::array<int, 4>{ at(purple, 30, 110)[0], at(purple, 30, 110)[1], at(purple, 30, 110)[2] }),
+        (std::array<int, 4>{ 170, 90, 230 })) << "quality 4's robe is purple";
+    for (const plat::FrameImage* g : { &green, &purple })
+    {
+        EXPECT_EQ(at(*g, 0, 0)[3], 0) << "clear above the figure";
+        EXPECT_EQ(at(*g, 95, 127)[3], 0) << "clear beside its feet";
+    }
+    EXPECT_NE(purple.rgba, oracle.rgba) << "the oracle wears a crown";
+    const plat::FrameImage sword = read("sword"), star = read("star");
+    EXPECT_EQ(at(sword, 0, 0)[3], 0) << "the orb leaves its corners clear";
+    EXPECT_GT(at(sword, 7, 32)[2], 150) << "the orb's ring is of its blue";
+    EXPECT_LT(at(sword, 7, 32)[0], 100) << "the orb's ring is of its blue";
+    EXPECT_NE(sword.rgba, star.rgba) << "the heart shows the star soul's kind";
 }
 
 // A card's square icon writes the card's name whole inside its frame at

@@ -1829,6 +1829,9 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: star souls' cards, sprites off the screen: " + SpritesOffScreen(souls));
             Keep("star-soul-cards");
         }
+        // The hunt with its find in its first slot and its row at rest on
+        // its hunter (Collect all is tapped at +20).
+        if (FramesSince("hunt.slots.1.1") == 1 && souls != null && souls.currentTab == StarSoulWindow.HuntTab) Keep("star-soul-hunt");
         // The star souls' shop tab with its goods (tapped at +20), before
         // the window's cross (at +80).
         if (FramesSince("StarSoulWindow.settled.1") == StarSoulShopFrames && souls != null && souls.currentTab == StarSoulWindow.ShopTab)
@@ -1967,7 +1970,7 @@ public partial class RoadProbe : MonoBehaviour
         StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
         StarSoulHuntView hunt = souls == null || !souls.IsOpen || !settledOpen.Contains(souls) ? null : souls.huntView;
         if (hunt == null || hunt.resultHolder == null || !hunt.resultHolder.activeInHierarchy || hunt.busy
-            || (hunt.slotList != null && hunt.slotList.busy) || Locked() || RepliesAwaited()) return;
+            || (hunt.slotList != null && hunt.slotList.busy) || souls.Settling || Locked() || RepliesAwaited()) return;
         Transform holder = hunt.resultHolder.transform;
         if (holder.childCount == huntSlotsShown) return;
         huntSlotsShown = holder.childCount;

@@ -105,8 +105,10 @@ public static class LegibilityCheck
     private static HashSet<string> opaque;
     // The pictures a recipe draws as a bare gradient, with no symbol on it.
     private static HashSet<string> bareGradients;
-    // The words of a picture's name that say it shows a thing, not a ground.
-    private static readonly Regex ThingName = new Regex("(^|_)(icon|ic|pic|emblem|medal|realm)(_|$)");
+    // The words of a picture's name that say it shows a thing, not a ground;
+    // a guide's picture by its number is the thing its notice is about (its
+    // ground is "..._guide_bg").
+    private static readonly Regex ThingName = new Regex("(^|_)(icon|ic|pic|emblem|medal|realm)(_|$)|(^|_)guide_[0-9]+$");
 
     public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
 
@@ -669,6 +671,16 @@ public static class LegibilityCheck
             UITextureImage image = view.iconTexture;
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": card");
+        }
+        // A star soul's button holding a star soul shows its icon in its
+        // frame.
+        foreach (Component c in r.GetComponentsInChildren(typeof(StarSoulIconButton), false))
+        {
+            StarSoulIconButton button = (StarSoulIconButton)c;
+            if (!button.gameObject.activeInHierarchy || button.starSoul == null) continue;
+            UITextureImage image = button.iconTexture;
+            if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
+            faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": star soul " + button.starSoul.sid);
         }
         // A shop's row of goods shows the goods' icon in its frame; a star
         // soul's row draws the star soul's own figure instead.

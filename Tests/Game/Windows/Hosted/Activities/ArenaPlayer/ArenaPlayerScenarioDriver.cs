@@ -57,6 +57,12 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         RoleView firstPlace = look.memberGrid.transform.Find("00") == null ? null : look.memberGrid.transform.Find("00").GetComponent<RoleView>();
         Check(firstPlace != null && firstPlace.card != null && firstPlace.card.sid == 101 && firstPlace.viewedOwnerId == "p1002",
               "his first card stands at the first place, his own");
+        // A free place is the empty frame alone: none of a card's stars,
+        // type, level or name.
+        RoleView freePlace = look.memberGrid.transform.Find("01") == null ? null : look.memberGrid.transform.Find("01").GetComponent<RoleView>();
+        bool bare = freePlace != null && freePlace.card == null && !freePlace.typeSprite.gameObject.activeSelf && !freePlace.levelLabel.gameObject.activeSelf;
+        if (freePlace != null) foreach (GameObject star in freePlace.stars) bare &= !star.activeSelf;
+        Check(bare, "a free place shows no card's stars, type or level");
         CardSample leader = CardSampleManager.GetInstance().GetSample(101);
         Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == leader.name && !look.defaultPicture.gameObject.activeSelf,
               "his leader's picture and name: " + look.leaderNameLabel.text);

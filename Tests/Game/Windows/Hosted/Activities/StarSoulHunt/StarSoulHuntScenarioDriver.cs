@@ -49,12 +49,28 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Check(page.batchCount == 4 && page.batchButton0.gameObject.activeSelf && !page.batchButton1.gameObject.activeSelf && !page.totalCostGroup.activeSelf,
             "a gold batch is the 4 hunts 9000 gold pays: " + page.batchCount);
         Check(page.hunterNameLabel.text.EndsWith("Stargazer") && page.pointsLabel.text == "Star points: 7", "the first hunter's name and the points: " + page.hunterNameLabel.text);
-        Check(page.nodes.Count == 5 && page.hunters[0].transform.localPosition.x == -400 && page.hunters[4].transform.localPosition.x == 400,
-            "the five hunters stand 200 apart around the centre");
+        // The row springs its current hunter, the first (placed at -400), to
+        // the centre of its clip window, and on its way the last two hunters
+        // wrap round to its left; the one 400 away stands shrunk to half and
+        // lifted 50.
+        yield return StartCoroutine(Until(() => page.rowPanel.clipOffset.x == -400f, 5f));
         yield return null;
-        Check(page.hunters[2].transform.localScale.x == 1f && Math.Abs(page.hunters[4].transform.localScale.x - 1f / 3f) > 0.1f
-            && page.hunters[4].transform.localScale.x < 1f, "the row shrinks the hunters away from its centre");
-        Check(page.collectButton.disabled && page.resultHolder.transform.childCount == 0, "with nothing found, collect-all is off");
+        string row = "";
+        foreach (Transform t in page.nodes) row += " " + t.name + "@" + t.localPosition.x;
+        Check(row == " h3@-800 h4@-600 h0@-400 h1@-200 h2@0", "the row wrapped round its current hunter:" + row);
+        Check(page.hunters[0].transform.localScale.x == 1f && page.hunters[0].transform.localPosition.y == 0f
+            && page.hunters[2].transform.localScale.x == 0.5f && page.hunters[2].transform.localPosition.y == 50f,
+            "the current hunter stands whole at the centre, the one 400 away at half size lifted 50");
+        // Each hunter shows its own picture, the gem hunt's figure none yet.
+        bool pictured = true;
+        for (int i = 0; i < page.hunters.Length; i++)
+        {
+            UITextureImage figure = page.hunters[i].transform.GetChild(0).GetComponent<UITextureImage>();
+            pictured &= figure != null && figure.mainTexture != null && figure.mainTexture.name == "star_soul_hunter_" + (i + 1);
+        }
+        Check(pictured, "each hunter shows its picture");
+        Check(page.collectButton.disabled && page.resultHolder.transform.childCount == 0 && page.resultCountLabel.text == "Found: 0/20",
+            "with nothing found, collect-all is off and the count says so: " + page.resultCountLabel.text);
 
         // A gold hunt: the server gives 50 points and two star souls.
         Tap(page.huntButton);
@@ -82,7 +98,7 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Check(second.starSoul.uid == "s2" && second.nameLabel.text == QualityManager.GetQualityColorTag(second.starSoul.GetQuality()) + second.starSoul.GetName(),
             "each icon shows its star soul's name in its quality colour: " + second.nameLabel.text);
         Check(gainedLine == "The hunt gave 50 star points.", "the points the hunt gave: " + gainedLine);
-        Check(!page.collectButton.disabled, "collect-all is on");
+        Check(!page.collectButton.disabled && page.resultCountLabel.text == "Found: 2/20", "collect-all is on, two found of twenty: " + page.resultCountLabel.text);
 
         // Each gate of the hunt table refuses with its line and sends
         // nothing (the server would see any request out of its order): the
