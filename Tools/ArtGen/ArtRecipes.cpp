@@ -829,15 +829,30 @@ namespace ArtRecipesDetail
     }
 
     // A landscape: sky, a sun, hills and trees as silhouettes on the
-    // ground, and the title across the sky.
+    // ground, and the title across the sky. The sun stands clear of the
+    // title: pale behind white letters, it would leave them unreadable.
     void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title)
     {
         const int w = canvas.Width(), h = canvas.Height();
         const Color sky = Tint(id);
         const int horizon = h * 65 / 100;
+        const int pixels = std::max(10, h / 8), baseline = h * 12 / 100 + pixels;
         for (int y = 0; y < horizon; ++y)
             canvas.Fill(0, y, w, y + 1, Lighten(Scale(sky, 55 + 45 * y / std::max(1, horizon)), 10));
-        Disc(canvas, w * (0.2 + 0.6 * ((id * 37) % 100) / 100.0), h * 0.22, std::min(w, h) * 0.08, Color{ 255, 235, 170, 255 });
+        const double sunRadius = std::min(w, h) * 0.08;
+        double sunX = w * (0.2 + 0.6 * ((id * 37) % 100) / 100.0), sunY = h * 0.22;
+        if (!title.empty())
+        {
+            // The title's box: the tallest letter's top to the lowest
+            // descender, with the shadow a pixel right and down.
+            const double half = TextWidth(face, title, pixels) / 2.0 + 1, margin = std::max(2.0, sunRadius * 0.25);
+            const double left = w / 2.0 - half, right = w / 2.0 + half + 1;
+            const double top = baseline - pixels, bottom = baseline + pixels * 0.3 + 1;
+            if (sunX + sunRadius + margin > left && sunX - sunRadius - margin < right && sunY + sunRadius + margin > top &&
+                sunY - sunRadius - margin < bottom)
+                sunY = bottom + margin + sunRadius;
+        }
+        Disc(canvas, sunX, sunY, sunRadius, Color{ 255, 235, 170, 255 });
         const Color hills = Scale(sky, 35), ground = Scale(Color{ 80, 110, 60, 255 }, 80);
         std::vector<std::pair<double, double>> ridge{ { 0, double(h) } };
         for (int i = 0; i <= 8; ++i)
@@ -853,9 +868,8 @@ namespace ArtRecipesDetail
         }
         if (!title.empty())
         {
-            const int pixels = std::max(10, h / 8);
-            Text(canvas, face, title, pixels, w / 2 + 1, h * 12 / 100 + pixels + 1, Color{ 0, 0, 0, 200 });
-            Text(canvas, face, title, pixels, w / 2, h * 12 / 100 + pixels, Color{ 255, 255, 255, 255 });
+            Text(canvas, face, title, pixels, w / 2 + 1, baseline + 1, Color{ 0, 0, 0, 200 });
+            Text(canvas, face, title, pixels, w / 2, baseline, Color{ 255, 255, 255, 255 });
         }
     }
 

@@ -675,6 +675,24 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
         }
     }
 
+    // A switched-off button takes its tint's colour: the toolkit's own
+    // (0, 0, 1, 1) turns a grey plate navy, so every button of the game
+    // writes the grey it is switched off in. A prefab reaches several files;
+    // each place is told once.
+    std::set<std::string> toldTints;
+    for (const ContentPlacedScript& placed : expansion.placedScripts)
+    {
+        const bool tint = placed.info->name == "UIStateTint" || placed.info->DerivesFrom("UIStateTint") ||
+            placed.info->name == "UIPushButton" || placed.info->DerivesFrom("UIPushButton");
+        if (!tint || std::find(placed.setFields.begin(), placed.setFields.end(), "disabledColor") != placed.setFields.end())
+            continue;
+        const std::string message = placed.file + ":" + std::to_string(placed.line) + ": the button at '" + placed.nodePath +
+            "' keeps the toolkit's switched-off tint (0, 0, 1, 1), which turns its plate blue: write its grey "
+            "(disabledColor={0.6, 0.6, 0.6, 1})";
+        if (toldTints.insert(message).second)
+            fault(message);
+    }
+
     // The fonts' symbols draw sprites of their own atlas.
     for (const std::string& sheet : content.sheets)
     {

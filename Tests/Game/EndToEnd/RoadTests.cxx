@@ -773,7 +773,7 @@ protected:
         KTUtil::saveLoginToken(memberToken, memberId);
         KTUtil::resetCaches();
         // The server list entry the game saved when the member entered.
-        ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#本地服务器#False#True"));
+        ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#Local server#False#True"));
         plat::UserDefaults::standard().synchronize();
         if (!role.empty())
             std::ofstream(root / "run/roles.terms", std::ios::app)
@@ -2643,7 +2643,7 @@ std::vector<WindowRoadRow> StartRoads()
          .timeline = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers.settled") +
              CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea"),
          .end = "MainMenuWindow.open",
-         .shown = {"probe: mark GameLoginWindow.open", "probe: server 1 本地服务器 open True", "login: no role, with names",
+         .shown = {"probe: mark GameLoginWindow.open", "probe: server 1 Local server open True", "login: no role, with names",
                    "probe: mark RoleNameWindow.open", "role window: the role of character 6 (icon 6) is sent",
                    "role window: the name row lifted 496 over the keyboard",
                    "role window: the name row lifted 0 over the keyboard", "probe: main menu Rhea level 5 money 10100 gems 20",
@@ -2671,7 +2671,7 @@ std::vector<WindowRoadRow> StartRoads()
         {.name = "ANewMembersFirstTapOnTheServerEntryEntersOnceTheServersCome",
          .timeline = RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("signed"),
          .end = "RoleNameWindow.open",
-         .shown = {"login: the tapped entry's server 本地服务器"},
+         .shown = {"login: the tapped entry's server Local server"},
          .computed = [](const std::string&, const std::string& lines) {
              const size_t signedAt = lines.find("probe: mark signed"), serversAt = lines.find("probe: mark servers");
              ASSERT_NE(signedAt, std::string::npos) << lines;
@@ -2688,7 +2688,7 @@ std::vector<WindowRoadRow> StartRoads()
         // keeps one line of the hand-over file for each live token.
         {.name = "AReturningMemberSignsInWithTheSavedToken",
          .end = "MainMenuWindow.open",
-         .shown = {"login: back to the saved server 本地服务器", "probe: main menu Ann level 5 money 10100 gems 20",
+         .shown = {"login: back to the saved server Local server", "probe: main menu Ann level 5 money 10100 gems 20",
                    "locked False, connected True", "splash: fitted 640x960: picture 640x960 at 0,0", "network: online"},
          .notShown = {"probe: mark RoleNameWindow.open"},
          .loadingPicture = true,
@@ -2747,7 +2747,7 @@ std::vector<WindowRoadRow> StartRoads()
         // comes whenever the clock says (a slow run meets it on the way).
         {.name = "TheScriptedServeStepAnswersByRulesAndPrintsTheOrder",
          .end = "MainMenuWindow.open",
-         .shown = {"login: back to the saved server 本地服务器"},
+         .shown = {"login: back to the saved server Local server"},
          .scenario = "{accept_timeout, 300000}.\n{handshake, 97531, -86420}.\n"
                      "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
                      " 'OnlineAwardStateCommand'}.\nexpect_closed.\n",
@@ -2794,7 +2794,7 @@ std::vector<WindowRoadRow> StartRoads()
         // count of frames, with no window locked and no connection open.
         {.name = "ALoginWithoutTheTokenHandedOverEndsUnlockedAndDisconnected",
          .end = "MessageWindow.settled.1",
-         .shown = {"login: back to the saved server 本地服务器", "login: refused 9", "locked False, connected False"},
+         .shown = {"login: back to the saved server Local server", "login: refused 9", "locked False, connected False"},
          .notShown = {"probe: mark MainMenuWindow.open"},
          .fault = "no-hand-over",
          .lastCommand = "login",
@@ -2802,7 +2802,7 @@ std::vector<WindowRoadRow> StartRoads()
         {.name = "ABannedMembersLoginEndsUnlockedAndDisconnected",
          .rules = "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n",
          .end = "MessageWindow.settled.1",
-         .shown = {"login: back to the saved server 本地服务器", "login: refused 8", "locked False, connected False"},
+         .shown = {"login: back to the saved server Local server", "login: refused 8", "locked False, connected False"},
          .notShown = {"probe: mark MainMenuWindow.open"},
          .lastCommand = "login",
          .secretsUnsaid = true},

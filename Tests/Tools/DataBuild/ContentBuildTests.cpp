@@ -758,6 +758,9 @@ const PlantedFault kPlantedFaults[] = {
     { "CaptionlessControl", "Prefabs/Test/panel.prefab", { { "sprite=icon_7", "sprite=frame" } },
       "panel.prefab:15: the control 'Panel/Close' of Test/panel shows neither a caption nor a symbol: give it a label with its "
       "text (Content/Texts) or a symbol sprite" },
+    { "ButtonTintedBlueWhenSwitchedOff", "Prefabs/Test/panel.prefab", { { " disabledColor={0.6, 0.6, 0.6, 1}", "" } },
+      "panel.prefab:16: the button at 'Panel/Close' keeps the toolkit's switched-off tint (0, 0, 1, 1), which turns its plate "
+      "blue: write its grey (disabledColor={0.6, 0.6, 0.6, 1})" },
     { "ToggleWithoutItsTick", "Prefabs/Test/panel.prefab", { { "    Tick\n", "    Mark\n" }, { ".markWidget = Tick:FixtureSprite", ".markWidget = null" } },
       "the control 'Panel/Toggle' of Test/panel shows neither a caption nor a symbol" },
     { "UnopenedWindow", "Lint/unreached-classes.list", { { "FixtureSpareWindow ", "# FixtureSpareWindow " } },

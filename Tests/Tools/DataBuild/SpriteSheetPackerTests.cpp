@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <unistd.h>
 
@@ -402,6 +403,63 @@ TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
     EXPECT_GT(at(sword, 7, 32)[2], 150) << "the orb's ring is of its blue";
     EXPECT_LT(at(sword, 7, 32)[0], 100) << "the orb's ring is of its blue";
     EXPECT_NE(sword.rgba, star.rgba) << "the heart shows the star soul's kind";
+// A scene's sun stands clear of its title: no white of a letter lies on or
+// within two pixels of the sun, with the game's scenes (the launch picture,
+// the story's title, the level and loading pictures). Each is drawn with its
+// title and without it: a letter's white is where the two differ.
+TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
+{
+    const char* const scenes[] = { "320x480 scene id=2049 title=Nuvra", "320x480 scene id=2048 title=The_Wardens_Road",
+        "240x120 scene id=2101 title=The_Expedition", "240x120 scene id=2201 title=Forest",
+        "240x120 scene id=2202 title=Desert", "240x120 scene id=2203 title=Tower",
+        "200x120 scene id=3001 title=Holiday_Festival", "200x120 scene id=2050 title=The_Old_Road",
+        "200x120 scene id=2051 title=Harbour_at_Dusk", "200x120 scene id=2052 title=The_Green_Vale",
+        "200x120 scene id=2053 title=Ember_Peaks", "200x120 scene id=2054 title=Frost_Pass",
+        "200x120 scene id=2055 title=The_Sunken_Keep", "200x120 scene id=2056 title=Desert_Gate",
+        "200x120 scene id=2057 title=The_Star_Forest", "200x120 scene id=2058 title=River_Crossing",
+        "200x120 scene id=2059 title=Highland_Camp", "200x120 scene id=2060 title=The_Last_Tower" };
+    const fs::path atlas = m_Folder / "scenes.atlas";
+    {
+        std::ofstream out(atlas);
+        out << "size 4096\n";
+        for (size_t i = 0; i < std::size(scenes); ++i)
+        {
+            const std::string line = scenes[i];
+            out << "titled_" << i << " " << line << "\n"
+                << "bare_" << i << " " << line.substr(0, line.find(" title=")) << "\n";
+        }
+    }
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    for (size_t i = 0; i < std::size(scenes); ++i)
+    {
+        plat::FrameImage titled, bare;
+        ASSERT_TRUE(plat::ReadPng((m_Folder / "out/scenes" / ("titled_" + std::to_string(i) + ".png")).string(), titled));
+        ASSERT_TRUE(plat::ReadPng((m_Folder / "out/scenes" / ("bare_" + std::to_string(i) + ".png")).string(), bare));
+        const int w = titled.width, h = titled.height;
+        auto at = [&](const plat::FrameImage& image, int x, int y) { return &image.rgba[(size_t(y) * w + x) * 4]; };
+        auto sunAt = [&](int x, int y) {
+            const uint8_t* p = at(titled, x, y);
+            return std::abs(p[0] - 255) <= 12 && std::abs(p[1] - 235) <= 12 && std::abs(p[2] - 170) <= 12;
+        };
+        int sun = 0, letters = 0, covered = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                sun += sunAt(x, y);
+                const uint8_t* p = at(titled, x, y);
+                if (std::memcmp(p, at(bare, x, y), 4) == 0 || std::min({ p[0], p[1], p[2] }) < 240)
+                    continue;
+                ++letters;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        covered += x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h && sunAt(x + dx, y + dy);
+            }
+        EXPECT_GT(sun, 0) << scenes[i] << ": the scene has its sun";
+        EXPECT_GT(letters, 0) << scenes[i] << ": the title is written in white";
+        EXPECT_EQ(covered, 0) << scenes[i] << ": the title lies on the sun";
+    }
 }
 
 // A card's square icon writes the card's name whole inside its frame at

@@ -299,6 +299,8 @@ int main(int argc, char** argv)
         for (int waited = 0; waited < options.delayMs && !stopping; waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
+    // The game's texts are English, so its one server has an English name:
+    // the game shows a server's name as the list sends it.
     server.route("GET", "/serverlist", [&](const HttpFixture::LoggedRequest&) {
         late();
         if (options.fault == "serverlist-silent")
@@ -316,7 +318,7 @@ int main(int argc, char** argv)
                           {"ios_res_url", server.httpsUrl("/res/")},
                           {"download_url", downloadUrl},
                           {"data",
-                           {{{"sid", "1"}, {"name", "本地服务器"}, {"new", "1"}, {"hot", "0"}, {"open", "1"},
+                           {{{"sid", "1"}, {"name", "Local server"}, {"new", "1"}, {"hot", "0"}, {"open", "1"},
                              {"centerurl", "/center/1"}}}}});
     });
     std::mutex handOverMutex;

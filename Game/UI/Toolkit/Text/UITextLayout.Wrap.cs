@@ -1,7 +1,11 @@
 // Breaking a text into lines that fit the box: words move whole to the next
 // line when one was already committed there, otherwise the overflowing
-// character starts the line. Above U+2FFF (eastern scripts) every character
-// may break.
+// character starts the line. A line may also break on either side of a
+// character above U+2FFF (eastern scripts), so those break between any two
+// characters while a run of Latin letters or digits beside them still breaks
+// only at its spaces. Every such break falls on the overflowing character or
+// on a space: the glyph placement breaks at the same places, so a label that
+// keeps the character count draws the lines counted here.
 using System.Text;
 using NuvraEngine;
 
@@ -13,6 +17,11 @@ public static partial class UITextLayout
     public static bool IsBreakSpace(int ch)
     {
         return ch == ' ' || ch == 0x200a || ch == 0x200b;
+    }
+
+    private static bool IsEastern(int ch)
+    {
+        return ch > 0x2fff;
     }
 
     public static void BreakLine(ref StringBuilder s)
@@ -56,12 +65,12 @@ public static partial class UITextLayout
         int len = text.Length;
         float remaining = boxWidth;
         int start = 0, i = 0, lineCount = 1, prev = 0;
-        bool lineIsEmpty = true, fits = true, eastern = false;
+        bool lineIsEmpty = true, fits = true, eastern = false, afterEastern = false;
 
         for (; i < len; ++i)
         {
             char ch = text[i];
-            if (ch > 0x2fff) eastern = true;
+            if (IsEastern(ch)) eastern = true;
 
             if (ch == '\n')
             {
@@ -73,6 +82,7 @@ public static partial class UITextLayout
                 ++lineCount;
                 start = i + 1;
                 prev = 0;
+                afterEastern = false;
                 continue;
             }
 
@@ -98,7 +108,7 @@ public static partial class UITextLayout
 
             remaining -= glyphWidth;
 
-            if (IsBreakSpace(ch) && !eastern && start < i)
+            if (IsBreakSpace(ch) && start < i)
             {
                 int count = i - start + 1;
                 if (lineCount == maxLines && remaining <= 0f) --count;
@@ -108,14 +118,20 @@ public static partial class UITextLayout
                 prev = ch;
             }
 
+            // An eastern character on either side of the overflowing one lets
+            // the line end right here rather than at the last space.
+            bool easternEdge = IsEastern(ch) || afterEastern;
+            afterEastern = sym == null && IsEastern(ch);
+
             if (Mathf.RoundToInt(remaining) < 0)
             {
-                if (!lineIsEmpty && lineCount < maxLines)
+                if (!lineIsEmpty && lineCount < maxLines && !easternEdge)
                 {
                     lineIsEmpty = true;
                     remaining = boxWidth;
                     i = start - 1;
                     prev = 0;
+                    afterEastern = false;
                     ++lineCount;
                     if (preserveCharCount) BreakLineInPlace(ref sb);
                     else BreakLine(ref sb);

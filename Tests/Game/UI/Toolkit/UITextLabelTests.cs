@@ -167,4 +167,42 @@ public class UITextLabelTests
     {
         Assert.AreEqual(url, Label("see [url=x.y]here[/url] ok", 100, 20).GetUrlAtCharacterIndex(index));
     }
+
+    // The drawn lines, read back from the glyph quads (spaces draw nothing):
+    // a quad more than half a line below the one before it opens a line
+    // (the eastern glyph sits two units higher than the Latin ones).
+    private static string DrawnLines(UITextLabel l, string text)
+    {
+        UIBufferList<Vector3> v;
+        UIBufferList<Color32> c;
+        Fill(l, out v, out c);
+        string drawn = text.Replace(" ", "");
+        Assert.AreEqual(drawn.Length * 4, v.size, "one quad per visible character");
+        System.Text.StringBuilder lines = new System.Text.StringBuilder();
+        for (int q = 0; q < drawn.Length; ++q)
+        {
+            if (q > 0 && v[q * 4].y < v[q * 4 - 4].y - 8f) lines.Append('|');
+            lines.Append(drawn[q]);
+        }
+        return lines.ToString();
+    }
+
+    // box width, text -> the lines drawn, split by '|' and without spaces.
+    // A Latin run or a number breaks only at its spaces, with or without an
+    // eastern character before it on the line; eastern characters break
+    // between any two and on either side of a Latin run.
+    [TestCase(60, "ab cdef", "ab|cdef")]
+    [TestCase(60, "\u4e2d ab cdef", "\u4e2dab|cdef")]
+    [TestCase(90, "\u4e2d code 11001.", "\u4e2dcode|11001.")]
+    [TestCase(80, "on \u4e2d\u4e2d! code 11001.", "on\u4e2d\u4e2d!|code|11001.")]
+    [TestCase(40, "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d", "\u4e2d\u4e2d\u4e2d\u4e2d|\u4e2d\u4e2d")]
+    [TestCase(40, "ab \u4e2d\u4e2d\u4e2d", "ab\u4e2d|\u4e2d\u4e2d")]
+    [TestCase(60, "x abcd\u4e2d", "xabcd|\u4e2d")]
+    [TestCase(40, "\u4e2d abcdefg", "\u4e2d|abcd|efg")]
+    public void LatinRunsBreakOnlyAtTheirSpacesBesideEasternText(int width, string text, string lines)
+    {
+        StoredLabel l = Label(text, width, 20);
+        l.StoredOverflow = UITextLabel.Overflow.GrowHeight;
+        Assert.AreEqual(lines, DrawnLines(l, text));
+    }
 }

@@ -12,3 +12,10 @@ public class UICheckToggle : MonoBehaviour
 {
     public FixtureSprite markWidget;
 }
+
+// The toolkit's button as the content sees it: the colour it is tinted when
+// switched off, blue unless the prefab writes its own.
+public class UIPushButton : MonoBehaviour
+{
+    public Color disabledColor = new Color(0f, 0f, 1f, 1f);
+}
