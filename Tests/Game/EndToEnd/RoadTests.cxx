@@ -7545,8 +7545,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // special battle's flag, and the won fight pays in the second forms: the
         // result counts the special battle's experience and its honour (captioned
         // so, no coin over the board), the award row holds nothing of the mission's
-        // prizes, the extra row shows the special battle's own stones over the
-        // first battle picture. Its OK leads straight back to the preparation of
+        // prizes, the extra row shows the special battle's own stones, named under
+        // their count, over the first battle picture. Its OK leads straight back to the preparation of
         // the same mission; the server kept the honour and the stones.
         //
         // The timed halls' missions are open in any order: the guardian is
@@ -7566,7 +7566,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
                    "probe: mission award 3002 2 Radiant Stone count label hidden taps off",
                    "probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1",
-                   "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
+                   "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
          .notShown = {"probe: gain count Money ", "probe: mark ItemGivenWindow.open"},
          .goldens = {"special-battle-award"},
