@@ -363,6 +363,18 @@ public partial class BattleHudWindow : WindowBase
         return leftBar == null || rightBar == null || (leftBar.fillAmount == leftTarget && rightBar.fillAmount == rightTarget);
     }
 
+    // The controls stand over the board while the battle's mode banner
+    // comes in behind them: until its words have grown in, the screen shows
+    // an empty frame opening out, not yet what the battle reads.
+    public override bool Settling
+    {
+        get
+        {
+            BackGroundWindow back = WindowManager.get_Instance().backgroundWindow;
+            return HasObject && back != null && !back.isDestroyed && back.modeBanner != null && back.modeBanner.ComingIn;
+        }
+    }
+
     // Each bar runs to its target; a full bar shows its mark.
     public void Update()
     {

@@ -214,7 +214,21 @@ public partial class FubenAwardWindow : WindowBase
     {
         if (icon == null) return;
         icon.name = IconNamePrefix + GameUtil.FormatNumber(awardIcons.Count + extraIcons.Count + list.Count + 1);
+        GoodsIconButton b = icon.GetComponent<GoodsIconButton>();
+        if (b != null && b.nameLabel != null) b.nameLabel.text = NameUnder(b);
         list.Add(icon);
+    }
+
+    // What an icon of the rows shows under its picture, beside the count on
+    // its plate: the thing's name, so that a count never stands alone. A
+    // card's plate names it already; a sample the tables lack has no name.
+    public static string NameUnder(GoodsIconButton b)
+    {
+        if (b.card != null) return "";
+        if (b.prop != null) { PropSample s = b.prop.GetSample(); return s == null ? "" : s.name ?? ""; }
+        if (b.equip != null) { EquipSample s = b.equip.GetSample(); return s == null ? "" : s.name ?? ""; }
+        if (b.starSoul != null) { StarSoulSample s = b.starSoul.GetSample(); return s == null ? "" : s.name ?? ""; }
+        return "";
     }
 
     public static List<KeyValuePair<int, int>> PropTotals(AwardRecord entry)

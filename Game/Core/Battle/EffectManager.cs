@@ -370,8 +370,24 @@ public class EffectManager
     public static Func<Vector3, Vector3> uiScreenToWorld = delegate(Vector3 p)
     {
         Camera camera = WindowManager.get_Instance().uiCamera;
-        return camera == null ? p : camera.ScreenToWorldPoint(p);
+        if (camera == null) return p;
+        p.z = WindowLayerDepth(camera.nearClipPlane, camera.farClipPlane);
+        return camera.ScreenToWorldPoint(p);
     };
+
+    // A screen point's depth is its distance from the battle camera, which
+    // means nothing to the window layer's camera: a card's distance is that
+    // camera's far plane, so a number over a card, moved back a little as
+    // it starts, lay past it, where only the board's cameras drew it, under
+    // a spark the window layer then drew over it whatever the panels'
+    // order. A point placed over the board lies mid-way in the window
+    // camera's view in front of it (a point at or behind the camera does not
+    // convert), with room both ways for an effect's own moves in depth, so
+    // the window layer draws it in its panels' order like any widget.
+    public static float WindowLayerDepth(float near, float far)
+    {
+        return (Mathf.Max(near, 0f) + far) * 0.5f;
+    }
 
     // The UI point over a world point: the point plus the offset, seen by the
     // battle camera, then placed by the UI camera.

@@ -24,6 +24,17 @@ public class BattleModeBanner : BehaviourBase
         else if (mode == 3 && modeThreeBanner != null) modeThreeBanner.SetActive(true);
     }
 
+    // True while a banner's frame still opens out and its words have not
+    // grown in: the banner reads only once it has come in.
+    public bool ComingIn { get { return Opening(modeOneBanner) || Opening(modeThreeBanner); } }
+
+    private static bool Opening(GameObject banner)
+    {
+        if (banner == null || !banner.activeInHierarchy) return false;
+        Animation a = banner.GetComponent<Animation>();
+        return a != null && a.IsPlaying(ClipChain.FirstClip);
+    }
+
     public void Hide()
     {
         if (modeOneBanner != null) modeOneBanner.SetActive(false);

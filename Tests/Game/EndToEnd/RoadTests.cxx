@@ -1680,6 +1680,16 @@ struct ChainTap
     const char* opens;
 };
 
+// A control's place, in window points, named once for the roads that tap it.
+struct WindowPoint
+{
+    double x, y;
+};
+
+// The mission award window's OK and To town, side by side under its rows.
+constexpr WindowPoint FubenAwardOk{105, 330};
+constexpr WindowPoint FubenAwardToTown{215, 330};
+
 Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
 {
     Walk walk;
@@ -1881,7 +1891,7 @@ std::vector<ChainTap> TheTutorialsTaps()
         {"guide.pointer.9003000", 105, 370, "BattleWindow"},
         // The battle's prizes shown whole in the mission's award window,
         // whose OK takes it back.
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
         // The battle played and its awards shown lead back to the menu,
         // where the battle's talk is said, two pages; the menu's missions
         // then show the guide's narration and, once it has faded in and
@@ -4335,7 +4345,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .goldens = {"battle-afterimages"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-          {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", 160, 295, nullptr}}},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr}}},
         // A member of level 15 before a boss swaps a team card for its substitute:
         // the lineup's second place opens the exchange, whose swap plays the swap
         // panel's clip; the clip's own end closes the panel, and the two cards stand
@@ -4402,7 +4412,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
           {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
           {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, "BattleHudWindow"},
-          {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+          {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
           {"road.free.2", 260, 450, "TalkWindow"}, {"TalkWindow.settled.1", 160, 430, nullptr}, {"road.free.3", 50, 30, "MessageWindow"},
           {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"}, {"MissionLeaveWindow.settled.1", 160, 270, nullptr}}},
         // The ladder's announcements from its reply run along the hub's top: the
@@ -7021,7 +7031,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  // The battle's prizes shown whole in the mission's award window,
                  // whose OK takes the battle back to the road.
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // Back from the battle: on to the end step, whose treasure cut-in
                  // goes by itself and hands on to the talk, tapped once it settles.
                  {"road.free.2", 260, 450, "TalkWindow"},
@@ -7203,7 +7213,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  // On to the raiders' fight, its skip and its award's OK.
                  {"road.free.1", 260, 450, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // On to the eagle, whose view stands; then the road's team button.
                  {"road.free.2", 260, 450, nullptr},
                  {"road.free.3", 60, 450, "TeamAlternateWindow"},
@@ -7264,18 +7274,18 @@ std::vector<WindowRoadRow> PlainRoads()
                  // The raiders' fight, its skip and its award's OK.
                  {"road.free.1", 260, 450, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // On to the eagle; its view's fight and the lineup's fight, played
                  // to its end, and the award's OK.
                  {"road.free.2", 260, 450, nullptr},
                  {"road.free.3", 160, 265, "BattleLineupWindow"},
                  {"BattleLineupWindow.settled.1", 220, 405, nullptr},
-                 {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.2", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // The end step's talk; then the mission's whole award, whose OK
                  // hands on to the popups, each closed by a tap on its frame.
                  {"road.free.4", 260, 450, "TalkWindow"},
                  {"TalkWindow.settled.1", 160, 430, nullptr},
-                 {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
+                 {"FubenAwardWindow.settled.3", FubenAwardOk.x, FubenAwardOk.y, "ItemGivenWindow"},
                  {"ItemGivenWindow.settled.1", 160, 240, nullptr},
                  {"ItemGivenWindow.settled.2", 160, 240, nullptr},
                  // The experience shows in the experience award, whose continue
@@ -7341,11 +7351,11 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  {"road.free.1", 260, 450, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.2", 260, 450, nullptr},
                  {"road.free.3", 160, 265, "BattleLineupWindow"},
                  {"BattleLineupWindow.settled.1", 220, 405, nullptr},
-                 {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.2", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.4", 260, 450, "TalkWindow"},
                  {"TalkWindow.settled.1", 160, 430, nullptr},
              },
@@ -7437,7 +7447,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  // The result is left once its coin has popped out.
-                 {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
+                 {"drop.up.FubenAwardWindow", FubenAwardOk.x, FubenAwardOk.y, "GearUpWindow"},
                  // The blade's row shows its detail; the detail's close comes back.
                  {"GearUpWindow.settled.1", 160, 195, "EquipAttrWindow"},
                  {"EquipAttrWindow.settled.1", 285, 40, nullptr},
@@ -7476,7 +7486,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  {"drop.up.FubenAwardWindow", 100, 200, "EquipAttrWindow"},
                  {"EquipAttrWindow.settled.1", 285, 40, nullptr},
-                 {"EquipAttrWindow.left.1", 160, 295, "GearUpWindow"},
+                 {"EquipAttrWindow.left.1", FubenAwardOk.x, FubenAwardOk.y, "GearUpWindow"},
                  {"GearUpWindow.settled.1", 210, 320, nullptr},
                  {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
              },
@@ -7536,8 +7546,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // special battle's flag, and the won fight pays in the second forms: the
         // result counts the special battle's experience and its honour (captioned
         // so, no coin over the board), the award row holds nothing of the mission's
-        // prizes, the extra row shows the special battle's own stones over the
-        // first battle picture. Its OK leads straight back to the preparation of
+        // prizes, the extra row shows the special battle's own stones, named under
+        // their count, over the first battle picture. Its OK leads straight back to the preparation of
         // the same mission; the server kept the honour and the stones.
         //
         // The timed halls' missions are open in any order: the guardian is
@@ -7557,7 +7567,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
                    "probe: mission award 3002 2 Radiant Stone count label hidden taps off",
                    "probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1",
-                   "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
+                   "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
          .notShown = {"probe: gain count Money ", "probe: mark ItemGivenWindow.open"},
          .goldens = {"special-battle-award"},
@@ -7571,7 +7581,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"FuBenMissionListWindow.settled.1", 160, 165, "TeamPrepareWindow"},
                  {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"special.award.swapped", 160, 295, nullptr},
+                 {"special.award.swapped", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
              },
          .servedCounts = {{"BATTLE mission 3002 ", 1}, {"SPECIAL battle 3002 won: 80 experience, 15 honour (15 in all)", 1}},
@@ -7697,7 +7707,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  // its award's OK back to the road.
                  {"road.free.1", 260, 450, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // Back on the road at the battle's point: left for town, where
                  // the chapter's screen comes, whose close leads to the menu.
                  {"road.free.2", 50, 30, "MessageWindow"},
@@ -8388,7 +8398,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
                  {"MissionJoinWindow.settled.1", 170, 220, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
              }},
         // A mission of the story's second chapter, started from that chapter's
         // map, is left from its road before its first go: the way to town leads
@@ -8497,7 +8507,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  // The lineup's fight, the battle's skip and its award's OK.
                  {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.3", 260, 450, "TalkWindow"},
                  {"TalkWindow.settled.1", 160, 430, nullptr},
              }},
@@ -9193,7 +9203,7 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"TeamPrepareWindow.settled.2", 105, 370, "MissionJoinWindow"},
              {"MissionJoinWindow.settled.1", 160, 400, nullptr},
              {"road.free.1", 260, 450, "BattleHudWindow"},
-             {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+             {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
              {"road.free.2", 260, 450, "TalkWindow"},
              {"TalkWindow.settled.1", 160, 430, "PracticeAwardWindow"},
              {"practice.award.shown", 160, 325, nullptr},
@@ -9349,7 +9359,7 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
              {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
              {"BattleHudWindow.settled.1", 275, 450, nullptr},
-             {"FubenAwardWindow.settled.1", 160, 330, nullptr},
+             {"FubenAwardWindow.settled.1", FubenAwardToTown.x, FubenAwardToTown.y, nullptr},
          },
          .computed = [](const std::string& output, const std::string&) {
              const std::vector<std::string> scales = LinesStartingWith(output, "battle end: time scale ");
@@ -10908,7 +10918,7 @@ std::vector<WindowRoadRow> WalkRoads()
              RegisterByName("GameLoginWindow.open", "player1", "secret12") +
                  TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea")
              + TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
-                 TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("FubenAwardWindow.settled.1", 20, 160, 295) +
+                 TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("FubenAwardWindow.settled.1", 20, FubenAwardOk.x, FubenAwardOk.y) +
                  TapAt("TeamPrepareWindow.settled.2", 20, 215, 370)
              + TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90)
              + TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +

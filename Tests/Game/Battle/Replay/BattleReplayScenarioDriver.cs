@@ -136,6 +136,19 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
             return false;
         }
 
+        // The numbers that lay where the window layer's camera does not
+        // draw: the board's cameras drew them first, under all the window
+        // layer then drew over them.
+        public readonly List<string> numbersOutOfView = new List<string>();
+        private readonly HashSet<Component> outOfView = new HashSet<Component>();
+        private static bool InWindowCameraView(Transform t)
+        {
+            Camera ui = WindowManager.get_Instance().uiCamera;
+            if (ui == null) return false;
+            float depth = Vector3.Dot(t.position - ui.transform.position, ui.transform.forward);
+            return depth > ui.nearClipPlane && depth < ui.farClipPlane;
+        }
+
         // What the board shows at the end of a frame: each card's state,
         // hit points and buffs, the effects come and gone (a number with
         // its text), the sides' gauges and the hit counter's state.
@@ -158,6 +171,8 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
             {
                 if (e == null || OnWallClock(e)) continue;
                 live.Add(e);
+                if (e is AttributeChangeLabel && !InWindowCameraView(e.transform) && outOfView.Add(e))
+                    numbersOutOfView.Add(e.gameObject.name + " at " + e.transform.position);
                 if (effects.ContainsKey(e)) continue;
                 string name = e.GetType().Name + " " + e.gameObject.name.Replace("(Clone)", "");
                 effects[e] = name;
@@ -227,6 +242,8 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
         Check(window != null && window.resultShown && Time.time < LastEnd, "the battle plays to its result by " + Time.time + " s");
         tee.listener = null;
         log.AddRange(recording.lines);
+        Check(recording.numbersOutOfView.Count == 0, "every number over a card lies in the window camera's view"
+            + (recording.numbersOutOfView.Count == 0 ? "" : ": not " + string.Join(", ", recording.numbersOutOfView.ToArray())));
         recording = null;
         foreach (object step in UntilInPlace(() => Application.loadedLevel != SceneLoader.BattleScene && Free(), 60f)) yield return step;
         Check(Application.loadedLevel != SceneLoader.BattleScene && Free(), "the battle goes back with the screen free");
