@@ -66,6 +66,9 @@ public partial class EquipChangeWindow
             if (materialExpLabel != null) materialExpLabel.text = NoMainExpText;
             ClearMaterialSlots();
         }
+        // A piece worked on shows what its materials give from the first,
+        // before any is tapped: +0 while none is chosen.
+        else ShowMaterialExp();
         ShowBalances();
         StorageManager storage = StorageManager.GetInstance();
         storageStamp = storage.equipVersion;

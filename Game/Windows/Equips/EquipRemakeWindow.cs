@@ -43,7 +43,8 @@ public class EquipRemakeWindow : WindowBase
     public const string ViewTargetName = "viewTarget";
     public const int DetailMode = 100;
     public const long CountdownMs = 1000;
-    public static readonly string[] BackgroundBundles = { "picture/notice_countdown", "picture/2050" };
+    // Scenes without a title of their own: the window's words stand on them.
+    public static readonly string[] BackgroundBundles = { "picture/remake_back_1", "picture/remake_back_2" };
     public const string LevelPrefix = "Lv.";
     public const string StorageFullTextKey = "remake_storage_full";
     public const string ClaimVipTextKey = "remake_claim_vip";

@@ -377,6 +377,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
             "the strengthening page shows the mail in its intensify tab, the star-up tab closed: tab " + upgrade.currentTab
             + " " + upgrade.intensifyPanel.activeSelf + " " + upgrade.starPanel.activeSelf + " " + upgrade.tabBar.tabs[EquipChangeWindow.StarUpTab].IsDisabled()
             + " " + (upgrade.mainSlot.equip == null ? "none" : upgrade.mainSlot.equip.uid));
+        Check(upgrade.materialExpLabel.text == "+0", "before a material is chosen the materials give +0: " + upgrade.materialExpLabel.text);
         // A tapped candidate goes into the first material slot with its
         // experience shown; a tap on the slot takes it out again.
         foreach (object step in UntilInPlace(() => Child(upgrade, "Content/Intensify/List/" + GameUtil.FormatNumber(1)) != null && Free(), Patience)) yield return step;

@@ -332,6 +332,30 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         Check(seen == expected && exps[0] > 0, "each row is named by the attribute its bonus grows: " + seen + " not " + expected);
     }
 
+    // The two value columns are headed, each by the nearest shown label
+    // above it whose width holds the column's middle: the bonus before,
+    // and the bonus after.
+    private void CheckColumnHeadings(AttributeUpSuccessWindow success, AttrTrainGainRow row)
+    {
+        string[] expected = { "Before", "After" };
+        UITextLabel[] columns = { row.baseLabel, row.gainLabel };
+        UITextLabel[] labels = success.GetComponentsInChildren<UITextLabel>();
+        for (int c = 0; c < columns.Length; c++)
+        {
+            Vector3 middle = columns[c].transform.position;
+            UITextLabel heading = null;
+            foreach (UITextLabel l in labels)
+            {
+                if (!l.gameObject.activeInHierarchy || string.IsNullOrEmpty(l.text) || l.transform.IsChildOf(row.transform.parent)) continue;
+                Vector3 at = l.transform.position;
+                if (at.y <= middle.y || Mathf.Abs(at.x - middle.x) > l.width * 0.5f * l.transform.lossyScale.x) continue;
+                if (heading == null || at.y < heading.transform.position.y) heading = l;
+            }
+            string read = heading == null ? "nothing" : heading.text;
+            Check(read == expected[c], "the column of " + columns[c].text + " is headed by " + read + " (wanted: " + expected[c] + ")");
+        }
+    }
+
     // The success window's rows: one per attribute whose training EXP grew,
     // from the first row on, each with the attribute's name, its training level of the
     // card's EXP now (the curve's level less one) against the curve's most,
@@ -361,6 +385,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             seen += shown + "; ";
             Check(r.gameObject.activeSelf && shown == expected, "the row of " + names[a] + " reads " + shown + ", not " + expected);
         }
+        if (row > 0) CheckColumnHeadings(success, panel.gainRows[0]);
         Check(row > 0 && (row == panel.gainRows.Length || !panel.gainRows[row].gameObject.activeSelf), "the rows past the trained attributes stay hidden: " + seen + " material " + string.Join(",", Array.ConvertAll(p.materialExp, x => x.ToString())) + " now " + string.Join(",", Array.ConvertAll(exps, x => x.ToString())));
         foreach (object step in UntilInPlace(() => !panel.gainRowsPending, Patience)) yield return step;
         Check(!panel.gainRowsPending && panel.awardRoutines == 1 && panel.AreGainRowsFinished(), "once the bars have played the awards are shown once");
