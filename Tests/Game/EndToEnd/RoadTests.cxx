@@ -5040,6 +5040,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1",
           "probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1",
           "probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2",
+          "probe: shown Label \"10000 money: 10 contribution (1 a day)\" in GuildDonateWindow.open.1",
+          "probe: shown Label \"20 gems: 30 contribution\" in GuildDonateWindow.open.1",
           "probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2",
           "probe: guild inside ranking 1 row \"Ann\" 10"},
          .commands = {{"guild.appoint_vice", 1}, {"guild.notice", 1}, {"guild.declaration", 0}, {"guild.quit", 0}},
