@@ -398,9 +398,14 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
         GuildMijingStageItem vault = realms.realmListView.rows[1];
         Check(barrow.percentLabel.text == "Cleared 0%" && barrow.inactiveObject.activeSelf && !barrow.activeObject.activeSelf
-              && vault.percentLabel.text == "Realm building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
+              && vault.percentLabel.text == "Needs building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
             "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
             + barrow.percentLabel.text + " / " + vault.percentLabel.text);
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture barrowPicture = barrow.icon == null ? null : barrow.icon.mainTexture;
+        Texture vaultPicture = vault.icon == null ? null : vault.icon.mainTexture;
+        Check(barrowPicture != null && barrowPicture.name == "guild_realm_icon_barrow" && vaultPicture != null && vaultPicture.name == "guild_realm_icon_vault",
+            "each realm's row shows its own picture: " + (barrowPicture == null ? "none" : barrowPicture.name) + " / " + (vaultPicture == null ? "none" : vaultPicture.name));
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
