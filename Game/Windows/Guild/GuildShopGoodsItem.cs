@@ -69,6 +69,16 @@ public class GuildShopGoodsItem : ButtonBase
         }
     }
 
+    // The picture of what the goods give: a prop's, an equipment's or a
+    // card's; none for the other award types.
+    public static string IconPath(GuildGoods goods)
+    {
+        if (goods.awardType == PrizeSample.TypeItem || goods.awardType == PrizeSample.TypeEquip || goods.awardType == PrizeSample.TypeCard
+            || goods.awardType == PrizeSample.TypeCard2)
+            return PrizeSample.ConstructFromValues(goods.awardType, goods.sid, goods.count).GetIconPath();
+        return null;
+    }
+
     // The frame is the quality of what the goods give, read from its own
     // table: an equipment or a card has no row in the prop table.
     public static int Quality(GuildGoods goods)

@@ -517,6 +517,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && prizeRows[2].nameLabel.text == "Radiant Stone" && prizeRows[2].gameObject.name == "03",
             "the prizes button lists the guild's three prizes with their counts, levels and quality frames: "
             + string.Join("; ", prizeRows.ConvertAll(r => r.nameLabel.text + " " + r.countLabel.text + " " + r.numbersLabel.text).ToArray()));
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture stonePicture = prizeRows.Count == 0 || prizeRows[0].icon == null ? null : prizeRows[0].icon.mainTexture;
+        string stonePictureName = prizeRows.Count == 0 ? "" : "item_icon_" + prizeRows[0].prop.GetIconId();
+        Check(stonePicture != null && stonePicture.name == stonePictureName,
+            "each prize shows its prop's picture in its frame: " + (stonePicture == null ? "none" : stonePicture.name) + " for " + stonePictureName);
         if (prizes != null) TapPath(prizes, "Content/prizeClose");
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildPrizeWindow>() == null && Settled(home)));
         Check(Settled(home) && home.tabState == 1, "the prizes' close leaves the home on its first tab");
@@ -754,6 +759,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
         Check(row != null && row.priceShortLabel.text == "$50" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
             "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        List<string> goodsPictures = new List<string>();
+        if (list != null && list.list.items != null)
+            foreach (GameObject item in list.list.items)
+            {
+                GuildPrizeRow r = item == null ? null : item.GetComponent<GuildPrizeRow>();
+                Texture t = r == null || r.icon == null ? null : r.icon.mainTexture;
+                goodsPictures.Add(t == null ? "none" : t.name);
+            }
+        string firstGoodsPicture = row == null || row.prop == null ? "" : "item_icon_" + row.prop.GetIconId();
+        Check(goodsPictures.Count == 3 && goodsPictures[0] == firstGoodsPicture && !goodsPictures.Contains("none"),
+            "each goods row shows the picture of what it gives (the prop, the equipment, the card): " + string.Join(", ", goodsPictures.ToArray()));
         if (list != null) TapPath(list, "Content/goodsClose");
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildPrizePanelWindow>() == null && Free(), Patience)) yield return step;
         Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
