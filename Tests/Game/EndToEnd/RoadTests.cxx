@@ -5181,12 +5181,12 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
-         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Price 20 | - | Buy on",
-           "04 [3fa9f5]Guild stone | x2 | Price 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Price 90 | - | Buy on",
-           "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
-           "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on",
-           "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Guild coins | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3fa9f5]Guild stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Guild ration | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Contribution 250 | - | Buy on",
+           "01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Contribution 130 | - | Buy on",
+           "09 [3fa9f5]Guild seal | x5 | Contribution 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Contribution 150 | - | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember,
          // Its golden stands where the finger last lifted over the managers'
          // goods: frames undrawn run the game's second of rest before the
@@ -5202,12 +5202,12 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
          .goldens = {"shop-rows.GuildShopWindow"},
-         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Price 20 | - | Buy on",
-           "04 [3fa9f5]Guild stone | x2 | Price 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Price 90 | - | Buy on",
-           "06 [ffffff]Guild ration | x5 | Price 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Price 250 | - | Buy on",
-           "08 [ff8a1f]Guild lantern | x3 | Price 130 | - | Buy on", "09 [3fa9f5]Guild seal | x5 | Price 300 | - | Buy on",
-           "10 [ff8a1f]Guild banner | x5 | Price 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Guild coins | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3fa9f5]Guild stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Guild ration | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Contribution 250 | - | Buy on",
+           "08 [ff8a1f]Guild lantern | x3 | Contribution 130 | - | Buy on", "09 [3fa9f5]Guild seal | x5 | Contribution 300 | - | Buy on",
+           "10 [ff8a1f]Guild banner | x5 | Contribution 150 | - | Buy on"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
