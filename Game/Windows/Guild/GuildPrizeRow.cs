@@ -22,9 +22,7 @@ public class GuildPrizeRow : ButtonBase
         if (record == null) return;
         prop = PropManager.GetInstance().CreatePropBySidCount(record.sid, record.count);
         GuildShopGoodsItem.ShowPrice(record, priceLabel, priceShortLabel, qualityFrame);
-        string picture = GuildShopGoodsItem.IconPath(record);
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (icon != null && resources != null && picture != null) resources.LoadBundle(picture, icon);
+        GuildShopGoodsItem.ShowIcon(record, icon);
         if (plainPriceLabel != null) plainPriceLabel.text = record.price.ToString();
         long owned = GuildShopGoodsItem.Contribution();
         if (balanceLabel != null) balanceLabel.text = owned.ToString();

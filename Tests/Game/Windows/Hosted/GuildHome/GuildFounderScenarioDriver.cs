@@ -731,6 +731,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "the shop's first goods page shows its prop, count, price and the contribution held, with only the right arrow: "
             + (first == null ? "no goods under " + CellNames(home) : first.nameLabel.text + " " + first.balanceLabel.text + " " + Arrows(home)));
         Check(first != null && first.affordabilityView.state.spriteName == AffordabilityBar.ShortSprite, "no contribution is short of the price");
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        Texture firstPicture = first == null || first.icon == null ? null : first.icon.mainTexture;
+        string firstPictureName = first == null || first.prop == null ? "" : "item_icon_" + first.prop.GetIconId();
+        Check(firstPicture != null && firstPicture.name == firstPictureName,
+            "the goods show the prop's picture in its frame: " + (firstPicture == null ? "none" : firstPicture.name) + " for " + firstPictureName);
         TapPath(home, "Content/ShopPanel/goodsRight");
         GuildShopGoodsItem second = null;
         foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 1 && (second = GoodsOnPage(home, 2)) != null && second.goods != null && Free(), Patience)) yield return step;
