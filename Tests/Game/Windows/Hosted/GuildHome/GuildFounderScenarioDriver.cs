@@ -809,11 +809,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (!Settled(build)) { Finish(); yield break; }
         Dictionary<string, GuildBuildItem> rows = ShownBuildings(build);
         string all = string.Join("|", new List<GuildBuildItem>(rows.Values).ConvertAll(RowText).ToArray());
-        Check(build.fundsLabel.text == "500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
+        Check(build.fundsLabel.text == "Guild funds: 500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
               && RowText(rows["Shop"]) == "Lv.1 1000 Needs main hall level 2 Upgrade off "
               && RowText(rows["Skill hall"]) == "Lv.0 800 Needs main hall level 1 Build off "
               && RowText(rows["Secret realm"]) == "Lv.0 0 Needs main hall level 0 Build on "
-              && rows["Shop"].descriptionLabel.text == "Sells goods for contribution.",
+              && rows["Shop"].descriptionLabel.text == "Sells goods for contribution." && rows["Shop"].nameLabel.text == "Shop",
             "each building shows its level, the next level's cost and hall level, and its build or upgrade, off while the funds fall short: " + all);
         Tap(rows["Secret realm"].buildButton);
         MessageWindow box = null;
@@ -826,7 +826,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(told != null && told.messageLabel.text == "Building Secret realm was raised.", "the reply tells the building was raised: " + (told == null ? "(none)" : told.messageLabel.text));
         if (told != null) Tap(told.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
-        Check(build.fundsLabel.text == "500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
+        Check(build.fundsLabel.text == "Guild funds: 500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
         Check(GuildManager.GetInstance().GetBuildingLevel(GuildManager.ThirdKey) == 1,
             "the built secret realm's level is kept: " + GuildManager.GetInstance().GetBuildingLevel(GuildManager.ThirdKey));
         TapPath(build, "Content/back");
