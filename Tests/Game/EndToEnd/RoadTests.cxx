@@ -5085,8 +5085,8 @@ std::vector<WindowRoadRow> WindowRoads()
           Settled("GuildMijingAwardApplyListWindow.open.1"), Settled("GuildMijingAwardApplyListWindow.open.2"), Settled("MessageWindow.open.1"),
           Settled("GuildMijingAwardApplyListWindow.open.3"), Settled("GuildMijingAwardApplyListWindow.open.4"), Settled("MessageWindow.open.2"),
           Settled("GuildMainJoinWindow.open.2"),
-          "probe: shown Label \"Guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"500\" in GuildMijingOpenSelectWindow.open.1",
-          "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"100\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Label \"Guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 500\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 100\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1",
           "probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1",
           "probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
