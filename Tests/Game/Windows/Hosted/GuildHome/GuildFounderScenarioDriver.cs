@@ -443,6 +443,12 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(fightPoint = Windows.FindPopup<GuildMijingFightPointWindow>())));
         Check(Settled(fightPoint) && fightPoint.textLabel.text == "The hall keeper" && fightPoint.point.text8 == "boss",
             "the boss's point opens its fight window with its text: " + (fightPoint == null ? "" : fightPoint.textLabel.text));
+        Check(Settled(fightPoint) && fightPoint.enemyViews.Count == fightPoint.point.cards.Count && fightPoint.enemyViews.Count > 0
+              && fightPoint.enemyViews[fightPoint.enemyViews.Count - 1].card == fightPoint.bossCard && fightPoint.bossMarker.activeSelf
+              && fightPoint.bossMarker.transform.position == fightPoint.enemyViews[fightPoint.enemyViews.Count - 1].transform.position
+              && fightPoint.rewardIcons.Count == fightPoint.point.prizes.Count,
+            "the point shows its enemies as cards, the boss marked at the last, and its rewards as icons: "
+            + (fightPoint == null ? "" : fightPoint.enemyViews.Count + " cards, " + fightPoint.rewardIcons.Count + " rewards"));
         if (!Settled(fightPoint)) { Finish(); yield break; }
         fightPoint.ButtonClicked(GuildMijingFightPointWindow.FightName);
         MessageLineWindow line = null;
