@@ -828,10 +828,79 @@ namespace ArtRecipesDetail
         Text(canvas, face, text, pixels, w / 2, (h + pixels * 7 / 10) / 2, Color{ 255, 255, 255, 255 });
     }
 
+    // The half ellipse over (cx, base) of half width rx and height ry.
+    std::vector<std::pair<double, double>> Dome(double cx, double base, double rx, double ry)
+    {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i <= 24; ++i)
+        {
+            const double angle = M_PI * i / 24;
+            points.emplace_back(cx - rx * std::cos(angle), base - ry * std::sin(angle));
+        }
+        return points;
+    }
+
+    // An arched opening: a stone block of width bw and height bh standing on
+    // (cx, base) with a round-topped dark doorway in it.
+    void Archway(Canvas& canvas, double cx, double base, double bw, double bh, Color stone, Color dark)
+    {
+        const double doorHalf = bw * 0.28, doorTop = base - bh * 0.7;
+        Polygon(canvas, { { cx - bw / 2, base }, { cx - bw / 2, base - bh * 0.75 }, { cx, base - bh }, { cx + bw / 2, base - bh * 0.75 },
+                            { cx + bw / 2, base } }, stone);
+        canvas.Fill(int(cx - doorHalf), int(doorTop + doorHalf), int(cx + doorHalf), int(base), dark);
+        Disc(canvas, cx, doorTop + doorHalf, doorHalf, dark);
+        for (int i = 1; i < 4; ++i)
+            canvas.Fill(int(cx - bw / 2), int(base - bh * 0.18 * i), int(cx - doorHalf - 1), int(base - bh * 0.18 * i + 1), Scale(stone, 70));
+    }
+
+    // What a scene shows in its middle, by name: "barrow" a grassy burial
+    // mound with a stone door and standing stones beside it, "vault" a
+    // stone vault half under a lake. False for a name it does not know.
+    bool Landmark(Canvas& canvas, const std::string& name, int horizon)
+    {
+        const int w = canvas.Width(), h = canvas.Height();
+        const Color stone{ 150, 144, 132, 255 }, dark{ 20, 18, 24, 255 };
+        if (name == "barrow")
+        {
+            const double base = horizon + h * 0.12;
+            Polygon(canvas, Dome(w * 0.5, base, w * 0.36, h * 0.34), Color{ 70, 112, 52, 255 });
+            Polygon(canvas, Dome(w * 0.5, base, w * 0.3, h * 0.28), Color{ 86, 132, 62, 255 });
+            Archway(canvas, w * 0.5, base, w * 0.2, h * 0.22, stone, dark);
+            for (int side = -1; side <= 1; side += 2)
+            {
+                const double x = w * (0.5 + side * 0.42);
+                Polygon(canvas, { { x - w * 0.035, base + h * 0.04 }, { x - w * 0.025, base - h * 0.16 }, { x + w * 0.025, base - h * 0.17 },
+                                    { x + w * 0.035, base + h * 0.04 } }, stone);
+            }
+            return true;
+        }
+        if (name == "vault")
+        {
+            const Color water{ 52, 96, 140, 255 };
+            canvas.Fill(0, horizon, w, h, water);
+            const double base = horizon + h * 0.14;
+            Archway(canvas, w * 0.5, base, w * 0.42, h * 0.42, stone, dark);
+            for (int side = -1; side <= 1; side += 2)
+                Polygon(canvas, { { w * (0.5 + side * 0.21), base - h * 0.3 }, { w * (0.5 + side * 0.29), base - h * 0.22 },
+                                    { w * (0.5 + side * 0.29), base }, { w * (0.5 + side * 0.21), base } }, Scale(stone, 80));
+            canvas.Fill(0, int(base), w, h, water);
+            const Color ripple = Lighten(water, 40);
+            for (int i = 0; i < 4; ++i)
+            {
+                const int y = int(base + h * (0.04 + 0.06 * i));
+                canvas.Fill(int(w * (0.1 + 0.13 * (i % 2))), y, int(w * (0.35 + 0.05 * i)), y + std::max(1, h / 80), ripple);
+                canvas.Fill(int(w * (0.6 - 0.04 * i)), y + h / 50, int(w * (0.88 - 0.1 * (i % 2))), y + h / 50 + std::max(1, h / 80), ripple);
+            }
+            return true;
+        }
+        return false;
+    }
+
     // A landscape: sky, a sun, hills and trees as silhouettes on the
-    // ground, and the title across the sky. The sun stands clear of the
-    // title: pale behind white letters, it would leave them unreadable.
-    void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title)
+    // ground, a landmark in its middle if named, and the title across the
+    // sky. The sun stands clear of the title: pale behind white letters, it
+    // would leave them unreadable.
+    void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title, const std::string& landmark = "")
     {
         const int w = canvas.Width(), h = canvas.Height();
         const Color sky = Tint(id);
@@ -866,6 +935,8 @@ namespace ArtRecipesDetail
             const double x = w * (0.1 + 0.2 * i) + ((id * (i + 3)) % 7) * w / 100.0, size = h * (0.12 + 0.03 * (i % 3));
             Polygon(canvas, { { x - size * 0.4, horizon + h * 0.06 }, { x, horizon - size }, { x + size * 0.4, horizon + h * 0.06 } }, trees);
         }
+        if (!landmark.empty() && !Landmark(canvas, landmark, horizon))
+            throw Failure{ "no landmark '" + landmark + "' (barrow, vault)" };
         if (!title.empty())
         {
             Text(canvas, face, title, pixels, w / 2 + 1, baseline + 1, Color{ 0, 0, 0, 200 });
@@ -1137,7 +1208,7 @@ namespace ArtRecipesDetail
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));
             else if (recipe == "scene")
-                Scene(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"), Optional(p, "title", ""));
+                Scene(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"), Optional(p, "title", ""), Optional(p, "landmark", ""));
             else if (recipe == "gradient")
             {
                 const Color from = ParseColor(Get(p, "from")), to = ParseColor(Get(p, "to"));

@@ -31,6 +31,7 @@ public class GoodsShopRow : ItemControl
     public const string UnlimitedCaptionKey = "shop_goods_unlimited";
     public const string LimitCaptionKey = "shop_goods_limit";
     public const string PriceCaptionKey = "shop_goods_price";
+    public const string GuildPriceCaptionKey = "guild_goods_price_caption";
     public const string DailyCaptionKey = "shop_goods_daily";
     public const string WeeklyCaptionKey = "shop_goods_weekly";
     public const string MonthlyCaptionKey = "shop_goods_monthly";
@@ -228,7 +229,9 @@ public class GoodsShopRow : ItemControl
         }
 
         if (kind == GeneralShop) ShowDiscount(sample);
-        if (kind == GuildShop || kind == StarSoulShop || kind == PointsShop) SetText(limitCaption, Texts.GetText(PriceCaptionKey));
+        // The guild's goods cost guild contribution, which the caption names.
+        if (kind == GuildShop) SetText(limitCaption, Texts.GetText(GuildPriceCaptionKey));
+        if (kind == StarSoulShop || kind == PointsShop) SetText(limitCaption, Texts.GetText(PriceCaptionKey));
     }
 
     // An exchange prop that turns into a card shows that card's back and

@@ -1,4 +1,4 @@
-// The guild's buildings, a row each with its level, what it does, the next
+// The guild's buildings, a row each with its name and level, what it does, the next
 // level's cost and hall requirement and its build or upgrade, and the
 // guild's funds. Its back sends the guild's home below it to its first tab.
 using System;
@@ -8,6 +8,7 @@ using NuvraEngine;
 public class GuildBuildWindow : WindowBase
 {
     public const string BackName = "back";
+    public const string FundsTextKey = GuildBrifeInfoWindow.FundsTextKey;
 
     public GuildBuildList buildList;
     public GameObject rowPrefab;
@@ -26,7 +27,7 @@ public class GuildBuildWindow : WindowBase
     public void ShowFunds()
     {
         Guild g = GuildManager.GetInstance().guild;
-        if (fundsLabel != null) fundsLabel.text = (g == null ? 0 : g.funds).ToString();
+        if (fundsLabel != null) fundsLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(FundsTextKey, (g == null ? 0 : g.funds).ToString());
     }
 
     public override void Refresh() { Init(openerCallback); }
@@ -96,14 +97,15 @@ public class GuildBuildList : ScrollItemContainer
     }
 }
 
-// One building: its level, description, the next level's cost and the hall
-// level it needs, or the maximum mark once it is at its top.
+// One building: its name and level, description, the next level's cost and
+// the hall level it needs, or the maximum mark once it is at its top.
 public class GuildBuildItem : MonoBehaviour
 {
     public const string UpgradeTextKey = "guild_building_upgrade_action";
     public const string BuildTextKey = "guild_building_build_action";
     public const string RequirementTextKey = "guild_building_needs_hall";
 
+    public UITextLabel nameLabel;
     public UITextLabel levelLabel;
     public UITextLabel descriptionLabel;
     public UITextLabel requirementLabel;
@@ -157,6 +159,7 @@ public class GuildBuildItem : MonoBehaviour
             buildButton.reload = reload;
             buildButton.SetData(level, sid, sample.name);
         }
+        if (nameLabel != null) nameLabel.text = sample.name;
         if (descriptionLabel != null) descriptionLabel.text = sample.text3;
         Show(costRow, below);
         Show(maxMark, !below);

@@ -6,6 +6,7 @@ using NuvraEngine;
 public class GuildExchangeRow : MonoBehaviour
 {
     public const string LeftTextKey = "guild_goods_left";
+    public const string PriceTextKey = "guild_exchange_price";
 
     public UITextLabel nameLabel;
     public UITextLabel priceLabel;
@@ -27,7 +28,7 @@ public class GuildExchangeRow : MonoBehaviour
     {
         if (exchange == null) return;
         if (nameLabel != null) nameLabel.text = exchange.name;
-        if (priceLabel != null) priceLabel.text = GuildExchangeListView.Price(exchange).ToString();
+        if (priceLabel != null) priceLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PriceTextKey, GuildExchangeListView.Price(exchange));
         int left = GuildExchangeListView.Left(exchange.limit, GuildManager.GetInstance().ExchangedTimes(exchange.sid));
         if (leftLabel != null) leftLabel.text = left < 0 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(LeftTextKey, left);
         if (exchangeButton != null) exchangeButton.SetDisabled(left == 0);

@@ -1,5 +1,5 @@
-// One fight point of an entered secret realm: its text, its enemy team (the
-// last card its boss) and its rewards; the fight (refused here when the
+// One fight point of an entered secret realm: its text, its enemy team's
+// cards (the last card its boss, marked) and its rewards' icons; the fight (refused here when the
 // point is done, the attempts are spent, or it is the boss while another
 // point stands), the boss's own window, and the point's ranking.
 using System;
@@ -17,9 +17,18 @@ public class GuildMijingFightPointWindow : WindowBase
     public const string NoAttemptsTextKey = "guild_realm_no_attempts";
     public const string OthersFirstTextKey = "guild_realm_others_first";
 
-    public GuildLinesView enemyView;
-    public GuildLinesView rewardView;
+    public const float EnemyScale = 0.6f, EnemySpacing = 112f, RewardScale = 0.8f, RewardSpacing = 87f;
+
+    // The enemy team's card views and the rewards' icons, made from their
+    // prefabs under their parents; the boss's mark stands at the last card.
+    public GameObject enemyPrefab;
+    public GameObject enemyParent;
+    public GameObject rewardPrefab;
+    public GameObject rewardParent;
+    public GameObject bossMarker;
     public UITextLabel textLabel;
+    [NonSerialized] public List<RoleView> enemyViews = new List<RoleView>();
+    [NonSerialized] public List<GoodsIconButton> rewardIcons = new List<GoodsIconButton>();
     [NonSerialized] public Card bossCard;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingInfo2 realmState;
@@ -48,17 +57,47 @@ public class GuildMijingFightPointWindow : WindowBase
         realmState = state;
         point = p;
         if (textLabel != null) textLabel.text = p.text2;
-        List<string> enemies = new List<string>();
+        foreach (RoleView v in enemyViews) if (v != null) Destroy(v.gameObject);
+        foreach (GoodsIconButton b in rewardIcons) if (b != null) Destroy(b.gameObject);
+        enemyViews.Clear();
+        rewardIcons.Clear();
+        bossCard = null;
+        RoleView last = null;
         foreach (Card c in p.cards)
         {
             if (c == null) continue;
-            enemies.Add(c.GetName());
             bossCard = c;
+            if (enemyPrefab == null || enemyParent == null) continue;
+            GameObject o = UIToolkitUtil.AddChild(enemyParent, enemyPrefab);
+            o.SetActive(true);
+            RoleView view = o.GetComponent<RoleView>();
+            if (view == null) continue;
+            view.SetCard(c);
+            // The team is shown, not chosen from.
+            BoxCollider box = o.GetComponent<BoxCollider>();
+            if (box != null) box.enabled = false;
+            o.transform.localScale = new Vector3(EnemyScale, EnemyScale, 1f);
+            o.transform.localPosition = new Vector3(EnemySpacing * enemyViews.Count, 0f, 0f);
+            enemyViews.Add(view);
+            last = view;
         }
-        if (enemyView != null) enemyView.ShowLines(enemies);
-        List<string> rewards = new List<string>();
-        foreach (PrizeSample prize in p.prizes) if (prize != null) rewards.Add(prize.GetName());
-        if (rewardView != null) rewardView.ShowLines(rewards);
+        if (bossMarker != null)
+        {
+            bossMarker.SetActive(last != null);
+            if (last != null) bossMarker.transform.position = last.transform.position;
+        }
+        foreach (PrizeSample prize in p.prizes)
+        {
+            if (prize == null || rewardPrefab == null || rewardParent == null) continue;
+            GameObject o = UIToolkitUtil.AddChild(rewardParent, rewardPrefab);
+            o.SetActive(true);
+            GoodsIconButton icon = o.GetComponent<GoodsIconButton>();
+            if (icon == null) continue;
+            icon.SetPrize(prize);
+            o.transform.localScale = new Vector3(RewardScale, RewardScale, 1f);
+            o.transform.localPosition = new Vector3(RewardSpacing * rewardIcons.Count, 0f, 0f);
+            rewardIcons.Add(icon);
+        }
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

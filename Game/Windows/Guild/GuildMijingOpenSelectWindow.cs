@@ -19,6 +19,7 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public const int OpenSound = 600068;
     public const int ReopenSound = 600066;
     public const string FundsShortTextKey = "guild_realm_funds_short";
+    public const string PriceTextKey = "guild_realm_open_price";
     public const string GemsShortTextKey = "guild_realm_gems_short";
     public const string FundsWayTextKey = "guild_realm_pay_funds";
     public const string GemsWayTextKey = "guild_realm_pay_gems";
@@ -65,9 +66,9 @@ public class GuildMijingOpenSelectWindow : WindowBase
         int h = HiddenOptions(g == null ? 4 : g.position, p.vipLevel, DiamondVipLevel, r.guildCostIndex, r.guildCosts.Length,
             r.playerCostIndex, r.playerCosts.Length);
         if ((h & 1) != 0) Show(guildOption, false);
-        else if (guildPriceLabel != null) guildPriceLabel.text = r.GuildCost().ToString();
+        else if (guildPriceLabel != null) guildPriceLabel.text = texts.GetTextWithOneArg(PriceTextKey, r.GuildCost());
         if ((h & 2) != 0) Show(diamondOption, false);
-        else if (diamondPriceLabel != null) diamondPriceLabel.text = r.PlayerCost().ToString();
+        else if (diamondPriceLabel != null) diamondPriceLabel.text = texts.GetTextWithOneArg(PriceTextKey, r.PlayerCost());
         if (h == 3) Show(noOptionObject, true);
         else if (h == 2) ToMiddle(guildOption);
         else if (h == 1) ToMiddle(diamondOption);

@@ -23,7 +23,10 @@ public class GuildMijingStageItem : MonoBehaviour
     public const string ProgressTextKey = "guild_realm_progress";
     public const string LockedTextKey = "guild_realm_locked";
     public const string RealmBuildingKey = GuildManager.FourthKey;
-    public const string IconPrefix = GuildMijingWindow.MapPrefix;
+    public const string IconPrefix = "Textures/guild_realm_icon_";
+    // A closed or locked realm's picture is tinted blue, light enough
+    // that the realm still shows through it.
+    public static readonly Color ClosedTint = new Color(0.55f, 0.7f, 1f, 1f);
     public const string EffectName = "OpenedEffect";
     public const int ClosedSound = 600067;
 
@@ -86,7 +89,7 @@ public class GuildMijingStageItem : MonoBehaviour
         if (percentLabel != null) percentLabel.text = PercentText(unlocked, realm.state, realm.number);
         if (!unlocked)
         {
-            if (icon != null) icon.color = Color.blue;
+            if (icon != null) icon.color = ClosedTint;
             return;
         }
         if (active)
@@ -99,7 +102,7 @@ public class GuildMijingStageItem : MonoBehaviour
         {
             SoundManager sound = SoundManager.GetInstance();
             if (sound != null) sound.PlaySound(ClosedSound);
-            if (icon != null) icon.color = Color.blue;
+            if (icon != null) icon.color = ClosedTint;
             Show(inactiveObject, true);
         }
     }

@@ -1,5 +1,5 @@
-// One guild prize: the prop's name in its quality's frame, its count, the
-// guild level that offers it and the contribution it asks.
+// One guild prize: the prop's picture in its quality's frame, its name, its
+// count, the guild level that offers it and the contribution it asks.
 using System;
 using NuvraEngine;
 
@@ -12,6 +12,7 @@ public class GuildPrizeItem : MonoBehaviour
     public UITextLabel countLabel;
     public UITextLabel numbersLabel;
     public UIAtlasSprite qualityFrame;
+    public UITextureImage icon;
     [NonSerialized] public GuildPrizeRecord prize;
     [NonSerialized] public Prop prop;
 
@@ -22,6 +23,8 @@ public class GuildPrizeItem : MonoBehaviour
         TextTableManager texts = TextTableManager.GetInstance();
         if (nameLabel != null) nameLabel.text = prop.GetName();
         if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityFrameSprite(prop.GetQuality());
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (icon != null && resources != null) resources.LoadBundle(PrizeSample.IconPrefix + prop.GetIconId(), icon);
         if (countLabel != null) countLabel.text = texts.GetTextWithOneArg(CountTextKey, row.count.ToString());
         if (numbersLabel != null)
             numbersLabel.text = row.numbers.Length < 2 ? ""

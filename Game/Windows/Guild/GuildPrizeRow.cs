@@ -1,6 +1,6 @@
-// A row of the guild's goods list: the goods item's price texts and frame,
-// the price alone, and the member's contribution alone with its bar. It
-// shows no name. A tap shows the goods' details.
+// A row of the guild's goods list: the goods' picture in its frame, the
+// goods item's price texts, the price alone, and the member's contribution
+// alone with its bar. It shows no name. A tap shows the goods' details.
 using System;
 using NuvraEngine;
 
@@ -9,6 +9,7 @@ public class GuildPrizeRow : ButtonBase
     [NonSerialized] public GuildGoods goods;
     [NonSerialized] public Prop prop;
     public UIAtlasSprite qualityFrame;
+    public UITextureImage icon;
     public UITextLabel priceLabel;
     public UITextLabel priceShortLabel;
     public UITextLabel plainPriceLabel;
@@ -21,6 +22,7 @@ public class GuildPrizeRow : ButtonBase
         if (record == null) return;
         prop = PropManager.GetInstance().CreatePropBySidCount(record.sid, record.count);
         GuildShopGoodsItem.ShowPrice(record, priceLabel, priceShortLabel, qualityFrame);
+        GuildShopGoodsItem.ShowIcon(record, icon);
         if (plainPriceLabel != null) plainPriceLabel.text = record.price.ToString();
         long owned = GuildShopGoodsItem.Contribution();
         if (balanceLabel != null) balanceLabel.text = owned.ToString();

@@ -1,7 +1,7 @@
 // One of the guild's goods for contribution: its price twice (a text and
-// the short form), its quality's frame, its name, what the member holds
-// against the price, and a bar of how far that goes. A tap shows the goods'
-// details.
+// the short form), its picture in its quality's frame, its name, what the
+// member holds against the price, and a bar of how far that goes. A tap
+// shows the goods' details.
 using System;
 using NuvraEngine;
 
@@ -13,6 +13,7 @@ public class GuildShopGoodsItem : ButtonBase
 
     [NonSerialized] public GuildGoods goods;
     public UIAtlasSprite qualityFrame;
+    public UITextureImage icon;
     public UITextLabel priceLabel;
     public UITextLabel priceShortLabel;
     public UITextLabel nameLabel;
@@ -31,6 +32,7 @@ public class GuildShopGoodsItem : ButtonBase
     {
         if (goods == null) return;
         ShowPrice(goods, priceLabel, priceShortLabel, qualityFrame);
+        ShowIcon(goods, icon);
         if (nameLabel != null) nameLabel.text = GoodsName(goods);
         long owned = Contribution();
         if (balanceLabel != null) balanceLabel.text = owned + BalanceSeparator + goods.price;
@@ -67,6 +69,23 @@ public class GuildShopGoodsItem : ButtonBase
             case PrizeSample.TypeCard2: return PrizeSample.ConstructFromValues(goods.awardType, goods.sid, goods.count).GetName();
             default: return "";
         }
+    }
+
+    public static void ShowIcon(GuildGoods goods, UITextureImage icon)
+    {
+        string picture = IconPath(goods);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (icon != null && resources != null && picture != null) resources.LoadBundle(picture, icon);
+    }
+
+    // The picture of what the goods give: a prop's, an equipment's or a
+    // card's; none for the other award types.
+    public static string IconPath(GuildGoods goods)
+    {
+        if (goods.awardType == PrizeSample.TypeItem || goods.awardType == PrizeSample.TypeEquip || goods.awardType == PrizeSample.TypeCard
+            || goods.awardType == PrizeSample.TypeCard2)
+            return PrizeSample.ConstructFromValues(goods.awardType, goods.sid, goods.count).GetIconPath();
+        return null;
     }
 
     // The frame is the quality of what the goods give, read from its own

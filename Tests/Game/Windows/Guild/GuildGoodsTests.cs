@@ -53,6 +53,9 @@ public class GuildGoodsTests
         // An equipment's or a card's frame is read from its own table, not
         // from the prop table that has no row for it.
         Assert.DoesNotThrow(delegate { GuildShopGoodsItem.Quality(g); });
+        // What the goods give is pictured, from its own table; coins and
+        // gems as goods have no picture of their own.
+        Assert.AreEqual(type > 2, GuildShopGoodsItem.IconPath(g) != null);
     }
 
     // page, goods -> left, right

@@ -364,7 +364,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
         GuildExchangeRow stamina = home.exchangeView.rows.Count > 0 ? home.exchangeView.rows[0] : null;
         Check(home.tabState == 5 && Lines(home.exchangeView) == "Guild stamina|Guild pouch" && stamina != null
-              && stamina.priceLabel.text == "30" && stamina.leftLabel.text == "3 left" && GuildManager.GetInstance().exchangeCounts != null,
+              && stamina.priceLabel.text == "30 contribution" && stamina.leftLabel.text == "3 left" && GuildManager.GetInstance().exchangeCounts != null,
             "the exchange tab asks the member's exchange counts and lists the guild's exchanges with their prices and what is left: " + Lines(home.exchangeView));
         if (stamina != null)
         {
@@ -398,14 +398,19 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
         GuildMijingStageItem vault = realms.realmListView.rows[1];
         Check(barrow.percentLabel.text == "Cleared 0%" && barrow.inactiveObject.activeSelf && !barrow.activeObject.activeSelf
-              && vault.percentLabel.text == "Realm building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
+              && vault.percentLabel.text == "Needs building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
             "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
             + barrow.percentLabel.text + " / " + vault.percentLabel.text);
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture barrowPicture = barrow.icon == null ? null : barrow.icon.mainTexture;
+        Texture vaultPicture = vault.icon == null ? null : vault.icon.mainTexture;
+        Check(barrowPicture != null && barrowPicture.name == "guild_realm_icon_barrow" && vaultPicture != null && vaultPicture.name == "guild_realm_icon_vault",
+            "each realm's row shows its own picture: " + (barrowPicture == null ? "none" : barrowPicture.name) + " / " + (vaultPicture == null ? "none" : vaultPicture.name));
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
-        Check(Settled(pay) && pay.guildOption.activeSelf && pay.diamondOption.activeSelf && pay.guildPriceLabel.text == "500"
-              && pay.diamondPriceLabel.text == "100" && pay.diamondsLabel.text == "Gems: 500",
+        Check(Settled(pay) && pay.guildOption.activeSelf && pay.diamondOption.activeSelf && pay.guildPriceLabel.text == "Costs 500"
+              && pay.diamondPriceLabel.text == "Costs 100" && pay.diamondsLabel.text == "Gems: 500",
             "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
         if (!Settled(pay)) { Finish(); yield break; }
         TapOnceItTakes(pay.diamondOption.transform, "the gems' row");
@@ -438,6 +443,12 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(fightPoint = Windows.FindPopup<GuildMijingFightPointWindow>())));
         Check(Settled(fightPoint) && fightPoint.textLabel.text == "The hall keeper" && fightPoint.point.text8 == "boss",
             "the boss's point opens its fight window with its text: " + (fightPoint == null ? "" : fightPoint.textLabel.text));
+        Check(Settled(fightPoint) && fightPoint.enemyViews.Count == fightPoint.point.cards.Count && fightPoint.enemyViews.Count > 0
+              && fightPoint.enemyViews[fightPoint.enemyViews.Count - 1].card == fightPoint.bossCard && fightPoint.bossMarker.activeSelf
+              && fightPoint.bossMarker.transform.position == fightPoint.enemyViews[fightPoint.enemyViews.Count - 1].transform.position
+              && fightPoint.rewardIcons.Count == fightPoint.point.prizes.Count,
+            "the point shows its enemies as cards, the boss marked at the last, and its rewards as icons: "
+            + (fightPoint == null ? "" : fightPoint.enemyViews.Count + " cards, " + fightPoint.rewardIcons.Count + " rewards"));
         if (!Settled(fightPoint)) { Finish(); yield break; }
         fightPoint.ButtonClicked(GuildMijingFightPointWindow.FightName);
         MessageLineWindow line = null;
@@ -512,6 +523,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && prizeRows[2].nameLabel.text == "Radiant Stone" && prizeRows[2].gameObject.name == "03",
             "the prizes button lists the guild's three prizes with their counts, levels and quality frames: "
             + string.Join("; ", prizeRows.ConvertAll(r => r.nameLabel.text + " " + r.countLabel.text + " " + r.numbersLabel.text).ToArray()));
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture stonePicture = prizeRows.Count == 0 || prizeRows[0].icon == null ? null : prizeRows[0].icon.mainTexture;
+        string stonePictureName = prizeRows.Count == 0 ? "" : "item_icon_" + prizeRows[0].prop.GetIconId();
+        Check(stonePicture != null && stonePicture.name == stonePictureName,
+            "each prize shows its prop's picture in its frame: " + (stonePicture == null ? "none" : stonePicture.name) + " for " + stonePictureName);
         if (prizes != null) TapPath(prizes, "Content/prizeClose");
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildPrizeWindow>() == null && Settled(home)));
         Check(Settled(home) && home.tabState == 1, "the prizes' close leaves the home on its first tab");
@@ -721,6 +737,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "the shop's first goods page shows its prop, count, price and the contribution held, with only the right arrow: "
             + (first == null ? "no goods under " + CellNames(home) : first.nameLabel.text + " " + first.balanceLabel.text + " " + Arrows(home)));
         Check(first != null && first.affordabilityView.state.spriteName == AffordabilityBar.ShortSprite, "no contribution is short of the price");
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        Texture firstPicture = first == null || first.icon == null ? null : first.icon.mainTexture;
+        string firstPictureName = first == null || first.prop == null ? "" : "item_icon_" + first.prop.GetIconId();
+        Check(firstPicture != null && firstPicture.name == firstPictureName,
+            "the goods show the prop's picture in its frame: " + (firstPicture == null ? "none" : firstPicture.name) + " for " + firstPictureName);
         TapPath(home, "Content/ShopPanel/goodsRight");
         GuildShopGoodsItem second = null;
         foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 1 && (second = GoodsOnPage(home, 2)) != null && second.goods != null && Free(), Patience)) yield return step;
@@ -749,6 +770,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
         Check(row != null && row.priceShortLabel.text == "$50" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
             "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        List<string> goodsPictures = new List<string>();
+        if (list != null && list.list.items != null)
+            foreach (GameObject item in list.list.items)
+            {
+                GuildPrizeRow r = item == null ? null : item.GetComponent<GuildPrizeRow>();
+                Texture t = r == null || r.icon == null ? null : r.icon.mainTexture;
+                goodsPictures.Add(t == null ? "none" : t.name);
+            }
+        string firstGoodsPicture = row == null || row.prop == null ? "" : "item_icon_" + row.prop.GetIconId();
+        Check(goodsPictures.Count == 3 && goodsPictures[0] == firstGoodsPicture && !goodsPictures.Contains("none"),
+            "each goods row shows the picture of what it gives (the prop, the equipment, the card): " + string.Join(", ", goodsPictures.ToArray()));
         if (list != null) TapPath(list, "Content/goodsClose");
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildPrizePanelWindow>() == null && Free(), Patience)) yield return step;
         Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
@@ -782,11 +815,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (!Settled(build)) { Finish(); yield break; }
         Dictionary<string, GuildBuildItem> rows = ShownBuildings(build);
         string all = string.Join("|", new List<GuildBuildItem>(rows.Values).ConvertAll(RowText).ToArray());
-        Check(build.fundsLabel.text == "500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
+        Check(build.fundsLabel.text == "Guild funds: 500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
               && RowText(rows["Shop"]) == "Lv.1 1000 Needs main hall level 2 Upgrade off "
               && RowText(rows["Skill hall"]) == "Lv.0 800 Needs main hall level 1 Build off "
               && RowText(rows["Secret realm"]) == "Lv.0 0 Needs main hall level 0 Build on "
-              && rows["Shop"].descriptionLabel.text == "Sells goods for contribution.",
+              && rows["Shop"].descriptionLabel.text == "Sells goods for contribution." && rows["Shop"].nameLabel.text == "Shop",
             "each building shows its level, the next level's cost and hall level, and its build or upgrade, off while the funds fall short: " + all);
         Tap(rows["Secret realm"].buildButton);
         MessageWindow box = null;
@@ -799,7 +832,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(told != null && told.messageLabel.text == "Building Secret realm was raised.", "the reply tells the building was raised: " + (told == null ? "(none)" : told.messageLabel.text));
         if (told != null) Tap(told.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
-        Check(build.fundsLabel.text == "500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
+        Check(build.fundsLabel.text == "Guild funds: 500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
         Check(GuildManager.GetInstance().GetBuildingLevel(GuildManager.ThirdKey) == 1,
             "the built secret realm's level is kept: " + GuildManager.GetInstance().GetBuildingLevel(GuildManager.ThirdKey));
         TapPath(build, "Content/back");
