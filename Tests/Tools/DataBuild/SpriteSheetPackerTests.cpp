@@ -403,6 +403,8 @@ TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
     EXPECT_GT(at(sword, 7, 32)[2], 150) << "the orb's ring is of its blue";
     EXPECT_LT(at(sword, 7, 32)[0], 100) << "the orb's ring is of its blue";
     EXPECT_NE(sword.rgba, star.rgba) << "the heart shows the star soul's kind";
+}
+
 // A scene's sun stands clear of its title: no white of a letter lies on or
 // within two pixels of the sun, with the game's scenes (the launch picture,
 // the story's title, the level and loading pictures). Each is drawn with its
