@@ -91,8 +91,17 @@ public class GrowUpAwardManager
 
     // Asks the server for the fund's state, then prices every award from the
     // fund and keeps those not claimed yet; without a fund the list stays.
+    // The award table is read first when no window has read it yet: the
+    // state marks the fund loaded, and a loaded fund is not asked again, so
+    // a state kept without its awards would list none. A table that does not
+    // read is told and the state is still asked, with no awards.
     public void RefreshAwards(Action callback)
     {
+        if (awardSamples.Count == 0)
+        {
+            try { LoadAwardSamples(null); }
+            catch (ConfigException e) { EngineLog.LogError("growth fund: the award table did not read: " + e.Message); }
+        }
         List<GrowupAwardSample> awards = new List<GrowupAwardSample>(awardSamples);
         Action once = callback;
         Port().AccessQuery(delegate

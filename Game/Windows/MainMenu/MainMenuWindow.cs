@@ -503,9 +503,12 @@ public partial class MainMenuWindow : WindowBase
             if (vipSprite != null) vipLevelSprite.spriteName = vipSprite;
             vipLevelSprite.gameObject.SetActive(vipSprite != null);
         }
+        // The fund's state is asked through the manager, which keeps the
+        // awards still to claim with it: the notices' fund page, opened after
+        // this reply, lists them without asking again.
         GrowUpAwardManager growth = GrowUpAwardManager.GetInstance();
         if (growth.loaded) RefreshActivityBadge();
-        else Ports.GetPort<GrowUpAwardPort>().AccessQuery(delegate { if (IsLiveAndActive) RefreshActivityBadge(); });
+        else growth.RefreshAwards(delegate { if (IsLiveAndActive) RefreshActivityBadge(); });
         RefreshActivityMarker();
     }
 

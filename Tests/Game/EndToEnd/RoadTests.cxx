@@ -9317,6 +9317,25 @@ std::vector<WindowRoadRow> FoldedRoads()
          },
          // One claim reached the server: the dismissed question sent nothing.
          .servedCounts = {{"REQUEST growup_claim", 1}}},
+        // The same member closes the notices of his login first: the menu
+        // under them asks for the fund's state for its badge. Opened again from
+        // the menu, the notices' Growth tab lists the award steps that state
+        // left to claim, each with its gems, without asking the server again;
+        // the award table from it lists them too.
+        {.name = "TheFundsStateTheMenuAskedForListsItsAwardsOnTheGrowthTabOpenedFromTheMenu",
+         .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n",
+         .end = "GrowUpGoldAwardWindow.settled.1",
+         .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.5", "probe: shown 05/Text \"Level 50: 150 gems\" in notice.page.0.5",
+                   "probe: label Level \"10\" active True", "probe: label Level \"50\" active True"},
+         .nothingUnexpected = true,
+         .taps = {
+             {"NoticeWindow.settled.1", 160, 445, nullptr},
+             {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 55, 450, nullptr},
+             {"menu.group.1.1", 135, 390, "NoticeWindow"},
+             {"NoticeWindow.settled.2", NoticeTabX(1), NoticeTabY, nullptr},
+             {"notice.page.0.5", 160, 320, "GrowUpGoldAwardWindow"},
+         },
+         .servedCounts = {{"REQUEST growup_info", 1}}},
         // The star draw's second awards button, from the notices' star draw tab,
         // opens its award list on the ranked page: each entry's prizes as icons in
         // its award row, with the count the entry needs, under the number of

@@ -83,6 +83,37 @@ public class GrowUpAwardManagerTests
         });
     }
 
+    // The main menu asks for the fund's state before any window has read the
+    // award table: the state still comes with the awards left to claim. A
+    // table that does not read is told, and the state comes without awards.
+    [Test]
+    public void TheFundsStateAskedBeforeTheTableIsReadListsItsAwards()
+    {
+        string state = "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+                       "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"1000\", [\"10\"], 70]}]}.\n";
+        PortSession.Run(state, delegate(NetHarness net)
+        {
+            GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+            m.awardSamples.Clear();
+            bool called = false;
+            m.RefreshAwards(delegate { called = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return called; }), "fund state");
+            Assert.AreEqual(new[] { "20", "30" }, m.GetAvailableAwards().Select(a => a.key).ToArray());
+            Assert.AreEqual(new[] { 70, 500 }, m.GetAvailableAwards().Select(a => a.prize.num).ToArray());
+        });
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GrowupAwardTable.TableName, "10|15|3");
+        PortSession.Run(state, delegate(NetHarness net)
+        {
+            GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+            bool called = false;
+            m.RefreshAwards(delegate { called = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return called; }), "the state is asked all the same");
+            Assert.AreEqual(0, m.GetAvailableAwards().Count);
+            Assert.AreEqual(1, TestWorld.sink.Count("error:growth fund: the award table did not read"));
+        });
+    }
+
     // The claim goes under the common id key, the purchase under the growth
     // key and the state query with no key; the server takes nothing else.
     [Test]

@@ -1323,6 +1323,8 @@ public partial class RoadProbe : MonoBehaviour
             if (Revealing(w)) continue;
             // Words still typing in are not yet what the window says.
             if (Typing(w)) continue;
+            // Nor are figures or parts still moving to their rest.
+            if (w != null && !w.isDestroyed && w.IsOpen && w.Settling) continue;
             // A shown list whose rows are laid out on the next frame is not
             // at rest: its rows are not there to read or tap yet.
             if (ListsReloading(w)) continue;
