@@ -98,7 +98,8 @@ public class TaskManager
         string kind = task.GetSample().condition.key;
         if (kind == ModelTexts.TaskFurthestMission || kind == ModelTexts.TaskActivityMission)
             return IsComplete(task) ? ModelTexts.TaskDoneMark : ModelTexts.TaskOpenMark;
-        return CurrentValue(task, kind) + ProgressSeparator + task.GetTarget();
+        // A count the server has not sent yet (-1) reads as none made.
+        return System.Math.Max(0L, CurrentValue(task, kind)) + ProgressSeparator + task.GetTarget();
     }
 
     private static long CurrentValue(Task task, string kind)

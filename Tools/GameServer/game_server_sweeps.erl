@@ -34,6 +34,7 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
     Track = sweep_track(maps:get(chapter, M), St),
     Cost = case Track of main -> maps:get(mission_stamina, C, 5); activity -> 0 end,
     Now = now_ms(),
+    Begun = Now - sweep_head_start(C) * 1000,
     R2 = update(St, fun(R0) ->
         R = regen(R0, Now),
         %% A sweep whose awards were given and that was never confirmed
@@ -50,7 +51,7 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
         (Daily =:= 0 orelse Today + Repeats =< Daily) orelse throw({refuse, atom(St, 'ShownTextStatus'), "the daily limit is reached"}),
         maps:get(stamina, R) >= Cost * Repeats orelse throw({refuse, atom(St, 'SweepNoStaminaStatus'), "stamina short"}),
         Sweep = #{mission => Id, type => Type, army => Army, repeats => Repeats, track => Track, cost => Cost,
-                  start_ms => Now, seconds => sweep_seconds(Track, T, C)},
+                  start_ms => Begun, seconds => sweep_seconds(Track, T, C)},
         R1 = R#{stamina => maps:get(stamina, R) - Cost * Repeats, starts => lists:keystore(Id, 1, Starts, {Id, Today + Repeats}),
                 sweep => Sweep},
         {R1, R1}
@@ -163,6 +164,18 @@ sweep_seconds(Track, T, C) ->
     case maps:get(sweep_run_seconds, C, Table) of
         Sec when is_integer(Sec) -> max(1, Sec);
         _ -> max(1, Table)
+    end.
+
+%% The seconds a sweep's runs are counted from before its start: none,
+%% unless the server's rules give a head start
+%% ({sweep_head_start_seconds, Seconds}), so that a road's sweep has runs
+%% made the moment it starts, on the server's clock and in the start's
+%% reply alike. A head start that is no whole number of seconds from 0 to
+%% a day is none.
+sweep_head_start(C) ->
+    case maps:get(sweep_head_start_seconds, C, 0) of
+        Sec when is_integer(Sec), Sec >= 0, Sec =< 86400 -> Sec;
+        _ -> 0
     end.
 
 %% Whether the role's VIP level or level makes the track's runs done at once.

@@ -17,6 +17,7 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     // The round before the cup has one to show: its rounds untold, or none
     // begun yet.
     public const string NoRoundKey = "pvp_cup_round_none";
+    public const string NotRankedKey = "pvp_cup_not_ranked";
     // The ranking the own place is read from, and the ranking window's
     // tab the ranking button opens on: the cup's points.
     public const int CupRankKind = 2;
@@ -44,12 +45,19 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     public override void OnBegin()
     {
         PvpInfoManager cup = PvpInfoManager.GetInstance();
-        if (ownRankLabel != null) ownRankLabel.text = RankManager.GetInstance().GetMyPosition(CupRankKind).ToString();
+        if (ownRankLabel != null) ownRankLabel.text = RankText(RankManager.GetInstance().GetMyPosition(CupRankKind));
         if (roundLabel != null) roundLabel.text = RoundText(cup);
         OnCountdownTick();
         StopCountdown();
         if (cup.GetCupInfo() != null && cup.GetPhaseSecondsLeft(null) > 0) StartCountdown();
         MaskWindow.Unlock();
+    }
+
+    // The player's place in the cup's ranking; a player the ranking does
+    // not hold (place 0) reads so in words rather than as place 0.
+    public static string RankText(int position)
+    {
+        return position > 0 ? position.ToString() : TextTableManager.GetInstance().GetText(NotRankedKey);
     }
 
     public static string RoundText(PvpInfoManager cup)

@@ -19,7 +19,8 @@ public class ShopGoodsView : BehaviourBase
     public const string TabButton0 = "tab0";
     public const string TabButton1 = "tab1";
     public const string CostPrefix = "x";
-    public const string Placeholder = "-";
+    // What a prop count reads while the player holds none of the prop.
+    public const string Placeholder = "0";
     public const string HeaderBundleA = "ui/shop_header_a";
     public const string HeaderBundleB = "ui/shop_header_b";
     // The tab pictures: tab 0 plain and selected, tab 1 plain and selected.

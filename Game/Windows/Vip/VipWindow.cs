@@ -36,7 +36,11 @@ public class VipWindow : WindowBase
     public UITextLabel levelLabelHigh;
     public UITextLabel expLabel;
     public UIProgressMeter expBar;
+    // The next-level hint: its lead, the experience still needed, the tail
+    // set right after the number, then the next level.
+    public UITextLabel hintLabel;
     public UITextLabel nextAmountLabel;
+    public GameObject nextAmountTail;
     public UITextLabel nextLevelLow;
     public UITextLabel nextLevelHigh;
     public GameObject topLevelObject;
@@ -63,6 +67,11 @@ public class VipWindow : WindowBase
     public const string PageTitleKey = "vip_page_title";
     public const string PageSuffixKey = "vip_page_suffix";
     public const string PlayerTitleKey = "vip_player_title";
+    public const string HintKey = "vip_next_hint";
+    public const string HintZeroKey = "vip_next_hint_zero";
+    public const string HintSuffix = ":";
+    // The gap between the amount still needed and its tail.
+    public const int TailGap = 24;
 
     [NonSerialized] public VipSample[] samples = new VipSample[0];
     [NonSerialized] public int currentIndex;
@@ -167,6 +176,7 @@ public class VipWindow : WindowBase
         bool top = vip >= max;
         if (topLevelObject != null) topLevelObject.SetActive(top);
         if (nextLevelGroup != null) nextLevelGroup.SetActive(!top);
+        if (hintLabel != null) hintLabel.text = vip < 1 ? Texts.GetText(HintZeroKey) : Texts.GetText(HintKey) + HintSuffix;
         if (!top) ShowNextLevelHint(ExpStillNeeded(me.vipExp, next), vip + 1);
         if (expBar != null) expBar.value = BarFill(me.vipExp, start, next);
         if (expLabel != null) expLabel.text = me.vipExp + ExpSeparator + next;
@@ -206,7 +216,15 @@ public class VipWindow : WindowBase
 
     private void ShowNextLevelHint(long amount, int nextLevel)
     {
-        if (nextAmountLabel != null) nextAmountLabel.text = amount.ToString();
+        if (nextAmountLabel != null)
+        {
+            nextAmountLabel.text = amount.ToString();
+            if (nextAmountTail != null)
+            {
+                Vector3 at = nextAmountTail.transform.localPosition;
+                nextAmountTail.transform.localPosition = new Vector3((float)Math.Ceiling(nextAmountLabel.printedSize.x) + TailGap, at.y, at.z);
+            }
+        }
         SetShown(nextLevelLow, nextLevel <= NumberedLevels, LevelText(nextLevel));
         SetShown(nextLevelHigh, nextLevel > NumberedLevels, LevelText(nextLevel));
     }

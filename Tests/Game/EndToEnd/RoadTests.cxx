@@ -4659,7 +4659,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
           "Every mission won pays double money until Sunday."},
          .goldens = {"bulletin-board"}, .commands = {{"bulletin_new", 1}},
-         .listed = {{"probe: bulletin row ", {"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}}}},
+         .listed = {{"probe: bulletin row ", {"01 Welcome to the realm", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}}}},
         // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
         // plays a real battle against his team under the blank cover. Fin's knight
         // beats the member's team; a friendly fight moves no seat and gives no

@@ -40,8 +40,8 @@ public partial class WindowGalleryDriver
     // asked for being on, the start asks first, and its confirm leaves the
     // cup for the sweep); the menu's arena opens the cup's door, which asks
     // for the cup's state again, and its information; the menu's missions
-    // then show the sweep, stopped before its first run ends, and its
-    // result's close shows its awards with the cup. They are collected
+    // then show the sweep, its one run made (the rules' head start), and
+    // its stop's result's close shows its awards with the cup. They are collected
     // (the cup being on, the collect asks first) so that no sweep is left
     // running. The other runs' ways lead to windows they draw.
     private static void AddCupWays(List<DeepWay> ways)

@@ -318,7 +318,6 @@ public partial class WindowGalleryDriver
             if (at != null && at.GetType() == target)
             {
                 Debug.Log(tag + way + " opens " + target.Name);
-                NoteASweepOpened(at);
                 cameWith[target] = way.ToString();
                 IEnumerator picturing = PictureHeard(at);
                 while (picturing.MoveNext()) yield return picturing.Current;
@@ -400,7 +399,7 @@ public partial class WindowGalleryDriver
                     while (picturing.MoveNext()) yield return picturing.Current;
                 }
             }
-            IEnumerator running = UntilASweepRunEnds(at, path);
+            IEnumerator running = NoteASweepsStop(at, path);
             while (running.MoveNext()) yield return running.Current;
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (tap.lead == Lead.Holds && at.GetType() == tap.window)

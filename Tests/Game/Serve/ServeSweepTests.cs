@@ -95,6 +95,38 @@ public class ServeSweepTests
         }
     }
 
+    // A head start of two runs makes the one run of a sweep as it starts,
+    // on the server and on the client's clock; a head start that is no
+    // whole number of seconds from 0 to a day is none, and the run waits
+    // its minute.
+    [TestCase("120", true)]
+    [TestCase("-60", false)]
+    [TestCase("\"soon\"", false)]
+    [TestCase("100000", false)]
+    public void AHeadStartMakesTheRunsItCovers(string headStart, bool made)
+    {
+        string rules = "{new_role_with, #{stamina => 30, missions => [#{id => 1001, stars => 3}]}}.\n"
+                       + "{sweep_run_seconds, 60}.\n{sweep_head_start_seconds, " + headStart + "}.\n";
+        using (ServeServer server = ServeServer.WithRules(rules))
+        using (ServeSession s = ServeSession.Enter(server, "ahead"))
+        {
+            SweepManager sweep = SweepManager.GetInstance();
+            sweep.Reset();
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, Start(s, 1001, 1));
+            Assert.AreEqual(60, sweep.secondsPerSweep);
+            Assert.AreEqual(!made, sweep.IsRunning(SweepManager.MainMode), "the run's state on the client's clock");
+
+            // Mission 1001 gives 100 money a run.
+            AwardRecord awards = null;
+            ServeSession.Port<SweepFinishPort>().Access(delegate(AwardRecord a) { awards = a; });
+            s.Pump(delegate { return awards != null; }, "the finish");
+            Assert.AreEqual(made ? 100 : 0, System.Math.Max(0, awards.moneyGain));
+            StringAssert.Contains(made ? "made=>1" : "made=>0", Record(server));
+            StringAssert.Contains(made ? "stamina=>25" : "stamina=>30", Record(server), "the run not made gives its stamina back");
+            Assert.AreEqual(0, server.LinesStartingWith("FAIL").Count, server.Output);
+        }
+    }
+
     [Test]
     public void AnInstantSweepGivesEveryRunsPrizesAndExperienceOnce()
     {

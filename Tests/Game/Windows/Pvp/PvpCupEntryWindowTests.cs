@@ -14,6 +14,7 @@ public class PvpCupEntryWindowTests
         GameUtil.SetServerTime(Now * 1000L + 1000, Now);
         TextTableManager.GetInstance().SetText(PvpCupEntryWindow.NotOpenKey, "not open");
         TextTableManager.GetInstance().SetText(PvpCupEntryWindow.PhaseOverKey, "over");
+        TextTableManager.GetInstance().SetText(PvpCupEntryWindow.NotRankedKey, "not ranked");
     }
 
     [TearDown]
@@ -26,6 +27,18 @@ public class PvpCupEntryWindowTests
     public void TheCountdownShowsMinutesAndSeconds(int seconds, string text)
     {
         Assert.AreEqual(text, TimeKit.FormatMinutesSeconds(seconds));
+    }
+
+    // Place 0 is a player the cup's ranking does not hold.
+    [TestCase(0, "not ranked")]
+    [TestCase(7, "7")]
+    public void TheOwnPlaceReadsInWordsWhenUnranked(int position, string text)
+    {
+        RankManager.GetInstance().myPositions[PvpCupEntryWindow.CupRankKind] = position;
+        PvpCupEntryWindow w = Window();
+        w.ownRankLabel = new UITextLabel();
+        w.OnBegin();
+        Assert.AreEqual(text, w.ownRankLabel.text);
     }
 
     private static PvpCupEntryWindow Window()

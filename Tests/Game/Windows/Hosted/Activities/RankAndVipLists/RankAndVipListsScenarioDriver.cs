@@ -73,6 +73,17 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             && vip.pageMarker.activeSelf && vip.pageMarker.transform.localPosition.x == -112.5f,
             "the title line and the page heading show VIP 2, the marker over the second of twelve dots: " + vip.titleLevelLabel.text + " "
             + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
+        // The next level's hint reads as a line: its lead, the experience
+        // still needed (the next threshold, shown after the experience, less
+        // the experience), and its tail set after the number, before VIP 3.
+        Player me = PlayerManager.GetInstance().player;
+        string threshold = vip.expLabel.text.Substring(vip.expLabel.text.IndexOf('/') + 1);
+        float amountEnd = vip.nextAmountLabel.transform.localPosition.x + vip.nextAmountLabel.printedSize.x;
+        float tailStart = vip.nextAmountLabel.transform.localPosition.x + vip.nextAmountTail.transform.localPosition.x;
+        Check(vip.hintLabel.text == "Next level:" && vip.nextAmountLabel.text == (long.Parse(threshold) - me.vipExp).ToString()
+            && tailStart > amountEnd && vip.nextLevelLow.gameObject.activeInHierarchy && vip.nextLevelLow.text == "VIP 3",
+            "the hint says what VIP 3 still needs: " + vip.hintLabel.text + " " + vip.nextAmountLabel.text + " (" + vip.expLabel.text + ") "
+            + amountEnd + " " + tailStart + " " + vip.nextLevelLow.text);
         // One privilege page a shown level, the player's own centred with
         // its lines; the right arrow centres the next level's page and its
         // heading, the left one comes back.

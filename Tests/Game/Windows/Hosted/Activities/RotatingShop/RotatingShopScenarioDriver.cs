@@ -65,7 +65,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
         Check(!view.tabBar.activeSelf && view.singleShopHeader.activeSelf && view.shopReplies == 1 && view.currentTab == 0,
             "the second shop closed: the tab bar hidden, shop 0 asked for once");
         Check(Rows(w) == 1 && view.tokenCostLabel.text == "x1" && view.tokenCostShadow.text == "x1" && view.currencyCostLabel.text == "x20"
-            && view.premiumLabel.text == "20" && view.moneyLabel.text == player.currency1.ToString() && view.tokenCountLabel.text == "-"
+            && view.premiumLabel.text == "20" && view.moneyLabel.text == player.currency1.ToString() && view.tokenCountLabel.text == "0"
             && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
             "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
             + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
