@@ -8,7 +8,11 @@ using NuvraEngine;
 
 public class ChapterEntryButton : ItemControl
 {
-    public const string IconPrefix = MissionChapterWindow.BackgroundPrefix;
+    // A chapter's picture, titled with the chapter, is named by its stage's
+    // picture; a stage without one shows the chapter map's background of
+    // its picture number.
+    public const string IconPrefix = "Textures/chapter_icon_";
+    public const string PlainIconPrefix = MissionChapterWindow.BackgroundPrefix;
     public const string ClosedTextPrefix = "chapter_entry_closed_";
     public const string TimesPrefix = "Times ";
     public const string TimesSeparator = "/";
@@ -57,7 +61,9 @@ public class ChapterEntryButton : ItemControl
         if (iconTexture != null && stage != null)
         {
             ResourcesManager resources = ResourcesManager.get_Instance();
-            if (resources != null) resources.LoadBundle(IconPrefix + icon, iconTexture);
+            string picture = stage.picture;
+            if (resources != null)
+                resources.LoadBundle(string.IsNullOrEmpty(picture) ? PlainIconPrefix + icon : IconPrefix + picture, iconTexture);
         }
         if (closedLabel != null) closedLabel.text = Text(ClosedTextPrefix + icon);
         if (buyButton != null)

@@ -59,6 +59,7 @@ public class MissionCardButton : ButtonBase
             ShowNoCard();
             return;
         }
+        ShowFrames(true);
         if (iconImage != null)
         {
             iconImage.alpha = 1f;
@@ -87,14 +88,23 @@ public class MissionCardButton : ButtonBase
             value.GetRequiredLevel());
     }
 
+    // A page without a card holds nothing to read: its backdrop, frame and
+    // caption go with the card.
     private void ShowNoCard()
     {
-        foreach (UIWidget w in new UIWidget[] { iconImage, typeSprite, qualitySprite })
+        ShowFrames(false);
+        foreach (UIWidget w in new UIWidget[] { iconImage, typeSprite, qualitySprite, captionLabel })
             if (w != null) w.gameObject.SetActive(false);
         if (nameLabel != null) nameLabel.text = "";
         starCount = 0;
         if (starObjects != null)
             foreach (UIWidget star in starObjects) if (star != null) star.gameObject.SetActive(false);
+    }
+
+    private void ShowFrames(bool shown)
+    {
+        foreach (UIWidget w in new UIWidget[] { decorA, decorB })
+            if (w != null) w.gameObject.SetActive(shown);
     }
 
     public void ShowLook(Look which, int requiredLevel)

@@ -265,5 +265,26 @@ public class ShopScenarioDriver : ActivityPageDriver
         ChapterWindow chapters = windows.FindWindow<ChapterWindow>();
         Check(chapters != null && chapters.chapterKind == FuBenManager.SpecialKind, "its reply opens the chapter window of kind 502");
         Check(FuBenManager.GetInstance().GetSpecialCompleted() != null, "with the dungeon data of the reply");
+        // Its row names the chapter of the stage table and stands whole in
+        // the list's clip, its name and picture included.
+        yield return StartCoroutine(Until(() => FirstRow(chapters) != null, 5f));
+        ChapterEntryButton row = FirstRow(chapters);
+        UIPanel clip = chapters == null ? null : chapters.chapterList.GetComponent<UIPanel>();
+        Check(row != null && row.nameLabel.text == "Summit", "the special chapter's row is named Summit: " + (row == null ? "no row" : row.nameLabel.text));
+        Check(row != null && clip != null && Whole(clip, row.GetComponent<UIAtlasSprite>()) && Whole(clip, row.nameLabel) && Whole(clip, row.iconTexture),
+            "the row, its name and its picture stand whole inside the list's clip");
+    }
+
+    private static ChapterEntryButton FirstRow(ChapterWindow chapters)
+    {
+        if (chapters == null || chapters.chapterList.items == null || chapters.chapterList.items.Count == 0 || chapters.chapterList.items[0] == null) return null;
+        return chapters.chapterList.items[0].GetComponent<ChapterEntryButton>();
+    }
+
+    private static bool Whole(UIPanel clip, UIWidget w)
+    {
+        if (clip == null || w == null) return false;
+        foreach (Vector3 corner in w.worldCorners) if (!clip.IsPointVisible(corner)) return false;
+        return true;
     }
 }

@@ -177,8 +177,27 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         string expected = "Practice " + (chapter == null ? 0 : Math.Max(0, chapter.GetRemainingTimes())) + "/" + (chapter == null ? 0 : chapter.GetMaxTimes());
         Check(w.titleLabelText.text == expected && w.hintLabel.text == "The practice missions open to you", "the title tells the attempts left: " + w.titleLabelText.text);
         Check(w.missionList.missions.Length == reachable, "the list shows the " + reachable + " reachable missions: " + w.missionList.missions.Length);
+        // Each row, frame and entry, stands whole inside the list's clip.
+        UIPanel clip = w.missionList.GetComponent<UIPanel>();
+        int rows = 0, whole = 0;
+        foreach (object step in UntilInPlace(() => w.missionList.items != null && w.missionList.items.Count >= reachable, Patience)) yield return step;
+        foreach (GameObject item in w.missionList.items ?? new List<GameObject>())
+        {
+            MissionItem row = item == null ? null : item.GetComponent<MissionItem>();
+            if (row == null) continue;
+            rows++;
+            if (Whole(clip, row.GetComponent<UIAtlasSprite>()) && Whole(clip, row.nameLabel)) whole++;
+        }
+        Check(rows > 0 && whole == rows, "the list's " + rows + " rows stand whole in its clip: " + whole);
         TapPath(w, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<PracticeMissionWindow>() == null && Free(), Patience)) yield return step;
         Check(Windows.FindWindow<PracticeMissionWindow>() == null, "the practice missions' close closes the window");
+    }
+
+    private static bool Whole(UIPanel clip, UIWidget w)
+    {
+        if (clip == null || w == null) return false;
+        foreach (Vector3 corner in w.worldCorners) if (!clip.IsPointVisible(corner)) return false;
+        return true;
     }
 }
