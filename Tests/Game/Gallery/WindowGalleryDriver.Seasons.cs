@@ -80,7 +80,17 @@ public partial class WindowGalleryDriver
         for (int f = 0; StillWaiting(f, wall) && refreshing(); f++) yield return null;
         if (refreshing())
             Debug.Log(tag + "the login's refresh and what its end opens had not come in after " + (int)wall.Elapsed.TotalSeconds + " s; the menu is opened over them");
-        windows.OpenMainWindow();
+        // Under load the login's own menu may have begun first and brought
+        // the board, and the notices the refresh's end opened then stand
+        // over it: they are closed by their close, as a player closes them,
+        // and the board comes back. Otherwise the menu brings it now.
+        WindowBase board = windows.StackedWindows().Find(w => w is BulletinListWindow && !w.isDestroyed && !w.closeRequested);
+        if (board != null)
+        {
+            IEnumerator back = CloseDownTo(windows, board);
+            while (back.MoveNext()) yield return back.Current;
+        }
+        else windows.OpenMainWindow();
         wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
         {
@@ -103,6 +113,23 @@ public partial class WindowGalleryDriver
             while (picturing.MoveNext()) yield return picturing.Current;
         }
         Debug.Log(tag + "the first menu after the login brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing") + " in its place");
+    }
+
+    // The windows over a stacked one closed one by one by their own close,
+    // each once it has opened, until that one stands on top again.
+    private IEnumerator CloseDownTo(WindowManager windows, WindowBase kept)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && !kept.isDestroyed && windows.GetTopWindow() != kept; f++)
+        {
+            yield return null;
+            WindowBase top = windows.GetTopWindow();
+            if (top == null || top == kept || !top.IsOpen || top.closeRequested || Awaiting()) continue;
+            Debug.Log(tag + "the board stands under " + top.GetType().Name + ": closed by its close");
+            NoticeWindow notices = top as NoticeWindow;
+            if (notices != null) notices.Close();
+            else top.CloseWindow();
+        }
     }
 
     // The herald's road, whose PvP point announces the cup (before its
