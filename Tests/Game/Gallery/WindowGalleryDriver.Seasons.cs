@@ -61,10 +61,10 @@ public partial class WindowGalleryDriver
     // The festival's board: a role above the notices' level goes from the
     // login's end to the notice chain, and the board due this login comes
     // with the first menu after it, in the menu's place as it begins. The
-    // login's refresh is waited out first: a menu begun before its end
-    // would open the board only for the notices the end brings to close
-    // it. The menu is then opened as the gallery's way back opens it; once
-    // nothing is awaited or loading, what stands open besides the menu is
+    // login's refresh is waited out first: the notices its end brings
+    // stand over a board a menu begun before it opened. The menu is then
+    // opened as the gallery's way back opens it (with such a board there,
+    // the notices are closed down to it instead); once nothing is awaited or loading, what stands open besides the menu is
     // pictured as it came, and the gallery shows each so. The gallery's way
     // back then finds the board gone from the next menu's begin.
     private IEnumerator PictureTheStartUp(WindowManager windows)
