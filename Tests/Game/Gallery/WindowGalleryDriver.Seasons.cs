@@ -64,8 +64,9 @@ public partial class WindowGalleryDriver
     // login's refresh is waited out first: the notices its end brings
     // stand over a board a menu begun before it opened. The menu is then
     // opened as the gallery's way back opens it (with such a board there,
-    // the notices are closed down to it instead); once nothing is awaited or loading, what stands open besides the menu is
-    // pictured as it came, and the gallery shows each so. The gallery's way
+    // the notices are closed down to it instead); once nothing is awaited
+    // or loading, what stands open besides the menu is pictured as it
+    // came, and the gallery shows each so. The gallery's way
     // back then finds the board gone from the next menu's begin.
     private IEnumerator PictureTheStartUp(WindowManager windows)
     {
