@@ -132,7 +132,15 @@ public class NoticeWindow : WindowBase
             return;
         }
         int count = NoticeManager.GetInstance().GetOpenNotices().Count;
-        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.activeCount = count; });
+        Action<NoticeWindow> setUp = delegate(NoticeWindow w) { w.activeCount = count; };
+        // The refresh's own end may bring the chain while the board the
+        // menu's begin opened still stands: the notices then hide the board
+        // and their close comes back to it, as a closed board would be gone
+        // before it was read.
+        WindowManager windows = WindowManager.get_Instance();
+        WindowBase top = windows.GetTopWindow();
+        if (top is BulletinListWindow && !top.isDestroyed && !top.closeRequested) windows.OpenWindowHidePreviousWithCallback(setUp);
+        else windows.OpenWindowWithCallback(setUp);
     }
 
     // Whether the start-up windows hand over to the notice chain.

@@ -304,6 +304,16 @@ public class WindowManager
         request.previous = null;
         if (menu == null) return false;
         windowStack.Push(menu);
+        // A menu the next window closed and whose slide-out has not ended
+        // is taken back: it is no longer on its way out, and the next window
+        // opened over it closes it again (a close still marked as asked
+        // would be passed over, and the menu would stay open under that
+        // window and clear it away at its own begin).
+        if (menu.closeRequested)
+        {
+            menu.closeRequested = false;
+            menu.destroyOnClose = false;
+        }
         // A menu that stands open on the screen (its own Home was tapped)
         // stays where it is: showing it again would set its content at the
         // start of an open animation that an active window never plays.

@@ -61,11 +61,12 @@ public partial class WindowGalleryDriver
     // The festival's board: a role above the notices' level goes from the
     // login's end to the notice chain, and the board due this login comes
     // with the first menu after it, in the menu's place as it begins. The
-    // login's refresh is waited out first: a menu begun before its end
-    // would open the board only for the notices the end brings to close
-    // it. The menu is then opened as the gallery's way back opens it; once
-    // nothing is awaited or loading, what stands open besides the menu is
-    // pictured as it came, and the gallery shows each so. The gallery's way
+    // login's refresh is waited out first: the notices its end brings
+    // stand over a board a menu begun before it opened. The menu is then
+    // opened as the gallery's way back opens it (with such a board there,
+    // the notices are closed down to it instead); once nothing is awaited
+    // or loading, what stands open besides the menu is pictured as it
+    // came, and the gallery shows each so. The gallery's way
     // back then finds the board gone from the next menu's begin.
     private IEnumerator PictureTheStartUp(WindowManager windows)
     {
@@ -80,7 +81,17 @@ public partial class WindowGalleryDriver
         for (int f = 0; StillWaiting(f, wall) && refreshing(); f++) yield return null;
         if (refreshing())
             Debug.Log(tag + "the login's refresh and what its end opens had not come in after " + (int)wall.Elapsed.TotalSeconds + " s; the menu is opened over them");
-        windows.OpenMainWindow();
+        // Under load the login's own menu may have begun first and brought
+        // the board, and the notices the refresh's end opened then stand
+        // over it: they are closed by their close, as a player closes them,
+        // and the board comes back. Otherwise the menu brings it now.
+        WindowBase board = windows.StackedWindows().Find(w => w is BulletinListWindow && !w.isDestroyed && !w.closeRequested);
+        if (board != null)
+        {
+            IEnumerator back = CloseDownTo(windows, board);
+            while (back.MoveNext()) yield return back.Current;
+        }
+        else windows.OpenMainWindow();
         wall = System.Diagnostics.Stopwatch.StartNew();
         for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < QuietFrames; f++)
         {
@@ -103,6 +114,23 @@ public partial class WindowGalleryDriver
             while (picturing.MoveNext()) yield return picturing.Current;
         }
         Debug.Log(tag + "the first menu after the login brought " + (came.Count > 0 ? string.Join(", ", came.ToArray()) : "nothing") + " in its place");
+    }
+
+    // The windows over a stacked one closed one by one by their own close,
+    // each once it has opened, until that one stands on top again.
+    private IEnumerator CloseDownTo(WindowManager windows, WindowBase kept)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (int f = 0; StillWaiting(f, wall) && !kept.isDestroyed && windows.GetTopWindow() != kept; f++)
+        {
+            yield return null;
+            WindowBase top = windows.GetTopWindow();
+            if (top == null || top == kept || !top.IsOpen || top.closeRequested || Awaiting()) continue;
+            Debug.Log(tag + "the board stands under " + top.GetType().Name + ": closed by its close");
+            NoticeWindow notices = top as NoticeWindow;
+            if (notices != null) notices.Close();
+            else top.CloseWindow();
+        }
     }
 
     // The herald's road, whose PvP point announces the cup (before its

@@ -135,6 +135,27 @@ public class WindowManagerTests
             new object[] { Stack(), manager.popupWindows.Count, a.isDestroyed, b.isDestroyed, popup.isDestroyed, menu.state });
     }
 
+    // A menu the next window closed, still sliding out, is taken back by a
+    // return to the menu: the window opened over it next closes it again,
+    // so the menu neither stays open under that window nor is passed over
+    // as closing when that window's close goes back.
+    [Test]
+    public void AMenuTakenBackWhileItSlidesOutClosesUnderTheNextWindow()
+    {
+        MainMenuWindow menu = Open<MainMenuWindow>();
+        menu.SetState((int)WindowState.Closing);
+        Open<PlainWindow>();
+        Assert.IsTrue(menu.closeRequested && !menu.isDestroyed, "the slide-out has not ended");
+        manager.OpenMainWindow();
+        Assert.AreEqual("MainMenuWindow", Stack());
+        OtherWindow over = Open<OtherWindow>();
+        Assert.AreEqual(new object[] { true, false }, new object[] { menu.closeRequested, menu.IsOpen }, "the menu closes under the next window");
+        int requests = loader.requests.Count;
+        over.CloseWindow();
+        Assert.AreEqual(typeof(MainMenuWindow), loader.requests[loader.requests.Count - 1].windowType, "the way back opens a menu again");
+        Assert.Greater(loader.requests.Count, requests);
+    }
+
     // The last window goes while a connection failure's notice is still
     // loading: no main menu opens under it, before or after it came; once
     // it is answered and gone, the last window's close opens the menu again.

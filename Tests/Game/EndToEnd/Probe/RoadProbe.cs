@@ -1319,6 +1319,11 @@ public partial class RoadProbe : MonoBehaviour
             // A list still springing to its place is not at rest: a tap
             // would land where its items are passing.
             if (Springing(w) && since < SettleFrames) continue;
+            // Nor is a window while a part of it slides, scales or folds
+            // out by an animator that stops at its end (a box sliding up
+            // as it opens, a group of the menu coming in under its bar):
+            // its words and its buttons are not yet where they stand.
+            if (w != null && !w.isDestroyed && w.HasObject && LegibilityCheck.Animating(w.gameObject) != null) continue;
             // A result screen still coming in has no button to tap yet.
             if (Revealing(w)) continue;
             // Words still typing in are not yet what the window says.

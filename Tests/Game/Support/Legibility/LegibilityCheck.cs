@@ -934,15 +934,39 @@ public static class LegibilityCheck
     // A widget on its way to its place (a move still to run, or running, on
     // it or a parent, as places dropping into a team) is not where the
     // player reads it: it is left out until it stands.
+    // So is one an animator of the toolkit carries there as it plays once
+    // (a group of the menu sliding up from under the screen, a box sliding
+    // in, a plate folding out to its width): it stops itself at its end.
     private static bool Moving(Transform t, Transform root)
     {
         for (; t != null; t = t.parent)
         {
             foreach (Component c in t.GetComponents(typeof(MotionTween)))
                 if (((MotionTween)c).enabled && ((MotionTween)c).kindName == "translate") return true;
+            foreach (Component c in t.GetComponents(typeof(UIPropertyAnimator)))
+                if (PlaysOnce((UIPropertyAnimator)c)) return true;
             if (t == root) break;
         }
         return false;
+    }
+
+    // Only what carries a widget's place or its size counts: a fade or a
+    // colour leaves the words where they stand.
+    private static bool PlaysOnce(UIPropertyAnimator a)
+    {
+        bool places = a is UIPositionAnimator || a is UIScaleAnimator || a is UISizeAnimator || a is UITransformAnimator || a is UIRotationAnimator;
+        return places && a.enabled && a.repeatMode == UIAnimatorRepeat.PlayOnce && a.gameObject.activeInHierarchy;
+    }
+
+    // The object an animator that plays once still moves, scales or sizes,
+    // in a shown part of root (what slides in as a window opens, a group
+    // of its coming in); null when everything in it stands.
+    public static string Animating(GameObject root)
+    {
+        if (root == null) return null;
+        foreach (UIPropertyAnimator a in root.GetComponentsInChildren<UIPropertyAnimator>())
+            if (PlaysOnce(a)) return a.gameObject.name;
+        return null;
     }
 
     // The back or the fill of a meter (a bar).

@@ -1,6 +1,7 @@
 // Leaving a festival board hands over to the login's notice chain only
 // past level 6 with the tutorial over and the chain still to come; else
-// closing only closes.
+// closing only closes. A chain that comes while a board stands leaves the
+// board to come back when the notices close.
 using NUnit.Framework;
 
 [TestFixture]
@@ -34,6 +35,27 @@ public class FestivalBoardCloseTests
             int after = TestWorld.Loader.requests.FindAll(r => r.windowType == typeof(NoticeWindow)).Count;
             Assert.AreEqual(new object[] { false, handOvers, handOvers }, new object[] { board.IsOpen, kept, after - before }, board.GetType().Name);
             players.noticeChainShown = chainShown;
+        }
+    }
+
+    // The login's refresh ends with the notice chain after the menu's begin
+    // has put the board up: the notices hide the board, and their close
+    // comes back to it, open on top, where a closed board would be lost.
+    [Test]
+    public void TheNoticesOverABoardComeBackToItWhenTheyClose()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TestWorld.Open<MainMenuWindow>();
+        foreach (System.Func<BulletinListWindow> open in new System.Func<BulletinListWindow>[] { TestWorld.Open<SpringFestivalBulletinWindow>, TestWorld.Open<DoubleSeventhBulletinWindow> })
+        {
+            BulletinListWindow board = open();
+            PlayerManager.GetInstance().noticeChainShown = false;
+            NoticeWindow.OpenLoginChain();
+            NoticeWindow notices = windows.FindWindow<NoticeWindow>();
+            Assert.IsNotNull(notices, "the chain opened");
+            Assert.AreEqual(new object[] { false, false }, new object[] { board.closeRequested, board.isDestroyed }, board.GetType().Name + " kept under the notices");
+            notices.Close();
+            Assert.AreEqual(new object[] { board, true }, new object[] { windows.GetTopWindow(), board.IsOpen }, board.GetType().Name + " back on top");
         }
     }
 }
