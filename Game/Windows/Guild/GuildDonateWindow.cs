@@ -17,6 +17,15 @@ public class GuildDonateWindow : WindowBase
 
     public UITextLabel[] optionLabels = new UITextLabel[0];
     public GameObject[] optionButtons = new GameObject[0];
+    // The frame is sized to the options shown, which stand from its top a
+    // row apart, the close at its top right corner.
+    public UIAtlasSprite frame;
+    public GameObject closeButton;
+    public const int FrameMargin = 68;
+    public const int OptionHeight = 64;
+    public const int OptionPitch = 90;
+    public const float CloseX = 230f;
+    public const int CloseInset = 30;
     [NonSerialized] public Action closedCallback;
     [NonSerialized] public int firstCost;
     [NonSerialized] public int firstLimit;
@@ -65,6 +74,31 @@ public class GuildDonateWindow : WindowBase
                 SetUsable(optionButtons[0], g.firstDonationsToday < o.number);
             }
             else if (label != null) label.text = texts.GetTextWithTwoArgs(OptionTextKey, o.value1, o.value3);
+        }
+        FitFrame(Math.Min(options.Length, optionButtons.Length));
+    }
+
+    public static int FrameHeight(int shown)
+    {
+        int rows = Math.Max(shown, 1);
+        return 2 * FrameMargin + OptionHeight + (rows - 1) * OptionPitch;
+    }
+
+    private void FitFrame(int shown)
+    {
+        int height = FrameHeight(shown);
+        float top = height / 2f;
+        if (frame != null) frame.height = height;
+        for (int i = 0; i < optionButtons.Length; i++)
+        {
+            if (optionButtons[i] == null) continue;
+            Vector3 p = optionButtons[i].transform.localPosition;
+            optionButtons[i].transform.localPosition = new Vector3(p.x, top - FrameMargin - OptionHeight / 2f - i * OptionPitch, p.z);
+        }
+        if (closeButton != null)
+        {
+            Vector3 c = closeButton.transform.localPosition;
+            closeButton.transform.localPosition = new Vector3(CloseX, top - CloseInset, c.z);
         }
     }
 

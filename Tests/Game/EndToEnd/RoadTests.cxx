@@ -5030,9 +5030,9 @@ std::vector<WindowRoadRow> WindowRoads()
                  TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
                  TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
                  TapAt("GuildMasterInterfaceWindow.left.2", 20, 105, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
-                 TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
+                 TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 218) +
                  TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
-                 TapAt("MessageWindow.left.2", 20, 275, 115) +
+                 TapAt("MessageWindow.left.2", 20, 275, 183) +
                  TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
                  TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
              return timeline;
