@@ -8,29 +8,46 @@
 using System;
 using NuvraEngine;
 
-// One stage of the map: the stage it shows, its colour, the place of its
-// progress item and the marker of the newest stage. Its enabled flag makes
-// it tappable.
+// One stage of the map: the stage it shows, its name, its colour, the
+// place of its progress item and the marker of the newest stage. Its
+// enabled flag makes it tappable; a stage not yet reached wears a lock.
 public class StageNodeView : MonoBehaviour
 {
+    public const string NumberedTextId = "chapter_node_numbered";
+
     public UIWidget colourWidget;
     public Transform itemContainer;
     public GameObject currentMarker;
+    public UITextLabel nameLabel;
+    public GameObject lockMark;
     [NonSerialized] public StageSample stage;
 
     public void Show(StageSample sample)
     {
         stage = sample;
+        ShowName(sample, 0);
         if (colourWidget != null) colourWidget.color = Color.white;
+        if (lockMark != null) lockMark.SetActive(false);
         enabled = true;
         UIToolkitUtil.SetColliderEnabled(gameObject, true);
     }
 
-    public void ShowLocked()
+    // The stage still to come at this place of the map (null when the line
+    // has none there), named by its chapter or else by its place.
+    public void ShowLocked(StageSample coming, int place)
     {
+        ShowName(coming, place);
         if (colourWidget != null) colourWidget.color = Color.blue;
+        if (lockMark != null) lockMark.SetActive(true);
         enabled = false;
         UIToolkitUtil.SetColliderEnabled(gameObject, false);
+    }
+
+    private void ShowName(StageSample sample, int place)
+    {
+        if (nameLabel == null) return;
+        if (sample != null && !string.IsNullOrEmpty(sample.name)) nameLabel.text = sample.name;
+        else if (place > 0) nameLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(NumberedTextId, place.ToString());
     }
 
     public void SetCurrent(bool current)
@@ -65,6 +82,7 @@ public class ChapterSelectWindow : WindowBase
     public const string SpecialName = "summit";
     public const string FurtherName = "roads";
     public const int TimedKind = 3;
+    public const string HeroRoadBadgeTextId = "chapter_hero_road_badge";
 
     public UITextLabel eliteTimesLabel;
     public UITextLabel secondTimesLabel;
@@ -133,6 +151,13 @@ public class ChapterSelectWindow : WindowBase
         }
     }
 
+    // The main line's chapter at map place i, 0 past its end.
+    private static int ComingChapter(int i)
+    {
+        ChapterGroup g = ChapterGroupConfig.GetInstance().GetGroup(MissionWindow.StoryGroup);
+        return g != null && i < g.chapterSids.Length ? g.chapterSids[i] : 0;
+    }
+
     private static int[] Reachable()
     {
         return FuBenManager.GetReachableChapters(MissionWindow.StoryGroup) ?? new int[0];
@@ -147,7 +172,6 @@ public class ChapterSelectWindow : WindowBase
             Debug.Log("ChapterSelectWindow: the map has " + stageNodes.Length + " nodes, fewer than " + LeastNodes);
         }
         StageSampleManager samples = StageSampleManager.GetInstance();
-        FuBenManager dungeon = FuBenManager.GetInstance();
         if (stageNodes.Length > 0 && stageNodes[0] != null)
         {
             StageNodeView n0 = stageNodes[0];
@@ -164,7 +188,7 @@ public class ChapterSelectWindow : WindowBase
             StageNodeView node = stageNodes[i];
             if (node == null) continue;
             node.SetCurrent(false);
-            if (i >= stageIds.Length) { node.ShowLocked(); continue; }
+            if (i >= stageIds.Length) { node.ShowLocked(samples.FindSample(ComingChapter(i)), i + 1); continue; }
             int id = stageIds[i];
             node.Show(samples.FindSample(id));
             StageItemButton item = ItemOf(node, i);
@@ -246,7 +270,7 @@ public class ChapterSelectWindow : WindowBase
         if (heroRoadBadgeLabel != null)
         {
             heroRoadBadgeLabel.gameObject.SetActive(n > 0);
-            if (n > 0) heroRoadBadgeLabel.text = n.ToString();
+            if (n > 0) heroRoadBadgeLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(HeroRoadBadgeTextId, n.ToString());
         }
     }
 

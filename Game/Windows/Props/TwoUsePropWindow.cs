@@ -24,6 +24,7 @@ public class TwoUsePropWindow : WindowBase
     public const string OwnedPrefix = "x ";
 
     public const string HeldTextId = "prop_box_held";
+    public const string UsesTextId = "prop_box_uses";
     public const string TakesKeyTextId = "prop_box_takes_key";
     public const string NoKeyTextId = "prop_box_no_key";
     public const string TooFewKeysTextId = "prop_box_too_few_keys";
@@ -97,15 +98,17 @@ public class TwoUsePropWindow : WindowBase
         int owned = keyProp == null ? 0 : keyProp.count;
         counter.Reset(maximum, minimum, owned);
         UpdateLabels();
-        SetLabel(ownedCaption, OwnedPrefix + Number(owned));
+        // Each prop says its name and its count once, beside its icon: the
+        // icons themselves carry no count.
+        SetLabel(ownedCaption, NamedCount(keyProp, OwnedPrefix + Number(owned)));
         if (nameLabel != null && used != null)
-            nameLabel.text = QualityManager.GetQualityColorTag(used.GetQuality()) + used.GetName() + "[-] " +
-                             Texts.GetTextWithOneArg(HeldTextId, Number(used.count));
+            nameLabel.text = NamedCount(used, Texts.GetTextWithOneArg(HeldTextId, Number(used.count)));
         Prop[] shown = { used, keyProp, keyProp };
         for (int i = 0; i < icons.Length && i < shown.Length; i++)
         {
             if (icons[i] == null) continue;
             icons[i].ownerWindow = this;
+            icons[i].labelMode = GoodsIconButton.LabelHidden;
             if (shown[i] != null) icons[i].SetProp(shown[i]);
         }
         if (slider != null && !sliderHooked)
@@ -120,6 +123,13 @@ public class TwoUsePropWindow : WindowBase
         SetLabel(descriptionLabel, Description(used, keyProp, owned, target));
         if (getMoreButton != null) getMoreButton.SetActive(HasGetMore(used));
         UpdateSlider();
+    }
+
+    // A prop's name in its quality's colour, then its count.
+    public static string NamedCount(Prop prop, string count)
+    {
+        if (prop == null) return count;
+        return QualityManager.GetQualityColorTag(prop.GetQuality()) + prop.GetName() + "[-] " + count;
     }
 
     public static bool HasGetMore(Prop used)
@@ -148,7 +158,7 @@ public class TwoUsePropWindow : WindowBase
     public void UpdateLabels()
     {
         SetLabel(countLabel, Number(counter.count));
-        SetLabel(countCaption, CountPrefix + Number(counter.count));
+        SetLabel(countCaption, Texts.GetTextWithOneArg(UsesTextId, CountPrefix + Number(counter.count)));
     }
 
     public void UpdateSlider()

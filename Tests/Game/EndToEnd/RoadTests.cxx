@@ -3206,7 +3206,12 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "AwardSlotsWindow.left.1",
          // The second box's row shows two of its three prizes and its All;
          // the slots show all three: 20 gems, two draughts, 300 money.
-         {"probe: shown Label \"All\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
+         // The map names the reached forest road, the mountain pass to come
+         // and, past the main line's chapters, each place by its number.
+         {"probe: shown Label \"Forest road\" in ChapterSelectWindow.open.1",
+          "probe: shown Label \"Mountain pass\" in ChapterSelectWindow.open.1",
+          "probe: shown Label \"Chapter 3\" in ChapterSelectWindow.open.1",
+          "probe: shown Label \"All\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
           "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
           "probe: shown Count \"x300\" in AwardSlotsWindow.open.1"}},
         // A wheel without award rows has no ranking: its points move to the

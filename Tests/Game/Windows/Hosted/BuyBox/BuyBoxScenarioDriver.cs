@@ -185,7 +185,9 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
 
     private static string Texts(TwoUsePropWindow w)
     {
-        return w.descriptionLabel.text + " | " + w.ownedCaption.text + " | " + w.countLabel.text + " | " + w.countCaption.text;
+        string shown = w.nameLabel.text + " | " + w.descriptionLabel.text + " | " + w.ownedCaption.text + " | " +
+                       w.countLabel.text + " | " + w.countCaption.text;
+        return System.Text.RegularExpressions.Regex.Replace(shown, @"\[[0-9a-fA-F]{6}\]|\[-\]", "");
     }
 
     private IEnumerator KeyBox(WindowManager windows)
@@ -203,8 +205,12 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         TwoUsePropWindow box = Popup<TwoUsePropWindow>(windows);
         Check(Shown(box), "the chest's use opens the key-box window");
         if (box == null) yield break;
-        Check(Texts(box) == "Each Bronze Chest takes one Bronze Key. | x 2 | 1 | x 1",
-            "it tells what a chest takes, the two keys held and one use: " + Texts(box));
+        Check(Texts(box) == "Bronze Chest x3 | Each Bronze Chest takes one Bronze Key. | Bronze Key x 2 | 1 | To open: x 1",
+            "it names the chests held, what a chest takes, the two keys held and one use: " + Texts(box));
+        bool iconCounts = false;
+        foreach (GoodsIconButton icon in box.icons)
+            if (icon != null && icon.countLabel != null && icon.countLabel.gameObject.activeInHierarchy) iconCounts = true;
+        Check(!iconCounts, "the icons carry no count of their own beside the named counts");
         Check(box.modeObjects[0].activeSelf && box.modeObjects[1].activeSelf && !box.modeObjects[2].activeSelf
               && box.slider.gameObject.activeInHierarchy && Math.Abs(box.slider.value - 0.5f) < 1e-4f,
             "with the key held the count row and the slider show, the slider at one of two: " + box.slider.value);
@@ -223,7 +229,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         box.ButtonClicked(TwoUsePropWindow.MaxName);
         MaskWindow.Lock();
         box.ButtonClicked(TwoUsePropWindow.PlusName);
-        Check(box.countLabel.text == "2" && box.countCaption.text == "x 2" && Math.Abs(box.slider.value - 1f) < 1e-4f && Free(),
+        Check(box.countLabel.text == "2" && box.countCaption.text == "To open: x 2" && Math.Abs(box.slider.value - 1f) < 1e-4f && Free(),
             "max and plus: two uses, the slider at its end, the screen free: " + Texts(box));
         MaskWindow.Lock();
         box.ButtonClicked(TwoUsePropWindow.MinusName);
