@@ -1,6 +1,7 @@
 // The player's tasks in task-table order: the server's step and progress for
 // each, whether the current step's condition holds, its progress text, and
 // the sorted lists and counts of the task windows.
+using System;
 using System.Collections.Generic;
 
 public class TaskManager
@@ -98,8 +99,9 @@ public class TaskManager
         string kind = task.GetSample().condition.key;
         if (kind == ModelTexts.TaskFurthestMission || kind == ModelTexts.TaskActivityMission)
             return IsComplete(task) ? ModelTexts.TaskDoneMark : ModelTexts.TaskOpenMark;
-        // A count the server has not sent yet (-1) reads as none made.
-        return System.Math.Max(0L, CurrentValue(task, kind)) + ProgressSeparator + task.GetTarget();
+        // A count the server has not sent yet (-1), like the most skills of
+        // an empty storage, is a task not begun: the player reads 0 of it.
+        return Math.Max(0L, CurrentValue(task, kind)) + ProgressSeparator + task.GetTarget();
     }
 
     private static long CurrentValue(Task task, string kind)

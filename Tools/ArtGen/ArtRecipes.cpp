@@ -388,7 +388,8 @@ namespace ArtRecipesDetail
     // darker detail. Each reads at a glance on a button or as an icon.
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
-        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone" };
+        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone",
+        "stone", "crystal", "pouch", "pack", "bandage", "dust" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -625,6 +626,65 @@ namespace ArtRecipesDetail
             Disc(canvas, cx, h * 0.66, r * 0.75, c);
             Disc(canvas, cx, h * 0.66, r * 0.5, Lighten(c, 30), r * 0.38);
         }
+        else if (shape == "stone")
+        {
+            // A smooth pebble with a shine on its upper left and a vein
+            // across it.
+            Polygon(canvas, { { w * 0.12, h * 0.6 }, { w * 0.25, h * 0.3 }, { w * 0.55, h * 0.2 }, { w * 0.85, h * 0.35 },
+                { w * 0.9, h * 0.62 }, { w * 0.7, h * 0.84 }, { w * 0.35, h * 0.86 } }, c);
+            Stroke(canvas, w * 0.25, h * 0.72, w * 0.75, h * 0.5, t * 0.5, dark);
+            Disc(canvas, w * 0.38, h * 0.4, r * 0.18, Lighten(c, 60));
+        }
+        else if (shape == "crystal")
+        {
+            // A tall cut crystal standing on its point, its left face lit.
+            Polygon(canvas, { { cx, h * 0.06 }, { w * 0.78, h * 0.32 }, { w * 0.7, h * 0.72 }, { cx, h * 0.94 },
+                { w * 0.3, h * 0.72 }, { w * 0.22, h * 0.32 } }, c);
+            Polygon(canvas, { { cx, h * 0.06 }, { w * 0.22, h * 0.32 }, { w * 0.3, h * 0.72 }, { cx, h * 0.94 } }, Lighten(c, 40));
+            Stroke(canvas, cx, h * 0.1, cx, h * 0.9, std::max(1.0, t * 0.3), dark);
+        }
+        else if (shape == "pouch")
+        {
+            // A round purse drawn tight by a cord at its neck, a coin on it.
+            Disc(canvas, cx, h * 0.64, r * 0.78, c);
+            Polygon(canvas, { { w * 0.3, h * 0.12 }, { w * 0.7, h * 0.12 }, { w * 0.58, h * 0.34 }, { w * 0.42, h * 0.34 } }, c);
+            Stroke(canvas, w * 0.36, h * 0.33, w * 0.64, h * 0.33, t * 0.6, dark);
+            Disc(canvas, cx, h * 0.66, r * 0.3, Color{ 240, 200, 60, 255 });
+        }
+        else if (shape == "pack")
+        {
+            // A traveller's backpack: its body, the flap over its top, the
+            // buckle and a pocket below.
+            canvas.Fill(int(w * 0.18), int(h * 0.25), int(w * 0.82 + 0.5), int(h * 0.9 + 0.5), c);
+            Disc(canvas, cx, h * 0.25, w * 0.32, c);
+            Polygon(canvas, { { w * 0.18, h * 0.25 }, { w * 0.82, h * 0.25 }, { w * 0.82, h * 0.45 }, { w * 0.18, h * 0.45 } }, dark);
+            canvas.Fill(int(cx - t / 2), int(h * 0.4), int(cx + t / 2 + 0.5), int(h * 0.55), Lighten(c, 50));
+            canvas.Fill(int(w * 0.3), int(h * 0.62), int(w * 0.7 + 0.5), int(h * 0.82 + 0.5), dark);
+            Stroke(canvas, w * 0.4, h * 0.1, w * 0.6, h * 0.1, t * 0.6, dark);
+        }
+        else if (shape == "bandage")
+        {
+            // A rolled bandage, its loose end trailing and a red cross on it.
+            Disc(canvas, w * 0.4, h * 0.45, r * 0.72, c);
+            Disc(canvas, w * 0.4, h * 0.45, r * 0.24, dark);
+            Polygon(canvas, { { w * 0.52, h * 0.7 }, { w * 0.92, h * 0.7 }, { w * 0.92, h * 0.88 }, { w * 0.4, h * 0.88 } }, c);
+            const Color red{ 210, 50, 50, 255 };
+            canvas.Fill(int(w * 0.7), int(h * 0.71), int(w * 0.76 + 0.5), int(h * 0.87 + 0.5), red);
+            canvas.Fill(int(w * 0.65), int(h * 0.76), int(w * 0.81 + 0.5), int(h * 0.82 + 0.5), red);
+        }
+        else if (shape == "dust")
+        {
+            // A little heap of glittering dust with sparks rising from it.
+            Polygon(canvas, { { w * 0.1, h * 0.88 }, { w * 0.3, h * 0.66 }, { cx, h * 0.58 }, { w * 0.7, h * 0.66 }, { w * 0.9, h * 0.88 } }, c);
+            const double sparks[][3] = { { 0.3, 0.3, 0.16 }, { 0.62, 0.18, 0.2 }, { 0.78, 0.45, 0.12 }, { 0.45, 0.72, 0.08 } };
+            for (const auto& s : sparks)
+            {
+                const double sx = w * s[0], sy = h * s[1], so = std::min(w, h) * s[2];
+                Polygon(canvas, { { sx, sy - so }, { sx + so * 0.3, sy - so * 0.3 }, { sx + so, sy }, { sx + so * 0.3, sy + so * 0.3 },
+                    { sx, sy + so }, { sx - so * 0.3, sy + so * 0.3 }, { sx - so, sy }, { sx - so * 0.3, sy - so * 0.3 } },
+                    Lighten(c, 50));
+            }
+        }
         else
             return false;
         return true;
@@ -657,7 +717,11 @@ namespace ArtRecipesDetail
         { "accessory", "ring", { 230, 190, 80, 255 } }, { "potion", "potion", { 220, 70, 90, 255 } },
         { "scroll", "scroll", { 220, 200, 150, 255 } }, { "material", "ore", { 140, 160, 170, 255 } },
         { "chest", "chest", { 170, 110, 60, 255 } }, { "currency", "coin", { 240, 200, 60, 255 } },
-        { "gem", "gem", { 80, 170, 240, 255 } }, { "key", "key", { 205, 150, 75, 255 } } };
+        { "gem", "gem", { 80, 170, 240, 255 } }, { "key", "key", { 205, 150, 75, 255 } },
+        { "stone", "stone", { 200, 120, 70, 255 } },
+        { "crystal", "crystal", { 150, 110, 240, 255 } }, { "pouch", "pouch", { 160, 100, 50, 255 } },
+        { "pack", "pack", { 110, 140, 70, 255 } }, { "bandage", "bandage", { 240, 235, 220, 255 } },
+        { "dust", "dust", { 240, 210, 110, 255 } } };
 
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band.
@@ -1148,7 +1212,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));

@@ -3,6 +3,8 @@
 // stays empty. A tap on an open place buys its goods (the count asked for),
 // and a paid renewal, once confirmed, offers the goods again. The balances
 // and the three props the shop's goods are spent on are shown under it.
+// Each goods shows its own picture and its price beside the mark of what
+// it is paid in; a place with neither goods nor a lock is not drawn.
 using System;
 using NuvraEngine;
 
@@ -21,6 +23,9 @@ public class LevelShopWindow : WindowBase
     public const string NextRefreshKey = "level_shop_next";
     public const string RefreshCountPrefix = "Renewals: ";
     public const string RefreshCostPrefix = "Price: ";
+    // The renewal is paid in gems: its price names them.
+    public const string RefreshCurrencyKey = "buy_currency_2";
+    public const string GoodsIconPrefix = "icon/";
     public const string NoneHeld = "none";
     public const string PropIconPrefix = "icon/";
     public const string Background = "Textures/levelup_back";
@@ -93,7 +98,8 @@ public class LevelShopWindow : WindowBase
             bool shown = !locked && i < goods.Count;
             if (locks[i] != null) locks[i].SetActive(locked);
             if (item == null) continue;
-            if (shown) item.SetGoods(goods[i]);
+            item.gameObject.SetActive(locked || shown);
+            if (shown) ShowGoods(item, goods[i]);
             Transform content = item.transform.FindChild("Goods");
             if (content != null) content.gameObject.SetActive(shown);
             if (item.GetComponent<BoxCollider>() != null) item.GetComponent<BoxCollider>().enabled = shown;
@@ -124,11 +130,31 @@ public class LevelShopWindow : WindowBase
                 resources.LoadBundle(PropIconPrefix + samples.GetSample(CountedProps[i]).iconId, propIcons[i]);
         }
         SetText(refreshCountLabel, RefreshCountPrefix + shops.levelShopRefreshCount);
-        SetText(refreshCostLabel, RefreshCostPrefix + shops.levelShopRefreshCost);
+        SetText(refreshCostLabel, RefreshCostPrefix + shops.levelShopRefreshCost + " " + WindowManager.Text(RefreshCurrencyKey));
         SetText(nextRefreshLabel, WindowManager.Text(NextRefreshKey));
     }
 
     private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text; }
+
+    // The goods's name and price, its picture by its icon and the mark of
+    // the currency it costs beside the price.
+    private static void ShowGoods(StoreItem item, Goods entry)
+    {
+        item.SetGoods(entry);
+        Transform icon = item.transform.FindChild("Goods/Icon");
+        UITextureImage picture = icon == null ? null : icon.GetComponent<UITextureImage>();
+        GoodsSample sample = entry.GetSample();
+        if (picture != null && sample != null && ResourcesManager.get_Instance() != null)
+            ResourcesManager.get_Instance().LoadBundle(GoodsIconPrefix + entry.GetIconId(), picture);
+        Transform mark = item.transform.FindChild("Goods/Currency");
+        UIAtlasSprite currency = mark == null ? null : mark.GetComponent<UIAtlasSprite>();
+        object[] row = sample == null ? null : BuyWindow.CurrencyRow(entry.GetCostType());
+        if (currency != null)
+        {
+            currency.gameObject.SetActive(row != null);
+            if (row != null) currency.spriteName = (string)row[2];
+        }
+    }
 
     public override void PlayOpenSound() { }
 

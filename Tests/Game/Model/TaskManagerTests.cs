@@ -45,6 +45,7 @@ public class TaskManagerTests
     [TestCase(1, 9, -1, 2, false, "7/10")]
     [TestCase(2, 1, 99, 1, false, "99/100")]
     [TestCase(2, 1, 5000000000L, 1, true, "5000000000/100")]
+    // A count never sent is a task not begun: 0 of its target, never -1.
     [TestCase(7, 1, -1, 1, false, "0/0")]
     [TestCase(8, 0, 900, 0, false, "900/0")]
     [TestCase(8, -3, 900, 0, false, "900/0")]

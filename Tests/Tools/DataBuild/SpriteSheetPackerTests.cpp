@@ -464,6 +464,47 @@ TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
     }
 }
 
+// Every kind of thing has a picture of its own: no two kinds draw the same
+// pixels, and each kind's thing fills a good part of the middle in colours
+// other than the frame's, so a bandage, a pouch or dust never reads as the
+// same plain lump as another.
+TEST_F(SpriteSheetTest, EveryKindOfThingHasAPictureOfItsOwn)
+{
+    const char* const kinds[] = { "weapon", "armour", "accessory", "potion", "scroll", "material", "chest", "currency", "gem",
+        "key", "stone", "crystal", "pouch", "pack", "bandage", "dust" };
+    const fs::path atlas = m_Folder / "kinds.atlas";
+    {
+        std::ofstream out(atlas);
+        out << "size 512\n";
+        for (const char* kind : kinds)
+            out << kind << " 48x48 item kind=" << kind << " id=1 quality=3\n";
+    }
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    std::map<std::string, std::vector<uint8_t>> pictures;
+    for (const char* kind : kinds)
+    {
+        plat::FrameImage image;
+        ASSERT_TRUE(plat::ReadPng((m_Folder / "out/kinds" / (std::string(kind) + ".png")).string(), image)) << kind;
+        const auto at = [&](int x, int y) { return &image.rgba[(size_t(y) * 48 + size_t(x)) * 4]; };
+        // The frame's fill shows at the inner corner, clear of the thing.
+        const uint8_t* fill = at(4, 4);
+        size_t thing = 0;
+        for (int y = 12; y < 36; ++y)
+            for (int x = 12; x < 36; ++x)
+                thing += std::memcmp(at(x, y), fill, 3) != 0;
+        EXPECT_GT(thing, 24u * 24u / 4) << kind << " draws its thing over a quarter of the middle or more";
+        for (const auto& [other, rgba] : pictures)
+            EXPECT_NE(rgba, image.rgba) << kind << " and " << other << " are drawn alike";
+        pictures[kind] = image.rgba;
+    }
+    std::ofstream(atlas) << "size 64\nodd 48x48 item kind=lump id=1\n";
+    const std::string refused = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(refused.find("no item kind 'lump'"), std::string::npos) << refused;
+}
+
 // A card's square icon writes the card's name whole inside its frame at
 // every size the windows take it in: the frame, in the quality's colour,
 // stays unbroken all round, and the name's white stands on the band under

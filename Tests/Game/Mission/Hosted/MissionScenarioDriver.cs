@@ -666,8 +666,14 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(shop != null && shop.fills == 1 && shop.items[0] != null && shop.items[0].transform.localPosition == Vector3.zero
             && shop.items[5].transform.localPosition == new Vector3(137, -155, 0) && shop.items[11].transform.localPosition == new Vector3(411, -310, 0)
             && shop.items[0].goods != null && shop.items[0].goods.sid == 3 && !shop.locks[0].activeSelf && shop.locks[11].activeSelf
-            && shop.refreshCostLabel.text == "Price: 20",
-            "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods and locks those above the level");
+            && shop.refreshCostLabel.text == "Price: 20 gems"
+            && shop.items[0].transform.FindChild("Goods/Currency").GetComponent<UIAtlasSprite>().spriteName == "sym_coin"
+            && shop.items[1].gameObject.activeSelf == false && shop.items[11].gameObject.activeSelf,
+            "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods priced in money, leaves out the open places past them and locks those above the level");
+        // The goods's own picture: the Iron sword's icon, not a stand-in.
+        foreach (object w_ in UntilInPlace(() => shop == null || shop.items[0].transform.FindChild("Goods/Icon").GetComponent<UITextureImage>().mainTexture != null, 10f)) yield return w_;
+        Check(shop != null && shop.items[0].transform.FindChild("Goods/Icon").GetComponent<UITextureImage>().mainTexture != null,
+            "the level shop draws its goods by the goods's own icon");
         // The three props the goods are spent on: each its picture and its
         // name before the count held, or "none" when none is held.
         string[] propNames = { "Renewal Token", "Essence Shard", "Radiant Stone" };
@@ -687,7 +693,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             MessageWindow renew = windows.FindPopup<MessageWindow>();
             yield return StartCoroutine(TapNamed(renew == null ? null : renew.transform, MessageWindow.ConfirmName));
             foreach (object w_ in UntilInPlace(() => shop.fills == 2 && Unlocked(), 10f)) yield return w_;
-            Check(shop.fills == 2 && shop.refreshCountLabel.text == "Renewals: 1" && shop.refreshCostLabel.text == "Price: 50" && Unlocked(),
+            Check(shop.fills == 2 && shop.refreshCountLabel.text == "Renewals: 1" && shop.refreshCostLabel.text == "Price: 50 gems" && Unlocked(),
                 "a confirmed renewal renews the shop and shows its next price");
             yield return StartCoroutine(TapNamed(shop.transform, LevelShopWindow.CloseName));
             foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() == null && Unlocked(), 10f)) yield return w_;
