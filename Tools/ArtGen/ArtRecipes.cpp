@@ -962,14 +962,16 @@ namespace ArtRecipesDetail
 
     // A landscape: sky, a sun, hills and trees as silhouettes on the
     // ground, a landmark in its middle if named, and the title across the
-    // sky. The sun stands clear of the title: pale behind white letters, it
-    // would leave them unreadable.
-    void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title, const std::string& landmark = "")
+    // sky. The title's letters are an eighth of the height unless the
+    // recipe gives their size (a banner shown smaller than it is drawn gives
+    // them larger so they still read). The sun stands clear of the title:
+    // pale behind white letters, it would leave them unreadable.
+    void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title, int titlePixels, const std::string& landmark = "")
     {
         const int w = canvas.Width(), h = canvas.Height();
         const Color sky = Tint(id);
         const int horizon = h * 65 / 100;
-        const int pixels = std::max(10, h / 8), baseline = h * 12 / 100 + pixels;
+        const int pixels = titlePixels > 0 ? titlePixels : std::max(10, h / 8), baseline = h * 12 / 100 + pixels;
         for (int y = 0; y < horizon; ++y)
             canvas.Fill(0, y, w, y + 1, Lighten(Scale(sky, 55 + 45 * y / std::max(1, horizon)), 10));
         const double sunRadius = std::min(w, h) * 0.08;
@@ -1272,7 +1274,8 @@ namespace ArtRecipesDetail
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));
             else if (recipe == "scene")
-                Scene(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"), Optional(p, "title", ""), Optional(p, "landmark", ""));
+                Scene(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"), Optional(p, "title", ""),
+                    ParseInt(Optional(p, "titlesize", "0"), 0, std::max(1, h / 2), "titlesize"), Optional(p, "landmark", ""));
             else if (recipe == "gradient")
             {
                 const Color from = ParseColor(Get(p, "from")), to = ParseColor(Get(p, "to"));

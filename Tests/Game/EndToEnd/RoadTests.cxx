@@ -3866,7 +3866,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
-          std::string("probe: shown ") + "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Description \"Restores energy. Use it from the bag.\" in ExpeditionBuyWindow.open.1",
           std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
          {"probe: place Goods9 "}, {}, {}, {}, {"coins => 0", "{1101,1}", "#{count => 4,sid => 71001}"}},
         // The boosted fight with exactly its 100 supply points: the server takes them

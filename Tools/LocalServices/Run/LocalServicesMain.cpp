@@ -350,7 +350,7 @@ int main(int argc, char** argv)
     server.route("POST", "/stats", stats);
     HttpFixture::Reply notice;
     notice.contentType = "text/html; charset=utf-8";
-    notice.body = "<html><head><title>公告</title></head><body><p>欢迎来到本地服务器。</p></body></html>";
+    notice.body = "<html><head><title>Notice</title></head><body><p>Welcome to the local server.</p></body></html>";
     server.serve("GET", "/notice", notice);
 
     const std::string authority = (fs::path(options.run) / "authority.pem").string();
