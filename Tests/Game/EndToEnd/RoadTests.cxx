@@ -9639,8 +9639,7 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\"",
                    "probe: mark NewFunctionShowWindow.gone.1",
                    "probe: shown Text \"The lucky draws open at level 11.\" in MessageWindow.open.1",
-                   "probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1", "probe: guide step 200001000 (not running)",
-                   "locked False, connected True"},
+                   "probe: guide step 200001000 (not running)", "locked False, connected True"},
          .notShown = {"probe: mark NewFunctionShowWindow.open.2", "probe: mark LuckyDrawListWindow.open", "probe: mark GuideOptionWindow.open.2"},
          .kept = {"guide => <<\"200001000\">>"},
          .nothingUnexpected = true,
@@ -9654,7 +9653,8 @@ std::vector<WindowRoadRow> FoldedRoads()
          },
          .notServed = {"FAIL"},
          .servedListed = {{"GUIDE ", {"kind 2 step 113002000", "kind 2 step 200001000"}}},
-         .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"}},
+         .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"},
+                     {"probe: mark MissionWindow.gone.1", "probe: settled in game MainMenuWindow.settledInGame."}},
          .switches = GuideGallerySwitches("level guide"),
          .computed = [](const std::string& output, const std::string&) {
              ExpectTheGuidesGallery(output, "the level guide", {"NewFunctionShowWindow"}, {"GuideOptionWindow"});
@@ -9676,8 +9676,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .end = "GuideOptionWindow.left.1",
          .shown = {"probe: guide at 113001000 (running)",
                    "new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\"",
-                   "probe: mark NewFunctionShowWindow.gone.1", "probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1",
-                   "probe: guide step 113002000 (running)", "locked False, connected True"},
+                   "probe: mark NewFunctionShowWindow.gone.1", "probe: guide step 113002000 (running)", "locked False, connected True"},
          .notShown = {"probe: mark NewFunctionShowWindow.open.2", "probe: mark GuideOptionWindow.open.2", "probe: mark IntensifyCardWindow.open"},
          .kept = {"guide => <<\"113002000\">>"},
          .nothingUnexpected = true,
@@ -9687,7 +9686,8 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"GuideOptionWindow.settled.1", 250, 150, nullptr},
          },
          .servedListed = {{"GUIDE ", {"kind 2 step 113002000"}}},
-         .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"}},
+         .inOrder = {{"probe: mark NewFunctionShowWindow.open.1", "probe: mark GuideOptionWindow.open.1"},
+                     {"probe: mark MissionWindow.gone.1", "probe: settled in game MainMenuWindow.settledInGame."}},
          .member = "Rhea"},
         // The scout's first stage played on: its road's go walks to the stage's
         // battle, ended by the HUD's return and won, whose award window carries the
