@@ -8,7 +8,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class RankWindow : WindowBase, IOwnRankHolder
+public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
 {
     public const string CloseName = "close";
     public const float StripStrength = 9f;
@@ -25,6 +25,7 @@ public class RankWindow : WindowBase, IOwnRankHolder
     public RoleEntryListView opponentList;
     public GameObject waitingMarker;
     public GameObject emptyOpponentsMarker;
+    public GameObject emptyRankingMarker;
     [NonSerialized] public int shownKind;
     [NonSerialized] public int ownRank;
     [NonSerialized] public bool begun;
@@ -40,6 +41,7 @@ public class RankWindow : WindowBase, IOwnRankHolder
         if (rankPage != null) rankPage.SetActive(true);
         ShowLists(false);
         SetActive(waitingMarker, false);
+        SetActive(emptyRankingMarker, false);
         if (rankList != null) rankList.Init(kind, records, this);
         RefreshMyRank();
     }
@@ -162,6 +164,16 @@ public class RankWindow : WindowBase, IOwnRankHolder
         SetActive(playerHeader, !opponents);
         if (rankList != null) SetActive(rankList.gameObject, !opponents);
         if (!opponents) SetActive(emptyOpponentsMarker, false);
+        SetActive(emptyRankingMarker, false);
+    }
+
+    // A kind nobody is ranked in yet says so where its rows would stand.
+    public void ShowEmptyRanking()
+    {
+        if (emptyRankingMarker == null) return;
+        UITextLabel label = emptyRankingMarker.GetComponent<UITextLabel>();
+        if (label != null) label.text = TextTableManager.GetInstance().GetText(RankRowView.EmptyRankingTextKey);
+        emptyRankingMarker.SetActive(true);
     }
 
     // A tab's list from the server (the cached one while it is still

@@ -51,6 +51,15 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         KeptFrames.Capture("rankandviplists-ranking.png");
         yield return null;
         yield return null;
+        // A kind nobody is ranked in says so in words, and the rows of the
+        // kind before are gone.
+        ranking.ShowRankPage(2, new List<RankItemKind1>(), 0);
+        GameObject none = ranking.emptyRankingMarker;
+        UITextLabel noneLabel = none == null ? null : none.GetComponent<UITextLabel>();
+        Check(none != null && none.activeInHierarchy && noneLabel != null && noneLabel.text == "No one is ranked yet." && (list.items == null || list.items.Count == 0),
+            "an empty ranking reads: " + (noneLabel == null ? "(no words)" : noneLabel.text));
+        ranking.ShowRankPage(1, new List<RankItemKind1> { Row("Alda", 900) }, 0);
+        Check(!none.activeSelf, "the empty words go when the ranking has rows");
         Tap(ranking.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() == null || !windows.FindWindow<RankWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(0.5f);
