@@ -23,6 +23,7 @@ public class ExpeditionShopWindow : WindowBase
     public UITextLabel hintLabel;
     public UITextLabel tipTitleLabel;
     public UITextLabel tipTextLabel;
+    public GameObject emptyLabel;
 
     [NonSerialized] public readonly List<ExpeditionShopItem> items = new List<ExpeditionShopItem>();
 
@@ -68,6 +69,8 @@ public class ExpeditionShopWindow : WindowBase
         items.Clear();
         if (itemGrid == null || itemPrefab == null) return;
         List<Goods> list = ShopManager.GetInstance().GetKind9View();
+        // A shop with no goods says so where they would stand.
+        if (emptyLabel != null) emptyLabel.SetActive(list.Count == 0);
         for (int i = 0; i < list.Count && i < MostShown; i++)
         {
             GameObject made = UIToolkitUtil.AddChild(itemGrid, itemPrefab);
