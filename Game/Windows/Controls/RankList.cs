@@ -14,6 +14,9 @@ public class RankList : PagedRowList
 
     public GameObject rowPrefab;
     public GameObject wideRowPrefab;
+    // Words kept under the list that say nobody is ranked yet, for an
+    // owner without a hint of its own.
+    public GameObject emptyMarker;
     public int kind;
     [NonSerialized] public UIChildLayout layout;
 
@@ -34,16 +37,15 @@ public class RankList : PagedRowList
         for (int i = t.childCount - 1; i >= 0; i--)
         {
             GameObject child = t.GetChild(i).gameObject;
-            if (child != rowPrefab && child != wideRowPrefab) Destroy(child);
+            if (child != rowPrefab && child != wideRowPrefab && child != emptyMarker) Destroy(child);
         }
         if (items != null) items.Clear();
-        if (list != null && list.Count > 0) Reload(list.Count);
-        else
-        {
-            IEmptyRankingHint hint = owner as IEmptyRankingHint;
-            if (hint != null) hint.ShowEmptyRanking();
-            else ResetView();
-        }
+        bool empty = list == null || list.Count == 0;
+        IEmptyRankingHint hint = owner as IEmptyRankingHint;
+        if (emptyMarker != null) emptyMarker.SetActive(empty && hint == null);
+        if (!empty) Reload(list.Count);
+        else if (hint != null) hint.ShowEmptyRanking();
+        else ResetView();
         MaskWindow.Unlock();
     }
 
@@ -93,7 +95,8 @@ public class RankList : PagedRowList
         MaskWindow.Unlock();
     }
 
-    // The row templates the list keeps under it are no rows.
+    // The row templates and the empty words the list keeps under it are
+    // no rows.
     protected override int MadeRows
     {
         get
@@ -101,6 +104,7 @@ public class RankList : PagedRowList
             int n = transform.childCount;
             if (rowPrefab != null && rowPrefab.transform.parent == transform) n--;
             if (wideRowPrefab != null && wideRowPrefab != rowPrefab && wideRowPrefab.transform.parent == transform) n--;
+            if (emptyMarker != null && emptyMarker.transform.parent == transform) n--;
             return n;
         }
     }
