@@ -98,6 +98,7 @@ public class FunctionOpenNoticeView : BehaviourBase
 
     public FunctionOpenList list;
     public UITextLabel titleLabel;
+    public GameObject emptyLabel;
     [NonSerialized] public int noticeSid;
 
     public void Setup(object owner, int noticeSid)
@@ -110,7 +111,9 @@ public class FunctionOpenNoticeView : BehaviourBase
     public void Refresh()
     {
         if (titleLabel != null) titleLabel.text = TextTableManager.GetInstance().GetText(TitleKey(noticeSid));
-        if (list != null) list.SetEntries(GetEntries());
+        ActivityAwardEntry[] entries = GetEntries();
+        if (list != null) list.SetEntries(entries);
+        if (emptyLabel != null) emptyLabel.SetActive(entries.Length == 0);
     }
 
     public static string TitleKey(int noticeSid)

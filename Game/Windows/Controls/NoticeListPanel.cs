@@ -43,6 +43,7 @@ public class NoticeListPanel : BehaviourBase
 
     public NoticeItemContainer container;
     public UITextLabel countLabel;
+    public GameObject emptyLabel;
     [NonSerialized] public object target;
     [NonSerialized] public Action<ActivityAwardEntry> callback;
     [NonSerialized] public int noticeId;
@@ -70,6 +71,7 @@ public class NoticeListPanel : BehaviourBase
         answered = true;
         List<ActivityAwardEntry> found = ok ? new List<ActivityAwardEntry>(FunctionOpenNoticeView.EntriesOf(noticeId)) : new List<ActivityAwardEntry>();
         if (countLabel != null) countLabel.text = found.Count.ToString();
+        if (emptyLabel != null) emptyLabel.SetActive(found.Count == 0);
         if (container != null)
         {
             container.ownerWindow = target;
