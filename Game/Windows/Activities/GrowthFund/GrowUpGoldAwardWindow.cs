@@ -25,6 +25,11 @@ public class GrowUpGoldAwardWindow : WindowBase
     public GameObject rowPrefab;
     // The bought fund's awards still to claim, a level reward each.
     public LevelAwardList fundList;
+    // Words over the empty table: none to claim on the bought fund, none
+    // to show on a preview.
+    public UITextLabel emptyLabel;
+    public const string NothingToClaimKey = "friend_activity_nothing_to_claim";
+    public const string NoAwardsKey = "notice_awards_empty";
     [NonSerialized] public GrowthFundOption option;
     // The bought fund's use: the notice window whose page shows the fund,
     // the state the fund activity's value request answered, the awards
@@ -63,6 +68,7 @@ public class GrowUpGoldAwardWindow : WindowBase
     {
         GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
         ShowFundList(fund.fundAmount, fund.GetAvailableAwards());
+        ShowEmpty(fundAwards.Count == 0, NothingToClaimKey);
         MaskWindow.Unlock();
     }
 
@@ -75,6 +81,7 @@ public class GrowUpGoldAwardWindow : WindowBase
         GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
         if (fund.GetAwardSamples().Count == 0) fund.LoadAwardSamples(null);
         ShowFundList(amount, PricedAwards(fund.GetAwardSamples(), amount));
+        ShowEmpty(fundAwards.Count == 0, NoAwardsKey);
         MaskWindow.Unlock();
     }
 
@@ -98,6 +105,13 @@ public class GrowUpGoldAwardWindow : WindowBase
     private void ShowHeading(int amount)
     {
         if (headingLabel != null) headingLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PreviewHeadingKey, amount.ToString());
+    }
+
+    private void ShowEmpty(bool empty, string key)
+    {
+        if (emptyLabel == null) return;
+        emptyLabel.gameObject.SetActive(empty);
+        if (empty) emptyLabel.text = TextTableManager.GetInstance().GetText(key);
     }
 
     private void ShowFundList(int amount, List<GrowupAwardSample> awards)
@@ -200,6 +214,8 @@ public class GrowUpGoldAwardWindow : WindowBase
         if (option == null) return;
         ShowHeading(option.price);
         if (rowGrid == null || rowPrefab == null) return;
+        ShowEmpty(option.awards == null || option.awards.Length == 0, NoAwardsKey);
+        if (option.awards == null) return;
         for (int i = 0; i < option.awards.Length; i++)
         {
             GameObject row = UIToolkitUtil.AddChild(rowGrid, rowPrefab);
