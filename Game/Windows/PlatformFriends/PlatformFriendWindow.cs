@@ -23,6 +23,9 @@ public class PlatformFriendWindow : WindowBase
     public GameObject friendRowPrefab;
     public GameObject rewardRowPrefab;
     public FriendRewardList rewardList;
+    // The words each page shows when its list holds nothing.
+    public GameObject noFriendsLabel;
+    public GameObject noRewardsLabel;
 
     private static PlatformFriendManager Friends { get { return PlatformFriendManager.GetInstance(); } }
 
@@ -60,7 +63,13 @@ public class PlatformFriendWindow : WindowBase
         if (friendList == null) return;
         friendList.ownerWindow = this;
         friendList.owner = this;
-        friendList.SetListType(PlatformFriendList.ListAll);
+        ListFriends(PlatformFriendList.ListAll);
+    }
+
+    private void ListFriends(int type)
+    {
+        friendList.SetListType(type);
+        if (noFriendsLabel != null) noFriendsLabel.SetActive(friendList.friends.Length == 0);
     }
 
     // The reward entries, brought in front of the friends.
@@ -72,6 +81,7 @@ public class PlatformFriendWindow : WindowBase
         rewardList.ownerWindow = this;
         rewardList.owner = this;
         rewardList.Fill();
+        if (noRewardsLabel != null) noRewardsLabel.SetActive(rewardList.entries.Length == 0);
     }
 
     public static string CountText(int limit, int used) { return (limit - used) + CountSeparator + limit; }
@@ -101,7 +111,7 @@ public class PlatformFriendWindow : WindowBase
         {
             UICheckToggle toggle = button.GetComponent<UICheckToggle>();
             bool on = toggle != null && toggle.value;
-            if (friendList != null) friendList.SetListType(on ? PlatformFriendList.ListNotKind2 : PlatformFriendList.ListAll);
+            if (friendList != null) ListFriends(on ? PlatformFriendList.ListNotKind2 : PlatformFriendList.ListAll);
             MaskWindow.Unlock();
             return;
         }
@@ -117,7 +127,7 @@ public class PlatformFriendWindow : WindowBase
         }
         else if (buttonName == ListToggleName && friendList != null)
         {
-            friendList.SetListType(friendList.listType == PlatformFriendList.ListAll ? PlatformFriendList.ListNotKind2 : PlatformFriendList.ListAll);
+            ListFriends(friendList.listType == PlatformFriendList.ListAll ? PlatformFriendList.ListNotKind2 : PlatformFriendList.ListAll);
             MaskWindow.Unlock();
         }
     }
