@@ -197,6 +197,16 @@ public class ShopScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 5 && w.friendList.items[4] != null, 3f));
         Check(w.friendList.items != null && w.friendList.items.Count == 5, "one row per friend");
         if (w.friendList.items == null || w.friendList.items.Count < 5) yield break;
+        Check(!w.noFriendsLabel.activeSelf, "a list of friends carries no empty words");
+        // The friend activity has no entries yet: its page says so in words.
+        FriendActivityManager.GetInstance().entries = new FriendRewardRow[0];
+        w.ShowRewardPage();
+        UITextLabel noRewards = w.noRewardsLabel.GetComponent<UITextLabel>();
+        // The label reads its text as it starts, before it is first drawn.
+        yield return StartCoroutine(Until(() => !noRewards.text.StartsWith("@"), 3f));
+        Check(w.noRewardsLabel.activeInHierarchy && noRewards.text == "Nothing is left to claim here.", "an empty reward page reads: " + noRewards.text);
+        w.ShowFriendPage();
+        yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 5 && w.friendList.items[4] != null, 3f));
         Check(w.receiveCountLabel.text == "20/20" && w.giveCountLabel.text == "2/3", "the counters: " + w.receiveCountLabel.text + " " + w.giveCountLabel.text);
         Check(w.giftBadge.activeSelf && w.giftBadgeLabel.text == "1" && !w.rewardBadge.activeSelf, "the waiting gift's badge, no reward badge");
 
