@@ -9846,7 +9846,7 @@ std::vector<WindowRoadRow> FoldedRoads()
         // button opens the buy box on one challenge for 2 gems (the first bought
         // of the day; two of the five left, 20 gems held); its buy sends one
         // purchase, and the server keeps the bought challenge and takes the gems.
-        // The auditions' back leads to the menu. The five fillers stand as figures
+        // The auditions' back leads to the menu. The five fill-ins stand as figures
         // beside their rows, the three beaten posed, seen through the window's
         // frame: the auditions' frame at rest is kept against its golden.
         {.name = "AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox",
