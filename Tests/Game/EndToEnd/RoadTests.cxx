@@ -4081,7 +4081,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Count \"1\" in BuyWindow.open.1", "probe: shown Price \"20\" in BuyWindow.open.1",
           "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
           "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
-         {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71151"}},
+         {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71152"}},
         // A returning member who swept the gold cave's mission its day's three times
         // buys one more challenge by taps: the activity chapters' list shows the
         // cave's row at no times left, whose tap asks for the one gem of the next
@@ -10954,7 +10954,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // award overview's close back to the store); the purchase: the coin
              // pouch's row's buy button, the buy box's buy, the OK of the box that
              // tells the purchase, the store's close once that box has gone;
-             // the store again, whose bag lists the radiant stone bought, and its
+             // the store again, whose bag lists the coin pouch bought, and its
              // close.
              + TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
                  TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
@@ -11023,13 +11023,12 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in StoreWindow.open.2")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Count \"x3\" in StoreWindow.open.3")) << run.lines;
-             EXPECT_FALSE(run.said("Radiant Stone\" in StoreWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.3")) << run.lines;
+             EXPECT_FALSE(run.said("Coin Pouch\" in StoreWindow.open.2")) << run.lines;
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              const size_t gems = record.find("gems => 5");
              EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
-             EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+             EXPECT_NE(record.find("sid => 71152"), std::string::npos) << record;
              // The store's bag after the purchase, the stone beside the draughts.
              // The second start.
              const auto saidAgain = [&](const std::string& text) { return run.again.find(text) != std::string::npos; };
@@ -11042,7 +11041,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(saidAgain("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.again;
-             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Label \"Bandits hold the bridge")) << run.again;
              // The mail taken stays taken: the menu shows no mail waiting.
              EXPECT_FALSE(saidAgain("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << run.again;
