@@ -8031,7 +8031,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // server keeps the one her registration made.
         //
         // the hall's close
-        // The beaten filler's stars fly into the score and the points it
+        // The beaten fill-in's stars fly into the score and the points it
         // gained: the first has reached the score before the awards' tap hides
         // the auditions (the second, which leaves later, goes with them).
         // No status of the server's reaches the screen.
@@ -8043,7 +8043,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("arena.hall.enter", 20, 160, 115) +                 // the arena's tile, "Enter now"
              TapAt("arena.register.shown", 20, 160, 300) +             // the silver group
              TapAt("MessageWindow.settled.1", 20, 205, 270) +          // its confirmation
-             TapAt("arena.opponents.1", 20, 182, 230) +                // the first filler
+             TapAt("arena.opponents.1", 20, 182, 230) +                // the first fill-in
+             TapAt("MassPlayerWindow.settled.1", 20, 235, 337) +       // his look's Challenge
              TapAt("arena.opponents.2", 20, 260, 409) +                // the score awards
              TapAt("ArenaAwardWindow.settled.1", 20, 265, 150) +       // the first award's take
              TapAt("ArenaAwardWindow.settled.1", 80, 160, 430) +       // the awards' close
@@ -9891,20 +9892,20 @@ std::vector<WindowRoadRow> FoldedRoads()
                     TodayAsTheServerTerm() + ", used => 1, bought => 0, taken => [], refreshed => " + std::to_string(std::time(nullptr) - 4000) +
                     ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n";
          }},
-        // A member with one of the day's five challenges left taps a filler of his
-        // auditions: a filler has no player to look at, so the tap challenges it
-        // at once and the server counts the win. A second filler's tap, with no
+        // A member with one of the day's five challenges left taps a fill-in of his
+        // auditions: the tap opens the fill-in's look, whose Challenge challenges
+        // him, and the server counts the win. A second fill-in's Challenge, with no
         // challenge left, asks whether to buy more, and its Buy opens the buy box
         // on the challenges.
-        {.name = "AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore",
-         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 267) +
+        {.name = "AFillInIsChallengedFromItsLookAndTheLastChallengeAsksToBuyMore",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MassPlayerWindow.settled.1", 20, 235, 337) +
+             TapAt("MessageLineWindow.left.1", 20, 160, 267) + TapAt("MassPlayerWindow.settled.2", 20, 235, 337) +
              TapAt("MessageWindow.settled.1", 20, 205, 270),
          .end = "BuyWindow.settled.1",
          .shown = {Settled("ArenaAuditionsWindow.open.1"), Settled("MessageWindow.open.1"), Settled("BuyWindow.open.1"),
                    "probe: shown Text \"No challenges are left today. Buy more?\" in MessageWindow.open.1",
                    "probe: shown Name \"Challenge\" in BuyWindow.open.1"},
-         .notShown = {"probe: mark MassPlayerWindow.open.1"},
-         .commands = {{"arena_player", 0}, {"arena_audition_pick", 1}},
+         .commands = {{"arena_player", 2}, {"arena_audition_pick", 1}},
          .kept = {"used => 5"},
          .steps = {
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
