@@ -162,7 +162,7 @@ action(arena_clear_cooldown, _, St = #{uid := Uid}) ->
 
 %% A challenge of the opponent at a 1-based place (ValueKey): one of the
 %% day's challenges, won when the player's power reaches the opponent's
-%% (a filler is always beaten).
+%% (a fill-in is always beaten).
 action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
     Place = need_int(Pairs, 'ValueKey', St),
     Season = auditions(St),
@@ -213,8 +213,8 @@ action(arena_buy_times, Pairs, St = #{uid := Uid}) ->
 %% The player data of the opponent at a 1-based place of the asker's list
 %% (IdKey, as text): his score, group and place in the group, and his
 %% profile with his team's cards at their places and his arena power. A
-%% filler has no player behind it: the filler marker for its id and name
-%% (an empty text would go as an empty list), no team, the asker's group.
+%% fill-in is one of the server's own players: his name, team and levels,
+%% the asker's group, a place after the group's entrants.
 action(arena_player, Pairs, St = #{uid := Uid, tables := T}) ->
     Place = need_int(Pairs, 'IdKey', St),
     Season = season(St),
@@ -224,7 +224,15 @@ action(arena_player, Pairs, St = #{uid := Uid, tables := T}) ->
     (Place >= 1 andalso Place =< length(Opponents)) orelse throw({refuse, status(St, arena_no_opponent), "no opponent there"}),
     Player = case lists:nth(Place, Opponents) of
                  filler ->
-                     {0, maps:get(group, A), 0, {"filler", "filler", "-", 0, "0", 1, {0, {}, []}, 0, 0, 0, 0}};
+                     Asker = V({role, Uid}),
+                     {Name, _, Level, Vip, Team} = fill_in_player(Place),
+                     Exp = level_exp(T, fill_in_level(Asker, Level, T)),
+                     Fill = game_server_actions:cup_player({fill_in_uid(Place), Name, Exp, fill_in_power(Asker, Level, T),
+                                                            [{Sid, P - 1} || {P, Sid} <- lists:zip(lists:seq(1, length(Team)), Team)]}),
+                     %% The fill-ins stand after the group's entrants.
+                     Before = length([F || F <- lists:sublist(Opponents, Place), F =:= filler]),
+                     {fill_in_score(A, Place), maps:get(group, A), length(ranked(maps:get(group, A), Season, V)) + Before,
+                      setelement(9, Fill, Vip)};
                  O ->
                      ROpp = V({role, O}),
                      {ok, #{profile := Profile}, _, _} = game_server_actions:role_profile(O, St),
@@ -416,7 +424,8 @@ action(Name, _, St) ->
 %% points, power, the day's challenges, {daily, used}, {the most buys,
 %% bought}, the cooldown {start, length, locked} ({0, 0, 0} when none runs),
 %% the opponents ({uid, name, head, score,
-%% power, beaten 1/0, level, VIP level}, or {filler, beaten}) and when they were drawn.
+%% power, beaten 1/0, level, VIP level}; a fill-in as one of the
+%% fill-in players below) and when they were drawn.
 audition(St = #{uid := Uid, tables := T}) ->
     Season = season(St),
     V = view(),
@@ -431,7 +440,7 @@ audition(St = #{uid := Uid, tables := T}) ->
     Place = length(lists:takewhile(fun({U, _, _}) -> U =/= Uid end, ranked(maps:get(group, A), Season, V))) + 1,
     Beaten = maps:get(beaten, A),
     Opponents = [case O of
-                     filler -> {"filler", flag(lists:member(I, Beaten))};
+                     filler -> fill_in(I, flag(lists:member(I, Beaten)), R, A, T);
                      _ -> ROpp = V({role, O}),
                           {client_text(O), client_text(maps:get(name, ROpp, <<>>)), head(O), score(ROpp, Season), power(ROpp, T),
                            flag(lists:member(I, Beaten)), game_server_actions:level(ROpp, {player, T}),
@@ -440,6 +449,38 @@ audition(St = #{uid := Uid, tables := T}) ->
     {ok, #{audition => {client_text(Uid), client_text(maps:get(name, R, <<>>)), head(Uid), maps:get(group, A), maps:get(score, A), Place,
                         maps:get(points, A), power(R, T), Daily, {Daily, maps:get(used, A)}, {?MAX_BUYS, maps:get(bought, A)},
                         Cooldown, list_to_tuple(Opponents), client(maps:get(refreshed, A), St)}}, [], St}.
+
+%% --- the fill-in players -----------------------------------------------------------
+
+%% A group with fewer entrants than places is filled with players of the
+%% server's own: each place its own name, face, team and VIP level, a
+%% level near the asker's (never below 1), a score near his and the power
+%% of a player of that level. They are always beaten.
+fill_in_player(1) -> {"Marek Stone", "101", 1, 2, [101, 102, 103]};
+fill_in_player(2) -> {"Ilsa Wren", "104", 0, 1, [104, 105, 106]};
+fill_in_player(3) -> {"Tobin Ash", "107", -1, 3, [107, 101, 104]};
+fill_in_player(4) -> {"Nella Brook", "102", 2, 1, [102, 106, 107]};
+fill_in_player(_) -> {"Corwin Vale", "105", -2, 2, [105, 103, 102]}.
+
+%% The experience a player reaches a level with: the level's threshold.
+level_exp(T, Level) ->
+    case maps:get(1, maps:get(levels, T), []) of
+        Thresholds when length(Thresholds) >= Level -> lists:nth(Level, Thresholds);
+        _ -> 0
+    end.
+
+fill_in_uid(Place) -> "fill-in-" ++ integer_to_list(Place).
+
+fill_in_level(R, Offset, T) -> max(1, game_server_actions:level(R, {player, T}) + Offset).
+
+fill_in_power(R, Offset, T) -> fill_in_level(R, Offset, T) * 100 + 3 * fill_in_level(R, Offset, T).
+
+fill_in_score(A, Place) -> max(0, maps:get(score, A) + 30 - 15 * Place).
+
+fill_in(Place, Beaten, R, A, T) ->
+    {Name, Head, Level, Vip, _} = fill_in_player(Place),
+    {fill_in_uid(Place), Name, Head, fill_in_score(A, Place), fill_in_power(R, Level, T), Beaten,
+     fill_in_level(R, Level, T), Vip}.
 
 %% --- the state --------------------------------------------------------------------------
 

@@ -124,6 +124,33 @@ public class DataLintTests
         }
     }
 
+    // A shop's goods that give a prop are drawn as a thing: the icon bundle
+    // its icon names is an item's picture, never a card's portrait or a
+    // bundle the game lacks.
+    [Test]
+    public void GoodsOfAPropAreDrawnAsAThing()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        Dictionary<string, string> pictures = new Dictionary<string, string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Bundles", "pictures.list")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length == 2 && !f[0].StartsWith("#")) pictures[f[0]] = f[1];
+        }
+        GoodsSampleManager goods = GoodsSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        foreach (int id in goods.GetAllSids())
+        {
+            GoodsSample g = goods.GetSample(id);
+            if (g.goodsType != 3) continue;
+            string picture;
+            if (!pictures.TryGetValue("icon/" + g.iconId, out picture) || !picture.StartsWith("item_icon_"))
+                wrong.Add(id + " " + g.name + " icon/" + g.iconId + " " + (picture ?? "none"));
+        }
+        Assert.IsEmpty(wrong, "goods of a prop drawn as no thing");
+    }
+
     [Test]
     public void EverySampleOfEveryTableParses()
     {

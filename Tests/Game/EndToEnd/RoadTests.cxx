@@ -4081,7 +4081,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Count \"1\" in BuyWindow.open.1", "probe: shown Price \"20\" in BuyWindow.open.1",
           "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
           "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
-         {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71151"}},
+         {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71152"}},
         // A returning member who swept the gold cave's mission its day's three times
         // buys one more challenge by taps: the activity chapters' list shows the
         // cave's row at no times left, whose tap asks for the one gem of the next
@@ -8031,7 +8031,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // server keeps the one her registration made.
         //
         // the hall's close
-        // The beaten filler's stars fly into the score and the points it
+        // The beaten fill-in's stars fly into the score and the points it
         // gained: the first has reached the score before the awards' tap hides
         // the auditions (the second, which leaves later, goes with them).
         // No status of the server's reaches the screen.
@@ -8043,7 +8043,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("arena.hall.enter", 20, 160, 115) +                 // the arena's tile, "Enter now"
              TapAt("arena.register.shown", 20, 160, 300) +             // the silver group
              TapAt("MessageWindow.settled.1", 20, 205, 270) +          // its confirmation
-             TapAt("arena.opponents.1", 20, 182, 230) +                // the first filler
+             TapAt("arena.opponents.1", 20, 182, 230) +                // the first fill-in
+             TapAt("MassPlayerWindow.settled.1", 20, 235, 337) +       // his look's Challenge
              TapAt("arena.opponents.2", 20, 260, 409) +                // the score awards
              TapAt("ArenaAwardWindow.settled.1", 20, 265, 150) +       // the first award's take
              TapAt("ArenaAwardWindow.settled.1", 80, 160, 430) +       // the awards' close
@@ -9846,7 +9847,7 @@ std::vector<WindowRoadRow> FoldedRoads()
         // button opens the buy box on one challenge for 2 gems (the first bought
         // of the day; two of the five left, 20 gems held); its buy sends one
         // purchase, and the server keeps the bought challenge and takes the gems.
-        // The auditions' back leads to the menu. The five fillers stand as figures
+        // The auditions' back leads to the menu. The five fill-ins stand as figures
         // beside their rows, the three beaten posed, seen through the window's
         // frame: the auditions' frame at rest is kept against its golden.
         {.name = "AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox",
@@ -9891,20 +9892,20 @@ std::vector<WindowRoadRow> FoldedRoads()
                     TodayAsTheServerTerm() + ", used => 1, bought => 0, taken => [], refreshed => " + std::to_string(std::time(nullptr) - 4000) +
                     ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n";
          }},
-        // A member with one of the day's five challenges left taps a filler of his
-        // auditions: a filler has no player to look at, so the tap challenges it
-        // at once and the server counts the win. A second filler's tap, with no
+        // A member with one of the day's five challenges left taps a fill-in of his
+        // auditions: the tap opens the fill-in's look, whose Challenge challenges
+        // him, and the server counts the win. A second fill-in's Challenge, with no
         // challenge left, asks whether to buy more, and its Buy opens the buy box
         // on the challenges.
-        {.name = "AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore",
-         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 267) +
+        {.name = "AFillInIsChallengedFromItsLookAndTheLastChallengeAsksToBuyMore",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MassPlayerWindow.settled.1", 20, 235, 337) +
+             TapAt("MessageLineWindow.left.1", 20, 160, 267) + TapAt("MassPlayerWindow.settled.2", 20, 235, 337) +
              TapAt("MessageWindow.settled.1", 20, 205, 270),
          .end = "BuyWindow.settled.1",
          .shown = {Settled("ArenaAuditionsWindow.open.1"), Settled("MessageWindow.open.1"), Settled("BuyWindow.open.1"),
                    "probe: shown Text \"No challenges are left today. Buy more?\" in MessageWindow.open.1",
                    "probe: shown Name \"Challenge\" in BuyWindow.open.1"},
-         .notShown = {"probe: mark MassPlayerWindow.open.1"},
-         .commands = {{"arena_player", 0}, {"arena_audition_pick", 1}},
+         .commands = {{"arena_player", 2}, {"arena_audition_pick", 1}},
          .kept = {"used => 5"},
          .steps = {
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
@@ -10954,7 +10955,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // award overview's close back to the store); the purchase: the coin
              // pouch's row's buy button, the buy box's buy, the OK of the box that
              // tells the purchase, the store's close once that box has gone;
-             // the store again, whose bag lists the radiant stone bought, and its
+             // the store again, whose bag lists the coin pouch bought, and its
              // close.
              + TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
                  TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
@@ -11023,13 +11024,12 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in StoreWindow.open.2")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Count \"x3\" in StoreWindow.open.3")) << run.lines;
-             EXPECT_FALSE(run.said("Radiant Stone\" in StoreWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.3")) << run.lines;
+             EXPECT_FALSE(run.said("Coin Pouch\" in StoreWindow.open.2")) << run.lines;
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              const size_t gems = record.find("gems => 5");
              EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
-             EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+             EXPECT_NE(record.find("sid => 71152"), std::string::npos) << record;
              // The store's bag after the purchase, the stone beside the draughts.
              // The second start.
              const auto saidAgain = [&](const std::string& text) { return run.again.find(text) != std::string::npos; };
@@ -11042,7 +11042,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(saidAgain("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.again;
-             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Label \"Bandits hold the bridge")) << run.again;
              // The mail taken stays taken: the menu shows no mail waiting.
              EXPECT_FALSE(saidAgain("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << run.again;

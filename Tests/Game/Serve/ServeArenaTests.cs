@@ -79,7 +79,13 @@ public class ServeArenaTests
             Assert.IsFalse(arena.opponents[0].isFiller);
             // Bea's player level as a new role's 1000 EXP make it.
             Assert.AreEqual(5, arena.opponents[0].level, "Bea's level");
-            Assert.IsTrue(arena.opponents.Skip(1).All(o => o.isFiller), "the group has no more entrants");
+            // The group has no more entrants: the server's fill-in players
+            // stand in, each read as a player, with a name, a level and a
+            // VIP level of his own.
+            List<ArenaFighterInfo> fillIns = arena.opponents.Skip(1).ToList();
+            Assert.IsTrue(fillIns.All(o => !o.isFiller && o.name != "filler"), "fill-ins come as players");
+            Assert.AreEqual(4, fillIns.Select(o => o.secondText).Where(n => !string.IsNullOrEmpty(n) && !n.StartsWith("#")).Distinct().Count(), "a name each");
+            Assert.IsTrue(fillIns.All(o => o.level >= 1 && o.vipLevel >= 1 && o.value7 > 0), "levels, VIP levels and power");
 
             // Bea, as strong as Ann, is beaten: 30 score; she cannot be
             // challenged again. A filler is beaten too: 60; the day's two
@@ -132,10 +138,10 @@ public class ServeArenaTests
 
     // The look at an opponent by his place: Bea's score, group and place in
     // it, her profile with her team at its places and the power the
-    // audition shows; a filler has no player (the filler marker, no team,
-    // Ann's group); a place past the list is refused and calls nothing back.
+    // audition shows; a fill-in's is his name, his team and Ann's group; a
+    // place past the list is refused and calls nothing back.
     [Test]
-    public void AnOpponentsLookByHisPlaceIsHisArenaRecordAndAFillersIsEmpty()
+    public void AnOpponentsLookByHisPlaceIsHisArenaRecordAndAFillInsIsHisOwn()
     {
         using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(Rules))
         {
@@ -161,7 +167,10 @@ public class ServeArenaTests
             {
                 ServeSession.Port<ArenaPlayerInfoPort>().Access(2, delegate(PvpOppInfo r) { filler = r; done(); });
             });
-            Assert.AreEqual(new object[] { "filler", 0, 3, 0, 0 }, new object[] { filler.name, filler.arenaValue1, filler.arenaValue2, filler.arenaValue3, filler.entries.Length });
+            Assert.AreEqual(new object[] { arena.opponents[1].name, arena.opponents[1].secondText, 3 },
+                            new object[] { filler.uid, filler.name, filler.arenaValue2 }, "the fill-in's look, in Ann's group");
+            Assert.AreEqual(3, filler.arenaValue3, "his place after the group's two entrants");
+            Assert.AreEqual(3, filler.entries.Length, "his team");
 
             bool called = false;
             p.Refused(ProtocolLiterals.ArenaPlayerCommand, delegate

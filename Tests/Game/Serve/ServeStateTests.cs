@@ -43,12 +43,12 @@ public class ServeStateTests
         {
             Assert.AreEqual(new[] { 10100, 20 }, new[] { s.Me.currency1, s.Me.currency2 });
             int got = 0;
-            // Goods 2, a coin pouch (prop 71151) for 20 gems.
+            // Goods 2, a coin pouch (prop 71152) for 20 gems.
             ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
             s.Pump(delegate { return got == 1 && s.Me.currency2 == 0; }, "the purchase and the gems' push");
-            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71151));
+            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71152));
             Assert.AreEqual("0", Field(server, "gems"));
-            StringAssert.Contains("#{count=>1,sid=>71151}", Compact(server));
+            StringAssert.Contains("#{count=>1,sid=>71152}", Compact(server));
 
             // Again, with no gems left: refused, shown as the failed line,
             // and the record is as it was.
@@ -59,7 +59,7 @@ public class ServeStateTests
             Assert.AreEqual(1, got, "a refused purchase calls nothing back");
             Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED shop_buy gems 20 short").Count, server.Output);
             Assert.AreEqual(before, server.RecordText(Uid));
-            Assert.AreEqual(new[] { 0, 1 }, new[] { s.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
+            Assert.AreEqual(new[] { 0, 1 }, new[] { s.Me.currency2, StorageManager.GetInstance().GetPropCount(71152) });
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
@@ -244,7 +244,7 @@ public class ServeStateTests
             using (ServeSession again = Enter(server))
             {
                 Assert.AreEqual(new[] { 10100, 0, 1 },
-                                new[] { again.Me.currency1, again.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
+                                new[] { again.Me.currency1, again.Me.currency2, StorageManager.GetInstance().GetPropCount(71152) });
                 again.Pump(delegate { return server.LinesStartingWith("LOGIN role").Count >= 2; }, "the second login's line");
                 Assert.AreEqual(2, server.CountOnceAtLeast("LOGIN role", 2), server.Output);
             }

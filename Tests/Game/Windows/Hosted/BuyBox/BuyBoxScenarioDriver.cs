@@ -155,7 +155,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Check(threw, "a card the list does not hold (an equal one) opens nothing");
         // The book stays; the next box opens over it.
 
-        int before = StorageManager.GetInstance().GetPropCount(71151);
+        int before = StorageManager.GetInstance().GetPropCount(71152);
         int boughtId = 0;
         windows.OpenPopupWithCallback<BuyWindow>(w => w.InitDefault(pouch, pouch.GetCostType(), delegate(MessageHandle h)
         {
@@ -170,7 +170,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => boughtId != 0, 10f));
         Check(answers.Count == 1 && answers[0].dismissed == 0 && answers[0].value == 1 && answers[0].payload == pouch,
             "the confirmed box reports the pouch and the count once it has gone");
-        Check(boughtId == 2 && StorageManager.GetInstance().GetPropCount(71151) == before + 1, "the purchase put the stone in the bag");
+        Check(boughtId == 2 && StorageManager.GetInstance().GetPropCount(71152) == before + 1, "the purchase put the pouch in the bag");
         Check(Free() && Popup<BuyWindow>(windows) == null, "the screen is free and the box gone");
         // This player's bag has no places: the storage-full box came with
         // the purchase, which was still reported.

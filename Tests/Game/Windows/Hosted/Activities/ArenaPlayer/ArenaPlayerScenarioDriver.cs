@@ -2,9 +2,10 @@
 // opens his look over the auditions with his record as the server keeps
 // it (name, score, group and place, power, team at its places, leader);
 // its close shows the auditions again with nothing sent; a player who has
-// not entered the auditions is said to be so. A filler has no
-// player behind it: his row's tap challenges him without a look, the
-// server counts the win and the auditions show him beaten. Each row shows
+// not entered the auditions is said to be so. A fill-in the server
+// stands in reads as a player: his look has his team, its action
+// challenges him, the server counts the win and the auditions show him
+// beaten. Each row shows
 // its opponent's levels and score. After each the screen is free.
 using System.Collections;
 using NuvraEngine;
@@ -109,27 +110,34 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         TapPath(look, "Content/Lower/close2");
         foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look), Patience)) yield return step;
 
-        // A filler has no player to look at: his row's tap challenges him
-        // at once, with no look, and the server counts the win.
+        // A fill-in reads as a player: his row has a name, levels and a
+        // score, his look his team, and its action challenges him; the
+        // server counts the win.
         // The stage stands the five opponents as figures.
         Check(auditions.stageView != null && auditions.stageView.models.Length == 5 && System.Array.TrueForAll(auditions.stageView.models, m => m != null),
               "the stage has a figure for each of the five opponents");
-        TapPath(auditions, "Content/Opponents/1");
+        string fillIn = row1.nameLabel.text;
+        Check(!string.IsNullOrEmpty(fillIn) && !fillIn.StartsWith("#") && row1.levelLabel.text != "Lv.0" && row1.secondLabel.text != "VIP 0",
+              "the fill-in's row reads as a player's: " + fillIn + " " + row1.levelLabel.text + " " + row1.secondLabel.text);
+        yield return StartCoroutine(Look(auditions, 1, w => look = w));
+        if (look == null) { Check(false, "the fill-in's row opens his look"); Finish(); yield break; }
+        Check(look.nameLabel.text == fillIn && look.memberGrid.transform.Find("00") != null
+              && look.memberGrid.transform.Find("00").GetComponent<RoleView>().card != null,
+              "his look has his name and his team: " + look.nameLabel.text);
+        TapOnceItTakes(look.actionButton.transform, "the look's Challenge");
         // The challenge goes out from the pre-fight window, the player
-        // facing the filler, and its answer closes it.
+        // facing the fill-in, and its answer closes it.
         ArenaPreFightWindow preFight = null;
         foreach (object step in UntilInPlace(() => (preFight = Windows.FindPopup<ArenaPreFightWindow>()) != null && Shown(preFight) || arena.opponents[1].flag, Patience)) yield return step;
-        Check(preFight != null && preFight.rightNameLabel.text == "#2" && preFight.leftNameLabel.text == PlayerManager.GetInstance().player.name,
-              "the pre-fight window faces the player with the filler: " + (preFight == null ? "none" : preFight.leftNameLabel.text + " / " + preFight.rightNameLabel.text));
+        Check(preFight != null && preFight.rightNameLabel.text == fillIn && preFight.leftNameLabel.text == PlayerManager.GetInstance().player.name,
+              "the pre-fight window faces the player with the fill-in: " + (preFight == null ? "none" : preFight.leftNameLabel.text + " / " + preFight.rightNameLabel.text));
         foreach (object step in UntilInPlace(() => Settled(auditions) && arena.opponents[1].flag, Patience)) yield return step;
         foreach (object step in UntilInPlace(() => preFight == null || !Shown(preFight), Patience)) yield return step;
         Check(preFight == null || !Shown(preFight), "the challenge's answer closed the pre-fight window");
         Check(Settled(auditions) && arena.opponents[1].flag && !arena.opponents[0].flag && arena.auditionValue4 == 1,
-              "the filler's row challenges him with no look: beaten with one challenge used");
-        Check(Windows.FindWindow<MassPlayerWindow>() == null || !Shown(Windows.FindWindow<MassPlayerWindow>()), "no look opened for the filler");
-        // The auditions came again: a filler's numbers are drawn anew.
+              "the fill-in's challenge: beaten with one challenge used");
         Check(row1.stateObjectB.activeSelf && !row1.stateObjectA.activeSelf && row1.scoreLabel.text == arena.opponents[1].value6.ToString(),
-              "the filler's row shows him beaten with his score: " + row1.scoreLabel.text);
+              "the fill-in's row shows him beaten with his score: " + row1.scoreLabel.text);
         Check(Free(), "the screen is free");
         Finish();
     }

@@ -145,7 +145,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Tap(pouch);
         PropAttrWindow detail = null;
         foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindPopup<PropAttrWindow>()), Patience)) yield return step;
-        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71151 && Windows.FindPopup<BuyWindow>() == null,
+        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71152 && Windows.FindPopup<BuyWindow>() == null,
             "the pouch's row opened the detail of the pouch's item, no buy box");
         if (detail == null) { Finish(); yield break; }
         TapPath(detail, "Content/Tap");
