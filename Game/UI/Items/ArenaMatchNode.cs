@@ -18,6 +18,8 @@ public class ArenaMatchNode : ButtonBase
     public const int StateUndecided = 1;
     public const int StateGuessing = 2;
     public const int StateComing = 3;
+    public const string GuessKey = "arena_match_guess";
+    public const string UndecidedKey = "arena_match_undecided";
     public const string TimeTodayKey = "arena_match_today";
     public const string TimeTomorrowKey = "arena_match_tomorrow";
     public const string TimeLaterKey = "arena_match_later";
@@ -158,8 +160,21 @@ public class ArenaMatchNode : ButtonBase
     public void Refresh()
     {
         if (entry == null) return;
-        if (nameLabel != null) nameLabel.text = entry.ShownName;
         UpdateState();
+    }
+
+    // A place's words: its player's name; a match's place with no player
+    // yet says what stands there: the guess while the match is open for
+    // guessing, undecided once it was played, and nothing while
+    // it is still to come (its start hour says so) or neither side has a
+    // player (its placeholder says so).
+    public string NameNow()
+    {
+        if (entry == null) return "";
+        string name = entry.ShownName;
+        if (!string.IsNullOrEmpty(name) || !IsMatch) return name ?? "";
+        if (state == StateComing || (placeholder != null && placeholder.activeSelf)) return "";
+        return TextTableManager.GetInstance().GetText(state == StateGuessing ? GuessKey : UndecidedKey);
     }
 
     public void UpdateState()
@@ -171,6 +186,7 @@ public class ArenaMatchNode : ButtonBase
         if (guessedMarker != null) guessedMarker.SetActive(live && IsGuessed);
         if (hintObject != null) hintObject.SetActive(live && !IsGuessed);
         if (placeholder != null) placeholder.SetActive(IsMatch && state == StateUndecided && !firstFeeder.entry.IsFilled && !secondFeeder.entry.IsFilled);
+        if (nameLabel != null) nameLabel.text = NameNow();
         bool coming = state == StateComing;
         if (timeLabel != null)
         {

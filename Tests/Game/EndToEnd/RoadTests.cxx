@@ -9777,7 +9777,7 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: shown Name \"Gus\" in ArenaGuessWindow.open.1", "probe: shown Title \"A right guess pays\" in GuessAwardWindow.open.1",
                    "probe: shown Count \"x3000\" in GuessAwardWindow.open.1", "probe: shown Score \"2 : 0\" in ArenaReplayWindow.open.1",
                    "probe: shown LeftName \"Ann\" in ArenaReplayWindow.open.1", "probe: shown RightName \"Fin\" in ArenaReplayWindow.open.1",
-                   "probe: shown LeftWon \"Won\" in ArenaReplayWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
+                   "probe: shown LeftWon \"Ann won\" in ArenaReplayWindow.open.1", "probe: shown Name \"Guess now\" in ArenaFinalsWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
                    // The tab's press came through its relay: the tallies'
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
