@@ -82,16 +82,38 @@ public class ArenaMatchNode : ButtonBase
         return feeder != null && feeder.entry != null && entry != null && !string.IsNullOrEmpty(entry.Id) && feeder.entry.Id == entry.Id;
     }
 
-    // The 3D objects follow the place as the bracket moves.
+    // The 3D objects follow the place as the bracket moves, and show only
+    // while the bracket's view shows the place (a connector while it shows
+    // both its ends), so that none stands over the buttons above the view.
     private void KeepStageObjectsInPlace()
     {
         ArenaStageView stage = Stage;
         if (stage == null) return;
         Vector3 at = transform.position;
-        if (marker != null) marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth);
-        if (avatar != null) stage.PlaceAvatar(avatar, at);
-        if (firstLine != null && firstFeeder != null) stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
-        if (secondLine != null && secondFeeder != null) stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
+        bool seen = InView(this);
+        if (marker != null) { marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth); Show(marker, seen); }
+        if (avatar != null) { stage.PlaceAvatar(avatar, at); Show(avatar, seen); }
+        if (firstLine != null && firstFeeder != null)
+        {
+            stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
+            Show(firstLine, seen && InView(firstFeeder));
+        }
+        if (secondLine != null && secondFeeder != null)
+        {
+            stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
+            Show(secondLine, seen && InView(secondFeeder));
+        }
+    }
+
+    private bool InView(ArenaMatchNode place)
+    {
+        UIPanel view = finals == null ? null : finals.BracketView;
+        return view == null || place == null || view.IsPointVisible(place.transform.position);
+    }
+
+    private static void Show(GameObject o, bool shown)
+    {
+        if (o.activeSelf != shown) o.SetActive(shown);
     }
 
     public bool IsMatch { get { return firstFeeder != null && secondFeeder != null; } }
