@@ -47,6 +47,7 @@
 -define(OPPONENTS, 5).
 -define(MAX_BUYS, 10).
 -define(PAGE, 20).
+-define(RANKED, 100).
 -define(SHARED, <<"arena">>).
 %% What the rules' {arena, #{...}} leaves out.
 -define(DEFAULTS, #{season_seconds => 604800, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,
@@ -248,17 +249,17 @@ action(arena_player, Pairs, St = #{uid := Uid, tables := T}) ->
 
 %% --- the ranking and the score awards ----------------------------------------------------
 
-%% The entrants of a group (RankingKey; 0 all groups) by score, a page of
-%% 20 (ValueKey, from 1): uid, name, no badge, score.
+%% The first entrants of a group (RankingKey; 0 all groups) by score, as
+%% many as asked for (ValueKey, at most the hundred the list holds; none
+%% asked for gives a page of 20): uid, name, no badge, score.
 action(arena_ranking, Pairs, St) ->
     Group = need_int(Pairs, 'RankingKey', St),
-    Page = max(1, need_int(Pairs, 'ValueKey', St)),
+    Count = case need_int(Pairs, 'ValueKey', St) of N when N < 1 -> ?PAGE; N -> min(N, ?RANKED) end,
     Season = season(St),
     V = view(),
     Rows = [{client_text(U), client_text(maps:get(name, R, <<>>)), 0, maps:get(score, A)}
             || {U, R, A} <- ranked(Group, Season, V)],
-    Page2 = lists:sublist(lists:nthtail(min(length(Rows), (Page - 1) * ?PAGE), Rows), ?PAGE),
-    {ok, #{ranking => list_to_tuple(Page2)}, [], St};
+    {ok, #{ranking => list_to_tuple(lists:sublist(Rows, Count))}, [], St};
 
 %% --- the finals: guesses, replays, the final and tally awards -----------------------
 

@@ -18,6 +18,8 @@ public class ArenaMatchNode : ButtonBase
     public const int StateUndecided = 1;
     public const int StateGuessing = 2;
     public const int StateComing = 3;
+    public const string GuessKey = "arena_match_guess";
+    public const string UndecidedKey = "arena_match_undecided";
     public const string TimeTodayKey = "arena_match_today";
     public const string TimeTomorrowKey = "arena_match_tomorrow";
     public const string TimeLaterKey = "arena_match_later";
@@ -80,16 +82,38 @@ public class ArenaMatchNode : ButtonBase
         return feeder != null && feeder.entry != null && entry != null && !string.IsNullOrEmpty(entry.Id) && feeder.entry.Id == entry.Id;
     }
 
-    // The 3D objects follow the place as the bracket moves.
+    // The 3D objects follow the place as the bracket moves, and show only
+    // while the bracket's view shows the place (a connector while it shows
+    // both its ends), so that none stands over the buttons above the view.
     private void KeepStageObjectsInPlace()
     {
         ArenaStageView stage = Stage;
         if (stage == null) return;
         Vector3 at = transform.position;
-        if (marker != null) marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth);
-        if (avatar != null) stage.PlaceAvatar(avatar, at);
-        if (firstLine != null && firstFeeder != null) stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
-        if (secondLine != null && secondFeeder != null) stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
+        bool seen = InView(this);
+        if (marker != null) { marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth); Show(marker, seen); }
+        if (avatar != null) { stage.PlaceAvatar(avatar, at); Show(avatar, seen); }
+        if (firstLine != null && firstFeeder != null)
+        {
+            stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
+            Show(firstLine, seen && InView(firstFeeder));
+        }
+        if (secondLine != null && secondFeeder != null)
+        {
+            stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
+            Show(secondLine, seen && InView(secondFeeder));
+        }
+    }
+
+    private bool InView(ArenaMatchNode place)
+    {
+        UIPanel view = finals == null ? null : finals.BracketView;
+        return view == null || place == null || view.IsPointVisible(place.transform.position);
+    }
+
+    private static void Show(GameObject o, bool shown)
+    {
+        if (o.activeSelf != shown) o.SetActive(shown);
     }
 
     public bool IsMatch { get { return firstFeeder != null && secondFeeder != null; } }
@@ -158,8 +182,21 @@ public class ArenaMatchNode : ButtonBase
     public void Refresh()
     {
         if (entry == null) return;
-        if (nameLabel != null) nameLabel.text = entry.ShownName;
         UpdateState();
+    }
+
+    // A place's words: its player's name; a match's place with no player
+    // yet says what stands there: the guess while the match is open for
+    // guessing, undecided once it was played, and nothing while
+    // it is still to come (its start hour says so) or neither side has a
+    // player (its placeholder says so).
+    public string NameNow()
+    {
+        if (entry == null) return "";
+        string name = entry.ShownName;
+        if (!string.IsNullOrEmpty(name) || !IsMatch) return name ?? "";
+        if (state == StateComing || (placeholder != null && placeholder.activeSelf)) return "";
+        return TextTableManager.GetInstance().GetText(state == StateGuessing ? GuessKey : UndecidedKey);
     }
 
     public void UpdateState()
@@ -171,6 +208,7 @@ public class ArenaMatchNode : ButtonBase
         if (guessedMarker != null) guessedMarker.SetActive(live && IsGuessed);
         if (hintObject != null) hintObject.SetActive(live && !IsGuessed);
         if (placeholder != null) placeholder.SetActive(IsMatch && state == StateUndecided && !firstFeeder.entry.IsFilled && !secondFeeder.entry.IsFilled);
+        if (nameLabel != null) nameLabel.text = NameNow();
         bool coming = state == StateComing;
         if (timeLabel != null)
         {

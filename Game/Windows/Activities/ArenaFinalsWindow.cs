@@ -296,7 +296,11 @@ public class ArenaFinalsWindow : WindowBase
     public IEnumerator BuildBracket(int group)
     {
         int build = ++builds;
-        if (bracketContent != null) bracketContent.transform.localPosition = Vector3.zero;
+        if (bracketContent != null)
+        {
+            bracketContent.transform.localPosition = Vector3.zero;
+            BackToRest();
+        }
         yield return null;
         if (build != builds) yield break;
         if (isDestroyed || bracketContent == null)
@@ -369,6 +373,38 @@ public class ArenaFinalsWindow : WindowBase
             return FirstItemPlace + new Vector3(ColumnStepX * column, ItemStepY * row, 0f);
         Vector3 a = previous[2 * row], b = previous[2 * row + 1];
         return new Vector3(a.x + ColumnStepX, (a.y + b.y) / 2f, 0f);
+    }
+
+    // The bracket's view: the panel that shows the part of the bracket that
+    // fits under the buttons, and that a drag moves over the rest.
+    public UIDragScroller BracketScroller
+    {
+        get { return bracketContent == null || bracketContent.transform.parent == null ? null : bracketContent.transform.parent.GetComponent<UIDragScroller>(); }
+    }
+
+    public UIPanel BracketView
+    {
+        get { return bracketContent == null || bracketContent.transform.parent == null ? null : bracketContent.transform.parent.GetComponent<UIPanel>(); }
+    }
+
+    // Where the view stood before any drag: a new bracket starts there, its
+    // first places where the window lays them out.
+    [NonSerialized] private Vector3 viewRest;
+    [NonSerialized] private bool viewRestKept;
+
+    private void BackToRest()
+    {
+        UIPanel view = BracketView;
+        if (view == null) return;
+        UIDragScroller scroller = BracketScroller;
+        if (scroller != null) scroller.StopSpring();
+        if (!viewRestKept)
+        {
+            viewRest = view.transform.localPosition;
+            viewRestKept = true;
+        }
+        view.transform.localPosition = viewRest;
+        view.clipOffset = Vector2.zero;
     }
 
     public void JumpAfterBuild()

@@ -12,6 +12,7 @@ public class ArenaReplayWindow : WindowBase
     public const string CloseName = "close";
     public const string RoundTitlePrefix = "arena_replay_round_";
     public const string ScoreSeparator = " : ";
+    public const string WonByKey = "arena_replay_won_by";
 
     public ReplayRoundSlot[] roundSlots;
     public UITextLabel scoreLabel;
@@ -81,7 +82,18 @@ public class ArenaReplayWindow : WindowBase
             bool right = known && rightSide != null && winners[i] == rightSide.uid;
             if (slot.rightWonMark != null) slot.rightWonMark.SetActive(known && right);
             if (slot.leftWonMark != null) slot.leftWonMark.SetActive(known && !right);
+            SayWinner(slot.rightWonMark, rightSide);
+            SayWinner(slot.leftWonMark, leftSide);
         }
+    }
+
+    // A fight's mark says whose it is, by the winner's name, so that it
+    // reads the same whichever side of the window it stands on.
+    private static void SayWinner(GameObject mark, ArenaReplaySide side)
+    {
+        UITextLabel words = mark == null ? null : mark.GetComponent<UITextLabel>();
+        if (words == null || side == null || string.IsNullOrEmpty(side.name)) return;
+        words.text = TextTableManager.GetInstance().GetTextWithOneArg(WonByKey, side.name);
     }
 
     // The side's figure under its root, turned to face the screen, on the

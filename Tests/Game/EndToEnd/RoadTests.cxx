@@ -4546,9 +4546,11 @@ std::vector<WindowRoadRow> WindowRoads()
                   "{pvp_cup_vip, [{\"cup_p1\", 3}]}.\n",
          .end = "", .shown = {"pvp window: 3 opponents offered", "probe: shown Round \"1\" in PvpCupEntryWindow.open.1", "probe: shown Name \"Brannoc\" in PvpWindow.open.1",
           "probe: shown Value \"820\" in PvpWindow.open.1", "pvp opponent view: page 1 shows Brannoc with 1 cards, badge vip_3",
-          "pvp opponent view: page 2 shows Ysolde with 2 cards, no badge"},
-         // Brannoc's VIP level is said once, by his badge.
-         .notShown = {"probe: shown VipValue "},
+          "pvp opponent view: page 2 shows Ysolde with 2 cards, no badge", "probe: shown Label \"Opponent 1\" in PvpWindow.open.1",
+          "probe: shown Label \"Opponent 3\" in PvpWindow.open.1"},
+         // Brannoc's VIP level is said once, by his badge; the page buttons
+         // say whose page they open, not a bare number.
+         .notShown = {"probe: shown VipValue ", "probe: shown Label \"1\" in PvpWindow", "probe: shown Label \"3\" in PvpWindow"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupOpponents", "Panel2", 70, 450, "PvpWindow", -2, -2, false, {{160, 160}}},
@@ -9776,7 +9778,7 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: shown Name \"Gus\" in ArenaGuessWindow.open.1", "probe: shown Title \"A right guess pays\" in GuessAwardWindow.open.1",
                    "probe: shown Count \"x3000\" in GuessAwardWindow.open.1", "probe: shown Score \"2 : 0\" in ArenaReplayWindow.open.1",
                    "probe: shown LeftName \"Ann\" in ArenaReplayWindow.open.1", "probe: shown RightName \"Fin\" in ArenaReplayWindow.open.1",
-                   "probe: shown LeftWon \"Won\" in ArenaReplayWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
+                   "probe: shown LeftWon \"Ann won\" in ArenaReplayWindow.open.1", "probe: shown Name \"Guess now\" in ArenaFinalsWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
                    // The tab's press came through its relay: the tallies'
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
