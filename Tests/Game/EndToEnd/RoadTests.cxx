@@ -6614,16 +6614,16 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
          }},
         // The VIP exchange shop from the VIP window: each entry of the exchange
-        // table a row with its name and its gem price. A VIP 2 player with 200
+        // table a row with its name, the gold it gives and its gem price. A VIP 2 player with 200
         // gems is told in words that the vault (300 gems) is beyond them; the
         // purse's tap asks first, and its Exchange gives 50 gems for 5000 gold,
         // kept by the server.
         //
-        // The three rows, each its name and its price.
+        // The three rows, each its name with its gold and its price.
         {.name = "TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps",
          .rules = "{new_role_with, #{vip_exp => 100, gems => 200}}.\n",
          .end = "touch.rest.6",
-         .shown = {"probe: shown Name \"A purse of gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"50\" in VipExchangeShopWindow.open.1", "probe: shown Name \"A chest of gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"100\" in VipExchangeShopWindow.open.1", "probe: shown Name \"A vault of gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"300\" in VipExchangeShopWindow.open.1", "probe: shown Text \"You do not have enough gems for this exchange.\" in MessageWindow.open.1", "probe: shown Text \"Give 50 gems for 5000 gold?\" in MessageWindow.open.2", "probe: shown Balance \"200\" in VipExchangeShopWindow.open.1"},
+         .shown = {"probe: shown Name \"A purse of gold: 5000 gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"50\" in VipExchangeShopWindow.open.1", "probe: shown Name \"A chest of gold: 12000 gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"100\" in VipExchangeShopWindow.open.1", "probe: shown Name \"A vault of gold: 40000 gold\" in VipExchangeShopWindow.open.1", "probe: shown Price \"300\" in VipExchangeShopWindow.open.1", "probe: shown Text \"You do not have enough gems for this exchange.\" in MessageWindow.open.1", "probe: shown Text \"Give 50 gems for 5000 gold?\" in MessageWindow.open.2", "probe: shown Balance \"200\" in VipExchangeShopWindow.open.1"},
          .kept = {"gems => 150"},
          .taps = {
                  {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
