@@ -11,7 +11,7 @@ public class InterServiceFightWindow : FillableWindow
 {
     public const string RoundTextId = "isf_round";
     public const string NotRankedTextId = "isf_not_ranked";
-    public const string RankSuffixTextId = "isf_rank_suffix";
+    public const string RankLineTextId = "isf_rank_line";
     public const string RecordTextId = "isf_record";
     public const string FighterLevelTextId = "isf_fighter_level";
     public const string CountdownTextId = "isf_countdown";
@@ -147,7 +147,7 @@ public class InterServiceFightWindow : FillableWindow
             SetText(opponentRecordLabel, t.GetTextWithTwoArgs(RecordTextId, isf.opponentWins, isf.opponentLosses));
             ShowCard(opponentCardIcon, isf.opponentCardSid, isf.opponentCardValue);
         }
-        SetText(rankLabel, isf.myRank < 1 ? Text(NotRankedTextId) : isf.myRank + Text(RankSuffixTextId));
+        SetText(rankLabel, isf.myRank < 1 ? Text(NotRankedTextId) : TextTableManager.GetInstance().GetTextWithOneArg(RankLineTextId, isf.myRank));
         seasonEnd = SeasonEnd(isf);
         ShowDivision(myDivisionIcon, isf.myScore);
         Player me = PlayerManager.GetInstance().player;

@@ -59,6 +59,8 @@ public class InterServiceFightAwardItem : MonoBehaviour
 {
     public UITextLabel nameLabel;
     public UITextureImage takenBadge;
+    public const string AwardAmountTextId = "isf_award_amount";
+
     public UITextLabel valueLabel;
     public ButtonBase claimButton;
     [NonSerialized] public int division;
@@ -85,7 +87,8 @@ public class InterServiceFightAwardItem : MonoBehaviour
             InterServiceFightDivisions.Show(takenBadge, false);
             InterServiceFightDivisions.Show(claimButton, false);
         }
-        InterServiceFightDivisions.Set(valueLabel, (sample != null ? sample.GetZoneAward() : 0).ToString());
+        // The award is paid in gold: the amount says so.
+        InterServiceFightDivisions.Set(valueLabel, TextTableManager.GetInstance().GetTextWithOneArg(AwardAmountTextId, sample != null ? sample.GetZoneAward() : 0));
         InterServiceFightDivisions.LoadIcon(sample, takenBadge);
     }
 

@@ -1,7 +1,7 @@
 // The cross-server fight's exchange shop: twelve goods places, four a row,
 // each open from a player level; the player's exchange points above them.
 // The goods come from the server's shop lists; a place whose level is not
-// reached shows its lock.
+// reached shows its lock; a place without goods is not drawn.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -90,19 +90,38 @@ public class InterServiceFightShopWindow : WindowBase
             Goods g = i < goods.Count ? goods[i] : null;
             if (g != null) Log.Debug(string.Format(GoodsLine, g.GetName(), g.sid, g.sid, g.GetSample().buyLimit));
             GoodsShopRow item = goodsItems[i];
+            // A place the shop's lists leave empty is not drawn, locked or
+            // not: a lock says which level opens goods, and there are none.
+            if (g == null)
+            {
+                Show(lockTips[i], false);
+                if (item != null) item.gameObject.SetActive(false);
+                continue;
+            }
             if (level < UnlockLevels[i])
             {
-                Show(lockTips[i], true);
+                ShowLock(i);
                 if (item != null) item.gameObject.SetActive(false);
                 continue;
             }
             if (item != null)
             {
-                item.gameObject.SetActive(g != null);
-                if (g != null) item.Set(g, RequestPoints, BuyMode);
+                item.gameObject.SetActive(true);
+                item.Set(g, RequestPoints, BuyMode);
             }
             Show(lockTips[i], false);
         }
+    }
+
+    // The lock's words are written once it is drawn, so that its label
+    // lays them out for the place it stands in.
+    private void ShowLock(int i)
+    {
+        GameObject tip = lockTips[i];
+        if (tip == null) return;
+        tip.SetActive(true);
+        UITextLabel label = tip.GetComponentInChildren<UITextLabel>();
+        if (label != null) label.text = TextTableManager.GetInstance().GetTextWithOneArg(UnlockTextId, UnlockLevels[i]);
     }
 
     private static void Show(GameObject o, bool on)

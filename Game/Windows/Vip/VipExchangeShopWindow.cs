@@ -1,8 +1,9 @@
 // The VIP exchange's shop: every entry of the exchange table as a button
-// with its name and gem price, and the player's gems. An entry's tap, once
-// the player's VIP level reaches the table's lowest and the gems pay its
-// price, asks first; only the box's confirm sends the exchange, whose reply
-// shows the gems left. Reached from the VIP window; its close goes back.
+// with its name, the gold it gives and its gem price, and the player's gems.
+// An entry's tap, once the player's VIP level reaches the table's lowest and
+// the gems pay its price, asks first; only the box's confirm sends the
+// exchange, whose reply shows the gems left. Reached from the VIP window;
+// its close goes back.
 using System;
 using NuvraEngine;
 
@@ -11,12 +12,18 @@ using NuvraEngine;
 // entry's id, so that its tap reaches the shop with the id.
 public class ExchangeEntryItem : TitledCountRow
 {
+    public const string GivesKey = "vip_exchange_entry_gives";
+
     [NonSerialized] public int entryId;
 
-    public void Init(int id, string nameKey, int price, WindowBase owner, int buttonId)
+    // The row names what it gives with its amount, so the price beside it
+    // reads as what that amount costs.
+    public void Init(int id, string nameKey, int price, int amount, WindowBase owner, int buttonId)
     {
         entryId = id;
         Set(id, nameKey, price, owner, buttonId);
+        if (titleLabel != null)
+            titleLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(GivesKey, titleLabel.text, amount.ToString());
     }
 }
 
@@ -62,7 +69,7 @@ public class VipExchangeShopWindow : WindowBase
             VipExchangeEntry entry = config.GetEntry(id);
             GameObject item = UIToolkitUtil.AddChild(entryGrid, entryItemPrefab);
             item.SetActive(true);
-            item.GetComponent<ExchangeEntryItem>().Init(entry.id, entry.name, entry.price, this, entry.id);
+            item.GetComponent<ExchangeEntryItem>().Init(entry.id, entry.name, entry.price, entry.amount, this, entry.id);
         }
         UIChildLayout layout = entryGrid.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();

@@ -180,7 +180,10 @@ public class VipWindow : WindowBase
         if (!top) ShowNextLevelHint(ExpStillNeeded(me.vipExp, next), vip + 1);
         if (expBar != null) expBar.value = BarFill(me.vipExp, start, next);
         if (expLabel != null) expLabel.text = me.vipExp + ExpSeparator + next;
-        if (vipLevelLabel != null) vipLevelLabel.text = VipManager.LevelTextPrefix + vip;
+        // The level stands once in the header: from VIP 1 the level label
+        // beside the bar says it (by number or by name), so the plain one
+        // under the portrait is drawn only at VIP 0.
+        SetShown(vipLevelLabel, vip < 1, VipManager.LevelTextPrefix + vip);
         ShowTitleLine(vip);
     }
 

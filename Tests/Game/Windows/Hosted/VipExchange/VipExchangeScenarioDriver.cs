@@ -52,8 +52,8 @@ public class VipExchangeScenarioDriver : ServedMenuDriver
             "the VIP window's exchange opens the shop with the table's three entries and the 500 gems: " + (shop == null ? "no window" : Entries(shop) + " " + shop.balanceLabel.text));
         if (!Settled(shop)) { Finish(); yield break; }
         Transform second = FindEntry(shop, "2");
-        Check(second != null && second.Find("Name").GetComponent<UITextLabel>().text == "A chest of gold"
-            && second.Find("Price").GetComponent<UITextLabel>().text == "100", "the second entry shows its name and its price of 100 gems");
+        Check(second != null && second.Find("Name").GetComponent<UITextLabel>().text == "A chest of gold: 12000 gold"
+            && second.Find("Price").GetComponent<UITextLabel>().text == "100", "the second entry shows its name, its 12000 gold and its price of 100 gems");
         if (second == null) { Finish(); yield break; }
 
         Tap(second.gameObject);

@@ -77,8 +77,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         // The header's title line and the page of the player's level: its
         // heading, and the marker over its dot, 25 a level from the centre
         // of twelve.
-        Check(vip.titleTextLabel.text == "Member" && vip.titleLevelLabel.gameObject.activeSelf && vip.titleLevelLabel.text == "VIP 2"
-            && vip.pageTitleLabel.text == "Privileges" && vip.pageSubtitleLabel.gameObject.activeSelf && vip.pageSubtitleLabel.text == "VIP 2 privileges"
+        Check(vip.titleTextLabel.text == "Member" && !vip.vipLevelLabel.gameObject.activeSelf && vip.levelLabelLow.gameObject.activeSelf && vip.levelLabelLow.text == "VIP 2" && vip.titleLevelLabel.gameObject.activeSelf && vip.titleLevelLabel.text == "VIP 2"
+            && vip.pageTitleLabel.text == "Privileges" && vip.pageSubtitleLabel.gameObject.activeSelf && vip.pageSubtitleLabel.text == "VIP 2 level"
             && vip.pageMarker.activeSelf && vip.pageMarker.transform.localPosition.x == -112.5f,
             "the title line and the page heading show VIP 2, the marker over the second of twelve dots: " + vip.titleLevelLabel.text + " "
             + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
@@ -102,12 +102,12 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             + (vip.currentPage == null || vip.currentPage.sample == null ? "none" : vip.currentPage.sample.level.ToString()));
         Tap(vip.rightArrow.GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => vip.currentIndex == 2 && Free(), 5f));
-        Check(vip.currentPage != null && vip.currentPage.sample.level == 3 && vip.pageSubtitleLabel.text == "VIP 3 privileges"
+        Check(vip.currentPage != null && vip.currentPage.sample.level == 3 && vip.pageSubtitleLabel.text == "VIP 3 level"
             && vip.pageMarker.transform.localPosition.x == -87.5f && vip.leftArrow.activeSelf && vip.rightArrow.activeSelf,
             "the right arrow centres VIP 3's page, its heading and its dot: " + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
         Tap(vip.leftArrow.GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => vip.currentIndex == 1 && Free(), 5f));
-        Check(vip.currentPage != null && vip.currentPage.sample.level == 2 && vip.pageSubtitleLabel.text == "VIP 2 privileges",
+        Check(vip.currentPage != null && vip.currentPage.sample.level == 2 && vip.pageSubtitleLabel.text == "VIP 2 level",
             "the left arrow comes back to VIP 2's page");
         // The rows are made frame by frame: a span of the game's time holds
         // fewer frames on a loaded machine.
