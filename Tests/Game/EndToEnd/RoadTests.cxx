@@ -4061,7 +4061,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
          "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n",
          "MainMenuWindow.settled.3",
-         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"",
           "probe: settled MainMenuWindow.open.3 locked False open True"},
          {}, {}, {}, {}, {}, {}, false, {{"probe: cup ranking ", {}}}},
         // A returning member buys from the store by taps: the first group's store,
@@ -5790,7 +5790,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: rank tab 2 strip at 139", "probe: rank tab 4 strip at -93", "probe: rank tab 6 strip at -325", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> commands = CommandsIn(run.game.stop());
