@@ -7407,8 +7407,8 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
-             const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord[");
-             const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn[");
+             const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord [");
+             const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn [");
              EXPECT_NE(warlord, std::string::npos) << lines;
              EXPECT_NE(sage, std::string::npos) << lines;
              EXPECT_LT(warlord, sage) << lines;
