@@ -12,7 +12,7 @@ public class ChatMessageList : MonoBehaviour
     public const float ColumnY = 286f;
     // The column's top sits against the tabs; the first line starts this
     // far below it so that it stays clear of them.
-    public const float TopGap = 12f;
+    public const float TopGap = 20f;
 
     [System.NonSerialized] public List<Chat> messages = new List<Chat>();
     public ChatWindow owner;
