@@ -154,10 +154,11 @@ public class ChatManager
 
     private static string TwoDigits(int v) { return (v < 10 ? ModelTexts.ChatLeadingZero : "") + v; }
 
+    // The time stands a space after the words it follows.
     private string TimePart(Chat c)
     {
         DateTime t = TimeKit.FromSeconds(c.sendTime);
-        return openMarkText + TwoDigits(t.Hour) + ModelTexts.ChatTimeSeparator + TwoDigits(t.Minute) + closeMarkText;
+        return ModelTexts.ChatGap + openMarkText + TwoDigits(t.Hour) + ModelTexts.ChatTimeSeparator + TwoDigits(t.Minute) + closeMarkText;
     }
 
     // A name's link: the name is a player's own words, so its brackets
@@ -244,8 +245,8 @@ public class ChatManager
     {
         switch (c.kind)
         {
-            case 2: return Text(ModelTexts.ChatEquipLabelTextId) + AttachmentLink(c);
-            case 3: return Text(ModelTexts.ChatCardLabelTextId) + AttachmentLink(c);
+            case 2: return Text(ModelTexts.ChatEquipLabelTextId) + ModelTexts.ChatGap + AttachmentLink(c);
+            case 3: return Text(ModelTexts.ChatCardLabelTextId) + ModelTexts.ChatGap + AttachmentLink(c);
             default: return Text(ModelTexts.ChatAttachmentLabelTextId) + KindFourText();
         }
     }

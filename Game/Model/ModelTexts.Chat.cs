@@ -19,6 +19,8 @@ public static partial class ModelTexts
     public const string ChatTimeSeparator = ":";
     public const string ChatLeadingZero = "0";
     public const string ChatSeparator = ": ";
+    // Keeps the words apart from the time and the shared item after them.
+    public const string ChatGap = " ";
     public const string ChatSenderLinkOpen = "[url=player:";
     public const string ChatNameLinkOpen = "[url=name:";
     public const string ChatEquipLinkOpen = "[url=equip:";

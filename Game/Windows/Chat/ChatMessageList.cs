@@ -10,6 +10,9 @@ public class ChatMessageList : MonoBehaviour
     public const float ViewHeight = 640f;
     public const float ColumnX = 33f;
     public const float ColumnY = 286f;
+    // The column's top sits against the tabs; the first line starts this
+    // far below it so that it stays clear of them.
+    public const float TopGap = 20f;
 
     [System.NonSerialized] public List<Chat> messages = new List<Chat>();
     public ChatWindow owner;
@@ -53,6 +56,7 @@ public class ChatMessageList : MonoBehaviour
             line.Init(messages[i], owner);
         }
         items.Add(item);
+        if (i == 0) totalHeight = TopGap;
         item.transform.localPosition = item.transform.localPosition - new Vector3(0f, totalHeight, 0f);
         totalHeight += line == null ? 0 : line.GetHeight();
     }

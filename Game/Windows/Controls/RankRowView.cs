@@ -67,9 +67,12 @@ public class RankRowView : BehaviourBase
         c.name = name;
         c.badge = badge;
         c.nameAction = kind;
-        c.second = kind == 7 ? KindSevenPrefix + main : GameUtil.FormatNumber(main);
+        c.second = kind == 7 ? KindSevenPrefix + main : Shown(main);
         return c;
     }
+
+    // A value as the player reads it: the plain number, with no padding.
+    public static string Shown(int value) { return value.ToString(System.Globalization.CultureInfo.InvariantCulture); }
 
     private static bool MainValues(object record, out string name, out int main, out int badge)
     {
@@ -116,7 +119,7 @@ public class RankRowView : BehaviourBase
             if (highlightSprite != null) highlightSprite.gameObject.SetActive(false);
             return;
         }
-        SetCell(0, GameUtil.FormatNumber(rowIndex + 1), 0);
+        SetCell(0, Shown(rowIndex + 1), 0);
         Cells c = CellsOf(rankKind, value);
         if (!c.none)
         {
@@ -167,7 +170,7 @@ public class RankRowView : BehaviourBase
             return;
         }
         SetCell(i, CutName(text, badge), action);
-        if (badgeLabel != null) badgeLabel.text = GameUtil.FormatNumber(badge);
+        if (badgeLabel != null) badgeLabel.text = Shown(badge);
         if (i != 1 || badgeAnchor == null) return;
         UITextLabel label = cellLabels != null && cellLabels.Length > 1 ? cellLabels[1] : null;
         Vector3 p = badgeAnchor.transform.localPosition;

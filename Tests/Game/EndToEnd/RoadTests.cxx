@@ -4061,7 +4061,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
          "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n",
          "MainMenuWindow.settled.3",
-         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"",
           "probe: settled MainMenuWindow.open.3 locked False open True"},
          {}, {}, {}, {}, {}, {}, false, {{"probe: cup ranking ", {}}}},
         // A returning member buys from the store by taps: the first group's store,
@@ -5792,7 +5792,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: rank tab 2 strip at 139", "probe: rank tab 4 strip at -93", "probe: rank tab 6 strip at -325", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> commands = CommandsIn(run.game.stop());
@@ -6256,7 +6256,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // Joined, the page is the member's own mine: his team beside Fin's, his
         // own rate (a card at 1000 a thousand seconds), and no place to join.
         {.name = "AMineNamedInTheChatIsJoinedFromItsLineByTaps",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 97) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 113) +
              TapAt("mine.pages.2.1", 20, 110, 240) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
              TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320) + TapAt("MineWindow.settled.2", 20, 285, 50) +
              TapAt("ChatWindow.settled.2", 20, 285, 80),
@@ -6756,7 +6756,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "ASharedCardsPowerInChatIsThePowerItsOwnBookShows",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
              TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
-             TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+             TapAt("ChatWindow.settled.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
              "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
              "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
@@ -7409,8 +7409,8 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
-             const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord[");
-             const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn[");
+             const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord [");
+             const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn [");
              EXPECT_NE(warlord, std::string::npos) << lines;
              EXPECT_NE(sage, std::string::npos) << lines;
              EXPECT_LT(warlord, sage) << lines;
@@ -8753,7 +8753,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "ACardSharedIntoTheWorldChatIsOpenedFromItsLine",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
              TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
-             TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+             TapAt("ChatWindow.settled.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          .rules = "",
          .end = "MainMenuWindow.settled.3",
          .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: chat line button look inside the frame", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"!\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
@@ -8772,7 +8772,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "APieceShownIntoTheWorldChatIsOpenedFromItsLine",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 215, 390) +
              TapAt("ChatWindow.settled.1", 40, 215, 365) + TapAt("EquipChooseWindow.settled.1", 20, 266, 115) +
-             TapAt("ChatWindow.settled.2", 20, 274, 97) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40),
+             TapAt("ChatWindow.settled.2", 20, 274, 113) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40),
          .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.2", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Value \"40\" in EquipAttrWindow.open.1"},

@@ -94,7 +94,7 @@ public class ChatManagerTests
     {
         int at = (int)TimeKit.ToSeconds(new System.DateTime(2024, 3, 5, 9, 5, 0));
         Chat world = m.AddChat("u1", "Ann", 0, 1, 1, at, 1, 0, "hi", null, "", "", 0, null);
-        string time = m.openMarkText + "09:05" + m.closeMarkText;
+        string time = " " + m.openMarkText + "09:05" + m.closeMarkText;
         string name = "[url=player:u1]Ann[/url]";
         Assert.AreEqual(m.GetChannelTag(1) + m.WrapInChannelColor(1, name + ": hi" + time), m.FormatChatLine(world), "no badge at VIP level 0");
         Chat guild = m.AddChat("u1", "Ann", 150, 2, 1, at, 1, 1, "hey", null, "", "", 0, null);
@@ -168,7 +168,7 @@ public class ChatManagerTests
     public void AnItemsTagSenderAndTextAreDrawnApart()
     {
         int at = (int)TimeKit.ToSeconds(new System.DateTime(2024, 3, 5, 9, 5, 0));
-        string time = m.openMarkText + "09:05" + m.closeMarkText;
+        string time = " " + m.openMarkText + "09:05" + m.closeMarkText;
         Chat guild = m.AddChat("u1", "Ann", 150, 2, 1, at, 1, 1, "hey", null, "", "", 0, null);
         string post = m.openMarkText + T(KindLabel.Post1TextId) + m.closeMarkText;
         Assert.AreEqual(m.GetChannelTag(2) + "[-]", m.GetChannelTagText(2), "the tag's colour closes on the tag");
@@ -201,6 +201,7 @@ public class ChatManagerTests
         int quality = EquipSampleManager.GetInstance().GetSample(2001).quality;
         StringAssert.Contains("[url=equip:1]" + QualityManager.GetQualityColorTag2(quality) + m.openMarkText + "E2001" + m.closeMarkText + "[/url]", m.FormatChatLine(c));
         StringAssert.StartsWith(T(ModelTexts.ChatEquipLabelTextId), m.FormatChatLine(c).Substring(m.FormatChatLine(c).IndexOf(": ") + 2));
+        StringAssert.Contains(T(ModelTexts.ChatEquipLabelTextId) + " [url=equip:", m.FormatChatLine(c), "the label and the shared item stand apart");
         Chat bad = m.AddChat("u1", "Ann", 0, 3, 1, 0, 3, 0, null, A(S("c1")), "u2", "Bo", 0, null);
         Assert.AreEqual(3, m.chats.Count, "a shared card that does not read shows no link and keeps the message");
         StringAssert.DoesNotContain("[url=card:", m.FormatChatLine(bad));

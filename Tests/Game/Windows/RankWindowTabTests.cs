@@ -36,17 +36,17 @@ public class RankWindowTabTests
     }
 
     // Chosen tab (0-based) -> where the strip springs, for tabs at
-    // -255, -139, ..., 557; the first never moves it, the last brings the
+    // -232, -116, ..., 580; the first never moves it, the last brings the
     // one before it to the middle.
     [TestCase(0, null)]
-    [TestCase(1, 139f)]
-    [TestCase(4, -209f)]
-    [TestCase(6, -441f)]
-    [TestCase(7, -441f)]
+    [TestCase(1, 116f)]
+    [TestCase(4, -232f)]
+    [TestCase(6, -464f)]
+    [TestCase(7, -464f)]
     [TestCase(8, null)]
     public void TheStripBringsTheChosenTabToTheMiddleButForTheFirstAndLast(int index, float? x)
     {
-        float[] tabs = { -255f, -139f, -23f, 93f, 209f, 325f, 441f, 557f };
+        float[] tabs = { -232f, -116f, 0f, 116f, 232f, 348f, 464f, 580f };
         Assert.AreEqual(x, RankWindow.StripTarget(index, tabs.Length, tabs));
     }
 }

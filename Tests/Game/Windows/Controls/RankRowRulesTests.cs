@@ -31,6 +31,7 @@ public class RankRowRulesTests
             Shown(RankRowView.CellsOf(5, new RankItemGuild { guildId = "g1", name = "guild", value1 = 12 })));
         AwardRankItem1 award = new AwardRankItem1 { id = "p3", name = "dee", value1 = 40, value2 = 1 };
         Assert.AreEqual(new object[] { false, "dee", 1, 10, "40", 0, null }, Shown(RankRowView.CellsOf(10, award)));
+        Assert.AreEqual("9", RankRowView.CellsOf(1, Row<RankItemKind1>("fay", 9, 0)).second, "a value below ten reads as it is");
         Assert.IsTrue(RankRowView.CellsOf(8, Row<RankItemKind1>("x", 1, 0)).none, "kind 8 shows only its number and medal");
     }
 

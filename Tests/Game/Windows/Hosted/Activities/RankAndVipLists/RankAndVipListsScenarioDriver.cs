@@ -41,7 +41,7 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             && rows[0].medalSprite.gameObject.activeSelf, "the first three carry their medals");
         Check(rows[3].highlightSprite.spriteName == "rank_own_row" && rows[0].highlightSprite.spriteName == "" && rows[4].highlightSprite.spriteName == "",
             "only the player's own row is marked");
-        Check(rows[3].cellLabels[0].text == "04" && rows[3].cellLabels[1].text == "tester" && rows[3].cellLabels[2].text == "600",
+        Check(rows[3].cellLabels[0].text == "4" && rows[3].cellLabels[1].text == "tester" && rows[3].cellLabels[2].text == "600",
             "the own row's place, name and value: " + rows[3].cellLabels[0].text + " " + rows[3].cellLabels[1].text + " " + rows[3].cellLabels[2].text);
         list.GetComponent<UIChildLayout>().Reposition();
         // Pictures from their bundles are in before the frame.
