@@ -414,18 +414,13 @@ public class GuideView : MonoBehaviour
         return Rect.FromMinMax(xMin, yMin, xMax, yMax);
     }
 
-    // The words of a label as printed: the printed size in the label's box,
-    // placed by its pivot across and centred up and down.
+    // The words of a label as printed in the layer, placed in its box by its
+    // pivot as the game measures them everywhere.
     private static bool PrintedIn(Transform layer, UITextLabel label, out Rect printed)
     {
         printed = new Rect();
         if (string.IsNullOrEmpty(label.text) || label.width <= 0) return false;
-        Rect box = InLayer(layer, label.worldCorners);
-        float perUnit = box.width / label.width;
-        Vector2 size = label.printedSize * perUnit;
-        string pivot = label.pivot.ToString();
-        float left = pivot.EndsWith("Left") ? box.xMin : pivot.EndsWith("Right") ? box.xMax - size.x : box.center.x - size.x / 2f;
-        printed = new Rect(left, box.center.y - size.y / 2f, size.x, size.y);
+        printed = ChannelButtonClearance.PrintedIn(label, InLayer(layer, label.worldCorners));
         return true;
     }
 
