@@ -13,6 +13,9 @@ public class PvpWindow : WindowBase
     public const string CloseName = "close";
     public const string PagesName = "Pages";
     public const string FirstPageName = "1";
+    // A page button's caption: the game's words for an opponent, with the
+    // number of its page.
+    public const string PageCaptionKey = "pvp_page_opponent";
     // The draw's first entry is the player; the next three are his half.
     public const int HalfOfTheDraw = 3;
 
@@ -39,6 +42,28 @@ public class PvpWindow : WindowBase
         PvpInfoManager pvp = PvpInfoManager.GetInstance();
         pvp.SetOpponents(HalfOfTheCup(pvp.GetCupInfo()));
         WindowManager.get_Instance().OpenWindowHidePrevious<PvpWindow>();
+    }
+
+    protected override void Awake()
+    {
+        base.Awake();
+        CaptionPages();
+    }
+
+    // Each page button reads the opponent it shows, by its page's number.
+    public void CaptionPages()
+    {
+        Transform pages = transform.Find("Content/" + PagesName);
+        if (pages == null) return;
+        for (int i = 0; i < pages.childCount; i++)
+        {
+            Transform page = pages.GetChild(i);
+            int number;
+            if (!int.TryParse(page.name, out number)) continue;
+            Transform caption = page.Find("Label");
+            UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();
+            if (label != null) label.text = TextTableManager.GetInstance().GetTextWithOneArg(PageCaptionKey, page.name);
+        }
     }
 
     public override void OnBegin()
