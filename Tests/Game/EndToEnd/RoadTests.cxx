@@ -9179,7 +9179,7 @@ std::vector<WindowRoadRow> FoldedRoads()
              TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440),
          .rules = "{new_role_with, #{vip_exp => 100, gems => 200}}.\n",
          .end = "MainMenuWindow.settled.after.VipWindow.gone.1",
-         .shown = {"probe: shown Subtitle \"VIP 2 privileges\" in VipWindow.open.1",
+         .shown = {"probe: shown Subtitle \"VIP 2 level\" in VipWindow.open.1",
                    "probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1",
                    "probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2"},
          .servedListed = {{"REQUEST vip_gift", {" level"}}}},
