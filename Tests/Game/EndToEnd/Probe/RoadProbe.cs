@@ -2604,9 +2604,12 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in arena.register.shown");
             Mark("arena.register.shown");
         }
-        if (w.auditionsShown > arenaShown)
+        // Two showings may fall in one frame (the pick's reply and the
+        // window's return each ask for the opponents): each still gets its
+        // mark, read from what the frame shows.
+        while (w.auditionsShown > arenaShown)
         {
-            arenaShown = w.auditionsShown;
+            arenaShown++;
             foreach (UITextLabel label in w.GetComponentsInChildren<UITextLabel>())
                 Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in arena.opponents." + arenaShown);
             Mark("arena.opponents." + arenaShown);
