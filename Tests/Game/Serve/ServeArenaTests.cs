@@ -102,13 +102,20 @@ public class ServeArenaTests
             Assert.AreEqual(2, arena.auditionValue4, "used challenges");
             Assert.IsTrue(arena.opponents[0].flag && arena.opponents[1].flag && !arena.opponents[2].flag, "the places beaten");
 
-            // The group's ranking: Ann first with her score, then Bea.
+            // The group's ranking, asked for its first hundred rows as the
+            // ranking window asks: Ann first with her score, then Bea. Asked
+            // for one row, it gives Ann alone.
             List<RankItemMoney> rows = null;
             p.Ask("the ranking", delegate(System.Action done)
             {
-                ServeSession.Port<ArenaRankMoneyPort>().Access(1, 1, delegate(List<RankItemMoney> r) { rows = r; done(); });
+                ServeSession.Port<ArenaRankMoneyPort>().Access(1, 100, delegate(List<RankItemMoney> r) { rows = r; done(); });
             });
             Assert.AreEqual(new[] { Ann + ":60", Bea + ":0" }, rows.Select(r => r.id + ":" + r.value1).ToArray());
+            p.Ask("the ranking's first row", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaRankMoneyPort>().Access(1, 1, delegate(List<RankItemMoney> r) { rows = r; done(); });
+            });
+            Assert.AreEqual(new[] { Ann + ":60" }, rows.Select(r => r.id + ":" + r.value1).ToArray());
 
             // The score award of the arena awards' kind 3 (id 4, needing a
             // score of 1, 3000 money): open, taken once, then marked taken.
