@@ -49,6 +49,8 @@ public class ArenaReplaySide
     public string name;
     public int wins;
     public int level;
+    // The reply's flag of the side that won the match: the replay stands
+    // that side first, on the left.
     public bool isWinner;
     // The figure that stands for the player (the head index the arena's
     // stage draws by); -1 when the reply names none.

@@ -37,6 +37,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     {
         shownKind = kind;
         ownRank = own;
+        listAwaited = false;
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
         ShowLists(false);
@@ -46,18 +47,28 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         RefreshMyRank();
     }
 
+    // The ladder's records, one row each; a ranking nobody is in yet says
+    // so in the words of every empty ranking.
     public void ShowLadderPage(List<LadderRankRecord> records)
     {
+        listAwaited = false;
         if (rankPage != null) rankPage.SetActive(false);
         if (ladderPage != null) ladderPage.SetActive(true);
+        SetActive(emptyRankingMarker, false);
         if (ladderList == null) return;
         ladderList.ownerWindow = this;
         ladderList.SetRecords(records);
+        if (ladderList.records.Count == 0) ShowEmptyRanking();
     }
 
-    // The 1-based tab the window opens on; 0 leaves the page to its opener
-    // (the ladder shows its own).
-    [NonSerialized] public int firstTab;
+    // The 1-based tab the window opens on, the first unless its opener says
+    // otherwise; 0 leaves the page to its opener (the ladder shows its own).
+    [NonSerialized] public int firstTab = 1;
+    // A tab's list is asked and not yet drawn: the window is not at rest
+    // until it shows the rows (or the words of an empty or refused list).
+    [NonSerialized] public bool listAwaited;
+
+    public override bool Settling { get { return HasObject && begun && listAwaited; } }
 
     // The eight tabs' ranking kinds, in tab order; the tabs' objects are
     // named by their 1-based number, their captions by their ranking.
@@ -192,6 +203,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         ShowLists(kind == LastTabKind);
         if (opponentList != null) ListRoles(null);
         SetActive(waitingMarker, true);
+        listAwaited = true;
         MaskWindow.Lock();
         RankManager ranks = RankManager.GetInstance();
         RankWindow self = this;
@@ -210,7 +222,9 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         // A refused list leaves nothing to wait for: the box says why.
         System.Action failed = delegate
         {
-            if (self != null && !self.isDestroyed) SetActive(self.waitingMarker, false);
+            if (self == null || self.isDestroyed) return;
+            self.listAwaited = false;
+            SetActive(self.waitingMarker, false);
         };
         ranks.RequestRanking(kind, show, failed);
     }
@@ -221,6 +235,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     {
         shownKind = LastTabKind;
         ownRank = own;
+        listAwaited = false;
         ShowLists(true);
         SetActive(waitingMarker, false);
         if (opponentList != null) ListRoles(rows);

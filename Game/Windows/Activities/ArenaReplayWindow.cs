@@ -37,14 +37,17 @@ public class ArenaReplayWindow : WindowBase
     [NonSerialized] public ArenaReplaySide rightSide;
     [NonSerialized] public bool shownBefore;
 
-    // The match's first place is drawn on the left.
+    // The side the reply flags to stand first (its first side's flag) is
+    // drawn on the left, its fights won first in the score; without the
+    // flag the second side stands there.
     public void Init(ArenaReplayInfo replay, ArenaMatchNode match, Action onReplayStarted)
     {
         this.replay = replay;
         this.match = match;
         this.onReplayStarted = onReplayStarted;
-        leftSide = replay == null ? null : replay.sideA;
-        rightSide = replay == null ? null : replay.sideB;
+        bool firstLeft = replay != null && replay.sideA != null && replay.sideA.isWinner;
+        leftSide = replay == null ? null : firstLeft ? replay.sideA : replay.sideB;
+        rightSide = replay == null ? null : firstLeft ? replay.sideB : replay.sideA;
         if (scoreLabel != null)
             scoreLabel.text = (leftSide == null ? 0 : leftSide.wins) + ScoreSeparator + (rightSide == null ? 0 : rightSide.wins);
     }

@@ -126,6 +126,9 @@ public class PvpOpponentView : ChildGridLayout
     {
         PvpOppInfo opponent = PvpInfoManager.GetInstance().GetOpponent(PageOf(button) - 1);
         shown++;
+        // The opponent's fields stand only on a page an opponent fills: an
+        // empty page shows no caption, badge or squad of nobody's.
+        if (infoView != null) infoView.gameObject.SetActive(opponent != null);
         if (opponent == null || infoView == null)
         {
             if (opponent == null) Debug.Log("pvp opponent view: no opponent for page " + PageOf(button));

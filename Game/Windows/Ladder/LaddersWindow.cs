@@ -704,6 +704,7 @@ public class LaddersWindow : WindowBase
     {
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w)
         {
+            w.firstTab = 0;
             PortRegistry.get_Instance().GetPort<LadderRankPort>().Access(w.ShowLadderPage);
         });
     }

@@ -52,6 +52,6 @@ public class RankTickerButton : ButtonBase
         base.DoClickCallback();
         int kind = rankKind;
         IList shown = records;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w) { w.ShowRankPage(kind, shown, 0); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w) { w.firstTab = 0; w.ShowRankPage(kind, shown, 0); });
     }
 }

@@ -18,6 +18,9 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     // begun yet.
     public const string NoRoundKey = "pvp_cup_round_none";
     public const string NotRankedKey = "pvp_cup_not_ranked";
+    // The own place said with its caption in one line, so that it reads
+    // as the player's own and never as a bare number.
+    public const string OwnRankKey = "pvp_cup_own_rank";
     // The ranking the own place is read from, and the ranking window's
     // tab the ranking button opens on: the cup's points.
     public const int CupRankKind = 2;
@@ -53,11 +56,13 @@ public class PvpCupEntryWindow : PvpCountdownWindow
         MaskWindow.Unlock();
     }
 
-    // The player's place in the cup's ranking; a player the ranking does
-    // not hold (place 0) reads so in words rather than as place 0.
+    // The player's place in the cup's ranking after its caption; a player
+    // the ranking does not hold (place 0) reads so in words rather than as
+    // place 0.
     public static string RankText(int position)
     {
-        return position > 0 ? position.ToString() : TextTableManager.GetInstance().GetText(NotRankedKey);
+        TextTableManager texts = TextTableManager.GetInstance();
+        return texts.GetTextWithOneArg(OwnRankKey, position > 0 ? position.ToString() : texts.GetText(NotRankedKey));
     }
 
     public static string RoundText(PvpInfoManager cup)

@@ -3229,8 +3229,10 @@ std::vector<WindowRoadRow> WindowRoads()
          {Settled("NewLuckyActivtyDrawWindow.open.1"), "probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1",
           "probe: wheel at rest, texts over one another: none"},
          {}, {"lucky-wheel-unranked"}},
-        // From the beast's road its PvP button opens the cup's door; the door's
-        // ranking, closed, leads back to the door, as the road's PvP button would.
+        // From the beast's road its PvP button opens the cup's door, which says
+        // the player's place after its caption; the door's ranking comes to rest
+        // with its PvP list drawn and, closed, leads back to the door, as the
+        // road's PvP button would.
         {"TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor",
          TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 390) +
              TapAt("MissionChapterWindow.settled.1", 20, 114, 295) + TapAt("MissionJoinWindow.settled.1", 20, 170, 220) +
@@ -3239,7 +3241,9 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n", "PvpCupEntryWindow.settled.2",
          {Settled("MissionWindow.open.1"), Settled("MissionChapterWindow.open.1"), Settled("MissionJoinWindow.open.1"),
           Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
-          Settled("PvpCupEntryWindow.open.2")}},
+          Settled("PvpCupEntryWindow.open.2"), "probe: shown OwnRank \"My rank: Not ranked\" in PvpCupEntryWindow.open.1",
+          "probe: shown Label \"PvP\" in RankWindow.open.1", "probe: shown Place \"1\" in RankWindow.open.1",
+          "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"}},
         // The beasts' collection shows its chains again as the ring of beasts: the
         // central one's name and growth under it, the counts above; its forward
         // button goes on to the beast page.

@@ -15,6 +15,7 @@ public class PvpCupEntryWindowTests
         TextTableManager.GetInstance().SetText(PvpCupEntryWindow.NotOpenKey, "not open");
         TextTableManager.GetInstance().SetText(PvpCupEntryWindow.PhaseOverKey, "over");
         TextTableManager.GetInstance().SetText(PvpCupEntryWindow.NotRankedKey, "not ranked");
+        TextTableManager.GetInstance().SetText(PvpCupEntryWindow.OwnRankKey, "my rank %1");
     }
 
     [TearDown]
@@ -29,9 +30,10 @@ public class PvpCupEntryWindowTests
         Assert.AreEqual(text, TimeKit.FormatMinutesSeconds(seconds));
     }
 
-    // Place 0 is a player the cup's ranking does not hold.
-    [TestCase(0, "not ranked")]
-    [TestCase(7, "7")]
+    // Place 0 is a player the cup's ranking does not hold; either way the
+    // place stands after its caption.
+    [TestCase(0, "my rank not ranked")]
+    [TestCase(7, "my rank 7")]
     public void TheOwnPlaceReadsInWordsWhenUnranked(int position, string text)
     {
         RankManager.GetInstance().myPositions[PvpCupEntryWindow.CupRankKind] = position;

@@ -66,7 +66,9 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = Windows;
 
-        windows.OpenWindow<RankWindow>();
+        // On no tab, as a ranking opened with its own rows (the lucky
+        // ticker's) is: the rows shown are the run's.
+        windows.OpenWindowWithCallback<RankWindow>(delegate(RankWindow w) { w.firstTab = 0; });
         yield return StartCoroutine(Until(() => Shown<RankWindow>() && Free(), 5f));
         RankWindow ranking = windows.FindWindow<RankWindow>();
         if (ranking == null || ranking.rankList == null) { Check(false, "the ranking window opens"); Finish(); yield break; }

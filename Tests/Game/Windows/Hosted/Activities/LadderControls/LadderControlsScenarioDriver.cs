@@ -161,8 +161,8 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
         yield return new WaitForSeconds(0.5f);
 
         // The ranking window's ladder page: one row per record, the medal
-        // by the record's own rank.
-        windows.OpenWindow<RankWindow>();
+        // by the record's own rank. Opened as the ladder opens it, on no tab.
+        windows.OpenWindowWithCallback<RankWindow>(delegate(RankWindow w) { w.firstTab = 0; });
         yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() != null && windows.FindWindow<RankWindow>().IsOpen && Free(), 5f));
         RankWindow ranks = windows.FindWindow<RankWindow>();
         Check(ranks != null, "the ranking window opens");

@@ -4,7 +4,7 @@
 // window's ladder page on the ladder ranking reply, and its battles button
 // lists the player's battles. A list with an opponent outside the grid, a
 // ranking record without a rank or a battle record cut short is logged and
-// changes nothing. It logs one line per check and a summary.
+// changes nothing; a ladder ranking nobody is in says so in words. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using System.Text;
@@ -86,6 +86,16 @@ public class LadderListsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Open<RankWindow>() != null && logged.ToString().Contains("ladder ranking unreadable") && Free(), 8f));
         ranks = Open<RankWindow>();
         Check(ranks != null && ranks.ladderList.records.Count == 0 && Free(), "a ranking record without a rank is logged and lists nothing");
+        if (ranks != null) ranks.CloseWindow();
+        yield return StartCoroutine(Until(() => Open<RankWindow>() == null, 5f));
+        // A ladder ranking nobody is in yet says so where its rows would be.
+        ladder.OpenRanking();
+        yield return StartCoroutine(Until(() => Open<RankWindow>() != null && Open<RankWindow>().ladderPage.activeSelf && !Open<RankWindow>().Settling && Free(), 8f));
+        ranks = Open<RankWindow>();
+        GameObject none = ranks == null ? null : ranks.emptyRankingMarker;
+        UITextLabel noneLabel = none == null ? null : none.GetComponent<UITextLabel>();
+        Check(ranks != null && ranks.ladderList.records.Count == 0 && none != null && none.activeInHierarchy && noneLabel.text == "No one is ranked yet."
+            && !ranks.rankPage.activeSelf, "an empty ladder ranking reads: " + (noneLabel == null ? "(no words)" : noneLabel.text + (none.activeInHierarchy ? "" : " (hidden)")));
         if (ranks != null) ranks.CloseWindow();
         yield return StartCoroutine(Until(() => Open<RankWindow>() == null, 5f));
         PortRegistry.get_Instance().GetPort<LadderRecordPort>().Access(ladder.ShowRecords);

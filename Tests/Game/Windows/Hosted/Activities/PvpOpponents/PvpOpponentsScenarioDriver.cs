@@ -2,7 +2,8 @@
 // their prefabs: an entry's looks by the arena's test, mode and the
 // opponent's flag, its tap opening the opponent's information; the page
 // buttons' arrows and the opponent shown with its beast and its squad in
-// the ten places. It logs one line per check and a summary.
+// the ten places; with no opponent offered the page shows none of an
+// opponent's fields. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -151,6 +152,23 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         Tap(arena.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, 5f));
         Check(windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, "the close button closes the arena");
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null && Free(), 5f));
+
+        // No opponent offered: the page shows none of an opponent's fields,
+        // neither before a page is chosen nor on a page nobody fills.
+        pvp.SetOpponents(new List<PvpOppInfo>());
+        windows.OpenWindow<PvpWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() != null && windows.FindWindow<PvpWindow>().IsOpen && Free(), 5f));
+        arena = windows.FindWindow<PvpWindow>();
+        if (arena == null) { Check(false, "the arena opens without opponents"); Finish(); yield break; }
+        view = arena.opponentView;
+        Check(!view.infoView.gameObject.activeInHierarchy && !view.infoView.vipBadge.gameObject.activeInHierarchy && view.shown == 0,
+            "without opponents the page shows no opponent's caption or badge");
+        Tap(arena.transform.Find("Content/Pages/1").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => view.shown == 1 && Free(), 5f));
+        Check(!view.infoView.gameObject.activeInHierarchy, "a page nobody fills stays empty");
+        Tap(arena.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(1f);
         Finish();
     }

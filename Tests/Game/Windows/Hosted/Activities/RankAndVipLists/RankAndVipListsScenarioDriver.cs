@@ -24,12 +24,23 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
 
-        // A ranking of five, the player fourth.
+        // Opened by no tab's opener, the window reads whole on its first
+        // tab: it stays settling until that tab's list is drawn.
         windows.OpenWindow<RankWindow>();
-        yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() != null && windows.FindWindow<RankWindow>().IsOpen && Free(), 5f));
+        yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() != null && windows.FindWindow<RankWindow>().IsOpen
+            && windows.FindWindow<RankWindow>().begun && !windows.FindWindow<RankWindow>().Settling && Free(), 8f));
         RankWindow ranking = windows.FindWindow<RankWindow>();
         Check(ranking != null && ranking.rankList != null, "the ranking window opens with its ranking list");
         if (ranking == null || ranking.rankList == null) { Finish(); yield break; }
+        RankList shownList = ranking.rankList;
+        yield return StartCoroutine(Until(() => shownList.items != null && shownList.items.Count == 1 && shownList.items[0] != null, 3f));
+        RankRowView firstRow = ranking.rankList.items != null && ranking.rankList.items.Count == 1 && ranking.rankList.items[0] != null
+            ? ranking.rankList.items[0].GetComponent<RankRowView>() : null;
+        Check(ranking.rankPage.activeSelf && ranking.shownKind == 1 && ranking.loadedTab == 0 && firstRow != null && firstRow.cellLabels[1].text == "Ola"
+            && ranking.ownRankLabel.text == "Outside the top 100",
+            "opened without a tab it shows the first tab's list: " + (firstRow == null ? "no row of " + (shownList.records == null ? "no records" : shownList.records.Count + " records") + " kind " + ranking.shownKind : firstRow.cellLabels[1].text + " " + ranking.ownRankLabel.text));
+
+        // A ranking of five, the player fourth.
         ranking.ShowRankPage(1, new List<RankItemKind1> { Row("Alda", 900), Row("Brin", 800), Row("Cato", 700), Row("tester", 600), Row("Dove", 500) }, 4);
         RankList list = ranking.rankList;
         yield return StartCoroutine(Until(() => list.items != null && list.items.Count == 5 && list.items[4] != null, 3f));
