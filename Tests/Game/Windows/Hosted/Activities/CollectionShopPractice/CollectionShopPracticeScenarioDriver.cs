@@ -45,7 +45,7 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<MeritShopWindow>()) && Row(w, DustSid) != null, Patience)) yield return step;
         if (!Settled(w)) { Check(false, "the merit shop opened"); yield break; }
         GoodsShopRow dust = Row(w, DustSid), crystal = Row(w, CrystalSid);
-        Check(dust != null && crystal != null && dust.priceLabel.text == "30" && crystal.priceLabel.text == "500" && dust.nameLabel.text.EndsWith("Star dust"),
+        Check(dust != null && crystal != null && dust.priceLabel.text == "30" && crystal.priceLabel.text == "500" && dust.nameLabel.text.EndsWith("Star Dust"),
             "the merit shop lists its two goods at their prices: " + (dust == null ? "none" : dust.priceLabel.text + " " + dust.nameLabel.text));
         Check(w.goodsList.mode == 4 && w.meritLabel.text == "0", "the list is the merit shop's and the merit held reads 0: " + w.meritLabel.text);
 
