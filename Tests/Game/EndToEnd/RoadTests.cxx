@@ -10309,8 +10309,8 @@ std::vector<WindowRoadRow> WalkRoads()
         // The rotating shops over the shop; their goods row opens its buy
         // window, closed by its close; the shops' cross closes them.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
-        {"TavrekGoods", "Panel1", 160, 150, "TavrekBuyWindow", 220, 340, true},
-        {"TavrekClose", "Panel1", 285, 68, "TavrekShopWindow", -3, -3, true},
+        {"TavrekGoods", "Panel1", 160, 210, "TavrekBuyWindow", 220, 340, true},
+        {"TavrekClose", "Panel1", 285, 122, "TavrekShopWindow", -3, -3, true},
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window

@@ -53,7 +53,8 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         Tap(dust);
         PropAttrWindow detail = null;
         foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindPopup<PropAttrWindow>()), Patience)) yield return step;
-        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71150, "the dust's row opened the detail of its item");
+        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71154 && detail.nameLabel.text.EndsWith("Star Dust"),
+            "the dust's row opened the detail of the dust it sells: " + (detail == null || detail.prop == null ? "none" : detail.prop.sid + " " + detail.nameLabel.text));
         if (detail == null) yield break;
         TapPath(detail, "Content/Tap");
         foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
