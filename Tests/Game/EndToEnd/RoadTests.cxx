@@ -4708,7 +4708,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // The merit shop from the cup's door, with the merit the role holds. The
         // first visit buys one star dust (30 merit) by the row's buy, the box's
         // buy and the told purchase's OK; the second finds the merit left, and the
-        // star crystal (500) refused in words by the box, which its close leaves.
+        // radiant stone (500) refused in words by the box, which its close leaves.
         // The role keeps the merit left and the dust.
         {.name = "TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit",
          .timeline = TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +

@@ -89,7 +89,7 @@ public class ServeStateTests
             Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED shop_buy merit 20 short").Count, server.Output);
             Assert.AreEqual(before, server.RecordText(Uid));
             CollectionAssert.Contains(TestWorld.Lines(), "You do not have enough merit.");
-            Assert.AreEqual(new[] { 10, 1 }, new[] { s.Me.meritPoints, StorageManager.GetInstance().GetPropCount(71150) });
+            Assert.AreEqual(new[] { 10, 1 }, new[] { s.Me.meritPoints, StorageManager.GetInstance().GetPropCount(71154) });
         }
     }
 

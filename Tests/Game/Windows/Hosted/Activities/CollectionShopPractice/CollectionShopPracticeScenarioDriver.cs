@@ -14,7 +14,7 @@ using NuvraEngine;
 
 public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
 {
-    // The goods table's merit shop goods: star dust at 30, star crystal at 500.
+    // The goods table's merit shop goods: star dust at 30, a radiant stone at 500.
     public const int DustSid = 501, CrystalSid = 502;
 
     private static GoodsShopRow Row(MeritShopWindow w, int sid)
