@@ -97,6 +97,13 @@ public class LoginWindowsDriver : MonoBehaviour
                 if (x - half < -320f || x + half > 320f) outside.Add(t.name + " at " + x);
             }
             Check(outside.Count == 0, n + " servers: every item stands on the screen: " + Join(outside));
+            if (n == 8)
+            {
+                // The chosen server and the list read apart by their captions.
+                string current = list.transform.Find("Content/CurrentCaption").GetComponent<UITextLabel>().text;
+                string all = list.transform.Find("Content/ListCaption").GetComponent<UITextLabel>().text;
+                Check(current == "The server you enter" && all == "All servers", "the two groups are captioned: " + current + " / " + all);
+            }
             if (n == 9)
             {
                 ServerSelectItem third = grid.GetChild(2).GetComponent<ServerSelectItem>();
