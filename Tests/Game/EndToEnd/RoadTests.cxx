@@ -2995,12 +2995,12 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("MessageWindow.gone.2", 30, 295, 20),
          .rules = "{new_role_with, #{star_soul_hunt => #{level => 1, exp => 0, points => 100}}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Starlit stone\" in BuyWindow.open.1",
-          "probe: shown Text \"Bought Starlit stone x1.\" in MessageWindow.open.1",
+         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1",
           "probe: shown Text \"You have too few star soul points for that.\" in MessageWindow.open.2"},
          .commands = {{"shop_buy", 1}}, .served = {"STAR POINTS 100 - 40"}, .kept = {"points => 60", "{503,1}"},
-         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Starlit stone | x1 | Price 40 | - | Buy on",
-           "02 [ff8a1f]Starlit radiance | x1 | Price 900 | - | Buy on"}}}},
+         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Price 40 | - | Buy on",
+           "02 [ff8a1f]Radiant Stone | x1 | Price 900 | - | Buy on"}}}},
         // A worn star soul of no experience opens its strengthening from its
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
