@@ -101,8 +101,19 @@ public class LevelInfoSelectWindow : WindowBase
     {
         int page = StartPage(ChannelPreset(), GameRandom.Range, pager == null ? 0 : pager.EntryCount());
         if (pager != null) pager.ScrollToPage(page);
+        if (selectedId <= 0) AskForAPick();
         Log.Info("level choice: opened on page " + page);
         MaskWindow.Unlock();
+    }
+
+    // Until an entry is picked, the place of its name asks for one and its
+    // frame and icon stay hidden: an empty frame would read as a thing missing.
+    private void AskForAPick()
+    {
+        SetAlpha(picture, 0f);
+        SetAlpha(icon, 0f);
+        SetAlpha(fadeWidget, 0f);
+        if (nameLabel != null) nameLabel.text = TextTableManager.GetInstance().GetText(PickFirstKey);
     }
 
     // Opening this window plays no sound.

@@ -164,8 +164,8 @@ ChannelStandIn::ChannelStandIn(HttpFixture::Server& server, std::string path) : 
     m_Server.serve("GET", kAvatarPath, avatar);
     HttpFixture::Reply forum;
     forum.contentType = "text/html; charset=utf-8";
-    forum.body = "<html><head><title>游戏论坛</title><script>document.title='x'</script></head>"
-                 "<body><p>欢迎来到论坛</p></body></html>";
+    forum.body = "<html><head><title>Forum</title><script>document.title='Changed by a script'</script></head>"
+                 "<body><p>Welcome to the local server's forum.</p></body></html>";
     m_Server.serve("GET", kForumPath, forum);
 }
 

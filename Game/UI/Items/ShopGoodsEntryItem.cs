@@ -1,10 +1,23 @@
-// One goods of a refreshable shop tab: its name; a tap opens the goods'
-// buy window for the tab's shop, and a purchase there shows the row and
-// its view's balances anew.
+// One goods of a refreshable shop tab: the picture of what it gives in its
+// quality's frame, its name, what one purchase brings, its price by its
+// currency's mark and, for goods with a limit, the purchases made against
+// it. A tap opens the goods' buy window for the tab's shop, and a purchase
+// there shows the row and its view's balances anew. Every widget may be
+// missing on a row variant; a missing one is skipped.
 using System;
+using System.Globalization;
+using NuvraEngine;
 
 public class ShopGoodsEntryItem : ItemControl
 {
+    public UITextureImage iconTexture;
+    public UIAtlasSprite qualityFrame;
+    public UITextLabel countLabel;
+    public UIAtlasSprite currencyIcon;
+    public UITextLabel priceLabel;
+    public GameObject limitLine;
+    public UITextLabel limitLabel;
+
     [NonSerialized] public Goods goods;
     [NonSerialized] public Action refreshCallback;
     [NonSerialized] public int tab;
@@ -14,8 +27,57 @@ public class ShopGoodsEntryItem : ItemControl
         goods = value;
         refreshCallback = refresh;
         tab = shopTab;
-        ShowName(value == null ? "" : value.GetName());
+        GoodsSample sample = value == null ? null : value.GetSample();
+        ShowName(sample == null ? "" : sample.name);
+        if (sample == null) return;
+        if (qualityFrame != null) qualityFrame.spriteName = FrameSprite(sample.goodsType, sample.itemSid);
+        ShowIcon(sample.iconId);
+        if (countLabel != null) countLabel.text = TavrekBuyWindow.CountPrefix + Number(sample.itemCount);
+        string sprite = TavrekBuyWindow.CurrencySprite(sample.costType, sample.number8);
+        if (currencyIcon != null)
+        {
+            currencyIcon.gameObject.SetActive(sprite != null);
+            if (sprite != null) currencyIcon.spriteName = sprite;
+        }
+        if (priceLabel != null) priceLabel.text = Number(TavrekBuyWindow.ShownPrice(sample.unitPrice, sample.markValue));
+        int limit = value.GetBuyLimit();
+        if (limitLine != null) limitLine.SetActive(limit > 0);
+        if (limitLabel != null) limitLabel.text = limit > 0 ? GoodsShopRow.LimitText(value.boughtCount, limit) : "";
     }
+
+    // The frame of what the goods give: a card's back, else the frame of
+    // the prop's or the equipment's quality (the lowest for anything else).
+    public static string FrameSprite(int goodsType, int itemSid)
+    {
+        switch (goodsType)
+        {
+            case TavrekBuyWindow.CardGoods:
+            {
+                CardSampleManager cards = CardSampleManager.GetInstance();
+                return QualityManager.GetQualityBackSprite(cards.IsRowMissing(itemSid) ? 1 : cards.GetSample(itemSid).quality);
+            }
+            case TavrekBuyWindow.EquipGoods:
+            {
+                EquipSampleManager equips = EquipSampleManager.GetInstance();
+                return QualityManager.GetQualityFrameSprite(equips.IsRowMissing(itemSid) ? 1 : equips.GetSample(itemSid).quality);
+            }
+            case TavrekBuyWindow.PropGoods:
+            {
+                PropSampleManager props = PropSampleManager.GetInstance();
+                return QualityManager.GetQualityFrameSprite(props.IsRowMissing(itemSid) ? 1 : props.GetSample(itemSid).quality);
+            }
+            default:
+                return QualityManager.GetQualityFrameSprite(1);
+        }
+    }
+
+    private void ShowIcon(int iconId)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (iconTexture != null && resources != null) resources.LoadBundle(TavrekBuyWindow.IconPrefix + Number(iconId), iconTexture);
+    }
+
+    private static string Number(int n) { return n.ToString(CultureInfo.InvariantCulture); }
 
     public void Refresh()
     {

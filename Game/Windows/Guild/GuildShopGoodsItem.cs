@@ -8,7 +8,9 @@ using NuvraEngine;
 public class GuildShopGoodsItem : ButtonBase
 {
     public const string PriceTextKey = "guild_goods_price";
-    public const string ShortPricePrefix = "$";
+    // The short price stands after its caption, which names the
+    // contribution it is paid in: its mark is only the space between them.
+    public const string ShortPricePrefix = " ";
     public const string BalanceSeparator = "/";
 
     [NonSerialized] public GuildGoods goods;

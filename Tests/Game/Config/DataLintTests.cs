@@ -126,7 +126,8 @@ public class DataLintTests
 
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
-    // bundle the game lacks.
+    // bundle the game lacks. And the row shows what it gives: its picture is
+    // its prop's, and a name that is a prop's name is its own prop's.
     [Test]
     public void GoodsOfAPropAreDrawnAsAThing()
     {
@@ -138,8 +139,12 @@ public class DataLintTests
             string[] f = line.Trim().Split(' ');
             if (f.Length == 2 && !f[0].StartsWith("#")) pictures[f[0]] = f[1];
         }
+        PropSampleManager props = PropSampleManager.GetInstance();
+        Dictionary<string, int> propOfName = new Dictionary<string, int>(StringComparer.OrdinalIgnoreCase);
+        foreach (int sid in props.GetAllSids()) propOfName[props.GetSample(sid).name] = sid;
         GoodsSampleManager goods = GoodsSampleManager.GetInstance();
         List<string> wrong = new List<string>();
+        List<string> other = new List<string>();
         foreach (int id in goods.GetAllSids())
         {
             GoodsSample g = goods.GetSample(id);
@@ -147,8 +152,13 @@ public class DataLintTests
             string picture;
             if (!pictures.TryGetValue("icon/" + g.iconId, out picture) || !picture.StartsWith("item_icon_"))
                 wrong.Add(id + " " + g.name + " icon/" + g.iconId + " " + (picture ?? "none"));
+            PropSample prop = props.IsRowMissing(g.itemSid) ? null : props.GetSample(g.itemSid);
+            int named;
+            if (prop == null || prop.iconId != g.iconId || (propOfName.TryGetValue(g.name, out named) && named != g.itemSid))
+                other.Add(id + " " + g.name + " icon " + g.iconId + " gives " + g.itemSid + " " + (prop == null ? "no prop" : prop.name + " icon " + prop.iconId));
         }
         Assert.IsEmpty(wrong, "goods of a prop drawn as no thing");
+        Assert.IsEmpty(other, "goods of a prop drawn as another thing than they give");
     }
 
     [Test]

@@ -2995,12 +2995,12 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("MessageWindow.gone.2", 30, 295, 20),
          .rules = "{new_role_with, #{star_soul_hunt => #{level => 1, exp => 0, points => 100}}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Starlit stone\" in BuyWindow.open.1",
-          "probe: shown Text \"Bought Starlit stone x1.\" in MessageWindow.open.1",
+         .shown = {Settled("BuyWindow.open.1"), "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1",
           "probe: shown Text \"You have too few star soul points for that.\" in MessageWindow.open.2"},
          .commands = {{"shop_buy", 1}}, .served = {"STAR POINTS 100 - 40"}, .kept = {"points => 60", "{503,1}"},
-         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Starlit stone | x1 | Price 40 | - | Buy on",
-           "02 [ff8a1f]Starlit radiance | x1 | Price 900 | - | Buy on"}}}},
+         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Price 40 | - | Buy on",
+           "02 [ff8a1f]Radiant Stone | x1 | Price 900 | - | Buy on"}}}},
         // A worn star soul of no experience opens its strengthening from its
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
@@ -4712,7 +4712,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // The merit shop from the cup's door, with the merit the role holds. The
         // first visit buys one star dust (30 merit) by the row's buy, the box's
         // buy and the told purchase's OK; the second finds the merit left, and the
-        // star crystal (500) refused in words by the box, which its close leaves.
+        // radiant stone (500) refused in words by the box, which its close leaves.
         // The role keeps the merit left and the dust.
         {.name = "TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit",
          .timeline = TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
@@ -4721,11 +4721,11 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{new_role_with, #{merit => 120}}.\n",
          .end = "",
-         .shown = {"probe: shown Merit \"120\" in MeritShopWindow.open.1", "Star dust\" in MeritShopWindow.open.1",
-          "probe: shown Name \"Star dust\" in BuyWindow.open.1", "probe: shown Price \"30\" in BuyWindow.open.1",
-          "probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1", "probe: shown Merit \"90\" in MeritShopWindow.open.2",
+         .shown = {"probe: shown Merit \"120\" in MeritShopWindow.open.1", "Star Dust\" in MeritShopWindow.open.1",
+          "probe: shown Name \"Star Dust\" in BuyWindow.open.1", "probe: shown Price \"30\" in BuyWindow.open.1",
+          "probe: shown Text \"Bought Star Dust x1.\" in MessageWindow.open.1", "probe: shown Merit \"90\" in MeritShopWindow.open.2",
           "probe: shown Price \"500\" in BuyWindow.open.2", "probe: shown Text \"Not enough merit.\" in MessageWindow.open.2"},
-         .commands = {{"shop_buy", 1}}, .kept = {"merit => 90", "sid => 71150"},
+         .commands = {{"shop_buy", 1}}, .kept = {"merit => 90", "sid => 71154"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
           {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
@@ -10313,8 +10313,8 @@ std::vector<WindowRoadRow> WalkRoads()
         // The rotating shops over the shop; their goods row opens its buy
         // window, closed by its close; the shops' cross closes them.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
-        {"TavrekGoods", "Panel1", 160, 150, "TavrekBuyWindow", 220, 340, true},
-        {"TavrekClose", "Panel1", 285, 68, "TavrekShopWindow", -3, -3, true},
+        {"TavrekGoods", "Panel1", 160, 210, "TavrekBuyWindow", 220, 340, true},
+        {"TavrekClose", "Panel1", 285, 122, "TavrekShopWindow", -3, -3, true},
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window

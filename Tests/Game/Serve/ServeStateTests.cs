@@ -79,7 +79,7 @@ public class ServeStateTests
             ServeSession.Port<BuyCountPort>().Access(501, 1, delegate { got++; });
             s.Pump(delegate { return got == 1 && s.Me.meritPoints == 10; }, "the purchase and the merit's push");
             Assert.AreEqual("10", Field(server, "merit"));
-            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71150));
+            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71154));
 
             string before = server.RecordText(Uid);
             int served = s.Served;
@@ -89,7 +89,7 @@ public class ServeStateTests
             Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED shop_buy merit 20 short").Count, server.Output);
             Assert.AreEqual(before, server.RecordText(Uid));
             CollectionAssert.Contains(TestWorld.Lines(), "You do not have enough merit.");
-            Assert.AreEqual(new[] { 10, 1 }, new[] { s.Me.meritPoints, StorageManager.GetInstance().GetPropCount(71150) });
+            Assert.AreEqual(new[] { 10, 1 }, new[] { s.Me.meritPoints, StorageManager.GetInstance().GetPropCount(71154) });
         }
     }
 

@@ -107,7 +107,7 @@ TEST_F(AccountCentrePages, AForumAddressAddsTheForumAndItsPageShowsTheTitleOnly)
     EXPECT_EQ(hud(), "加载中....");
     EXPECT_EQ(plat::ProgressHud::hostView(), web->view()) << "the loading box is over the page";
     ASSERT_TRUE(until([&] { return !web->webView()->isLoading(); }));
-    EXPECT_EQ(web->webView()->shownText(), "游戏论坛") << "the title, and no script changed it";
+    EXPECT_EQ(web->webView()->shownText(), "Forum") << "the title, and no script changed it";
     EXPECT_EQ(hud(), "");
     web->backButtonTaped();
     wait(0.4);

@@ -725,6 +725,15 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         return (home.shopGoodsGrid.leftArrow.activeSelf ? "<" : "-") + (home.shopGoodsGrid.rightArrow.activeSelf ? ">" : "-");
     }
 
+    // The word a goods' short price stands after: the contribution it is
+    // paid in, never a money mark.
+    private static string ShortCaption(Component goods)
+    {
+        Transform t = goods == null ? null : goods.transform.Find("ShortCaption");
+        UITextLabel label = t == null ? null : t.GetComponent<UITextLabel>();
+        return label == null ? "none" : label.text;
+    }
+
     // The guild's goods a page each: the arrows step through them, the last
     // page's goods opens its details, and the goods list shows them all with
     // the member's contribution alone.
@@ -732,7 +741,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
     {
         GuildShopGoodsItem first = null;
         foreach (object step in UntilInPlace(() => (first = GoodsOnPage(home, 1)) != null && first.goods != null && Free(), Patience)) yield return step;
-        Check(first != null && first.nameLabel.text == "Breakthrough Stone x2" && first.priceShortLabel.text == "$50"
+        Check(first != null && first.nameLabel.text == "Breakthrough Stone x2" && first.priceShortLabel.text == " 50" && ShortCaption(first) == "Contribution"
             && first.priceLabel.text == "Price: 50 contribution" && first.balanceLabel.text == "0/50" && Arrows(home) == "->",
             "the shop's first goods page shows its prop, count, price and the contribution held, with only the right arrow: "
             + (first == null ? "no goods under " + CellNames(home) : first.nameLabel.text + " " + first.balanceLabel.text + " " + Arrows(home)));
@@ -750,7 +759,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/ShopPanel/goodsRight");
         GuildShopGoodsItem third = null;
         foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 2 && (third = GoodsOnPage(home, 3)) != null && third.goods != null && Free(), Patience)) yield return step;
-        Check(third != null && third.nameLabel.text == "Brann" && third.priceShortLabel.text == "$300" && Arrows(home) == "<-",
+        Check(third != null && third.nameLabel.text == "Brann" && third.priceShortLabel.text == " 300" && Arrows(home) == "<-",
             "the last page shows the card and no right arrow: " + (third == null ? "none" : third.nameLabel.text + " " + Arrows(home)));
         TapPath(home, "Content/ShopPanel/GoodsGrid/" + GameUtil.FormatNumber(3) + "/goodsItem");
         PropAttrWindow detail = null;
@@ -768,7 +777,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => (list = Windows.FindPopup<GuildPrizePanelWindow>()) != null && Settled(list)
             && list.list.items != null && list.list.items.FindAll(i => i != null).Count == 3, Patience)) yield return step;
         GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
-        Check(row != null && row.priceShortLabel.text == "$50" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
+        Check(row != null && row.priceShortLabel.text == " 50" && ShortCaption(row) == "Contribution" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
             "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
         List<string> goodsPictures = new List<string>();

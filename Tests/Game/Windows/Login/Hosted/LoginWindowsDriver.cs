@@ -88,6 +88,22 @@ public class LoginWindowsDriver : MonoBehaviour
             }
             Check(grid.childCount == n && names[n - 1] == "server" + n + "=Server " + n, n + " servers: one item each, in order: " + Join(names));
             Check(list.scrollHint.activeSelf == (n > 8), n + " servers: the scroll hint " + (n > 8 ? "shows" : "stays hidden"));
+            // Both columns stand whole on the screen, 640 across.
+            List<string> outside = new List<string>();
+            float gridX = grid.localPosition.x + grid.parent.localPosition.x;
+            foreach (Transform t in grid)
+            {
+                float half = t.GetComponent<UIAtlasSprite>().width * 0.5f, x = gridX + t.localPosition.x;
+                if (x - half < -320f || x + half > 320f) outside.Add(t.name + " at " + x);
+            }
+            Check(outside.Count == 0, n + " servers: every item stands on the screen: " + Join(outside));
+            if (n == 8)
+            {
+                // The chosen server and the list read apart by their captions.
+                string current = list.transform.Find("Content/CurrentCaption").GetComponent<UITextLabel>().text;
+                string all = list.transform.Find("Content/ListCaption").GetComponent<UITextLabel>().text;
+                Check(current == "The server you enter" && all == "All servers", "the two groups are captioned: " + current + " / " + all);
+            }
             if (n == 9)
             {
                 ServerSelectItem third = grid.GetChild(2).GetComponent<ServerSelectItem>();

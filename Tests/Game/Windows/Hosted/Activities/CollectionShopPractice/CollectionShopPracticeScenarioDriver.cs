@@ -14,7 +14,7 @@ using NuvraEngine;
 
 public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
 {
-    // The goods table's merit shop goods: star dust at 30, star crystal at 500.
+    // The goods table's merit shop goods: star dust at 30, a radiant stone at 500.
     public const int DustSid = 501, CrystalSid = 502;
 
     private static GoodsShopRow Row(MeritShopWindow w, int sid)
@@ -45,7 +45,7 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<MeritShopWindow>()) && Row(w, DustSid) != null, Patience)) yield return step;
         if (!Settled(w)) { Check(false, "the merit shop opened"); yield break; }
         GoodsShopRow dust = Row(w, DustSid), crystal = Row(w, CrystalSid);
-        Check(dust != null && crystal != null && dust.priceLabel.text == "30" && crystal.priceLabel.text == "500" && dust.nameLabel.text.EndsWith("Star dust"),
+        Check(dust != null && crystal != null && dust.priceLabel.text == "30" && crystal.priceLabel.text == "500" && dust.nameLabel.text.EndsWith("Star Dust"),
             "the merit shop lists its two goods at their prices: " + (dust == null ? "none" : dust.priceLabel.text + " " + dust.nameLabel.text));
         Check(w.goodsList.mode == 4 && w.meritLabel.text == "0", "the list is the merit shop's and the merit held reads 0: " + w.meritLabel.text);
 
@@ -53,7 +53,8 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         Tap(dust);
         PropAttrWindow detail = null;
         foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindPopup<PropAttrWindow>()), Patience)) yield return step;
-        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71150, "the dust's row opened the detail of its item");
+        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71154 && detail.nameLabel.text.EndsWith("Star Dust"),
+            "the dust's row opened the detail of the dust it sells: " + (detail == null || detail.prop == null ? "none" : detail.prop.sid + " " + detail.nameLabel.text));
         if (detail == null) yield break;
         TapPath(detail, "Content/Tap");
         foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;

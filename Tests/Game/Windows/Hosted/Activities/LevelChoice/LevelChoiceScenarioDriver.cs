@@ -27,6 +27,14 @@ public class LevelChoiceScenarioDriver : ServedMenuDriver
         float offset = choice.pager.panel.clipOffset.x;
         Check(offset >= 100f && offset <= 1100f && offset % 100f == 0f && choice.GetSelectedId() == 0,
               "the row opens on a page from 1 to 11, nothing picked: " + offset);
+        // Before a pick the row reads by its realms' names and the place of
+        // the entry's name asks for one, with no empty frame below the row.
+        string[] rowNames = new string[3];
+        for (int i = 0; i < 3; i++)
+            rowNames[i] = choice.transform.Find("Content/Row/" + (i + 1) + "/Label").GetComponent<UITextLabel>().text;
+        Check(string.Join(",", rowNames) == "Forest,Desert,Tower", "each entry of the row stands over its realm's name: " + string.Join(",", rowNames));
+        Check(choice.nameLabel.text == "Tap a realm in the row first." && choice.fadeWidget.alpha == 0f && choice.icon.alpha == 0f,
+              "nothing picked: the name's place asks for a pick and the frame and icon wait: " + choice.nameLabel.text);
 
         // Nothing picked yet: confirm opens nothing and says why.
         TapPath(choice, "Content/confirm");
