@@ -274,11 +274,29 @@ namespace LogAssertDetail
     }
 }
 
+namespace
+{
+    std::atomic<ProcessEndObserver> s_ProcessEndObserver { nullptr };
+    static_assert(std::atomic<ProcessEndObserver>::is_always_lock_free, "the observer is read in a signal handler");
+}
+
+void SetProcessEndObserver(ProcessEndObserver observer)
+{
+    s_ProcessEndObserver.store(observer);
+}
+
+void TellProcessEndObserver(int signalNumber)
+{
+    if (ProcessEndObserver observer = s_ProcessEndObserver.exchange(nullptr))
+        observer(signalNumber);
+}
+
 void EndProcessAfterFatalFailure()
 {
     if (FILE* out = s_LogOutputStream.load())
         fflush(out);
     fflush(stdout);
     fflush(stderr);
+    TellProcessEndObserver(0);
     _exit(1);
 }
