@@ -50,6 +50,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -156,9 +157,13 @@ public:
         s_Active = this;
         static const bool registered = std::atexit(ExitDuringTheRoad) == 0;
         (void)registered;
-        SetProcessEndObserver(EndedInThePlayer);
-        if (__sanitizer_set_death_callback != nullptr)
-            __sanitizer_set_death_callback(EndedBySanitizer);
+        if (pipe2(m_Relay, O_CLOEXEC) == 0 && pipe2(m_Reply, O_CLOEXEC) == 0)
+        {
+            m_Reporter = std::thread([this] { ReportWhenTold(); });
+            SetProcessEndObserver(EndedInThePlayer);
+            if (__sanitizer_set_death_callback != nullptr)
+                __sanitizer_set_death_callback(EndedBySanitizer);
+        }
         m_Thread = std::thread([this] { Watch(); });
     }
 
@@ -167,6 +172,14 @@ public:
         SetProcessEndObserver(nullptr);
         if (__sanitizer_set_death_callback != nullptr)
             __sanitizer_set_death_callback(nullptr);
+        if (m_Reporter.joinable())
+        {
+            Relay(kStopReporting);
+            m_Reporter.join();
+        }
+        for (int fd : {m_Relay[0], m_Relay[1], m_Reply[0], m_Reply[1]})
+            if (fd >= 0)
+                close(fd);
         s_Active = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
@@ -243,10 +256,7 @@ private:
             watch->Report("the player ended the process after a fatal failure");
             return;
         }
-        const char* name = sigdescr_np(signalNumber);
-        char number[16];
-        watch->ReportFromSignal("the player ended by signal ", FormatNumber(signalNumber, number), " (",
-                                name != nullptr ? name : "unknown signal", ")");
+        watch->Relay(signalNumber);
     }
 
     // The sanitizer wrote its report on the standard error and ends the
@@ -256,12 +266,54 @@ private:
         RoadWatch* watch = s_Active;
         s_Active = nullptr;
         if (watch != nullptr)
-            watch->ReportFromSignal("the player ended by the sanitizer's report", "", "", "", "");
+            watch->Relay(kSanitizerReport);
     }
 
-    // The report as Report makes it, with async-signal-safe calls only: the
-    // heap may be the very thing that failed (its check aborts), and a lock
-    // another thread holds is never waited on. The run and the output are
+    static constexpr int kStopReporting = -1;
+    static constexpr int kSanitizerReport = -2;
+
+    // Hands the end to the reporting thread and waits until it has said
+    // it (five minutes at most). A fault's handler runs on the runtime's
+    // small signal stack, which the report would overrun in a sanitizer
+    // build: it runs on a thread of its own, on that thread's stack.
+    void Relay(int what)
+    {
+        if (write(m_Relay[1], &what, sizeof what) != static_cast<ssize_t>(sizeof what) || what == kStopReporting)
+            return;
+        struct pollfd reply = {m_Reply[0], POLLIN, 0};
+        while (poll(&reply, 1, 300 * 1000) < 0 && errno == EINTR)
+        {
+        }
+    }
+
+    // The reporting thread: waits for an end to say, says it and answers.
+    void ReportWhenTold()
+    {
+        int what = kStopReporting;
+        ssize_t got = -1;
+        while ((got = read(m_Relay[0], &what, sizeof what)) < 0 && errno == EINTR)
+        {
+        }
+        if (got != static_cast<ssize_t>(sizeof what) || what == kStopReporting)
+            return;
+        if (what == kSanitizerReport)
+            ReportFromSignal("the player ended by the sanitizer's report", "", "", "", "");
+        else
+        {
+            const char* name = sigdescr_np(what);
+            char number[16];
+            ReportFromSignal("the player ended by signal ", FormatNumber(what, number), " (",
+                             name != nullptr ? name : "unknown signal", ")");
+        }
+        const char done = 1;
+        const ssize_t wrote = write(m_Reply[1], &done, 1);
+        (void)wrote;
+    }
+
+    // The report as Report makes it, on the reporting thread while the
+    // ending thread waits, with async-signal-safe calls only: the heap may
+    // be the very thing that failed (its check aborts), and a lock the
+    // ending thread holds is never waited on. The run and the output are
     // kept by the copying tool and the stacks read by the debugger, each a
     // process of its own.
     void ReportFromSignal(const char* a, const char* b, const char* c, const char* d, const char* e)
@@ -343,8 +395,8 @@ private:
         const pid_t child = vfork();
         if (child == 0)
         {
-            // The handler's mask would stay blocked across the program's
-            // start (the debugger's and the time limit's signals among it).
+            // A signal this thread blocks would stay blocked across the
+            // program's start (the debugger's and the time limit's among them).
             sigset_t none;
             sigemptyset(&none);
             sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -505,6 +557,10 @@ private:
     static RoadWatch* s_Active;
     fs::path m_Root, m_Kept;
     std::string m_RootText, m_KeptText, m_KeptOutputText, m_KeptStacksText, m_PidText;
+    // The end to say, from the player's thread to the reporting one, and
+    // its answer.
+    int m_Relay[2] = {-1, -1}, m_Reply[2] = {-1, -1};
+    std::thread m_Reporter;
     double m_Seconds;
     bool m_StallNamed;
     int m_Stderr = -1;
