@@ -92,8 +92,8 @@ void SetErrorLogStream(FILE* stream);
 // Null (the default) tells no one.
 typedef void (*ProcessEndObserver)(int signalNumber);
 void SetProcessEndObserver(ProcessEndObserver observer);
-// Tells the observer set, if any, and clears it (a second end, inside the
-// observer, tells no one). Async-signal-safe.
+// Tells the observer set, if any, once: an end on another thread while it
+// is told waits for the told end (five minutes at most). Async-signal-safe.
 void TellProcessEndObserver(int signalNumber);
 
 typedef int (*ConsolePrintHook)(int channel, const char* format, va_list args);

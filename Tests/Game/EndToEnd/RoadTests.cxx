@@ -50,7 +50,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -157,7 +156,7 @@ public:
         s_Active = this;
         static const bool registered = std::atexit(ExitDuringTheRoad) == 0;
         (void)registered;
-        if (pipe2(m_Relay, O_CLOEXEC) == 0 && pipe2(m_Reply, O_CLOEXEC) == 0)
+        if (pipe2(m_Relay, O_CLOEXEC) == 0)
         {
             m_Reporter = std::thread([this] { ReportWhenTold(); });
             SetProcessEndObserver(EndedInThePlayer);
@@ -177,7 +176,7 @@ public:
             Relay(kStopReporting);
             m_Reporter.join();
         }
-        for (int fd : {m_Relay[0], m_Relay[1], m_Reply[0], m_Reply[1]})
+        for (int fd : m_Relay)
             if (fd >= 0)
                 close(fd);
         s_Active = nullptr;
@@ -272,21 +271,22 @@ private:
     static constexpr int kStopReporting = -1;
     static constexpr int kSanitizerReport = -2;
 
-    // Hands the end to the reporting thread and waits until it has said
-    // it (five minutes at most). A fault's handler runs on the runtime's
-    // small signal stack, which the report would overrun in a sanitizer
-    // build: it runs on a thread of its own, on that thread's stack.
+    // Hands the end to the reporting thread, which ends the process once it
+    // has said it (this thread waits five minutes at most). A fault's
+    // handler runs on the runtime's small signal stack, which the report
+    // would overrun in a sanitizer build: it runs on a thread of its own.
     void Relay(int what)
     {
         if (write(m_Relay[1], &what, sizeof what) != static_cast<ssize_t>(sizeof what) || what == kStopReporting)
             return;
-        struct pollfd reply = {m_Reply[0], POLLIN, 0};
-        while (poll(&reply, 1, 300 * 1000) < 0 && errno == EINTR)
+        for (int second = 0; second < 300; ++second)
         {
+            struct timespec wait = {1, 0};
+            nanosleep(&wait, nullptr);
         }
     }
 
-    // The reporting thread: waits for an end to say, says it and answers.
+    // The reporting thread: waits for an end to say and says it.
     void ReportWhenTold()
     {
         int what = kStopReporting;
@@ -305,9 +305,9 @@ private:
             ReportFromSignal("the player ended by signal ", FormatNumber(what, number), " (",
                              name != nullptr ? name : "unknown signal", ")");
         }
-        const char done = 1;
-        const ssize_t wrote = write(m_Reply[1], &done, 1);
-        (void)wrote;
+        // Said: the process ends here, as the player's handler would end
+        // it, whatever other threads the failure reaches meanwhile.
+        _exit(1);
     }
 
     // The report as Report makes it, on the reporting thread while the
@@ -557,9 +557,8 @@ private:
     static RoadWatch* s_Active;
     fs::path m_Root, m_Kept;
     std::string m_RootText, m_KeptText, m_KeptOutputText, m_KeptStacksText, m_PidText;
-    // The end to say, from the player's thread to the reporting one, and
-    // its answer.
-    int m_Relay[2] = {-1, -1}, m_Reply[2] = {-1, -1};
+    // The end to say, from the player's thread to the reporting one.
+    int m_Relay[2] = {-1, -1};
     std::thread m_Reporter;
     double m_Seconds;
     bool m_StallNamed;
