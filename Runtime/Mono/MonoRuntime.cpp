@@ -86,6 +86,7 @@ namespace MonoRuntimeDetail
         static const char kText[] = "The player ends: abort signal\n";
         const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
         (void)written;
+        TellProcessEndObserver(SIGABRT);
         _exit(1);
     }
 
@@ -135,6 +136,7 @@ namespace MonoRuntimeDetail
         static const char kText[] = "The player ends: fault signal in native code\n";
         const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
         (void)written;
+        TellProcessEndObserver(number);
         _exit(1);
     }
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <unistd.h>
 
@@ -274,11 +275,54 @@ namespace LogAssertDetail
     }
 }
 
+namespace
+{
+    std::atomic<ProcessEndObserver> s_ProcessEndObserver { nullptr };
+    void TellingTheProcessEnd(int);
+    static_assert(std::atomic<ProcessEndObserver>::is_always_lock_free, "the observer is read in a signal handler");
+}
+
+void SetProcessEndObserver(ProcessEndObserver observer)
+{
+    s_ProcessEndObserver.store(observer);
+}
+
+namespace
+{
+    // Stands in the slot while an end is being told.
+    void TellingTheProcessEnd(int) {}
+}
+
+void TellProcessEndObserver(int signalNumber)
+{
+    ProcessEndObserver observer = s_ProcessEndObserver.load();
+    while (observer != nullptr && observer != &TellingTheProcessEnd &&
+           !s_ProcessEndObserver.compare_exchange_weak(observer, &TellingTheProcessEnd))
+    {
+    }
+    if (observer == nullptr)
+        return;
+    if (observer != &TellingTheProcessEnd)
+    {
+        observer(signalNumber);
+        return;
+    }
+    // Another thread is telling its end (a corrupt heap fails on many
+    // threads): this one waits for that end, five minutes at most, instead
+    // of ending the process under the telling.
+    for (int second = 0; second < 300; ++second)
+    {
+        struct timespec wait = {1, 0};
+        nanosleep(&wait, nullptr);
+    }
+}
+
 void EndProcessAfterFatalFailure()
 {
     if (FILE* out = s_LogOutputStream.load())
         fflush(out);
     fflush(stdout);
     fflush(stderr);
+    TellProcessEndObserver(0);
     _exit(1);
 }

@@ -84,6 +84,18 @@ void SetErrorLogStream(FILE* stream);
 // wait on them.
 [[noreturn]] void EndProcessAfterFatalFailure();
 
+// Told on the thread that ends the process, just before a fatal failure (0)
+// or a fatal signal (its number, from the player's own signal handlers)
+// ends it with no exit handlers: a harness that runs the player in its own
+// process says there why the process ended. It is told at most once, and
+// from inside a signal handler: it may make only async-signal-safe calls.
+// Null (the default) tells no one.
+typedef void (*ProcessEndObserver)(int signalNumber);
+void SetProcessEndObserver(ProcessEndObserver observer);
+// Tells the observer set, if any, once: an end on another thread while it
+// is told waits for the told end (five minutes at most). Async-signal-safe.
+void TellProcessEndObserver(int signalNumber);
+
 typedef int (*ConsolePrintHook)(int channel, const char* format, va_list args);
 typedef void (*LogCallback)(const char* message, const char* stack, int logType);
 // Receives each entry before it is logged and may fill the two stack texts

@@ -50,6 +50,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -132,6 +133,9 @@ std::vector<std::string> Unexpected()
 // player's output so far and every thread's stack under the build folder,
 // says where on the standard error the capture left alone, and ends the
 // process with a failure.
+// Set by the sanitizer's runtime in a sanitizer build, null in another.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 class RoadWatch
 {
 public:
@@ -142,14 +146,39 @@ public:
         // Made before the capture swaps descriptors 1 and 2 for its files:
         // the watch writes to the one ctest reads.
         m_Stderr = dup(STDERR_FILENO);
+        // What a report from inside a signal handler needs, made now: there
+        // it may not allocate.
+        m_RootText = m_Root.string();
+        m_KeptText = m_Kept.string();
+        m_KeptOutputText = (m_Kept / "player-output.txt").string();
+        m_KeptStacksText = (m_Kept / "stacks.txt").string();
+        m_PidText = std::to_string(getpid());
         s_Active = this;
         static const bool registered = std::atexit(ExitDuringTheRoad) == 0;
         (void)registered;
+        if (pipe2(m_Relay, O_CLOEXEC) == 0)
+        {
+            m_Reporter = std::thread([this] { ReportWhenTold(); });
+            SetProcessEndObserver(EndedInThePlayer);
+            if (__sanitizer_set_death_callback != nullptr)
+                __sanitizer_set_death_callback(EndedBySanitizer);
+        }
         m_Thread = std::thread([this] { Watch(); });
     }
 
     ~RoadWatch()
     {
+        SetProcessEndObserver(nullptr);
+        if (__sanitizer_set_death_callback != nullptr)
+            __sanitizer_set_death_callback(nullptr);
+        if (m_Reporter.joinable())
+        {
+            Relay(kStopReporting);
+            m_Reporter.join();
+        }
+        for (int fd : m_Relay)
+            if (fd >= 0)
+                close(fd);
         s_Active = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
@@ -208,6 +237,218 @@ private:
         s_Active = nullptr;
         if (watch != nullptr)
             watch->Report("the player ended the process during the road without returning to it");
+    }
+
+    // The player ends the process itself, from its handler of a fatal
+    // signal or after a fatal failure, with no exit handlers: the road says
+    // how it ended, where ctest reads, with the player's last lines.
+    static void EndedInThePlayer(int signalNumber)
+    {
+        RoadWatch* watch = s_Active;
+        s_Active = nullptr;
+        if (watch == nullptr)
+            return;
+        if (signalNumber == 0)
+        {
+            // Not a signal: the heap and the streams are the process's as
+            // usual, and the whole report can be made.
+            watch->Report("the player ended the process after a fatal failure");
+            return;
+        }
+        watch->Relay(signalNumber);
+    }
+
+    // The sanitizer wrote its report on the standard error and ends the
+    // process with no exit handlers.
+    static void EndedBySanitizer()
+    {
+        RoadWatch* watch = s_Active;
+        s_Active = nullptr;
+        if (watch != nullptr)
+            watch->Relay(kSanitizerReport);
+    }
+
+    static constexpr int kStopReporting = -1;
+    static constexpr int kSanitizerReport = -2;
+
+    // Hands the end to the reporting thread, which ends the process once it
+    // has said it (this thread waits five minutes at most). A fault's
+    // handler runs on the runtime's small signal stack, which the report
+    // would overrun in a sanitizer build: it runs on a thread of its own.
+    void Relay(int what)
+    {
+        if (write(m_Relay[1], &what, sizeof what) != static_cast<ssize_t>(sizeof what) || what == kStopReporting)
+            return;
+        for (int second = 0; second < 300; ++second)
+        {
+            struct timespec wait = {1, 0};
+            nanosleep(&wait, nullptr);
+        }
+    }
+
+    // The reporting thread: waits for an end to say and says it.
+    void ReportWhenTold()
+    {
+        int what = kStopReporting;
+        ssize_t got = -1;
+        while ((got = read(m_Relay[0], &what, sizeof what)) < 0 && errno == EINTR)
+        {
+        }
+        if (got != static_cast<ssize_t>(sizeof what) || what == kStopReporting)
+            return;
+        if (what == kSanitizerReport)
+            ReportFromSignal("the player ended by the sanitizer's report", "", "", "", "");
+        else
+        {
+            const char* name = sigdescr_np(what);
+            char number[16];
+            ReportFromSignal("the player ended by signal ", FormatNumber(what, number), " (",
+                             name != nullptr ? name : "unknown signal", ")");
+        }
+        // Said: the process ends here, as the player's handler would end
+        // it, whatever other threads the failure reaches meanwhile.
+        _exit(1);
+    }
+
+    // The report as Report makes it, on the reporting thread while the
+    // ending thread waits, with async-signal-safe calls only: the heap may
+    // be the very thing that failed (its check aborts), and a lock the
+    // ending thread holds is never waited on. The run and the output are
+    // kept by the copying tool and the stacks read by the debugger, each a
+    // process of its own.
+    void ReportFromSignal(const char* a, const char* b, const char* c, const char* d, const char* e)
+    {
+        for (const char* part : {a, b, c, d, e})
+            Say(part);
+        Say(": the run, the player's output so far and every thread's stack are kept in ");
+        Say(m_KeptText.c_str());
+        Say("\n");
+        static const char kKeep[] = "rm -rf \"$1\"; mkdir -p \"$(dirname \"$1\")\"; cp -a \"$2\" \"$1\" 2>/dev/null; mkdir -p \"$1\"";
+        const char* keep[] = {"sh", "-c", kKeep, "sh", m_KeptText.c_str(), m_RootText.c_str(), nullptr};
+        RunToItsEnd("/bin/sh", keep, -1);
+        // The standard output's buffered part, unless a thread holds the
+        // stream (the one call here that is not async-signal-safe: it only
+        // writes the buffer out, and never waits).
+        if (ftrylockfile(stdout) == 0)
+        {
+            fflush_unlocked(stdout);
+            funlockfile(stdout);
+        }
+        const int kept = open(m_KeptOutputText.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (kept >= 0)
+        {
+            CopyFrom(STDOUT_FILENO, 0, kept);
+            CopyFrom(STDERR_FILENO, 0, kept);
+            close(kept);
+        }
+        const int stacks = open(m_KeptStacksText.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (stacks >= 0)
+        {
+            const char* debugger[] = {"timeout", "180", "gdb", "-nx", "-batch", "-p", m_PidText.c_str(), "-ex",
+                                      "thread apply all bt 40", nullptr};
+            RunToItsEnd("/usr/bin/timeout", debugger, stacks);
+            close(stacks);
+        }
+        Say("the standard output's last lines:\n");
+        CopyFrom(STDOUT_FILENO, TailStart(STDOUT_FILENO, 40), m_Stderr);
+        Say("\nthe standard error's last lines:\n");
+        CopyFrom(STDERR_FILENO, TailStart(STDERR_FILENO, 20), m_Stderr);
+        Say("\nthe stacks:\n");
+        if (const int read = open(m_KeptStacksText.c_str(), O_RDONLY | O_CLOEXEC); read >= 0)
+        {
+            CopyFrom(read, 0, m_Stderr);
+            close(read);
+        }
+        Say("\n");
+    }
+
+    void Say(const char* text) const
+    {
+        for (size_t left = strlen(text); left > 0;)
+        {
+            const ssize_t wrote = write(m_Stderr, text, left);
+            if (wrote <= 0)
+                return;
+            text += wrote;
+            left -= static_cast<size_t>(wrote);
+        }
+    }
+
+    static const char* FormatNumber(int value, char (&into)[16])
+    {
+        char* at = into + sizeof into;
+        *--at = '\0';
+        unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        do
+            *--at = static_cast<char>('0' + magnitude % 10);
+        while ((magnitude /= 10) != 0);
+        if (value < 0)
+            *--at = '-';
+        return at;
+    }
+
+    // Runs a program to its end, its output into `output` (none: -1 keeps
+    // the road's), with a fixed environment.
+    static void RunToItsEnd(const char* program, const char* const argv[], int output)
+    {
+        static const char* const kEnvironment[] = {"PATH=/usr/bin:/bin", "LANG=C", nullptr};
+        const pid_t child = vfork();
+        if (child == 0)
+        {
+            // A signal this thread blocks would stay blocked across the
+            // program's start (the debugger's and the time limit's among them).
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            if (output >= 0)
+            {
+                dup2(output, STDOUT_FILENO);
+                dup2(output, STDERR_FILENO);
+            }
+            execve(program, const_cast<char* const*>(argv), const_cast<char* const*>(kEnvironment));
+            _exit(127);
+        }
+        int status = 0;
+        while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+    }
+
+    // Where the last `lines` lines of the file open as `fd` start.
+    static off_t TailStart(int fd, int lines)
+    {
+        static char buffer[64 * 1024];
+        struct stat info = {};
+        if (fstat(fd, &info) != 0 || info.st_size <= 0)
+            return 0;
+        const off_t from = info.st_size > static_cast<off_t>(sizeof buffer) ? info.st_size - static_cast<off_t>(sizeof buffer) : 0;
+        const ssize_t got = pread(fd, buffer, static_cast<size_t>(info.st_size - from), from);
+        if (got <= 0)
+            return from;
+        for (ssize_t at = got - 1; at >= 0; --at)
+            if (buffer[at] == '\n' && at != got - 1 && --lines <= 0)
+                return from + at + 1;
+        return from;
+    }
+
+    // Copies the file open as `fd` from `offset` to its end into `into`.
+    static void CopyFrom(int fd, off_t offset, int into)
+    {
+        static char buffer[64 * 1024];
+        for (;;)
+        {
+            const ssize_t got = pread(fd, buffer, sizeof buffer, offset);
+            if (got <= 0)
+                return;
+            offset += got;
+            for (ssize_t done = 0; done < got;)
+            {
+                const ssize_t wrote = write(into, buffer + done, static_cast<size_t>(got - done));
+                if (wrote <= 0)
+                    return;
+                done += wrote;
+            }
+        }
     }
 
     // The watch's thread never reads the environment: the player's start
@@ -315,6 +556,10 @@ private:
 
     static RoadWatch* s_Active;
     fs::path m_Root, m_Kept;
+    std::string m_RootText, m_KeptText, m_KeptOutputText, m_KeptStacksText, m_PidText;
+    // The end to say, from the player's thread to the reporting one.
+    int m_Relay[2] = {-1, -1};
+    std::thread m_Reporter;
     double m_Seconds;
     bool m_StallNamed;
     int m_Stderr = -1;
@@ -353,6 +598,13 @@ extern "C" __attribute__((visibility("default"), used)) void _roadGoldenFrame(co
         RoadGoldens::g_Pending.push_back(name);
     }
     plat::GLContext::askForFrame();
+}
+
+// Raises the signal on the calling thread: the probe's stand-in for a
+// player that aborts or faults in native code (NUVRA_ROAD_RAISE).
+extern "C" __attribute__((visibility("default"), used)) void _roadRaise(int signalNumber)
+{
+    raise(signalNumber);
 }
 
 // Whether the channel's welcome banner has gone and its floating button has
@@ -453,6 +705,7 @@ public:
         // A machine short of memory or processes refuses a fork for a
         // moment (EAGAIN, ENOMEM): asked again a few times, then the refusal
         // is written where the server's output would be.
+        const pid_t parent = getpid();
         for (int attempt = 0; attempt < 50; attempt++)
         {
             m_Pid = fork();
@@ -464,6 +717,12 @@ public:
             std::ofstream(m_Output) << "the server could not be started: fork: " << std::strerror(errno) << "\n";
         if (m_Pid == 0)
         {
+            // A road's process that ends at once (the player's end by a
+            // signal, the watch's past its limit) stops its servers too:
+            // the test's thread that starts them lives as long as it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
             const int fd = ::open(m_Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(fd, STDOUT_FILENO);
             dup2(fd, STDERR_FILENO);

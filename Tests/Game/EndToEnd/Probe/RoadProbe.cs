@@ -26,7 +26,9 @@
 // With NUVRA_ROAD_SUSPEND set, the game clock steps past two minutes at the
 // main menu (see WatchSuspension); NUVRA_ROAD_PINGS times bare requests at
 // the road's end (see PingsDone). With NUVRA_ROAD_STALL_AT set to a mark,
-// the probe stops the game's frames when it raises that mark.
+// the probe stops the game's frames when it raises that mark; with
+// NUVRA_ROAD_RAISE_AT and NUVRA_ROAD_RAISE, the player raises that signal
+// there.
 //
 // With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
 // "_roadGoldenFrame") to keep the frame being drawn at five still points of
@@ -60,6 +62,9 @@ public partial class RoadProbe : MonoBehaviour
 
     [DllImport("__Internal")]
     private static extern void _roadChannelSettle();
+
+    [DllImport("__Internal")]
+    private static extern void _roadRaise(int signalNumber);
 
     [DllImport("__Internal")]
     private static extern int _timelineNextTouch(out float x, out float y);
@@ -1452,6 +1457,18 @@ public partial class RoadProbe : MonoBehaviour
         {
             Debug.Log("probe: stalled at " + name);
             while (true) System.Threading.Thread.Sleep(1000);
+        }
+        // NUVRA_ROAD_RAISE_AT with NUVRA_ROAD_RAISE: the player raises that
+        // signal in native code at that mark, as one that aborts or faults
+        // would (the road's report of such an end is tested by it).
+        if (name == Environment.GetEnvironmentVariable("NUVRA_ROAD_RAISE_AT"))
+        {
+            int signalNumber;
+            if (int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_RAISE"), out signalNumber))
+            {
+                Debug.Log("probe: raises signal " + signalNumber + " at " + name);
+                _roadRaise(signalNumber);
+            }
         }
         return true;
     }
