@@ -3279,7 +3279,7 @@ std::vector<WindowRoadRow> WindowRoads()
              TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
-          Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
+          "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
