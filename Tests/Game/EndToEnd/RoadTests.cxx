@@ -10240,7 +10240,7 @@ std::vector<WindowRoadRow> WalkRoads()
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
         // The road's talent stages over the list, closed by their close.
-        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
+        {"HeroRoadTalents", nullptr, 255, 200, "TalentAwakeWindow", 160, 435, true},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
