@@ -16,6 +16,7 @@ public class BeastCollectionWindow : WindowBase
     public const int StagesPerChain = 4;
     public const string IconPrefix = "icon/";
     public const string StageSeparator = "/";
+    public const string StageKey = "beast_collection_stage";
     public const string MaxStageKey = "beast_collection_max_stage";
     public const string NotOwnedKey = "beast_collection_not_owned";
     public const string SummonsKey = "beast_collection_summons";
@@ -36,10 +37,13 @@ public class BeastCollectionWindow : WindowBase
 
     // The stage text of a chain's card: its stage against the chain's
     // stages, the top stage's text at the last, or the not-owned text.
-    public static string StageText(bool owned, int stage, int stages, string maxText, string notOwnedText)
+    // An entry's stage: the counted stage under its caption (the stage, the
+    // separator and the total in the counted text's pattern), the top
+    // stage's words, or the words for a chain not owned.
+    public static string StageText(bool owned, int stage, int stages, string countedPattern, string maxText, string notOwnedText)
     {
         if (!owned) return notOwnedText;
-        return stage < stages ? Number(stage) + StageSeparator + Number(stages) : maxText;
+        return stage < stages ? (countedPattern ?? "%1").Replace("%1", Number(stage) + StageSeparator + Number(stages)) : maxText;
     }
 
     public static int TotalBonus(int summons, int evolutions, float first, float second)
@@ -88,7 +92,7 @@ public class BeastCollectionWindow : WindowBase
             }
             if (item.nameLabel != null) item.nameLabel.text = card.GetName();
             if (item.stageLabel != null)
-                item.stageLabel.text = StageText(owned, chain.IndexOfStage(card.sid) + 1, chain.stageSids.Length, texts.GetText(MaxStageKey), texts.GetText(NotOwnedKey));
+                item.stageLabel.text = StageText(owned, chain.IndexOfStage(card.sid) + 1, chain.stageSids.Length, texts.GetText(StageKey), texts.GetText(MaxStageKey), texts.GetText(NotOwnedKey));
             Collider hit = item.GetComponent<Collider>();
             if (hit != null) hit.enabled = !owned;
             // An owned beast's entry shows it at full size.

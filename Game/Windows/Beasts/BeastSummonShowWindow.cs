@@ -19,6 +19,9 @@ public class BeastSummonShowWindow : WindowBase
     public const string MaxLevelKey = "beast_max_level";
     public const string StageBonusKey = "beast_stage_bonus";
     public const string PowerChangeKey = "beast_power_change";
+    public const string PowerKey = "beast_power";
+    public const string GoldCostKey = "beast_gold_cost";
+    public const string GoldOwnedKey = "beast_gold_owned";
     public const string RefusedKey = "beast_evolve_refused";
 
     public UITextLabel[] beforeLabels = new UITextLabel[0];
@@ -76,13 +79,14 @@ public class BeastSummonShowWindow : WindowBase
         Player me = PlayerManager.GetInstance().player;
         long gold = me == null ? 0 : me.currency1;
         if (goldCostLabel != null) goldCostLabel.text = "";
-        if (goldOwnedLabel != null) goldOwnedLabel.text = Number(gold);
+        if (goldOwnedLabel != null) goldOwnedLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldOwnedKey, Number(gold));
         if (propCostItem != null) propCostItem.gameObject.SetActive(false);
         foreach (ExchangeCost c in last || costSample == null ? new ExchangeCost[0] : costSample.costs)
         {
             if (c == null) continue;
             if (c.type == BeastCosts.Gold && goldCostLabel != null)
-                goldCostLabel.text = (gold >= c.num ? GameColors.TagGreen : GameColors.TagRed) + Number(c.num);
+                goldCostLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldCostKey,
+                    (gold >= c.num ? GameColors.TagGreen : GameColors.TagRed) + Number(c.num));
             else if (c.type == BeastCosts.Prop && propCostItem != null)
             {
                 propCostItem.gameObject.SetActive(true);
@@ -104,7 +108,8 @@ public class BeastSummonShowWindow : WindowBase
         bool bonusShown = before == null || m.GetTrainingBonus() < m.GetNextTrainingBonus();
         SetLine(labels, 1, bonusShown ? texts.GetTextWithOneArg(StageBonusKey, Number(m.GetTrainingBonus())) : null);
         int power = card.RefreshCombatPower();
-        SetLine(labels, 2, before == null ? Number(power) : texts.GetTextWithOneArg(PowerChangeKey, Number(power - before.RefreshCombatPower())));
+        SetLine(labels, 2, before == null ? texts.GetTextWithOneArg(PowerKey, Number(power))
+                                          : texts.GetTextWithOneArg(PowerChangeKey, Number(power - before.RefreshCombatPower())));
     }
 
     private static void SetLine(UITextLabel[] labels, int i, string text)

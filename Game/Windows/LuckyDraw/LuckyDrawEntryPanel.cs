@@ -12,7 +12,7 @@ public class LuckyDrawEntryPanel : BehaviourBase
     public const string StartsInKey = "lucky_entry_starts_in";
     public const string Placeholder = "%t";
     public const string SoldOutKey = "lucky_entry_sold_out";
-    public const string UnlimitedText = "----";
+    public const string UnlimitedKey = "lucky_entry_no_limit";
     public const string LevelKey = "lucky_entry_level";
     public const string HeroRoadKey = "lucky_entry_hero_road";
     public const string TipKey = "lucky_entry_awards_tip";
@@ -149,11 +149,11 @@ public class LuckyDrawEntryPanel : BehaviourBase
     }
 
     // What the second counter shows: nothing but the sold-out mark when the
-    // first is 0, the unlimited text below 0, else its number.
+    // first is 0, the words for no limit below 0, else its number.
     public static string SecondCountText(int first, int second)
     {
         if (first == 0) return TextTableManager.GetInstance().GetText(SoldOutKey);
-        return second < 0 ? UnlimitedText : second.ToString();
+        return second < 0 ? TextTableManager.GetInstance().GetText(UnlimitedKey) : second.ToString();
     }
 
     private void ShowCountdown(string text)

@@ -153,6 +153,16 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         RefreshCountLabel();
         RefreshPrice();
         ShowItem();
+        if (item is Exchange) HidePriceRows();
+    }
+
+    // An exchange offer is paid by what the offer itself names, not by a
+    // price of this box: its price row, which would stand empty, and the
+    // balance of a currency the offer may not take are not shown.
+    private void HidePriceRows()
+    {
+        if (priceAnchor != null) priceAnchor.gameObject.SetActive(false);
+        if (balanceLabel != null && balanceLabel.transform.parent != null) balanceLabel.transform.parent.gameObject.SetActive(false);
     }
 
     // ---- the rules, kept apart so that they read without a window
@@ -291,7 +301,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     // icon, and the stars of the card it exchanges into.
     private void ShowExchangeProp(int sid, int quality)
     {
-        SetFrame(QualityManager.GetQualityBackSprite(quality));
+        SetFrameOverIcon(quality);
         if (qualityFrame != null && itemIcon != null) qualityFrame.depth = itemIcon.depth + 1;
         SizeIcon(CardIconSize);
         ExchangeSample offer = ExchangeSampleManager.GetInstance().GetSample(sid);
@@ -331,7 +341,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
                 ShowStars(c.GetStarCount());
                 LoadIcon(IconPrefix + Number(c.GetPictureId()));
                 SetLabel(nameLabel, c.GetName());
-                SetFrame(QualityManager.GetQualityBackSprite(c.GetQuality()));
+                SetFrameOverIcon(c.GetQuality());
                 break;
             case PrizeEquip:
                 Equip e = EquipManager.CreateEquipBySid(sample.itemSid);
@@ -412,6 +422,13 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         if (itemIcon == null) return;
         itemIcon.width = (int)side;
         itemIcon.height = (int)side;
+    }
+
+    // The quality's frame where it lies over the picture: the hollow frame,
+    // since the quality's back is filled and would hide the picture.
+    private void SetFrameOverIcon(int quality)
+    {
+        SetFrame(QualityManager.GetQualityFrameSprite(quality));
     }
 
     private void SetFrame(string sprite)

@@ -3542,8 +3542,9 @@ std::vector<WindowRoadRow> WindowRoads()
              TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
-          Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
+          "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
+          "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
@@ -3946,14 +3947,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // box opens at the most he can take, 96, its Min (tapped at its middle,
         // clear of the channel's floating button that took the tap when the row
         // sat lower) brings the count down to one, and the exchange asks for and
-        // takes one draught's worth.
+        // takes one draught's worth. The box holds no price row of its own for
+        // an offer, which names its price itself.
         {"TheBuyBoxsMinBringsTheExchangeDownToOneOffer",
          TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
              TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
              TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
          "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
          {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
-         {}, {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
+         {"probe: shown Caption \"Price\" in BuyWindow.open.1", "probe: shown Caption \"Gems held\" in BuyWindow.open.1"},
+         {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
         // The card tab's archer, bought for gold, opens his hero road: the doors
         // open over the shop on the archer himself, his picture in his
         // quality's frame with his type and level.
@@ -8251,7 +8254,9 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MessageLineWindow.settled.1",
-         .shown = {"probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1", "probe: shown Cost \"0\" in SkillInheritWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1", "probe: skill learned effect at z -5000"},
+         .shown = {"probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1", "probe: shown Cost \"0\" in SkillInheritWindow.open.1",
+                   "probe: shown CostCaption \"Learning cost\" in SkillInheritWindow.open.1", "probe: shown MoneyCaption \"Your gold\" in SkillInheritWindow.open.1",
+                   "probe: shown MoneyCaption \"Your gold\" in LearningSkillWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1", "probe: skill learned effect at z -5000"},
          .frames = 20000,
          .servedCounts = {{"LEARN 1 takes 1007 from 2", 1}},
          .checked = [](const RoadRun& run) {
@@ -10498,7 +10503,7 @@ std::vector<WindowRoadRow> WalkRoads()
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
         // The road's talent stages over the list, closed by their close.
-        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
+        {"HeroRoadTalents", nullptr, 255, 200, "TalentAwakeWindow", 160, 435, true},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},

@@ -28,8 +28,9 @@ public class LuckyDrawEntryPanelTests
     public void TheSecondCounterShowsSoldOutUnlimitedOrItsNumber()
     {
         TextTableManager.GetInstance().SetText(LuckyDrawEntryPanel.SoldOutKey, "Sold out");
+        TextTableManager.GetInstance().SetText(LuckyDrawEntryPanel.UnlimitedKey, "No limit");
         Assert.AreEqual("Sold out", LuckyDrawEntryPanel.SecondCountText(0, -1));
-        Assert.AreEqual("----", LuckyDrawEntryPanel.SecondCountText(5, -1));
+        Assert.AreEqual("No limit", LuckyDrawEntryPanel.SecondCountText(5, -1));
         Assert.AreEqual("7", LuckyDrawEntryPanel.SecondCountText(5, 7));
     }
 }

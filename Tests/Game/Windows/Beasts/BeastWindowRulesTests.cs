@@ -120,11 +120,11 @@ public class BeastWindowRulesTests
     }
 
     [TestCase(false, 1, 3, "Not owned")]
-    [TestCase(true, 1, 3, "1/3")]
+    [TestCase(true, 1, 3, "Stage 1/3")]
     [TestCase(true, 3, 3, "Top stage")]
     public void TheCollectionShowsEachChainsStage(bool owned, int stage, int stages, string text)
     {
-        Assert.AreEqual(text, BeastCollectionWindow.StageText(owned, stage, stages, "Top stage", "Not owned"));
+        Assert.AreEqual(text, BeastCollectionWindow.StageText(owned, stage, stages, "Stage %1", "Top stage", "Not owned"));
     }
 
     [Test]

@@ -1,6 +1,6 @@
 // The talent stage list's rules: the frame's height by the stages listed
 // (five at most sized), the requirement of the k-th talent shown, which
-// stages are unreached, and the description's "&".
+// stages are unreached, and how a description reads.
 using System.Collections.Generic;
 using NUnit.Framework;
 
@@ -41,5 +41,20 @@ public class TalentAwakeWindowRuleTests
     public void WhichStagesAreUnreached(int index, int progress, int missions, bool unreached)
     {
         Assert.AreEqual(unreached, TalentAwakeWindow.IsUnreached(index, progress, missions));
+    }
+
+    private const string Head = "6101|Trail|Tracks|101|1|0#0#5|0|1,100,0,12#1,300,0,13|1,0,300|2,0,5|-|0|1#1|-|0|3|0|0";
+
+    // A description never shows the road text's marks: a named value reads
+    // "name: value" with what follows on its own line; a plain text keeps
+    // its words, its "&" read as "+".
+    [TestCase("*Keen eye>Attack +20&The scout's talent awakes", "Keen eye: Attack +20\n+The scout's talent awakes", TestName = "ANamedValueWithMore")]
+    [TestCase("*Keen eye>Attack +20", "Keen eye: Attack +20", TestName = "ANamedValueAlone")]
+    [TestCase("A new road&opens", "A new road+opens", TestName = "APlainTextReadsItsAmpersandAsPlus")]
+    [TestCase("", "", TestName = "NoText")]
+    public void ADescriptionReadsWithoutTheRoadTextsMarks(string text, string shown)
+    {
+        MissionSample mission = MissionSample.Parse(Head + "|101|300#50|0#1#3#" + text);
+        Assert.AreEqual(shown, TalentAwakeWindow.Description(mission));
     }
 }

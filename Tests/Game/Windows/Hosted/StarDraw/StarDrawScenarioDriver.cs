@@ -43,7 +43,7 @@ public class StarDrawScenarioDriver : ServedMenuDriver
         LuckyDrawEntryPanel panel = draw == null ? null : draw.entryPanel;
         if (panel == null) { Check(false, "the tab opens the lucky-draw window on the entry panel"); Finish(); yield break; }
         Check(!notices.IsOpen || !notices.gameObject.activeInHierarchy, "the draw window hides the notices");
-        Check(panel.firstCountLabel.text == "20" && panel.secondCountLabel.text == "----" && !panel.soldOutObject.activeSelf,
+        Check(panel.firstCountLabel.text == "20" && panel.secondCountLabel.text == "No limit" && !panel.soldOutObject.activeSelf,
             "the counters show 20 draws and no prize limit: " + panel.firstCountLabel.text + " " + panel.secondCountLabel.text);
         Check(panel.countdownLabel.gameObject.activeSelf && panel.countdownLabel.text.Length > 0 && !panel.enterButton.IsDisabled(),
             "the running activity counts down to its end and can be entered: " + panel.countdownLabel.text);

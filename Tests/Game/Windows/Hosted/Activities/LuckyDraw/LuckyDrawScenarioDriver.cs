@@ -58,7 +58,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(panel != null && panel.wired && panel.firstCount == 20 && panel.secondCount == -1, "the kind-17 panel has the activity's two counters");
         if (panel == null) { Finish(); yield break; }
         // A negative second counter has no limit.
-        Check(panel.firstCountLabel.text == "20" && panel.secondCountLabel.text == "----", "the counters read 20 and no limit: "
+        Check(panel.firstCountLabel.text == "20" && panel.secondCountLabel.text == "No limit", "the counters read 20 and no limit: "
             + panel.firstCountLabel.text + " " + panel.secondCountLabel.text);
         // The lucky draws open with no level of their own: no condition to tell.
         Check(!panel.openConditionLabel.gameObject.activeSelf, "no open level, no open condition line: " + panel.openConditionLabel.text);
