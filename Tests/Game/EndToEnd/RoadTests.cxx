@@ -4261,7 +4261,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown Label \"") + "Share" + "\" in CardBookWindow.open.1",
           "probe: shown Name \"Archer\" in CardBookWindow.open.2", "probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1",
           "probe: shown Exp \"0/100\" in CardBookWindow.open.1", "probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1",
-          "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1",
+          "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\" in CardBookWindow.open.1",
           "probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2"},
          .commands = {{"equip_wear", 3}}, .kept = {"uid => <<\"2\">>"}, .gone = {"equips => [<<\"e1\">>"}},
         // The scout's hero road is fought by taps: the book's hero road, the road
@@ -10237,7 +10237,7 @@ std::vector<WindowRoadRow> WalkRoads()
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
         // The road's talent stages over the list, closed by their close.
-        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
+        {"HeroRoadTalents", nullptr, 255, 199, "TalentAwakeWindow", 160, 435, true},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
