@@ -109,7 +109,11 @@ public partial class CardBookWindow
         if (found.Count == 0) return null;
         StringBuilder text = new StringBuilder();
         foreach (FettersSample sample in found)
-            text.Append(team != null && sample.IsSatisfiedBy(team) ? GameColors.TagGreen : GameColors.TagGrey).Append(sample.name).Append(LineEnd);
+        {
+            // One bond a line, with no empty line after the last.
+            if (text.Length > 0) text.Append(LineEnd);
+            text.Append(team != null && sample.IsSatisfiedBy(team) ? GameColors.TagGreen : GameColors.TagGrey).Append(sample.name);
+        }
         return text.ToString();
     }
 

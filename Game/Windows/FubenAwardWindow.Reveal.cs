@@ -26,7 +26,7 @@ public partial class FubenAwardWindow
     public const float SlideFrom = -500f;
     public const int MoreIcons = 4;
     public const string OpeningEffectPrefab = "Effect/UiEffect/surmountGlow";
-    public const string GainEffectPrefab = "Effect/UiEffect/cardLevelUp";
+    public const string GainEffectPrefab = "Effect/UiEffect/gainFlash";
     public static readonly Vector3 ZoomFrom = new Vector3(5f, 5f, 1f);
     public static readonly Vector3 PopFrom = new Vector3(5f, 5f, 0f);
 

@@ -310,7 +310,11 @@ public class PlayerNamePlate : ButtonBase
     {
         this.walker = walker;
         this.player = player;
-        if (label != null) label.text = LabelText(player);
+        // A player the server sent without a name gets no plate: an empty
+        // frame over the walker says nothing.
+        bool named = player != null && !string.IsNullOrEmpty(player.name);
+        if (label != null) label.text = named ? LabelText(player) : "";
+        gameObject.SetActive(named);
     }
 
     private static bool IsOwn(Player player)

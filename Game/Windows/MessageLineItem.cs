@@ -42,10 +42,12 @@ public class MessageLineItem : MonoBehaviour
 
     public void SetLocalPosition(Vector3 p) { transform.localPosition = p; }
 
+    // The whole line fades: its text, its icon and its plate.
     public void SetAlpha(float a)
     {
         if (label != null) label.alpha = a;
         if (icon != null) icon.alpha = a;
+        foreach (Component c in gameObject.GetComponentsInChildren(typeof(UIWidget), true)) ((UIWidget)c).alpha = a;
     }
 
     // In its row: the window shows its next queued line.

@@ -97,7 +97,7 @@ public class CardAttrLevelInfo : TitledWindow
         agilityDelta = after.agile - before.agile;
 
         SetText(levelCapLabel, LevelPrefix + oldCap);
-        SetText(levelCapDeltaLabel, LevelPrefix + levelCapDelta);
+        SetText(levelCapDeltaLabel, ChangeText(levelCapDelta));
         SetText(powerLabel, oldPower.ToString());
         SetText(powerDeltaLabel, ChangeText(powerDelta));
         SetText(hpLabel, before.hp.ToString());

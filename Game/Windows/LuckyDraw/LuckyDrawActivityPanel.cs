@@ -420,10 +420,14 @@ public class LuckyDrawActivityPanel : BehaviourBase
     }
 
     // Only a draw priced in premium currency shows its prices and balance.
+    // A draw paid in gold or props shows its prices too: its icons stand
+    // beside the price labels whatever the currency, so leaving the labels
+    // blank would show icons with no amount. Only the balance is the
+    // premium currency's alone.
     public void ShowPrices()
     {
-        if (draw == null || draw.options == null || draw.options.Length < 2 || draw.options[0].GetCostCurrency() != 2) return;
-        SetLabel(balanceLabel, BalancePrefix + PlayerManager.GetInstance().player.currency2);
+        if (draw == null || draw.options == null || draw.options.Length < 2) return;
+        if (draw.options[0].GetCostCurrency() == 2) SetLabel(balanceLabel, BalancePrefix + PlayerManager.GetInstance().player.currency2);
         bool free = draw.HasFreePulls();
         Show(freeButton, free);
         Show(onceButton, !free);

@@ -10,7 +10,6 @@ public class AlchemyView : BehaviourBase
     public const string HintTextKey = "alchemy_hint";
     public const string DiscountTextKey = "alchemy_vip_discount";
     public const string DiscountAdvertTextKey = "alchemy_vip_discount_advert";
-    public const string PriceSuffixTextKey = "alchemy_price_suffix";
     // VIP level 0 is shown the discount of level 1 under this level name.
     public const string AdvertisedLevel = "1";
     // The VIP privilege value that is taken off the price of every use.
@@ -77,12 +76,13 @@ public class AlchemyView : BehaviourBase
         RefreshPrices();
     }
 
+    // Bare amounts: each row's caption and its gold or gem icon say what
+    // the number is.
     public void RefreshPrices()
     {
-        string suffix = GetText(PriceSuffixTextKey);
-        SetLabel(goldLabel, GetGoldPerUse() + suffix);
-        SetLabel(priceLabel, GetTotalPrice(1) + suffix);
-        SetLabel(tenPriceLabel, GetTotalPrice(TenUses) + suffix);
+        SetLabel(goldLabel, GetGoldPerUse().ToString());
+        SetLabel(priceLabel, GetTotalPrice(1).ToString());
+        SetLabel(tenPriceLabel, GetTotalPrice(TenUses).ToString());
     }
 
     // The effect of one result: the common effect object, and the crit

@@ -1638,9 +1638,22 @@ public partial class RoadProbe : MonoBehaviour
     // wall clock, which a loaded machine moves on by a different amount:
     // hidden in a kept frame, as the menu's timers are. The window's next
     // second shows them again.
-    private static void HideFinalsClocks(ArenaFinalsWindow finals)
+    // The round's clock in the finals' frame: stopped and set to this many
+    // seconds, so that the frame shows it as the window writes it.
+    public const int FinalsClockSeconds = 3427;
+
+    private static void StillTheFinalsClocks(ArenaFinalsWindow finals)
     {
-        if (finals.countdownLabel != null) finals.countdownLabel.gameObject.SetActive(false);
+        if (finals.countdownTimer != null)
+        {
+            finals.countdownTimer.Stop();
+            finals.countdownTimer = null;
+        }
+        if (finals.arena != null && finals.countdownLabel != null && finals.countdownLabel.gameObject.activeSelf)
+        {
+            finals.arena.bracketTimer = FinalsClockSeconds;
+            finals.TickCountdown();
+        }
         foreach (ArenaMatchNode place in finals.items)
         {
             UITextLabel start = place == null ? null : place.timeLabel;
@@ -1881,11 +1894,11 @@ public partial class RoadProbe : MonoBehaviour
             && PvpInfoManager.GetInstance().stage == 2)
             Keep("cup-bracket");
         // The finals' bracket at rest on its stage, before its first tap (at
-        // +20), without its clocks.
+        // +20), its round's clock stood still, without its matches' clocks.
         ArenaFinalsWindow finals = windows == null ? null : windows.FindWindow<ArenaFinalsWindow>();
         if (FramesSince("ArenaFinalsWindow.settled.1") == FinalsFrames && finals != null && finals.IsOpen)
         {
-            HideFinalsClocks(finals);
+            StillTheFinalsClocks(finals);
             Keep("arena-finals");
         }
         // A card's dash with its three copies standing where it set off.

@@ -293,8 +293,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
         yield return StartCoroutine(Until(() => home.memberView.lines.Count > 0 && Free()));
-        Check(home.tabState == 2 && home.memberView.lines.Count == 4 && home.memberView.lines[0].StartsWith(name + "  Leader")
-              && home.memberView.lines[1].StartsWith("Bram  Member") && home.memberView.lines[2] == "Applies: Cass"
+        Check(home.tabState == 2 && home.memberView.lines.Count == 4 && home.memberView.lines[0].StartsWith(name + ", Leader, Lv.")
+              && home.memberView.lines[1].StartsWith("Bram, Member, Lv.") && home.memberView.lines[2] == "Applies: Cass"
               && home.memberView.lines[3] == "Applies: Dara",
             "the members tab lists the founder as leader, the other member and the two applicants: " + Lines(home.memberView));
         foreach (object step in AnswerApplications(home, name, h => home = h)) yield return step;
@@ -950,7 +950,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (home == null) yield break;
         if (home.tabState != 2) TapPath(home, "Content/Tabs/memberTab");
         foreach (object step in UntilInPlace(() => home.tabState == 2 && home.memberView.lines.Count == 3 && Free(), Patience)) yield return step;
-        Check(Lines(home.memberView).StartsWith(founder + "  Leader") && Lines(home.memberView).Contains("Cass  Member") && !Lines(home.memberView).Contains("Applies"),
+        Check(Lines(home.memberView).StartsWith(founder + ", Leader, Lv.") && Lines(home.memberView).Contains("Cass, Member, Lv.") && !Lines(home.memberView).Contains("Applies"),
             "the close shows the members tab, the accepted applicant a member and no application left: " + Lines(home.memberView));
     }
 

@@ -79,9 +79,8 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         AlchemyView page = host == null || host.page == null ? null : host.page.GetComponent<AlchemyView>();
         Check(page != null && page.transform.parent == host.contentArea.transform, "the notice window holds the alchemy page in its content area");
         if (page == null) { Finish(); yield break; }
-        string suffix = TextTableManager.GetInstance().GetText(AlchemyView.PriceSuffixTextKey);
-        Check(page.goldLabel.text == "12500" + suffix, "one use gives 1 x 500 + 10000 + 40 x 50 gold: " + page.goldLabel.text);
-        Check(page.priceLabel.text == "0" + suffix && page.tenPriceLabel.text == "50" + suffix,
+        Check(page.goldLabel.text == "12500", "one use gives 1 x 500 + 10000 + 40 x 50 gold: " + page.goldLabel.text);
+        Check(page.priceLabel.text == "0" && page.tenPriceLabel.text == "50",
             "the next use is free and ten cost 0+2+2+4+4+6+6+8+8+10: " + page.priceLabel.text + " " + page.tenPriceLabel.text);
         Check(page.discountLabel.text == "Become VIP 1: each use costs " + AlchemyView.GetVipDiscount(1) + " gems less.",
             "without VIP the page advertises level 1's discount: " + page.discountLabel.text);
@@ -108,7 +107,7 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(UntilTouched(() => notices.GetAlchemyCount() == 2 && Free(), 5f));
         Check(touchFrames > 0 && notices.GetAlchemyCount() == 2, "a touch on the tip's confirm sends the use and the reply's one result is counted");
         Check(LastLine() == "Double! You made 25000 gold.", "the double's message line: " + LastLine());
-        Check(page.priceLabel.text == "2" + suffix && page.goldLabel.text == "13000" + suffix,
+        Check(page.priceLabel.text == "2" && page.goldLabel.text == "13000",
             "the prices are drawn anew: " + page.priceLabel.text + " " + page.goldLabel.text);
         Check(page.effectObject.activeSelf && page.critObjects[0].activeSelf && !page.critObjects[1].activeSelf, "the effect and the double's mark show");
         yield return new WaitForSeconds(1f);
@@ -161,7 +160,7 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         if (list == null) { Finish(); yield break; }
         Tap(list.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyContentAddWindow>() == null && notices.GetAlchemyCount() == 14 && Free(), 5f));
-        Check(notices.GetAlchemyCount() == 14 && page.priceLabel.text == "14" + suffix, "closed, the ten uses are counted: " + page.priceLabel.text);
+        Check(notices.GetAlchemyCount() == 14 && page.priceLabel.text == "14", "closed, the ten uses are counted: " + page.priceLabel.text);
 
         // Fourteen uses made: one more costs 14 gems, and the player has 10.
         player.currency2 = 10;

@@ -125,7 +125,7 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
                 + " | " + advanced.hpLabel.text + " " + advanced.hpDeltaLabel.text + " | " + advanced.attackLabel.text + " " + advanced.attackDeltaLabel.text;
             foreach (object step in UntilInPlace(() => advanced.effectStep == 2 && advanced.effectDone == 2, Patience)) yield return step;
             UITextLabel[] changes = { advanced.powerDeltaLabel, advanced.hpDeltaLabel, advanced.attackDeltaLabel, advanced.defenseDeltaLabel, advanced.magicDeltaLabel, advanced.agilityDeltaLabel };
-            Check(advanced.levelCapLabel.text == "Lv." + archer.GetMaxLevel() && advanced.levelCapDeltaLabel.text == "Lv.0" && changes.All(l => l.text == "+0")
+            Check(advanced.levelCapLabel.text == "Lv." + archer.GetMaxLevel() && advanced.levelCapDeltaLabel.text == "+0" && changes.All(l => l.text == "+0")
                 && advanced.hpLabel.text != "" && advanced.effectsAdded == 0 && advanced.effectStep == 2,
                 "the result rows show the old values and a change of 0 each, without an effect: " + rows + " effects " + advanced.effectsAdded);
             Check(advanced.roleView.card != null && advanced.roleView.card.surmount == 1 && advanced.background.height == (advanced.ruleRoot.activeSelf ? 336 : 285),
