@@ -4263,7 +4263,17 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Exp \"0/100\" in CardBookWindow.open.1", "probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1",
           "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1",
           "probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2"},
+         .notShown = {"probe: shown Empty \"No bonds\" in FettersViewWindow.open.1"},
          .commands = {{"equip_wear", 3}}, .kept = {"uid => <<\"2\">>"}, .gone = {"equips => [<<\"e1\">>"}},
+        // A card without bonds: the warlord alone in the team opens in the book
+        // from the menu's first slot, and its bonds' window says it has none
+        // instead of standing empty.
+        {.name = "ACardWithoutBondsSaysSoInItsBondsWindow",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90),
+         .rules = "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 105, exp => 0, equips => []}], team => [<<\"1\">>]}}.\n",
+         .end = "FettersViewWindow.settled.1",
+         .shown = {Settled("CardBookWindow.open.1"), Settled("FettersViewWindow.open.1"),
+          "probe: shown Name \"Warlord\" in CardBookWindow.open.1", "probe: shown Empty \"No bonds\" in FettersViewWindow.open.1"}},
         // The scout's hero road is fought by taps: the book's hero road, the road
         // list's challenge, the stage's preparation and its fight, which goes under
         // the blank cover and enters the road of the stage's mission on the server:
@@ -6338,7 +6348,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("MessageWindow.left.1", 20, 225, 320),
          .rules = "{new_role_with, #{head => 3}}.\n",
          .end = "mine.pages.2.1",
-         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineSelectTimeWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FormationSelectWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "You have no beast yet.", "probe: shown Count \"10/40\" in CardChooseWindow.open.1", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineSelectTimeWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FormationSelectWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "You have no beast yet.", "probe: shown Count \"10/40\" in CardChooseWindow.open.1",
+          "probe: shown PowerCaption \"Power\" in FormationSelectWindow.open.1", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
          .notShown = {"probe: settled BeastAttrWindow.open.1"},
          .goldens = {"mine-team"},
          .commands = {{"mine_team_create", 1}},
