@@ -4378,6 +4378,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "BattleLineupWindow.settled.2",
          .shown = {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1",
           "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1", "probe: swap panel plays swapOpen of 0.8 s",
+          "probe: shown HpCaption \"HP\" in ChangeAlternateWindow.open.1", "probe: shown ExpCaption \"Exp\" in ChangeAlternateWindow.open.1",
           "probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False",
           "probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True"},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
