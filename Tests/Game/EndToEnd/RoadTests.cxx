@@ -5011,6 +5011,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "touch.rest.7",
          .shown = {"probe: shown Name \"Fin\" in GuildAppWindow.open.1", "probe: shown Name \"Gil\" in GuildAppWindow.open.1",
           "probe: shown Id \"11002\" in GuildAppWindow.open.1", "probe: shown Id \"11003\" in GuildAppWindow.open.1",
+          "probe: shown IdCaption \"Player ID:\" in GuildAppWindow.open.1",
           "probe: shown Label \"Accept\" in GuildAppWindow.open.1", "probe: shown Label \"Refuse\" in GuildAppWindow.open.1"},
          .frames = 20000, .setup = &WriteGuildWithTwoApplications,
          .commandsListed = {{"guild.pending_", {"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}}},
@@ -10848,6 +10849,9 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
+             // Each of its rows names its item and what it restores.
+             EXPECT_TRUE(run.said("probe: shown Name \"Duel Banner\" in PvpUseWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Effect \"Restores one PvP point.\" in PvpUseWindow.open.1")) << run.lines;
              // The sell screen opens on the equipment tab with the coins and a sale
              // of nothing.
              EXPECT_TRUE(run.said("probe: shown Coins \"10100 + 0\" in SellWindow.open.1")) << run.lines;
