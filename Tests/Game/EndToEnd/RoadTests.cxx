@@ -5011,7 +5011,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "touch.rest.7",
          .shown = {"probe: shown Name \"Fin\" in GuildAppWindow.open.1", "probe: shown Name \"Gil\" in GuildAppWindow.open.1",
           "probe: shown Id \"11002\" in GuildAppWindow.open.1", "probe: shown Id \"11003\" in GuildAppWindow.open.1",
-          "probe: shown IdCaption \"Player ID:\" in GuildAppWindow.open.1",
+          "probe: shown IdCaption \"Player ID:\" in GuildAppWindow.open.1", "probe: shown Title \"Applications\" in GuildAppWindow.open.1",
           "probe: shown Label \"Accept\" in GuildAppWindow.open.1", "probe: shown Label \"Refuse\" in GuildAppWindow.open.1"},
          .frames = 20000, .setup = &WriteGuildWithTwoApplications,
          .commandsListed = {{"guild.pending_", {"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}}},
@@ -10812,6 +10812,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // Each figure says what it counts.
              EXPECT_TRUE(run.said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown ExpCaption \"Exp\" in PlayerInfoWindow.open.1")) << run.lines;
              for (const char* bonus : {"GuildBonus1 \"Coins 0%", "GuildBonus2 \"Experience 0%", "GuildBonus3 \"Contribution 0%"})
                  EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << run.lines;
