@@ -3128,7 +3128,9 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("TimeActivityTipWindow.open.1"), Settled("TotalLoginWindow.open.1"), Settled("TimeActivityTipWindow.open.2"),
           Settled("MainMenuWindow.open.2"),
-          "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1"},
+          "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1",
+          "probe: shown Title \"Day 1: daily sign-in\" in TotalLoginWindow.open.1",
+          "probe: shown Title \"Day 6: weekend sign-in\" in TotalLoginWindow.open.1"},
          {"TimeActivityTipWindow.open.3"}},
         // The team editor's book shows the advance on the scout, the
         // player's own main card, and the strengthen on the archer a drag
@@ -3353,7 +3355,8 @@ std::vector<WindowRoadRow> WindowRoads()
          // tab's rows with their Upgrade buttons.
          {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
           Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1"},
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1",
+          "probe: shown Title \"Strengthen:\" in EquipChangeWindow.open.1"},
          {}, {"store-equips"}},
         // The card storage lists the member's eleven cards, two rows and a bit:
         // the third row stands below the list's clip. A drag up the list, begun
@@ -4499,7 +4502,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .notServed = {"REFUSED challenge_buy"}},
         // A member of level 10 who won the gold cave's hall opens its challenge
         // list by taps from the dungeon map: the hall is counted won and the
-        // vault, the next, shows its place in the chapter and its first award
+        // vault, the next, shows its place in the chapter as "Mission 2" and its first award
         // where the hall shows its cost.
         {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
@@ -4508,7 +4511,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "ChapterChallengeWindow.settled.1",
          .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
-          "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
+          "probe: shown NumberCaption \"Mission\" in ChapterChallengeWindow.open.1",
           "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
