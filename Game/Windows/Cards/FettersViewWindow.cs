@@ -1,6 +1,7 @@
 // The bonds of one card: a line a bond, with its name, its member cards and
 // whether the player's main team holds them all. Ids without a table row
-// are passed over and leave no gap.
+// are passed over and leave no gap; a card with no bond the table knows
+// says so on a line of its own.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -14,6 +15,8 @@ public class FettersViewWindow : WindowBase
     public const int LinesWithDivider = 3;
 
     public GameObject fetterLinePrefab;
+    // The line that says the card has no bonds; shown only while no line is.
+    public GameObject emptyLine;
     [NonSerialized] public List<FettersLineItem> lines = new List<FettersLineItem>();
 
     // The y of the n-th line shown.
@@ -36,6 +39,7 @@ public class FettersViewWindow : WindowBase
     public void ShowFetters(Card card)
     {
         MaskWindow.Unlock();
+        if (emptyLine != null) emptyLine.SetActive(true);
         if (card == null) return;
         Army main = ArmyManager.GetInstance().GetFirstArmy();
         Army team = main != null && ArmyManager.ArmyContainsSample(card.sid, main) ? main : null;
@@ -57,6 +61,7 @@ public class FettersViewWindow : WindowBase
             }
             count++;
         }
+        if (emptyLine != null) emptyLine.SetActive(count == 0);
         if (last != null && count > LinesWithDivider && last.divider != null) last.divider.SetActive(false);
     }
 

@@ -120,6 +120,14 @@ public partial class EquipChangeWindow : TitledWindow
         EquipIntensifyManager.GetInstance().SetSelectedEquip(value);
         EquipSample sample = value == null ? null : value.GetSample();
         if (equipLabel != null) equipLabel.text = sample == null ? "" : sample.name;
+        ShowTitle();
+    }
+
+    // The title leads into the piece's name on its line; with no piece
+    // chosen it stands alone.
+    private void ShowTitle()
+    {
+        if (titleText != null) titleText.text = WindowManager.Text(TitleKey) + (equip == null ? "" : TitleSuffix);
     }
 
     public bool HasMainEquip() { return equip != null; }
@@ -189,7 +197,7 @@ public partial class EquipChangeWindow : TitledWindow
 
     public override void OnBegin()
     {
-        if (titleText != null) titleText.text = WindowManager.Text(TitleKey) + TitleSuffix;
+        ShowTitle();
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsCurrentStep(ShowGuideStep)) guide.ShowGuide();
         guide.ContinueSubGuide();

@@ -45,10 +45,15 @@ public class PvpUseWindow : WindowBase
     public UITextLabel fullCountLabel;
     public ButtonBase fullButton;
     public UITextLabel fullCaption;
+    // Each row names its item and says what it restores, from the prop table.
+    public UITextLabel fullNameLabel;
+    public UITextLabel fullEffectLabel;
     public UITextureImage singleIcon;
     public UITextLabel singleCountLabel;
     public ButtonBase singleButton;
     public UITextLabel singleCaption;
+    public UITextLabel singleNameLabel;
+    public UITextLabel singleEffectLabel;
     [NonSerialized] public Timer regenTimer;
     [NonSerialized] public Goods pendingGoods;
 
@@ -76,6 +81,8 @@ public class PvpUseWindow : WindowBase
         RefreshPoints();
         LoadIcon(FullRestoreGoods, fullIcon);
         LoadIcon(SinglePointGoods, singleIcon);
+        NameRow(FullRestoreProp, fullNameLabel, fullEffectLabel);
+        NameRow(SinglePointProp, singleNameLabel, singleEffectLabel);
         RefreshItemRows();
         RefreshRegen();
         if (regenTimer == null)
@@ -86,6 +93,15 @@ public class PvpUseWindow : WindowBase
         }
         if (contentObject != null) contentObject.SetActive(true);
         MaskWindow.Unlock();
+    }
+
+    // An item's name and what it does; a prop missing from the table leaves
+    // both lines empty.
+    public static void NameRow(int prop, UITextLabel name, UITextLabel effect)
+    {
+        PropSample sample = PropSampleManager.GetInstance().GetSample(prop);
+        SetText(name, sample == null ? "" : sample.name);
+        SetText(effect, sample == null ? "" : sample.description);
     }
 
     private static void LoadIcon(int goods, UITextureImage target)

@@ -3387,7 +3387,9 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("TimeActivityTipWindow.open.1"), Settled("TotalLoginWindow.open.1"), Settled("TimeActivityTipWindow.open.2"),
           Settled("MainMenuWindow.open.2"),
-          "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1"},
+          "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1",
+          "probe: shown Title \"Day 1: daily sign-in\" in TotalLoginWindow.open.1",
+          "probe: shown Title \"Day 6: weekend sign-in\" in TotalLoginWindow.open.1"},
          {"TimeActivityTipWindow.open.3"}},
         // The team editor's book shows the advance on the scout, the
         // player's own main card, and the strengthen on the archer a drag
@@ -3617,7 +3619,8 @@ std::vector<WindowRoadRow> WindowRoads()
          // tab's rows with their Upgrade buttons.
          {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
           Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1"},
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1",
+          "probe: shown Title \"Strengthen:\" in EquipChangeWindow.open.1"},
          {}, {"store-equips"}},
         // The card storage lists the member's eleven cards, two rows and a bit:
         // the third row stands below the list's clip. A drag up the list, begun
@@ -4529,7 +4532,17 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Exp \"0/100\" in CardBookWindow.open.1", "probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1",
           "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\" in CardBookWindow.open.1",
           "probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2"},
+         .notShown = {"probe: shown Empty \"No bonds\" in FettersViewWindow.open.1"},
          .commands = {{"equip_wear", 3}}, .kept = {"uid => <<\"2\">>"}, .gone = {"equips => [<<\"e1\">>"}},
+        // A card without bonds: the warlord alone in the team opens in the book
+        // from the menu's first slot, and its bonds' window says it has none
+        // instead of standing empty.
+        {.name = "ACardWithoutBondsSaysSoInItsBondsWindow",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90),
+         .rules = "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 105, exp => 0, equips => []}], team => [<<\"1\">>]}}.\n",
+         .end = "FettersViewWindow.settled.1",
+         .shown = {Settled("CardBookWindow.open.1"), Settled("FettersViewWindow.open.1"),
+          "probe: shown Name \"Warlord\" in CardBookWindow.open.1", "probe: shown Empty \"No bonds\" in FettersViewWindow.open.1"}},
         // The scout's hero road is fought by taps: the book's hero road, the road
         // list's challenge, the stage's preparation and its fight, which goes under
         // the blank cover and enters the road of the stage's mission on the server:
@@ -4634,6 +4647,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "BattleLineupWindow.settled.2",
          .shown = {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1",
           "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1", "probe: swap panel plays swapOpen of 0.8 s",
+          "probe: shown HpCaption \"HP\" in ChangeAlternateWindow.open.1", "probe: shown ExpCaption \"Exp\" in ChangeAlternateWindow.open.1",
           "probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False",
           "probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True"},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
@@ -4754,7 +4768,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .notServed = {"REFUSED challenge_buy"}},
         // A member of level 10 who won the gold cave's hall opens its challenge
         // list by taps from the dungeon map: the hall is counted won and the
-        // vault, the next, shows its place in the chapter and its first award
+        // vault, the next, shows its place in the chapter as "Mission 2" and its first award
         // where the hall shows its cost.
         {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
@@ -4763,7 +4777,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "ChapterChallengeWindow.settled.1",
          .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
-          "probe: shown NumberCaption \"No.\" in ChapterChallengeWindow.open.1",
+          "probe: shown NumberCaption \"Mission\" in ChapterChallengeWindow.open.1",
           "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
@@ -5266,6 +5280,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "touch.rest.7",
          .shown = {"probe: shown Name \"Fin\" in GuildAppWindow.open.1", "probe: shown Name \"Gil\" in GuildAppWindow.open.1",
           "probe: shown Id \"11002\" in GuildAppWindow.open.1", "probe: shown Id \"11003\" in GuildAppWindow.open.1",
+          "probe: shown IdCaption \"Player ID:\" in GuildAppWindow.open.1", "probe: shown Title \"Applications\" in GuildAppWindow.open.1",
           "probe: shown Label \"Accept\" in GuildAppWindow.open.1", "probe: shown Label \"Refuse\" in GuildAppWindow.open.1"},
          .frames = 20000, .setup = &WriteGuildWithTwoApplications,
          .commandsListed = {{"guild.pending_", {"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}}},
@@ -6606,7 +6621,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("MessageWindow.left.1", 20, 225, 320),
          .rules = "{new_role_with, #{head => 3}}.\n",
          .end = "mine.pages.2.1",
-         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineSelectTimeWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FormationSelectWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "You have no beast yet.", "probe: shown Count \"10/40\" in CardChooseWindow.open.1", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineSelectTimeWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FormationSelectWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "You have no beast yet.", "probe: shown Count \"10/40\" in CardChooseWindow.open.1",
+          "probe: shown PowerCaption \"Team power\" in FormationSelectWindow.open.1", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
          .notShown = {"probe: settled BeastAttrWindow.open.1"},
          .goldens = {"mine-team"},
          .commands = {{"mine_team_create", 1}},
@@ -8149,7 +8165,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingAllocationWindow.left.1",
-         .shown = {"probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
+         .shown = {"probe: shown Title \"Allocation\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
          .served = {"REALM 1 point Inner hall won, the realm cleared", "REALM 2 prizes given"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
@@ -11069,6 +11085,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // Each figure says what it counts.
              EXPECT_TRUE(run.said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown ExpCaption \"Exp\" in PlayerInfoWindow.open.1")) << run.lines;
              for (const char* bonus : {"GuildBonus1 \"Coins 0%", "GuildBonus2 \"Experience 0%", "GuildBonus3 \"Contribution 0%"})
                  EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << run.lines;
@@ -11106,6 +11123,9 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
+             // Each of its rows names its item and what it restores.
+             EXPECT_TRUE(run.said("probe: shown Name \"Duel Banner\" in PvpUseWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Effect \"Restores one PvP point.\" in PvpUseWindow.open.1")) << run.lines;
              // The sell screen opens on the equipment tab with the coins and a sale
              // of nothing.
              EXPECT_TRUE(run.said("probe: shown Coins \"10100 + 0\" in SellWindow.open.1")) << run.lines;

@@ -1009,6 +1009,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             for (int f = 0; StillWaiting(f, wall) && (Awaiting() || BundleLoader.loadsPending > 0 || Settling(w)); f++) yield return null;
             IEnumerator calm = UntilRepliesAndPicturesCome(true);
             while (calm.MoveNext()) yield return calm.Current;
+            if (w.isPopup)
+            {
+                IEnumerator resting = BeneathAtRest(w);
+                while (resting.MoveNext()) yield return resting.Current;
+            }
             yield return null;
             yield return null;
         }
@@ -2621,6 +2626,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         w.ShowDivision(3);
         if (w.closeTimer != null) w.closeTimer.Stop();
         while (w.divisionIcon != null && w.divisionIcon.mainTexture == null) yield return null;
+        IEnumerator resting = BeneathAtRest(w);
+        while (resting.MoveNext()) yield return resting.Current;
     }
 
     private static IEnumerator Line(MessageLineWindow w)

@@ -137,7 +137,9 @@ public class TimeActivityItem : MonoBehaviour
                 PlaceValue(value.numberC, 24);
                 break;
             case WeeklyMode:
-                if (titleLabel != null) titleLabel.text = texts.GetText(value.numberA == SaturdayNumber ? WeekendTitleTextKey : WeekdayTitleTextKey);
+                if (titleLabel != null)
+                    titleLabel.text = texts.GetTextWithOneArg(value.numberA == SaturdayNumber ? WeekendTitleTextKey : WeekdayTitleTextKey,
+                        value.numberA.ToString(CultureInfo.InvariantCulture));
                 break;
             case HolidayMode:
                 if (titleLabel != null) titleLabel.text = texts.GetText(HolidayTitleTextKey) + value.text;
