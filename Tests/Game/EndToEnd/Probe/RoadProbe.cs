@@ -527,11 +527,16 @@ public partial class RoadProbe : MonoBehaviour
     // Every picture asked for has come back, and each shown picture is in a
     // draw call its panel has rebuilt with it (one that came in this frame
     // is drawn by a new call only after the panel's next update).
-    private static bool PicturesIn()
+    private static bool PicturesIn() { return PicturesIn(null); }
+
+    // The same, the pictures the filter names aside (and their loads).
+    private static bool PicturesIn(Func<UITextureImage, bool> aside)
     {
-        if (BundleLoader.loadsPending > 0) return false;
+        if (aside == null && BundleLoader.loadsPending > 0) return false;
         foreach (UITextureImage t in NuvraEngine.Object.FindObjectsOfType<UITextureImage>())
         {
+            if (aside != null && t != null && aside(t)) continue;
+            if (aside != null && t != null && t.mainTexture == null && t.gameObject.activeInHierarchy && t.color.a > 0f && BundleLoader.loadsPending > 0) return false;
             if (t == null || t.mainTexture == null || !t.enabled || !t.gameObject.activeInHierarchy || !t.isVisible) continue;
             if (t.width <= 0 || t.height <= 0 || t.color.a <= 0f) continue;
             if (!t.hasVertices || t.drawCall == null || t.drawCall.isDirty || t.drawCall.mainTexture != t.mainTexture) return false;
@@ -539,10 +544,12 @@ public partial class RoadProbe : MonoBehaviour
         return true;
     }
 
-    private void Keep(string name)
+    private void Keep(string name) { Keep(name, null); }
+
+    private void Keep(string name, Func<UITextureImage, bool> notAwaited)
     {
         if (kept.Contains(name)) return;
-        if (name != "main-menu" && !PicturesIn())
+        if (name != "main-menu" && !PicturesIn(notAwaited))
         {
             if (!keepsWaiting.Contains(name))
             {
@@ -3435,9 +3442,8 @@ public partial class RoadProbe : MonoBehaviour
 
     // The tutorial's frames: its welcome talk once the first page is typed
     // whole, the mission window with the guided mission once it is the
-    // player's, and the first battle once its first round has begun to act.
+    // player's, and the first battle once its first action is done.
     private const int TutorialMissionFrames = 10;
-    private const int BattleFrames = 6;
     // The pulse of the pointer's arrow is not held: the frame is kept a
     // few frames after it is first drawn.
     private const int PointerFrames = 4;
@@ -3560,15 +3566,24 @@ public partial class RoadProbe : MonoBehaviour
 
     private void WatchTutorialGoldens()
     {
+        // The first battle on the frame its first action is done: a state of
+        // the battle, reached on the same frame of its own whatever the
+        // machine. The next action begins on that frame: its cast's cut-in,
+        // clear and off the screen, and its dash's copies, lying over the
+        // card they copy, draw nothing of their own yet, and their pictures
+        // are not awaited (awaited, the battle would move on by as many
+        // frames as the machine takes to load them).
         BattleSceneController board = BattleSceneController.get_Instance();
-        if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0))
-            Mark("battle.acted");
-        // The side bars ease toward their values from the frames the
-        // replies came in, which follow the machine: shown at their values.
-        if (FramesSince("battle.acted") == BattleFrames)
+        if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0)
+            && Mark("battle.acted"))
         {
+            // The side bars ease toward their values from the frames the
+            // replies came in, which follow the machine: shown at their values.
             ShowBarsAtTheirValues();
-            Keep("tutorial-battle");
+            HashSet<UITextureImage> copies = new HashSet<UITextureImage>();
+            foreach (AfterimageTrail trail in UIToolkitUtil.FindActiveComponents<AfterimageTrail>())
+                if (trail.images != null) copies.UnionWith(trail.images);
+            Keep("tutorial-battle", t => copies.Contains(t) || t.GetComponentInParent<SkillCutIn>() != null);
         }
         // The first frames are kept once the pictures asked for are in (the
         // background behind the windows comes by its bundle, whose load the
