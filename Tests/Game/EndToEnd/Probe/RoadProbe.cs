@@ -122,6 +122,9 @@ public partial class RoadProbe : MonoBehaviour
     // The game clock held from the player's data on, for the main menu's
     // frame; -1 while it follows the engine's.
     private long heldClockMs = -1;
+    // The game clock when the player's data came, which set the server's
+    // time: a countdown read on it reads the data alone.
+    private long dataClockMs = -1;
     private readonly Dictionary<string, int> markFrames = new Dictionary<string, int>();
     private readonly HashSet<string> kept = new HashSet<string>();
     private LoadingWindow heldLoading;
@@ -180,6 +183,7 @@ public partial class RoadProbe : MonoBehaviour
         if (quitting) return;
         frame++;
         LogTouches();
+        if (goldens && dataClockMs < 0 && GameUtil.hasServerTime) dataClockMs = (long)(Time.realtimeSinceStartup * 1000.0);
         if (goldens && end == MenuEnd && heldClockMs < 0 && GameUtil.hasServerTime)
         {
             heldClockMs = (long)(Time.realtimeSinceStartup * 1000.0);
@@ -390,6 +394,21 @@ public partial class RoadProbe : MonoBehaviour
         MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
         if (menu != null && menu.staminaTimerLabel != null) menu.staminaTimerLabel.gameObject.SetActive(false);
         if (menu != null && menu.energyTimerLabel != null) menu.energyTimerLabel.gameObject.SetActive(false);
+    }
+
+    // The menu's stamina and energy countdowns as they read when the
+    // player's data came; the clock runs on after.
+    private void MenuTimersOnDataClock()
+    {
+        MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+        if (menu == null || dataClockMs < 0 || heldClockMs >= 0) return;
+        heldClockMs = dataClockMs;
+        try
+        {
+            menu.RefreshStamina();
+            menu.RefreshEnergy();
+        }
+        finally { heldClockMs = -1; }
     }
 
     // After every Update, so that what the frame draws is what was held.
@@ -1795,7 +1814,11 @@ public partial class RoadProbe : MonoBehaviour
         if (goldens && FramesSince("GuildMemberWindow.settled.1") == SupplyFrames) Keep("guild-member-rows");
         // The stamina box with its prices and potions (its close is tapped at
         // +20).
-        if (goldens && FramesSince("TiliMessageWindow.settled.1") == SupplyFrames) Keep("stamina-box");
+        // The header's countdowns are read on the game clock as it stood when
+        // the player's data came, not as the frames the replies took moved
+        // it (a loaded machine's servers answer in more of them).
+        if (goldens && FramesSince("TiliMessageWindow.settled.1") == SupplyFrames)
+            KeepAtRest("stamina-box", () => PicturesIn() ? null : "its pictures", MenuTimersOnDataClock);
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
