@@ -8,10 +8,6 @@ using System;
 
 public class GrowUpAwardPort : PortBase
 {
-    private Action callback;
-    // Set while a purchase is asked: its reply may be a plain status.
-    private bool buying;
-
     public void Access(string value, Action callback)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpBuyCommand);
@@ -31,23 +27,23 @@ public class GrowUpAwardPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.GrowUpInfoCommand), callback, false);
     }
 
+    // Each request keeps its own callback and kind: the menu and the
+    // notices' growth tab may ask for the state together, and each is
+    // called back on its own reply.
     private void Send(ErlKVMessage message, Action callback, bool purchase)
     {
-        this.callback = callback;
-        buying = purchase;
-        Send(message);
+        Send(message, delegate(ErlKVMessage reply) { Read(reply, purchase, callback); });
     }
 
-    public override void ReadReply(ErlKVMessage message)
+    public override void ReadReply(ErlKVMessage message) { Read(message, false, null); }
+
+    private static void Read(ErlKVMessage message, bool purchase, Action callback)
     {
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         ErlTerm[] info = ReplyTerms.IsSequence(value) ? ReplyTerms.Elements(value, "growth-fund info") : null;
         if (info != null && info.Length > 0) GrowUpAwardManager.GetInstance().ApplyInfo(info);
-        else if (buying && ReplyTerms.IsScalar(value)) GrowUpAwardManager.GetInstance().statusText = value.GetValueText();
+        else if (purchase && ReplyTerms.IsScalar(value)) GrowUpAwardManager.GetInstance().statusText = value.GetValueText();
         else Log.Error("growth fund reply not read: " + message, null);
-        buying = false;
-        Action call = callback;
-        callback = null;
-        if (call != null) call();
+        if (callback != null) callback();
     }
 }

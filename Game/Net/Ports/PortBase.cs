@@ -30,10 +30,22 @@ public class PortBase
     // dropped.
     public void Send(ErlKVMessage message)
     {
+        Send(message, OnReply);
+    }
+
+    // A request whose reply goes to its own reader: a port that several
+    // windows ask at once gives each request's reply to that request.
+    protected void Send(ErlKVMessage message, Action<ErlKVMessage> read)
+    {
+        Send(message, delegate(Connect connection, ErlKVMessage reply) { Read(reply, read); });
+    }
+
+    private void Send(ErlKVMessage message, ReplyCallback onReply)
+    {
         Json_ServerInfo server = ChosenServer();
         if (server == null) return;
         if (waitMask) MaskWindow.ShowWaiting();
-        ConnectManager.get_Instance().Send(server.host, server.port, message, OnReply, null);
+        ConnectManager.get_Instance().Send(server.host, server.port, message, onReply, null);
     }
 
     public void SendWithoutReply(ErlKVMessage message)
@@ -51,13 +63,18 @@ public class PortBase
 
     public void OnReply(Connect connection, ErlKVMessage message)
     {
+        Read(message, ReadReply);
+    }
+
+    private void Read(ErlKVMessage message, Action<ErlKVMessage> read)
+    {
         Func<Exception, bool> failed = onReplyFailed;
         onReplyFailed = null;
         try
         {
             if (waitMask && !GetType().Name.EndsWith(KeepWaitingSuffix, StringComparison.Ordinal))
                 MaskWindow.HideWaiting();
-            ReadReply(message);
+            read(message);
         }
         catch (Exception e)
         {

@@ -114,6 +114,33 @@ public class GrowUpAwardManagerTests
         });
     }
 
+    // The main menu and the notices' growth tab ask for the state together,
+    // and a purchase goes out before their replies: each asker is called
+    // back once, on its own reply, and only the purchase's plain status is
+    // kept as a status.
+    [Test]
+    public void AskersInFlightTogetherEachGetTheirOwnReply()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"1000\", [\"10\"], 70]}]}.\n" +
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"1000\", [\"10\"], 70]}]}.\n" +
+            "{expect_exact, 'GrowUpBuyCommand', [{'GrowUpKey', \"1000\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', \"vip_level_short\"}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+            m.LoadAwardSamples(null);
+            var order = new System.Collections.Generic.List<string>();
+            m.RefreshAwards(delegate { order.Add("menu " + m.GetAvailableAwards().Count); });
+            m.RefreshAwards(delegate { order.Add("notices " + m.GetAvailableAwards().Count); });
+            m.Buy(1000, delegate { order.Add("purchase " + m.statusText); });
+            Assert.IsTrue(net.PumpUntil(delegate { return order.Count == 3; }), string.Join(", ", order));
+            Assert.AreEqual(new[] { "menu 2", "notices 2", "purchase vip_level_short" }, order.ToArray());
+        });
+    }
+
     // The claim goes under the common id key, the purchase under the growth
     // key and the state query with no key; the server takes nothing else.
     [Test]

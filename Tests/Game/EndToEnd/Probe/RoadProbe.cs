@@ -127,6 +127,9 @@ public partial class RoadProbe : MonoBehaviour
     // The game clock held from the player's data on, for the main menu's
     // frame; -1 while it follows the engine's.
     private long heldClockMs = -1;
+    // The game clock when the player's data came, which set the server's
+    // time: a countdown read on it reads the data alone.
+    private long dataClockMs = -1;
     private readonly Dictionary<string, int> markFrames = new Dictionary<string, int>();
     private readonly HashSet<string> kept = new HashSet<string>();
     private LoadingWindow heldLoading;
@@ -185,6 +188,7 @@ public partial class RoadProbe : MonoBehaviour
         if (quitting) return;
         frame++;
         LogTouches();
+        if (goldens && dataClockMs < 0 && GameUtil.hasServerTime) dataClockMs = (long)(Time.realtimeSinceStartup * 1000.0);
         if (goldens && end == MenuEnd && heldClockMs < 0 && GameUtil.hasServerTime)
         {
             heldClockMs = (long)(Time.realtimeSinceStartup * 1000.0);
@@ -397,6 +401,21 @@ public partial class RoadProbe : MonoBehaviour
         if (menu != null && menu.energyTimerLabel != null) menu.energyTimerLabel.gameObject.SetActive(false);
     }
 
+    // The menu's stamina and energy countdowns as they read when the
+    // player's data came; the clock runs on after.
+    private void MenuTimersOnDataClock()
+    {
+        MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+        if (menu == null || dataClockMs < 0 || heldClockMs >= 0) return;
+        heldClockMs = dataClockMs;
+        try
+        {
+            menu.RefreshStamina();
+            menu.RefreshEnergy();
+        }
+        finally { heldClockMs = -1; }
+    }
+
     // After every Update, so that what the frame draws is what was held.
     void LateUpdate()
     {
@@ -532,11 +551,16 @@ public partial class RoadProbe : MonoBehaviour
     // Every picture asked for has come back, and each shown picture is in a
     // draw call its panel has rebuilt with it (one that came in this frame
     // is drawn by a new call only after the panel's next update).
-    private static bool PicturesIn()
+    private static bool PicturesIn() { return PicturesIn(null); }
+
+    // The same, the pictures the filter names aside (and their loads).
+    private static bool PicturesIn(Func<UITextureImage, bool> aside)
     {
-        if (BundleLoader.loadsPending > 0) return false;
+        if (aside == null && BundleLoader.loadsPending > 0) return false;
         foreach (UITextureImage t in NuvraEngine.Object.FindObjectsOfType<UITextureImage>())
         {
+            if (aside != null && t != null && aside(t)) continue;
+            if (aside != null && t != null && t.mainTexture == null && t.gameObject.activeInHierarchy && t.color.a > 0f && BundleLoader.loadsPending > 0) return false;
             if (t == null || t.mainTexture == null || !t.enabled || !t.gameObject.activeInHierarchy || !t.isVisible) continue;
             if (t.width <= 0 || t.height <= 0 || t.color.a <= 0f) continue;
             if (!t.hasVertices || t.drawCall == null || t.drawCall.isDirty || t.drawCall.mainTexture != t.mainTexture) return false;
@@ -544,10 +568,12 @@ public partial class RoadProbe : MonoBehaviour
         return true;
     }
 
-    private void Keep(string name)
+    private void Keep(string name) { Keep(name, null); }
+
+    private void Keep(string name, Func<UITextureImage, bool> notAwaited)
     {
         if (kept.Contains(name)) return;
-        if (name != "main-menu" && !PicturesIn())
+        if (name != "main-menu" && !PicturesIn(notAwaited))
         {
             if (!keepsWaiting.Contains(name))
             {
@@ -1818,7 +1844,11 @@ public partial class RoadProbe : MonoBehaviour
         if (goldens && FramesSince("GuildMemberWindow.settled.1") == SupplyFrames) Keep("guild-member-rows");
         // The stamina box with its prices and potions (its close is tapped at
         // +20).
-        if (goldens && FramesSince("TiliMessageWindow.settled.1") == SupplyFrames) Keep("stamina-box");
+        // The header's countdowns are read on the game clock as it stood when
+        // the player's data came, not as the frames the replies took moved
+        // it (a loaded machine's servers answer in more of them).
+        if (goldens && FramesSince("TiliMessageWindow.settled.1") == SupplyFrames)
+            KeepAtRest("stamina-box", () => PicturesIn() ? null : "its pictures", MenuTimersOnDataClock);
         // The expedition's map once a won stage's path is drawn, scrolled to
         // the stage reached.
         if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
@@ -3468,9 +3498,8 @@ public partial class RoadProbe : MonoBehaviour
 
     // The tutorial's frames: its welcome talk once the first page is typed
     // whole, the mission window with the guided mission once it is the
-    // player's, and the first battle once its first round has begun to act.
+    // player's, and the first battle once its first action is done.
     private const int TutorialMissionFrames = 10;
-    private const int BattleFrames = 6;
     // The pulse of the pointer's arrow is not held: the frame is kept a
     // few frames after it is first drawn.
     private const int PointerFrames = 4;
@@ -3593,15 +3622,24 @@ public partial class RoadProbe : MonoBehaviour
 
     private void WatchTutorialGoldens()
     {
+        // The first battle on the frame its first action is done: a state of
+        // the battle, reached on the same frame of its own whatever the
+        // machine. The next action begins on that frame: its cast's cut-in,
+        // clear and off the screen, and its dash's copies, lying over the
+        // card they copy, draw nothing of their own yet, and their pictures
+        // are not awaited (awaited, the battle would move on by as many
+        // frames as the machine takes to load them).
         BattleSceneController board = BattleSceneController.get_Instance();
-        if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0))
-            Mark("battle.acted");
-        // The side bars ease toward their values from the frames the
-        // replies came in, which follow the machine: shown at their values.
-        if (FramesSince("battle.acted") == BattleFrames)
+        if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0)
+            && Mark("battle.acted"))
         {
+            // The side bars ease toward their values from the frames the
+            // replies came in, which follow the machine: shown at their values.
             ShowBarsAtTheirValues();
-            Keep("tutorial-battle");
+            HashSet<UITextureImage> copies = new HashSet<UITextureImage>();
+            foreach (AfterimageTrail trail in UIToolkitUtil.FindActiveComponents<AfterimageTrail>())
+                if (trail.images != null) copies.UnionWith(trail.images);
+            Keep("tutorial-battle", t => copies.Contains(t) || t.GetComponentInParent<SkillCutIn>() != null);
         }
         // The first frames are kept once the pictures asked for are in (the
         // background behind the windows comes by its bundle, whose load the
