@@ -314,8 +314,16 @@ public class PlayerNamePlate : ButtonBase
         // frame over the walker says nothing.
         bool named = player != null && !string.IsNullOrEmpty(player.name);
         if (label != null) label.text = named ? LabelText(player) : "";
-        gameObject.SetActive(named);
+        if (named == hiddenForNoName)
+        {
+            gameObject.SetActive(named);
+            hiddenForNoName = !named;
+        }
     }
+
+    // Whether the last fill hid the plate for a player with no name (the
+    // next named fill shows it again).
+    private bool hiddenForNoName;
 
     private static bool IsOwn(Player player)
     {

@@ -217,7 +217,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // role's own: on a role they show the role's from the server instead.
     private static readonly HashSet<string> FixturesOverTheRole = new HashSet<string>
     {
-        "ChatViewWindow", "GuildListWindow", "GuildWindow", "HonorWindow",
+        "ChatViewWindow", "GuildListWindow", "GuildWindow", "HonorWindow", "RankWindow",
     };
 
     // Windows of the way in, before a role is logged in: opened on a role,
@@ -2436,6 +2436,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         fixtures = new Dictionary<string, Func<WindowBase, IEnumerator>>();
         // A line the mail's take shows, in its row.
         fixtures["MessageLineWindow"] = w => Line((MessageLineWindow)w);
+        // No server answers here: the first tab's list the ranking asked for
+        // never comes, so it is pictured without waiting for it.
+        fixtures["RankWindow"] = w => Once(() => ((RankWindow)w).listAwaited = false);
         // The third hit of a multi-hit.
         fixtures["BattleWindow"] = w => Hits((BattleWindow)w);
         // A fight under way: the player's side ahead, the enemy's bar full.

@@ -152,7 +152,9 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         Tap(arena.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, 5f));
         Check(windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, "the close button closes the arena");
-        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null && Free(), 5f));
+        // The closed arena is gone before it opens again (the menu it went
+        // back to keeps the screen until it begins, which it does not here).
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null, 5f));
 
         // No opponent offered: the page shows none of an opponent's fields,
         // neither before a page is chosen nor on a page nobody fills.
