@@ -4565,8 +4565,8 @@ std::vector<WindowRoadRow> WindowRoads()
          .frames = 3000, .notServed = {"REFUSED hero_road"}},
         // The scout's road in the team preparation: the stage's Stages opens the
         // preparation in its hero road mode, the road's item over a line a stage (the
-        // card rule's rank beside each, the last repeating, the awards with their
-        // joins as pluses); its close comes back to the stage, and from a second
+        // card rule's rank beside each, the last repeating, the awards read as the
+        // talent awakening reads them: "name: value", the rest on its own line); its close comes back to the stage, and from a second
         // opening its start fights the road once, into the stage's road. The item's
         // own challenge is not offered inside the preparation.
         {.name = "TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad",
@@ -4583,7 +4583,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Title \"Stage 1 (rank 1)\"" + " in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stage 2 (rank 2)\"" + " in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stage 3 (rank 2)\"" + " in TeamPrepareWindow.open.1",
-          std::string("probe: shown ") + "Awards \"*Keen eye>Attack +20+The scout's talent awakes\"" + " in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Awards \"Keen eye: Attack +20", "+The scout's talent awakes\" in TeamPrepareWindow.open.1",
           "probe: quit at end MissionMainWindow.settled.1"},
          .notShown = {"probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1"}, .commands = {{"hero_road_start", 1}},
          .kept = {"hero_challenges => 1"}, .frames = 3000, .notServed = {"REFUSED hero_road"}},

@@ -114,6 +114,19 @@ public class HeroRoadAwardPanel : MonoBehaviour
         return a;
     }
 
+    // A road text as the player reads it. The text is written
+    // "*name>value&more": the name and its value read "name: value" and what
+    // follows the "&" goes on a line of its own after a "+"; a text without
+    // the marks is shown whole, its "&" read as "+".
+    public static string ReadableText(string text)
+    {
+        text = text ?? "";
+        AwardText a = SplitAwardText(text);
+        if (a.name == null) return text.Replace("&", "+");
+        string shown = a.name.Length > 0 ? a.name + ": " + a.value : a.value;
+        return a.extra == null ? shown : shown + "\n" + a.extra;
+    }
+
     private void Ready() { stepsReady++; }
 
     private void After(float seconds, Action then)

@@ -62,7 +62,7 @@ public class HeroRoadTeamPanel : BehaviourBase
             StageLine line = new StageLine();
             line.stage = i + 1;
             line.ruleValue = ruleValues[Math.Max(0, Math.Min(count, ruleValues.Count - 1))];
-            line.awards = missions[i] == null ? "" : missions[i].GetHeroRoadText(3).Replace('&', '+');
+            line.awards = HeroRoadAwardPanel.ReadableText(missions[i] == null ? "" : missions[i].GetHeroRoadText(3));
             line.reached = i + 1 < reachedBelow;
             line.y = -LineStep * count - LineTop;
             lines.Add(line);

@@ -45,17 +45,10 @@ public class TalentAwakeWindow : TitledWindow
         return index + 1 >= Math.Min(progress + 1, missionCount);
     }
 
-    // A talent's description as the player reads it. The road's text is
-    // written "*name>value&more": the name and its value read "name: value"
-    // and what follows the "&" goes on a line of its own after a "+"; a
-    // text without the marks is shown whole, its "&" read as "+".
+    // A talent's description as the player reads it.
     public static string Description(MissionSample mission)
     {
-        string text = mission == null ? "" : mission.GetHeroRoadText(3);
-        HeroRoadAwardPanel.AwardText a = HeroRoadAwardPanel.SplitAwardText(text);
-        if (a.name == null) return text.Replace("&", "+");
-        string shown = a.name.Length > 0 ? a.name + ": " + a.value : a.value;
-        return a.extra == null ? shown : shown + "\n" + a.extra;
+        return HeroRoadAwardPanel.ReadableText(mission == null ? "" : mission.GetHeroRoadText(3));
     }
 
     public void Init(HeroRoad road)
