@@ -21,6 +21,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public RankList rankList;
     public TabBar tabBar;
     public GameObject playerHeader;
+    public UITextLabel valueHeadLabel;
     public GameObject opponentHeader;
     public RoleEntryListView opponentList;
     public GameObject waitingMarker;
@@ -81,6 +82,14 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public const string OwnPlaceKey = "rank_own_place";
     public const string PlayerNoteKey = "rank_note_player";
     public const string OpponentNoteKey = "rank_note_opponents";
+    public const string ValueHeadKey = "rank_value_head_";
+
+    // The caption over a ranking's value column: what the kind's rows
+    // hold there, the level in most of them.
+    public static string ValueHeadText(int kind)
+    {
+        return TextTableManager.GetInstance().GetText(ValueHeadKey + kind);
+    }
 
     public UITextLabel ownRankLabel;
     public UITextLabel ownRankNoteLabel;
@@ -201,6 +210,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
         ShowLists(kind == LastTabKind);
+        if (valueHeadLabel != null && kind != LastTabKind) valueHeadLabel.text = ValueHeadText(kind);
         if (opponentList != null) ListRoles(null);
         SetActive(waitingMarker, true);
         listAwaited = true;

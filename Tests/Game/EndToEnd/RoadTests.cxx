@@ -3492,7 +3492,7 @@ std::vector<WindowRoadRow> WindowRoads()
          {}, {"lucky-wheel-unranked"}},
         // From the beast's road its PvP button opens the cup's door, which says
         // the player's place after its caption; the door's ranking comes to rest
-        // with its PvP list drawn and, closed, leads back to the door, as the
+        // with its PvP list drawn, the players' levels captioned as such, and, closed, leads back to the door, as the
         // road's PvP button would.
         {"TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor",
          TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 390) +
@@ -3504,7 +3504,8 @@ std::vector<WindowRoadRow> WindowRoads()
           Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
           Settled("PvpCupEntryWindow.open.2"), "probe: shown OwnRank \"My rank: Not ranked\" in PvpCupEntryWindow.open.1",
           "probe: shown Label \"PvP\" in RankWindow.open.1", "probe: shown Place \"1\" in RankWindow.open.1",
-          "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"}},
+          "probe: shown ValueHead \"Level\" in RankWindow.open.1", "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"},
+         {"probe: shown ValueHead \"Value\" in RankWindow.open.1"}},
         // The beasts' collection shows its chains again as the ring of beasts: the
         // central one's name and growth under it, the counts above; its forward
         // button goes on to the beast page.
