@@ -177,6 +177,33 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         UISpringMover.Begin(tabBar.gameObject, new Vector3(x.Value, p.y, p.z), StripStrength);
     }
 
+    // A tab is shown only while it stands whole inside the strip's clip
+    // window (left and right edges in the strip's own space): one the edge
+    // would cut, at rest or while the strip springs, is hidden.
+    public static bool TabIsWhole(float tabX, float tabWidth, float left, float right)
+    {
+        return tabX - tabWidth / 2f >= left - 0.5f && tabX + tabWidth / 2f <= right + 0.5f;
+    }
+
+    protected virtual void Update() { ShowWholeTabs(); }
+
+    public void ShowWholeTabs()
+    {
+        if (tabBar == null || tabBar.GetInstanceID() == 0) return;
+        UIPanel strip = tabBar.GetComponent<UIPanel>();
+        if (strip == null) return;
+        Vector4 clip = strip.clipRegion;
+        float centre = clip.x + strip.clipOffset.x;
+        float left = centre - clip.z / 2f, right = centre + clip.z / 2f;
+        foreach (TabButton tab in tabBar.tabs)
+        {
+            if (tab == null) continue;
+            UIWidget face = tab.GetComponent<UIWidget>();
+            bool whole = TabIsWhole(tab.transform.localPosition.x, face != null ? face.width : 0f, left, right);
+            if (tab.gameObject.activeSelf != whole) tab.gameObject.SetActive(whole);
+        }
+    }
+
     private void ShowLists(bool opponents)
     {
         SetActive(opponentHeader, opponents);

@@ -49,4 +49,19 @@ public class RankWindowTabTests
         float[] tabs = { -232f, -116f, 0f, 116f, 232f, 348f, 464f, 580f };
         Assert.AreEqual(x, RankWindow.StripTarget(index, tabs.Length, tabs));
     }
+
+    // Tab x (width 110) -> whole inside a 580-wide clip window whose offset
+    // follows the strip: at rest on the second tab (offset -116), halfway
+    // there (-70), and unmoved (0).
+    [TestCase(116f, -116f, true)]
+    [TestCase(232f, -116f, false)]
+    [TestCase(-348f, -116f, true)]
+    [TestCase(232f, -70f, false)]
+    [TestCase(116f, -70f, true)]
+    [TestCase(232f, 0f, true)]
+    [TestCase(348f, 0f, false)]
+    public void OnlyATabWhollyInsideTheStripsClipShows(float tabX, float offset, bool whole)
+    {
+        Assert.AreEqual(whole, RankWindow.TabIsWhole(tabX, 110f, offset - 290f, offset + 290f));
+    }
 }
