@@ -69,7 +69,14 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     // until it shows the rows (or the words of an empty or refused list).
     [NonSerialized] public bool listAwaited;
 
-    public override bool Settling { get { return HasObject && begun && listAwaited; } }
+    // Nor while its tab strip still springs to the chosen tab.
+    public override bool Settling { get { return HasObject && begun && (listAwaited || StripSprings()); } }
+
+    private bool StripSprings()
+    {
+        UISpringMover mover = tabBar == null || tabBar.GetInstanceID() == 0 ? null : tabBar.GetComponent<UISpringMover>();
+        return mover != null && mover.enabled;
+    }
 
     // The eight tabs' ranking kinds, in tab order; the tabs' objects are
     // named by their 1-based number, their captions by their ranking.
