@@ -18,6 +18,7 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public const string PowerKey = "pvp_cup_power";
     public const string PhaseKeyPrefix = "pvp_cup_phase_";
     public const string PhaseOverKey = PvpCupEntryWindow.PhaseOverKey;
+    public const string CountdownCaptionKey = "pvp_cup_countdown_caption";
     public const string RunningColour = "[40ff40]";
     public const string EndedColour = "[ff5050]";
     public const string ColourEnd = "[-]";
@@ -52,6 +53,7 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public UITextLabel phaseLabel;
     public UITextLabel runningLabel;
     public UITextLabel endedLabel;
+    public UITextLabel countdownCaption;
     public UITextLabel ownPowerLabel;
     public ProgressBarBase pointsBar;
     public UITextureImage backgroundImage;
@@ -282,7 +284,12 @@ public class PvpCupFightWindow : PvpCountdownWindow
     // The countdown while the phase runs, else the phase-over text.
     public static string PhaseCountdownText(int seconds) { return seconds > 0 ? CountdownText(seconds) : Text(PhaseOverKey); }
 
-    public void RefreshPhaseLabels(int seconds) { ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds); }
+    // The countdown's caption stands beside it only while the phase runs.
+    public void RefreshPhaseLabels(int seconds)
+    {
+        ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds);
+        SetText(countdownCaption, seconds > 0 ? Text(CountdownCaptionKey) : "");
+    }
 
     // The phase's name (phases 1 to 3; another leaves the label as it is)
     // and the countdown in the running colour while the phase runs, else

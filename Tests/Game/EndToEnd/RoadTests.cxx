@@ -4664,6 +4664,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "TiliMessageWindow.settled.1",
          .shown = {"probe: quit at end " + std::string("TiliMessageWindow.settled.1"),
           std::string("probe: shown ") + "Name \"Scout's trail\" in FuBenChapterListWindow.open.1",
+          std::string("probe: shown ") + "TimesCaption \"Times left today\" in FuBenChapterListWindow.open.1",
           std::string("probe: shown ") + "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
           std::string("probe: shown ") + "Name \"Scout's trail\" in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stamina\" in TiliMessageWindow.open.1",
@@ -4852,7 +4853,7 @@ std::vector<WindowRoadRow> WindowRoads()
         {.name = "TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {2, 1800}}.\n",
-         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
+         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},

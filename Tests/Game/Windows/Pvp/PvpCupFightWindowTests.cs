@@ -16,6 +16,7 @@ public class PvpCupFightWindowTests
         TextTableManager texts = TextTableManager.GetInstance();
         texts.SetText(PvpCupFightWindow.PhaseOverKey, "over");
         texts.SetText(PvpCupFightWindow.PhaseKeyPrefix + 2, "Semi-final");
+        texts.SetText("pvp_cup_countdown_caption", "Time left in this phase");
         texts.SetText(PvpUseWindow.UseKey, "Use");
         texts.SetText(PvpUseWindow.BuyKey, "Buy");
         PvpInfoManager.GetInstance().Reset();
@@ -50,7 +51,7 @@ public class PvpCupFightWindowTests
         return new PvpCupFightWindow
         {
             phaseLabel = new UITextLabel(), runningLabel = new UITextLabel(), endedLabel = new UITextLabel(),
-            ownPowerLabel = new UITextLabel(),
+            ownPowerLabel = new UITextLabel(), countdownCaption = new UITextLabel(),
         };
     }
 
@@ -61,17 +62,19 @@ public class PvpCupFightWindowTests
     }
 
     // Seconds left in the semi-final -> phase, running and ended labels,
-    // and whether the countdown keeps running.
-    [TestCase(0, "", "", "[ff5050]over[-]", false)]
-    [TestCase(-5, "", "", "[ff5050]over[-]", false)]
-    [TestCase(3725, "Semi-final", "[40ff40]62:05[-]", "", true)]
-    public void ThePhaseLabelsFollowTheCountdown(int left, string phase, string running, string ended, bool ticking)
+    // and whether the countdown keeps running (its caption stands only
+    // beside a running countdown).
+    [TestCase(0, "", "", "[ff5050]over[-]", false, "")]
+    [TestCase(-5, "", "", "[ff5050]over[-]", false, "")]
+    [TestCase(3725, "Semi-final", "[40ff40]62:05[-]", "", true, "Time left in this phase")]
+    public void ThePhaseLabelsFollowTheCountdown(int left, string phase, string running, string ended, bool ticking, string caption)
     {
         PvpInfoManager.GetInstance().SetCupInfo(Now + left, ProtocolLiterals.PvpKnockoutState, 2, Cup());
         PvpCupFightWindow w = Window();
         w.OnBegin();
-        Assert.AreEqual(new object[] { phase, running, ended, ticking },
-            new object[] { w.phaseLabel.text, w.runningLabel.text, w.endedLabel.text, w.countdownTimer != null });
+        Assert.AreEqual(new object[] { phase, running, ended, ticking, caption },
+            new object[] { w.phaseLabel.text, w.runningLabel.text, w.endedLabel.text, w.countdownTimer != null,
+                           w.countdownCaption.text });
         w.OnDeactivated();
         Assert.IsNull(w.countdownTimer, "the countdown stops when the window goes");
     }
