@@ -738,7 +738,7 @@ namespace ArtRecipesDetail
         { "stone", "stone", { 200, 120, 70, 255 } },
         { "crystal", "crystal", { 150, 110, 240, 255 } }, { "pouch", "pouch", { 160, 100, 50, 255 } },
         { "pack", "pack", { 110, 140, 70, 255 } }, { "bandage", "bandage", { 240, 235, 220, 255 } },
-        { "dust", "dust", { 240, 210, 110, 255 } }, { "boots", "boots", { 150, 100, 60, 255 } },
+        { "dust", "dust", { 240, 210, 110, 255 } }, { "boots", "boots", { 215, 150, 90, 255 } },
         { "helm", "helm", { 170, 175, 190, 255 } } };
 
     // A figure (head and shoulders) on a background in the element's
