@@ -389,7 +389,7 @@ namespace ArtRecipesDetail
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
         "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone",
-        "stone", "crystal", "pouch", "pack", "bandage", "dust" };
+        "stone", "crystal", "pouch", "pack", "bandage", "dust", "boots", "helm" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -508,6 +508,23 @@ namespace ArtRecipesDetail
         {
             Disc(canvas, cx, h * 0.6, r * 0.7, c, r * 0.45);
             Polygon(canvas, { { cx - r * 0.3, h * 0.3 }, { cx, h * 0.1 }, { cx + r * 0.3, h * 0.3 }, { cx, h * 0.42 } }, dark);
+        }
+        else if (shape == "boots")
+        {
+            // A boot seen from the side: the shaft, the foot turned to the
+            // right, a dark sole and cuff.
+            Polygon(canvas, { { w * 0.28, h * 0.12 }, { w * 0.55, h * 0.12 }, { w * 0.55, h * 0.58 }, { w * 0.82, h * 0.66 },
+                { w * 0.88, h * 0.8 }, { w * 0.2, h * 0.8 }, { w * 0.28, h * 0.58 } }, c);
+            canvas.Fill(int(w * 0.26), int(h * 0.12), int(w * 0.57), int(h * 0.24), dark);
+            canvas.Fill(int(w * 0.18), int(h * 0.8), int(w * 0.9), int(h * 0.9), dark);
+        }
+        else if (shape == "helm")
+        {
+            // A rounded helmet with a dark visor slit and a nose guard.
+            Disc(canvas, cx, h * 0.5, r * 0.9, c);
+            canvas.Fill(int(cx - r * 0.9), int(h * 0.5), int(cx + r * 0.9 + 0.5), int(h * 0.85), c);
+            canvas.Fill(int(cx - r * 0.7), int(h * 0.5), int(cx + r * 0.7 + 0.5), int(h * 0.5 + t), dark);
+            canvas.Fill(int(cx - t / 3), int(h * 0.5), int(cx + t / 3 + 0.5), int(h * 0.78), dark);
         }
         else if (shape == "people")
         {
@@ -721,7 +738,8 @@ namespace ArtRecipesDetail
         { "stone", "stone", { 200, 120, 70, 255 } },
         { "crystal", "crystal", { 150, 110, 240, 255 } }, { "pouch", "pouch", { 160, 100, 50, 255 } },
         { "pack", "pack", { 110, 140, 70, 255 } }, { "bandage", "bandage", { 240, 235, 220, 255 } },
-        { "dust", "dust", { 240, 210, 110, 255 } } };
+        { "dust", "dust", { 240, 210, 110, 255 } }, { "boots", "boots", { 215, 150, 90, 255 } },
+        { "helm", "helm", { 170, 175, 190, 255 } } };
 
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band.
@@ -1214,7 +1232,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust, boots, helm)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));

@@ -53,8 +53,24 @@ public class PrizePageView : PagedItemView
         if (button != null) button.Setup(prizes[index], null, window);
         // The count as the goods icons write it, "x3": a bare figure under
         // a picture says nothing of what it counts.
-        if (button != null && button.countLabel != null) button.countLabel.text = GoodsIconButton.CountText(prizes[index].num);
+        if (button != null && button.countLabel != null)
+        {
+            button.countLabel.text = GoodsIconButton.CountText(prizes[index].num);
+            PlaceCountUnder(button);
+        }
         if (index == prizes.Length - 1) HideSlotsAfter(page, index, PerPage);
+    }
+
+    // The cells stand small here: a count in the cell's corner would sit on
+    // a card's name plate and against the frame's edge. It is written under
+    // the cell instead, centred, one line for every kind of prize.
+    public const float CountGap = 18f;
+    private static void PlaceCountUnder(ListItemButton button)
+    {
+        UITextLabel label = button.countLabel;
+        float below = Math.Max(button.cardFrameSize.y, button.frameSize.y) / 2f + CountGap;
+        label.pivot = UIWidget.Pivot.Center;
+        label.transform.localPosition = new Vector3(0f, -below, label.transform.localPosition.z);
     }
 
     public override void OnPageShown(GameObject page, int pageNumber)

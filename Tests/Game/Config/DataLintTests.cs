@@ -161,6 +161,53 @@ public class DataLintTests
         Assert.IsEmpty(other, "goods of a prop drawn as another thing than they give");
     }
 
+    // An equipment's picture shows what its name says it is: boots are drawn
+    // as boots, never as a ring. The word that names the kind ends the name;
+    // the picture's kind is read from its recipe line.
+    [Test]
+    public void EveryEquipmentIsDrawnAsItsKind()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        Dictionary<string, string> pictures = new Dictionary<string, string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Bundles", "pictures.list")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length == 2 && !f[0].StartsWith("#")) pictures[f[0]] = f[1];
+        }
+        Dictionary<string, string> kindOfTexture = new Dictionary<string, string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length < 3 || f[0].StartsWith("#")) continue;
+            string kind = Array.Find(f, w => w.StartsWith("kind="));
+            kindOfTexture[f[0]] = f[2] == "item" && kind != null ? kind.Substring(5) : f[2];
+        }
+        Dictionary<string, string> kindOfWord = new Dictionary<string, string>
+        {
+            { "Blade", "weapon" }, { "Sword", "weapon" }, { "Mail", "armour" }, { "Plate", "armour" },
+            { "Helm", "helm" }, { "Boots", "boots" }, { "Ring", "accessory" },
+        };
+        EquipSampleManager equips = EquipSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        foreach (int sid in equips.GetAllSids())
+        {
+            EquipSample e = equips.GetSample(sid);
+            string word = e.name.Substring(e.name.LastIndexOf(' ') + 1), wanted;
+            kindOfWord.TryGetValue(word, out wanted);
+            // The windows load it by either of its two bundle names.
+            foreach (string bundle in new[] { "icon/" + e.iconId, "equip_icon_" + e.iconId })
+            {
+                string texture, drawn = "no picture";
+                if (pictures.TryGetValue(bundle, out texture) && !kindOfTexture.TryGetValue(texture, out drawn))
+                    drawn = "no recipe";
+                if (wanted == null || drawn != wanted)
+                    wrong.Add(sid + " " + e.name + " " + bundle + " drawn as " + drawn);
+            }
+        }
+        Assert.IsEmpty(wrong, "equipment drawn as another kind than its name says");
+    }
+
     [Test]
     public void EverySampleOfEveryTableParses()
     {
