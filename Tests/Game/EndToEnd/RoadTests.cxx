@@ -9441,7 +9441,10 @@ std::vector<WindowRoadRow> FoldedRoads()
         {.name = "AVipGiftPackIsClaimedFromTheGiftListAndSaidInALine",
          .rules = "{new_role_with, #{vip_exp => 100}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1"},
+         .shown = {"probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1",
+                   // Each gift's goods say how many of them it gives.
+                   "probe: shown Count \"x1000\" in VipGiftListWindow.open.1",
+                   "probe: shown Count \"x1\" in VipGiftListWindow.open.1"},
          .notShown = {"AllAwardViewWindow.open.1"},
          .commands = {{"vip_gift", 1}},
          .kept = {"vip_claimed => [1]"},
