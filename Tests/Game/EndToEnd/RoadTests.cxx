@@ -6622,8 +6622,10 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{head => 3}}.\n",
          .end = "mine.pages.2.1",
          .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MineSelectTimeWindow.open.1 locked False open True", "probe: settled MineTeamCreateWindow.open.1 locked False open True", "probe: settled CardChooseWindow.open.1 locked False open True", "probe: settled FormationSelectWindow.open.1 locked False open True", "probe: settled MessageWindow.open.1 locked False open True", "You have no beast yet.", "probe: shown Count \"10/40\" in CardChooseWindow.open.1",
-          "probe: shown PowerCaption \"Team power\" in FormationSelectWindow.open.1", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
-         .notShown = {"probe: settled BeastAttrWindow.open.1"},
+          "probe: shown PowerCaption \"Team power\" in FormationSelectWindow.open.1",
+          // The team's heads on the board read in their places.
+          "probe: formation head Scout reads in its place True", "probe: shown Rate \"7200 an hour\" in mine.pages.2.1", "probe: shown Name \"Ann\" in mine.pages.2.1", "probe: mine head Slot_1 icon_head_3 in mine.pages.2.1"},
+         .notShown = {"probe: settled BeastAttrWindow.open.1", "reads in its place False"},
          .goldens = {"mine-team"},
          .commands = {{"mine_team_create", 1}},
          .kept = {"duration => 14400"},
