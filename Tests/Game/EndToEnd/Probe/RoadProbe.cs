@@ -1405,6 +1405,7 @@ public partial class RoadProbe : MonoBehaviour
                         Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
                 }
                 Places(w);
+                FormationHeads(w as FormationSelectWindow, name);
                 WayRows(w as IncreaseWayWindow, name);
                 PackPage(w as GiftPackContentWindow, name);
                 BeastCards(w as BeastAttrWindow, name);
@@ -3706,5 +3707,44 @@ public partial class RoadProbe : MonoBehaviour
         typedPage = talk.pageIndex;
         Debug.Log("probe: talk " + talk.talkId + " page typed: " + panel.Text);
         Mark("talk.typed." + ++typedPages);
+    }
+    // Whether each card's head on the formation board reads in its place:
+    // its name, level and icon inside the place's frame, none over another,
+    // and the words printed at 12 points or more.
+    private static void FormationHeads(FormationSelectWindow w, string name)
+    {
+        if (w == null || w.memberHeads == null) return;
+        foreach (GameObject head in w.memberHeads)
+        {
+            CardHeadItem item = head == null || !head.activeInHierarchy ? null : head.GetComponent<CardHeadItem>();
+            if (item == null || item.card == null || item.nameLabel == null || item.levelLabel == null || item.iconTexture == null) continue;
+            UIAtlasSprite place = null;
+            float nearest = float.MaxValue;
+            foreach (Transform anchor in w.positionAnchors)
+            {
+                float d = anchor == null ? float.MaxValue : Vector3.Distance(anchor.position, head.transform.position);
+                if (d < nearest) { nearest = d; place = anchor.GetComponent<UIAtlasSprite>(); }
+            }
+            if (place == null) continue;
+            Rect frame = HeadPartRect(place), words = HeadPartRect(item.nameLabel), level = HeadPartRect(item.levelLabel), icon = HeadPartRect(item.iconTexture);
+            bool inside = InsideFrame(words, frame) && InsideFrame(level, frame) && InsideFrame(icon, frame);
+            bool apart = !words.Overlaps(level) && !words.Overlaps(icon) && !level.Overlaps(icon);
+            int size = Mathf.Min(item.nameLabel.printedFontSize, item.levelLabel.printedFontSize);
+            Debug.Log("probe: formation head " + item.nameLabel.text + " reads in its place " + (inside && apart && size >= 12)
+                      + " (inside " + inside + ", apart " + apart + ", " + size + " points) in " + name);
+        }
+    }
+
+    private static Rect HeadPartRect(UIWidget widget)
+    {
+        Vector3[] c = widget.worldCorners;
+        float x = Mathf.Min(c[0].x, c[2].x), y = Mathf.Min(c[0].y, c[2].y);
+        return new Rect(x, y, Mathf.Max(c[0].x, c[2].x) - x, Mathf.Max(c[0].y, c[2].y) - y);
+    }
+
+    private static bool InsideFrame(Rect inner, Rect outer)
+    {
+        const float slack = 1e-3f;
+        return inner.xMin >= outer.xMin - slack && inner.xMax <= outer.xMax + slack && inner.yMin >= outer.yMin - slack && inner.yMax <= outer.yMax + slack;
     }
 }

@@ -83,6 +83,21 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the first goddess is open with 0 of her 3 stars lit and one to light: " + first.text);
         Check(choice.lockMarks[1].activeSelf && choice.goddessButtons[1].disabled && !choice.goddessButtons[1].transform.Find("Label").gameObject.activeSelf,
             "the second goddess is locked, her button disabled and her count hidden");
+        // Every goddess is named, the locked ones too, each by her own name
+        // and never by its text key.
+        var names = new System.Collections.Generic.HashSet<string>();
+        foreach (ButtonBase b in choice.goddessButtons)
+        {
+            Transform nameObject = b.transform.Find("Name");
+            UITextLabel name = nameObject == null ? null : nameObject.GetComponent<UITextLabel>();
+            string text = name == null || !name.gameObject.activeInHierarchy ? "" : name.text;
+            Check(text.StartsWith("Goddess of ") && !text.Contains("astrolabe_goddess"), b.name + " shows her name: \"" + text + "\"");
+            names.Add(text);
+        }
+        Check(names.Count == choice.goddessButtons.Length, "the five goddesses have five names: " + string.Join(", ", new System.Collections.Generic.List<string>(names).ToArray()));
+        Transform caption = choice.goddessButtons[0].transform.Find("Label/Caption");
+        Check(caption != null && caption.gameObject.activeInHierarchy && caption.GetComponent<UITextLabel>().text == "Stars lit",
+            "the open goddess's count reads under its caption \"Stars lit\"");
 
         // Her map, behind the loading window that the star build closes.
         TapPath(choice, "Content/goddess1");
