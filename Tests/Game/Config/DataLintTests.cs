@@ -124,6 +124,25 @@ public class DataLintTests
         }
     }
 
+    private static string SourceFolder()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        return source;
+    }
+
+    // The picture each bundle name stands for, from the bundles' list.
+    private static Dictionary<string, string> PicturesOfBundles(string source)
+    {
+        Dictionary<string, string> pictures = new Dictionary<string, string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Bundles", "pictures.list")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length == 2 && !f[0].StartsWith("#")) pictures[f[0]] = f[1];
+        }
+        return pictures;
+    }
+
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
     // bundle the game lacks. And the row shows what it gives: its picture is
@@ -131,14 +150,8 @@ public class DataLintTests
     [Test]
     public void GoodsOfAPropAreDrawnAsAThing()
     {
-        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
-        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
-        Dictionary<string, string> pictures = new Dictionary<string, string>();
-        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Bundles", "pictures.list")))
-        {
-            string[] f = line.Trim().Split(' ');
-            if (f.Length == 2 && !f[0].StartsWith("#")) pictures[f[0]] = f[1];
-        }
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
         PropSampleManager props = PropSampleManager.GetInstance();
         Dictionary<string, int> propOfName = new Dictionary<string, int>(StringComparer.OrdinalIgnoreCase);
         foreach (int sid in props.GetAllSids()) propOfName[props.GetSample(sid).name] = sid;
@@ -167,14 +180,8 @@ public class DataLintTests
     [Test]
     public void EveryEquipmentIsDrawnAsItsKind()
     {
-        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
-        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
-        Dictionary<string, string> pictures = new Dictionary<string, string>();
-        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Bundles", "pictures.list")))
-        {
-            string[] f = line.Trim().Split(' ');
-            if (f.Length == 2 && !f[0].StartsWith("#")) pictures[f[0]] = f[1];
-        }
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
         Dictionary<string, string> kindOfTexture = new Dictionary<string, string>();
         foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
         {
