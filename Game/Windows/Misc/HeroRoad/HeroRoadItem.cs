@@ -197,7 +197,7 @@ public class HeroRoadItem : BehaviourBase
         MissionSample[] missions = road == null ? null : road.GetMissions();
         if (missions == null || missions.Length == 0) return;
         MissionSample m = missions[StageIndex(road.progress, missions.Length)];
-        string message = m == null ? "" : m.GetHeroRoadText(3);
+        string message = m == null ? "" : HeroRoadAwardPanel.ReadableText(m.GetHeroRoadText(3));
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
             w.Init(1, Texts.GetText(CardAwardCaptionKey), "", message, null);
