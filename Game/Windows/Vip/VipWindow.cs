@@ -155,8 +155,12 @@ public class VipWindow : WindowBase
         Player me = Me;
         if (portrait != null) PlayerManager.GetInstance().LoadHeadIcon(portrait, null);
         int vip = me.vipLevel;
-        SetShown(levelLabelLow, vip >= 1 && vip <= NumberedLevels, vip >= 1 ? LevelText(vip) : "");
-        SetShown(levelLabelHigh, vip > NumberedLevels, vip > NumberedLevels ? LevelText(vip) : "");
+        // The header says the level once: the title line beside the
+        // portrait says it (by number up to 12, by name above), so the level
+        // labels, which would say it again, keep their texts undrawn.
+        SetUndrawn(levelLabelLow, vip >= 1 && vip <= NumberedLevels ? LevelText(vip) : "");
+        SetUndrawn(levelLabelHigh, vip > NumberedLevels ? LevelText(vip) : "");
+        SetUndrawn(vipLevelLabel, VipManager.LevelTextPrefix + vip);
         long start = 0, next = 0;
         try
         {
@@ -180,10 +184,6 @@ public class VipWindow : WindowBase
         if (!top) ShowNextLevelHint(ExpStillNeeded(me.vipExp, next), vip + 1);
         if (expBar != null) expBar.value = BarFill(me.vipExp, start, next);
         if (expLabel != null) expLabel.text = me.vipExp + ExpSeparator + next;
-        // The level stands once in the header: from VIP 1 the level label
-        // beside the bar says it (by number or by name), so the plain one
-        // under the portrait is drawn only at VIP 0.
-        SetShown(vipLevelLabel, vip < 1, VipManager.LevelTextPrefix + vip);
         ShowTitleLine(vip);
     }
 
@@ -230,6 +230,13 @@ public class VipWindow : WindowBase
         }
         SetShown(nextLevelLow, nextLevel <= NumberedLevels, LevelText(nextLevel));
         SetShown(nextLevelHigh, nextLevel > NumberedLevels, LevelText(nextLevel));
+    }
+
+    private static void SetUndrawn(UITextLabel label, string text)
+    {
+        if (label == null) return;
+        label.text = text;
+        label.gameObject.SetActive(false);
     }
 
     private static void SetShown(UITextLabel label, bool shown, string text)

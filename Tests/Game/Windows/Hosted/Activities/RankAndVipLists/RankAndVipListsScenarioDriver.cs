@@ -88,11 +88,19 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         // The header's title line and the page of the player's level: its
         // heading, and the marker over its dot, 25 a level from the centre
         // of twelve.
-        Check(vip.titleTextLabel.text == "Member" && !vip.vipLevelLabel.gameObject.activeSelf && vip.levelLabelLow.gameObject.activeSelf && vip.levelLabelLow.text == "VIP 2" && vip.titleLevelLabel.gameObject.activeSelf && vip.titleLevelLabel.text == "VIP 2"
+        Check(vip.titleTextLabel.text == "Member" && vip.titleLevelLabel.gameObject.activeSelf && vip.titleLevelLabel.text == "VIP 2"
             && vip.pageTitleLabel.text == "Privileges" && vip.pageSubtitleLabel.gameObject.activeSelf && vip.pageSubtitleLabel.text == "VIP 2 level"
             && vip.pageMarker.activeSelf && vip.pageMarker.transform.localPosition.x == -112.5f,
             "the title line and the page heading show VIP 2, the marker over the second of twelve dots: " + vip.titleLevelLabel.text + " "
             + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
+        // The header says the level once, and nothing in it, in the page's
+        // heading or on the page's lines stands over another or under the
+        // claim.
+        yield return new WaitForEndOfFrame();
+        List<string> saying = HeaderWordsSaying(vip, "VIP 2");
+        Check(saying.Count == 1, "the header says VIP 2 once: " + string.Join(" | ", saying.ToArray()));
+        string crowded = Crowded(vip);
+        Check(crowded == null, "the header, the page's heading, its lines and its claim stand clear of each other: " + (crowded ?? "clear"));
         // The next level's hint reads as a line: its lead, the experience
         // still needed (the next threshold, shown after the experience, less
         // the experience), and its tail set after the number, before VIP 3.
@@ -169,11 +177,18 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         windows.OpenWindow<VipWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() != null && windows.FindWindow<VipWindow>().IsOpen && Free(), 5f));
         VipWindow royal = windows.FindWindow<VipWindow>();
-        Check(royal != null && royal.levelLabelHigh.gameObject.activeSelf && royal.levelLabelHigh.text == "Royal 1" && !royal.levelLabelLow.gameObject.activeSelf
-            && !royal.titleLevelLabel.gameObject.activeSelf && royal.titleTextLabel.text == "Royal 1 Member"
+        Check(royal != null && !royal.titleLevelLabel.gameObject.activeSelf && royal.titleTextLabel.text == "Royal 1 Member"
             && royal.pageTitleLabel.text == "Royal 1 Privileges" && !royal.pageSubtitleLabel.gameObject.activeSelf,
-            "VIP 13 shows its level's name in the header, the title line and its page: "
-            + (royal == null ? "none" : royal.levelLabelHigh.text + " / " + royal.titleTextLabel.text + " / " + royal.pageTitleLabel.text));
+            "VIP 13 shows its level's name in the title line and its page: "
+            + (royal == null ? "none" : royal.titleTextLabel.text + " / " + royal.pageTitleLabel.text));
+        if (royal != null)
+        {
+            yield return new WaitForEndOfFrame();
+            List<string> named = HeaderWordsSaying(royal, "Royal 1");
+            Check(named.Count == 1 && HeaderWordsSaying(royal, "VIP 13").Count == 0, "the header names Royal 1 once, never VIP 13: " + string.Join(" | ", named.ToArray()));
+            string royalCrowded = Crowded(royal);
+            Check(royalCrowded == null, "at VIP 13 too the header, the heading, the lines and the claim stand clear: " + (royalCrowded ?? "clear"));
+        }
         if (royal != null)
             yield return StartCoroutine(Until(() => Array.FindAll(royal.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
         yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
@@ -185,5 +200,45 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(1f);
         Finish();
+    }
+
+    private static Camera UiCamera { get { return WindowManager.get_Instance().uiCamera; } }
+
+    private static bool Drawn(UITextLabel label)
+    {
+        return label != null && label.gameObject.activeInHierarchy && label.enabled && !string.IsNullOrEmpty(label.text) && label.text.Trim().Length > 0;
+    }
+
+    // The drawn words of the VIP window's header that hold the text.
+    private static List<string> HeaderWordsSaying(VipWindow vip, string text)
+    {
+        List<string> found = new List<string>();
+        foreach (UITextLabel label in vip.transform.Find("Content/Header").GetComponentsInChildren<UITextLabel>())
+            if (Drawn(label) && label.text.Contains(text)) found.Add(label.name + " \"" + label.text + "\"");
+        return found;
+    }
+
+    // The first two of the header's words, the page heading's, the centred
+    // page's lines and the claim button that meet on the screen; null when
+    // none do.
+    private static string Crowded(VipWindow vip)
+    {
+        Camera camera = UiCamera;
+        List<UITextLabel> labels = new List<UITextLabel>();
+        labels.AddRange(vip.transform.Find("Content/Header").GetComponentsInChildren<UITextLabel>());
+        labels.AddRange(vip.transform.Find("Content/Page/Heading").GetComponentsInChildren<UITextLabel>());
+        if (vip.currentPage != null) labels.AddRange(vip.currentPage.lineLabels);
+        labels = labels.FindAll(Drawn);
+        UIWidget claim = vip.transform.Find("Content/Page/" + VipWindow.ClaimName).GetComponent<UIWidget>();
+        Rect claimBox = ChannelButtonClearance.BoxOnScreen(camera, claim.worldCorners);
+        for (int i = 0; i < labels.Count; i++)
+        {
+            Rect words = ChannelButtonClearance.WordsOnScreen(camera, labels[i]);
+            if (words.Overlaps(claimBox)) return "\"" + labels[i].text + "\" under the claim";
+            for (int j = i + 1; j < labels.Count; j++)
+                if (words.Overlaps(ChannelButtonClearance.WordsOnScreen(camera, labels[j])))
+                    return "\"" + labels[i].text + "\" over \"" + labels[j].text + "\"";
+        }
+        return null;
     }
 }
