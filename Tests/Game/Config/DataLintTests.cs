@@ -143,6 +143,38 @@ public class DataLintTests
         return pictures;
     }
 
+    // Each draw the lucky draw list shows has a banner of its own that
+    // names it: the banner its kind loads is a picture whose title is the
+    // draw's name, so two draws never stand under one draw's banner.
+    [Test]
+    public void EachListedDrawsBannerNamesTheDraw()
+    {
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
+        Dictionary<string, string> titleOfTexture = new Dictionary<string, string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        {
+            string[] f = line.Trim().Split(' ');
+            string title = Array.Find(f, w => w.StartsWith("title="));
+            if (f.Length >= 3 && !f[0].StartsWith("#") && title != null) titleOfTexture[f[0]] = title.Substring(6).Replace('_', ' ');
+        }
+        LuckyDrawSampleManager draws = LuckyDrawSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        int listed = 0;
+        foreach (int sid in draws.GetAllSids())
+        {
+            LuckyDrawSample d = draws.GetSample(sid);
+            if (d.ShowKind != 1) continue;
+            listed++;
+            string texture, title = "no title";
+            if (!pictures.TryGetValue(LuckyDrawEntryButton.BannerPrefix + d.value2, out texture)) title = "no banner";
+            else if (!titleOfTexture.TryGetValue(texture, out title)) title = "no title";
+            if (!string.Equals(title, d.name, StringComparison.OrdinalIgnoreCase)) wrong.Add(sid + " " + d.name + " under kind " + d.value2 + "'s banner: " + title);
+        }
+        Assert.Greater(listed, 1, "the table lists draws");
+        Assert.IsEmpty(wrong, "listed draws whose banner names another draw");
+    }
+
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
     // bundle the game lacks. And the row shows what it gives: its picture is
