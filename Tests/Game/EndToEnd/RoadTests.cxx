@@ -9468,8 +9468,8 @@ std::vector<WindowRoadRow> FoldedRoads()
         // asked of the server; back on the second, its gift is his.
         {.name = "TheVipWindowsPrivilegePagesStepAPageOnAShortDrag",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 50) + SwipeAt("VipWindow.settled.1", 20, 200, 150, 84) +
-             TapAt("VipWindow.settled.1", 120, 255, 72) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
-             TapAt("VipWindow.settled.1", 320, 255, 72) + TapAt("MessageLineWindow.gone.2", 20, 160, 440),
+             TapAt("VipWindow.settled.1", 120, 260, 62) + SwipeAt("VipWindow.settled.1", 220, 120, 170, 84) +
+             TapAt("VipWindow.settled.1", 320, 260, 62) + TapAt("MessageLineWindow.gone.2", 20, 160, 440),
          .rules = "{new_role_with, #{vip_exp => 100, gems => 200}}.\n",
          .end = "MainMenuWindow.settled.after.VipWindow.gone.1",
          .shown = {"probe: shown Subtitle \"VIP 2 level\" in VipWindow.open.1",
