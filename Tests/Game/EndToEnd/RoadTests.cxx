@@ -4321,10 +4321,12 @@ std::vector<WindowRoadRow> WindowRoads()
          {"lucky wheel: 8 prizes on the ring, the spin starts at slot 1",
           "probe: shown Money \"x20\" in LuckyWheelWindow.open.1", "probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1",
           "probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1", "probe: prize wheel landed [5:103:1] from ring slots [",
+          // Every count stands under its own cell, off the cards' names.
+          "probe: prize wheel counts clear",
           "probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [", " 7], ring last 5:106, gems 0, timer none",
           "\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1",
           "probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1"},
-         {}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
+         {"probe: prize wheel counts stand on"}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
         // A cup without ranked players: the last tab shows its empty marker and the
         // player outside the top 50; the ranking's close leads to the menu.
         {"TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup", ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440),

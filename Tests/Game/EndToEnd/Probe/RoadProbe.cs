@@ -1067,9 +1067,36 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: prize wheel landed [" + string.Join(" ", landed.ToArray()) + "] from ring slots [" + string.Join(" ", ring.ToArray())
                 + "], ring last " + (wheel.wheelPrizes.Count == 0 ? "none" : wheel.wheelPrizes[wheel.wheelPrizes.Count - 1].type + ":" + wheel.wheelPrizes[wheel.wheelPrizes.Count - 1].sid)
                 + ", gems " + PlayerManager.GetInstance().player.currency2 + ", timer " + (wheel.spinTimer == null ? "none" : "running"));
+            Debug.Log("probe: prize wheel counts " + PrizeWheelCounts(wheel));
             Mark("LuckyWheelWindow.landed." + prizeWheelDraws);
         }
         prizeWheelLanded = shown;
+    }
+
+    // Where the wheel's counts stand on the screen: "clear" when each shown
+    // count lies under its own cell and off every cell's frame, else
+    // "stand on cells: " and the counts that do not.
+    private static string PrizeWheelCounts(LuckyWheelWindow wheel)
+    {
+        Camera camera = WindowManager.get_Instance().uiCamera;
+        if (camera == null) return "unseen";
+        List<PrizeItem> cells = new List<PrizeItem>();
+        foreach (PrizeItem c in wheel.wheelSlots) if (c != null && c.frameSprite != null) cells.Add(c);
+        foreach (PrizeItem c in wheel.resultSlots) if (c != null && c.frameSprite != null) cells.Add(c);
+        List<string> faults = new List<string>();
+        foreach (PrizeItem cell in cells)
+        {
+            UITextLabel count = cell.icon == null ? null : cell.icon.countLabel;
+            if (cell.prize == null || count == null || !count.gameObject.activeInHierarchy || string.IsNullOrEmpty(count.text)) continue;
+            Rect words = ChannelButtonClearance.WordsOnScreen(camera, count);
+            string name = cell.transform.parent.name + "/" + cell.name + " \"" + count.text + "\"";
+            Rect own = ChannelButtonClearance.BoxOnScreen(camera, cell.frameSprite.worldCorners);
+            if (words.yMax > own.yMin + 0.5f) faults.Add(name + " on its cell");
+            foreach (PrizeItem other in cells)
+                if (other != cell && words.Overlaps(ChannelButtonClearance.BoxOnScreen(camera, other.frameSprite.worldCorners)))
+                    faults.Add(name + " on " + other.transform.parent.name + "/" + other.name);
+        }
+        return faults.Count == 0 ? "clear" : "stand on cells: " + string.Join(", ", faults.ToArray());
     }
 
     private void WatchDefeatHints()
