@@ -9457,7 +9457,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .taps = {
              {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
              {"VipWindow.settled.1", 265, 440, "VipGiftListWindow"},
-             {"VipGiftListWindow.settled.1", 255, 140, "MessageLineWindow"},
+             {"VipGiftListWindow.settled.1", 255, 162, "MessageLineWindow"},
              {"MessageLineWindow.settled.1", 160, 440, nullptr},
              {"VipGiftListWindow.left.1", 160, 440, nullptr},
          }},

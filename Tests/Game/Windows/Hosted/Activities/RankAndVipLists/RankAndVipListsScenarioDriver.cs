@@ -162,6 +162,16 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(gifts != null && !vip.gameObject.activeSelf && gifts.levelLabelLow.gameObject.activeSelf && gifts.levelLabelLow.text == "VIP 2"
             && !gifts.levelLabelHigh.gameObject.activeSelf && gifts.giftList.packages.Length == 12,
             "the gift list opens over the hidden VIP window with the player's level and the twelve packages");
+        // Opened on the first package to claim, the list shows whole rows:
+        // none is cut by its clip's edge.
+        if (gifts != null)
+        {
+            VipGiftPackageList giftRows = gifts.giftList;
+            yield return StartCoroutine(Until(() => !giftRows.IsReloadPending, 3f));
+            yield return new WaitForEndOfFrame();
+            string cut = RowsCutByTheClip(giftRows);
+            Check(cut == null, "the gift list's rows stand whole in its clip: " + (cut ?? "all whole"));
+        }
         if (gifts != null) Tap(gifts.transform.Find("Content/" + VipGiftListWindow.CloseName).GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<VipGiftListWindow>() == null && vip.gameObject.activeSelf && Free(), 5f));
         Check(windows.FindWindow<VipGiftListWindow>() == null && vip.gameObject.activeSelf && vip.IsOpen && Free(),
@@ -216,6 +226,24 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         foreach (UITextLabel label in vip.transform.Find("Content/Header").GetComponentsInChildren<UITextLabel>())
             if (Drawn(label) && label.text.Contains(text)) found.Add(label.name + " \"" + label.text + "\"");
         return found;
+    }
+
+    // The first row of the list that its clip shows only in part; null
+    // when every row is shown whole or not at all.
+    private static string RowsCutByTheClip(VipGiftPackageList list)
+    {
+        Camera camera = UiCamera;
+        Rect clip = ChannelButtonClearance.BoxOnScreen(camera, list.GetComponent<UIPanel>().worldCorners);
+        foreach (GiftPackageRow row in list.GetComponentsInChildren<GiftPackageRow>())
+        {
+            UIWidget frame = row.GetComponent<UIWidget>();
+            if (row.package == null || frame == null || !row.gameObject.activeInHierarchy) continue;
+            Rect box = ChannelButtonClearance.BoxOnScreen(camera, frame.worldCorners);
+            float top = Mathf.Min(box.yMax, clip.yMax), bottom = Mathf.Max(box.yMin, clip.yMin);
+            float seen = Mathf.Max(0f, top - bottom);
+            if (seen > 1f && seen < box.height - 1f) return row.titleLabel.text + " shows " + Mathf.RoundToInt(seen) + " of " + Mathf.RoundToInt(box.height);
+        }
+        return null;
     }
 
     // The first two of the header's words, the page heading's, the centred
