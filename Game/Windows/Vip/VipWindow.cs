@@ -59,6 +59,8 @@ public class VipWindow : WindowBase
     public GameObject privilegesRoot;
     public UITextLabel pageSubtitleLabel;
     public GameObject pageMarker;
+    // The row of page dots the marker stands over, one a shown page.
+    public PageDots pageDots;
     public UITextLabel titleLevelLabel;
     public UITextLabel titleTextLabel;
     // The marker over the page dots moves this far a level.
@@ -287,6 +289,7 @@ public class VipWindow : WindowBase
         pageGrid.fillCallback = OnPageShown;
         pageGrid.pageChangedCallback = OnPageCentred;
         pageGrid.Reposition();
+        if (pageDots != null && (!pageDots.built || pageDots.dotCount != samples.Length)) pageDots.Build(samples.Length);
         ShowPage(currentIndex);
     }
 

@@ -99,6 +99,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         yield return new WaitForEndOfFrame();
         List<string> saying = HeaderWordsSaying(vip, "VIP 2");
         Check(saying.Count == 1, "the header says VIP 2 once: " + string.Join(" | ", saying.ToArray()));
+        string dot = MarkerOnItsDot(vip, 2);
+        Check(dot == null, "a dot a shown page, the marker over VIP 2's: " + (dot ?? "on its dot"));
         string crowded = Crowded(vip);
         Check(crowded == null, "the header, the page's heading, its lines and its claim stand clear of each other: " + (crowded ?? "clear"));
         // The next level's hint reads as a line: its lead, the experience
@@ -147,6 +149,9 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(far != null && !far.claimButton.disabled && far.claimLabel.text == "Claim", "level 3's package is out of reach and says so when tapped");
         Check(open != null && open.goods != null && open.goodsLayout.GetComponentsInChildren<GoodsIconButton>().Length == open.goods.Length && open.goods.Length > 0,
             "the package shows its goods as icons");
+        yield return new WaitForEndOfFrame();
+        string cutInVip = RowsCutByTheClip(vip.giftList);
+        Check(cutInVip == null, "the VIP window's gift rows stand whole in its clip: " + (cutInVip ?? "all whole"));
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
@@ -196,6 +201,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             yield return new WaitForEndOfFrame();
             List<string> named = HeaderWordsSaying(royal, "Royal 1");
             Check(named.Count == 1 && HeaderWordsSaying(royal, "VIP 13").Count == 0, "the header names Royal 1 once, never VIP 13: " + string.Join(" | ", named.ToArray()));
+            string royalDot = MarkerOnItsDot(royal, 13);
+            Check(royalDot == null, "at VIP 13 a dot a shown page, the marker over the thirteenth: " + (royalDot ?? "on its dot"));
             string royalCrowded = Crowded(royal);
             Check(royalCrowded == null, "at VIP 13 too the header, the heading, the lines and the claim stand clear: " + (royalCrowded ?? "clear"));
         }
@@ -226,6 +233,22 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         foreach (UITextLabel label in vip.transform.Find("Content/Header").GetComponentsInChildren<UITextLabel>())
             if (Drawn(label) && label.text.Contains(text)) found.Add(label.name + " \"" + label.text + "\"");
         return found;
+    }
+
+    // Null when the page dots are one a shown page and the marker stands
+    // over the dot of the level's page; else what is wrong.
+    private static string MarkerOnItsDot(VipWindow vip, int level)
+    {
+        PageDots dots = vip.pageDots;
+        if (dots == null || dots.dots.Length != vip.samples.Length)
+            return (dots == null ? 0 : dots.dots.Length) + " dots for " + vip.samples.Length + " pages";
+        Camera camera = UiCamera;
+        UIWidget marker = vip.pageMarker.GetComponent<UIWidget>();
+        Rect at = ChannelButtonClearance.BoxOnScreen(camera, marker.worldCorners);
+        Rect dot = ChannelButtonClearance.BoxOnScreen(camera, dots.dots[level - 1].worldCorners);
+        if (!vip.pageMarker.activeInHierarchy || Mathf.Abs(at.center.x - dot.center.x) > 1f || Mathf.Abs(at.center.y - dot.center.y) > 1f)
+            return "the marker at " + at.center + ", the dot at " + dot.center;
+        return null;
     }
 
     // The first row of the list that its clip shows only in part; null
