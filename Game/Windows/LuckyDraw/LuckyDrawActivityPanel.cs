@@ -423,11 +423,15 @@ public class LuckyDrawActivityPanel : BehaviourBase
     // A draw paid in gold or props shows its prices too: its icons stand
     // beside the price labels whatever the currency, so leaving the labels
     // blank would show icons with no amount. Only the balance is the
-    // premium currency's alone.
+    // premium currency's alone: a draw whose first price is in another
+    // currency hides it, gem icon and all, rather than show the icon with
+    // no amount beside it.
     public void ShowPrices()
     {
         if (draw == null || draw.options == null || draw.options.Length < 2) return;
-        if (draw.options[0].GetCostCurrency() == 2) SetLabel(balanceLabel, BalancePrefix + PlayerManager.GetInstance().player.currency2);
+        bool premium = draw.options[0].GetCostCurrency() == 2;
+        if (premium) SetLabel(balanceLabel, BalancePrefix + PlayerManager.GetInstance().player.currency2);
+        ShowBalance(premium);
         bool free = draw.HasFreePulls();
         Show(freeButton, free);
         Show(onceButton, !free);
@@ -530,6 +534,16 @@ public class LuckyDrawActivityPanel : BehaviourBase
     }
 
     private static void Show(ButtonBase b, bool shown) { if (b != null) b.gameObject.SetActive(shown); }
+
+    // The balance's label and its icon stand under one parent; a panel
+    // whose label has no parent of its own hides the label alone.
+    private void ShowBalance(bool shown)
+    {
+        if (balanceLabel == null) return;
+        Transform block = balanceLabel.transform.parent;
+        GameObject o = block != null && block != transform ? block.gameObject : balanceLabel.gameObject;
+        o.SetActive(shown);
+    }
 
     private static void SetButtonText(ButtonBase b, string text)
     {

@@ -13,8 +13,21 @@ public class LuckyDrawShowGiftWindow : WindowBase
     public const float CellHeight = 110f;
     public const int MaxIcons = 20;
 
+    // The floating lines stack down from y -190 (their first plate spans
+    // -168 to -212); the gifts' frame stands clear of them: under the first
+    // line, below the row the reveal pages its entries in, when its rows
+    // fit there above the window's foot, else above the line.
+    public const float LineTop = -166f;
+    public const float BelowTop = -246f;
+    public const float FootLimit = -430f;
+    public const float TitleBand = 60f;
+    public const float FramePadding = 10f;
+    public const float TitleDrop = 25f;
+
     public GameObject iconPrefab;
     public GameObject grid;
+    public UIAtlasSprite frame;
+    public UITextLabel title;
     [NonSerialized] public List<GoodsIconButton> icons = new List<GoodsIconButton>();
 
     public void Init(List<PrizeSample> prizes)
@@ -41,6 +54,23 @@ public class LuckyDrawShowGiftWindow : WindowBase
             icon.SetPrize(prizes[i]);
             icons.Add(icon);
         }
+        PlaceFrame(Math.Min(prizes.Count, MaxIcons));
+    }
+
+    // The frame holds its rows of icons under its title and stands clear of
+    // the floating lines, which a draw that moves the hero road shows as
+    // this window opens.
+    public void PlaceFrame(int shown)
+    {
+        if (frame == null || grid == null) return;
+        int rows = Math.Max(1, (shown + Columns - 1) / Columns);
+        int height = (int)(TitleBand + rows * CellHeight + FramePadding);
+        float bottom = BelowTop - height >= FootLimit ? BelowTop - height : LineTop;
+        frame.height = height;
+        frame.transform.localPosition = new Vector3(frame.transform.localPosition.x, bottom + height / 2f, 0);
+        UIToolkitUtil.FitWidgetCollider(frame.gameObject);
+        grid.transform.localPosition = new Vector3(grid.transform.localPosition.x, bottom + FramePadding + 5f + rows * CellHeight / 2f, 0);
+        if (title != null) title.transform.localPosition = new Vector3(0, height / 2f - TitleDrop, 0);
     }
 
     public const string HeroRoadTextKey = LuckyDrawShowWindow.HeroRoadTextKey;

@@ -81,6 +81,16 @@ public class DrawScenarioDriver : ServedMenuDriver
         if (!Settled(detail)) { Finish(); yield break; }
         Check(detail.singleCostLabel.text == "x100" && detail.multiCostLabel.text == "x900" && detail.fullMultiDraw && !detail.reducedMulti
               && detail.balanceLabel.text == "10100", "the prices against the money: " + detail.singleCostLabel.text + " " + detail.multiCostLabel.text);
+        // Each waiting draw glows round its button, under it: no mark of
+        // its own stands on the button's face.
+        foreach (ButtonBase b in new[] { detail.singleButton, detail.multiButton })
+        {
+            GameObject idle = b == detail.singleButton ? detail.singleIdleFx : detail.multiIdleFx;
+            UIAtlasSprite glow = idle.GetComponent<UIAtlasSprite>(), face = b.GetComponent<UIAtlasSprite>();
+            Check(idle.activeInHierarchy && idle.transform.localPosition == Vector3.zero && glow.width > face.width && glow.height > face.height
+                  && glow.depth < face.depth, b.name + "'s idle glow rims its button: " + glow.spriteName + " " + glow.width + "x" + glow.height
+                  + " at " + idle.transform.localPosition);
+        }
 
         // Pictures from their bundles are in before the frame.
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
@@ -162,6 +172,7 @@ public class DrawScenarioDriver : ServedMenuDriver
         LuckyDrawShowGiftWindow gifts = null;
         foreach (object step in UntilInPlace(() => Settled(gifts = Windows.FindPopup<LuckyDrawShowGiftWindow>()), Patience)) yield return step;
         Check(gifts != null && gifts.icons.Count == 3, "the gift window shows the three money prizes");
+        if (gifts != null) Check(GiftFrameFault(gifts) == "clear", "the three prizes' row stand in their frame, off the floating line: " + GiftFrameFault(gifts));
         // Under the panel the ten entries drawn, one a page: the best card
         // (the quality-6 Sage of Dawn) first, in its quality's colour, and
         // how many cards the player now holds of the storage's room; only
@@ -226,5 +237,19 @@ public class DrawScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    // The gift window's frame holds every icon and stands off the first
+    // floating line's plate (the lines start at y -190, 44 high).
+    static string GiftFrameFault(LuckyDrawShowGiftWindow g)
+    {
+        float y = g.frame.transform.localPosition.y, half = g.frame.height / 2f, gy = g.grid.transform.localPosition.y;
+        if (y - half < -168f && y + half > -212f) return "the frame " + (y + half) + ".." + (y - half) + " stands on the line's plate";
+        foreach (GoodsIconButton i in g.icons)
+        {
+            float iy = gy + i.transform.localPosition.y;
+            if (iy + 44f > y + half - 50f || iy - 44f < y - half) return "icon " + i.name + " at " + iy + " out of its frame " + (y + half) + ".." + (y - half);
+        }
+        return "clear";
     }
 }
