@@ -1,7 +1,7 @@
 // The plain goods page of the shop window: it asks the server for the
 // shops' bought counts, lists the plain shop's goods and shows the
-// player's gems. A purchase from the list shows the balance anew; the list
-// itself is left as it is.
+// player's gems under the rows shown. A purchase from the list shows the
+// balance anew; the list itself is left as it is.
 using System;
 using NuvraEngine;
 
@@ -13,6 +13,11 @@ public class ShopPageView : BehaviourBase
     public UITextLabel balanceLabel;
     // A control of the page that takes taps for the window.
     public ButtonBase ownedPart;
+    // The gems held and the button to the rotating shops: they stand under
+    // the rows the list shows, so that a short list leaves no empty rows
+    // between its goods and the wallet.
+    public GameObject wallet;
+    public const float WalletGap = 34f;
     // Handed to every goods item through the list.
     public int itemExtra;
     [NonSerialized] public int balanceShows;
@@ -54,5 +59,15 @@ public class ShopPageView : BehaviourBase
         goodsList.Setup(goods, RefreshBalance, ListMode);
         goodsList.extra = itemExtra;
         goodsList.Reload(goods == null ? 0 : goods.Count);
+        PlaceWallet(goods == null ? 0 : goods.Count);
+    }
+
+    public void PlaceWallet(int count)
+    {
+        if (wallet == null || goodsList == null) return;
+        int rows = Math.Max(1, Math.Min(goodsList.visibleRows, (count + goodsList.columns - 1) / Math.Max(1, goodsList.columns)));
+        float lastRowBottom = goodsList.transform.localPosition.y - (rows - 1) * goodsList.cellHeight - goodsList.cellHeight / 2f;
+        Vector3 at = wallet.transform.localPosition;
+        wallet.transform.localPosition = new Vector3(at.x, lastRowBottom - WalletGap, at.z);
     }
 }

@@ -102,6 +102,22 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Check(page.balanceLabel.text == "20" && player.currency2 == 20, "the page shows the 20 gems held: " + page.balanceLabel.text);
         Check(page.goodsList.mode == ShopPageView.ListMode && page.goodsList.ownerWindow == w && page.ownedPart.ownerWindow == w,
             "the list is in mode 1 and the list and the page's part take taps for the window");
+        // The list starts under the tabs (their foot at y 281) and the
+        // wallet follows the last row shown, with no empty row between.
+        {
+            float listY = page.goodsList.transform.localPosition.y, top = float.MinValue, bottom = float.MaxValue;
+            int shownRows = 0;
+            foreach (Transform r in page.goodsList.transform)
+            {
+                if (!r.gameObject.activeSelf || r.GetComponent<GoodsShopRow>() == null) continue;
+                shownRows++;
+                top = Math.Max(top, listY + r.localPosition.y + 36f);
+                bottom = Math.Min(bottom, listY + r.localPosition.y - 36f);
+            }
+            float walletY = page.wallet.transform.localPosition.y;
+            Check(shownRows > 0 && top < 281f && top > 250f && walletY < bottom - 14f && walletY > bottom - 60f,
+                "the rows start under the tabs and the wallet follows the last: rows " + top + ".." + bottom + ", wallet at " + walletY);
+        }
         GoodsShopRow pouch = Row(w, PouchSid);
         // Each name in the colour of its item's quality: the pouch holds a
         // radiant stone, which the bag shows in the same colour.
