@@ -15,11 +15,12 @@ public class LuckyDrawShowGiftWindow : WindowBase
 
     // The floating lines stack down from y -190 (their first plate spans
     // -168 to -212); the gifts' frame stands clear of them: under the first
-    // line, below the row the reveal pages its entries in, when its rows
-    // fit there above the window's foot, else above the line.
+    // line, below the row the reveal pages its entries in and over the
+    // whole of the close button at the foot of the window beneath, when its
+    // rows fit there above the screen's foot, else above the line.
     public const float LineTop = -166f;
-    public const float BelowTop = -246f;
-    public const float FootLimit = -430f;
+    public const float BelowTop = -262f;
+    public const float FootLimit = -446f;
     public const float TitleBand = 60f;
     public const float FramePadding = 10f;
     public const float TitleDrop = 25f;
