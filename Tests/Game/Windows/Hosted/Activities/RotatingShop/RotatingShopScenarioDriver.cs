@@ -14,7 +14,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
 {
     private IEnumerator Open(ShopWindow shop, Action<TavrekShopWindow> found)
     {
-        TapPath(shop, "Content/Pages/Goods/Page/rotating");
+        TapPath(shop, "Content/Pages/Goods/Page/Wallet/rotating");
         TavrekShopWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindPopup<TavrekShopWindow>()) && w.contentView.shopReplies > 0 && w.contentView.goodsList.laidOut, Patience)) yield return step;
         Check(Settled(w) && w.contentView.shopReplies > 0, "the rotating shops opened with their goods");

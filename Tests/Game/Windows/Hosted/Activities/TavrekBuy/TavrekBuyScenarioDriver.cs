@@ -36,7 +36,7 @@ public class TavrekBuyScenarioDriver : ServedMenuDriver
         ShopWindow shop = null;
         foreach (object step in UntilInPlace(() => Settled(shop = Windows.FindWindow<ShopWindow>()), Patience)) yield return step;
         if (!Settled(shop)) { Check(false, "the shop opened from the store"); Finish(); yield break; }
-        TapPath(shop, "Content/Pages/Goods/Page/rotating");
+        TapPath(shop, "Content/Pages/Goods/Page/Wallet/rotating");
         TavrekShopWindow tavrek = null;
         foreach (object step in UntilInPlace(() => Settled(tavrek = Windows.FindPopup<TavrekShopWindow>()) && tavrek.contentView.shopReplies > 0 && tavrek.contentView.goodsList.laidOut, Patience)) yield return step;
         if (!Settled(tavrek)) { Check(false, "the rotating shops opened"); Finish(); yield break; }
