@@ -741,8 +741,57 @@ namespace ArtRecipesDetail
         { "dust", "dust", { 240, 210, 110, 255 } }, { "boots", "boots", { 215, 150, 90, 255 } },
         { "helm", "helm", { 170, 175, 190, 255 } } };
 
+    // The width of text at pixelHeight as Text draws it ('_' a space).
+    int TextWidth(FT_Face face, const std::string& text, int pixelHeight)
+    {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(4, pixelHeight))) != 0)
+            throw Failure{ "the font cannot be set to " + std::to_string(pixelHeight) + " pixels" };
+        int total = 0;
+        for (char ch : text)
+            if (FT_Load_Char(face, static_cast<FT_ULong>(ch == '_' ? ' ' : ch), FT_LOAD_DEFAULT) == 0)
+                total += int(face->glyph->advance.x >> 6);
+        return total;
+    }
+
+    // A card's name set to fit a width: the largest size up to full that
+    // fits on one line; a name of two words or more that would shrink below
+    // three quarters of full breaks at its middle space onto two lines at
+    // four fifths of full, shrunk further until both fit.
+    struct NameLines
+    {
+        std::vector<std::string> lines;
+        int pixels;
+    };
+
+    NameLines FitName(FT_Face face, const std::string& name, int full, int room)
+    {
+        NameLines out{ { name }, full };
+        if (name.empty())
+            return out;
+        while (out.pixels > 4 && TextWidth(face, name, out.pixels) > room)
+            --out.pixels;
+        std::vector<size_t> spaces;
+        for (size_t i = 0; i < name.size(); ++i)
+            if (name[i] == '_')
+                spaces.push_back(i);
+        if (out.pixels >= full * 3 / 4 || spaces.empty())
+            return out;
+        size_t split = spaces[0];
+        for (size_t at : spaces)
+            if (std::abs(int(at) * 2 - int(name.size())) < std::abs(int(split) * 2 - int(name.size())))
+                split = at;
+        out.lines = { name.substr(0, split), name.substr(split + 1) };
+        out.pixels = full * 4 / 5;
+        while (out.pixels > 4 && std::max(TextWidth(face, out.lines[0], out.pixels), TextWidth(face, out.lines[1], out.pixels)) > room)
+            --out.pixels;
+        return out;
+    }
+
     // A figure (head and shoulders) on a background in the element's
-    // colour, framed in the quality's colour, with the name on a band.
+    // colour, framed in the quality's colour, with the name on a band
+    // inside the frame: the name keeps to the band's width by the card
+    // icon's rule (NameLines), and a name of two lines gets a band that
+    // holds both.
     void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name)
     {
         // The id names the card for the recipe's reader; it is not drawn.
@@ -765,24 +814,21 @@ namespace ArtRecipesDetail
         canvas.Fill(0, h - edge, w, h, frame);
         canvas.Fill(0, 0, edge, h, frame);
         canvas.Fill(w - edge, 0, w, h, frame);
-        const int band = std::max(10, h / 7);
+        const int plain = std::max(10, h / 7);
+        const NameLines named = FitName(face, name, plain * 3 / 4, w - 2 * edge - std::max(2, w / 16));
+        const int lineStep = named.pixels * 11 / 10;
+        const int band = named.lines.size() > 1 ? std::max(plain, lineStep * 2 + named.pixels * 2 / 5) : plain;
         for (int y = h - edge - band; y < h - edge; ++y)
             for (int x = edge; x < w - edge; ++x)
                 canvas.Blend(x, y, Color{ 0, 0, 0, 160 }, 255);
-        if (!name.empty())
-            Text(canvas, face, name, band * 3 / 4, w / 2, h - edge - band / 4, Color{ 255, 255, 255, 255 });
-    }
-
-    // The width of text at pixelHeight as Text draws it ('_' a space).
-    int TextWidth(FT_Face face, const std::string& text, int pixelHeight)
-    {
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(4, pixelHeight))) != 0)
-            throw Failure{ "the font cannot be set to " + std::to_string(pixelHeight) + " pixels" };
-        int total = 0;
-        for (char ch : text)
-            if (FT_Load_Char(face, static_cast<FT_ULong>(ch == '_' ? ' ' : ch), FT_LOAD_DEFAULT) == 0)
-                total += int(face->glyph->advance.x >> 6);
-        return total;
+        if (name.empty())
+            return;
+        if (named.lines.size() == 1)
+            Text(canvas, face, name, named.pixels, w / 2, h - edge - plain / 4, Color{ 255, 255, 255, 255 });
+        else
+            for (size_t i = 0; i < named.lines.size(); ++i)
+                Text(canvas, face, named.lines[i], named.pixels, w / 2,
+                    h - edge - band + named.pixels / 5 + lineStep * int(i) + named.pixels * 4 / 5, Color{ 255, 255, 255, 255 });
     }
 
     // A card's icon, the square sibling of its portrait: the figure's head
@@ -806,28 +852,9 @@ namespace ArtRecipesDetail
         const int edge = std::max(2, side / 20);
         const int room = w - 2 * edge - std::max(2, side / 16);
         const int full = std::max(6, side / 5);
-        std::vector<std::string> lines{ name };
-        int pixels = full;
-        if (!name.empty())
-        {
-            while (pixels > 4 && TextWidth(face, name, pixels) > room)
-                --pixels;
-            std::vector<size_t> spaces;
-            for (size_t i = 0; i < name.size(); ++i)
-                if (name[i] == '_')
-                    spaces.push_back(i);
-            if (pixels < full * 3 / 4 && !spaces.empty())
-            {
-                size_t split = spaces[0];
-                for (size_t at : spaces)
-                    if (std::abs(int(at) * 2 - int(name.size())) < std::abs(int(split) * 2 - int(name.size())))
-                        split = at;
-                lines = { name.substr(0, split), name.substr(split + 1) };
-                pixels = full * 4 / 5;
-                while (pixels > 4 && std::max(TextWidth(face, lines[0], pixels), TextWidth(face, lines[1], pixels)) > room)
-                    --pixels;
-            }
-        }
+        const NameLines named = FitName(face, name, full, room);
+        const std::vector<std::string>& lines = named.lines;
+        const int pixels = named.pixels;
         const int lineStep = pixels * 11 / 10;
         const int band = name.empty() ? 0 : lineStep * int(lines.size()) + pixels * 2 / 5;
         const int bandTop = h - edge - band;

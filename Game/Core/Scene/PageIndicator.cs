@@ -1,16 +1,18 @@
 // Shows which page of a paged view is on screen: one dot per page in a
 // centred row, the current page's dot in its own sprite; above twelve pages
-// the current page and the count as a text instead.
+// the current page and the count as a text instead, after the mark in the
+// game's words ("Page 7/13").
 using System.Collections.Generic;
 using NuvraEngine;
 
 public class PageIndicator : BehaviourBase
 {
     public const string DotName = "dot_";
-    public const string TextOpen = "[";
+    public const string TextOpen = "";
     public const string TextSeparator = " ";
     public const string TextSlash = "/";
-    public const string TextClose = "]";
+    public const string TextClose = "";
+    public const string MarkKey = "page_indicator_mark";
     public static readonly Vector3 HiddenScale = new Vector3(0.001f, 0.001f, 0.001f);
 
     public UITableLayout layout;
@@ -18,7 +20,9 @@ public class PageIndicator : BehaviourBase
     public UIAtlasSprite dotPrefab;
     public string currentSpriteName = "dot_current_1";
     public string otherSpriteName = "dot_other_page";
-    public string textMark = "page  ";
+    // The mark before the numbers: a text key after the key marker, or the
+    // words themselves.
+    public string textMark = TextTableManager.KeyMarker + MarkKey;
     public UITextLabel countLabel;
     [System.NonSerialized] public int pageCount;
     [System.NonSerialized] public int currentPage;
@@ -81,7 +85,7 @@ public class PageIndicator : BehaviourBase
         if (changed && onChanged != null) onChanged(page);
         if (UsesText(pageCount, maxDots))
         {
-            if (countLabel != null) countLabel.text = Text(textMark, currentPage, pageCount);
+            if (countLabel != null) countLabel.text = Text(TextTableManager.GetInstance().ResolveMarkedText(textMark), currentPage, pageCount);
             return;
         }
         for (int i = 0; i < dots.Count; i++) dots[i].spriteName = i == page - 1 ? currentSpriteName : otherSpriteName;

@@ -163,13 +163,12 @@ public class CardPicturePage : MonoBehaviour
         {
             skillButton.gameObject.SetActive(false);
             int[] slots = card.GetSkillSlotCounts();
-            if (slots[0] + slots[1] >= 0)
+            Skill leading = LeadingSkill(card);
+            // A button with no skill in it would stand as a bare frame.
+            if (slots[0] + slots[1] >= 0 && leading != null)
             {
                 skillButton.gameObject.SetActive(true);
-                bool first = card.skills1 != null && card.skills1.Length > 0;
-                bool second = card.skills2 != null && card.skills2.Length > 0;
-                if (second && !first) skillButton.Init(card.skills2[0], SkillShowMode);
-                else if (first && !second) skillButton.Init(card.skills1[0], SkillShowMode);
+                skillButton.Init(leading, SkillShowMode);
             }
         }
         if (extraSkillGroup == null) return;
@@ -192,6 +191,15 @@ public class CardPicturePage : MonoBehaviour
         }
         extraSkillGroup.SetActive(added > 0);
         extraSkillGrid.Reposition();
+    }
+
+    // The first skill of the first list, or of the second when the card
+    // has no first; null for a card with neither.
+    public static Skill LeadingSkill(Card shown)
+    {
+        if (shown.skills1 != null && shown.skills1.Length > 0 && shown.skills1[0] != null) return shown.skills1[0];
+        if (shown.skills2 != null && shown.skills2.Length > 0 && shown.skills2[0] != null) return shown.skills2[0];
+        return null;
     }
 
     public void ShowRuleStages()

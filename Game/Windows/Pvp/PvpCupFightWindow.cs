@@ -57,6 +57,7 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public UITextLabel ownPowerLabel;
     public ProgressBarBase pointsBar;
     public UITextureImage backgroundImage;
+    public GameObject opponentPanel;
     public GameObject cardSlotPrefab;
     public Transform[] layoutTransforms = new Transform[0];
     public UIWidget[] layoutWidgets = new UIWidget[0];
@@ -117,6 +118,9 @@ public class PvpCupFightWindow : PvpCountdownWindow
         PvpInfoManager cup = Cup;
         cup.StartStage();
         SetText(ownPowerLabel, PowerText(OwnPower()));
+        // The opponent's fields stand only once an opponent fills them: with
+        // none the screen shows no level caption or VIP badge of nobody's.
+        if (opponentPanel != null) opponentPanel.SetActive(opponent != null);
         if (opponent != null)
         {
             SetText(nameLabel, opponent.name);

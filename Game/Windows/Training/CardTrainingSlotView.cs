@@ -104,11 +104,17 @@ public class CardTrainingSlotView : RoleView
         if (timerLabel != null) timerLabel.text = TimeKit.FormatClock((long)remaining * 1000);
     }
 
+    // An empty slot shows no portrait and none of a card's marks (its
+    // type, level, name and stars would stand loose on the frame); a card
+    // shows its own stars.
     public new void SetCard(Card value)
     {
         card = value;
+        if (iconTexture != null) iconTexture.mainTexture = null;
         if (selectionMark != null) selectionMark.SetActive(false);
         Refresh();
+        if (value == null) ShowNoCard();
+        SetStars(value == null ? 0 : value.GetStarCount());
         int remaining = slotIndex < 0 ? 0 : CardTrainingManager.GetInstance().GetRemainingSeconds(slotIndex);
         if (trainButton != null) trainButton.SetDisabled(!(unlocked && value != null && remaining <= 0));
         if (emptyMarker != null) emptyMarker.SetActive(value == null);
@@ -120,6 +126,14 @@ public class CardTrainingSlotView : RoleView
             inTeamMark.gameObject.SetActive(inTeam);
         }
         if (slotIndex >= 0) CardTrainingManager.GetInstance().SetSlotCardUid(slotIndex, value == null ? "" : value.uid);
+    }
+
+    private void ShowNoCard()
+    {
+        if (typeSprite != null) typeSprite.gameObject.SetActive(false);
+        if (levelLabel != null) levelLabel.text = "";
+        if (nameLabel != null) nameLabel.text = "";
+        if (bonusLabel != null) bonusLabel.text = "";
     }
 
     public override void DoClickCallback()

@@ -7468,7 +7468,7 @@ std::vector<WindowRoadRow> PlainRoads()
                      TapAt("MissionWindow.settled.1", 40, 160, 390) + TapAt("MissionChapterWindow.settled.1", 20, 120, 295) +
                      TapAt("MissionJoinWindow.settled.1", 20, 170, 220) + TapAt("road.free.1", 20, 260, 450) +
                      TapAt("road.free.2", 20, 85, 265) +
-                     "at mark BattleCardInfoWindow.settled.1 +20 begin touch 1 at 60,240\n"
+                     "at mark BattleCardInfoWindow.settled.1 +20 begin touch 1 at 60,260\n"
                      "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" +
                      TapAt("SkillTipsWindow.gone.1", 20, 250, 425),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"

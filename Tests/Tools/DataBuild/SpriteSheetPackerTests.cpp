@@ -505,10 +505,11 @@ TEST_F(SpriteSheetTest, EveryKindOfThingHasAPictureOfItsOwn)
     EXPECT_NE(refused.find("no item kind 'lump'"), std::string::npos) << refused;
 }
 
-// A card's square icon writes the card's name whole inside its frame at
-// every size the windows take it in: the frame, in the quality's colour,
-// stays unbroken all round, and the name's white stands on the band under
-// the figure. A name too long for one line at a readable size takes two.
+// A card's square icon and its tall portrait write the card's name whole
+// inside the frame at every size the windows take them in: the frame, in
+// the quality's colour, stays unbroken all round, and the name's white
+// stands on the band under the figure. A name too long for one line at a
+// readable size takes two.
 TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
 {
     struct Case
@@ -522,6 +523,10 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
         { "words 64x64 bust id=106 element=5 quality=6 name=Sage_of_Dawn", 2 },
         { "large 128x128 bust id=104 element=5 quality=4 name=Sorceress", 1 },
         { "many 96x96 bust id=9 element=2 quality=2 name=Warden_of_the_Northern_Road", 2 },
+        { "tall 128x192 portrait id=1 element=1 quality=3 name=Aster", 1 },
+        { "tallword 128x192 portrait id=202 element=1 quality=4 name=Ember_Beast", 1 },
+        { "tallwords 128x192 portrait id=106 element=5 quality=6 name=Sage_of_Dawn", 1 },
+        { "tallmany 128x192 portrait id=9 element=2 quality=2 name=Warden_of_the_Northern_Road", 2 },
     };
     // The quality colours of 2, 3, 4 and 6 (green, blue, purple, red).
     const std::map<int, std::array<int, 3>> edges = { { 2, { 80, 200, 90 } }, { 3, { 70, 140, 240 } }, { 4, { 170, 90, 230 } },
@@ -542,13 +547,24 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
         const int quality = line[line.find("quality=") + 8] - '0';
         plat::FrameImage image;
         ASSERT_TRUE(plat::ReadPng((m_Folder / "out/icons" / (name + ".png")).string(), image)) << name;
-        ASSERT_EQ(image.width, image.height) << name;
         auto at = [&](int x, int y) { return &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4]; };
         const std::array<int, 3> edge = edges.at(quality);
         int broken = 0;
-        for (int i = 0; i < image.width; ++i)
-            for (auto [x, y] : { std::pair<int, int>{ i, 0 }, { i, image.height - 1 }, { 0, i }, { image.width - 1, i } })
-                broken += at(x, y)[0] != edge[0] || at(x, y)[1] != edge[1] || at(x, y)[2] != edge[2];
+        auto frame = [&](int x, int y) { broken += at(x, y)[0] != edge[0] || at(x, y)[1] != edge[1] || at(x, y)[2] != edge[2]; };
+        // The frame's two outer rings: every frame is at least that thick.
+        for (int d = 0; d < 2; ++d)
+        {
+            for (int i = 0; i < image.width; ++i)
+            {
+                frame(i, d);
+                frame(i, image.height - 1 - d);
+            }
+            for (int i = 0; i < image.height; ++i)
+            {
+                frame(d, i);
+                frame(image.width - 1 - d, i);
+            }
+        }
         EXPECT_EQ(broken, 0) << name << ": the frame is broken at " << broken << " pixels";
         // Rows of the lower half holding the name's white, in runs: one
         // run a line of the name.

@@ -617,9 +617,9 @@ public class BattleScenarioDriver : ActivityPageDriver
         lines.Add("page 6 of 5 changes nothing" + Is(p.currentPage == 4 && p.dots[3].spriteName == "dot_current_1"));
         p.Init(13);
         lines.Add("13 pages: the dots go at once and the text shows '" + p.countLabel.text + "'"
-            + Is(row.childCount == 0 && p.countLabel.gameObject.activeSelf && p.countLabel.text == "[page   1/13]"));
+            + Is(row.childCount == 0 && p.countLabel.gameObject.activeSelf && p.countLabel.text == "Page 1/13"));
         p.SetCurrent(7);
-        lines.Add("page 7 of 13 as text" + Is(p.countLabel.text == "[page   7/13]"));
+        lines.Add("page 7 of 13 as text" + Is(p.countLabel.text == "Page 7/13"));
         p.Init(0);
         lines.Add("no pages hide it" + Is(p.transform.localScale == new Vector3(0.001f, 0.001f, 0.001f) && p.currentPage == 7));
         return lines;

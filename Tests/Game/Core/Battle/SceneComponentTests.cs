@@ -70,7 +70,7 @@ public class SceneComponentTests
         Assert.IsFalse(PageIndicator.Accepts(0, 3, 3, false));
         Assert.IsFalse(PageIndicator.Accepts(2, 3, 0, false), "a row of dots without dots");
         Assert.IsFalse(PageIndicator.Accepts(14, 13, 0, true), "page 14 of 13");
-        Assert.AreEqual("[page   7/13]", PageIndicator.Text("page  ", 7, 13));
+        Assert.AreEqual("Page 7/13", PageIndicator.Text("Page", 7, 13));
     }
 
     private static BladeTrail Trail() { return new BladeTrail(); }

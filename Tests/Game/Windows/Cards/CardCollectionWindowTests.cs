@@ -1,6 +1,6 @@
 // The card collection's tabs: each category's cards in its own tab, the
 // ordinary cards with the first, none for other categories, each tab's scroll kept and brought back, the
-// current tab's toggle ignored, and the page rows' slices.
+// current tab's toggle ignored, and the rows, one card's name each.
 using System.Collections.Generic;
 using NUnit.Framework;
 using static ModelWorld;
@@ -93,16 +93,22 @@ public class CardCollectionWindowTests
         Assert.AreEqual(0f, w.scrollPositions[0], "nothing was saved");
     }
 
-    // Rows of four: seven cards are two rows, the second of three.
-    [TestCase(7, 4, 2)]
-    [TestCase(8, 4, 2)]
-    [TestCase(0, 4, 0)]
-    public void TheCardsAreCutIntoRows(int cards, int perRow, int rows)
+    // Rows of four, each of one card's name so that the row's head names
+    // every card under it: the sids of the sorted list, and the rows they
+    // make. The list in the gallery (two of one card, five of another, two
+    // of a third and one of a fourth) is the second case.
+    [TestCase(new[] { 1, 1, 1, 1, 1, 1, 1 }, "1,1,1,1|1,1,1")]
+    [TestCase(new[] { 2, 2, 3, 3, 3, 3, 3, 1, 1, 4 }, "2,2|3,3,3,3|3|1,1|4")]
+    [TestCase(new[] { 1, 2, 1 }, "1|2|1")]
+    [TestCase(new int[0], "")]
+    public void EachRowHoldsTheCardsOfOneHead(int[] sids, string rows)
     {
-        Assert.AreEqual(rows, CardCollectionListView.PageCount(cards, perRow));
         List<Card> all = new List<Card>();
-        for (int i = 0; i < cards; i++) all.Add(new Card { uid = "c" + i, sid = 1 });
-        if (rows > 0) Assert.AreEqual(cards - (rows - 1) * perRow, CardCollectionListView.PageOf(all, rows - 1, perRow).Count);
+        for (int i = 0; i < sids.Length; i++) all.Add(new Card { uid = "c" + i, sid = sids[i] });
+        List<string> made = new List<string>();
+        foreach (List<Card> row in CardCollectionListView.Rows(all, 4))
+            made.Add(string.Join(",", row.ConvertAll(c => c.sid.ToString()).ToArray()));
+        Assert.AreEqual(rows, string.Join("|", made.ToArray()));
     }
 
     // The sort button opens the card filter on the tab's own sort kind.

@@ -78,6 +78,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         Check(first.unlocked && !first.lockObject.activeSelf && !training.slotViews[1].unlocked && !training.slotViews[2].unlocked
             && training.slotViews[2].lockObject.activeSelf, "slot 0 is open at level 10, slot 1 locked below level 20 and slot 2 below VIP 3");
         Check(first.emptyMarker.activeSelf && first.trainButton.disabled, "an empty slot shows its marker and cannot train");
+        Check(!first.typeSprite.gameObject.activeSelf && Array.TrueForAll(first.stars, s => !s.activeSelf) && first.nameLabel.text == "",
+            "an empty slot shows no card's type, stars or name");
 
         // The locked slot answers its tap with its message.
         Tap(training.slotViews[2]);
@@ -101,6 +103,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Open<CardChooseWindow>() && Free(), 5f));
         Check(first.card != null && first.card.uid == "k1" && !first.emptyMarker.activeSelf && !first.trainButton.disabled
             && CardTrainingManager.GetInstance().GetSlotCardUid(0) == "k1", "the portrait's tap closes the choice and puts k1 into the slot");
+        Check(first.typeSprite.gameObject.activeSelf && Array.FindAll(first.stars, s => s.activeSelf).Length == first.card.GetStarCount(),
+            "the slot's card shows its type and its own stars (" + first.card.GetStarCount() + ")");
 
         // The time window: the second choice, doubled.
         Tap(first.trainButton);
