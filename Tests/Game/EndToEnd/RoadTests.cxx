@@ -3512,7 +3512,7 @@ std::vector<WindowRoadRow> WindowRoads()
         {"TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) +         // the group with the beasts
              TapAt("MainMenuWindow.settled.1", 60, 285, 390) +     // the beasts
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +    // their collection
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) +    // their collection
              TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) + // the ring
              TapAt("BeastCarouselWindow.settled.1", 40, 100, 430), // forward
          "", "BeastAttrWindow.settled.2",
@@ -3528,7 +3528,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // page's cross brings the ring back.
         {"ATappedBeastOfTheRingOpensItsPageWhoseCloseComesBackToTheRing",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +
              TapAt("BeastCarouselWindow.settled.1", 40, 160, 190) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
          "", "BeastCarouselWindow.settled.2",
          {Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
@@ -3541,7 +3541,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // entry of no owned stage has no View.
         {"AnOwnedBeastsViewInTheCollectionShowsItAtFullSizeAndComesBack",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
              TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
@@ -9215,7 +9215,7 @@ void WriteTheFinalists(const fs::path& root, const std::vector<std::pair<const c
 std::string BeastCollectionAndBack()
 {
     return TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-           TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
+           TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
            TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
 }
 
@@ -10804,11 +10804,11 @@ std::vector<WindowRoadRow> WalkRoads()
         // their collection of every chain and its close back to the beasts,
         // whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
-        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 258, 410, "BeastCollectionWindow", -2, -2, false},
         // A chain's entry shows its beast in place of the collection; the
         // collection again, and its close.
         {"BeastChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
-        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 258, 410, "BeastCollectionWindow", -2, -2, false},
         {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The login awards: the week's sign-ins and the ladder they open,
