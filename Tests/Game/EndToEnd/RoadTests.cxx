@@ -3548,7 +3548,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
-          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
+          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
+          "probe: shown Count \"[f81d46]0/10\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
         // as its picture alone, marked takeable while the day's window is open on
@@ -4474,6 +4475,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Second \"40\" in CardUpgradeResultWindow.open.1", "probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1",
           "probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
+          "probe: shown Count \"[13e23a]10/10\" in BeastSummonShowWindow.open.1",
           "probe: slide-in banner \"Ember Beast has evolved!\" in", "probe: slide-in banner picture card_portrait_202",
           "probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2",
           "probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2"},
