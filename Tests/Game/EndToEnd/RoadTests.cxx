@@ -3520,7 +3520,8 @@ std::vector<WindowRoadRow> WindowRoads()
          // beasts.
          {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
           "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
-          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"},
+          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1",
+          "probe: beast ring centre Ember Cub at full size, named Ember Cub"},
          // No chain is owned, so no entry has its View.
          {"probe: shown Caption \"View\" in BeastCollectionWindow.open.1"}},
         // A tap on the ring's beast (the content's one chain, which a ring so
