@@ -9833,7 +9833,11 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide at 113001000 (not running)", "probe: guide step 113001000 (not running)",
                    // The first battle, played without a skip: the fight
                    // banner slides through the screen as the fight begins.
-                   "probe: slide banner \"Fight!\" in"},
+                   "probe: slide banner \"Fight!\" in",
+                   // The narration over the missions leaves the locked third
+                   // mission it speaks of readable: it covers one line of
+                   // the first row, the least the screen allows.
+                   "guide narration: band at 28 over MissionWindow, covering 1 of its 8 words"},
          .notShown = {"probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1", "probe: mark ExChangeWindow.open",
                       "probe: mark LuckyDrawListWindow.open.2", "probe: mark ItemGivenWindow.open", "probe: mark TalkWindow.open.5",
                       "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",
