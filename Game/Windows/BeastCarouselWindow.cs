@@ -166,7 +166,7 @@ public class BeastCarouselWindow : WindowBase
     public void UpdateCarousel()
     {
         if (ring.Count == 0 || scrollPanel == null) return;
-        float c = scrollPanel.clipOffset.x;
+        float c = RingCentre();
         BeastCarouselNode first = ring.First.Value, last = ring.Last.Value;
         if (!RingWraps(ring.Count)) { }
         else if (WrapsFront(first.item.transform.localPosition.x, c))
@@ -201,6 +201,16 @@ public class BeastCarouselWindow : WindowBase
         }
         SetLabelsAlpha((largest - 0.75f) * 4f);
         if (centreNode != before) SelectNode(centreNode);
+    }
+
+    // The centre of the view in the ring's own space: the panel's clip
+    // offset, less the shift of the scrolled content where the spring
+    // moves a child of the panel rather than the panel itself.
+    private float RingCentre()
+    {
+        float c = scrollPanel.clipOffset.x;
+        if (scrollView != null && scrollView.transform.parent == scrollPanel.transform) c -= scrollView.transform.localPosition.x;
+        return c;
     }
 
     public void ShowCounts()

@@ -337,10 +337,46 @@ public class GuideView : MonoBehaviour
         if (textObject == null || target == null || !textObject.activeSelf) return;
         Transform layer = textObject.transform.parent;
         if (layer == null) return;
-        UIWidget frame = textObject.GetComponent<UIWidget>();
+        float halfW, halfH;
+        HalfSize(textObject, out halfW, out halfH);
         Vector3 own = textObject.transform.localPosition;
-        Vector3 scale = textObject.transform.localScale;
-        float halfW = (frame == null ? 0f : frame.width) * scale.x / 2f, halfH = (frame == null ? 0f : frame.height) * scale.y / 2f;
+        Vector3 at = layer.InverseTransformPoint(target.position);
+        var clear = new System.Collections.Generic.List<Rect>();
+        clear.Add(Grown(TargetRect(layer)));
+        if (arrow != null) clear.Add(Grown(InLayer(layer, arrow.worldCorners)));
+        int covered;
+        float best = ClearestHeight(layer, own, halfW, halfH, at.y, clear, WordsOf(target.GetComponentInParent<WindowBase>(), layer), out covered);
+        if (Mathf.Abs(own.y - best) > 0.01f) textObject.transform.localPosition = new Vector3(own.x, best, own.z);
+    }
+
+    // Half the size of a band's own widget, as scaled.
+    public static void HalfSize(GameObject band, out float halfW, out float halfH)
+    {
+        UIWidget frame = band.GetComponent<UIWidget>();
+        Vector3 scale = band.transform.localScale;
+        halfW = (frame == null ? 0f : frame.width) * scale.x / 2f;
+        halfH = (frame == null ? 0f : frame.height) * scale.y / 2f;
+    }
+
+    // The shown words of a window, as printed in the layer.
+    public static System.Collections.Generic.List<Rect> WordsOf(WindowBase window, Transform layer)
+    {
+        var words = new System.Collections.Generic.List<Rect>();
+        if (window == null || window.isDestroyed || !window.HasObject) return words;
+        foreach (UITextLabel label in window.GetComponentsInChildren<UITextLabel>(false))
+        {
+            Rect printed;
+            if (label.gameObject.activeInHierarchy && PrintedIn(layer, label, out printed)) words.Add(Grown(printed));
+        }
+        return words;
+    }
+
+    // Of the heights inside the screen at which a band of the given half
+    // size stands at its own x, the one that covers nothing to keep clear
+    // and the fewest words, the nearest to the wanted height among equals.
+    public static float ClearestHeight(Transform layer, Vector3 own, float halfW, float halfH, float wanted,
+                                       System.Collections.Generic.List<Rect> clear, System.Collections.Generic.List<Rect> words, out int covered)
+    {
         float low = -TextLimit, high = TextLimit;
         Camera ui = windows().uiCamera;
         if (ui != null && Screen.height > 0)
@@ -348,35 +384,24 @@ public class GuideView : MonoBehaviour
             low = layer.InverseTransformPoint(ui.ScreenToWorldPoint(new Vector3(Screen.width / 2f, 0f, 0f))).y + halfH + TextMargin;
             high = layer.InverseTransformPoint(ui.ScreenToWorldPoint(new Vector3(Screen.width / 2f, Screen.height, 0f))).y - halfH - TextMargin;
         }
-        Vector3 at = layer.InverseTransformPoint(target.position);
-        var clear = new System.Collections.Generic.List<Rect>();
-        clear.Add(Grown(TargetRect(layer)));
-        if (arrow != null) clear.Add(Grown(InLayer(layer, arrow.worldCorners)));
-        var words = new System.Collections.Generic.List<Rect>();
-        WindowBase window = target.GetComponentInParent<WindowBase>();
-        if (window != null)
-            foreach (UITextLabel label in window.GetComponentsInChildren<UITextLabel>(false))
-            {
-                Rect printed;
-                if (label.gameObject.activeInHierarchy && PrintedIn(layer, label, out printed)) words.Add(Grown(printed));
-            }
         float best = Mathf.Clamp(own.y, Mathf.Min(low, high), Mathf.Max(low, high));
         int fewest = int.MaxValue;
         for (float y = Mathf.Min(low, high); y <= Mathf.Max(low, high); y += TextStep)
         {
             Rect r = Rect.FromMinMax(own.x - halfW, y - halfH, own.x + halfW, y + halfH);
-            int covered = 0;
+            int cost = 0;
             foreach (Rect c in clear)
-                if (c.Overlaps(r)) covered += CoveredControl;
+                if (c.Overlaps(r)) cost += CoveredControl;
             foreach (Rect w in words)
-                if (w.Overlaps(r)) covered++;
-            if (covered < fewest || (covered == fewest && Mathf.Abs(y - at.y) < Mathf.Abs(best - at.y)))
+                if (w.Overlaps(r)) cost++;
+            if (cost < fewest || (cost == fewest && Mathf.Abs(y - wanted) < Mathf.Abs(best - wanted)))
             {
-                fewest = covered;
+                fewest = cost;
                 best = y;
             }
         }
-        if (Mathf.Abs(own.y - best) > 0.01f) textObject.transform.localPosition = new Vector3(own.x, best, own.z);
+        covered = fewest == int.MaxValue ? 0 : fewest;
+        return best;
     }
 
     private static Rect Grown(Rect r)

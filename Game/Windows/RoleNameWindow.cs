@@ -18,7 +18,7 @@ public class RoleNameWindow : WindowBase
     public static readonly int[] CharacterIds = { 1, 2, 3, 6 };
     public static readonly bool[] NameListFlags = { true, false, false, false, false, true };
     public const string DefaultRatingText = "1,3,1,2,2|2,1,3,2,2|3,2,2,3,1|6,2,2,1,3";
-    public const string JobSpritePrefix = "job_";
+    public const string JobSpritePrefix = "card_type_";
     public const string DescriptionKeyPrefix = "role_desc_";
 
     public const string IllegalTextKey = "role_name_illegal";

@@ -247,11 +247,13 @@ public class SellEquipSlot : EquipSelectionSlot
     }
 }
 
-// A piece to dismantle, with its level as a bare number; its mark is the
-// list's own mark object, shown or hidden. A tap goes to the list, which
+// A piece to dismantle, with its level captioned as the other equipment
+// views caption it; its mark is the list's own mark object, shown or hidden. A tap goes to the list, which
 // picks the piece or lets it go.
 public class ResolveEquipSlot : EquipSelectionSlot
 {
+    public const string LevelPrefix = "Lv.";
+
     public UITextLabel levelLabel;
     public GameObject selectedMark;
     [NonSerialized] public EquipResolveWindow resolveWindow;
@@ -261,7 +263,7 @@ public class ResolveEquipSlot : EquipSelectionSlot
 
     protected override void ShowDetails(Equip shown)
     {
-        if (levelLabel != null) levelLabel.text = shown == null ? "" : shown.level.ToString();
+        if (levelLabel != null) levelLabel.text = shown == null ? "" : LevelPrefix + shown.level;
     }
 
     protected override void SetMark(bool on)

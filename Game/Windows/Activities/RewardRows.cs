@@ -204,8 +204,10 @@ public class PrizeStripView : BehaviourBase
             // A card's plate carries its name: no label repeats it.
             if (nameLabelPrefab == null || prize == null || prize.type == PrizeSample.TypeCard) continue;
             GameObject label = UIToolkitUtil.AddChild(made, nameLabelPrefab);
-            label.transform.localPosition = new Vector3(41f, -43f, 0f);
             UITextLabel shown = label.GetComponent<UITextLabel>();
+            // The pivot first: a new pivot keeps the label's rectangle where it was.
+            if (shown != null) shown.pivot = UIWidget.Pivot.Top;
+            label.transform.localPosition = NameAt(icon);
             if (shown != null) shown.text = NameOf(icon, prize);
             label.SetActive(true);
         }
@@ -218,6 +220,17 @@ public class PrizeStripView : BehaviourBase
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);
+    }
+
+    public const float NameGap = 4f;
+    public const float DefaultFrameHeight = 100f;
+
+    // The name hangs centred under the icon's frame, clear of its foot: on
+    // the frame's bottom line it would be cut by it.
+    public static Vector3 NameAt(GoodsIconButton icon)
+    {
+        float frame = icon != null && icon.frameSprite != null && icon.frameSprite.height > 0 ? icon.frameSprite.height : DefaultFrameHeight;
+        return new Vector3(0f, -(frame / 2f) - NameGap, 0f);
     }
 
     // The icon's own name line, or the prize's name where the icon leaves

@@ -23,6 +23,8 @@ public class BeastAttrWindow : WindowBase
     public const string PrevName = "prev";
     public const string NextName = "next";
     public const string CollectionName = "collection";
+    // The quality badge beside the name says the quality in its word.
+    public const string QualityBadgePrefix = "beast_quality_";
     public const int PageSound = 600000;
     public const int VoiceBase = 401;
     public const int EvolveLevel = 20;
@@ -297,7 +299,7 @@ public class BeastAttrWindow : WindowBase
             growthLabel.text = Texts.GetTextWithTwoArgs(GrowthKey, Number(manager.secondTraining), Number(manager.GetSecondBonus()));
         if (bonusLabel != null)
             bonusLabel.text = Texts.GetTextWithOneArg(BonusKey, Number((long)((card.GetQuality() - 1) * (double)BeastEvolveManager.secondRate)));
-        if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+        if (qualitySprite != null) qualitySprite.spriteName = QualityBadgePrefix + card.GetQuality().ToString(CultureInfo.InvariantCulture);
         FillSkill(card);
         StartPowerRoll(card);
         LayoutButtons(card);

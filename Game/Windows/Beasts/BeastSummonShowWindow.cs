@@ -78,24 +78,48 @@ public class BeastSummonShowWindow : WindowBase
         costSample = chain.GetExchange(nextCard.sid);
         Player me = PlayerManager.GetInstance().player;
         long gold = me == null ? 0 : me.currency1;
+        // The gold lines are written by a gold cost only: a stage that costs
+        // no gold says nothing of the player's gold.
         if (goldCostLabel != null) goldCostLabel.text = "";
-        if (goldOwnedLabel != null) goldOwnedLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldOwnedKey, Number(gold));
+        if (goldOwnedLabel != null) goldOwnedLabel.text = "";
         if (propCostItem != null) propCostItem.gameObject.SetActive(false);
         foreach (ExchangeCost c in last || costSample == null ? new ExchangeCost[0] : costSample.costs)
         {
             if (c == null) continue;
-            if (c.type == BeastCosts.Gold && goldCostLabel != null)
-                goldCostLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldCostKey,
-                    (gold >= c.num ? GameColors.TagGreen : GameColors.TagRed) + Number(c.num));
+            if (c.type == BeastCosts.Gold)
+            {
+                if (goldCostLabel != null)
+                    goldCostLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldCostKey,
+                        (gold >= c.num ? GameColors.TagGreen : GameColors.TagRed) + Number(c.num));
+                if (goldOwnedLabel != null) goldOwnedLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldOwnedKey, Number(gold));
+            }
             else if (c.type == BeastCosts.Prop && propCostItem != null)
             {
+                int held = StorageManager.GetInstance().GetPropCount(c.sid);
                 propCostItem.gameObject.SetActive(true);
                 propCostItem.SetOwnerWindow(this);
-                propCostItem.SetPrize(PrizeSample.ConstructFromValues(c.type, c.sid, c.num), StorageManager.GetInstance().GetPropCount(c.sid));
+                propCostItem.SetPrize(PrizeSample.ConstructFromValues(c.type, c.sid, c.num), held);
+                ShowPropHeld(propCostItem, held, c.num);
             }
         }
         if (evolveButton != null) evolveButton.SetDisabled(last || !chain.AreConditionsMet(chain));
         if (effectObject != null) effectObject.SetActive(false);
+    }
+
+    // The prop's count is what the storage holds, none included, against
+    // what the stage takes, in the enough or short colour as the gold is.
+    public const string HeldSeparator = "/";
+
+    public static string PropHeldText(int held, int cost)
+    {
+        return (held >= cost ? GameColors.TagGreen : GameColors.TagRed) + Number(held) + HeldSeparator + Number(cost);
+    }
+
+    private static void ShowPropHeld(GoodsIconButton item, int held, int cost)
+    {
+        if (item.countLabel == null) return;
+        item.SetCountVisible(true);
+        item.countLabel.text = PropHeldText(held, cost);
     }
 
     // A stage's lines: its maximum level, the beast system's bonus and its

@@ -62,7 +62,10 @@ public class BeastSummonWindow : WindowBase
             GoodsIconButton icon = costItems[item++];
             icon.gameObject.SetActive(true);
             icon.SetOwnerWindow(this);
-            icon.SetPrize(PrizeSample.ConstructFromValues(c.type, c.sid, c.num), c.num);
+            PrizeSample cost = PrizeSample.ConstructFromValues(c.type, c.sid, c.num);
+            icon.SetPrize(cost, c.num);
+            // The icon's own name line says what the picture costs.
+            if (icon.nameLabel != null) icon.nameLabel.text = GoodsIconButton.LabelNameOf(cost);
         }
         bool met = chain.AreConditionsMet(chain);
         if (conditionLabel != null) conditionLabel.text = chain.GetFirstFailureText(chain);

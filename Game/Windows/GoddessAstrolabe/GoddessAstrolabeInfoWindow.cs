@@ -1,6 +1,7 @@
 // The read-only table of what the lit stars give: the lit stars out of all,
 // the five attribute bonuses of the whole board, the three bonus groups by
-// the side, the astrolabe's name and its four capacity bonuses.
+// the side, the astrolabe's name (none while the state has none) and its
+// four capacity bonuses.
 using System;
 using NuvraEngine;
 
@@ -54,7 +55,10 @@ public class GoddessAstrolabeInfoWindow : WindowBase
         SetAt(sideLabels, 0, AttrText(2, r.flatBonus1, r.percentBonus1));
         SetAt(sideLabels, 1, AttrText(3, r.flatBonus2, r.percentBonus2));
         SetAt(sideLabels, 2, AttrText(0, r.flatBonus3, r.percentBonus3));
-        SetAt(sideLabels, 3, r.name + NameSuffix);
+        // The state's name stays at its no-value marker until a reply names
+        // it: the label then shows nothing rather than the marker.
+        bool named = !string.IsNullOrEmpty(r.name) && r.name != GoddessAstrolabeInfo.DefaultName;
+        SetAt(sideLabels, 3, named ? r.name + NameSuffix : "");
         int[] extras = { r.extra3, r.extra2, r.extra4, r.extra1 };
         for (int i = 0; i < extras.Length; i++) SetAt(extraLabels, i, texts.GetTextWithOneArg(ExtraKeys[i], extras[i]));
     }

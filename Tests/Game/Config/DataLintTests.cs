@@ -652,4 +652,42 @@ public class DataLintTests
         CollectionAssert.Contains(off, "210003000");
         CollectionAssert.DoesNotContain(off, "210001000");
     }
+
+    // The talent stages of the roads (a mission whose talent flag is set)
+    // whose talent is not described: the text the talent windows and the
+    // road's preparation show for it is the table's no-value marker or a
+    // lone character, which says nothing to the player.
+    private static List<string> UndescribedTalentStages(IEnumerable<MissionSample> missions)
+    {
+        List<string> undescribed = new List<string>();
+        foreach (MissionSample m in missions)
+        {
+            if (m == null || m.heroRoadFlags.Length < 2 || m.heroRoadFlags[1] == 0) continue;
+            if (m.GetHeroRoadText(3).Trim().Length <= 1) undescribed.Add(m.sid.ToString());
+        }
+        return undescribed;
+    }
+
+    private static IEnumerable<MissionSample> ShippedMissions()
+    {
+        foreach (int chapter in StageSampleManager.GetInstance().GetAllSids())
+            foreach (int mission in StageSampleManager.GetInstance().GetSample(chapter).missionIds)
+                yield return MissionSampleManager.GetInstance().GetSample(mission);
+    }
+
+    [Test]
+    public void EveryTalentStageOfARoadIsDescribed()
+    {
+        CollectionAssert.IsEmpty(UndescribedTalentStages(ShippedMissions()));
+        // A talent stage with the no-value marker is named; a stage that
+        // carries no talent needs no text.
+        const string head = "|Trail|The trail|101|1|0#0#5|0|-|1,0,300|2,0,5|-|0|1#1|-|0|3|10|0|101|0#0|";
+        MissionSample[] planted =
+        {
+            MissionSample.Parse("7101" + head + "0#2#1#-"),
+            MissionSample.Parse("7102" + head + "0#0#2#-"),
+            MissionSample.Parse("7103" + head + "0#1#3#*Keen eye>Attack +20"),
+        };
+        CollectionAssert.AreEqual(new[] { "7101" }, UndescribedTalentStages(planted));
+    }
 }

@@ -3512,7 +3512,7 @@ std::vector<WindowRoadRow> WindowRoads()
         {"TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) +         // the group with the beasts
              TapAt("MainMenuWindow.settled.1", 60, 285, 390) +     // the beasts
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +    // their collection
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) +    // their collection
              TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) + // the ring
              TapAt("BeastCarouselWindow.settled.1", 40, 100, 430), // forward
          "", "BeastAttrWindow.settled.2",
@@ -3520,7 +3520,8 @@ std::vector<WindowRoadRow> WindowRoads()
          // beasts.
          {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
           "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
-          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"},
+          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1",
+          "probe: beast ring centre Ember Cub at full size, named Ember Cub"},
          // No chain is owned, so no entry has its View.
          {"probe: shown Caption \"View\" in BeastCollectionWindow.open.1"}},
         // A tap on the ring's beast (the content's one chain, which a ring so
@@ -3528,7 +3529,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // page's cross brings the ring back.
         {"ATappedBeastOfTheRingOpensItsPageWhoseCloseComesBackToTheRing",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +
              TapAt("BeastCarouselWindow.settled.1", 40, 160, 190) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
          "", "BeastCarouselWindow.settled.2",
          {Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
@@ -3541,14 +3542,15 @@ std::vector<WindowRoadRow> WindowRoads()
         // entry of no owned stage has no View.
         {"AnOwnedBeastsViewInTheCollectionShowsItAtFullSizeAndComesBack",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
              TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
           "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
-          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
+          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
+          "probe: shown Count \"[f81d46]0/10\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
         // as its picture alone, marked takeable while the day's window is open on
@@ -4476,6 +4478,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Second \"40\" in CardUpgradeResultWindow.open.1", "probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1",
           "probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
+          "probe: shown Count \"[13e23a]10/10\" in BeastSummonShowWindow.open.1",
           "probe: slide-in banner \"Ember Beast has evolved!\" in", "probe: slide-in banner picture card_portrait_202",
           "probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2",
           "probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2"},
@@ -8626,7 +8629,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
          .rules = "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n",
          .end = "MainMenuWindow.settled.after.BeastAttrWindow.gone.2",
-         .shown = {"probe: settled BeastAttrWindow.open.1 locked False open True", "probe: settled BeastSummonWindow.open.1 locked False open True", "probe: settled BeastAttrWindow.open.2 locked False open True", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1", "probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1", "probe: shown Label \"Summon\" in BeastAttrWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2"},
+         .shown = {"probe: settled BeastAttrWindow.open.1 locked False open True", "probe: settled BeastSummonWindow.open.1 locked False open True", "probe: settled BeastAttrWindow.open.2 locked False open True", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1", "probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1", "probe: shown Label \"Summon\" in BeastAttrWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2",
+                   "probe: shown Count \"x5\" in BeastSummonWindow.open.1", "probe: shown Name \"Breakthrough Stone\" in BeastSummonWindow.open.1"},
          .goldens = {"beast-page"},
          .commands = {{"beast_summon", 1}},
          .kept = {"sid => 201,"},
@@ -9217,7 +9221,7 @@ void WriteTheFinalists(const fs::path& root, const std::vector<std::pair<const c
 std::string BeastCollectionAndBack()
 {
     return TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
-           TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
+           TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
            TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
 }
 
@@ -9831,7 +9835,11 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide at 113001000 (not running)", "probe: guide step 113001000 (not running)",
                    // The first battle, played without a skip: the fight
                    // banner slides through the screen as the fight begins.
-                   "probe: slide banner \"Fight!\" in"},
+                   "probe: slide banner \"Fight!\" in",
+                   // The narration over the missions leaves the locked third
+                   // mission it speaks of readable: it covers one line of
+                   // the first row, the least the screen allows.
+                   "guide narration: band at 28 over MissionWindow, covering 1 of its 8 words"},
          .notShown = {"probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1", "probe: mark ExChangeWindow.open",
                       "probe: mark LuckyDrawListWindow.open.2", "probe: mark ItemGivenWindow.open", "probe: mark TalkWindow.open.5",
                       "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",
@@ -10806,11 +10814,11 @@ std::vector<WindowRoadRow> WalkRoads()
         // their collection of every chain and its close back to the beasts,
         // whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
-        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 258, 410, "BeastCollectionWindow", -2, -2, false},
         // A chain's entry shows its beast in place of the collection; the
         // collection again, and its close.
         {"BeastChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
-        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 258, 410, "BeastCollectionWindow", -2, -2, false},
         {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The login awards: the week's sign-ins and the ladder they open,

@@ -285,7 +285,7 @@ public partial class HostlessPiecesDriver : MonoBehaviour
     }
 
     // Two strips, the first under its header and the second plain, each
-    // icon with its prize's name beside it but the card (the second icon of
+    // icon with its prize's name under it but the card (the second icon of
     // the first), whose plate names it.
     private IEnumerator PrizeStrip(GameObject page)
     {
@@ -308,6 +308,14 @@ public partial class HostlessPiecesDriver : MonoBehaviour
                 bool card = strip == headed && icon.GetSiblingIndex() == 1;
                 if (card && name != null && !string.IsNullOrEmpty(name.text)) errors.Add("the card of the strip " + strip.name + " is named twice");
                 if (!card && (name == null || string.IsNullOrEmpty(name.text))) errors.Add("a prize of the strip " + strip.name + " stands without its name");
+                // The name stands clear of the icon's frame, never across
+                // its foot.
+                GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
+                if (name != null && button != null && button.frameSprite != null)
+                {
+                    float nameTop = name.worldCorners[1].y, frameFoot = button.frameSprite.worldCorners[0].y;
+                    if (nameTop > frameFoot + 0.0001f) errors.Add("the name " + name.text + " of the strip " + strip.name + " stands across its icon's frame");
+                }
             }
     }
 
@@ -322,11 +330,9 @@ public partial class HostlessPiecesDriver : MonoBehaviour
         layout.cellHeight = 130;
         strip.grid = grid;
         strip.iconPrefab = GoodsIconPrefab();
-        // The name stands where the icon's hidden count would, its right
-        // edge on the icon's.
+        // The name hangs under its icon.
         GameObject nameTemplate = LabelObject(stripObject, "PrizeName", "", 0, 0, 140);
         UITextLabel nameLabel = nameTemplate.GetComponent<UITextLabel>();
-        nameLabel.pivot = UIWidget.Pivot.Right;
         nameLabel.depth = 40;
         nameLabel.effect = UITextLabel.Effect.Outline;
         nameLabel.effectColor = Color.black;

@@ -20,6 +20,7 @@ public partial class RoadProbe
             WatchExchangeDetail(w);
             WatchTitleRows(w);
             WatchBeastIcons(w);
+            WatchBeastRing(w as BeastCarouselWindow);
             WatchMissionRowAwards(w);
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
@@ -160,6 +161,18 @@ public partial class RoadProbe
             SayPiece("beast icon " + w.GetType().Name + " " + card.GetName() + " " + (t == null ? "none" : t.name) + " "
                      + (icon.iconImage.color == BeastIconButton.Greyed ? "grey" : icon.iconImage.color == Color.white ? "white" : "other"));
         }
+    }
+
+    // The beast ring's centre once it stands at full size with its name
+    // shown under it: "beast ring centre <beast> at full size, named
+    // <name>".
+    private void WatchBeastRing(BeastCarouselWindow w)
+    {
+        if (w == null || w.centreNode == null || w.centreNode.item == null || w.nameLabel == null) return;
+        BeastCarouselItem item = w.centreNode.item;
+        Card card = item.chain == null ? null : item.chain.GetOwnedOrFirstStageCard();
+        if (card == null || item.transform.localScale.x < 0.99f || w.nameLabel.alpha < 0.95f) return;
+        SayPiece("beast ring centre " + card.GetName() + " at full size, named " + TextOf(w.nameLabel));
     }
 
     private static string TextOf(UITextLabel label)

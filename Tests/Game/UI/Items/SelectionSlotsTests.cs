@@ -77,13 +77,13 @@ public class SelectionSlotsTests
     public void ADismantlingCellShowsTheWindowsPickAndEmptiesForNone()
     {
         EquipResolveWindow window = new EquipResolveWindow();
-        ResolveEquipSlot cell = new ResolveEquipSlot { ownerWindow = window };
+        ResolveEquipSlot cell = new ResolveEquipSlot { ownerWindow = window, levelLabel = new UITextLabel() };
         cell.Bind(piece);
-        Assert.IsFalse(cell.isSelected);
+        Assert.AreEqual(new object[] { false, "Lv." + piece.level }, new object[] { cell.isSelected, cell.levelLabel.text });
         window.Select(piece);
         cell.Bind(piece);
         Assert.AreEqual(new object[] { true, piece }, new object[] { cell.isSelected, cell.equip });
         cell.Show(null);
-        Assert.AreEqual(new object[] { false, null }, new object[] { cell.isSelected, cell.equip });
+        Assert.AreEqual(new object[] { false, null, "" }, new object[] { cell.isSelected, cell.equip, cell.levelLabel.text });
     }
 }
