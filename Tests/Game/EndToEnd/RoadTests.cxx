@@ -4347,9 +4347,9 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350),
          "", "MainMenuWindow.settled.2",
          {Settled("StoreWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MainMenuWindow.open.2"),
-          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Coin pouch\" in BuyWindow.open.1",
+          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Coin Pouch\" in BuyWindow.open.1",
           "probe: shown Count \"1\" in BuyWindow.open.1", "probe: shown Price \"20\" in BuyWindow.open.1",
-          "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
+          "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin Pouch x1.\" in MessageWindow.open.1",
           "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
          {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71152"}},
         // A returning member who swept the gold cave's mission its day's three times
@@ -5479,14 +5479,14 @@ std::vector<WindowRoadRow> WindowRoads()
                   "funds_given => 0, joined => 0}}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
-          "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
+          "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1", "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
-         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3fa9f5]Guild stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Guild ration | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Contribution 250 | - | Buy on",
-           "01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Contribution 130 | - | Buy on",
-           "09 [3fa9f5]Guild seal | x5 | Contribution 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3fa9f5]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Radiant Stone | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
+           "01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff8a1f]Radiant Stone | x3 | Contribution 130 | - | Buy on",
+           "09 [3fa9f5]Breakthrough Stone | x5 | Contribution 300 | - | Buy on", "10 [ff8a1f]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember,
          // Its golden stands where the finger last lifted over the managers'
          // goods: frames undrawn run the game's second of rest before the
@@ -5502,12 +5502,12 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
          .goldens = {"shop-rows.GuildShopWindow"},
-         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3fa9f5]Guild stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Guild ration | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Contribution 250 | - | Buy on",
-           "08 [ff8a1f]Guild lantern | x3 | Contribution 130 | - | Buy on", "09 [3fa9f5]Guild seal | x5 | Contribution 300 | - | Buy on",
-           "10 [ff8a1f]Guild banner | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3fa9f5]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Radiant Stone | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
+           "08 [ff8a1f]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3fa9f5]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
+           "10 [ff8a1f]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -6739,7 +6739,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Healing Draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
          .commands = {{"isf_award", 1}, {"isf_entry", 1}, {"isf_opponent", 1}, {"isf_lineup", 1}, {"isf_rank", 1}, {"isf_log", 2}, {"shop_buy", 1}},
          .kept = {"fights => 1", "zone => <<\"z1\">>", "points => 5"},
          .checked = [](const RoadRun& run) {
@@ -8530,10 +8530,10 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("NoticeWindow.settled.2", 20, 160, 445),
          .rules = "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n",
          .end = "MainMenuWindow.settled.after.NoticeWindow.gone.2",
-         .shown = {"probe: shown Name \"[ff8a1f]Hegemony pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
+         .shown = {"probe: shown Name \"[ff8a1f]Coin Pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
           "probe: shown Points \"Your points: 100\" in NoticeLadderHegemoneyWindow.open.1",
           // Both goods rows stand whole in the list's clip, the first too.
-          "probe: hegemony row 01 whole in the list's clip", "probe: hegemony row 02 whole in the list's clip", "probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
+          "probe: hegemony row 01 whole in the list's clip", "probe: hegemony row 02 whole in the list's clip", "probe: shown Text \"Bought Coin Pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
          .commands = {{"shop_buy", 1}},
          .served = {"ACTIVITY POINTS 100 - 60"},
          .kept = {"activity_points => 40", "{1802,1}"},
@@ -10945,7 +10945,7 @@ std::vector<WindowRoadRow> WalkRoads()
     sessionFromRegistration.push_back("probe: guide at 113001000 (not running)");
     for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.11",
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
-                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
+                              "Text \"Bought Coin Pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
                               "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.16",
                               // The one spare card gave each attribute its first training level.
                               "Level \"Lv.1/31\" in AttributeUpSuccessWindow.open.1", "Gain \"+300\" in AttributeUpSuccessWindow.open.1",
@@ -11315,13 +11315,13 @@ std::vector<WindowRoadRow> WalkRoads()
              // The purchase: the coin pouch at one for 20 of the 25 gems held; the
              // menu shows the 5 left, and the store's bag the radiant stone beside
              // the draughts.
-             EXPECT_TRUE(run.said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Coin Pouch\" in BuyWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in BuyWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Value \"25\" in BuyWindow.open.1")) << run.lines;
              // The store's goods row: the pouch's price and its purchases against
              // its limit before, the box that tells the purchase after.
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in StoreWindow.open.2")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin Pouch x1.\" in MessageWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.3")) << run.lines;
              EXPECT_FALSE(run.said("Coin Pouch\" in StoreWindow.open.2")) << run.lines;
