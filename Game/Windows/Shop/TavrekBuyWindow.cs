@@ -116,6 +116,41 @@ public class TavrekBuyWindow : WindowBase
         return texts != null && texts.Length > 0 ? texts[0] ?? "" : "";
     }
 
+    // The frame of what goods give, which the goods' row and this window
+    // both draw: a card and a prop that exchanges into something lie on
+    // their quality's back, drawn over the icon; equipment and other props
+    // in their quality's frame, under the icon. A sample its table lacks
+    // takes the lowest quality, goods of another kind the lowest frame.
+    public static string FrameSprite(int goodsType, int itemSid, out int depthFromIcon)
+    {
+        depthFromIcon = -1;
+        switch (goodsType)
+        {
+            case CardGoods:
+            {
+                CardSampleManager cards = CardSampleManager.GetInstance();
+                depthFromIcon = 1;
+                return QualityManager.GetQualityBackSprite(cards.IsRowMissing(itemSid) ? 1 : cards.GetSample(itemSid).quality);
+            }
+            case EquipGoods:
+            {
+                EquipSampleManager equips = EquipSampleManager.GetInstance();
+                return QualityManager.GetQualityFrameSprite(equips.IsRowMissing(itemSid) ? 1 : equips.GetSample(itemSid).quality);
+            }
+            case PropGoods:
+            {
+                PropSampleManager props = PropSampleManager.GetInstance();
+                PropSample prop = props.IsRowMissing(itemSid) ? null : props.GetSample(itemSid);
+                if (prop == null) return QualityManager.GetQualityFrameSprite(1);
+                if (prop.propType != ExchangeProp) return QualityManager.GetQualityFrameSprite(prop.quality);
+                depthFromIcon = 1;
+                return QualityManager.GetQualityBackSprite(prop.quality);
+            }
+            default:
+                return QualityManager.GetQualityFrameSprite(1);
+        }
+    }
+
     private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
 
     // ---- showing ----
@@ -143,22 +178,25 @@ public class TavrekBuyWindow : WindowBase
         bool special = g.IsSpecialPropGoods();
         PropSample prop = type == PropGoods ? PropSampleManager.GetInstance().GetSample(g.GetItemSid()) : null;
         if (ownedLabel != null) ownedLabel.gameObject.SetActive(false);
+        int depthFromIcon;
+        string frame = FrameSprite(type, g.GetItemSid(), out depthFromIcon);
         switch (type)
         {
             case EquipGoods:
             {
                 EquipSample equip = EquipSampleManager.GetInstance().GetSample(g.GetItemSid());
-                SetFrame(QualityManager.GetQualityFrameSprite(equip == null ? 1 : equip.quality), -1);
+                SetFrame(frame, depthFromIcon);
                 SetText(descriptionLabel, equip == null ? "" : Equip.GetDescriptionAtLevel(g.GetItemSid(), 1));
                 break;
             }
             case PropGoods:
+                SetFrame(frame, depthFromIcon);
                 ShowProp(g, prop, special);
                 break;
             case CardGoods:
             {
                 Card card = CardManager.GetInstance().CreateCardBySid(g.GetItemSid());
-                SetFrame(QualityManager.GetQualityBackSprite(card == null ? 1 : card.GetQuality()), 1);
+                SetFrame(frame, depthFromIcon);
                 SetText(descriptionLabel, card == null ? "" : CardDescription(card.GetSample().textList20));
                 break;
             }
@@ -190,19 +228,12 @@ public class TavrekBuyWindow : WindowBase
 
     private void ShowProp(Goods g, PropSample prop, bool special)
     {
-        int quality = prop == null ? 1 : prop.quality;
-        if (special && prop != null)
+        if (special && prop != null && ownedLabel != null)
         {
-            if (prop.propType == ExchangeProp) SetFrame(QualityManager.GetQualityBackSprite(quality), 1);
-            else SetFrame(QualityManager.GetQualityFrameSprite(quality), -1);
-            if (ownedLabel != null)
-            {
-                ownedLabel.gameObject.SetActive(true);
-                long owned = StorageManager.GetInstance().GetPropCount(g.GetItemSid());
-                ownedLabel.text = OwnedText(owned, ExchangeOf(g.GetItemSid()));
-            }
+            ownedLabel.gameObject.SetActive(true);
+            long owned = StorageManager.GetInstance().GetPropCount(g.GetItemSid());
+            ownedLabel.text = OwnedText(owned, ExchangeOf(g.GetItemSid()));
         }
-        else SetFrame(QualityManager.GetQualityFrameSprite(quality), -1);
         SetText(descriptionLabel, prop == null ? "" : prop.description);
     }
 

@@ -51,6 +51,10 @@ public class TavrekBuyScenarioDriver : ServedMenuDriver
             && w.priceLabel.text == "30" && w.currencyIcon.spriteName == "currency_gem" && w.shopIndex == 0,
             "the window shows the goods, one a purchase, 30 gems: " + w.nameLabel.text + " " + w.itemCountLabel.text + " " + w.priceLabel.text + " " + w.currencyIcon.spriteName);
         Check(player.currency2 == 30 && !w.buyButton.disabled, "30 gems pay a price of 30: buy stays on");
+        // The window frames the goods as their row does, on the same side of the icon.
+        Check(w.qualityFrame.spriteName == row.qualityFrame.spriteName
+            && w.qualityFrame.depth - w.iconTexture.depth == row.qualityFrame.depth - row.iconTexture.depth,
+            "the window's frame is the row's: " + w.qualityFrame.spriteName + " " + row.qualityFrame.spriteName);
 
         int held = StorageManager.GetInstance().GetPropCount(71150);
         TapPath(w, "Content/buy");
