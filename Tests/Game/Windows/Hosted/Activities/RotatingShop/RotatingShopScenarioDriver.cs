@@ -69,7 +69,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
             "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
             + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
-        // The row shows what it sells: the mystic draught's stone in the
+        // The row shows what it sells: the breakthrough stone in the
         // stone's quality frame, one a purchase, 30 by the gem's mark, none
         // of its one bought.
         ShopGoodsEntryItem goodsRow = null;

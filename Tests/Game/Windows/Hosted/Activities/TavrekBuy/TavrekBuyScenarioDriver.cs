@@ -63,7 +63,7 @@ public class TavrekBuyScenarioDriver : ServedMenuDriver
         Check(Settled(box) && Windows.FindPopup<TavrekBuyWindow>() == null, "the purchase closes the buy window and tells of it in a box");
         Check(player.currency2 == 0 && row.goods.boughtCount == 1 && StorageManager.GetInstance().GetPropCount(71150) == held + 1
             && box != null && box.text.Contains("Breakthrough Stone"),
-            "the purchase took the 30 gems and brought the draught: " + player.currency2 + " " + row.goods.boughtCount + " " + (box == null ? "" : box.text));
+            "the purchase took the 30 gems and brought the stone: " + player.currency2 + " " + row.goods.boughtCount + " " + (box == null ? "" : box.text));
         if (box == null) { Finish(); yield break; }
         Tap(box.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
