@@ -6017,6 +6017,19 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string& lines = run.lines;
              EXPECT_EQ(LinesStartingWith(run.game.stop(), "REQUEST rshop_info").size(), 3u) << lines;
          }},
+        // A rotating shop whose goods of the day give an exchange prop (the
+        // training scroll, of the second quality): its row and the buy window
+        // its tap opens both lay the goods on the quality's back over the icon.
+        {.name = "TheRotatingShopsRowAndItsBuyWindowFrameAnExchangePropAlike",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 160, 324) + TapAt("ShopWindow.settled.1", 20, 255, 315) +
+          TapAt("TavrekShopWindow.settled.1", 20, 160, 210),
+         .rules = "{new_role_with, #{rotating => #{0 => #{renewals => 0, turn => 2, goods => [703], bought => [], renewed_at => 4102444800}}}}.\n",
+         .end = "TavrekBuyWindow.settled.1",
+         .shown = {"probe: quit at end TavrekBuyWindow.settled.1", "probe: shown Name \"Training Scroll\" in TavrekBuyWindow.open.1",
+          "probe: goods frame 703 quality_back_2_abc over the icon in TavrekShopWindow",
+          "probe: goods frame 703 quality_back_2_abc over the icon in TavrekBuyWindow"},
+         .notShown = {"probe: goods frame 703 quality_frame_2_a"}},
         // The cup's ranking, opened from its front door on the cup's ranking tab,
         // lists the served players by power; the strongest one's name opens his
         // profile (his free text, level and the formation's ten places) with the
