@@ -11336,8 +11336,11 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in StoreWindow.open.2")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin Pouch x1.\" in MessageWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.3")) << run.lines;
-             EXPECT_FALSE(run.said("Coin Pouch\" in StoreWindow.open.2")) << run.lines;
+             // The pouch lies in the bag once bought, not before (the goods row
+             // beside the bag carries the same name).
+             const size_t bought = run.lines.find("probe: shown Text \"Bought Coin Pouch x1.\"");
+             const size_t inBag = run.lines.find("probe: store bag row 01 \"[ff8a1f]Coin Pouch\" x1");
+             EXPECT_TRUE(bought != std::string::npos && inBag != std::string::npos && bought < inBag) << run.lines;
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              const size_t gems = record.find("gems => 5");
              EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
@@ -11354,7 +11357,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(saidAgain("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.again;
-             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: store bag row 01 \"[ff8a1f]Coin Pouch\" x1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Label \"Bandits hold the bridge")) << run.again;
              // The mail taken stays taken: the menu shows no mail waiting.
              EXPECT_FALSE(saidAgain("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << run.again;
