@@ -14,6 +14,9 @@ public class ShopGoodsEntryItem : ItemControl
     public UIAtlasSprite qualityFrame;
     public UITextLabel countLabel;
     public UIAtlasSprite currencyIcon;
+    // The sheet of the marks the icon's own sheet lacks room for.
+    public UISpriteSheet costMarkSheet;
+    [System.NonSerialized] private UISpriteSheet currencySheet;
     public UITextLabel priceLabel;
     public GameObject limitLine;
     public UITextLabel limitLabel;
@@ -37,7 +40,7 @@ public class ShopGoodsEntryItem : ItemControl
         if (currencyIcon != null)
         {
             currencyIcon.gameObject.SetActive(sprite != null);
-            if (sprite != null) currencyIcon.spriteName = sprite;
+            TavrekBuyWindow.SetCostMark(currencyIcon, costMarkSheet, ref currencySheet, sprite);
         }
         if (priceLabel != null) priceLabel.text = Number(TavrekBuyWindow.ShownPrice(sample.unitPrice, sample.markValue));
         int limit = value.GetBuyLimit();

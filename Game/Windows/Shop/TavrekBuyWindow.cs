@@ -46,6 +46,8 @@ public class TavrekBuyWindow : WindowBase
     public GameObject[] stars = new GameObject[0];
     public UITextLabel nameLabel;
     public UIAtlasSprite currencyIcon;
+    // The sheet of the marks the icon's own sheet lacks room for.
+    public UISpriteSheet costMarkSheet;
     public UIAtlasSprite qualityFrame;
     public UITextureImage iconTexture;
     public UITextLabel itemCountLabel;
@@ -59,6 +61,7 @@ public class TavrekBuyWindow : WindowBase
     [NonSerialized] public int shopIndex;
     // The price the label shows and the button was judged by.
     [NonSerialized] public int price;
+    [NonSerialized] private UISpriteSheet currencySheet;
 
     public Goods goods { get { return goodsItem == null ? null : goodsItem.goods; } }
 
@@ -94,6 +97,19 @@ public class TavrekBuyWindow : WindowBase
             case PropCost: return PropSpritePrefix + Number(costProp);
             default: return null;
         }
+    }
+
+    // Lays a cost mark on its icon, from the icon's own sheet or, when only
+    // that one holds it, from the sheet of further marks (the pictures of
+    // props paid with). The own sheet is kept on the first call. No mark
+    // leaves the icon as it is.
+    public static void SetCostMark(UIAtlasSprite icon, UISpriteSheet further, ref UISpriteSheet own, string sprite)
+    {
+        if (icon == null || sprite == null) return;
+        if (own == null) own = icon.sheet;
+        bool fromFurther = further != null && further.GetSprite(sprite) != null && (own == null || own.GetSprite(sprite) == null);
+        icon.sheet = fromFurther ? further : own;
+        icon.spriteName = sprite;
     }
 
     // The props held of an exchange prop, against the count its exchange
@@ -240,7 +256,7 @@ public class TavrekBuyWindow : WindowBase
     public void ShowCurrencyIcon(GoodsSample sample)
     {
         string sprite = CurrencySprite(sample.costType, sample.number8);
-        if (sprite != null && currencyIcon != null) currencyIcon.spriteName = sprite;
+        SetCostMark(currencyIcon, costMarkSheet, ref currencySheet, sprite);
     }
 
     public void ShowPrice()

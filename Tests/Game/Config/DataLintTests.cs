@@ -171,6 +171,45 @@ public class DataLintTests
         Assert.IsEmpty(other, "goods of a prop drawn as another thing than they give");
     }
 
+    // Every cost kind of the shops' goods draws a mark the sheets of their
+    // currency icons hold (the common sheet, or its continuation that the
+    // rows and boxes take the props' pictures from): a price is never left
+    // without its currency's picture.
+    [Test]
+    public void EveryCostOfGoodsIsDrawnByASpriteOfTheSheet()
+    {
+        HashSet<string> sprites = SpritesOfSheet(Path.Combine(SourceFolder(), "Content", "Atlases", "common.atlas"));
+        sprites.UnionWith(SpritesOfSheet(Path.Combine(SourceFolder(), "Content", "Atlases", "common2.atlas")));
+        GoodsSampleManager goods = GoodsSampleManager.GetInstance();
+        List<string> missing = new List<string>();
+        foreach (int id in goods.GetAllSids())
+        {
+            GoodsSample g = goods.GetSample(id);
+            object[] row = BuyWindow.CurrencyRow(g.costType);
+            string[] marks =
+            {
+                GoodsShopRow.CostSprite(g.costType, g.number8),
+                TavrekBuyWindow.CurrencySprite(g.costType, g.number8),
+                row == null ? null : (string)row[2],
+            };
+            foreach (string mark in marks)
+                if (mark != null && !sprites.Contains(mark)) missing.Add(id + " cost " + g.costType + " " + mark);
+        }
+        Assert.IsEmpty(missing, "goods whose cost mark is no sprite of the sheet");
+    }
+
+    private static HashSet<string> SpritesOfSheet(string path)
+    {
+        HashSet<string> names = new HashSet<string>();
+        foreach (string line in File.ReadAllLines(path))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length < 3 || f[0].StartsWith("#")) continue;
+            names.Add(f[0]);
+        }
+        return names;
+    }
+
     // The name the shops show for goods (in the row, the buy box and the
     // bought line) is the name of the thing they give, letter for letter: a
     // player who buys by the name gets what it says. Goods of a prop, an
