@@ -228,6 +228,25 @@ public class DataLintTests
         Assert.IsEmpty(wrong, "goods named otherwise than what they give");
     }
 
+    // The guild's exchange rows show an offer by its text alone (beside its
+    // price and what is left), so that text is the name of what the member
+    // takes. Offers of other lists show what they give as its own picture
+    // and name, their text a title at most.
+    [Test]
+    public void GuildExchangesAreNamedForWhatTheyGive()
+    {
+        ExchangeSampleManager offers = ExchangeSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        foreach (int id in offers.GetAllSids())
+        {
+            ExchangeSample e = offers.GetSample(id);
+            if (e.category != GuildExchangeListView.GuildCategory) continue;
+            string given = NameOfThing(e.itemKind, e.itemSid);
+            if (e.name != (given ?? "a single thing")) wrong.Add(id + " \"" + e.name + "\" gives " + e.itemKind + "/" + e.itemSid + " \"" + given + "\"");
+        }
+        Assert.IsEmpty(wrong, "guild exchanges named otherwise than what they give");
+    }
+
     // The name of the thing goods of a kind give; null for a kind that gives
     // no single thing, "no such thing" for a sample its table lacks.
     private static string NameOfThing(int goodsType, int sid)

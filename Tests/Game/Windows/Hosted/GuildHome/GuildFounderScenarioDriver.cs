@@ -365,7 +365,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
         GuildExchangeRow stamina = home.exchangeView.rows.Count > 0 ? home.exchangeView.rows[0] : null;
-        Check(home.tabState == 5 && Lines(home.exchangeView) == "Guild stamina|Guild pouch" && stamina != null
+        Check(home.tabState == 5 && Lines(home.exchangeView) == "Breakthrough Stone|Radiant Stone" && stamina != null
               && stamina.priceLabel.text == "30 contribution" && stamina.leftLabel.text == "3 left" && GuildManager.GetInstance().exchangeCounts != null,
             "the exchange tab asks the member's exchange counts and lists the guild's exchanges with their prices and what is left: " + Lines(home.exchangeView));
         if (stamina != null)
