@@ -689,6 +689,23 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return out;
 }
 
+// How often the game server's log holds the request of a command (with no
+// arguments) after the first request of another and before the next request
+// of a third (to the log's end for none).
+size_t RequestsBetween(const std::string& server, const std::string& after, const std::string& before, const std::string& command)
+{
+    size_t count = 0;
+    bool from = false;
+    for (const std::string& line : LinesStartingWith(server, "REQUEST "))
+    {
+        const std::string name = line.substr(0, line.find(' '));
+        if (!from) { from = name == after; continue; }
+        if (!before.empty() && name == before) break;
+        if (name == command) count++;
+    }
+    return count;
+}
+
 // None of the secrets shows in the text (a request line, a log line).
 void ExpectNoSecretIn(const std::string& text, std::initializer_list<const char*> secrets)
 {
@@ -8371,6 +8388,10 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_NE(ann.find("group => 2"), std::string::npos) << ann;
              EXPECT_NE(ann.find("score => 20"), std::string::npos) << ann;
              EXPECT_NE(ann.find("taken => [4]"), std::string::npos) << ann;
+             // The auditions shown again after the challenge ask for their
+             // list once: the challenge's own reply asks for none.
+             const std::string server = run.game.stop();
+             EXPECT_EQ(RequestsBetween(server, "arena_audition_pick", "arena_score_award_take", "arena_audition"), 1u) << server;
          }},
         // A member of level 10 opens the beasts from the menu and holds the first
         // stage's skill line near its right end: the beast skill's tips show above
@@ -10220,6 +10241,13 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
          },
          .servedCounts = {{"ARENA challenge at 1 won", 1}},
+         // The auditions shown again after the challenge ask for their list
+         // once before the second look: the challenge's own reply asks for
+         // none.
+         .checked = [](const RoadRun& run) {
+             const std::string server = run.game.stop();
+             EXPECT_EQ(RequestsBetween(server, "arena_audition_pick", "arena_player", "arena_audition"), 1u) << server;
+         },
          .rulesNow = [] {
              return "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => " +
                     TodayAsTheServerTerm() + ", used => 4, bought => 0, taken => [], refreshed => " + std::to_string(std::time(nullptr)) +
