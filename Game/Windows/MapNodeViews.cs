@@ -314,16 +314,10 @@ public class PlayerNamePlate : ButtonBase
         // frame over the walker says nothing.
         bool named = player != null && !string.IsNullOrEmpty(player.name);
         if (label != null) label.text = named ? LabelText(player) : "";
-        if (named == hiddenForNoName)
-        {
-            gameObject.SetActive(named);
-            hiddenForNoName = !named;
-        }
+        // A plate made without its object (the game's plain tests) only
+        // fills its label.
+        if (HasObject && gameObject.activeSelf != named) gameObject.SetActive(named);
     }
-
-    // Whether the last fill hid the plate for a player with no name (the
-    // next named fill shows it again).
-    private bool hiddenForNoName;
 
     private static bool IsOwn(Player player)
     {

@@ -40,7 +40,7 @@ public class GoodsShopRow : ItemControl
     public const string StarPointsShortTextKey = "star_soul_shop_points_short";
     public const int PointsShopNumber = 18;
     public const string GemSprite = "currency_gem";
-    public const string MoneySprite = "currency_money";
+    public const string MoneySprite = "currency_gold";
     public const float UnlimitedAnchorY = 17f;
     public const int BuySound = 600016;
     public const int CardBookMode = 13;
@@ -53,6 +53,9 @@ public class GoodsShopRow : ItemControl
     public UITextLabel shortNameLabel;
     public UITextLabel priceLabel;
     public UIAtlasSprite currencyIcon;
+    // The sheet of the marks the icon's own sheet lacks room for.
+    public UISpriteSheet costMarkSheet;
+    [NonSerialized] private UISpriteSheet currencySheet;
     public UIAtlasSprite qualityFrame;
     public UITextLabel countLabel;
     public GameObject discountMark;
@@ -270,29 +273,42 @@ public class GoodsShopRow : ItemControl
         }
     }
 
+    // The mark of what goods cost, by their cost kind: the first balance's
+    // coin, a prop's own picture, the mark of the points the box names;
+    // the second balance's gem otherwise.
+    public static string CostSprite(int costType, int costProp)
+    {
+        switch (costType)
+        {
+            case BuyWindow.FirstCurrency: return MoneySprite;
+            case TavrekBuyWindow.PropCost: return TavrekBuyWindow.CurrencySprite(TavrekBuyWindow.PropCost, costProp);
+            case BuyWindow.CrossFightCurrency:
+            case BuyWindow.StarSoulPoints:
+            case BuyWindow.MeritCurrency:
+            case BuyWindow.ActivityShopCurrency:
+                return (string)BuyWindow.CurrencyRow(costType)[2];
+            default: return GemSprite;
+        }
+    }
+
     private void ShowCurrency(int kind)
     {
         if (altCurrency != null) altCurrency.SetActive(false);
         if (currencyIcon == null) return;
         currencyIcon.gameObject.SetActive(true);
-        currencyIcon.spriteName = goods != null && goods.GetCostType() == BuyWindow.FirstCurrency ? MoneySprite : GemSprite;
-        // Goods paid in exchange points show the points' own mark.
-        if (goods != null && goods.GetCostType() == BuyWindow.CrossFightCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.CrossFightCurrency)[2];
-        // Goods paid in star points show the star's mark.
-        if (goods != null && goods.GetCostType() == BuyWindow.StarSoulPoints) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.StarSoulPoints)[2];
-        // Goods paid in merit show the merit's mark.
-        if (goods != null && goods.GetCostType() == BuyWindow.MeritCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.MeritCurrency)[2];
-        // Goods paid in the activity's points show the points' mark.
-        if (goods != null && goods.GetCostType() == BuyWindow.ActivityShopCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.ActivityShopCurrency)[2];
-        // Goods paid in a prop show that prop's mark.
-        if (goods != null && goods.GetCostType() == TavrekBuyWindow.PropCost)
-            currencyIcon.spriteName = TavrekBuyWindow.CurrencySprite(TavrekBuyWindow.PropCost, goods.GetSample().number8);
+        GoodsSample costed = goods == null ? null : goods.GetSample();
+        TavrekBuyWindow.SetCostMark(currencyIcon, costMarkSheet, ref currencySheet,
+            goods == null ? GemSprite : CostSprite(goods.GetCostType(), costed == null ? 0 : costed.number8));
         if (kind == GuildShop)
         {
             currencyIcon.gameObject.SetActive(false);
             if (altCurrency != null) altCurrency.SetActive(true);
         }
-        if (kind == GeneralShop && discountCurrencyIcon != null) discountCurrencyIcon.spriteName = currencyIcon.spriteName;
+        if (kind == GeneralShop && discountCurrencyIcon != null)
+        {
+            discountCurrencyIcon.sheet = currencyIcon.sheet;
+            discountCurrencyIcon.spriteName = currencyIcon.spriteName;
+        }
         if (kind == PointsShop && pointsGroup != null)
         {
             // The points shop prices in its points: their mark and the

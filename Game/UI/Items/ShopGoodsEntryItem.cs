@@ -14,6 +14,9 @@ public class ShopGoodsEntryItem : ItemControl
     public UIAtlasSprite qualityFrame;
     public UITextLabel countLabel;
     public UIAtlasSprite currencyIcon;
+    // The sheet of the marks the icon's own sheet lacks room for.
+    public UISpriteSheet costMarkSheet;
+    [System.NonSerialized] private UISpriteSheet currencySheet;
     public UITextLabel priceLabel;
     public GameObject limitLine;
     public UITextLabel limitLabel;
@@ -30,14 +33,14 @@ public class ShopGoodsEntryItem : ItemControl
         GoodsSample sample = value == null ? null : value.GetSample();
         ShowName(sample == null ? "" : sample.name);
         if (sample == null) return;
-        if (qualityFrame != null) qualityFrame.spriteName = FrameSprite(sample.goodsType, sample.itemSid);
+        ShowFrame(sample.goodsType, sample.itemSid);
         ShowIcon(sample.iconId);
         if (countLabel != null) countLabel.text = TavrekBuyWindow.CountPrefix + Number(sample.itemCount);
         string sprite = TavrekBuyWindow.CurrencySprite(sample.costType, sample.number8);
         if (currencyIcon != null)
         {
             currencyIcon.gameObject.SetActive(sprite != null);
-            if (sprite != null) currencyIcon.spriteName = sprite;
+            TavrekBuyWindow.SetCostMark(currencyIcon, costMarkSheet, ref currencySheet, sprite);
         }
         if (priceLabel != null) priceLabel.text = Number(TavrekBuyWindow.ShownPrice(sample.unitPrice, sample.markValue));
         int limit = value.GetBuyLimit();
@@ -45,30 +48,14 @@ public class ShopGoodsEntryItem : ItemControl
         if (limitLabel != null) limitLabel.text = limit > 0 ? GoodsShopRow.LimitText(value.boughtCount, limit) : "";
     }
 
-    // The frame of what the goods give: a card's back, else the frame of
-    // the prop's or the equipment's quality (the lowest for anything else).
-    public static string FrameSprite(int goodsType, int itemSid)
+    // The frame is the buy window's, and lies over or under the icon as
+    // it does there.
+    private void ShowFrame(int goodsType, int itemSid)
     {
-        switch (goodsType)
-        {
-            case TavrekBuyWindow.CardGoods:
-            {
-                CardSampleManager cards = CardSampleManager.GetInstance();
-                return QualityManager.GetQualityBackSprite(cards.IsRowMissing(itemSid) ? 1 : cards.GetSample(itemSid).quality);
-            }
-            case TavrekBuyWindow.EquipGoods:
-            {
-                EquipSampleManager equips = EquipSampleManager.GetInstance();
-                return QualityManager.GetQualityFrameSprite(equips.IsRowMissing(itemSid) ? 1 : equips.GetSample(itemSid).quality);
-            }
-            case TavrekBuyWindow.PropGoods:
-            {
-                PropSampleManager props = PropSampleManager.GetInstance();
-                return QualityManager.GetQualityFrameSprite(props.IsRowMissing(itemSid) ? 1 : props.GetSample(itemSid).quality);
-            }
-            default:
-                return QualityManager.GetQualityFrameSprite(1);
-        }
+        if (qualityFrame == null) return;
+        int depthFromIcon;
+        qualityFrame.spriteName = TavrekBuyWindow.FrameSprite(goodsType, itemSid, out depthFromIcon);
+        if (iconTexture != null) qualityFrame.depth = iconTexture.depth + depthFromIcon;
     }
 
     private void ShowIcon(int iconId)

@@ -365,20 +365,28 @@ public partial class ArenaAuditionsWindow
         ArenaManager arena = ArenaManager.GetInstance();
         int score = arena.ownFighter == null ? 0 : arena.ownFighter.value5;
         int points = arena.auditionValue1;
+        // The pick's reply only keeps what the gains and the beaten's flight
+        // need; this window asks for the new list once, when it is shown
+        // again as the pre-fight window closes. Without that window to
+        // close, nothing shows it again, and it asks here.
         PortRegistry.get_Instance().GetPort<ArenaAuditionPickPort>().Access(entry.slot, delegate(bool ok)
         {
-            if (preFight != null && !preFight.isDestroyed) preFight.CloseWindow();
+            bool returns = preFight != null && !preFight.isDestroyed;
+            if (ok && !isDestroyed)
+            {
+                scoreBefore = score;
+                pointsBefore = points;
+                challenged = true;
+                lastChallengedId = OpponentId(entry);
+            }
+            if (returns) preFight.CloseWindow();
             if (isDestroyed) return;
             if (!ok)
             {
                 MessageWindow.ShowWithCallback(TextTableManager.GetInstance().GetText(ChallengeFailedKey), delegate { CloseWindow(); });
                 return;
             }
-            scoreBefore = score;
-            pointsBefore = points;
-            challenged = true;
-            lastChallengedId = OpponentId(entry);
-            RequestAuditions();
+            if (!returns) RequestAuditions();
         });
     }
 

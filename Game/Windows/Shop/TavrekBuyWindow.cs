@@ -46,6 +46,8 @@ public class TavrekBuyWindow : WindowBase
     public GameObject[] stars = new GameObject[0];
     public UITextLabel nameLabel;
     public UIAtlasSprite currencyIcon;
+    // The sheet of the marks the icon's own sheet lacks room for.
+    public UISpriteSheet costMarkSheet;
     public UIAtlasSprite qualityFrame;
     public UITextureImage iconTexture;
     public UITextLabel itemCountLabel;
@@ -59,6 +61,7 @@ public class TavrekBuyWindow : WindowBase
     [NonSerialized] public int shopIndex;
     // The price the label shows and the button was judged by.
     [NonSerialized] public int price;
+    [NonSerialized] private UISpriteSheet currencySheet;
 
     public Goods goods { get { return goodsItem == null ? null : goodsItem.goods; } }
 
@@ -96,6 +99,19 @@ public class TavrekBuyWindow : WindowBase
         }
     }
 
+    // Lays a cost mark on its icon, from the icon's own sheet or, when only
+    // that one holds it, from the sheet of further marks (the pictures of
+    // props paid with). The own sheet is kept on the first call. No mark
+    // leaves the icon as it is.
+    public static void SetCostMark(UIAtlasSprite icon, UISpriteSheet further, ref UISpriteSheet own, string sprite)
+    {
+        if (icon == null || sprite == null) return;
+        if (own == null) own = icon.sheet;
+        bool fromFurther = further != null && further.GetSprite(sprite) != null && (own == null || own.GetSprite(sprite) == null);
+        icon.sheet = fromFurther ? further : own;
+        icon.spriteName = sprite;
+    }
+
     // The props held of an exchange prop, against the count its exchange
     // asks of them when it asks for props.
     public static string OwnedText(long owned, ExchangeSample offer)
@@ -114,6 +130,41 @@ public class TavrekBuyWindow : WindowBase
     public static string CardDescription(string[] texts)
     {
         return texts != null && texts.Length > 0 ? texts[0] ?? "" : "";
+    }
+
+    // The frame of what goods give, which the goods' row and this window
+    // both draw: a card and a prop that exchanges into something lie on
+    // their quality's back, drawn over the icon; equipment and other props
+    // in their quality's frame, under the icon. A sample its table lacks
+    // takes the lowest quality, goods of another kind the lowest frame.
+    public static string FrameSprite(int goodsType, int itemSid, out int depthFromIcon)
+    {
+        depthFromIcon = -1;
+        switch (goodsType)
+        {
+            case CardGoods:
+            {
+                CardSampleManager cards = CardSampleManager.GetInstance();
+                depthFromIcon = 1;
+                return QualityManager.GetQualityBackSprite(cards.IsRowMissing(itemSid) ? 1 : cards.GetSample(itemSid).quality);
+            }
+            case EquipGoods:
+            {
+                EquipSampleManager equips = EquipSampleManager.GetInstance();
+                return QualityManager.GetQualityFrameSprite(equips.IsRowMissing(itemSid) ? 1 : equips.GetSample(itemSid).quality);
+            }
+            case PropGoods:
+            {
+                PropSampleManager props = PropSampleManager.GetInstance();
+                PropSample prop = props.IsRowMissing(itemSid) ? null : props.GetSample(itemSid);
+                if (prop == null) return QualityManager.GetQualityFrameSprite(1);
+                if (prop.propType != ExchangeProp) return QualityManager.GetQualityFrameSprite(prop.quality);
+                depthFromIcon = 1;
+                return QualityManager.GetQualityBackSprite(prop.quality);
+            }
+            default:
+                return QualityManager.GetQualityFrameSprite(1);
+        }
     }
 
     private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
@@ -143,22 +194,25 @@ public class TavrekBuyWindow : WindowBase
         bool special = g.IsSpecialPropGoods();
         PropSample prop = type == PropGoods ? PropSampleManager.GetInstance().GetSample(g.GetItemSid()) : null;
         if (ownedLabel != null) ownedLabel.gameObject.SetActive(false);
+        int depthFromIcon;
+        string frame = FrameSprite(type, g.GetItemSid(), out depthFromIcon);
         switch (type)
         {
             case EquipGoods:
             {
                 EquipSample equip = EquipSampleManager.GetInstance().GetSample(g.GetItemSid());
-                SetFrame(QualityManager.GetQualityFrameSprite(equip == null ? 1 : equip.quality), -1);
+                SetFrame(frame, depthFromIcon);
                 SetText(descriptionLabel, equip == null ? "" : Equip.GetDescriptionAtLevel(g.GetItemSid(), 1));
                 break;
             }
             case PropGoods:
+                SetFrame(frame, depthFromIcon);
                 ShowProp(g, prop, special);
                 break;
             case CardGoods:
             {
                 Card card = CardManager.GetInstance().CreateCardBySid(g.GetItemSid());
-                SetFrame(QualityManager.GetQualityBackSprite(card == null ? 1 : card.GetQuality()), 1);
+                SetFrame(frame, depthFromIcon);
                 SetText(descriptionLabel, card == null ? "" : CardDescription(card.GetSample().textList20));
                 break;
             }
@@ -190,26 +244,19 @@ public class TavrekBuyWindow : WindowBase
 
     private void ShowProp(Goods g, PropSample prop, bool special)
     {
-        int quality = prop == null ? 1 : prop.quality;
-        if (special && prop != null)
+        if (special && prop != null && ownedLabel != null)
         {
-            if (prop.propType == ExchangeProp) SetFrame(QualityManager.GetQualityBackSprite(quality), 1);
-            else SetFrame(QualityManager.GetQualityFrameSprite(quality), -1);
-            if (ownedLabel != null)
-            {
-                ownedLabel.gameObject.SetActive(true);
-                long owned = StorageManager.GetInstance().GetPropCount(g.GetItemSid());
-                ownedLabel.text = OwnedText(owned, ExchangeOf(g.GetItemSid()));
-            }
+            ownedLabel.gameObject.SetActive(true);
+            long owned = StorageManager.GetInstance().GetPropCount(g.GetItemSid());
+            ownedLabel.text = OwnedText(owned, ExchangeOf(g.GetItemSid()));
         }
-        else SetFrame(QualityManager.GetQualityFrameSprite(quality), -1);
         SetText(descriptionLabel, prop == null ? "" : prop.description);
     }
 
     public void ShowCurrencyIcon(GoodsSample sample)
     {
         string sprite = CurrencySprite(sample.costType, sample.number8);
-        if (sprite != null && currencyIcon != null) currencyIcon.spriteName = sprite;
+        SetCostMark(currencyIcon, costMarkSheet, ref currencySheet, sprite);
     }
 
     public void ShowPrice()

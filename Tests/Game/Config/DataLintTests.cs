@@ -178,15 +178,13 @@ public class DataLintTests
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
     // bundle the game lacks. And the row shows what it gives: its picture is
-    // its prop's, and a name that is a prop's name is its own prop's.
+    // its prop's.
     [Test]
     public void GoodsOfAPropAreDrawnAsAThing()
     {
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
         PropSampleManager props = PropSampleManager.GetInstance();
-        Dictionary<string, int> propOfName = new Dictionary<string, int>(StringComparer.OrdinalIgnoreCase);
-        foreach (int sid in props.GetAllSids()) propOfName[props.GetSample(sid).name] = sid;
         GoodsSampleManager goods = GoodsSampleManager.GetInstance();
         List<string> wrong = new List<string>();
         List<string> other = new List<string>();
@@ -198,12 +196,107 @@ public class DataLintTests
             if (!pictures.TryGetValue("icon/" + g.iconId, out picture) || !picture.StartsWith("item_icon_"))
                 wrong.Add(id + " " + g.name + " icon/" + g.iconId + " " + (picture ?? "none"));
             PropSample prop = props.IsRowMissing(g.itemSid) ? null : props.GetSample(g.itemSid);
-            int named;
-            if (prop == null || prop.iconId != g.iconId || (propOfName.TryGetValue(g.name, out named) && named != g.itemSid))
+            if (prop == null || prop.iconId != g.iconId)
                 other.Add(id + " " + g.name + " icon " + g.iconId + " gives " + g.itemSid + " " + (prop == null ? "no prop" : prop.name + " icon " + prop.iconId));
         }
         Assert.IsEmpty(wrong, "goods of a prop drawn as no thing");
         Assert.IsEmpty(other, "goods of a prop drawn as another thing than they give");
+    }
+
+    // Every cost kind of the shops' goods draws a mark the sheets of their
+    // currency icons hold (the common sheet, or its continuation that the
+    // rows and boxes take the props' pictures from): a price is never left
+    // without its currency's picture.
+    [Test]
+    public void EveryCostOfGoodsIsDrawnByASpriteOfTheSheet()
+    {
+        HashSet<string> sprites = SpritesOfSheet(Path.Combine(SourceFolder(), "Content", "Atlases", "common.atlas"));
+        sprites.UnionWith(SpritesOfSheet(Path.Combine(SourceFolder(), "Content", "Atlases", "common2.atlas")));
+        GoodsSampleManager goods = GoodsSampleManager.GetInstance();
+        List<string> missing = new List<string>();
+        foreach (int id in goods.GetAllSids())
+        {
+            GoodsSample g = goods.GetSample(id);
+            object[] row = BuyWindow.CurrencyRow(g.costType);
+            string[] marks =
+            {
+                GoodsShopRow.CostSprite(g.costType, g.number8),
+                TavrekBuyWindow.CurrencySprite(g.costType, g.number8),
+                row == null ? null : (string)row[2],
+            };
+            foreach (string mark in marks)
+                if (mark != null && !sprites.Contains(mark)) missing.Add(id + " cost " + g.costType + " " + mark);
+        }
+        Assert.IsEmpty(missing, "goods whose cost mark is no sprite of the sheet");
+    }
+
+    private static HashSet<string> SpritesOfSheet(string path)
+    {
+        HashSet<string> names = new HashSet<string>();
+        foreach (string line in File.ReadAllLines(path))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length < 3 || f[0].StartsWith("#")) continue;
+            names.Add(f[0]);
+        }
+        return names;
+    }
+
+    // The name the shops show for goods (in the row, the buy box and the
+    // bought line) is the name of the thing they give, letter for letter: a
+    // player who buys by the name gets what it says. Goods of a prop, an
+    // equipment or a card are looked up in their own table.
+    [Test]
+    public void GoodsAreNamedForWhatTheyGive()
+    {
+        GoodsSampleManager goods = GoodsSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        foreach (int id in goods.GetAllSids())
+        {
+            GoodsSample g = goods.GetSample(id);
+            string given = NameOfThing(g.goodsType, g.itemSid);
+            if (given != null && g.name != given) wrong.Add(id + " \"" + g.name + "\" gives " + g.itemSid + " \"" + given + "\"");
+        }
+        Assert.IsEmpty(wrong, "goods named otherwise than what they give");
+    }
+
+    // The guild's exchange rows show an offer by its text alone (beside its
+    // price and what is left), so that text is the name of what the member
+    // takes. Offers of other lists show what they give as its own picture
+    // and name, their text a title at most.
+    [Test]
+    public void GuildExchangesAreNamedForWhatTheyGive()
+    {
+        ExchangeSampleManager offers = ExchangeSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        foreach (int id in offers.GetAllSids())
+        {
+            ExchangeSample e = offers.GetSample(id);
+            if (e.category != GuildExchangeListView.GuildCategory) continue;
+            string given = NameOfThing(e.itemKind, e.itemSid);
+            if (e.name != (given ?? "a single thing")) wrong.Add(id + " \"" + e.name + "\" gives " + e.itemKind + "/" + e.itemSid + " \"" + given + "\"");
+        }
+        Assert.IsEmpty(wrong, "guild exchanges named otherwise than what they give");
+    }
+
+    // The name of the thing goods of a kind give; null for a kind that gives
+    // no single thing, "no such thing" for a sample its table lacks.
+    private static string NameOfThing(int goodsType, int sid)
+    {
+        switch (goodsType)
+        {
+            case 3:
+                PropSampleManager props = PropSampleManager.GetInstance();
+                return props.IsRowMissing(sid) ? "no such thing" : props.GetSample(sid).name;
+            case 4:
+                EquipSampleManager equips = EquipSampleManager.GetInstance();
+                return equips.IsRowMissing(sid) ? "no such thing" : equips.GetSample(sid).name;
+            case 5:
+                CardSampleManager cards = CardSampleManager.GetInstance();
+                return cards.IsRowMissing(sid) ? "no such thing" : cards.GetSample(sid).name;
+            default:
+                return null;
+        }
     }
 
     // An equipment's picture shows what its name says it is: boots are drawn

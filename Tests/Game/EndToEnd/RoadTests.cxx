@@ -689,6 +689,23 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return out;
 }
 
+// How often the game server's log holds the request of a command (with no
+// arguments) after the first request of another and before the next request
+// of a third (to the log's end for none).
+size_t RequestsBetween(const std::string& server, const std::string& after, const std::string& before, const std::string& command)
+{
+    size_t count = 0;
+    bool from = false;
+    for (const std::string& line : LinesStartingWith(server, "REQUEST "))
+    {
+        const std::string name = line.substr(0, line.find(' '));
+        if (!from) { from = name == after; continue; }
+        if (!before.empty() && name == before) break;
+        if (name == command) count++;
+    }
+    return count;
+}
+
 // None of the secrets shows in the text (a request line, a log line).
 void ExpectNoSecretIn(const std::string& text, std::initializer_list<const char*> secrets)
 {
@@ -4351,9 +4368,9 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350),
          "", "MainMenuWindow.settled.2",
          {Settled("StoreWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MainMenuWindow.open.2"),
-          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Coin pouch\" in BuyWindow.open.1",
+          "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Coin Pouch\" in BuyWindow.open.1",
           "probe: shown Count \"1\" in BuyWindow.open.1", "probe: shown Price \"20\" in BuyWindow.open.1",
-          "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1",
+          "probe: shown Value \"20\" in BuyWindow.open.1", "probe: shown Text \"Bought Coin Pouch x1.\" in MessageWindow.open.1",
           "probe: shown Gems \"20\" in MainMenuWindow.open.1", "probe: shown Gems \"0\" in MainMenuWindow.open.2"},
          {}, {}, {{"shop_buy", 1}}, {}, {"gems => 0", "sid => 71152"}},
         // A returning member who swept the gold cave's mission its day's three times
@@ -4517,9 +4534,9 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
           TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
-          TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
+          TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 215, 180) +
           TapAt("EquipChooseWindow.settled.after.CardBookWindow.gone.3", 20, 160, 115) + TapAt("EquipAttrWindow.settled.3", 20, 110, 420) +
-          TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
+          TapAt("CardBookWindow.settled.4", 20, 215, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
           TapAt("EquipChooseWindow.settled.after.EquipAttrWindow.gone.4", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440),
          .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", .end = "MainMenuWindow.settled.2",
          .shown = {Settled("CardBookWindow.open.1"), Settled("FettersViewWindow.open.1"), Settled("EquipChooseWindow.open.1"),
@@ -5484,14 +5501,14 @@ std::vector<WindowRoadRow> WindowRoads()
                   "funds_given => 0, joined => 0}}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
-          "probe: shown Name \"Guild tonic\" in BuyWindow.open.1", "probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1"},
+          "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1", "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
-         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3fa9f5]Guild stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Guild ration | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Contribution 250 | - | Buy on",
-           "01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff8a1f]Guild lantern | x3 | Contribution 130 | - | Buy on",
-           "09 [3fa9f5]Guild seal | x5 | Contribution 300 | - | Buy on", "10 [ff8a1f]Guild banner | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3fa9f5]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Radiant Stone | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
+           "01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff8a1f]Radiant Stone | x3 | Contribution 130 | - | Buy on",
+           "09 [3fa9f5]Breakthrough Stone | x5 | Contribution 300 | - | Buy on", "10 [ff8a1f]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember,
          // Its golden stands where the finger last lifted over the managers'
          // goods: frames undrawn run the game's second of rest before the
@@ -5507,12 +5524,12 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
          .goldens = {"shop-rows.GuildShopWindow"},
-         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Guild tonic | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Guild coins | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Guild draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3fa9f5]Guild stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Guild radiance | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Guild ration | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Guild whetstone | x3 | Contribution 250 | - | Buy on",
-           "08 [ff8a1f]Guild lantern | x3 | Contribution 130 | - | Buy on", "09 [3fa9f5]Guild seal | x5 | Contribution 300 | - | Buy on",
-           "10 [ff8a1f]Guild banner | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff8a1f]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3fa9f5]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Radiant Stone | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
+           "08 [ff8a1f]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3fa9f5]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
+           "10 [ff8a1f]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -6022,6 +6039,19 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string& lines = run.lines;
              EXPECT_EQ(LinesStartingWith(run.game.stop(), "REQUEST rshop_info").size(), 3u) << lines;
          }},
+        // A rotating shop whose goods of the day give an exchange prop (the
+        // training scroll, of the second quality): its row and the buy window
+        // its tap opens both lay the goods on the quality's back over the icon.
+        {.name = "TheRotatingShopsRowAndItsBuyWindowFrameAnExchangePropAlike",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+          TapAt("StoreWindow.settled.1", 20, 160, 324) + TapAt("ShopWindow.settled.1", 20, 255, 315) +
+          TapAt("TavrekShopWindow.settled.1", 20, 160, 210),
+         .rules = "{new_role_with, #{rotating => #{0 => #{renewals => 0, turn => 2, goods => [703], bought => [], renewed_at => 4102444800}}}}.\n",
+         .end = "TavrekBuyWindow.settled.1",
+         .shown = {"probe: quit at end TavrekBuyWindow.settled.1", "probe: shown Name \"Training Scroll\" in TavrekBuyWindow.open.1",
+          "probe: goods frame 703 quality_back_2_abc over the icon in TavrekShopWindow",
+          "probe: goods frame 703 quality_back_2_abc over the icon in TavrekBuyWindow"},
+         .notShown = {"probe: goods frame 703 quality_frame_2_a"}},
         // The cup's ranking, opened from its front door on the cup's ranking tab,
         // lists the served players by power; the strongest one's name opens his
         // profile (his free text, level and the formation's ten places) with the
@@ -6744,7 +6774,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Healing Draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
          .commands = {{"isf_award", 1}, {"isf_entry", 1}, {"isf_opponent", 1}, {"isf_lineup", 1}, {"isf_rank", 1}, {"isf_log", 2}, {"shop_buy", 1}},
          .kept = {"fights => 1", "zone => <<\"z1\">>", "points => 5"},
          .checked = [](const RoadRun& run) {
@@ -8363,6 +8393,10 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_NE(ann.find("group => 2"), std::string::npos) << ann;
              EXPECT_NE(ann.find("score => 20"), std::string::npos) << ann;
              EXPECT_NE(ann.find("taken => [4]"), std::string::npos) << ann;
+             // The auditions shown again after the challenge ask for their
+             // list once: the challenge's own reply asks for none.
+             const std::string server = run.game.stop();
+             EXPECT_EQ(RequestsBetween(server, "arena_audition_pick", "arena_score_award_take", "arena_audition"), 1u) << server;
          }},
         // A member of level 10 opens the beasts from the menu and holds the first
         // stage's skill line near its right end: the beast skill's tips show above
@@ -8535,10 +8569,10 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("NoticeWindow.settled.2", 20, 160, 445),
          .rules = "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n",
          .end = "MainMenuWindow.settled.after.NoticeWindow.gone.2",
-         .shown = {"probe: shown Name \"[ff8a1f]Hegemony pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
+         .shown = {"probe: shown Name \"[ff8a1f]Coin Pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
           "probe: shown Points \"Your points: 100\" in NoticeLadderHegemoneyWindow.open.1",
           // Both goods rows stand whole in the list's clip, the first too.
-          "probe: hegemony row 01 whole in the list's clip", "probe: hegemony row 02 whole in the list's clip", "probe: shown Text \"Bought Hegemony pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
+          "probe: hegemony row 01 whole in the list's clip", "probe: hegemony row 02 whole in the list's clip", "probe: shown Text \"Bought Coin Pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
          .commands = {{"shop_buy", 1}},
          .served = {"ACTIVITY POINTS 100 - 60"},
          .kept = {"activity_points => 40", "{1802,1}"},
@@ -10217,6 +10251,13 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
          },
          .servedCounts = {{"ARENA challenge at 1 won", 1}},
+         // The auditions shown again after the challenge ask for their list
+         // once before the second look: the challenge's own reply asks for
+         // none.
+         .checked = [](const RoadRun& run) {
+             const std::string server = run.game.stop();
+             EXPECT_EQ(RequestsBetween(server, "arena_audition_pick", "arena_player", "arena_audition"), 1u) << server;
+         },
          .rulesNow = [] {
              return "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => " +
                     TodayAsTheServerTerm() + ", used => 4, bought => 0, taken => [], refreshed => " + std::to_string(std::time(nullptr)) +
@@ -10955,7 +10996,7 @@ std::vector<WindowRoadRow> WalkRoads()
     sessionFromRegistration.push_back("probe: guide at 113001000 (not running)");
     for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.11",
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
-                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
+                              "Text \"Bought Coin Pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
                               "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.16",
                               // The one spare card gave each attribute its first training level.
                               "Level \"Lv.1/31\" in AttributeUpSuccessWindow.open.1", "Gain \"+300\" in AttributeUpSuccessWindow.open.1",
@@ -11325,16 +11366,19 @@ std::vector<WindowRoadRow> WalkRoads()
              // The purchase: the coin pouch at one for 20 of the 25 gems held; the
              // menu shows the 5 left, and the store's bag the radiant stone beside
              // the draughts.
-             EXPECT_TRUE(run.said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Coin Pouch\" in BuyWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in BuyWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Value \"25\" in BuyWindow.open.1")) << run.lines;
              // The store's goods row: the pouch's price and its purchases against
              // its limit before, the box that tells the purchase after.
              EXPECT_TRUE(run.said("probe: shown Price \"20\" in StoreWindow.open.2")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Text \"Bought Coin Pouch x1.\" in MessageWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.3")) << run.lines;
-             EXPECT_FALSE(run.said("Coin Pouch\" in StoreWindow.open.2")) << run.lines;
+             // The pouch lies in the bag once bought, not before (the goods row
+             // beside the bag carries the same name).
+             const size_t bought = run.lines.find("probe: shown Text \"Bought Coin Pouch x1.\"");
+             const size_t inBag = run.lines.find("probe: store bag row 01 \"[ff8a1f]Coin Pouch\" x1");
+             EXPECT_TRUE(bought != std::string::npos && inBag != std::string::npos && bought < inBag) << run.lines;
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              const size_t gems = record.find("gems => 5");
              EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
@@ -11351,7 +11395,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(saidAgain("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.again;
-             EXPECT_TRUE(saidAgain("probe: shown Name \"[ff8a1f]Coin Pouch\" in StoreWindow.open.1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: store bag row 01 \"[ff8a1f]Coin Pouch\" x1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Label \"Bandits hold the bridge")) << run.again;
              // The mail taken stays taken: the menu shows no mail waiting.
              EXPECT_FALSE(saidAgain("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << run.again;

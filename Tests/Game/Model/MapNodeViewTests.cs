@@ -191,6 +191,16 @@ public class MapNodeViewTests
         Assert.AreEqual(1, clicks);
         Assert.IsFalse(mask.locked);
         Assert.AreEqual(PlayerNamePlate.OwnColour + "Me", plate.label.text);
+
+        // A player the server sent without a name, or none at all, leaves
+        // the label empty; the plate without its object fills all the same.
+        foreach (Player nameless in new[] { new Player { uid = "p3", name = "" }, new Player { uid = "p4", name = null }, null })
+        {
+            plate.Fill(null, nameless);
+            Assert.AreEqual("", plate.label.text);
+        }
+        plate.Fill(null, other);
+        StringAssert.EndsWith("Rin", plate.label.text, "a named fill after a nameless one");
     }
 
     [TestCase("Kai", 3, "Kai", "ladder_rank_3")]

@@ -65,7 +65,7 @@ public class DamagedDataTests
         "mission.rec:5: row 1002: field level is not an integer")]
     [TestCase("mission", "1001|Forest edge|Wolves at the forest's edge|1|", "1001|Forest edge|Wolves at the forest's edge|99|",
         "mission.rec:4: row 1001: chapter refers to stage id 99, which does not exist")]
-    [TestCase("goods", "1|Stamina potion|1|72|3|71002|1|2|0|50|5|0|0|0|0|0|1", "1|Stamina potion|1|72|3|71002|1|2|0|50|5|0|0|0|0|0|1|9",
+    [TestCase("goods", "1|Full Draught|1|72|3|71002|1|2|0|50|5|0|0|0|0|0|1", "1|Full Draught|1|72|3|71002|1|2|0|50|5|0|0|0|0|0|1|9",
         "goods.rec:3: row 1: 17 fields after the id, the table needs 16; the field after sortOrder is extra")]
     [TestCase("beast_evolve", "201,301|202,302|203,303", "201,301|202,3O2|203,303",
         "beast_evolve.rec:2: row 1: field 2 (stage) has a list element that is not an integer: 3O2")]

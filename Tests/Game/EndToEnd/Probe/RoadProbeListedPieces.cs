@@ -24,9 +24,30 @@ public partial class RoadProbe
             WatchMissionRowAwards(w);
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
+            WatchGoodsFrames(w);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
+    }
+
+    // The frame the rotating shops' goods rows and their buy window draw
+    // about a goods' icon ("goods frame <goods id> <sprite> over|under the
+    // icon in <window>").
+    private void WatchGoodsFrames(WindowBase w)
+    {
+        TavrekBuyWindow box = w as TavrekBuyWindow;
+        if (box != null && box.goods != null) SayGoodsFrame(box.goods, box.qualityFrame, box.iconTexture, w);
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ShopGoodsEntryItem), false))
+        {
+            ShopGoodsEntryItem row = (ShopGoodsEntryItem)c;
+            if (row.goods != null) SayGoodsFrame(row.goods, row.qualityFrame, row.iconTexture, w);
+        }
+    }
+
+    private void SayGoodsFrame(Goods goods, UIAtlasSprite frame, UITextureImage icon, WindowBase w)
+    {
+        if (frame == null || icon == null || string.IsNullOrEmpty(frame.spriteName)) return;
+        SayPiece("goods frame " + goods.sid + " " + frame.spriteName + (frame.depth > icon.depth ? " over" : " under") + " the icon in " + w.GetType().Name);
     }
 
     // The strengthening's add slots as drawn ("strengthen add slot <name>

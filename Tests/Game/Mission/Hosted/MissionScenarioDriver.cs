@@ -670,7 +670,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             && shop.items[0].transform.FindChild("Goods/Currency").GetComponent<UIAtlasSprite>().spriteName == "sym_coin"
             && shop.items[1].gameObject.activeSelf == false && shop.items[11].gameObject.activeSelf,
             "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods priced in money, leaves out the open places past them and locks those above the level");
-        // The goods's own picture: the Iron sword's icon, not a stand-in.
+        // The goods's own picture: the Dawn Blade's icon, not a stand-in.
         foreach (object w_ in UntilInPlace(() => shop == null || shop.items[0].transform.FindChild("Goods/Icon").GetComponent<UITextureImage>().mainTexture != null, 10f)) yield return w_;
         Check(shop != null && shop.items[0].transform.FindChild("Goods/Icon").GetComponent<UITextureImage>().mainTexture != null,
             "the level shop draws its goods by the goods's own icon");

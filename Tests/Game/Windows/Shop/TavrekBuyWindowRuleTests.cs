@@ -1,8 +1,10 @@
 // The rotating-shop buy window's rules: the price shown (the alternative
 // price over the unit price), whether buy is off for each cost kind, the
-// props-held line of an exchange prop, the special tag and a card's
-// description.
+// props-held line of an exchange prop, the special tag, a card's
+// description and the frame of what goods give, which the goods' row draws
+// too.
 using NUnit.Framework;
+using static ModelWorld;
 
 [TestFixture]
 public class TavrekBuyWindowRuleTests
@@ -76,6 +78,46 @@ public class TavrekBuyWindowRuleTests
         Assert.AreEqual("", TavrekBuyWindow.CardDescription(new string[0]));
         Assert.AreEqual("", TavrekBuyWindow.CardDescription(null));
         Assert.AreEqual("A knight.", TavrekBuyWindow.CardDescription(new[] { "A knight.", "second" }));
+    }
+}
+
+[TestFixture]
+public class GoodsFrameTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        // Props: 7001 exchanges into something (type 7), 8001 is kept in the
+        // special frame (type 8), 3001 a plain one.
+        ConfigFixture.Write(PropSampleManager.TableName, string.Join("\n", new[]
+        {
+            Rows.Make(7001, Rows.PropFields, F(1, "Scroll", 4, 2, 8, 7)),
+            Rows.Make(8001, Rows.PropFields, F(1, "Crest", 4, 5, 8, 8)),
+            Rows.Make(3001, Rows.PropFields, F(1, "Stone", 4, 3, 8, 3)),
+        }));
+        ConfigFixture.Write(CardSampleManager.TableName, CardRow(12, 0, F(5, 4)));
+        ConfigFixture.Write(EquipSampleManager.TableName, EquipRow(2001, 1, new int[5], new int[5], F(5, 3)));
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // goods type, item sid, on the quality's back (else in its frame), quality, over the icon
+    [TestCase(5, 12, true, 4, true, TestName = "ACardLiesOnItsQualitysBackOverTheIcon")]
+    [TestCase(3, 7001, true, 2, true, TestName = "AnExchangePropLiesOnItsQualitysBackOverTheIcon")]
+    [TestCase(3, 8001, false, 5, false, TestName = "ASpecialPropThatExchangesNothingKeepsItsFrame")]
+    [TestCase(3, 3001, false, 3, false, TestName = "APlainPropIsInItsQualitysFrameUnderTheIcon")]
+    [TestCase(4, 2001, false, 3, false, TestName = "EquipmentIsInItsQualitysFrameUnderTheIcon")]
+    [TestCase(3, 3999, false, 1, false, TestName = "APropTheTableLacksTakesTheLowestFrame")]
+    [TestCase(5, 99, true, 1, true, TestName = "ACardTheTableLacksTakesTheLowestBack")]
+    [TestCase(6, 12, false, 1, false, TestName = "GoodsOfAnotherKindTakeTheLowestFrame")]
+    public void TheFrameOfWhatGoodsGive(int goodsType, int sid, bool back, int quality, bool over)
+    {
+        int depth;
+        string sprite = TavrekBuyWindow.FrameSprite(goodsType, sid, out depth);
+        Assert.AreEqual(back ? QualityManager.GetQualityBackSprite(quality) : QualityManager.GetQualityFrameSprite(quality), sprite);
+        Assert.AreEqual(over ? 1 : -1, depth);
     }
 }
 

@@ -49,7 +49,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         BuyWindow box = Popup<BuyWindow>(windows);
         Check(Shown(box), "the buy box opens from its prefab");
         if (box == null) { Finish(); yield break; }
-        Check(box.nameLabel.text == "Coin pouch" && box.countLabel.text == "1" && box.priceLabel.text == "20" && box.balanceLabel.text == "20",
+        Check(box.nameLabel.text == "Coin Pouch" && box.countLabel.text == "1" && box.priceLabel.text == "20" && box.balanceLabel.text == "20",
             "it shows the pouch at one for 20 gems, 20 held: " + box.nameLabel.text + " " + box.countLabel.text + " " + box.priceLabel.text);
         Check(box.countSlider.gameObject.activeSelf && Math.Abs(box.countSlider.value - 0.01f) < 1e-4f, "the slider stands at one of a hundred");
         Check(!box.limitGroup.activeSelf, "no limit, no purchases-left line");

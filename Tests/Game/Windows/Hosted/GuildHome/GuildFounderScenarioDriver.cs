@@ -28,16 +28,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
     private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
 
-    // The names of the goods a shop list holds, in its order.
+    // The names and counts of the goods a shop list holds, in its order.
     private static string Names(ShopItemListView v)
     {
         List<string> names = new List<string>();
-        if (v != null && v.goods != null) foreach (object g in v.goods) names.Add(((Goods)g).GetName());
+        if (v != null && v.goods != null) foreach (object g in v.goods) names.Add(((Goods)g).GetName() + " x" + ((Goods)g).GetItemCount());
         return string.Join("|", names.ToArray());
     }
 
-    private const string GuildGoodsInTheShopsOrder = "Guild tonic|Guild coins|Guild draught|Guild stone|Guild radiance|Guild ration|Guild whetstone|Guild lantern|Guild seal|Guild banner";
-    private const string GuildGoodsByRisingPrice = "Guild draught|Guild coins|Guild ration|Guild radiance|Guild tonic|Guild lantern|Guild banner|Guild stone|Guild whetstone|Guild seal";
+    private const string GuildGoodsInTheShopsOrder = "Breakthrough Stone x1|Radiant Stone x1|Healing Draught x1|Breakthrough Stone x2|Radiant Stone x2|Healing Draught x5|"
+        + "Breakthrough Stone x3|Radiant Stone x3|Breakthrough Stone x5|Radiant Stone x5";
+    private const string GuildGoodsByRisingPrice = "Healing Draught x1|Radiant Stone x1|Healing Draught x5|Radiant Stone x2|Breakthrough Stone x1|Radiant Stone x3|"
+        + "Radiant Stone x5|Breakthrough Stone x2|Breakthrough Stone x3|Breakthrough Stone x5";
 
     private string refusedId;
 
@@ -363,7 +365,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
         GuildExchangeRow stamina = home.exchangeView.rows.Count > 0 ? home.exchangeView.rows[0] : null;
-        Check(home.tabState == 5 && Lines(home.exchangeView) == "Guild stamina|Guild pouch" && stamina != null
+        Check(home.tabState == 5 && Lines(home.exchangeView) == "Breakthrough Stone|Radiant Stone" && stamina != null
               && stamina.priceLabel.text == "30 contribution" && stamina.leftLabel.text == "3 left" && GuildManager.GetInstance().exchangeCounts != null,
             "the exchange tab asks the member's exchange counts and lists the guild's exchanges with their prices and what is left: " + Lines(home.exchangeView));
         if (stamina != null)

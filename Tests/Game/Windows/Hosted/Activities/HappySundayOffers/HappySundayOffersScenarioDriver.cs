@@ -125,7 +125,7 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => chest.limitLabel.text == "0/2" && Free(), 10f));
         Check(chest.limitLabel.text == "0/2" && chest.buyButton.disabled, "the chest bought up to its limit is shut: " + chest.limitLabel.text);
         Check(Rows(sunday) == 2 && Row(sunday, "3001") == chest, "the reload refills the rows it made");
-        Check(LastLine() == "Bought Sunday chest.", "the buy's line: " + LastLine());
+        Check(LastLine() == "Bought Breakthrough Stone.", "the buy's line: " + LastLine());
 
         // A tap on a shut row sends nothing.
         Tap(crown.buyButton);

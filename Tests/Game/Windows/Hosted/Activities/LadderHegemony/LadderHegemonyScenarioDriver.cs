@@ -38,7 +38,7 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         win.goodsList.Reload(win.entries.Count);
         yield return null;
         GoodsShopRow row = win.goodsList.GetComponentInChildren<GoodsShopRow>();
-        Check(row != null && row.nameLabel.text.EndsWith("Stamina potion") && row.shopKind == GoodsShopRow.PointsShop && row.ownerWindow == win,
+        Check(row != null && row.nameLabel.text.EndsWith("Full Draught") && row.shopKind == GoodsShopRow.PointsShop && row.ownerWindow == win,
             "the goods row is the points shop's row of its goods");
         if (row == null) { Finish(); yield break; }
 

@@ -69,7 +69,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
             "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
             + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
-        // The row shows what it sells: the mystic draught's stone in the
+        // The row shows what it sells: the breakthrough stone in the
         // stone's quality frame, one a purchase, 30 by the gem's mark, none
         // of its one bought.
         ShopGoodsEntryItem goodsRow = null;
@@ -77,7 +77,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             if (row.goods != null) { goodsRow = row; break; }
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
         Texture picture = goodsRow == null || goodsRow.iconTexture == null ? null : goodsRow.iconTexture.mainTexture;
-        Check(goodsRow != null && goodsRow.nameLabel.text == "Mystic draught" && goodsRow.countLabel.text == "x1" && goodsRow.priceLabel.text == "30"
+        Check(goodsRow != null && goodsRow.nameLabel.text == "Breakthrough Stone" && goodsRow.countLabel.text == "x1" && goodsRow.priceLabel.text == "30"
             && goodsRow.currencyIcon.spriteName == "currency_gem" && goodsRow.currencyIcon.gameObject.activeInHierarchy
             && goodsRow.qualityFrame.spriteName == "quality_frame_3_a" && goodsRow.limitLine.activeSelf && goodsRow.limitLabel.text == "0/1"
             && picture != null && picture.name == "item_icon_150",

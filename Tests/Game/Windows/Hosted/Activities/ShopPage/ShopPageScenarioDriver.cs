@@ -121,7 +121,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         GoodsShopRow pouch = Row(w, PouchSid);
         // Each name in the colour of its item's quality: the pouch holds a
         // radiant stone, which the bag shows in the same colour.
-        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text.EndsWith("]Stamina potion") && pouch.nameLabel.text == "[ff8a1f]Coin pouch" && pouch.ownerWindow == w,
+        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text.EndsWith("]Full Draught") && pouch.nameLabel.text == "[ff8a1f]Coin Pouch" && pouch.ownerWindow == w,
             "the rows show the general shop's goods by name: " + pouch.nameLabel.text);
 
         // The rows as the goods table gives them: the potion at 50 gems,
@@ -180,7 +180,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         MessageWindow told = null;
         foreach (object step in UntilInPlace(() => Settled(told = Windows.FindPopup<MessageWindow>()) && player.currency2 == 0, Patience)) yield return step;
         if (!Settled(told)) { Check(false, "the purchase was told in a box"); Finish(); yield break; }
-        Check(told.text == "Bought Coin pouch x1." && Free(), "the box tells the goods and the quantity bought: " + told.text);
+        Check(told.text == "Bought Coin Pouch x1." && Free(), "the box tells the goods and the quantity bought: " + told.text);
         TapPath(told, "Content/Row/alt1");
         foreach (object step in UntilInPlace(() => page.balanceLabel.text == "0" && Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         Check(page.balanceLabel.text == "0" && player.currency2 == 0 && page.balanceShows > shows && page.goodsList.items[0] == firstItem,

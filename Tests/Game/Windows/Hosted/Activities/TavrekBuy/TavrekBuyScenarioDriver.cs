@@ -47,10 +47,14 @@ public class TavrekBuyScenarioDriver : ServedMenuDriver
         TavrekBuyWindow w = null;
         yield return StartCoroutine(OpenBuy(row, x => w = x));
         if (w == null) { Check(false, "the row's tap opens the buy window"); Finish(); yield break; }
-        Check(w.goods == row.goods && w.goods.sid == 701 && w.nameLabel.text == "Mystic draught" && w.itemCountLabel.text == "x1"
+        Check(w.goods == row.goods && w.goods.sid == 701 && w.nameLabel.text == "Breakthrough Stone" && w.itemCountLabel.text == "x1"
             && w.priceLabel.text == "30" && w.currencyIcon.spriteName == "currency_gem" && w.shopIndex == 0,
             "the window shows the goods, one a purchase, 30 gems: " + w.nameLabel.text + " " + w.itemCountLabel.text + " " + w.priceLabel.text + " " + w.currencyIcon.spriteName);
         Check(player.currency2 == 30 && !w.buyButton.disabled, "30 gems pay a price of 30: buy stays on");
+        // The window frames the goods as their row does, on the same side of the icon.
+        Check(w.qualityFrame.spriteName == row.qualityFrame.spriteName
+            && w.qualityFrame.depth - w.iconTexture.depth == row.qualityFrame.depth - row.iconTexture.depth,
+            "the window's frame is the row's: " + w.qualityFrame.spriteName + " " + row.qualityFrame.spriteName);
 
         int held = StorageManager.GetInstance().GetPropCount(71150);
         TapPath(w, "Content/buy");
@@ -58,8 +62,8 @@ public class TavrekBuyScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(box = Windows.FindPopup<MessageWindow>()), Patience)) yield return step;
         Check(Settled(box) && Windows.FindPopup<TavrekBuyWindow>() == null, "the purchase closes the buy window and tells of it in a box");
         Check(player.currency2 == 0 && row.goods.boughtCount == 1 && StorageManager.GetInstance().GetPropCount(71150) == held + 1
-            && box != null && box.text.Contains("Mystic draught"),
-            "the purchase took the 30 gems and brought the draught: " + player.currency2 + " " + row.goods.boughtCount + " " + (box == null ? "" : box.text));
+            && box != null && box.text.Contains("Breakthrough Stone"),
+            "the purchase took the 30 gems and brought the stone: " + player.currency2 + " " + row.goods.boughtCount + " " + (box == null ? "" : box.text));
         if (box == null) { Finish(); yield break; }
         Tap(box.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
