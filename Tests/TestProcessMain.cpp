@@ -47,6 +47,39 @@ namespace
             StartsWith(test, "DISABLED_");
     }
 
+    // The environment this program was started with. The engine puts its
+    // runtime settings into the environment while the program loads; a child
+    // given the changed environment would add them a second time, so each
+    // child starts with the environment CTest would give it.
+    std::vector<std::string> StartingEnvironment()
+    {
+        std::vector<std::string> entries;
+        if (FILE* file = std::fopen("/proc/self/environ", "rb"))
+        {
+            std::string entry;
+            int c;
+            while ((c = std::fgetc(file)) != EOF)
+            {
+                if (c != '\0')
+                {
+                    entry += static_cast<char>(c);
+                    continue;
+                }
+                if (!entry.empty() && !StartsWith(entry, kOwnProcessVariable))
+                    entries.push_back(entry);
+                entry.clear();
+            }
+            std::fclose(file);
+            return entries;
+        }
+        for (char** entry = environ; *entry != nullptr; ++entry)
+        {
+            if (!StartsWith(*entry, kOwnProcessVariable))
+                entries.push_back(*entry);
+        }
+        return entries;
+    }
+
     struct Child
     {
         int status = 0;
@@ -72,14 +105,11 @@ namespace
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
-        std::string mark = std::string(kOwnProcessVariable) + "=" + testName;
+        std::vector<std::string> envStore = StartingEnvironment();
+        envStore.push_back(std::string(kOwnProcessVariable) + "=" + testName);
         std::vector<char*> env;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            if (!StartsWith(*entry, kOwnProcessVariable))
-                env.push_back(*entry);
-        }
-        env.push_back(mark.data());
+        for (std::string& entry : envStore)
+            env.push_back(entry.data());
         env.push_back(nullptr);
 
         std::vector<std::string> argStore = args;
@@ -183,7 +213,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     bool inOwnProcess = std::getenv(kOwnProcessVariable) != nullptr;
     bool sharded = std::getenv("GTEST_TOTAL_SHARDS") != nullptr;
-    if (inOwnProcess || sharded || GTEST_FLAG_GET(list_tests) || GTEST_FLAG_GET(repeat) != 1)
+    // A filter that is one plain name selects one test at most: CTest's
+    // runs take this path without listing the tests first.
+    const std::string filter = GTEST_FLAG_GET(filter);
+    bool oneName = filter.find_first_of("*?:-") == std::string::npos;
+    if (inOwnProcess || oneName || sharded || GTEST_FLAG_GET(list_tests) || GTEST_FLAG_GET(repeat) != 1)
         return RUN_ALL_TESTS();
 
     std::vector<std::string> tests = SelectedTests(listArgs, GTEST_FLAG_GET(also_run_disabled_tests));
