@@ -4,7 +4,8 @@
 // CTest starts one per test; run by hand with more than one test selected, the
 // program does the same: it re-runs itself once per selected test and gathers
 // the results. A single selected test, a listing, or a run inside such a
-// child runs in this process as GoogleTest would.
+// child runs in this process as GoogleTest would. The source and build
+// folders CTest puts into each test's environment are given by default.
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,12 @@ namespace
 
 int main(int argc, char** argv)
 {
+    // Tests find their sources and the build's outputs through these, as
+    // CTest sets them; a run by hand gets the folders this program was built
+    // from unless the caller names others.
+    setenv("NUVRA_SOURCE_DIR", NUVRA_TEST_SOURCE_DIR, 0);
+    setenv("NUVRA_BUILD_DIR", NUVRA_TEST_BUILD_DIR, 0);
+
     std::vector<std::string> childArgs;
     for (int i = 0; i < argc; ++i)
     {

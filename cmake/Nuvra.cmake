@@ -100,6 +100,9 @@ function(nuvra_gtest name)
   if(NOT TARGET NuvraTestMain)
     add_library(NuvraTestMain OBJECT ${PROJECT_SOURCE_DIR}/Tests/TestProcessMain.cpp)
     target_link_libraries(NuvraTestMain PRIVATE GTest::gtest)
+    # The folders CTest names in each test's environment, for a run by hand.
+    target_compile_definitions(NuvraTestMain PRIVATE NUVRA_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      NUVRA_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_PLAIN_LIBS} GTest::gtest GTest::gmock NuvraTestMain)
   if(ARG_ENGINE_NEW_DELETE AND NUVRA_ENGINE_NEW_DELETE)
