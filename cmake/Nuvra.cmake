@@ -79,7 +79,7 @@ endfunction()
 # nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds])
 #   A GoogleTest executable whose tests CTest discovers and runs one process
 #   each, because engine state (runtime statics, the managed runtime) exists
-#   once per process. TIMEOUT (300 by default) is each test's limit. No
+#   once per process; run by hand, the program does the same. TIMEOUT (300 by default) is each test's limit. No
 #   COST: it would override the times CTest measures (see CMakeLists.txt).
 function(nuvra_gtest name)
   cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER;TIMEOUT" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
@@ -95,7 +95,16 @@ function(nuvra_gtest name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   nuvra_link_engine(${name} ${ARG_LIBS})
-  target_link_libraries(${name} PRIVATE ${ARG_PLAIN_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The entry point runs each selected test in a process of its own when the
+  # program is started by hand, as CTest does.
+  if(NOT TARGET NuvraTestMain)
+    add_library(NuvraTestMain OBJECT ${PROJECT_SOURCE_DIR}/Tests/TestProcessMain.cpp)
+    target_link_libraries(NuvraTestMain PRIVATE GTest::gtest)
+    # The folders CTest names in each test's environment, for a run by hand.
+    target_compile_definitions(NuvraTestMain PRIVATE NUVRA_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      NUVRA_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_PLAIN_LIBS} GTest::gtest GTest::gmock NuvraTestMain)
   if(ARG_ENGINE_NEW_DELETE AND NUVRA_ENGINE_NEW_DELETE)
     target_link_libraries(${name} PRIVATE NuvraNewDelete)
   endif()

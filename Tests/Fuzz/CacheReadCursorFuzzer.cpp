@@ -162,11 +162,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size)
                     error = true;
             }
             break;
-        case 3: // Align
+        case 3: // Align: to a multiple of 4 counted from the range's start;
+                // past the range's end it is an access outside it
+        {
             cursor.Align();
+            const size_t target = rangeBegin + ((position - rangeBegin + 3) & ~static_cast<size_t>(3));
             if (!wasError)
-                position = (position + 3) & ~static_cast<size_t>(3);
+            {
+                if (target <= limit)
+                    position = target;
+                else
+                    error = true;
+            }
             break;
+        }
         case 4: // SetPosition
             cursor.SetPosition(n);
             if (!wasError)

@@ -272,7 +272,9 @@ void CacheReadCursor::Align()
     const size_t position = GetPosition();
     const size_t target = m_RangeBegin + ((position - m_RangeBegin + 3) & ~static_cast<size_t>(3));
     const size_t step = target - position;
-    if (step <= static_cast<size_t>(m_BlockEnd - m_Cursor))
+    // After a direct read of whole blocks the cursor stands past its locked
+    // block's end: only the checked move is taken from there.
+    if (m_Cursor <= m_BlockEnd && step <= static_cast<size_t>(m_BlockEnd - m_Cursor))
         m_Cursor += step;
     else
         SetPosition(target);

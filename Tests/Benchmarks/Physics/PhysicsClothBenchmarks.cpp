@@ -2,7 +2,8 @@
 // dropping onto a sphere, stepped 60 times at 50 Hz through the kit's cloth,
 // against the same soft body (the same stretch links and faces, the same
 // solver iterations) in a plain soft-body world of the library. The
-// counter is particles simulated per millisecond.
+// "particle_steps" counter is the particles simulated a second, one count
+// for each particle in each step (it prints as a rate, "/s").
 #include <benchmark/benchmark.h>
 
 #include "PlatformKit/Physics/PhysicsKit.h"
@@ -149,7 +150,7 @@ void KitCloth(benchmark::State& state)
         sdk->releaseScene(*scene);
         state.ResumeTiming();
     }
-    state.counters["particles/ms"] = benchmark::Counter(double(kSide * kSide) * kSteps * state.iterations() / 1000.0,
+    state.counters["particle_steps"] = benchmark::Counter(double(kSide * kSide) * kSteps * state.iterations(),
         benchmark::Counter::kIsRate);
     sdk->release();
 }
@@ -205,7 +206,7 @@ void PlainSoftBody(benchmark::State& state)
         body.reset();
         state.ResumeTiming();
     }
-    state.counters["particles/ms"] = benchmark::Counter(double(kSide * kSide) * kSteps * state.iterations() / 1000.0,
+    state.counters["particle_steps"] = benchmark::Counter(double(kSide * kSide) * kSteps * state.iterations(),
         benchmark::Counter::kIsRate);
 }
 BENCHMARK(PlainSoftBody)->Unit(benchmark::kMillisecond);

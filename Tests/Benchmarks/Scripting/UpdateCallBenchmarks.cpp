@@ -5,7 +5,9 @@
 // called on the 10,000 script instances with nothing around it (what one
 // crossing into managed code per component costs; the pass crosses once for
 // the whole list and calls the scripts from a managed loop). The "per_call"
-// counter is the time of one call.
+// counter is the time of one call. The timed passes of each side run in a
+// function of their own (TimedScriptPasses, TimedThunkPasses), so an
+// instruction count can be collected over them alone.
 #include <benchmark/benchmark.h>
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
@@ -19,6 +21,7 @@
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,6 +70,37 @@ namespace UpdateCallBenchmarks
         static inline int s_Calls = 0;
     };
 
+    // The calls the CountingUpdate scripts have counted so far.
+    uint32_t ScriptCalls()
+    {
+        MonoClass* klass = ScriptingBenchmarkSetup::FindScriptClass("NuvraTests", "CountingUpdate");
+        int32_t calls = 0;
+        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass),
+            mono_class_get_field_from_name(klass, "s_Calls"), &calls);
+        return static_cast<uint32_t>(calls);
+    }
+
+    // Out of line, so that a count collected over these two functions covers
+    // the timed passes and nothing else.
+    __attribute__((noinline)) void TimedScriptPasses(benchmark::State& state, BehaviourManager& manager)
+    {
+        for (auto _ : state)
+            manager.UpdateList();
+    }
+
+    __attribute__((noinline)) void TimedThunkPasses(benchmark::State& state, ScriptingVoidThunk thunk,
+        const std::vector<MonoObject*>& instances)
+    {
+        for (auto _ : state)
+        {
+            for (MonoObject* instance : instances)
+            {
+                MonoException* exception = nullptr;
+                thunk(instance, &exception);
+            }
+        }
+    }
+
     void SetPerCallCounter(benchmark::State& state)
     {
         state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
@@ -83,16 +117,17 @@ static void BM_ScriptUpdatePass(benchmark::State& state)
         return;
     }
     BehaviourManager& manager = GetBehaviourManager();
-    // The first pass runs each script's Start check once; keep it out.
+    // Two passes are kept out: the first runs each script's Start over the
+    // thunk, the second gives the now started scripts their place in the
+    // managed loop (a delegate each). Every later pass is the steady one.
     manager.UpdateList();
-    for (auto _ : state)
-        manager.UpdateList();
-    // A pass that reached no script would measure nothing.
-    MonoClass* klass = ScriptingBenchmarkSetup::FindScriptClass("NuvraTests", "CountingUpdate");
-    int calls = 0;
-    mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), mono_class_get_field_from_name(klass, "s_Calls"), &calls);
-    if (calls < kComponents)
-        state.SkipWithError("the scripts' Update did not run");
+    manager.UpdateList();
+    const uint32_t before = ScriptCalls();
+    TimedScriptPasses(state, manager);
+    // A timed pass that reached not every script would measure something
+    // else (the count wraps, so only the difference is read).
+    if (ScriptCalls() - before != static_cast<uint32_t>(state.iterations() * kComponents))
+        state.SkipWithError("the scripts' Update did not run in every timed pass");
     SetPerCallCounter(state);
 }
 BENCHMARK(BM_ScriptUpdatePass)->Unit(benchmark::kMicrosecond);
@@ -132,15 +167,7 @@ static void BM_BareThunkUpdatePass(benchmark::State& state)
     std::vector<MonoObject*> instances;
     for (MonoBehaviour* behaviour : s_ScriptComponents)
         instances.push_back(behaviour->GetInstance());
-    ScriptingVoidThunk thunk = GetScriptingThunk<ScriptingVoidThunk>(*update);
-    for (auto _ : state)
-    {
-        for (MonoObject* instance : instances)
-        {
-            MonoException* exception = nullptr;
-            thunk(instance, &exception);
-        }
-    }
+    TimedThunkPasses(state, GetScriptingThunk<ScriptingVoidThunk>(*update), instances);
     SetPerCallCounter(state);
 }
 BENCHMARK(BM_BareThunkUpdatePass)->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,12 @@ execute_process(
   COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --frames 3000
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
-string(REGEX MATCHALL "startup-bench: [^\n]*" lines "${log}")
+# The player's log may reach both streams (it does when both are piped): the
+# lines are read from one, so that each is printed once.
+string(REGEX MATCHALL "startup-bench: [^\n]*" lines "${output}")
+if(NOT lines)
+  string(REGEX MATCHALL "startup-bench: [^\n]*" lines "${errors}")
+endif()
 string(REPLACE ";" "\n" lines "${lines}")
 message("${lines}")
 if(NOT status EQUAL 0 OR NOT log MATCHES "startup-bench: done")

@@ -234,6 +234,29 @@ TEST_F(CacheReadCursorFileTest, AlignAndSkipMoveWithinTheRange)
     EXPECT_FALSE(cursor.HasError());
 }
 
+// A read whose whole blocks go straight from the source ends with the cursor
+// past its locked block: an Align from there that would leave the source is
+// still refused, and the cursor stays at the source's end.
+TEST_F(CacheReadCursorFileTest, AlignAfterADirectReadToTheSourcesEndIsRefused)
+{
+    Open(3 * kBlock);
+    CacheReadCursor cursor;
+    cursor.InitRead(*m_Reader, 2, 3 * kBlock + 8);
+    std::vector<std::uint8_t> out(3 * kBlock - 2);
+    cursor.Read(out.data(), out.size());
+    ASSERT_FALSE(cursor.HasError());
+    ASSERT_EQ(cursor.GetPosition(), 3 * kBlock);
+
+    LogCapture log;
+    cursor.Align();
+
+    EXPECT_TRUE(cursor.HasError());
+    EXPECT_EQ(cursor.GetPosition(), 3 * kBlock);
+    // The move asked for: to 2 + 3 * kBlock, the next multiple of 4 from the range's start.
+    const std::string report = "Position out of bounds! " + std::to_string(3 * kBlock + 2) + " > " + std::to_string(3 * kBlock);
+    EXPECT_EQ(CountOf(log.Text(), report), 1u) << log.Text();
+}
+
 // After the first failure no read hands out bytes, not even one that would
 // fit in the block still locked; a range that starts past the source's end
 // fails at once.
