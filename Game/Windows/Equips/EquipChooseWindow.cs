@@ -19,11 +19,14 @@ public class EquipChooseWindow : WindowBase
     public const int EvolveQuality = 5;
     public const int GuideFrontSid = 31006;
     public const string CountSeparator = "/";
+    public const string EmptyKey = "equip_choose_empty";
     public const string SiftButton = "Sift";
     public const string ThirdButton = "Back";
 
     public EquipChooseListView equipList;
     public UITextLabel countLabel;
+    // Says so when no piece can be chosen.
+    public UITextLabel emptyLabel;
     [NonSerialized] public int extraValue;
     [NonSerialized] public SortCondition condition;
     [NonSerialized] public List<Equip> equips = new List<Equip>();
@@ -83,6 +86,7 @@ public class EquipChooseWindow : WindowBase
         FillList();
         shownCount = equips.Count + CountSeparator + storage.GetEquipCapacity();
         if (countLabel != null) countLabel.text = shownCount;
+        if (emptyLabel != null) emptyLabel.text = equips.Count == 0 ? WindowManager.Text(EmptyKey) : "";
     }
 
     // Pieces of quality 5 and up whose evolution value is not the value of

@@ -61,31 +61,28 @@ public class MissionDetailPanel : MonoBehaviour
         ShowRewardLists(rows);
     }
 
-    // The first prize counts of the mission's two prize lists and what a
-    // start costs.
+    // The first prize counts of the mission's two prize lists; a mission
+    // carries no third reward, so the third label stays empty (the stamina
+    // label says what a start costs).
     private static int[] RewardValues(MissionSample sample)
     {
         if (sample == null) return new int[3];
-        return new[] { First(sample.prizes), First(sample.prizes2), StaminaCost(sample) };
+        return new[] { First(sample.prizes), First(sample.prizes2), 0 };
     }
 
     private static int First(PrizeSample[] list) { return list == null || list.Length == 0 || list[0] == null ? 0 : list[0].num; }
 
-    // The same, each said with what it counts: a prize by its name, the
-    // cost as stamina; a list without a prize says nothing.
-    private static string[] RewardTexts(MissionSample sample)
+    // The same, each said with what it counts: a prize by its name; a list
+    // without a prize says nothing.
+    public static string[] RewardTexts(MissionSample sample)
     {
         int[] values = RewardValues(sample);
         PrizeSample[][] lists = sample == null ? new PrizeSample[0][] : new[] { sample.prizes, sample.prizes2 };
         string[] texts = new string[values.Length];
         for (int i = 0; i < values.Length; i++)
         {
-            if (i < lists.Length)
-            {
-                PrizeSample first = lists[i] == null || lists[i].Length == 0 ? null : lists[i][0];
-                texts[i] = first == null ? "" : Texts.GetTextWithTwoArgs(RewardKey, first.GetName(), values[i].ToString());
-            }
-            else texts[i] = sample == null ? "" : Texts.GetTextWithOneArg(StaminaKey, values[i]);
+            PrizeSample first = i >= lists.Length || lists[i] == null || lists[i].Length == 0 ? null : lists[i][0];
+            texts[i] = first == null ? "" : Texts.GetTextWithTwoArgs(RewardKey, first.GetName(), values[i].ToString());
         }
         return texts;
     }

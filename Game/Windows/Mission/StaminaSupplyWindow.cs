@@ -19,7 +19,8 @@ public class StaminaSupplyWindow : WindowBase
     public const string SmallName = "small";
     public const string CloseName = "close";
     public const string CountPrefix = "x";
-    public const string NoneHeld = "0";
+    // None held reads with the count's own mark, as a held count does.
+    public const string NoneHeld = CountPrefix + "0";
     public const string Separator = "/";
     public const string IconPrefix = RoleView.IconPrefix;
     public const string UseKey = "stamina_supply_use";

@@ -25,7 +25,8 @@ public class PvpUseWindow : WindowBase
     public const string NextPointKey = "pvp_use_next_point";
     public const string CountSuffix = "";
     public const string CountPrefix = "x";
-    public const string NoneHeld = "0";
+    // None held reads with the count's own mark, as a held count does.
+    public const string NoneHeld = CountPrefix + "0";
     public const string Separator = "/";
     public const string ShortColour = "[ff5050]";
     public const string ColourEnd = "[-]";

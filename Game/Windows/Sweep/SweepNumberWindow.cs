@@ -22,6 +22,8 @@ public class SweepNumberWindow : WindowBase
     public const string CloseName = "close";
     public const string StartName = "start";
     public const string TitleKey = "sweep_number_title";
+    // The stamina a sweep costs, said with its name beside the potion.
+    public const string StaminaKey = "mission_detail_stamina";
     public const string ActivityTitleKey = "sweep_number_activity_title";
     public const string ActivityCostKey = "sweep_number_activity_cost";
     public const string NoteKey = "sweep_number_note";
@@ -116,7 +118,7 @@ public class SweepNumberWindow : WindowBase
             if (staminaLabel != null)
             {
                 staminaLabel.gameObject.SetActive(true);
-                staminaLabel.text = stamina.ToString();
+                staminaLabel.text = Texts.GetTextWithOneArg(StaminaKey, stamina);
             }
             if (activityCostLabel != null) activityCostLabel.gameObject.SetActive(false);
             if (minutesLabel != null) minutesLabel.text = MinutesPerSweep(config.mainRunSeconds).ToString();

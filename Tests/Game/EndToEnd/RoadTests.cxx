@@ -3479,7 +3479,7 @@ std::vector<WindowRoadRow> WindowRoads()
          TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
              TapAt("MissionWindow.settled.1", 20, 60, 90) +        // Stages
              TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) + // the forest road's node: its awards
-             TapAt("MissionAwardWindow.settled.1", 20, 205, 215) + // the second box's All
+             TapAt("MissionAwardWindow.settled.1", 20, 206, 200) + // the second box's All
              TapAt("AwardSlotsWindow.settled.1", 20, 160, 300),    // the slots' close
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "AwardSlotsWindow.left.1",
          // The second box's row shows two of its three prizes and its All;

@@ -117,10 +117,14 @@ public class HeroRoadAwardPanel : MonoBehaviour
     // A road text as the player reads it. The text is written
     // "*name>value&more": the name and its value read "name: value" and what
     // follows the "&" goes on a line of its own after a "+"; a text without
-    // the marks is shown whole, its "&" read as "+".
+    // the marks is shown whole, its "&" read as "+". The data's "-" marks a
+    // stage that awards nothing and reads as no text.
+    public const string NoAwardMark = "-";
+
     public static string ReadableText(string text)
     {
         text = text ?? "";
+        if (text.Trim() == NoAwardMark) return "";
         AwardText a = SplitAwardText(text);
         if (a.name == null) return text.Replace("&", "+");
         string shown = a.name.Length > 0 ? a.name + ": " + a.value : a.value;

@@ -22,6 +22,8 @@ public class HeroRoadWindow : WindowBase
     public const string CountdownOpen = "(";
     public const string CountdownClose = ")";
     public const string SweepBusyKey = "hero_road_sweep_busy";
+    // The countdown said with what it counts down to.
+    public const string NextChallengeKey = "hero_road_next_challenge";
     public const string BackgroundName = "bg_strengthen";
 
     public UIDragScroller scrollView;
@@ -312,7 +314,11 @@ public class HeroRoadWindow : WindowBase
         int m = me.resource3Max;
         long left = c < m ? me.resource3NextMs - GameUtil.GetServerTimeMs() : -1;
         if (challengeLabel != null) challengeLabel.text = ChallengeText(c, m);
-        if (countdownLabel != null) countdownLabel.text = CountdownText(c, m, left);
+        if (countdownLabel != null)
+        {
+            string countdown = CountdownText(c, m, left);
+            countdownLabel.text = countdown.Length == 0 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(NextChallengeKey, countdown);
+        }
     }
 
     public static string ChallengeText(int count, int max) { return count + CountSeparator + max; }

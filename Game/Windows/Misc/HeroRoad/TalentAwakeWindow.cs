@@ -45,10 +45,12 @@ public class TalentAwakeWindow : TitledWindow
         return index + 1 >= Math.Min(progress + 1, missionCount);
     }
 
-    // A talent's description as the player reads it.
+    // A talent's description as the player reads it; a stage that awards
+    // no talent says so in words.
     public static string Description(MissionSample mission)
     {
-        return HeroRoadAwardPanel.ReadableText(mission == null ? "" : mission.GetHeroRoadText(3));
+        string text = HeroRoadAwardPanel.ReadableText(mission == null ? "" : mission.GetHeroRoadText(3));
+        return text.Length > 0 ? text : WindowManager.Text(TalentSkillViewWindow.PlaceholderKey);
     }
 
     public void Init(HeroRoad road)

@@ -66,6 +66,21 @@ public class EquipChooseWindowTests
         Assert.AreEqual(expected.Length + "/" + StorageManager.GetInstance().GetEquipCapacity(), w.shownCount);
     }
 
+    // A slot no free piece fits says so in words; a slot with pieces keeps
+    // the line hidden.
+    [TestCase(2, false, TestName = "ArmourToChooseHidesTheLine")]
+    [TestCase(2, true, TestName = "NoArmourToChooseSaysSo")]
+    public void AnEmptyChoiceSaysSo(int part, bool armourWorn)
+    {
+        TextTableManager.GetInstance().SetText(EquipChooseWindow.EmptyKey, "nothing to choose");
+        if (armourWorn) StorageManager.GetInstance().GetEquip("armour").stateBits = Equip.WornBit;
+        EquipManager.GetInstance().SetSelection(part, card, 0);
+        EquipChooseWindow w = new EquipChooseWindow { emptyLabel = new UITextLabel() };
+        w.SetMode(2);
+        w.OnBegin();
+        Assert.AreEqual(armourWorn ? "nothing to choose" : "", w.emptyLabel.text);
+    }
+
     // Mode 6 lists pieces of quality 5 and up whose evolution value is not
     // their sample's last step in the evolution table; a sample without a
     // row does not evolve. Worn pieces stay listed.

@@ -47,13 +47,16 @@ public class TalentAwakeWindowRuleTests
 
     // A description never shows the road text's marks: a named value reads
     // "name: value" with what follows on its own line; a plain text keeps
-    // its words, its "&" read as "+".
+    // its words, its "&" read as "+"; a stage without a talent (no text, or
+    // the data's "-" of a plain stage) says so in words, never a bare dash.
     [TestCase("*Keen eye>Attack +20&The scout's talent awakes", "Keen eye: Attack +20\n+The scout's talent awakes", TestName = "ANamedValueWithMore")]
     [TestCase("*Keen eye>Attack +20", "Keen eye: Attack +20", TestName = "ANamedValueAlone")]
     [TestCase("A new road&opens", "A new road+opens", TestName = "APlainTextReadsItsAmpersandAsPlus")]
-    [TestCase("", "", TestName = "NoText")]
+    [TestCase("", "none yet", TestName = "NoText")]
+    [TestCase("-", "none yet", TestName = "APlainStagesDash")]
     public void ADescriptionReadsWithoutTheRoadTextsMarks(string text, string shown)
     {
+        TextTableManager.GetInstance().SetText(TalentSkillViewWindow.PlaceholderKey, "none yet");
         MissionSample mission = MissionSample.Parse(Head + "|101|300#50|0#1#3#" + text);
         Assert.AreEqual(shown, TalentAwakeWindow.Description(mission));
     }
