@@ -36,7 +36,7 @@ public class ExchangeOfferRow : BehaviourBase
     public UITextLabel timeLabel;
     public UIWidget timeIcon;
     public UITextLabel countLabelPrefab;
-    public UIWidget plusMarkPrefab;
+    public GameObject plusMarkPrefab;
     public UIChildLayout conditionList;
     [NonSerialized] public Timer timer;
     [NonSerialized] public GoodsIconButton[] costIcons;
@@ -180,7 +180,7 @@ public class ExchangeOfferRow : BehaviourBase
         }
         if (withMark && plusMarkPrefab != null)
         {
-            GameObject mark = UIToolkitUtil.AddChild(icon.gameObject, plusMarkPrefab.gameObject);
+            GameObject mark = UIToolkitUtil.AddChild(icon.gameObject, plusMarkPrefab);
             mark.transform.localPosition = MarkPlace;
             mark.SetActive(true);
         }

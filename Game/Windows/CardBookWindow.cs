@@ -898,7 +898,7 @@ public partial class CardBookWindow : WindowBase
 
     public static void Show(Card card, int mode)
     {
-        ShowCard(card.uid, mode, null);
+        ShowCard(card, mode, null);
     }
 
     public override void CloseWindow()

@@ -771,9 +771,9 @@ public class GoodsIconButton : ButtonBase
             if (owner != null)
             {
                 owner.PlayCloseAnimation();
-                CardBookWindow.ShowCard(card.uid, CardBookCardMode, owner.ShowWindow);
+                CardBookWindow.ShowCard(card, CardBookCardMode, owner.ShowWindow);
             }
-            else CardBookWindow.ShowCard(card.uid, CardBookCardMode, null);
+            else CardBookWindow.ShowCard(card, CardBookCardMode, null);
             return;
         }
         if (prize != null)
@@ -832,7 +832,7 @@ public class GoodsIconButton : ButtonBase
                 if (owner != null && owner.isPopup)
                 {
                     owner.PlayCloseAnimation();
-                    CardBookWindow.ShowCard(c.uid, CardBookPrizeMode, owner.ShowWindow);
+                    CardBookWindow.ShowCard(c, CardBookPrizeMode, owner.ShowWindow);
                 }
                 else CardBookWindow.Show(c, CardBookPrizeMode);
                 return;

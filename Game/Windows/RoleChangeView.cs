@@ -132,7 +132,7 @@ public class RoleChangeView : MonoBehaviour
     {
         if (card == null) return;
         WindowBase owner = ownerWindow;
-        CardBookWindow.ShowCard(card.uid, detailMode, delegate { if (owner != null && !owner.isDestroyed) owner.ShowWindow(); });
+        CardBookWindow.ShowCard(card, detailMode, delegate { if (owner != null && !owner.isDestroyed) owner.ShowWindow(); });
         if (owner != null) owner.PlayCloseAnimation();
     }
 }

@@ -352,7 +352,7 @@ public class RoleView : ButtonBase
         }
         WindowBase owner = ownerWindow;
         if (owner != null) owner.PlayCloseAnimation();
-        CardBookWindow.ShowCard(card.uid, detailMode, delegate { if (owner != null && !owner.isDestroyed) owner.ShowWindow(); });
+        CardBookWindow.ShowCard(card, detailMode, delegate { if (owner != null && !owner.isDestroyed) owner.ShowWindow(); });
     }
 
     public void ShowCardDetail(RoleView view) { ShowCardDetail(); }

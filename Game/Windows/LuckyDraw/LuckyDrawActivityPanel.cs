@@ -464,11 +464,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
             view.suppressInTeamMark = false;
             Card shown = card;
             WindowBase owner = host;
-            if (Alt) view.Init(card, host, delegate { CardBookWindow.ShowCard(shown.uid, CardDetailMode, null); });
+            if (Alt) view.Init(card, host, delegate { CardBookWindow.ShowCard(shown, CardDetailMode, null); });
             else view.Init(card, host, delegate
             {
                 if (owner != null) owner.PlayCloseAnimation();
-                CardBookWindow.ShowCard(shown.uid, CardDetailMode, delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
+                CardBookWindow.ShowCard(shown, CardDetailMode, delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
             });
         }
         if (Alt) return;

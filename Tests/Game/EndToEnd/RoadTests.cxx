@@ -3989,6 +3989,15 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{money => 30100}}.\n", "exchange.card",
          {"probe: exchange card Archer | Guardian | Lv.1 | card_frm_2"},
          {}, {}, {}, {}, {"money => 29100,"}},
+        // The card an offer gives is no card of the bag: its icon opens the card
+        // book on the offer's own archer, his name, level and attributes read
+        // from his sample.
+        {"AnOffersCardIconOpensTheCardBookOnTheOffersCard",
+         TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 50, 190, 125),
+         "", "CardBookWindow.settled.1",
+         {Settled("CardBookWindow.open.1"), "probe: shown Name \"Archer\" in CardBookWindow.open.1",
+          "probe: shown Level \"Lv.1/40\" in CardBookWindow.open.1", "probe: shown A1 \"70\" in CardBookWindow.open.1",
+          "probe: shown A2 \"500\" in CardBookWindow.open.1", "probe: shown A3 \"40\" in CardBookWindow.open.1"}},
         // A mine the member's archer finished long ago (an hour at 2000 a thousand
         // seconds, 300 of it taken by raids) has its page after the overview; the
         // right arrow turns to it, and its collect opens the award window: the hour

@@ -17,8 +17,10 @@ public class HeroRoadTeamPrepareWindow : WindowBase
     public const string TeamName = "team";
     public const string FightName = "fight";
     public const string StagesName = "stages";
-    public const string ArtA = "background/bg_chapter";
-    public const string ArtB = "background/bg_strengthen";
+    // The stage's two pictures: the road under its title and guard, the
+    // land beyond under its buttons.
+    public const string ArtA = "picture/hero_road_art_1";
+    public const string ArtB = "picture/hero_road_art_2";
     public const string WarningWithSubstitutesKey = "hero_road_power_warning_substitutes";
     public const string WarningKey = "hero_road_power_warning";
     public const string WarningFightKey = "hero_road_power_fight";
