@@ -145,17 +145,23 @@ action(pvp_cup_rounds, _, St = #{config := C}) ->
     {ok, #{first_round => First, phase => Phase}, [], St};
 
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
-%% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
-%% minutes from now; the player himself stands in none of them. Kind 4 is
-%% the ladder's ranking of this server's roles, kind 5 the guilds' ranking.
+%% by power, strongest first, renewed ten minutes from now; the player
+%% himself stands in none of them. A row is {Uid, Name, Value, Badge}: the
+%% value the ranking is of (the power in the power ranking, kind 6, the
+%% level in the others) and the badge the player's VIP level (0 for none).
+%% Kind 4 is the ladder's ranking of this server's roles, kind 5 the
+%% guilds' ranking.
 action(rank_list, _, St = #{config := C, tables := T}) ->
     Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
-    Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
+    Rows = fun(Kind) ->
+                   [{Uid, Name, case Kind of 6 -> Power; _ -> game_server_tables:level_of(T, 1, Exp) end, cup_vip(Uid, C)}
+                    || {Uid, Name, Exp, Power, _} <- Drawn]
+           end,
     Renewed = client_time(erlang:system_time(second) + 600, St),
     V = game_server_guilds:view(),
     Ladder = {4, Renewed, ladder_rows([{U, V({role, U})} || U <- V(uids)], T)},
     Guilds = {5, Renewed, game_server_guilds:ranking(St)},
-    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
+    {ok, #{rankings => [{Kind, Renewed, Rows(Kind)} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
 
 %% The cup's ranking of players: the cup's drawn players by power,
 %% strongest first, at most 50, each with his place, his power and his
@@ -204,10 +210,12 @@ action(card_view, Pairs, St = #{config := C, tables := T}) ->
 
 %% A drawn player of the cup as the client reads him, with the VIP level
 %% the rules may give him ({pvp_cup_vip, [{Uid, Level}]}; 0 by default).
-drawn_player(P = {Uid, _, _, _, _}, C) ->
+drawn_player(P = {Uid, _, _, _, _}, C) -> setelement(9, cup_player(P), cup_vip(Uid, C)).
+
+cup_vip(Uid, C) ->
     case lists:keyfind(Uid, 1, maps:get(pvp_cup_vip, C, [])) of
-        {_, Vip} when is_integer(Vip), Vip >= 0 -> setelement(9, cup_player(P), Vip);
-        _ -> cup_player(P)
+        {_, Vip} when is_integer(Vip), Vip >= 0 -> Vip;
+        _ -> 0
     end.
 
 %% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:

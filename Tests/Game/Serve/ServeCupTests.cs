@@ -94,6 +94,13 @@ public class ServeCupTests
             Assert.AreEqual(new[] { "Oderic", "Elowen", "Ysolde" }, ranks.kind2Rows.GetRange(0, 3).ConvertAll(r => r.name).ToArray());
             Assert.AreEqual(7, ranks.kind2Rows.Count);
             Assert.AreEqual(0, ranks.GetMyPosition(2), "the player is not ranked");
+            // A row's value is what its ranking is of, Oderic's power in
+            // the power ranking and his level in the others; his badge is
+            // his VIP level, none here, never his power.
+            RankItemKind1 byPower = ranks.kind6Rows[0], byLevel = ranks.kind1Rows[0];
+            Assert.AreEqual(new object[] { "Oderic", 1600, 0, "Oderic", 0 },
+                new object[] { byPower.name, byPower.value1, byPower.value2, byLevel.name, byLevel.value2 });
+            Assert.That(byLevel.value1, Is.InRange(1, 200), "the level ranking's value is a level");
 
             PlayerQueryPort query = ServeSession.Port<PlayerQueryPort>();
             int served = s.Served;
