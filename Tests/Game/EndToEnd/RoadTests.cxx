@@ -6070,6 +6070,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // The second tab comes to the middle (its x is -139), the fourth and
         // sixth likewise (93 and 325); the last brings the seventh (441).
         // The profile came back to the last tab, not the first one opened.
+        // The sixth tab's column is the players' power under its caption,
+        // the second's their level.
         {.name = "TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheProfile",
          .timeline = ToTheRankingsLastTab() +
              TapAt("rank.tab.8", 20, 262, 75) +                     // the first row's view button
@@ -6077,7 +6079,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 6 column \"Power\" first \"Oderic\" 1600", "probe: rank tab 2 column \"Level\" first \"Oderic\" 9", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> commands = CommandsIn(run.game.stop());
