@@ -112,6 +112,9 @@ public class MassPlayerWindow : WindowBase
         SetText(actionLabel, Texts.GetText(ActionKey(ArenaManager.GetInstance().state)));
         if (record == null)
         {
+            // No player: his bar shows nothing filled, not the meter's own
+            // full default.
+            if (expBar != null) expBar.Reset();
             ShowLeaderCard();
             MaskWindow.Unlock();
             return;

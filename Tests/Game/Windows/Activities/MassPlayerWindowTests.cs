@@ -30,4 +30,16 @@ public class MassPlayerWindowTests
         w.OnBegin();
         Assert.AreEqual(caption, w.actionLabel.text);
     }
+
+    // A look with no player fills nothing of its experience bar, whose
+    // meter starts full.
+    [Test]
+    public void TheExperienceBarIsEmptyWithoutAPlayer()
+    {
+        UIProgressMeter meter = new UIProgressMeter();
+        meter.value = 1f;
+        MassPlayerWindow w = new MassPlayerWindow { expBar = new ProgressBarBase { slider = meter } };
+        w.OnBegin();
+        Assert.AreEqual(0f, meter.value);
+    }
 }
