@@ -3504,7 +3504,7 @@ std::vector<WindowRoadRow> WindowRoads()
           Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
           Settled("PvpCupEntryWindow.open.2"), "probe: shown OwnRank \"My rank: Not ranked\" in PvpCupEntryWindow.open.1",
           "probe: shown Label \"PvP\" in RankWindow.open.1", "probe: shown Place \"1\" in RankWindow.open.1",
-          "probe: shown ValueHead \"Level\" in RankWindow.open.1", "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"},
+          "probe: shown ValueHead \"Merit\" in RankWindow.open.1", "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"},
          {"probe: shown ValueHead \"Value\" in RankWindow.open.1"}},
         // The beasts' collection shows its chains again as the ring of beasts: the
         // central one's name and growth under it, the counts above; its forward
