@@ -11111,6 +11111,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Picture \"240x120\" in expedition.rules.picture.1")) << run.lines;
              // A level-5 player's one range; the beasts' one chain, not owned.
              EXPECT_TRUE(run.said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown First \"Levels 1 to 19\" in LevelRangeListWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Times \"Times 3/3\" in ChapterWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.3")) << run.lines;
