@@ -38,7 +38,8 @@ public class ArenaGuessUser
     public string uid;
     public string name;
     public string title;
-    public int level;
+    // The player's portrait index (PlayerManager.GetIndexedText).
+    public int headIndex;
     public int power;
     public bool isChosen;
 }
@@ -160,7 +161,7 @@ public partial class ArenaManager
             ErlTerm[] u = Need(e[i], 6, "guess user");
             users[i] = new ArenaGuessUser
             {
-                uid = Text(u, 0), name = Text(u, 1), level = Int(u, 2), power = Int(u, 3), title = Text(u, 4), isChosen = ParseFlag(u[5]),
+                uid = Text(u, 0), name = Text(u, 1), headIndex = Int(u, 2), power = Int(u, 3), title = Text(u, 4), isChosen = ParseFlag(u[5]),
             };
         }
         return users;

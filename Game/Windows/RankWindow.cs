@@ -69,14 +69,14 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     // until it shows the rows (or the words of an empty or refused list).
     [NonSerialized] public bool listAwaited;
 
-    // Nor while its tab strip still springs to the chosen tab.
-    public override bool Settling { get { return HasObject && begun && (listAwaited || StripSprings()); } }
-
-    private bool StripSprings()
+    // Nor while its tab strip still springs to the chosen tab, or its tabs
+    // are still to be told which of them stand whole.
+    public override bool Settling
     {
-        UISpringMover mover = tabBar == null || tabBar.GetInstanceID() == 0 ? null : tabBar.GetComponent<UISpringMover>();
-        return mover != null && mover.enabled;
+        get { return HasObject && begun && (listAwaited || StripSprings() || sprangLastUpdate || wholeTabsDue); }
     }
+
+    private bool StripSprings() { return stripMover != null && stripMover.GetInstanceID() != 0 && stripMover.enabled; }
 
     // The eight tabs' ranking kinds, in tab order; the tabs' objects are
     // named by their 1-based number, their captions by their ranking.
@@ -170,6 +170,9 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         if (KindOfTab(tab) == 0) return;
         MaskWindow.Lock();
         SpringStrip(tab - 1);
+        // The first tab does not move the strip: its tabs are still told
+        // once which of them stand whole.
+        wholeTabsDue = true;
         ShowTab(tab);
     }
 
@@ -181,7 +184,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         float? x = StripTarget(index, xs.Length, xs);
         if (x == null) return;
         Vector3 p = tabBar.transform.localPosition;
-        UISpringMover.Begin(tabBar.gameObject, new Vector3(x.Value, p.y, p.z), StripStrength);
+        stripMover = UISpringMover.Begin(tabBar.gameObject, new Vector3(x.Value, p.y, p.z), StripStrength);
     }
 
     // A tab is shown only while it stands whole inside the strip's clip
@@ -192,20 +195,54 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         return tabX - tabWidth / 2f >= left - 0.5f && tabX + tabWidth / 2f <= right + 0.5f;
     }
 
-    protected virtual void Update() { ShowWholeTabs(); }
+    // The strip's panel, its mover once it has sprung, and each tab's face,
+    // found once.
+    [NonSerialized] private UIPanel stripPanel;
+    [NonSerialized] private UISpringMover stripMover;
+    [NonSerialized] private UIWidget[] tabFaces;
+    // A choice was made and the tabs are not yet told which stand whole.
+    [NonSerialized] public bool wholeTabsDue;
+    // The strip sprang at the last update: its last step may have come
+    // after that update, so one more follows.
+    [NonSerialized] private bool sprangLastUpdate;
+
+    // The tabs are told which stand whole only while the strip springs,
+    // once after its last step and once after a choice; at rest nothing
+    // changes them.
+    protected virtual void Update()
+    {
+        bool springs = StripSprings();
+        if (!springs && !sprangLastUpdate && !wholeTabsDue) return;
+        sprangLastUpdate = springs;
+        wholeTabsDue = false;
+        ShowWholeTabs();
+    }
+
+    private bool FindStripParts()
+    {
+        if (tabBar == null || tabBar.GetInstanceID() == 0) return false;
+        if (tabFaces == null)
+        {
+            stripPanel = tabBar.GetComponent<UIPanel>();
+            tabFaces = new UIWidget[tabBar.tabs.Length];
+            for (int i = 0; i < tabFaces.Length; i++)
+                if (tabBar.tabs[i] != null) tabFaces[i] = tabBar.tabs[i].GetComponent<UIWidget>();
+        }
+        return stripPanel != null;
+    }
 
     public void ShowWholeTabs()
     {
-        if (tabBar == null || tabBar.GetInstanceID() == 0) return;
-        UIPanel strip = tabBar.GetComponent<UIPanel>();
-        if (strip == null) return;
-        Vector4 clip = strip.clipRegion;
-        float centre = clip.x + strip.clipOffset.x;
+        if (!FindStripParts()) return;
+        Vector4 clip = stripPanel.clipRegion;
+        float centre = clip.x + stripPanel.clipOffset.x;
         float left = centre - clip.z / 2f, right = centre + clip.z / 2f;
-        foreach (TabButton tab in tabBar.tabs)
+        TabButton[] tabs = tabBar.tabs;
+        for (int i = 0; i < tabs.Length && i < tabFaces.Length; i++)
         {
+            TabButton tab = tabs[i];
             if (tab == null) continue;
-            UIWidget face = tab.GetComponent<UIWidget>();
+            UIWidget face = tabFaces[i];
             bool whole = TabIsWhole(tab.transform.localPosition.x, face != null ? face.width : 0f, left, right);
             if (tab.gameObject.activeSelf != whole) tab.gameObject.SetActive(whole);
         }

@@ -21,7 +21,11 @@ public class RoleView : ButtonBase
     public const int StateMarkBits = 4;
     // The tutorial steps a portrait's tap moves on.
     public static readonly int[] AdvancingGuideSteps = { 8004000, 8007000, 105005000 };
-    public static readonly Color Tinted = new Color(0f, 0f, 1f, 1f);
+    // A fallen card's blue cast. The card's picture carries its name in
+    // white on a dark plate, and the tint multiplies both: a pure blue
+    // leaves the name too dark to read on the plate, so the cast keeps some
+    // red and green.
+    public static readonly Color Tinted = new Color(0.45f, 0.55f, 1f, 1f);
     public static readonly Color Grey = new Color(0.5f, 0.5f, 0.5f, 1f);
 
     public UIWidget inTeamMark;

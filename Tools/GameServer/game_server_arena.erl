@@ -263,16 +263,16 @@ action(arena_ranking, Pairs, St) ->
 
 %% --- the finals: guesses, replays, the final and tally awards -----------------------
 
-%% The two players of match ValueKey of round ArenaKey: uid, name, level,
-%% power, guild, whether the asking player guessed him; none for an empty
-%% place.
+%% The two players of match ValueKey of round ArenaKey: uid, name, portrait
+%% (as the auditions show him), power, guild, whether the asking player
+%% guessed him; none for an empty place.
 action(arena_guess_users, Pairs, St = #{tables := T}) ->
     {S, M} = finals_match(Pairs, St),
     #{finals := #{bracket := B}} = S,
     Bet = maps:get(M, bets(game_server_actions:record(St), S), none),
     Side = fun(empty) -> none;
               (U) -> R = game_server_roles:record(U),
-                     {client_text(U), client_text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), power(R, T),
+                     {client_text(U), client_text(maps:get(name, R, <<>>)), head(U), power(R, T),
                       guild_name(R, St), U =:= Bet}
            end,
     {ok, #{users => {Side(lists:nth(2 * M + 1, B)), Side(lists:nth(2 * M + 2, B))}}, [], St};

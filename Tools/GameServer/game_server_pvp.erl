@@ -145,17 +145,27 @@ action(pvp_cup_rounds, _, St = #{config := C}) ->
     {ok, #{first_round => First, phase => Phase}, [], St};
 
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
-%% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
-%% minutes from now; the player himself stands in none of them. Kind 4 is
-%% the ladder's ranking of this server's roles, kind 5 the guilds' ranking.
+%% by the value the ranking is of, most first (a tie by power, strongest
+%% first), renewed ten minutes from now; the player himself stands in none
+%% of them. A row is {Uid, Name, Value, Badge}: the value is the player's
+%% level (kind 1), his merit (kind 2, the PvP ranking), his gold (kind 3,
+%% the wealth ranking), his power (kind 6) or the number of his cards
+%% (kind 7); the badge is his VIP level (0 for none). Merit and gold are
+%% the rules' ({pvp_cup_holdings, [{Uid, Gold, Merit}]}; 0 by default).
+%% Kind 4 is the ladder's ranking of this server's roles, kind 5 the
+%% guilds' ranking.
 action(rank_list, _, St = #{config := C, tables := T}) ->
     Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
-    Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
+    Rows = fun(Kind) ->
+                   Valued = [{rank_value(Kind, P, C, T), P} || P <- Drawn],
+                   [{Uid, Name, Value, cup_vip(Uid, C)}
+                    || {Value, {Uid, Name, _, _, _}} <- lists:sort(fun({A, _}, {B, _}) -> A >= B end, Valued)]
+           end,
     Renewed = client_time(erlang:system_time(second) + 600, St),
     V = game_server_guilds:view(),
     Ladder = {4, Renewed, ladder_rows([{U, V({role, U})} || U <- V(uids)], T)},
     Guilds = {5, Renewed, game_server_guilds:ranking(St)},
-    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
+    {ok, #{rankings => [{Kind, Renewed, Rows(Kind)} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
 
 %% The cup's ranking of players: the cup's drawn players by power,
 %% strongest first, at most 50, each with his place, his power and his
@@ -204,10 +214,25 @@ action(card_view, Pairs, St = #{config := C, tables := T}) ->
 
 %% A drawn player of the cup as the client reads him, with the VIP level
 %% the rules may give him ({pvp_cup_vip, [{Uid, Level}]}; 0 by default).
-drawn_player(P = {Uid, _, _, _, _}, C) ->
+drawn_player(P = {Uid, _, _, _, _}, C) -> setelement(9, cup_player(P), cup_vip(Uid, C)).
+
+%% What a drawn player counts in a ranking of players (above).
+rank_value(2, {Uid, _, _, _, _}, C, _) -> element(3, cup_holdings(Uid, C));
+rank_value(3, {Uid, _, _, _, _}, C, _) -> element(2, cup_holdings(Uid, C));
+rank_value(6, {_, _, _, Power, _}, _, _) -> Power;
+rank_value(7, {_, _, _, _, Cards}, _, _) -> length(Cards);
+rank_value(_, {_, _, Exp, _, _}, _, T) -> game_server_tables:level_of(T, 1, Exp).
+
+cup_holdings(Uid, C) ->
+    case lists:keyfind(Uid, 1, maps:get(pvp_cup_holdings, C, [])) of
+        H = {_, Gold, Merit} when is_integer(Gold), Gold >= 0, is_integer(Merit), Merit >= 0 -> H;
+        _ -> {Uid, 0, 0}
+    end.
+
+cup_vip(Uid, C) ->
     case lists:keyfind(Uid, 1, maps:get(pvp_cup_vip, C, [])) of
-        {_, Vip} when is_integer(Vip), Vip >= 0 -> setelement(9, cup_player(P), Vip);
-        _ -> cup_player(P)
+        {_, Vip} when is_integer(Vip), Vip >= 0 -> Vip;
+        _ -> 0
     end.
 
 %% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:

@@ -1,5 +1,5 @@
 // A guess of the winner of one match of the arena's finals: the match's two
-// players side by side (name, guild, power), each with a guess button and a
+// players side by side (portrait, name, guild, power), each with a guess button and a
 // view button. A guess marks that player and unmarks the other, and the
 // bracket's item and its open count follow. Its award button shows what a
 // right guess pays.
@@ -23,6 +23,7 @@ public class ArenaGuessWindow : WindowBase
     public const int ViewMode = 4;
 
     public GameObject[] candidatePanels;
+    public UITextureImage[] portraitTargets;
     public UITextLabel[] nameLabels;
     public UITextLabel[] guildLabels;
     public UITextLabel[] powerLabels;
@@ -63,6 +64,8 @@ public class ArenaGuessWindow : WindowBase
             GameObject panel = At(candidatePanels, i);
             if (panel != null) panel.SetActive(c != null);
             if (c == null) continue;
+            UITextureImage portrait = At(portraitTargets, i);
+            if (portrait != null) ResourcesManager.get_Instance().LoadBundle(PlayerManager.GetInstance().GetIndexedText(c.headIndex), portrait);
             SetText(At(nameLabels, i), c.name);
             SetText(At(guildLabels, i), c.title == NoGuild || c.title == null ? "" : c.title);
             SetText(At(powerLabels, i), PowerPrefix + c.power);

@@ -107,8 +107,14 @@ public class MassPlayerWindow : WindowBase
             MaskWindow.Unlock();
             return;
         }
+        // The action button says what it does by the arena's phase, with a
+        // player given or not.
+        SetText(actionLabel, Texts.GetText(ActionKey(ArenaManager.GetInstance().state)));
         if (record == null)
         {
+            // No player: his bar shows nothing filled, not the meter's own
+            // full default.
+            if (expBar != null) expBar.Reset();
             ShowLeaderCard();
             MaskWindow.Unlock();
             return;
@@ -127,7 +133,6 @@ public class MassPlayerWindow : WindowBase
             else expBar.SetValues(levels.GetExpIntoLevel(Player.PlayerCurve, record.value4), levels.GetLevelExpSpan(Player.PlayerCurve, record.value4));
         }
         ShowVip(record.value8);
-        SetText(actionLabel, Texts.GetText(ActionKey(ArenaManager.GetInstance().state)));
         FillTeam();
         ShowLeaderCard();
         MaskWindow.Unlock();

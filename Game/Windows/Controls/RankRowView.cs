@@ -97,6 +97,10 @@ public class RankRowView : BehaviourBase
         return cut < 0 ? name : name.Substring(cut + 1);
     }
 
+    // The badge's sprite: the prefix and the level as the atlas names it,
+    // "vip_3", with no padding.
+    public static string BadgeSprite(int badge) { return BadgePrefix + Shown(badge); }
+
     public static string MedalOf(int index)
     {
         switch (index)
@@ -183,7 +187,7 @@ public class RankRowView : BehaviourBase
             badgeRoot.transform.localPosition = badgeAnchor.transform.localPosition;
             badgeRoot.SetActive(true);
         }
-        if (badgeSprite != null) badgeSprite.spriteName = BadgePrefix + GameUtil.FormatNumber(badge);
+        if (badgeSprite != null) badgeSprite.spriteName = BadgeSprite(badge);
     }
 
     public void RefreshOwnHighlight()

@@ -197,8 +197,11 @@ public class MineWindow : FillableWindow
         });
     }
 
+    // A single page needs no marker: the dots' row shows from two pages on,
+    // as the arrows do.
     private void Reposition()
     {
+        if (dotGrid != null) dotGrid.gameObject.SetActive(dots.Count > 1);
         if (dotGrid != null) dotGrid.Reposition();
         if (pageGrid != null) pageGrid.Reposition();
     }

@@ -288,30 +288,32 @@ public class PvpCupFightWindow : PvpCountdownWindow
     // The countdown while the phase runs, else the phase-over text.
     public static string PhaseCountdownText(int seconds) { return seconds > 0 ? CountdownText(seconds) : Text(PhaseOverKey); }
 
-    // The countdown's caption stands beside it only while the phase runs.
     public void RefreshPhaseLabels(int seconds)
     {
-        ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds);
-        SetText(countdownCaption, seconds > 0 ? Text(CountdownCaptionKey) : "");
+        ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownCaption, countdownText, seconds);
     }
 
     // The phase's name (phases 1 to 3; another leaves the label as it is)
-    // and the countdown in the running colour while the phase runs, else
-    // the phase-over text in the ended colour with the other two empty.
-    // The cup's other screens with a phase countdown show it the same way.
-    public static void ShowPhaseLabels(UITextLabel phaseLabel, UITextLabel runningLabel, UITextLabel endedLabel, string countdownText, int seconds)
+    // and the countdown in the running colour after its caption while the
+    // phase runs, else the phase-over text in the ended colour with the
+    // other three empty. The cup's other screens with a phase countdown
+    // show it the same way.
+    public static void ShowPhaseLabels(UITextLabel phaseLabel, UITextLabel runningLabel, UITextLabel endedLabel,
+                                       UITextLabel countdownCaption, string countdownText, int seconds)
     {
         PvpCupInfo info = Cup.GetCupInfo();
         int phase = info == null ? 0 : info.stageBase;
         if (phase >= 1 && phase <= 3) SetText(phaseLabel, Text(PhaseKeyPrefix + phase));
         if (seconds > 0)
         {
+            SetText(countdownCaption, Text(CountdownCaptionKey));
             SetText(runningLabel, RunningColour + countdownText + ColourEnd);
             SetText(endedLabel, "");
         }
         else
         {
             SetText(phaseLabel, "");
+            SetText(countdownCaption, "");
             SetText(runningLabel, "");
             SetText(endedLabel, EndedColour + countdownText + ColourEnd);
         }

@@ -1,7 +1,8 @@
 // The cup's opponents while it takes its entries: a pager of three pages,
 // one cup entry a page, the player's PvP points and own power, the phase
 // and its countdown, and the fight buttons of the fight screen against the
-// entry of the page in view. Unlike the fight screen, the fight buttons do
+// entry of the page in view. The countdown runs to the phase's end and
+// says so beside it. Unlike the fight screen, the fight buttons do
 // not look at the phase's end (the fight's reply tells), a full attack goes
 // on with three points or more, and the points window is told the
 // opponent it opens for.
@@ -31,6 +32,7 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
     public UITextLabel phaseLabel;
     public UITextLabel runningLabel;
     public UITextLabel endedLabel;
+    public UITextLabel countdownCaption;
     // Off while the pages are given; the window's own taps go to its
     // buttons.
     public Collider blocker;
@@ -101,7 +103,7 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
         int seconds = Cup.GetPhaseSecondsLeft(null);
         countdownText = PvpCupFightWindow.PhaseCountdownText(seconds);
         if (seconds <= 0) StopCountdown();
-        PvpCupFightWindow.ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds);
+        PvpCupFightWindow.ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownCaption, countdownText, seconds);
     }
 
     private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }

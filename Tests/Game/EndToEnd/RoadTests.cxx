@@ -3521,7 +3521,7 @@ std::vector<WindowRoadRow> WindowRoads()
           Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
           Settled("PvpCupEntryWindow.open.2"), "probe: shown OwnRank \"My rank: Not ranked\" in PvpCupEntryWindow.open.1",
           "probe: shown Label \"PvP\" in RankWindow.open.1", "probe: shown Place \"1\" in RankWindow.open.1",
-          "probe: shown ValueHead \"Level\" in RankWindow.open.1", "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"},
+          "probe: shown ValueHead \"Merit\" in RankWindow.open.1", "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"},
          {"probe: shown ValueHead \"Value\" in RankWindow.open.1"}},
         // The beasts' collection shows its chains again as the ring of beasts: the
         // central one's name and growth under it, the counts above; its forward
@@ -6114,6 +6114,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // The second tab comes to the middle (its x is -139), the fourth and
         // sixth likewise (93 and 325); the last brings the seventh (441).
         // The profile came back to the last tab, not the first one opened.
+        // The sixth tab's column is the players' power under its caption,
+        // the second's their level.
         {.name = "TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheProfile",
          .timeline = ToTheRankingsLastTab() +
              TapAt("rank.tab.8", 20, 262, 75) +                     // the first row's view button
@@ -6121,7 +6123,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 6 column \"Power\" first \"Oderic\" 1600", "probe: rank tab 2 column \"Merit\" first \"Oderic\" 880", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> commands = CommandsIn(run.game.stop());
@@ -7867,7 +7869,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .end = "MessageWindow.settled.1",
          .shown = {"probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1", "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1",
                    "probe: shown Name \"Coin vault\" in FuBenMissionListWindow.open.1",
-                   "probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1",
+                   "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Number \"2\" in FuBenMissionListWindow.open.1",
                    "probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1"},
          .notShown = {"probe: shown Lock ", "probe: mark TeamPrepareWindow.open.1"},
@@ -7907,7 +7909,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
                    "probe: mission award 3002 2 Radiant Stone count label hidden taps off",
-                   "probe: shown NumberCaption \"No.\" in FuBenMissionListWindow.open.1",
+                   "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
          .notShown = {"probe: gain count Money ", "probe: mark ItemGivenWindow.open"},
@@ -11169,6 +11171,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Picture \"240x120\" in expedition.rules.picture.1")) << run.lines;
              // A level-5 player's one range; the beasts' one chain, not owned.
              EXPECT_TRUE(run.said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown First \"Levels 1 to 19\" in LevelRangeListWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Times \"Times 3/3\" in ChapterWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.3")) << run.lines;

@@ -94,6 +94,19 @@ public class ServeCupTests
             Assert.AreEqual(new[] { "Oderic", "Elowen", "Ysolde" }, ranks.kind2Rows.GetRange(0, 3).ConvertAll(r => r.name).ToArray());
             Assert.AreEqual(7, ranks.kind2Rows.Count);
             Assert.AreEqual(0, ranks.GetMyPosition(2), "the player is not ranked");
+            // A row's value is what its ranking is of, each ranking ordered
+            // by it, most first, a tie by power; the badge is the VIP level,
+            // none here, never the power.
+            RankItemKind1 byPower = ranks.kind6Rows[0], byLevel = ranks.kind1Rows[0];
+            Assert.AreEqual(new object[] { "Oderic", 1600, 0, "Oderic", 0 },
+                new object[] { byPower.name, byPower.value1, byPower.value2, byLevel.name, byLevel.value2 });
+            Assert.That(byLevel.value1, Is.InRange(1, 200), "the level ranking's value is a level");
+            System.Func<System.Collections.Generic.IEnumerable<RankItemKind1>, string[]> firstThree =
+                rows => System.Linq.Enumerable.ToArray(System.Linq.Enumerable.Select(System.Linq.Enumerable.Take(rows, 3), r => r.name + " " + r.value1));
+            Assert.AreEqual(new[] { "Oderic 880", "Elowen 720", "Ysolde 610" }, firstThree(ranks.kind2Rows), "PvP: by merit");
+            Assert.AreEqual(new[] { "Maelis 64000", "Ysolde 52000", "Oderic 31000" }, firstThree(ranks.moneyRows), "wealth: by gold");
+            Assert.AreEqual(new[] { "Oderic 2", "Elowen 2", "Ysolde 2" }, firstThree(ranks.kind7Rows), "cards: by their number, a tie by power");
+            Assert.AreEqual("Corvin 1", ranks.kind7Rows[6].name + " " + ranks.kind7Rows[6].value1);
 
             PlayerQueryPort query = ServeSession.Port<PlayerQueryPort>();
             int served = s.Served;

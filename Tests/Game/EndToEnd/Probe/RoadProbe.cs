@@ -2440,6 +2440,14 @@ public partial class RoadProbe : MonoBehaviour
             }
             if (ranking.emptyOpponentsMarker != null) Debug.Log("probe: rank no opponents shown " + ranking.emptyOpponentsMarker.activeSelf);
         }
+        else if (ranking.valueHeadLabel != null && ranking.rankList.items != null && ranking.rankList.items.Count > 0 && ranking.rankList.items[0] != null)
+        {
+            // The value column's caption over the first row's name and value.
+            RankRowView first = ranking.rankList.items[0].GetComponent<RankRowView>();
+            if (first != null && first.cellLabels != null && first.cellLabels.Length > 2)
+                Debug.Log("probe: rank tab " + tab + " column \"" + ranking.valueHeadLabel.text + "\" first \"" + first.cellLabels[1].text + "\" "
+                          + first.cellLabels[2].text);
+        }
         Debug.Log("probe: rank tab " + tab + " strip at " + Mathf.RoundToInt(ranking.tabBar.transform.localPosition.x)
                   + (ranking.ownRankLabel != null ? " own \"" + ranking.ownRankLabel.text + "\"" : ""));
         Mark("rank.tab." + tab);

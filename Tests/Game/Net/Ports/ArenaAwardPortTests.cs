@@ -66,7 +66,7 @@ public class ArenaAwardPortTests
         guess.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
         Assert.IsNull(users, "no tuple, no callback");
         guess.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(A(S("p1"), S("Ann"), N(3), N(900), S("t"), S("true")), S("none"))));
-        Assert.AreEqual(new object[] { 2, "p1", "Ann", 3, 900, "t", true, null }, new object[] { users.Length, users[0].uid, users[0].name, users[0].level, users[0].power, users[0].title, users[0].isChosen, users[1] });
+        Assert.AreEqual(new object[] { 2, "p1", "Ann", 3, 900, "t", true, null }, new object[] { users.Length, users[0].uid, users[0].name, users[0].headIndex, users[0].power, users[0].title, users[0].isChosen, users[1] });
 
         ArenaRankMoneyPort rank = new ArenaRankMoneyPort();
         List<RankItemMoney> rows = null;

@@ -53,6 +53,14 @@ public class RankRowRulesTests
         Assert.AreEqual(shown, RankRowView.CutName(name, badge));
     }
 
+    // The atlas names its badges "vip_1" .. "vip_15", unpadded.
+    [TestCase(1, "vip_1")]
+    [TestCase(12, "vip_12")]
+    public void TheBadgeSpriteIsTheAtlasName(int badge, string sprite)
+    {
+        Assert.AreEqual(sprite, RankRowView.BadgeSprite(badge));
+    }
+
     [Test]
     public void TheFirstThreeHaveMedalsAndTheRestNone()
     {

@@ -69,4 +69,25 @@ public class PvpCupOpponentsWindowTests
         Assert.AreEqual("Your power 0", w.ownPowerLabel.text, "no team yet");
         Assert.AreEqual("PvP points 3/10", w.pointsLabel.text);
     }
+
+    // Seconds left in the phase -> the countdown's caption and the running
+    // and ended labels: the caption says what the figure counts down to and
+    // goes with it when the phase is over.
+    [TestCase(600, "Time left in this phase", "[40ff40]10:00[-]", "")]
+    [TestCase(0, "", "", "[ff5050]over[-]")]
+    public void TheCountdownIsCaptionedWhileThePhaseRuns(int left, string caption, string running, string ended)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText("pvp_cup_countdown_caption", "Time left in this phase");
+        texts.SetText(PvpCupFightWindow.PhaseOverKey, "over");
+        PvpInfoManager cup = PvpInfoManager.GetInstance();
+        cup.SetCupInfo(Now + left, ProtocolLiterals.PvpSignUpState, 1, cup.GetCupInfo().contestants);
+        PvpCupOpponentsWindow w = new PvpCupOpponentsWindow
+        {
+            phaseLabel = new UITextLabel(), runningLabel = new UITextLabel(), endedLabel = new UITextLabel(),
+            countdownCaption = new UITextLabel(),
+        };
+        w.OnCountdownTick();
+        Assert.AreEqual(new[] { caption, running, ended }, new[] { w.countdownCaption.text, w.runningLabel.text, w.endedLabel.text });
+    }
 }

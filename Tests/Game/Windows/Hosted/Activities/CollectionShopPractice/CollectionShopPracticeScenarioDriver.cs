@@ -178,7 +178,8 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         string expected = "Practice " + (chapter == null ? 0 : Math.Max(0, chapter.GetRemainingTimes())) + "/" + (chapter == null ? 0 : chapter.GetMaxTimes());
         Check(w.titleLabelText.text == expected && w.hintLabel.text == "The practice missions open to you", "the title tells the attempts left: " + w.titleLabelText.text);
         Check(w.missionList.missions.Length == reachable, "the list shows the " + reachable + " reachable missions: " + w.missionList.missions.Length);
-        // Each row, frame and entry, stands whole inside the list's clip.
+        // Each row, its entry button (the row's face, no frame behind it) and
+        // the name on it, stands whole inside the list's clip.
         UIPanel clip = w.missionList.GetComponent<UIPanel>();
         int rows = 0, whole = 0;
         foreach (object step in UntilInPlace(() => w.missionList.items != null && w.missionList.items.Count >= reachable, Patience)) yield return step;
@@ -187,7 +188,9 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
             MissionItem row = item == null ? null : item.GetComponent<MissionItem>();
             if (row == null) continue;
             rows++;
-            if (Whole(clip, row.GetComponent<UIAtlasSprite>()) && Whole(clip, row.nameLabel)) whole++;
+            bool frameless = row.GetComponent<UIAtlasSprite>() == null;
+            UIAtlasSprite face = row.entryButton == null ? null : row.entryButton.GetComponent<UIAtlasSprite>();
+            if (frameless && Whole(clip, face) && Whole(clip, row.nameLabel)) whole++;
         }
         Check(rows > 0 && whole == rows, "the list's " + rows + " rows stand whole in its clip: " + whole);
         TapPath(w, "Content/close");

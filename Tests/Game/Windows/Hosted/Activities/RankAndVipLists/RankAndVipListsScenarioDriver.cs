@@ -19,6 +19,13 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         return r;
     }
 
+    private static RankItemKind1 Row(string name, int value, int vip)
+    {
+        RankItemKind1 r = Row(name, value);
+        r.value2 = vip;
+        return r;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -41,7 +48,7 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             "opened without a tab it shows the first tab's list: " + (firstRow == null ? "no row of " + (shownList.records == null ? "no records" : shownList.records.Count + " records") + " kind " + ranking.shownKind : firstRow.cellLabels[1].text + " " + ranking.ownRankLabel.text));
 
         // A ranking of five, the player fourth.
-        ranking.ShowRankPage(1, new List<RankItemKind1> { Row("Alda", 900), Row("Brin", 800), Row("Cato", 700), Row("tester", 600), Row("Dove", 500) }, 4);
+        ranking.ShowRankPage(1, new List<RankItemKind1> { Row("Alda", 900), Row("Brin", 800, 2), Row("Cato", 700), Row("tester", 600), Row("Dove", 500) }, 4);
         RankList list = ranking.rankList;
         yield return StartCoroutine(Until(() => list.items != null && list.items.Count == 5 && list.items[4] != null, 3f));
         Check(list.items != null && list.items.Count == 5, "the ranking lists its five rows");
@@ -54,6 +61,14 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             "only the player's own row is marked");
         Check(rows[3].cellLabels[0].text == "4" && rows[3].cellLabels[1].text == "tester" && rows[3].cellLabels[2].text == "600",
             "the own row's place, name and value: " + rows[3].cellLabels[0].text + " " + rows[3].cellLabels[1].text + " " + rows[3].cellLabels[2].text);
+        // Brin's VIP level 2 is his badge after the name cell, by the
+        // atlas's own sprite; a row without a level shows none.
+        Check(rows[1].badgeRoot != null && rows[1].badgeRoot.activeSelf && rows[1].badgeSprite.spriteName == "vip_2"
+            && rows[1].badgeRoot.transform.localPosition.x > rows[1].cellLabels[1].transform.localPosition.x + rows[1].cellLabels[1].width / 2
+            && rows[1].badgeRoot.transform.localPosition.x < rows[1].cellLabels[2].transform.localPosition.x - rows[1].cellLabels[2].width / 2
+            && !rows[0].badgeRoot.activeSelf && rows[1].cellLabels[1].text == "Brin",
+            "a VIP's badge stands between his name and value: " + (rows[1].badgeSprite == null ? "(no badge)" : rows[1].badgeSprite.spriteName
+                + " at " + rows[1].badgeRoot.transform.localPosition.x + " shown " + rows[1].badgeRoot.activeSelf));
         list.GetComponent<UIChildLayout>().Reposition();
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
