@@ -4944,7 +4944,7 @@ std::vector<WindowRoadRow> WindowRoads()
                   "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "StoreWindow.settled.2",
          .shown = {Settled("EquipResolveWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipResolveWindow.open.2"),
-          Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"), "probe: shown Level \"1\" in EquipResolveWindow.open.1",
+          Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"), "probe: shown Level \"Lv.1\" in EquipResolveWindow.open.1",
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1"},
          .goldens = {"equip-detail"}, .served = {"RESOLVE 1 pieces for"}},
         // A returning member breaks a card down from the card storage by taps: the
@@ -6053,7 +6053,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // its tap opens both lay the goods on the quality's back over the icon.
         {.name = "TheRotatingShopsRowAndItsBuyWindowFrameAnExchangePropAlike",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-          TapAt("StoreWindow.settled.1", 20, 160, 324) + TapAt("ShopWindow.settled.1", 20, 255, 315) +
+          TapAt("StoreWindow.settled.1", 20, 160, 324) + TapAt("ShopWindow.settled.1", 20, 255, 236) +
           TapAt("TavrekShopWindow.settled.1", 20, 160, 210),
          .rules = "{new_role_with, #{rotating => #{0 => #{renewals => 0, turn => 2, goods => [703], bought => [], renewed_at => 4102444800}}}}.\n",
          .end = "TavrekBuyWindow.settled.1",
@@ -10663,7 +10663,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
         // The rotating shops over the shop; their goods row opens its buy
         // window, closed by its close; the shops' cross closes them.
-        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
+        {"Rotating", "Panel1", 255, 236, "TavrekShopWindow", -2, -2, true},
         {"TavrekGoods", "Panel1", 160, 210, "TavrekBuyWindow", 220, 340, true},
         {"TavrekClose", "Panel1", 285, 122, "TavrekShopWindow", -3, -3, true},
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
