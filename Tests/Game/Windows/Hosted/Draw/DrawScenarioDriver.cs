@@ -172,7 +172,7 @@ public class DrawScenarioDriver : ServedMenuDriver
         LuckyDrawShowGiftWindow gifts = null;
         foreach (object step in UntilInPlace(() => Settled(gifts = Windows.FindPopup<LuckyDrawShowGiftWindow>()), Patience)) yield return step;
         Check(gifts != null && gifts.icons.Count == 3, "the gift window shows the three money prizes");
-        if (gifts != null) Check(GiftFrameFault(gifts) == "clear", "the three prizes' row stand in their frame, off the floating line: " + GiftFrameFault(gifts));
+        if (gifts != null) Check(GiftFrameCheck.Fault(gifts) == "clear", "the three prizes' row stand in their frame, off the floating line: " + GiftFrameCheck.Fault(gifts));
         // Under the panel the ten entries drawn, one a page: the best card
         // (the quality-6 Sage of Dawn) first, in its quality's colour, and
         // how many cards the player now holds of the storage's room; only
@@ -237,19 +237,5 @@ public class DrawScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
         Finish();
-    }
-
-    // The gift window's frame holds every icon and stands off the first
-    // floating line's plate (the lines start at y -190, 44 high).
-    static string GiftFrameFault(LuckyDrawShowGiftWindow g)
-    {
-        float y = g.frame.transform.localPosition.y, half = g.frame.height / 2f, gy = g.grid.transform.localPosition.y;
-        if (y - half < -168f && y + half > -212f) return "the frame " + (y + half) + ".." + (y - half) + " stands on the line's plate";
-        foreach (GoodsIconButton i in g.icons)
-        {
-            float iy = gy + i.transform.localPosition.y;
-            if (iy + 44f > y + half - 50f || iy - 44f < y - half) return "icon " + i.name + " at " + iy + " out of its frame " + (y + half) + ".." + (y - half);
-        }
-        return "clear";
     }
 }

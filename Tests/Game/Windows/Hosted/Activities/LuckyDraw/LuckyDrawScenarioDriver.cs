@@ -94,7 +94,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(gift != null && gift.icons.Count == 10 && gift.icons.TrueForAll(i => i.prize != null && i.count > 0), "the ten coin prizes show as gifts: "
             + (gift == null ? "none" : gift.icons.Count.ToString()));
         Check(windows.FindPopup<LuckyDrawShowWindow>() == null, "the draw opens no reveal");
-        if (gift != null) Check(GiftFrameFault(gift) == "clear", "the ten prizes' two rows stand in their frame, off the floating line: " + GiftFrameFault(gift));
+        if (gift != null) Check(GiftFrameCheck.Fault(gift) == "clear", "the ten prizes' two rows stand in their frame, off the floating line: " + GiftFrameCheck.Fault(gift));
         if (gift == null) { Finish(); yield break; }
         Check(player.currency1 == 1400 && draw.options[1].GetBoughtPulls() == boughtBefore + 10, "the coins are added and the ten draws counted: "
             + player.currency1 + " " + draw.options[1].GetBoughtPulls());
@@ -212,19 +212,5 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             + (servedPanel == null || servedPanel.draw == null ? "none" : servedPanel.draw.sid + " " + servedPanel.firstCount));
         Check(servedPanel != null && servedPanel.secondCountLabel.text == "Sold out", "none left: sold out");
         Finish();
-    }
-
-    // The gift window's frame holds every icon and stands off the first
-    // floating line's plate (the lines start at y -190, 44 high).
-    static string GiftFrameFault(LuckyDrawShowGiftWindow g)
-    {
-        float y = g.frame.transform.localPosition.y, half = g.frame.height / 2f, gy = g.grid.transform.localPosition.y;
-        if (y - half < -168f && y + half > -212f) return "the frame " + (y + half) + ".." + (y - half) + " stands on the line's plate";
-        foreach (GoodsIconButton i in g.icons)
-        {
-            float iy = gy + i.transform.localPosition.y;
-            if (iy + 44f > y + half - 50f || iy - 44f < y - half) return "icon " + i.name + " at " + iy + " out of its frame " + (y + half) + ".." + (y - half);
-        }
-        return "clear";
     }
 }
