@@ -150,30 +150,48 @@ public class ReconnectionTests
     }
 
     // A server going down as it is reached: the silent reconnection meets
-    // a socket that takes the connection and never hands it a handshake,
-    // or one that no longer listens. Either is a second loss, and the
-    // retry dialog comes in place of the waiting mark staying up.
-    [TestCase(true, "no connection in 10000 ms", TestName = "AConnectionNeverAnsweredAsksThePlayerAfterTheConnectTimeout")]
-    [TestCase(false, "its connection is gone", TestName = "ARefusedReconnectionAsksThePlayerAtOnce")]
-    public void AReconnectionThatComesToNothingShowsTheRetryDialog(bool listening, string failure)
+    // a socket that takes the connection and never hands it a handshake, a
+    // server that hands the handshake and never answers the re-login, or a
+    // port that no longer listens. Each is a second loss, and the retry
+    // dialog comes in place of the waiting mark staying up.
+    [TestCase("silent", Connect.ConnectTimeoutMs, "no connection in 10000 ms", TestName = "AConnectionNeverAnsweredAsksThePlayerAfterTheConnectTimeout")]
+    [TestCase("handshake", ConnectManager.RequestTimeout, "no re-login answer in 10000 ms", TestName = "AnUnansweredReloginAsksThePlayerAfterTheRequestTimeout")]
+    [TestCase("refused", 0, "its connection is gone", TestName = "ARefusedReconnectionAsksThePlayerAtOnce")]
+    public void AReconnectionThatComesToNothingShowsTheRetryDialog(string peer, long limitMs, string failure)
     {
         GameController c = LoggedIn(true, true);
-        if (!listening) silent.Stop();
+        c.useTestServers = true;
+        if (peer == "refused") silent.Stop();
         c.HandleDisconnect(true);
         GameConnectPool pool = (GameConnectPool)ConnectManager.get_Instance().Pool;
         Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
-        if (listening)
+        Socket taken = null;
+        try
         {
-            Assert.IsTrue(Frames(c, delegate { return pool.Find(server.host, server.port).IsConnected(); }), "the socket takes the connection");
-            TestWorld.Advance(Connect.ConnectTimeoutMs - 1);
-            c.Update();
-            Assert.AreEqual(new object[] { true, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count }, "within the connect timeout");
-            TestWorld.Advance(1);
+            if (peer == "silent")
+                Assert.IsTrue(Frames(c, delegate { return pool.Find(server.host, server.port).IsConnected(); }), "the socket takes the connection");
+            if (peer == "handshake")
+            {
+                taken = silent.AcceptSocket();
+                taken.Send(new byte[] { 0, 0, 0, 0, 0x05, 0x4D, 0, 0, 0x09, 0xA4 });
+                Assert.IsTrue(Frames(c, delegate { return c.reconnectStep == GameController.ReconnectStep.LoggingIn; }), "the handshake, and the re-login sent");
+            }
+            if (limitMs > 0)
+            {
+                TestWorld.Advance(limitMs - 1);
+                c.Update();
+                Assert.AreEqual(new object[] { true, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count }, "within the time limit");
+                TestWorld.Advance(1);
+            }
+            Assert.IsTrue(Frames(c, delegate { return Dialogs().Count > 0; }), "the retry dialog");
+            Assert.AreEqual(new object[] { false, true, 1 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
+            Assert.AreEqual(1, TestWorld.sink.Count("warn:reconnection failed: " + failure), string.Join("\n", TestWorld.sink.lines.ToArray()));
+            Assert.IsNull(pool.Find(server.host, server.port), "the abandoned connection is closed");
         }
-        Assert.IsTrue(Frames(c, delegate { return Dialogs().Count > 0; }), "the retry dialog");
-        Assert.AreEqual(new object[] { false, true, 1 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
-        Assert.AreEqual(1, TestWorld.sink.Count("warn:reconnection failed: " + failure), string.Join("\n", TestWorld.sink.lines.ToArray()));
-        Assert.IsNull(pool.Find(server.host, server.port), "the abandoned connection is closed");
+        finally
+        {
+            if (taken != null) taken.Close();
+        }
     }
 
     // Frames of the game loop until the condition holds, bounded in real
