@@ -440,7 +440,79 @@ public partial class GameController : BehaviourBase
         ConnectManager connections = ConnectManager.get_Instance();
         connections.CloseAll();
         MaskWindow.ShowWaiting();
+        WatchReconnection(ReconnectStep.Connecting);
         connections.Open(server.host, server.port, OnReconnected);
+    }
+
+    // ---- the silent reconnection's time limits ----
+
+    // What the silent reconnection waits for: the new connection and its
+    // handshake, then the re-login's answer, then the player refresh.
+    public enum ReconnectStep { None, Connecting, LoggingIn, Refreshing }
+
+    public ReconnectStep reconnectStep;
+    // On the monotonic counter, as the network's other waits: a game clock
+    // that runs ahead of real time loses no reconnection.
+    private long reconnectStepSince;
+    private long reconnectHeardAt;
+
+    private void WatchReconnection(ReconnectStep step)
+    {
+        reconnectStep = step;
+        reconnectStepSince = TimeKit.MonotonicMs;
+        reconnectHeardAt = -1;
+    }
+
+    // A step's time limit: the connect timeout for the connection and its
+    // handshake, a request's time limit for each answer after it, counted
+    // from the last bytes the connection received.
+    public static long ReconnectStepLimitMs(ReconnectStep step)
+    {
+        return step == ReconnectStep.Connecting ? Connect.ConnectTimeoutMs : ConnectManager.RequestTimeout;
+    }
+
+    // Once a frame while the silent reconnection runs: a connection that is
+    // gone (refused, timed out, closed) or a step past its time limit is a
+    // second loss, so the retry dialog comes instead of the waiting mark
+    // staying up on a server that went down as it was reached.
+    public void WatchReconnectionFrame()
+    {
+        if (!reconnectTried || reconnecting || reconnectStep == ReconnectStep.None) return;
+        ConnectManager connections = ConnectManager.get_Instance();
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        if (connections.Pool == null || server == null) return;
+        Connect c = connections.Pool.Find(server.host, server.port);
+        string failure = null;
+        if (c == null) failure = "its connection is gone";
+        else
+        {
+            // Bytes received after the handshake restart the wait: a
+            // refresh of many replies is not one answer's time.
+            if (reconnectStep != ReconnectStep.Connecting && c.LastReceive != reconnectHeardAt)
+            {
+                if (reconnectHeardAt >= 0) reconnectStepSince = TimeKit.MonotonicMs;
+                reconnectHeardAt = c.LastReceive;
+            }
+            long limit = ReconnectStepLimitMs(reconnectStep);
+            if (TimeKit.MonotonicMs - reconnectStepSince >= limit) failure = "no " + ReconnectStepText(reconnectStep) + " in " + limit + " ms";
+        }
+        if (failure == null) return;
+        EngineLog.LogWarning("reconnection failed: " + failure);
+        reconnectStep = ReconnectStep.None;
+        // A late handshake or answer on the abandoned connection would log
+        // in behind the retry dialog.
+        connections.CloseAll();
+        HandleDisconnect(true);
+    }
+
+    private static string ReconnectStepText(ReconnectStep step)
+    {
+        switch (step)
+        {
+            case ReconnectStep.Connecting: return "connection";
+            case ReconnectStep.LoggingIn: return "re-login answer";
+            default: return "player refresh";
+        }
     }
 
     private void OnLossBeforeLogin(MessageHandle answer)
@@ -481,6 +553,7 @@ public partial class GameController : BehaviourBase
         bool bridge = AndroidSDKManager.Instance != null;
         if (bridge && ChannelSession.HasLogin && UsesChannelRelogin((int)Application.platform, bridge, true))
         {
+            WatchReconnection(ReconnectStep.LoggingIn);
             port.AccessChannel(ChannelSession.UserId, serverId, ChannelSession.Token, OnReloggedIn);
             return;
         }
@@ -494,6 +567,7 @@ public partial class GameController : BehaviourBase
             WindowManager.get_Instance().Defer(BackToLogin);
             return;
         }
+        WatchReconnection(ReconnectStep.LoggingIn);
         port.Relogin(servers.account ?? "", serverId, OnReloggedIn);
     }
 
@@ -508,6 +582,7 @@ public partial class GameController : BehaviourBase
     public void OnReloggedIn()
     {
         EngineLog.LogWarning("logged in again after a lost connection");
+        if (reconnectTried) WatchReconnection(ReconnectStep.Refreshing);
         WindowManager.get_Instance().DestroyWindowsExcept(WindowsKeptOnRelogin());
         PlayerManager.GetInstance().RequestPlayerRefresh();
     }
@@ -523,6 +598,7 @@ public partial class GameController : BehaviourBase
     {
         MaskWindow.UnlockEx(true);
         reconnectTried = false;
+        reconnectStep = ReconnectStep.None;
         WindowManager.get_Instance().RefreshOpenWindows();
         PlayerManager.GetInstance().GoOnAfterLostConnection();
     }
@@ -755,6 +831,7 @@ public partial class GameController : BehaviourBase
     {
         TimerManager.get_Instance().Update();
         WindowManager.get_Instance().RunDeferred();
+        WatchReconnectionFrame();
         loginStepWaiter.Update();
     }
 

@@ -197,10 +197,17 @@ handle_info(_, State) -> {ok, State}.
 
 terminate(_, _) -> ok.
 
-%% Each session is told to end between two requests; one serving a request
-%% ends once it has answered it (the word waits in its mailbox behind the
-%% frames that came before it).
+%% The listening socket is closed first: a client that comes back while
+%% the sessions finish is refused at once, not taken into a server that
+%% will never hand it a handshake. Each session is then told to end
+%% between two requests; one serving a request ends once it has answered
+%% it (the word waits in its mailbox behind the frames that came before it).
 stop_serving() ->
+    persistent_term:put(game_server_stopping, true),
+    case persistent_term:get(game_server_listen, undefined) of
+        undefined -> ok;
+        Listen -> catch gen_tcp:close(Listen)
+    end,
     Sessions = [P || P <- processes(), P =/= self(), is_session(P)],
     Watched = [{P, erlang:monitor(process, P)} || P <- Sessions],
     [P ! stop_serving || P <- Sessions],
@@ -926,6 +933,7 @@ serve(L, RunDir, ExtraFile, Develop) ->
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128},
                                       {nodelay, true}, {send_timeout, ?SEND_MS}, {send_timeout_close, true}]),
     {ok, Port} = inet:port(Listen),
+    persistent_term:put(game_server_listen, Listen),
     io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
     Cap = connection_cap(),
@@ -980,7 +988,12 @@ serve_accept(Listen, Ctx, Count) ->
                     serve_accept(Listen, Ctx, Count3#{sessions => Live#{Pid => true}})
             end;
         {error, timeout} -> serve_accept(Listen, Ctx, Count2);
-        {error, closed} -> io:format("FAIL the listening socket closed~n"), halt(1);
+        {error, closed} ->
+            case persistent_term:get(game_server_stopping, false) of
+                %% The stop closed it: the stop ends the server.
+                true -> receive after infinity -> ok end;
+                false -> io:format("FAIL the listening socket closed~n"), halt(1)
+            end;
         {error, Reason} ->
             io:format("ACCEPT error ~p, trying again~n", [Reason]),
             timer:sleep(?ACCEPT_RETRY_MS),

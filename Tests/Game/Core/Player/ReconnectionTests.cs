@@ -2,6 +2,8 @@
 // states over sequences of reports, and the silent reconnection, the retry
 // dialog and the re-login over the real socket.
 using System.Collections.Generic;
+using System.Net;
+using System.Net.Sockets;
 using NUnit.Framework;
 
 [TestFixture]
@@ -15,9 +17,13 @@ public class ReconnectionTests
         NetworkSettings.offline = false;
     }
 
+    private TcpListener silent;
+
     [TearDown]
     public void TearDown()
     {
+        if (silent != null) silent.Stop();
+        silent = null;
         SidListHelper.kinds = null;
         NetworkSettings.offline = false;
         ConfigFixture.Cleanup();
@@ -31,15 +37,18 @@ public class ReconnectionTests
         return list;
     }
 
-    // A logged-in session whose server refuses connections, so nothing but
-    // the state machine acts.
-    private static GameController LoggedIn(bool entered, bool player)
+    // A logged-in session whose server takes connections and never answers
+    // them (the listening socket is never accepted from), so while the
+    // clock stands nothing but the state machine acts.
+    private GameController LoggedIn(bool entered, bool player)
     {
         GameController c = new GameController();
         GameController.instance = c;
         ConnectManager.get_Instance().Attach(new GameConnectPool());
+        silent = new TcpListener(IPAddress.Loopback, 0);
+        silent.Start();
         ServerInfoManager servers = ServerInfoManager.GetInstance();
-        servers.currentServer = new Json_ServerInfo("1", "127.0.0.1", 1, "one");
+        servers.currentServer = new Json_ServerInfo("1", "127.0.0.1", ((IPEndPoint)silent.LocalEndpoint).Port, "one");
         if (entered) servers.MarkEntered();
         else servers.currentServer.enteredMark = false;
         PlayerManager.GetInstance().hasPlayer = player;
@@ -138,6 +147,66 @@ public class ReconnectionTests
         TestWorld.Press(Dialogs()[0], 0);
         Assert.AreEqual(1, TestWorld.Windows.Count);
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>());
+    }
+
+    // A server going down as it is reached: the silent reconnection meets
+    // a socket that takes the connection and never hands it a handshake, a
+    // server that hands the handshake and never answers the re-login, or a
+    // port that no longer listens. Each is a second loss, and the retry
+    // dialog comes in place of the waiting mark staying up.
+    [TestCase("silent", Connect.ConnectTimeoutMs, "no connection in 10000 ms", TestName = "AConnectionNeverAnsweredAsksThePlayerAfterTheConnectTimeout")]
+    [TestCase("handshake", ConnectManager.RequestTimeout, "no re-login answer in 10000 ms", TestName = "AnUnansweredReloginAsksThePlayerAfterTheRequestTimeout")]
+    [TestCase("refused", 0, "its connection is gone", TestName = "ARefusedReconnectionAsksThePlayerAtOnce")]
+    public void AReconnectionThatComesToNothingShowsTheRetryDialog(string peer, long limitMs, string failure)
+    {
+        GameController c = LoggedIn(true, true);
+        c.useTestServers = true;
+        if (peer == "refused") silent.Stop();
+        c.HandleDisconnect(true);
+        GameConnectPool pool = (GameConnectPool)ConnectManager.get_Instance().Pool;
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        Socket taken = null;
+        try
+        {
+            if (peer == "silent")
+                Assert.IsTrue(Frames(c, delegate { return pool.Find(server.host, server.port).IsConnected(); }), "the socket takes the connection");
+            if (peer == "handshake")
+            {
+                taken = silent.AcceptSocket();
+                taken.Send(new byte[] { 0, 0, 0, 0, 0x05, 0x4D, 0, 0, 0x09, 0xA4 });
+                Assert.IsTrue(Frames(c, delegate { return c.reconnectStep == GameController.ReconnectStep.LoggingIn; }), "the handshake, and the re-login sent");
+            }
+            if (limitMs > 0)
+            {
+                TestWorld.Advance(limitMs - 1);
+                c.Update();
+                Assert.AreEqual(new object[] { true, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count }, "within the time limit");
+                TestWorld.Advance(1);
+            }
+            Assert.IsTrue(Frames(c, delegate { return Dialogs().Count > 0; }), "the retry dialog");
+            Assert.AreEqual(new object[] { false, true, 1 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
+            Assert.AreEqual(1, TestWorld.sink.Count("warn:reconnection failed: " + failure), string.Join("\n", TestWorld.sink.lines.ToArray()));
+            Assert.IsNull(pool.Find(server.host, server.port), "the abandoned connection is closed");
+        }
+        finally
+        {
+            if (taken != null) taken.Close();
+        }
+    }
+
+    // Frames of the game loop until the condition holds, bounded in real
+    // time only against a hang.
+    private static bool Frames(GameController c, System.Func<bool> until)
+    {
+        System.Diagnostics.Stopwatch w = System.Diagnostics.Stopwatch.StartNew();
+        while (!until())
+        {
+            if (w.ElapsedMilliseconds > 60000) return false;
+            ConnectManager.get_Instance().Pool.Poll();
+            c.Update();
+            System.Threading.Thread.Sleep(1);
+        }
+        return true;
     }
 
     private static string ReloginSteps()
