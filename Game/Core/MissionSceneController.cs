@@ -334,7 +334,7 @@ public partial class MissionSceneController : BehaviourBase
         }
         if (mission.finished && mission.chapterKind == MissionManager.SpecialChapterKind)
         {
-            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionJoinWindow>(delegate(MissionJoinWindow w) { w.Init(mission, MissionManager.SpecialChapterKind); });
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionJoinWindow>(delegate(MissionJoinWindow w) { w.ShowMission(mission, MissionManager.SpecialChapterKind); });
         }
     }
 

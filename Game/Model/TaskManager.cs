@@ -101,7 +101,12 @@ public class TaskManager
             return IsComplete(task) ? ModelTexts.TaskDoneMark : ModelTexts.TaskOpenMark;
         // A count the server has not sent yet (-1), like the most skills of
         // an empty storage, is a task not begun: the player reads 0 of it.
-        return Math.Max(0L, CurrentValue(task, kind)) + ProgressSeparator + task.GetTarget();
+        // A complete step reads as its target reached: a count past it
+        // ("20/8") would read as a fault rather than a task done.
+        long current = Math.Max(0L, CurrentValue(task, kind));
+        int target = task.GetTarget();
+        if (current > target && IsComplete(task)) current = target;
+        return current + ProgressSeparator + target;
     }
 
     private static long CurrentValue(Task task, string kind)

@@ -39,6 +39,18 @@ public class MissionJoinWindow : WindowBase
         this.mode = mode;
     }
 
+    // The window set up with a mission and shown whole: its name, prizes,
+    // numbers and difficulty rows. Every opener goes through here, so a
+    // window opened again (as the road comes back from a fight) shows its
+    // mission rather than an empty frame.
+    public void ShowMission(Mission value, int mode)
+    {
+        Init(value, mode);
+        ShowStage(value);
+        ShowPrizes(value);
+        if (detailPanel != null && value != null) detailPanel.ShowDifficultyRows(value);
+    }
+
     // The stage view's part: the stage's name.
     public void ShowStage(Mission stage)
     {

@@ -87,8 +87,7 @@ public class MissionRowItem : ButtonBase
             FuBenManager.GetInstance().currentMissionId = entered.sid;
             WindowManager.get_Instance().OpenWindowWithCallback<MissionJoinWindow>(delegate(MissionJoinWindow w)
             {
-                w.Init(entered, JoinMode);
-                w.ShowStage(entered);
+                w.ShowMission(entered, JoinMode);
             });
             return;
         }

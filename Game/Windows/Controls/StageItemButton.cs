@@ -234,12 +234,7 @@ public class StageItemButton : ButtonBase
             Mission shown = stage;
             WindowManager.get_Instance().OpenWindowWithCallback<MissionJoinWindow>(delegate(MissionJoinWindow w)
             {
-                w.Init(shown, JoinMode);
-                w.ShowStage(shown);
-                // The window shows and starts the mission it is given: a
-                // stage set up alone would open on no mission at all.
-                w.ShowPrizes(shown);
-                if (w.detailPanel != null) w.detailPanel.ShowDifficultyRows(shown);
+                w.ShowMission(shown, JoinMode);
             });
             return;
         }

@@ -148,7 +148,8 @@ public class TaskItem : MonoBehaviour
         levelRewardMode = true;
         if (nameLabel != null) nameLabel.text = reward.texts != null && reward.texts.Length > 0 ? reward.texts[0] : "";
         if (stepTextLabel != null) stepTextLabel.text = Texts.GetTextWithOneArg(LevelRewardStepTextKey, reward.requiredLevel.ToString());
-        if (progressLabel != null) progressLabel.text = PlayerManager.GetInstance().player.level + "/" + reward.requiredLevel;
+        // A level past the one the reward needs reads as that level reached.
+        if (progressLabel != null) progressLabel.text = Math.Min(PlayerManager.GetInstance().player.level, Math.Max(0, reward.requiredLevel)) + "/" + reward.requiredLevel;
         PrizeSample award = reward.prizes != null && reward.prizes.Count > 0 ? reward.prizes[0] : null;
         awardCount = award == null ? 0 : award.num;
         if (awardIcon != null && award != null)

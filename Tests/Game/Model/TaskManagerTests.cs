@@ -40,11 +40,12 @@ public class TaskManagerTests
     private static string Sids(List<Task> list) { return string.Join(",", list.ConvertAll(t => t.sid.ToString()).ToArray()); }
 
     // sid, server step, server progress (-1: none sent) -> stored step, complete, text.
-    [TestCase(1, 1, -1, 1, true, "7/5")]
+    // A complete step past its target reads as the target reached.
+    [TestCase(1, 1, -1, 1, true, "5/5")]
     [TestCase(1, 2, -1, 2, false, "7/10")]
     [TestCase(1, 9, -1, 2, false, "7/10")]
     [TestCase(2, 1, 99, 1, false, "99/100")]
-    [TestCase(2, 1, 5000000000L, 1, true, "5000000000/100")]
+    [TestCase(2, 1, 5000000000L, 1, true, "100/100")]
     // A count never sent is a task not begun: 0 of its target, never -1.
     [TestCase(7, 1, -1, 1, false, "0/0")]
     [TestCase(8, 0, 900, 0, false, "900/0")]

@@ -47,7 +47,7 @@ public class TaskItemTests
         TaskItem done = Item(1), none = Item(2), go = Item(3);
         Assert.AreEqual("T1", done.nameLabel.text);
         Assert.AreEqual("first", done.stepTextLabel.text, "step 1 shows the first step text");
-        Assert.AreEqual("6/5", done.progressLabel.text);
+        Assert.AreEqual("5/5", done.progressLabel.text, "a complete step past its target reads as the target reached");
         Assert.AreEqual(500, done.awardCount, "the first step's award");
         Assert.IsTrue(done.buttonShown && done.claimStyle, "a complete step shows its button in the claim style");
         Assert.IsFalse(none.buttonShown, "no feature and not complete: no button");

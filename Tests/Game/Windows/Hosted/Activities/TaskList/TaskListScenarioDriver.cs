@@ -73,7 +73,7 @@ public class TaskListScenarioDriver : ServedMenuDriver
             + ", rows " + (window.kindOneList.items == null ? "none" : window.kindOneList.items.Count.ToString()));
         if (level == null || friend == null) { Finish(); yield break; }
         Check(level.buttonShown && level.claimStyle && Label(level) == texts.GetText(TaskItem.ClaimTextKey) && level.nameLabel.text == "Grow Stronger"
-            && level.stepTextLabel.text == "Reach level 5" && level.progressLabel.text == "6/5" && level.awardCount == LevelTaskFirstCoins,
+            && level.stepTextLabel.text == "Reach level 5" && level.progressLabel.text == "5/5" && level.awardCount == LevelTaskFirstCoins,
             "the level task's met step shows its claim and its 500 coins: " + Label(level) + " " + level.progressLabel.text + " " + level.awardCount);
         Check(friend.buttonShown && !friend.claimStyle && Label(friend) == texts.GetText(TaskItem.GoTextKey) && friend.progressLabel.text == "0/1",
             "the friend task's open step shows its go button: " + Label(friend) + " " + friend.progressLabel.text);
