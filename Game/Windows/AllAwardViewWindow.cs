@@ -126,18 +126,50 @@ public class AllAwardViewWindow : WindowBase
         }
         shownIcons = count;
         int extra = ExtraHeight(count);
-        if (extra == 0) return;
-        foreach (UIWidget w in new[] { frameTop, frameMiddle, frameBottom })
-            if (w != null) w.height = w.height + extra;
-        // The frame grows both ways: the tip keeps above the rows and the
-        // close below them.
-        MoveBy(tipLabel == null ? null : tipLabel.transform, extra / 2);
-        MoveBy(transform.Find("Content/" + CloseName), -extra / 2);
+        if (extra != 0)
+        {
+            foreach (UIWidget w in new[] { frameTop, frameMiddle, frameBottom })
+                if (w != null) w.height = w.height + extra;
+            // The frame grows both ways: the tip keeps above the rows and the
+            // close below them.
+            MoveBy(tipLabel == null ? null : tipLabel.transform, extra / 2);
+            MoveBy(transform.Find("Content/" + CloseName), -extra / 2);
+        }
         if (clipPanel == null) return;
+        if (extra != 0)
+        {
+            Vector4 region = clipPanel.clipRegion;
+            clipPanel.clipRegion = new Vector4(region.x, region.y, region.z, region.w + extra);
+            Vector2 offset = clipPanel.clipOffset;
+            clipPanel.clipOffset = new Vector2(offset.x, offset.y - extra / 2);
+            // The offset takes the window's top down with its bottom; the
+            // panel rises by as much, so the window grows both ways with the
+            // frame and stays between the tip and the close.
+            MoveBy(clipPanel.transform, extra / 2);
+        }
+        PlaceGrid(count);
+    }
+
+    // The icons' own height with the glow of their frames, and the room a
+    // row takes in the grid.
+    public const int IconRoom = 120;
+
+    // The rows stand in the middle of the clip's window when they all fit,
+    // or from its top when the list is longer and scrolls.
+    private void PlaceGrid(int count)
+    {
+        if (awardGrid == null || count <= 0) return;
+        int rows = (count + PerRow - 1) / PerRow;
+        float rowStep = awardGrid.cellHeight;
         Vector4 region = clipPanel.clipRegion;
-        clipPanel.clipRegion = new Vector4(region.x, region.y, region.z, region.w + extra);
-        Vector2 offset = clipPanel.clipOffset;
-        clipPanel.clipOffset = new Vector2(offset.x, offset.y - extra / 2);
+        float centre = region.y + clipPanel.clipOffset.y;
+        float block = (rows - 1) * rowStep + IconRoom;
+        float firstRow = block <= region.w
+            ? centre + (rows - 1) * rowStep / 2f
+            : centre + region.w / 2f - IconRoom / 2f;
+        Transform grid = awardGrid.transform;
+        Vector3 p = grid.localPosition;
+        grid.localPosition = new Vector3(p.x, firstRow, p.z);
     }
 
     private static void MoveBy(Transform t, int dy)

@@ -97,7 +97,6 @@ public partial class RoadProbe : MonoBehaviour
     private const int PicturePageFrames = 19;
     private const int ServerEntryFrames = 25;
     // Frames the loading window's picture has had to show.
-    private const int LoadingPictureFrames = 3;
     private const int TaskAwardsFrames = 10;
     private const int EquipDetailFrames = 10;
     private const int CupBracketFrames = 10;
@@ -434,6 +433,23 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadGoldens();
         KeepThoseAtRest();
         WatchTutorialGoldens();
+        // The loading window's frame is kept as soon as its picture is in,
+        // in the frame that marked it: the main menu may close the window
+        // on the next, and game time does not hold that close.
+        if (heldLoading != null && loadingPictureFrame > 0 && !heldLoading.isDestroyed)
+        {
+            heldLoading.holdProgress = true;
+            heldLoading.targetProgress = HeldProgress;
+            heldLoading.shownProgress = HeldProgress;
+            heldLoading.Step(0f);
+            Keep("loading");
+            if (kept.Contains("loading"))
+            {
+                heldLoading.holdProgress = false;
+                heldLoading = null;
+                Time.timeScale = keptTimeScale;
+            }
+        }
         // A loading window the game closes before its picture came lets
         // game time go on at once: held, its close would stand still.
         if (heldLoading != null && (heldLoading.isDestroyed || heldLoading.closeRequested))
@@ -449,13 +465,6 @@ public partial class RoadProbe : MonoBehaviour
             heldLoading.targetProgress = HeldProgress;
             heldLoading.shownProgress = HeldProgress;
             heldLoading.Step(0f);
-            if (loadingPictureFrame > 0 && frame - loadingPictureFrame == LoadingPictureFrames)
-            {
-                Keep("loading");
-                heldLoading.holdProgress = false;
-                heldLoading = null;
-                Time.timeScale = keptTimeScale;
-            }
         }
     }
 

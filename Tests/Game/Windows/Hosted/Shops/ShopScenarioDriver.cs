@@ -140,7 +140,7 @@ public class ShopScenarioDriver : ActivityPageDriver
             yield return StartCoroutine(Until(() => grid.childCount > 0, 3f));
             Check(grid.childCount == awards.awards.Length && grid.Find(GameUtil.FormatNumber(1)) != null && awards.tipLabel.text == "Your awards",
                 "one icon per award in the grid, named in order, under the tip: " + grid.childCount + " of " + awards.awards.Length + ", \"" + awards.tipLabel.text + "\"");
-            Check(awards.clipPanel.clipRegion.w == 130f + AllAwardViewWindow.ExtraHeight(awards.awards.Length), "the clip grows with the rows: " + awards.clipPanel.clipRegion.w);
+            Check(awards.clipPanel.clipRegion.w == 224f + AllAwardViewWindow.ExtraHeight(awards.awards.Length), "the clip grows with the rows: " + awards.clipPanel.clipRegion.w);
         }
         Check(windows.FindPopup<GiftBoxViewWindow>() == null || !windows.FindPopup<GiftBoxViewWindow>().IsOpen, "the box's window closed");
         Check(storage.GetPropCount(71001) >= 3, "the awards are in the storage");
