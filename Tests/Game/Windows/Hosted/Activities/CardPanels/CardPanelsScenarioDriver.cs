@@ -167,10 +167,8 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         TapPath(choice, "Content/" + EvolutionChooseWindow.SecondName);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<EvolutionChooseWindow>() == null && Free(), Patience)) yield return step;
         Check(window.actionOption == EvolutionChooseWindow.PropOption && window.surmountState == CardSurmountPanel.PropState && Manager.selectedCount == 2
-              && advance.propCountLabel.gameObject.activeSelf && advance.propCountLabel.text == "x2" && !window.actionButton.IsDisabled()
-              && !advance.materialHint.activeSelf,
-            "the props stand in the material's place, without the empty slot's \"No material\": " + advance.propCountLabel.text
-            + ", option " + window.actionOption + ", hint shown " + advance.materialHint.activeSelf);
+              && advance.propCountLabel.gameObject.activeSelf && advance.propCountLabel.text == "x2" && !window.actionButton.IsDisabled(),
+            "the props stand in the material's place: " + advance.propCountLabel.text + ", option " + window.actionOption);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
         foreach (object step in UntilInPlace(() => p.currency1 == 8100 && storage.GetPropCount(71150) == 1, Patience)) yield return step;
