@@ -54,6 +54,9 @@ public class CardSurmountPanel : BehaviourBase
 
     private void ShowPropAmount(Card card, int amount)
     {
+        // The prop is the material: the empty slot's hint goes, as it does
+        // for a spare card.
+        if (materialHint != null) materialHint.SetActive(false);
         if (materialSlot == null) return;
         Prop prop = PropManager.GetInstance().CreatePropBySid(CardRuleTable.get_Instance().GetSurmountPropSid(card));
         // A prop keeps the slot's labels as they were: a card shown before

@@ -7255,7 +7255,8 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Merge skills\" in strengthen.kind.2").size(), 2u) << lines;
          }},
         // Without a spare of the card the second use has nothing to merge: its
-        // action says what it needs, and nothing is sent.
+        // action says what it needs, and nothing is sent. The rule's stone
+        // stands in the material's slot, so the empty slot's hint is gone.
         {.name = "TheAdvancesSecondUseWithoutASpareSaysWhatItNeeds",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
              TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
@@ -7267,7 +7268,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " props => [#{sid => 71150, count => 1}]}}.\n",
          .end = "MessageLineWindow.settled.1",
          .shown = {"probe: quit at end " + std::string("MessageLineWindow.settled.1"), "probe: shown Text \"Merging skills needs a spare of this card.\" in MessageLineWindow.open.1"},
-         .notShown = {"probe: mark SkillChooseWindow.open"},
+         .notShown = {"probe: mark SkillChooseWindow.open", "probe: shown MaterialHint \"No material\" in strengthen.kind.2"},
          .commands = {{"card_skill_choose", 0}}},
         // A role of level 15 finds the hallows open on the menu's fourth group:
         // the server counts them among the functions the role's level has opened,
