@@ -113,6 +113,17 @@ public class GoodsIconButton : ButtonBase
         return CountPrefix + value.ToString(CultureInfo.InvariantCulture);
     }
 
+    // Where a cell stands too small for its count in the corner (a card's
+    // name plate runs along its foot), the count is written under the cell,
+    // centred, `CountGapUnder` below the cell's edge.
+    public const float CountGapUnder = 18f;
+    public static void PlaceLabelOff(UITextLabel label, float y)
+    {
+        if (label == null) return;
+        label.pivot = UIWidget.Pivot.Center;
+        label.transform.localPosition = new Vector3(0f, y, label.transform.localPosition.z);
+    }
+
     public static Content FirstContent(bool hasEquip, bool hasStarSoul, bool hasProp, bool hasPrize, bool hasIconPath, bool hasCard, bool hasCardSample)
     {
         if (hasEquip) return Content.Equip;

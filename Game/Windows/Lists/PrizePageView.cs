@@ -64,13 +64,10 @@ public class PrizePageView : PagedItemView
     // The cells stand small here: a count in the cell's corner would sit on
     // a card's name plate and against the frame's edge. It is written under
     // the cell instead, centred, one line for every kind of prize.
-    public const float CountGap = 18f;
     private static void PlaceCountUnder(ListItemButton button)
     {
-        UITextLabel label = button.countLabel;
-        float below = Math.Max(button.cardFrameSize.y, button.frameSize.y) / 2f + CountGap;
-        label.pivot = UIWidget.Pivot.Center;
-        label.transform.localPosition = new Vector3(0f, -below, label.transform.localPosition.z);
+        float half = Math.Max(button.cardFrameSize.y, button.frameSize.y) / 2f;
+        GoodsIconButton.PlaceLabelOff(button.countLabel, -(half + GoodsIconButton.CountGapUnder));
     }
 
     public override void OnPageShown(GameObject page, int pageNumber)

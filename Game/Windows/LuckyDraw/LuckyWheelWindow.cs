@@ -203,25 +203,14 @@ public class LuckyWheelWindow : WindowBase
     // its count's plate: on the wheel the count is written under the cell
     // instead, centred, for every kind of prize, and a ring slot's count of
     // wins over the cell, clear of the stars' row.
-    public const float CountGap = 18f;
     public const float CounterGap = 14f;
     public const float CellSize = 104f;
     public static void PlaceCounts(PrizeItem slot)
     {
         if (slot == null) return;
         float half = (slot.frameSprite != null ? slot.frameSprite.height : CellSize) / 2f;
-        UITextLabel count = slot.icon == null ? null : slot.icon.countLabel;
-        if (count != null)
-        {
-            count.pivot = UIWidget.Pivot.Center;
-            count.transform.localPosition = new Vector3(0f, -(half + CountGap), count.transform.localPosition.z);
-        }
-        UITextLabel counter = slot.counterLabel;
-        if (counter != null)
-        {
-            counter.pivot = UIWidget.Pivot.Center;
-            counter.transform.localPosition = new Vector3(0f, half + CounterGap, counter.transform.localPosition.z);
-        }
+        if (slot.icon != null) GoodsIconButton.PlaceLabelOff(slot.icon.countLabel, -(half + GoodsIconButton.CountGapUnder));
+        GoodsIconButton.PlaceLabelOff(slot.counterLabel, half + CounterGap);
     }
 
     private static void ClearResultSlot(PrizeItem slot)
