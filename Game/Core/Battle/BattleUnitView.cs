@@ -293,9 +293,13 @@ public class BattleUnitView : BehaviourBase, IAfterimageSource
         IBattleActor a = target == null ? null : target.actor as IBattleActor;
         if (a == null) return Actor.ActionTargetPoint;
         // The target stands under the other side's anchor: its place is
-        // read on the board and brought into this card's frame.
-        Component body = a.Body as Component;
-        return body == null ? a.Position : LocalOfBoard(body.transform.position);
+        // read on the board and brought into this card's frame. A fallen
+        // card's figure leaves the board a second after its fall; a move at
+        // it then goes to the step's own stand point.
+        object figure = a.Body;
+        Component body = figure as Component;
+        if (body != null) return LocalOfBoard(body.transform.position);
+        return figure is Component ? Actor.ActionTargetPoint : a.Position;
     }
 
     // Guarded.

@@ -436,6 +436,20 @@ public class BattleScenarioDriver : ActivityPageDriver
             }
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
+        // A dash at a fallen card whose figure has already left the board
+        // goes to the step's stand point (a slow machine reaches the moves
+        // after the figure's second is over; here it is taken off at once).
+        BattleCardActor moverActor = BattleCardActor.Of(mover);
+        BattleUnit firstTarget = moverActor == null ? null : moverActor.ActionFirstTarget;
+        BattleCardActor targetActor = BattleCardActor.Of(firstTarget);
+        string gone = firstTarget == null ? "no target" : !firstTarget.dead ? "target standing" : "";
+        if (gone == "" && targetActor != null) DestroyImmediate(targetActor.gameObject);
+        if (gone == "")
+        {
+            try { mover.view.DashToTarget(); }
+            catch (Exception e) { gone = e.GetType().Name; Debug.Log("battle scenario: a dash at a gone figure threw: " + e.ToString().Replace("\n", " | ")); }
+        }
+        Check(gone == "", "a dash at a fallen card whose figure has left the board runs without throwing (" + (gone == "" ? "ran" : gone) + ")");
         Time.timeScale = timeScale;
         yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
         bool cupWon = BattleSceneController.report != null && BattleSceneController.report.battleKind == 1;
