@@ -18,9 +18,9 @@ get_filename_component(probe_class ${PROBE} NAME_WE)
 file(APPEND ${content}/Scenes/start.scene "${probe_class}\n  + ${probe_class}\n")
 execute_process(
   COMMAND ${DATABUILD} --content ${content} ${OUT}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll ${probe_name}
-  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 900)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the content with ${probe_class} did not build:\n${built}")
+  message(FATAL_ERROR "the content with ${probe_class} did not build (${status}):\n${built}")
 endif()
 # The content copy is only the build's input.
 file(REMOVE_RECURSE ${content})

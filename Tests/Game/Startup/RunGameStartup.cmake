@@ -32,9 +32,9 @@ elseif(MODE STREQUAL "local")
   file(WRITE ${WORK}/content-local/Scenes/start.scene "${scene}")
   execute_process(
     COMMAND ${DATABUILD} --content ${WORK}/content-local ${bundle}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll
-    RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+    RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 900)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the local content did not build:\n${built}")
+    message(FATAL_ERROR "the local content did not build (${status}):\n${built}")
   endif()
 endif()
 

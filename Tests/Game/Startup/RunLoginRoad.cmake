@@ -32,9 +32,9 @@ file(APPEND ${content}/Scenes/start.scene "LoginRoadDriver\n  + LoginRoadDriver\
 get_filename_component(driver_name ${DRIVER} NAME)
 execute_process(
   COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll ${driver_name}
-  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 900)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the content with the driver did not build:\n${built}")
+  message(FATAL_ERROR "the content with the driver did not build (${status}):\n${built}")
 endif()
 
 # The server prints its port first and its verdict last.

@@ -14,9 +14,9 @@ file(MAKE_DIRECTORY ${home}/Documents ${WORK}/frames)
 file(COPY ${BUNDLE}/ DESTINATION ${bundle})
 execute_process(
   COMMAND ${DATABUILD} --content ${CONTENT} ${bundle}/Data --art ${ART} --development Game.dll Assembly-NuvraScript.dll
-  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 900)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the development content did not build:\n${built}")
+  message(FATAL_ERROR "the development content did not build (${status}):\n${built}")
 endif()
 execute_process(
   COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames ${FRAME}

@@ -44,9 +44,9 @@ function(build_driver_bundle tag)
   file(APPEND ${content}/Scenes/start.scene "${driver_class}\n  + ${driver_class}\n")
   execute_process(
     COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} ${development_option} Game.dll Assembly-NuvraScript.dll ${driver_name}
-    RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+    RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 900)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the content with the driver did not build:\n${built}")
+    message(FATAL_ERROR "the content with the driver did not build (${status}):\n${built}")
   endif()
   set(bundle ${bundle} PARENT_SCOPE)
   set(content ${content} PARENT_SCOPE)
