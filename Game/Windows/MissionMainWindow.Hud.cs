@@ -199,7 +199,7 @@ public partial class MissionMainWindow
         RefreshCounterBadge(me.countBase);
         RefreshActivityCountdown();
         if (currencyLabel != null) currencyLabel.text = me.currency1.ToString();
-        if (counterLabel != null) counterLabel.text = WindowManager.Text(CounterPrefixKey) + me.countBase;
+        if (counterLabel != null) counterLabel.text = WindowManager.Text(CounterPrefixKey) + " " + me.countBase;
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission != null)
         {

@@ -11,7 +11,7 @@ public class HolidayWindow : TitledWindow
     public override string TitleTextKey { get { return TitleKey; } }
 
     public const string TopPicture = "picture/notice_countdown";
-    public const string BottomPicture = "background/bg_common";
+    public const string BottomPicture = "picture/holiday_strip";
 
     public HolidayActivityView contentView;
     public UITextureImage topPicture;

@@ -175,6 +175,28 @@ public class DataLintTests
         Assert.IsEmpty(wrong, "listed draws whose banner names another draw");
     }
 
+    // The holiday window's pictures over and under its activities show the
+    // holiday's land: each bundle it loads is a scene, never a bare gradient
+    // such as the shared background.
+    [Test]
+    public void TheHolidayWindowsPicturesAreScenes()
+    {
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
+        Dictionary<string, string> recipes = new Dictionary<string, string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length >= 3 && !f[0].StartsWith("#")) recipes[f[0]] = f[2];
+        }
+        foreach (string bundle in new[] { HolidayWindow.TopPicture, HolidayWindow.BottomPicture })
+        {
+            string picture, recipe = "no picture";
+            if (pictures.TryGetValue(bundle, out picture)) recipes.TryGetValue(picture, out recipe);
+            Assert.AreEqual("scene", recipe, bundle + " (" + (picture ?? "no bundle") + ")");
+        }
+    }
+
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
     // bundle the game lacks. And the row shows what it gives: its picture is

@@ -60,6 +60,12 @@ public class HolidayScenarioDriver : ServedMenuDriver
             "the rewards of 1 and 3 days can be claimed, the one of 5 cannot yet");
         Check(first.claimButton.name == TimeActivityItem.ClaimButtonPrefix + FirstReward && first.modeBObject.activeSelf && !first.modeAObject.activeSelf,
             "the claim button carries its reward's id and the row the holiday's mark: " + first.claimButton.name);
+        // The number a reward asks for reads after its caption, on the
+        // caption's line ("Holiday days: 5"), not on a line of its own.
+        Vector3 number = third.valueLabel.transform.parent.localPosition + third.valueLabel.transform.localPosition;
+        Check(third.valueLabel.text == "5" && Math.Abs(number.y) < 1 && number.x >= third.titleLabel.printedSize.x
+            && number.x <= third.titleLabel.printedSize.x + 20,
+            "the third reward's 5 follows its caption on its line: " + number + " after " + third.titleLabel.printedSize);
 
         // The first reward's money and gems: the currencies' fixed frame and
         // the item's size, under the picture.
