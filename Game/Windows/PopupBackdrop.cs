@@ -11,21 +11,21 @@ public static class PopupBackdrop
 {
     public const string Prefab = "ui/popupBackdrop";
     public const string Name = "Backdrop";
-    // Pixels the plate reaches past each edge of the screen, so that no
-    // rounding of its corners lets a line of the window behind show.
-    public const int Margin = 4;
+    // The plate spans the screen this many times over each way, centred on
+    // it: a popup that moves its root once it is open (a tip placed by what
+    // was tapped) still has the whole screen under its plate.
+    public const int Span = 3;
 
     private static GameObject loaded;
     private static bool missingTold;
 
-    // Whether a popup dims what is behind it: one opened to stand over the
-    // screen, with a box of its own. A popup opened beside what it tells of
-    // (a tip by the thing tapped, the fight's bar over the board) keeps the
-    // windows under it as they stand; one with no box (the floating message
-    // lines) dims nothing.
-    public static bool Dims(WindowBase popup, bool hidePrevious)
+    // Whether a popup dims what is behind it: one with a box of its own.
+    // The fight's bar is no box over windows but the controls of the board
+    // it lies on, and a popup with no box (the floating message lines)
+    // dims nothing.
+    public static bool Dims(WindowBase popup)
     {
-        return hidePrevious && popup != null && popup.HasObject && popup.contentObject != null;
+        return popup != null && popup.HasObject && popup.contentObject != null && !(popup is BattleHudWindow);
     }
 
     // Lays the plate under the popup's root, below every widget of the
@@ -75,7 +75,7 @@ public static class PopupBackdrop
         plate.pivot = UIWidget.Pivot.Center;
         Vector3 at = plate.transform.localPosition;
         plate.transform.localPosition = new Vector3((x0 + x1) / 2f, (y0 + y1) / 2f, at.z);
-        plate.width = Mathf.CeilToInt(x1 - x0) + 2 * Margin;
-        plate.height = Mathf.CeilToInt(y1 - y0) + 2 * Margin;
+        plate.width = Mathf.CeilToInt(Span * (x1 - x0));
+        plate.height = Mathf.CeilToInt(Span * (y1 - y0));
     }
 }

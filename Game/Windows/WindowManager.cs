@@ -399,7 +399,7 @@ public class WindowManager
             popupWindows.Add(window);
             // Popups never hide the window below: what it shows is dimmed
             // under the popup's box instead, read as behind it.
-            if (PopupBackdrop.Dims(window, request.hidePrevious)) PopupBackdrop.LayUnder(window, uiCamera);
+            if (PopupBackdrop.Dims(window)) PopupBackdrop.LayUnder(window, uiCamera);
         }
         else if (!((BackGroundWindow)window).IsSecond(backgroundWindow)) backgroundWindow = (BackGroundWindow)window;
         try
