@@ -397,6 +397,9 @@ public class WindowManager
             UIPanel root = window.HasObject ? window.GetComponent<UIPanel>() : null;
             if (root != null && root.depth == 0) StandInFrontOfTheShown(window, request, popupWindows);
             popupWindows.Add(window);
+            // Popups never hide the window below: what it shows is dimmed
+            // under the popup's box instead, read as behind it.
+            if (PopupBackdrop.Dims(window)) PopupBackdrop.LayUnder(window, uiCamera);
         }
         else if (!((BackGroundWindow)window).IsSecond(backgroundWindow)) backgroundWindow = (BackGroundWindow)window;
         try

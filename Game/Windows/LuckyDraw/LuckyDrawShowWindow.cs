@@ -94,6 +94,12 @@ public class LuckyDrawShowWindow : WindowBase
 
     public bool IsShowDone() { return currentStep != 0 && currentStep == targetStep; }
 
+    // Still revealing until its last stage has run: the cards scale in and
+    // turn over, the bar fills, the gifts' window and the close come last
+    // (between two stages the steps stand caught up, so IsShowDone alone
+    // does not say the reveal is over).
+    public override bool Settling { get { return HasObject && currentStep < LastStep; } }
+
     public override void OnBegin()
     {
         if (HasObject) StartCoroutine(RevealRoutine());

@@ -8,6 +8,7 @@
 // one line per check and a summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class MaskScenarioDriver : ActivityPageDriver
@@ -38,11 +39,15 @@ public class MaskScenarioDriver : ActivityPageDriver
         // a two-line text over the menu, then a card portrait with its
         // marks and stars.
         string answered = null;
+        yield return new WaitForEndOfFrame();
+        Color32[] bare = ScreenPixels();
         MessageWindow.ShowConfirm("A box of two lines:\nthe second one here.", delegate(MessageHandle h) { answered = "answer " + h.resultCode; });
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f));
         yield return StartCoroutine(Hold(0.5f));
         MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
         Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
+        yield return new WaitForEndOfFrame();
+        if (confirmBox != null) CheckBehindDimmed(menu, confirmBox, bare, ScreenPixels());
         KeptFrames.Capture("mask-two-button-box.png");
         yield return null;
         yield return null;
@@ -121,5 +126,63 @@ public class MaskScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Hold(0.5f));
         Check(!Mask.lockMask.activeSelf && !Mask.waitMask.activeSelf && !Mask.waitIcon.activeSelf, "nothing of the mask shows and the lock is free");
         Finish();
+    }
+
+    // The menu's words read as behind the box over it: outside the box's
+    // frame, those cut by its edge as much as the others, the brightest of
+    // their pixels is at most half as bright as before the box came, while
+    // the box's own words stand as bright as the menu's were.
+    private void CheckBehindDimmed(MainMenuWindow menu, MessageWindow box, Color32[] bare, Color32[] boxed)
+    {
+        Camera camera = Windows.uiCamera;
+        Rect frame = ChannelButtonClearance.BoxOnScreen(camera, box.frame.worldCorners);
+        int read = 0, cut = 0;
+        float brightest = 0f;
+        List<string> lit = new List<string>();
+        foreach (UITextLabel label in menu.GetComponentsInChildren<UITextLabel>(false))
+        {
+            if (string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0 || !label.isVisible) continue;
+            Rect words = ChannelButtonClearance.WordsOnScreen(camera, label);
+            float before = Brightest(bare, words, frame), after = Brightest(boxed, words, frame);
+            // Words too faint to tell from their ground, or all under the box.
+            if (before < 96f) continue;
+            read++;
+            if (words.Overlaps(frame)) cut++;
+            brightest = Mathf.Max(brightest, before);
+            if (after > before / 2f) lit.Add(label.name + " \"" + label.text + "\" " + before + " -> " + after);
+        }
+        Check(read > 0 && lit.Count == 0, "the menu's words outside the box are dimmed under it: " + read + " read, " + cut
+            + " cut by its frame" + (lit.Count > 0 ? "; still bright: " + string.Join(", ", lit.ToArray()) : ""));
+        float own = Brightest(boxed, ChannelButtonClearance.WordsOnScreen(camera, box.messageLabel), new Rect());
+        Check(own >= brightest * 0.9f, "the box's own words are not dimmed: " + own + " against the menu's " + brightest);
+    }
+
+    // The frame drawn so far, read back whole; called at the end of a frame.
+    private static Color32[] ScreenPixels()
+    {
+        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
+        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
+        shot.Apply();
+        Color32[] pixels = shot.GetPixels32();
+        Destroy(shot);
+        return pixels;
+    }
+
+    // The brightest channel of the pixels of a screen rectangle, leaving out
+    // those inside another.
+    private static float Brightest(Color32[] pixels, Rect r, Rect outside)
+    {
+        int w = Screen.width, h = Screen.height;
+        int x0 = Mathf.Max(0, Mathf.CeilToInt(r.xMin)), x1 = Mathf.Min(w, Mathf.FloorToInt(r.xMax));
+        int y0 = Mathf.Max(0, Mathf.CeilToInt(r.yMin)), y1 = Mathf.Min(h, Mathf.FloorToInt(r.yMax));
+        float most = 0f;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++)
+            {
+                if (outside.Contains(new Vector2(x + 0.5f, y + 0.5f))) continue;
+                Color32 c = pixels[y * w + x];
+                most = Mathf.Max(most, Mathf.Max(c.r, Mathf.Max(c.g, c.b)));
+            }
+        return most;
     }
 }
