@@ -470,16 +470,24 @@ public class SkillLevelUpWindow : TitledWindow
         if (powerLabel != null) powerLabel.text = PowerPrefix + Number(powerCurrent);
     }
 
+    // The flash marks a line's gain: a line with no bonus in either set
+    // stays empty in both phases, and a flash there would mark nothing.
     public void ShowBonusEffects()
     {
         if (isDestroyed) return;
         blinkOn = true;
-        foreach (UITextLabel l in bonusLabels)
+        for (int i = 0; i < bonusLabels.Length; i++)
         {
+            UITextLabel l = bonusLabels[i];
             if (l == null) continue;
             l.transform.localScale = Vector3.one;
-            PlaceGainEffect(l.transform);
+            if (ShowsABonus(i)) PlaceGainEffect(l.transform);
         }
+    }
+
+    private bool ShowsABonus(int i)
+    {
+        return i < Attributes && ((bonusA != null && bonusA[i] != 0) || (bonusB != null && bonusB[i] != 0));
     }
 
     // The gain's flash under a label; one that fails to load lets the
