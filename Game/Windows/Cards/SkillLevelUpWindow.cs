@@ -202,6 +202,7 @@ public class SkillLevelUpWindow : TitledWindow
         // The training's bonus and the training levels of the five rows.
         bonusA = AttrsOf(cards.GetTrainingAttr(after)) ?? new int[Attributes];
         bonusB = TrainingLevelsOf(after);
+        ShowBonusCaption();
         if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(after.GetQuality());
         if (cardTypeLabel != null) cardTypeLabel.text = cards.GetCardTypeName(after.GetCardType());
         shownLevel = cardBefore != null ? cardBefore.level : record != null ? record.oldLevel : after.level;
@@ -483,6 +484,18 @@ public class SkillLevelUpWindow : TitledWindow
             l.transform.localScale = Vector3.one;
             if (ShowsABonus(i)) PlaceGainEffect(l.transform);
         }
+    }
+
+    // The bonus column's caption stands only over a column that shows a
+    // line in one of its two sets.
+    public const string BonusCaptionPath = "Content/BonusCaption";
+
+    private void ShowBonusCaption()
+    {
+        bool any = false;
+        for (int i = 0; i < Attributes; i++) any |= ShowsABonus(i);
+        Transform caption = transform.Find(BonusCaptionPath);
+        if (caption != null) caption.gameObject.SetActive(any);
     }
 
     private bool ShowsABonus(int i)
