@@ -202,6 +202,7 @@ public class SkillLevelUpWindow : TitledWindow
         // The training's bonus and the training levels of the five rows.
         bonusA = AttrsOf(cards.GetTrainingAttr(after)) ?? new int[Attributes];
         bonusB = TrainingLevelsOf(after);
+        ShowBonusCaption();
         if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(after.GetQuality());
         if (cardTypeLabel != null) cardTypeLabel.text = cards.GetCardTypeName(after.GetCardType());
         shownLevel = cardBefore != null ? cardBefore.level : record != null ? record.oldLevel : after.level;
@@ -470,16 +471,36 @@ public class SkillLevelUpWindow : TitledWindow
         if (powerLabel != null) powerLabel.text = PowerPrefix + Number(powerCurrent);
     }
 
+    // The flash marks a line's gain: a line with no bonus in either set
+    // stays empty in both phases, and a flash there would mark nothing.
     public void ShowBonusEffects()
     {
         if (isDestroyed) return;
         blinkOn = true;
-        foreach (UITextLabel l in bonusLabels)
+        for (int i = 0; i < bonusLabels.Length; i++)
         {
+            UITextLabel l = bonusLabels[i];
             if (l == null) continue;
             l.transform.localScale = Vector3.one;
-            PlaceGainEffect(l.transform);
+            if (ShowsABonus(i)) PlaceGainEffect(l.transform);
         }
+    }
+
+    // The bonus column's caption stands only over a column that shows a
+    // line in one of its two sets.
+    public const string BonusCaptionPath = "Content/BonusCaption";
+
+    private void ShowBonusCaption()
+    {
+        bool any = false;
+        for (int i = 0; i < Attributes; i++) any |= ShowsABonus(i);
+        Transform caption = transform.Find(BonusCaptionPath);
+        if (caption != null) caption.gameObject.SetActive(any);
+    }
+
+    private bool ShowsABonus(int i)
+    {
+        return i < Attributes && ((bonusA != null && bonusA[i] != 0) || (bonusB != null && bonusB[i] != 0));
     }
 
     // The gain's flash under a label; one that fails to load lets the

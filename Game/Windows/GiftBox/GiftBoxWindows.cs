@@ -53,9 +53,12 @@ public abstract class GiftBoxWindowBase : WindowBase
     {
         this.box = box;
         shownAwards.Clear();
+        grownBacks.Clear();
+        grownGrids.Clear();
         GiftBoxSample s = box.GetSample();
         LayOut(FirstList(s), gridParent, gridWidget);
         LayOutMore(s);
+        PlaceGrownGrids();
         DateTime start = TimeKit.FromSeconds(box.openStart), end = TimeKit.FromSeconds(box.openEnd);
         if (periodLabel != null)
             periodLabel.text = Texts.GetTextWithFourArgs(PeriodTextKey, start.Month, start.Day, end.Month, end.Day);
@@ -67,7 +70,12 @@ public abstract class GiftBoxWindowBase : WindowBase
     protected void LayOut(PrizeSample[] awards, GameObject grid, UIWidget widget)
     {
         int n = awards == null ? 0 : Math.Min(awards.Length, MaxRows * IconsPerRow);
-        if (widget != null) widget.height = GridHeight(baseHeight, n);
+        if (widget != null)
+        {
+            widget.height = GridHeight(baseHeight, n);
+            grownBacks.Add(new KeyValuePair<UIWidget, int>(widget, widget.height - baseHeight));
+            grownGrids.Add(grid == null ? null : grid.transform);
+        }
         for (int i = 0; i < n; i++)
         {
             PrizeSample award = awards[i];
@@ -92,6 +100,54 @@ public abstract class GiftBoxWindowBase : WindowBase
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);
+    }
+
+    // A grid's layout keeps its rows about its middle: a grid and its
+    // backing move down by half their growth, so that the first row and the
+    // backing's top stay and the rows grow down; what stands under a backing
+    // moves down by its growth, the frame grows by all of it, and the whole
+    // stays in the middle of the screen.
+    public const string FrameName = "Frame";
+    [NonSerialized] private readonly List<KeyValuePair<UIWidget, int>> grownBacks = new List<KeyValuePair<UIWidget, int>>();
+    [NonSerialized] private readonly List<Transform> grownGrids = new List<Transform>();
+    [NonSerialized] private Dictionary<Transform, float> homes;
+    [NonSerialized] private int frameHome = -1;
+
+    private void PlaceGrownGrids()
+    {
+        if (contentObject == null) return;
+        Transform content = contentObject.transform;
+        if (homes == null)
+        {
+            homes = new Dictionary<Transform, float>();
+            for (int i = 0; i < content.childCount; i++)
+                homes[content.GetChild(i)] = content.GetChild(i).localPosition.y;
+        }
+        int total = 0;
+        foreach (KeyValuePair<UIWidget, int> g in grownBacks) total += g.Value;
+        foreach (KeyValuePair<Transform, float> home in homes)
+        {
+            Transform t = home.Key;
+            if (t == null) continue;
+            if (t.name == FrameName)
+            {
+                UIWidget frame = t.GetComponent<UIWidget>();
+                if (frame == null) continue;
+                if (frameHome < 0) frameHome = frame.height;
+                frame.height = frameHome + total;
+                continue;
+            }
+            float dy = total / 2f;
+            for (int i = 0; i < grownBacks.Count; i++)
+            {
+                KeyValuePair<UIWidget, int> g = grownBacks[i];
+                Transform back = g.Key.transform;
+                if (back == t || grownGrids[i] == t) dy -= g.Value / 2f;
+                else if (homes.ContainsKey(back) && home.Value < homes[back] - baseHeight / 2f) dy -= g.Value;
+            }
+            Vector3 p = t.localPosition;
+            t.localPosition = new Vector3(p.x, home.Value + dy, p.z);
+        }
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -126,7 +126,7 @@ public class LuckyDrawEntryPanel : BehaviourBase
         {
             case Phase.Before:
                 SetEnabled(enterButton, false);
-                ShowCountdown(startsInTemplate.Replace(Placeholder, TimeKit.FormatClock(((long)startTime - now) * 1000.0)));
+                ShowCountdown(startsInTemplate.Replace(Placeholder, TimeKit.FormatClock(((long)startTime - now) * 1000.0)), false);
                 break;
             case Phase.Ended:
                 SetEnabled(enterButton, false);
@@ -134,7 +134,7 @@ public class LuckyDrawEntryPanel : BehaviourBase
                 break;
             default:
                 SetEnabled(enterButton, true);
-                ShowCountdown(TimeKit.FormatClock(((long)endTime - now) * 1000.0));
+                ShowCountdown(TimeKit.FormatClock(((long)endTime - now) * 1000.0), true);
                 break;
         }
     }
@@ -156,11 +156,17 @@ public class LuckyDrawEntryPanel : BehaviourBase
         return second < 0 ? TextTableManager.GetInstance().GetText(UnlimitedKey) : second.ToString();
     }
 
-    private void ShowCountdown(string text)
+    // The time to the start says so in its own words; the bare clock to the
+    // end stands beside its caption, a child of the countdown.
+    public const string CountdownCaptionName = "Caption";
+
+    private void ShowCountdown(string text, bool toTheEnd)
     {
         if (countdownLabel == null) return;
         countdownLabel.gameObject.SetActive(true);
         countdownLabel.text = text;
+        Transform caption = countdownLabel.transform.Find(CountdownCaptionName);
+        if (caption != null) caption.gameObject.SetActive(toTheEnd);
     }
 
     // A first counter of 0 is sold out, whatever the second says.

@@ -101,9 +101,19 @@ public class StaminaSupplyWindow : WindowBase
         timer = null;
     }
 
+    // The countdown's caption, beside it, says what the clock counts to; with
+    // no point pending the clock is empty and its caption goes with it.
+    public const string CountdownCaptionName = "Caption";
+
     public void RefreshCountdown()
     {
-        if (countdownLabel != null) countdownLabel.text = PlayerManager.GetInstance().GetStaminaCountdownText();
+        if (countdownLabel != null)
+        {
+            string clock = PlayerManager.GetInstance().GetStaminaCountdownText();
+            countdownLabel.text = clock;
+            Transform caption = countdownLabel.transform.Find(CountdownCaptionName);
+            if (caption != null) caption.gameObject.SetActive(!string.IsNullOrEmpty(clock));
+        }
         RefreshStamina();
     }
 

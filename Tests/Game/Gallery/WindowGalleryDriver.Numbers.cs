@@ -1,8 +1,9 @@
 // The planted numbers the bare-number rule once let by: a number beside a
 // bar (a picture of an amount, not of what is counted), a number beside a
 // button whose caption names the button, and a badge's count half off its
-// button's edge with nothing under it. Each is planted as the main menu's
-// header and bar drew them.
+// button's edge with nothing under it; a count against its target under a
+// bar, with the window's title above both in its column. Each is planted
+// as the windows drew them.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -14,6 +15,7 @@ public partial class WindowGalleryDriver
         new[] { "PlantedNumberByABar", LegibilityCheck.BareNumber, "396" },
         new[] { "PlantedNumberByAButtonsCaption", LegibilityCheck.BareNumber, "396" },
         new[] { "PlantedBadgeCountOffItsButton", LegibilityCheck.BareNumber, "1" },
+        new[] { "PlantedCountUnderATitledBar", LegibilityCheck.BareNumber, "90/100" },
     };
 
     private static string[][] PlantedRows()
@@ -74,6 +76,18 @@ public partial class WindowGalleryDriver
         }
         if (row[0] == "PlantedNumberByAButtonsCaption")
             PlantedButton(window, "Mode", 90f, -3f, cover, model, "All power");
+        if (row[0] == "PlantedCountUnderATitledBar")
+        {
+            // The title four lines up, the bar between it and the count.
+            GameObject bar = PlantedSprite(window, "HonourBar", 60f, 30f, cover, 160, 14, 10);
+            bar.AddComponent<UIProgressMeter>();
+            PlantedSprite(bar, "Fill", 0f, 0f, cover, 160, 14, 11);
+            UITextLabel title = PlantedLabel(window, model, "Title", "Novice", new Vector3(0f, 90f, 0f));
+            title.pivot = UIWidget.Pivot.Left;
+            title.width = 120;
+            title.height = 24;
+            title.transform.localPosition = new Vector3(0f, 90f, 0f);
+        }
         if (row[0] == "PlantedBadgeCountOffItsButton")
         {
             // The count at the button's top edge, half of it above the plate.

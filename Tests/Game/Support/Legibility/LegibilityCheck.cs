@@ -1043,6 +1043,37 @@ public static class LegibilityCheck
         return false;
     }
 
+    // Whether words above a number in its column are its column's head. A
+    // count against its target takes a head just over it (three heights at
+    // most); by a bar it is the bar's count, and a head captions it only
+    // over the bar it is printed on: words over a bar it stands under or
+    // over (a title's lines, the level over an EXP bar) say nothing of it.
+    private static bool HeadOf(Shown number, Rect printed, Rect head, bool againstTarget, List<Shown> widgets)
+    {
+        if (WordsOnRow(number, printed, widgets)) return true;
+        if (!againstTarget) return !NumberBetween(number, printed, head, widgets);
+        float h = Mathf.Max(printed.height, 8f);
+        Rect bar;
+        if (!BarBy(printed, h, widgets, out bar)) return head.yMin - printed.yMax < h * 3f && !NumberBetween(number, printed, head, widgets);
+        return bar.Contains(printed.center) && head.yMin >= bar.yMax - h * 0.25f && head.yMin - bar.yMax < h * 3f;
+    }
+
+    // The bar a count stands by: one in its column that it is printed on,
+    // or that stands within two heights over or under it.
+    private static bool BarBy(Rect printed, float h, List<Shown> widgets, out Rect bar)
+    {
+        foreach (Shown o in widgets)
+        {
+            bar = o.rect;
+            if (o.widget is UITextLabel || o.widget.GetComponent(typeof(UIProgressMeter)) == null) continue;
+            if (bar.xMax <= printed.xMin || bar.xMin >= printed.xMax) continue;
+            if (bar.Contains(printed.center)) return true;
+            if (Mathf.Max(bar.yMin - printed.yMax, printed.yMin - bar.yMax) < h * 2f) return true;
+        }
+        bar = new Rect();
+        return false;
+    }
+
     private static bool WordsOnRow(Shown number, Rect printed, List<Shown> widgets)
     {
         float h = Mathf.Max(printed.height, 8f);
@@ -1065,11 +1096,14 @@ public static class LegibilityCheck
     // which says nothing of what the number counts; a button's caption
     // names its button, not the numbers around it; a count stands on a
     // picture only where the picture holds it whole (a badge's number
-    // half off its button's edge stands on nothing).
+    // half off its button's edge stands on nothing). A count against its
+    // target ("90/100") takes a column's head only from nearer (HeadOf).
     private static bool Captioned(Shown number, Rect printed, List<Shown> widgets)
     {
         float h = Mathf.Max(printed.height, 8f);
         if (!Backed(number, printed, widgets)) return false;
+        UITextLabel numberLabel = number.widget as UITextLabel;
+        bool againstTarget = numberLabel != null && numberLabel.text != null && numberLabel.text.IndexOf('/') >= 0;
         foreach (Shown o in widgets)
         {
             if (o.widget == number.widget) continue;
@@ -1086,8 +1120,7 @@ public static class LegibilityCheck
             float gap = Mathf.Max(r.xMin - printed.xMax, printed.xMin - r.xMax);
             if (sameRow && gap < (l != null ? Screen.width * 0.4f : h * 4f)) return true;
             bool column = r.xMax > printed.xMin - h && r.xMin < printed.xMax + h;
-            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f
-                && (!NumberBetween(number, printed, r, widgets) || WordsOnRow(number, printed, widgets))) return true;
+            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f && HeadOf(number, printed, r, againstTarget, widgets)) return true;
             // A count on a picture (an icon's number, a price on its coin),
             // or just under it.
             if (l == null && r.Contains(printed.center)) return true;
