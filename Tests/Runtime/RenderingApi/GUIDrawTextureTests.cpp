@@ -62,6 +62,8 @@ namespace GUIDrawTextureTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGUIServices()->DestroyGUIManager();
             SetGUIServices(m_Previous);
             ScriptApiTest::TearDown();

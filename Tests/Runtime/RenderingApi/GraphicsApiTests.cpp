@@ -221,6 +221,8 @@ Fallback Off
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             RenderTexture::SetActive(nullptr);
             GetScene().ClearIntermediateRenderers();
             ScriptApiTest::TearDown();

@@ -94,6 +94,8 @@ namespace RenderingApiTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             RenderTexture::SetActive(nullptr);
             ScriptApiTest::TearDown();
             GetTemporaryRenderTexturePool()->DestroyAll();

@@ -39,6 +39,8 @@ namespace AdTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             if (m_OwnScreen)
                 CleanupScreenManager();
             BindingTest::TearDown();

@@ -85,6 +85,8 @@ namespace AudioApiTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             ScriptApiTest::TearDown();
             std::remove(m_Mix.c_str());
         }

@@ -37,6 +37,8 @@ namespace CrashReportCursorTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call("CrashReportCalls", "Forget");
             UnregisterScriptPlatformServicesIOS();
             Cursor::Cleanup();

@@ -52,6 +52,8 @@ namespace DisplayTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptDisplayServices(nullptr);
             BindingTest::TearDown();
         }

@@ -98,6 +98,8 @@ namespace FontBindingTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             FlushTextMeshGenerators();
             if (m_Font != nullptr)
                 DestroyObjectNow(m_Font);

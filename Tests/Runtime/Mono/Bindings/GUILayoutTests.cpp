@@ -41,6 +41,8 @@ namespace GUILayoutTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call(kCalls, "ReleaseClock");
             GetGUIServices()->DestroyGUIManager();
             SetGUIServices(m_Previous);

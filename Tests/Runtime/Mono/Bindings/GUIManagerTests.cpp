@@ -27,6 +27,8 @@ namespace GUIManagerTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGUIServices()->DestroyGUIManager();
             SetGUIServices(m_Previous);
             ScriptApiTest::TearDown();

@@ -40,6 +40,8 @@ namespace InputTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptInputServices(nullptr);
             BindingTest::TearDown();
         }

@@ -24,6 +24,8 @@ namespace LayerMaskTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             RegisterDefaultTagsAndLayers();
             BindingTest::TearDown();
         }

@@ -29,6 +29,8 @@ namespace NotificationTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptNotificationServices(nullptr);
             plat::Device::current().setSystemVersion("8.2");
             ResetNotificationServices();

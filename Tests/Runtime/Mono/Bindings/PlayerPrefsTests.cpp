@@ -36,6 +36,8 @@ namespace PlayerPrefsTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             BindingTest::TearDown();
             // Written now, so the write at exit finds nothing left to do.
             PlayerPrefsStore::Save();

@@ -48,6 +48,8 @@ namespace RenderSettingsTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
             DestroyObjectNow(m_Quality);
             if (Object* settings = GetGameManagerPointerByIndex(kRenderSettingsSlot))

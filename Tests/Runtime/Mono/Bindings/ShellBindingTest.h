@@ -18,6 +18,8 @@ protected:
     }
     void TearDown() override
     {
+        if (MonoTestRuntime::StartFailed())
+            return;
         SetShellServices(m_Saved);
         BindingTest::TearDown();
     }

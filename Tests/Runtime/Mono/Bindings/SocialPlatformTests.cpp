@@ -85,6 +85,8 @@ namespace SocialPlatformTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call(kCalls, "Reset");
             UnregisterScriptPlatformServicesIOS();
             ResetGameCenter();
@@ -102,6 +104,8 @@ namespace SocialPlatformTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call(kCalls, "Reset"); // releases the requests while the stand-in is in place
             SocialApiTest::TearDown();
         }

@@ -38,6 +38,8 @@ namespace SystemInfoTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGraphicsCaps() = m_Caps;
             RenderTexture::SetEnabled(true);
             ShellBindingTest::TearDown();

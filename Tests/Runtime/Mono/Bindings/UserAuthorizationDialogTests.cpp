@@ -34,6 +34,8 @@ namespace UserAuthorizationDialogTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetUserAuthorizationManager().ReplyToUserAuthorizationRequest(false, false);
             GetUserAuthorizationManager().UpdateDialog();
             BindingTest::TearDown();
@@ -100,6 +102,8 @@ namespace UserAuthorizationDialogTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             AuthorizationDialogTest::TearDown();
             GetUserAuthorizationManager().SetGrantedModes(kUserAuthorizationWebCam | kUserAuthorizationMicrophone);
             GetGUIServices()->DestroyGUIManager();

@@ -70,6 +70,8 @@ namespace WebCamTextureTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             ScriptApiTest::TearDown();
             unsetenv("NUVRA_SYNTHETIC_CAMERAS");
         }

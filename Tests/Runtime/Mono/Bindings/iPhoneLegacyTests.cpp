@@ -86,6 +86,8 @@ namespace iPhoneLegacyTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptInputServices(nullptr);
             SetScriptDeviceSettings(nullptr);
             ShellBindingTest::TearDown();

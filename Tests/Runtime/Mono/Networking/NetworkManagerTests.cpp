@@ -180,6 +180,8 @@ protected:
 
     void TearDown() override
     {
+        if (MonoTestRuntime::StartFailed())
+            return;
         SetLogCallback(nullptr, false);
         Manager().Disconnect(0, true);
     }

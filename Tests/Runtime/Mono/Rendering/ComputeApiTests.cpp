@@ -70,6 +70,8 @@ namespace ComputeApiTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             ProcessMainThreadReleases();
             if (m_Shader != nullptr)
                 DestroyObjectNow(m_Shader);

@@ -59,7 +59,12 @@ protected:
         SetLogCallback(&Record, true);
     }
 
-    void TearDown() override { SetLogCallback(nullptr, false); }
+    void TearDown() override
+    {
+        if (MonoTestRuntime::StartFailed())
+            return;
+        SetLogCallback(nullptr, false);
+    }
 
     static MonoObject* Thrown(const char* method)
     {
