@@ -84,7 +84,7 @@ namespace RenderingApiTestsDetail
             ASSERT_TRUE(m_Device->ok());
             PrepareScriptComponentTests(&RecordClasses);
             SpriteRenderer::InitializeClass();
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             if (GetSceneRenderManagerPtr() == nullptr)
                 CreateSceneRenderManager();
             GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, float(kSize), float(kSize) });
@@ -94,7 +94,9 @@ namespace RenderingApiTestsDetail
 
         void TearDown() override
         {
-            if (MonoTestRuntime::StartFailed())
+            // A set-up that stopped at the runtime or the device made
+            // nothing to undo.
+            if (MonoTestRuntime::StartFailed() || m_Device == nullptr || !m_Device->ok())
                 return;
             RenderTexture::SetActive(nullptr);
             ScriptApiTest::TearDown();

@@ -21,7 +21,7 @@ class AccountCentrePages : public SdkFixture
 protected:
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         // The pages' own screen: a phone of 320 x 568 points.
         plat::Screen::mainScreen().configure(plat::Size{320, 568}, 1);
         const char* build = std::getenv("NUVRA_BUILD_DIR");

@@ -41,7 +41,7 @@ class Channel : public SdkFixture
 protected:
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         // As the maker's SDK configures it at start.
         RUVuvadiro::defaultRUVuvadiro().setAppId("app-1");
     }

@@ -27,7 +27,7 @@ protected:
     {
         setenv("NUVRA_SYNTHETIC_CAMERAS", "Bars|0|2|30-30", 1);
         RecordClassCallbacks_WebCamTexture();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         m_Setup = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(16);
         ASSERT_TRUE(m_Setup->ok());
         m_Saved = GetGraphicsCaps();

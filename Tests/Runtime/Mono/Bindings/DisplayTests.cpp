@@ -47,7 +47,7 @@ namespace DisplayTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             SetScriptDisplayServices(&displays);
         }
         void TearDown() override

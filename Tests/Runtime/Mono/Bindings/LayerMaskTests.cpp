@@ -17,7 +17,7 @@ namespace LayerMaskTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             RegisterDefaultTagsAndLayers();
             RegisterLayer(3, "Three");
             RegisterLayer(8, "Eight");

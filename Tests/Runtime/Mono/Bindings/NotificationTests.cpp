@@ -23,7 +23,7 @@ namespace NotificationTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             ResetNotificationServices();
             RegisterScriptNotificationServicesIOS();
         }

@@ -12,7 +12,7 @@ class ShellBindingTest : public BindingTestSupport::BindingTest
 protected:
     void SetUp() override
     {
-        BindingTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
         m_Saved = GetShellServices();
         SetShellServices(&m_Shell);
     }

@@ -78,7 +78,7 @@ namespace SocialPlatformTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             ResetGameCenter();
             RegisterScriptPlatformServicesIOS();
             Call(kCalls, "Reset");
@@ -99,7 +99,7 @@ namespace SocialPlatformTestsDetail
     protected:
         void SetUp() override
         {
-            SocialApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(SocialApiTest::SetUp());
             SetScriptPlatformServices(&m_Services);
         }
         void TearDown() override

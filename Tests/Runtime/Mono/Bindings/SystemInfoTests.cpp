@@ -32,7 +32,7 @@ namespace SystemInfoTestsDetail
     protected:
         void SetUp() override
         {
-            ShellBindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ShellBindingTest::SetUp());
             m_Caps = GetGraphicsCaps();
             RenderTexture::SetEnabled(true);
         }

@@ -28,7 +28,7 @@ namespace UserAuthorizationDialogTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             if (GetScreenManagerPtr() == nullptr)
                 InitScreenManager();
         }
@@ -93,7 +93,7 @@ namespace UserAuthorizationDialogTestsDetail
     protected:
         void SetUp() override
         {
-            AuthorizationDialogTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(AuthorizationDialogTest::SetUp());
             m_PreviousServices = GetGUIServices();
             SetGUIServices(nullptr);
             RegisterGUIModule();

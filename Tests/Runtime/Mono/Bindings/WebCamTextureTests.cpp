@@ -64,7 +64,7 @@ namespace WebCamTextureTestsDetail
         {
             setenv("NUVRA_SYNTHETIC_CAMERAS", "Back|0|0,1,2,3|2-30,2-60;Back|0;Front|1|2|15-30", 1);
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             RegisterAudioModule();
             GetGraphicsCaps().npotSupport = 0;
         }

@@ -79,7 +79,7 @@ namespace iPhoneLegacyTestsDetail
     protected:
         void SetUp() override
         {
-            ShellBindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ShellBindingTest::SetUp());
             RegisterScriptDeviceSettingsIOS();
             ResetAccelerationState();
             ResetLocationService();

@@ -61,7 +61,7 @@ namespace ComputeApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Caps = GetGraphicsCaps().supportsComputeShaders;
             GetGraphicsCaps().supportsComputeShaders = false;
             SetGfxDevice(&m_Device);

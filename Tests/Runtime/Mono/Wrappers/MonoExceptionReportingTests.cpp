@@ -54,7 +54,7 @@ class ExceptionReportingTest : public WrapperTestSetup::WrapperTest
 protected:
     void SetUp() override
     {
-        WrapperTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WrapperTest::SetUp());
         Entries().clear();
         SetLogCallback(&Record, true);
     }
