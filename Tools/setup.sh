@@ -103,7 +103,14 @@ run_game() {
   local port=""
   sh cmake/wait-for-line.sh "$run/game-server.log" '^PORT ' "$game_pid" 2>/dev/null &&
     port=$(sed -n 's/^PORT //p' "$run/game-server.log")
-  [ -n "$port" ] || { echo "the game server did not start; see $run/game-server.log" >&2; exit 1; }
+  if [ -z "$port" ]; then
+    echo "the game server did not start; see $run/game-server.log" >&2
+    # Its reason, and which file a rules line of the user's is in.
+    grep '^FAIL' "$run/game-server.log" | sed 's/^/  /' >&2 || true
+    [ -z "${NUVRA_RUN_RULES:-}" ] ||
+      echo "  (its run-rules.terms is $NUVRA_RUN_RULES, line for line, then the run's start)" >&2
+    exit 1
+  fi
   "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" --shipped "$bundle/Data/Raw" \
     > "$run/local-services.log" 2>&1 &
   services_pid=$!
