@@ -2,12 +2,21 @@
 # One entry point for a fresh Debian 12 machine (run as root):
 #   Tools/setup.sh run   installs what is missing, builds, starts the player
 #   Tools/setup.sh test  installs what is missing, builds, runs the whole test suite
+#   Tools/setup.sh build installs what is missing, builds
 # Package installation is idempotent and skipped when everything is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-test}
 shift || true
+# A mode it does not know ends here, before any package check or build.
+case "$mode" in
+  run|test|build) ;;
+  *)
+    echo "usage: Tools/setup.sh run|test|build [args]" >&2
+    exit 2
+    ;;
+esac
 started=$SECONDS
 build_dir=${NUVRA_BUILD_DIR:-build}
 build_type=${NUVRA_BUILD_TYPE:-RelWithDebInfo}
@@ -183,9 +192,5 @@ case "$mode" in
     exit $status
     ;;
   build)
-    ;;
-  *)
-    echo "usage: Tools/setup.sh run|test|build [args]" >&2
-    exit 2
     ;;
 esac
