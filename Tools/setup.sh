@@ -2,12 +2,21 @@
 # One entry point for a fresh Debian 12 machine (run as root):
 #   Tools/setup.sh run   installs what is missing, builds, starts the player
 #   Tools/setup.sh test  installs what is missing, builds, runs the whole test suite
+#   Tools/setup.sh build installs what is missing, builds
 # Package installation is idempotent and skipped when everything is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-test}
 shift || true
+# A mode it does not know ends here, before any package check or build.
+case "$mode" in
+  run|test|build) ;;
+  *)
+    echo "usage: Tools/setup.sh run|test|build [args]" >&2
+    exit 2
+    ;;
+esac
 started=$SECONDS
 build_dir=${NUVRA_BUILD_DIR:-build}
 build_type=${NUVRA_BUILD_TYPE:-RelWithDebInfo}
@@ -103,7 +112,14 @@ run_game() {
   local port=""
   sh cmake/wait-for-line.sh "$run/game-server.log" '^PORT ' "$game_pid" 2>/dev/null &&
     port=$(sed -n 's/^PORT //p' "$run/game-server.log")
-  [ -n "$port" ] || { echo "the game server did not start; see $run/game-server.log" >&2; exit 1; }
+  if [ -z "$port" ]; then
+    echo "the game server did not start; see $run/game-server.log" >&2
+    # Its reason, and which file a rules line of the user's is in.
+    grep '^FAIL' "$run/game-server.log" | sed 's/^/  /' >&2 || true
+    [ -z "${NUVRA_RUN_RULES:-}" ] ||
+      echo "  (its run-rules.terms is $NUVRA_RUN_RULES, line for line, then the run's start)" >&2
+    exit 1
+  fi
   "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" --shipped "$bundle/Data/Raw" \
     > "$run/local-services.log" 2>&1 &
   services_pid=$!
@@ -176,9 +192,5 @@ case "$mode" in
     exit $status
     ;;
   build)
-    ;;
-  *)
-    echo "usage: Tools/setup.sh run|test|build [args]" >&2
-    exit 2
     ;;
 esac

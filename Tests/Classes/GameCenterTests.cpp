@@ -298,7 +298,7 @@ class GameCenterRecords : public GameCenterLocal
 protected:
     void SetUp() override
     {
-        GameCenterLocal::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GameCenterLocal::SetUp());
         std::ofstream(folder / "description.json") << R"({
           "local_player": {"id": "G:1", "alias": "Ann", "picture": "ann.png", "friends": ["G:2", "G:3"]},
           "players": [{"id": "G:2", "alias": "Bob", "picture": "bob.png"},

@@ -76,7 +76,8 @@ protected:
     template <class Condition>
     bool waitFor(Condition condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // The limit: only a hang reaches it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!condition() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return condition();

@@ -93,7 +93,9 @@ TEST(PlatformProbeProcess, AScriptsAddressesReachTheOneOpenerAndRefusedOnesStart
     unsetenv("NUVRA_TEST_OPEN_URLS");
     ASSERT_EQ(status, 0);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The opener is a process of its own: only a hung one reaches the
+    // limit, however loaded the machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ReadAll(scratch.root / "opened.txt").empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // no second opener follows

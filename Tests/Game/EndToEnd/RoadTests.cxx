@@ -921,12 +921,42 @@ std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string&
     return out + at + "312 text \"" + name + "\"\n" + at + "320 begin touch 7 at 160,172\n" + at + "321 end touch 7\n";
 }
 
+// The build folder the roads run on: the one this program lies in
+// (<build>/tests/GameRoadTests), so that a run by hand from any folder, or
+// of a build folder moved since it was built, takes the road's bundle and
+// the local services beside it; the folder it was built in when it cannot
+// tell.
+static fs::path RoadBuildFolder()
+{
+    static const fs::path folder = [] {
+        std::error_code ec;
+        const fs::path build = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
+        if (!ec && fs::exists(build / "CMakeCache.txt", ec))
+            return build;
+        return fs::path(NUVRA_ROAD_BUILD_DIR);
+    }();
+    return folder;
+}
+
+// A path of the build, given where it was when this program was built.
+static fs::path InRoadBuild(const char* builtAt)
+{
+    return RoadBuildFolder() / fs::path(builtAt).lexically_relative(NUVRA_ROAD_BUILD_DIR);
+}
+
+// Whether a folder a variable names is another one than this.
+static bool NamesAnother(const char* named, const fs::path& ours)
+{
+    std::error_code ec;
+    return named != nullptr && fs::exists(named, ec) && !fs::equivalent(named, ours, ec);
+}
+
 class GameRoad : public ::testing::Test
 {
 protected:
     // The road's bundle, written once a build beside the game's (every
     // road links its entries and writes none).
-    static fs::path RoadBundle() { return fs::path(NUVRA_ROAD_BUNDLE); }
+    static fs::path RoadBundle() { return InRoadBuild(NUVRA_ROAD_BUNDLE); }
 
     // The play session's second start runs in a process of its own (the
     // runtime starts once a process) on the first start's run folder, which
@@ -936,11 +966,26 @@ protected:
     static void SetUpTestSuite()
     {
         s_BundleBuilt = fs::exists(RoadBundle() / "Data/mainData");
+        s_SourcesFound = fs::exists(NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript");
+        // The other test programs take the folders these variables name;
+        // the roads run this build's bundle on the sources it was built
+        // from, and say so when the caller names others.
+        const char* build = getenv("NUVRA_BUILD_DIR");
+        if (NamesAnother(build, RoadBuildFolder()) && fs::exists(fs::path(build) / "CMakeCache.txt"))
+            std::printf("the roads run on the bundle and servers of %s, where this program lies; "
+                        "NUVRA_BUILD_DIR (%s) only says where a failed run is kept\n",
+                        RoadBuildFolder().c_str(), build);
+        if (NamesAnother(getenv("NUVRA_SOURCE_DIR"), NUVRA_SOURCE_DIR))
+            std::printf("the roads read the sources this program was built from, %s; NUVRA_SOURCE_DIR (%s) is not read\n",
+                        NUVRA_SOURCE_DIR, getenv("NUVRA_SOURCE_DIR"));
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_BundleBuilt) << "the road's bundle is not built: " << RoadBundle();
+        ASSERT_TRUE(s_SourcesFound) << "the sources this program was built from are gone: " << NUVRA_SOURCE_DIR
+                                    << " (build the roads again from where the sources are)";
+        ASSERT_TRUE(s_BundleBuilt) << "the road's bundle is not built: " << RoadBundle().string()
+                                   << " (cmake --build " << RoadBuildFolder().string() << " --target RoadBundle builds it)";
         // The managed runtime starts once in a process and cannot start
         // again after its shutdown: a second road in the same process would
         // end at once with status 1. ctest runs each road in its own process.
@@ -1081,7 +1126,7 @@ protected:
         game = std::make_unique<ServerProcess>(serve, root / "game-server.txt");
         const std::string port = game->waitFor("PORT ").value_or("");
         ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
-        std::vector<std::string> args = {NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
+        std::vector<std::string> args = {InRoadBuild(NUVRA_LOCAL_SERVICES).string(), "--run", (root / "run").string(), "--game-port", port,
                                          "--resources", (resources.empty() ? RoadBundle() / "Data/Raw" : resources).string()};
         // NUVRA_ROAD_FULL_UPDATE lists every bundle as changed, so the
         // updater fetches and checks them all: the figure of a first start
@@ -1312,6 +1357,7 @@ protected:
     }
 
     static bool s_BundleBuilt;
+    static bool s_SourcesFound;
     static bool s_PlayerRan;
     // A road whose kept frames follow how many frames the servers' replies
     // take draws every frame (see runPlayer).
@@ -1328,6 +1374,7 @@ protected:
 };
 
 bool GameRoad::s_BundleBuilt = false;
+bool GameRoad::s_SourcesFound = false;
 bool GameRoad::s_PlayerRan = false;
 } // namespace
 
@@ -1878,7 +1925,7 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     unsetenv("NUVRA_GALLERY_REASONS");
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (run != nullptr ? std::string(run->folder) : "share-" + std::to_string(GetParam()));
+    const fs::path kept = InRoadBuild(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (run != nullptr ? std::string(run->folder) : "share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
     fs::create_directories(kept.parent_path(), ec);
@@ -2774,7 +2821,7 @@ const char* const kChangedBundle = "card_picture/role_1.nuvra3d";
 
 void ServeOneBundleChanged(const fs::path& root)
 {
-    const fs::path shipped = fs::path(NUVRA_ROAD_BUNDLE) / "Data/Raw", resources = root / "res";
+    const fs::path shipped = InRoadBuild(NUVRA_ROAD_BUNDLE) / "Data/Raw", resources = root / "res";
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(shipped))
     {
         if (!e.is_regular_file())
@@ -10482,7 +10529,7 @@ static void ExpectTheFirstStartsGallery(const std::string& output)
 
 static void KeepTheFirstStartsGallery(const fs::path& root, const char* part)
 {
-    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / part;
+    const fs::path kept = InRoadBuild(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / part;
     std::error_code ec;
     fs::remove_all(kept, ec);
     fs::create_directories(kept.parent_path(), ec);

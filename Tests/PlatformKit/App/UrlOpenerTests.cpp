@@ -59,7 +59,9 @@ TEST(UrlOpener, OnlyWebAndMailAddressesReachTheOpenerAsOneArgument)
         }
     }
     const std::string expected = "1|https://example.org/p?q=1&r=$(id)\n1|mailto:someone@example.org\n";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The openers are processes of their own: only a hung one reaches the
+    // limit, however loaded the machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ReadAll(record).size() < expected.size() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     // The two openers run at once: either may write first.

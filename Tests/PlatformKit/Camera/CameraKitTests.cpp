@@ -39,10 +39,11 @@ bool ThreadNamed(const std::string& name)
     return found;
 }
 
-// Waits for a frame; the capture's frame size once one came, else 0.
+// Waits for a frame; the capture's frame size once one came, else 0. Only
+// a camera that stopped sending reaches the limit.
 bool WaitForFrame(Capture& capture)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!capture.hasNewFrame() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return capture.hasNewFrame();

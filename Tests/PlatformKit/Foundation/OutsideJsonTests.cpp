@@ -1,10 +1,10 @@
 // The reader of outside JSON: the nesting bound holds in the parse and in
 // the conversion, and what passes converts as the callers read it.
 #include "PlatformKit/Foundation/OutsideJson.h"
+#include "Tests/PlatformKit/Support/CpuClock.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace
@@ -44,9 +44,9 @@ TEST(OutsideJson, NestingPastTheBoundIsRefusedBeforeItIsBuilt)
     {
         SCOPED_TRACE(c.name);
         std::string error;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = PlatformTestSupport::ProcessCpuSeconds();
         const std::optional<plat::Value> value = plat::ParseOutsideJsonValue(c.text, error);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LT(PlatformTestSupport::ProcessCpuSeconds() - start, 2.0);
         if (c.error)
         {
             EXPECT_FALSE(value.has_value());

@@ -207,17 +207,9 @@ TEST_F(NetPeerTest, ReliableOrderedSurvivesLossAndUnreliableStaysBehindReliable)
     const uint8_t state[] = { 202, 2 };
     ASSERT_TRUE(client.Send(call, sizeof call, kNetReliableOrdered, 0, to, false));
     ASSERT_TRUE(client.Send(state, sizeof state, kNetUnreliableSequenced, 0, to, false));
-    std::vector<uint8_t> order;
-    while (order.size() < 2)
-    {
-        auto packet = WaitFor(server, 201, 200, &order);
-        if (packet)
-            order.push_back(201);
-        else if (order.empty())
-            break;
-    }
-    ASSERT_FALSE(order.empty());
-    EXPECT_EQ(order[0], 201);
+    std::vector<uint8_t> before;
+    ASSERT_NE(WaitFor(server, 201, 60000, &before), nullptr);
+    EXPECT_TRUE(before.empty()) << "packet " << int(before.empty() ? 0 : before[0]) << " came before the call";
 }
 
 TEST_F(NetPeerTest, TimestampsArriveInTheReceiversClock)

@@ -8,11 +8,11 @@
 #include "PlatformKit/Physics/PhysicsKitCloth.h"
 #include "PlatformKit/Physics/PhysicsKitHeightField.h"
 #include "PlatformKit/Physics/PhysicsKitMesh.h"
+#include "Tests/PlatformKit/Support/CpuClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -539,10 +539,10 @@ TEST_F(PhysicsKitClothTest, AHugeSelfCollisionThicknessKeepsTheStepShort)
     buffers.Fill(desc.meshData);
     NxCloth* cloth = scene->createCloth(desc);
     ASSERT_NE(cloth, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    // About 0.3 s here; weighing every pair took 5.7 s.
+    const double start = PlatformTestSupport::ProcessCpuSeconds();
+    // About 0.3 s of processor time here; weighing every pair took 5.7 s.
     Step(10);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.5);
+    EXPECT_LT(PlatformTestSupport::ProcessCpuSeconds() - start, 2.5);
     EXPECT_LT(buffers.positions[0].y, 1.0f);
     scene->releaseCloth(*cloth);
     EXPECT_TRUE(sdk->releaseClothMesh(*desc.clothMesh));

@@ -583,7 +583,7 @@ namespace PhysicsKitTestsDetail
     protected:
         void SetUp() override
         {
-            PhysicsKitTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(PhysicsKitTest::SetUp());
             scene->setGravity(NxVec3{0, -9.81f, 0});
             scene->setUserTriggerReport(&reports);
             scene->setUserContactReport(&reports);

@@ -318,13 +318,18 @@ TEST_F(AudioEngineTest, PausingFreezesTheDSPTimeAndResumesWithoutAJump)
     manager.SetPause(true);
     EXPECT_FALSE(source->IsPlaying());
     const double paused = manager.GetDSPTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(manager.GetDSPTime(), paused);
     manager.SetPause(true); // the same value again changes nothing
+    const auto resumed = std::chrono::steady_clock::now();
     manager.SetPause(false);
     EXPECT_TRUE(source->IsPlaying());
-    // No jump: the paused span is not counted.
-    EXPECT_LT(manager.GetDSPTime() - paused, 0.03);
+    // No jump: the paused span (0.2 s) is not counted. From the resume the
+    // clock runs on by the real time this thread took to read it (long on
+    // a loaded machine) and a block or so.
+    const double ran = manager.GetDSPTime() - paused;
+    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - resumed).count();
+    EXPECT_LT(ran, since + 0.03) << "read " << since << " s after the resume";
 }
 
 // A start scheduled ahead holds from the call on, not from the next audio

@@ -105,6 +105,8 @@ object 1 GameObject
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             StopPreloadManager();
             DeleteRecursive(m_Folder);
         }

@@ -106,6 +106,8 @@ namespace UnloadUnusedAssetsTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             StopPreloadManager();
             ClearCurrentDirectoryPath();
             DeleteRecursive(m_Folder);

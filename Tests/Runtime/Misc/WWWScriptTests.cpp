@@ -106,6 +106,8 @@ namespace WWWScriptTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetDelayedCallManager().ClearAll();
             m_Loop.runPending();
             SetShellServices(nullptr);

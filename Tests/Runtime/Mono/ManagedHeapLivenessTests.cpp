@@ -62,6 +62,8 @@ namespace ManagedHeapLivenessTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             for (uint32_t handle : m_Handles)
                 mono_gchandle_free(handle);
         }

@@ -42,7 +42,7 @@ protected:
         RecordClassCallbacks_ParticleEmitter();
         RecordClassCallbacks_EllipsoidParticleEmitter();
         RecordClassCallbacks_ParticleRenderer();
-        SceneOnDeviceTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneOnDeviceTest::SetUp());
         // Orthographic, two units high: 32 pixels a unit, the origin at the
         // frame's centre, looking along +z (or down -y with +z up).
         const float half = std::sqrt(0.5f);

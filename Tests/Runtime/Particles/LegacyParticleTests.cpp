@@ -186,7 +186,7 @@ class LegacyParticleTest : public ParticleLevelTest
 protected:
     void SetUp() override
     {
-        ParticleLevelTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ParticleLevelTest::SetUp());
         RegisterPhysicsModule();
     }
 };

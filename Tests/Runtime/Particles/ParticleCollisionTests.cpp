@@ -206,7 +206,7 @@ class ParticleCollisionTest : public ParticleLevelTest
 protected:
     void SetUp() override
     {
-        ParticleLevelTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ParticleLevelTest::SetUp());
         RegisterPhysicsModule();
     }
 

@@ -82,7 +82,7 @@ class ParticleRendererTest : public ParticleLevelTest
 protected:
     void SetUp() override
     {
-        ParticleLevelTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ParticleLevelTest::SetUp());
         Start(NUVRA_PARTICLES_BUNDLE "/Data", m_Console);
         m_Previous = GetGfxDeviceBase();
         SetGfxDevice(&m_Device);

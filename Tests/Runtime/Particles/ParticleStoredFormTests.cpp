@@ -19,7 +19,7 @@ class ParticleStoredFormTest : public ParticleLevelTest
 protected:
     void SetUp() override
     {
-        ParticleLevelTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ParticleLevelTest::SetUp());
         Start(NUVRA_PARTICLES_BUNDLE "/Data", m_Console);
     }
     ParticleSystem& Make(uint32_t seed)

@@ -17,7 +17,7 @@ class ParticleSystemTest : public ParticleLevelTest
 protected:
     void SetUp() override
     {
-        ParticleLevelTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ParticleLevelTest::SetUp());
         Start(NUVRA_PARTICLES_BUNDLE "/Data", m_Console);
     }
 

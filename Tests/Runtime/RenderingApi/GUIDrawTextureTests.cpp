@@ -46,7 +46,7 @@ namespace GUIDrawTextureTestsDetail
             m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(64);
             ASSERT_TRUE(m_Device->ok());
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             RegisterGraphicsModule();
             if (GetSceneRenderManagerPtr() == nullptr)
                 CreateSceneRenderManager();
@@ -62,6 +62,10 @@ namespace GUIDrawTextureTestsDetail
 
         void TearDown() override
         {
+            // A set-up that stopped at the runtime or the device made
+            // nothing to undo.
+            if (MonoTestRuntime::StartFailed() || m_Device == nullptr || !m_Device->ok())
+                return;
             GetGUIServices()->DestroyGUIManager();
             SetGUIServices(m_Previous);
             ScriptApiTest::TearDown();

@@ -202,7 +202,7 @@ Fallback Off
             m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(32);
             ASSERT_TRUE(m_Device->ok());
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             // The pass an earlier test's script applied stays current while
             // its shader lives; each test starts with none.
             GetCurrentScriptPass() = CurrentScriptPass();
@@ -221,6 +221,10 @@ Fallback Off
 
         void TearDown() override
         {
+            // A set-up that stopped at the runtime or the device made
+            // nothing to undo.
+            if (MonoTestRuntime::StartFailed() || m_Device == nullptr || !m_Device->ok())
+                return;
             RenderTexture::SetActive(nullptr);
             GetScene().ClearIntermediateRenderers();
             ScriptApiTest::TearDown();

@@ -84,7 +84,7 @@ namespace RenderingApiTestsDetail
             ASSERT_TRUE(m_Device->ok());
             PrepareScriptComponentTests(&RecordClasses);
             SpriteRenderer::InitializeClass();
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             if (GetSceneRenderManagerPtr() == nullptr)
                 CreateSceneRenderManager();
             GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, float(kSize), float(kSize) });
@@ -94,6 +94,10 @@ namespace RenderingApiTestsDetail
 
         void TearDown() override
         {
+            // A set-up that stopped at the runtime or the device made
+            // nothing to undo.
+            if (MonoTestRuntime::StartFailed() || m_Device == nullptr || !m_Device->ok())
+                return;
             RenderTexture::SetActive(nullptr);
             ScriptApiTest::TearDown();
             GetTemporaryRenderTexturePool()->DestroyAll();

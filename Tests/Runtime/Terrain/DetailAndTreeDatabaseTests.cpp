@@ -85,7 +85,7 @@ class DetailAndTreeDatabaseTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
         m_Data = MakeTerrainData("Meadow");
         ASSERT_NE(m_Data, nullptr);

@@ -18,7 +18,7 @@ class HeightmapTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
         m_Data = MakeTerrainData("Heights");
         ASSERT_NE(m_Data, nullptr);

@@ -19,7 +19,7 @@ class SplatDatabaseTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
         m_Data = MakeTerrainData("Splats");
         ASSERT_NE(m_Data, nullptr);

@@ -32,7 +32,7 @@ class TerrainColliderTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
         m_Data = MakeTerrainData("Ground");
         ASSERT_NE(m_Data, nullptr);

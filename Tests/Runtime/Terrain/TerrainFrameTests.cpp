@@ -41,7 +41,7 @@ protected:
     {
         m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(kFrameSize, ApiLevel());
         ASSERT_TRUE(m_Device->ok());
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         WriteBakedTerrain();
         Start("", m_Console);
         if (GetSceneRenderManagerPtr() == nullptr)

@@ -28,7 +28,7 @@ class TerrainManagerTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
         if (GetSceneRenderManagerPtr() == nullptr)
             CreateSceneRenderManager();

@@ -24,7 +24,7 @@ class TerrainRendererTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
     }
     // A 129 x 129 terrain (three levels) of 128 x 128 world units.

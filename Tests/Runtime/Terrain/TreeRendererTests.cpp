@@ -92,7 +92,7 @@ class TreeRendererTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        TerrainPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TerrainPlayerTest::SetUp());
         Start("", m_Console);
         m_Data = MakeTerrainData("Wood");
         ASSERT_NE(m_Data, nullptr);

@@ -40,7 +40,7 @@ protected:
         m_Device = GetGfxDeviceGLES20();
         ASSERT_NE(m_Device, nullptr);
         m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
-        CanvasTest::Fixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CanvasTest::Fixture::SetUp());
         m_Checker = MakeTexture(64);
         m_White = MakeTexture(255);
     }
@@ -333,7 +333,7 @@ protected:
     {
         RecordClassCallbacks_Renderer();
         RecordClassCallbacks_Camera();
-        CanvasGoldenFrame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CanvasGoldenFrame::SetUp());
         GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 128, 128});
         Transform* transform = SceneBuilding::NewTransform("camera", false);
         GameObject& go = SceneBuilding::GameObjectOf(transform);

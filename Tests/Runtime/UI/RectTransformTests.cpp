@@ -176,7 +176,7 @@ protected:
         RecordClassCallbacks_Renderer();
         RecordClassCallbacks_Sprite();
         RecordClassCallbacks_SpriteRenderer();
-        CanvasTest::Fixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CanvasTest::Fixture::SetUp());
     }
     void TearDown() override
     {

@@ -21,13 +21,14 @@ class AccountCentrePages : public SdkFixture
 protected:
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         // The pages' own screen: a phone of 320 x 568 points.
         plat::Screen::mainScreen().configure(plat::Size{320, 568}, 1);
         const char* build = std::getenv("NUVRA_BUILD_DIR");
         ASSERT_NE(build, nullptr);
-        std::filesystem::copy(std::string(build) + "/bundle/MarluneSDK.bundle", root() + "/bundle/MarluneSDK.bundle",
-                              std::filesystem::copy_options::recursive);
+        const std::string sdkBundle = std::string(build) + "/bundle/MarluneSDK.bundle";
+        ASSERT_TRUE(std::filesystem::is_directory(sdkBundle)) << sdkBundle << " is missing (build the bundle)";
+        std::filesystem::copy(sdkBundle, root() + "/bundle/MarluneSDK.bundle", std::filesystem::copy_options::recursive);
         m_Previous = plat::SetLogHook([this](plat::LogLevel, const std::string& line) {
             std::lock_guard<std::mutex> lock(m_LogMutex);
             m_Log.push_back(line);
@@ -39,18 +40,22 @@ protected:
 
     void TearDown() override
     {
-        // No password, answer, code or token in any address or log line.
-        EXPECT_EQ(standIn->secretsInAddresses(), 0);
-        for (const HttpFixture::LoggedRequest& r : server.requests())
-            for (const std::string& secret : secrets)
-                EXPECT_EQ(r.query.find(secret), std::string::npos) << r.path << "?" << r.query;
+        // A set-up that stopped before the stand-in also set no log hook.
+        if (standIn != nullptr)
         {
-            std::lock_guard<std::mutex> lock(m_LogMutex);
-            for (const std::string& line : m_Log)
+            // No password, answer, code or token in any address or log line.
+            EXPECT_EQ(standIn->secretsInAddresses(), 0);
+            for (const HttpFixture::LoggedRequest& r : server.requests())
                 for (const std::string& secret : secrets)
-                    EXPECT_EQ(line.find(secret), std::string::npos) << line;
+                    EXPECT_EQ(r.query.find(secret), std::string::npos) << r.path << "?" << r.query;
+            {
+                std::lock_guard<std::mutex> lock(m_LogMutex);
+                for (const std::string& line : m_Log)
+                    for (const std::string& secret : secrets)
+                        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            }
+            plat::SetLogHook(m_Previous);
         }
-        plat::SetLogHook(m_Previous);
         plat::SystemKeyboard::shared().dismiss();
         plat::Device::current().setModel("iPhone", "iPhone5,1", plat::UserInterfaceIdiom::Phone);
         if (plat::Application::shared())

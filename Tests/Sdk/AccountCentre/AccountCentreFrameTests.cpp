@@ -27,7 +27,7 @@ class AccountCentreFrames : public AccountCentrePages
 protected:
     void SetUp() override
     {
-        AccountCentrePages::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AccountCentrePages::SetUp());
         m_Context = plat::GLContext::createBest();
         ASSERT_NE(m_Context, nullptr);
         plat::GLContext::setCurrent(m_Context.get());
@@ -40,11 +40,14 @@ protected:
     }
     void TearDown() override
     {
-        plat::Compositor::releaseResources();
-        glDeleteRenderbuffers(1, &m_Colour);
-        glDeleteFramebuffers(1, &m_Framebuffer);
-        plat::GLContext::setCurrent(nullptr);
-        m_Context.reset();
+        if (m_Context != nullptr)
+        {
+            plat::Compositor::releaseResources();
+            glDeleteRenderbuffers(1, &m_Colour);
+            glDeleteFramebuffers(1, &m_Framebuffer);
+            plat::GLContext::setCurrent(nullptr);
+            m_Context.reset();
+        }
         AccountCentrePages::TearDown();
     }
 

@@ -27,7 +27,7 @@ class ChannelFrames : public SdkFixture
 protected:
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         const char* build = std::getenv("NUVRA_BUILD_DIR");
         ASSERT_NE(build, nullptr);
         m_Build = build;

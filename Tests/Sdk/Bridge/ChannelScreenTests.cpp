@@ -25,7 +25,7 @@ class ChannelScreens : public SdkFixture
 protected:
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         const char* build = std::getenv("NUVRA_BUILD_DIR");
         ASSERT_NE(build, nullptr);
         std::filesystem::copy(std::string(build) + "/bundle/MarluneSDK.bundle", root() + "/bundle/MarluneSDK.bundle",

@@ -2,6 +2,7 @@
 // the loopback server over https, the outcome notifications, the
 // utilities' validation, keychain and saved accounts, the user model, and
 // the automatic login as the maker's SDK hears it.
+#include "Tests/PlatformKit/Support/CpuClock.h"
 #include "Tests/Sdk/Bridge/SdkFixture.h"
 
 #include "PlatformKit/Keychain/Keychain.h"
@@ -40,7 +41,7 @@ class Channel : public SdkFixture
 protected:
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         // As the maker's SDK configures it at start.
         RUVuvadiro::defaultRUVuvadiro().setAppId("app-1");
     }
@@ -283,13 +284,13 @@ TEST_F(Channel, ValidatorsAgreeWithTheRulesOnShortTextsAndAnswerAtOnceOnLongOnes
 
     // A megabyte answers at once, whichever way it ends.
     const std::string local(1 << 20, 'a');
-    const auto start = std::chrono::steady_clock::now();
+    const double start = PlatformTestSupport::ProcessCpuSeconds();
     EXPECT_TRUE(KTUtil::validateEmailAddress(local + "@example.org"));
     EXPECT_FALSE(KTUtil::validateEmailAddress(local + "@example"));
     EXPECT_FALSE(KTUtil::validateEmailAddress("a@" + local + "-"));
     EXPECT_FALSE(KTUtil::validateMobile(local));
     EXPECT_FALSE(KTUtil::validateUserName(local));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(PlatformTestSupport::ProcessCpuSeconds() - start, 0.5);
 }
 
 TEST_F(Channel, SavedAccountsKeepNamesOnlyInAnOwnerOnlyKeychain)

@@ -115,7 +115,7 @@ protected:
 
     void SetUp() override
     {
-        SdkFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SdkFixture::SetUp());
         server.serve("GET", "/serverlist",
                      Text(200, json({{"version", "1.0|3"},
                                       {"domain_url", server.httpsUrl("")},

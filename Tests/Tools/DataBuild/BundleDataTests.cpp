@@ -231,7 +231,7 @@ class BundleLoadingTest : public BundleDataTest
 protected:
     void SetUp() override
     {
-        BundleDataTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BundleDataTest::SetUp());
         RegisterLoadingModule();
         GetLoadingServices()->CreatePersistentManager();
         m_Folder = m_Out + "-data";

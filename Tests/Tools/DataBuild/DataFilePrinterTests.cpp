@@ -18,7 +18,7 @@ class DataFilePrinterTest : public DataBuildTestClasses::DataBuildClassTest
 protected:
     void SetUp() override
     {
-        DataBuildTestClasses::DataBuildClassTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataBuildTestClasses::DataBuildClassTest::SetUp());
         m_Path = ::testing::TempDir() + "printer-" + std::to_string(getpid());
     }
     void TearDown() override

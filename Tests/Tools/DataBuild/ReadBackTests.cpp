@@ -25,7 +25,7 @@ class ReadBackTest : public DataBuildTestClasses::DataBuildClassTest, public ::t
 protected:
     void SetUp() override
     {
-        DataBuildTestClasses::DataBuildClassTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DataBuildTestClasses::DataBuildClassTest::SetUp());
         m_Path = ::testing::TempDir() + "readback-" + std::to_string(getpid()) + "-" + GetParam().name;
     }
     void TearDown() override

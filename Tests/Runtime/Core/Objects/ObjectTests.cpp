@@ -43,7 +43,7 @@ class ObjectRegistryTest : public RegistryTest
 protected:
     void SetUp() override
     {
-        RegistryTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RegistryTest::SetUp());
         RegisterTestClasses();
         CapturedErrors().clear();
         SetLogCallback(CaptureLog, true);

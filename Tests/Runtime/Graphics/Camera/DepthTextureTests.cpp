@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_RenderTexture();
-        SceneOnDeviceTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneOnDeviceTest::SetUp());
         m_ClassesToDestroy.push_back(ClassID::RenderTexture);
         if (GetTemporaryRenderTexturePool() == nullptr)
             CreateTemporaryRenderTexturePool();
@@ -46,7 +46,9 @@ protected:
     void TearDown() override
     {
         RenderTexture::SetActive(nullptr);
-        GetTemporaryRenderTexturePool()->DestroyAll();
+        // None when the set-up stopped before it made the pool.
+        if (GetTemporaryRenderTexturePool() != nullptr)
+            GetTemporaryRenderTexturePool()->DestroyAll();
         SceneOnDeviceTest::TearDown();
     }
 

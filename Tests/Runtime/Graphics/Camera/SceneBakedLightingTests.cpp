@@ -113,7 +113,7 @@ protected:
     {
         RecordClassCallbacks_LightmapSettings();
         RecordClassCallbacks_LightProbes();
-        SceneOnDeviceTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneOnDeviceTest::SetUp());
         m_ClassesToDestroy = {ClassID::LightProbes};
     }
     void TearDown() override

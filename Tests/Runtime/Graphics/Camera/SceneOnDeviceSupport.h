@@ -98,7 +98,7 @@ protected:
         RecordClassCallbacks_Shader();
         RecordClassCallbacks_Material();
         RecordClassCallbacks_RenderSettings();
-        SceneTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneTest::SetUp());
         RegisterShaderModule();
         GetSceneRenderManager().SetWindowRect(Rectf{0, 0, float(FrameSize()), float(FrameSize())});
         GetRenderSettings()->SetAmbient(0.2f, 0.2f, 0.2f);

@@ -28,7 +28,7 @@ protected:
         RecordClassCallbacks_Mesh();
         RecordClassCallbacks_MeshRenderer();
         RecordClassCallbacks_MeshFilter();
-        RendererTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RendererTest::SetUp());
         GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 640, 960});
     }
     void TearDown() override

@@ -115,7 +115,7 @@ class GfxDeviceSetupOnContext : public GfxDeviceSetupTest, public ::testing::Wit
 protected:
     void SetUp() override
     {
-        GfxDeviceSetupTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GfxDeviceSetupTest::SetUp());
         m_Context = plat::GLContext::create(GetParam());
         ASSERT_NE(m_Context, nullptr);
         ASSERT_TRUE(plat::GLContext::setCurrent(m_Context.get()));

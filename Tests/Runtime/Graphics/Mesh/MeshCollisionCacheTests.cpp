@@ -49,7 +49,7 @@ class MeshCollisionCacheTest : public MeshTest
 protected:
     void SetUp() override
     {
-        MeshTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MeshTest::SetUp());
         SetIPhysics(&physics);
     }
     void TearDown() override

@@ -15,7 +15,7 @@ class PropertyResolutionTest : public TextureObjectsTest
 protected:
     void SetUp() override
     {
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         device.GetBuiltinParamValues().SetVector(73, Vector4f(7, 8, 9, 10));
     }
     void TearDown() override

@@ -61,7 +61,7 @@ class GraphicsHelperTest : public MeshTest
 protected:
     void SetUp() override
     {
-        MeshTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MeshTest::SetUp());
         g_HelperDraws.clear();
         SetGfxDevice(&device);
         channels.sourceMap = 1;

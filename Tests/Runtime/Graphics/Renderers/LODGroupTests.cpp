@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_LODGroup();
-        RendererTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RendererTest::SetUp());
         SetLogCallback(
             [](const char* message, const char*, int type) {
                 if (type == kLogTypeWarning)

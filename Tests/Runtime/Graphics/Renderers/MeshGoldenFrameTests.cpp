@@ -23,7 +23,7 @@ protected:
         RecordClassCallbacks_Mesh();
         RecordClassCallbacks_MeshRenderer();
         RecordClassCallbacks_MeshFilter();
-        RendererTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RendererTest::SetUp());
         m_Context = std::make_unique<GLTest::ContextScope>(2);
         m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
         ASSERT_TRUE(m_Context->ok() && m_Target->ok());

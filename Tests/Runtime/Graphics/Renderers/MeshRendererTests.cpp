@@ -51,7 +51,7 @@ protected:
         RecordClassCallbacks_Mesh();
         RecordClassCallbacks_MeshRenderer();
         RecordClassCallbacks_MeshFilter();
-        RendererTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RendererTest::SetUp());
         SetGfxDevice(&device);
     }
     void TearDown() override

@@ -340,7 +340,7 @@ protected:
     }
     void SetUp() override
     {
-        RendererTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RendererTest::SetUp());
         settings = static_cast<SceneSettings*>(ProduceObject(ClassID::SceneSettings, 0, kMemBaseObject, kCreateObjectDefault));
         ASSERT_NE(settings, nullptr);
         Object::AllocateAndAssignInstanceID(settings);

@@ -34,7 +34,7 @@ protected:
     {
         RecordClassCallbacks_Mesh();
         RecordClassCallbacks_SkinnedMeshRenderer();
-        RendererTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RendererTest::SetUp());
     }
     void TearDown() override
     {

@@ -20,7 +20,7 @@ protected:
     {
         RecordClassCallbacks_Sprite();
         RecordClassCallbacks_SpriteRenderer();
-        SceneOnDeviceTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneOnDeviceTest::SetUp());
         m_ClassesToDestroy.push_back(ClassID::Sprite);
         // Orthographic, two units high: 64 pixels a unit, the origin at the
         // frame's centre.

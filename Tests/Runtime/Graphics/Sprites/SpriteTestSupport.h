@@ -18,7 +18,7 @@ protected:
     {
         RecordClassCallbacks_Texture2D();
         RecordClassCallbacks_Sprite();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
     }
     void TearDown() override
     {

@@ -124,7 +124,7 @@ protected:
         RecordClassCallbacks_Texture2D();
         RecordClassCallbacks_TimeManager();
         RecordTextClasses();
-        SceneTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneTest::SetUp());
         m_Time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));
         m_Time->ResetTime();
         SetGameManagerByIndex(kTimeManagerSlot, m_Time);
@@ -257,7 +257,7 @@ class SystemFontFaces : public FontTest
 protected:
     void SetUp() override
     {
-        FontTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FontTest::SetUp());
         m_Folder = std::filesystem::temp_directory_path() / ("nuvra-fonts-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Folder);
         std::filesystem::create_directories(m_Folder);
@@ -403,7 +403,7 @@ class FontTexturePacking : public FontTest
 protected:
     void SetUp() override
     {
-        FontTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FontTest::SetUp());
         SetFontGlyphSource(&FixedGlyph);
         g_GlyphWidth = 10;
         g_GlyphRows = 12;
@@ -559,7 +559,7 @@ class StaticFontLayout : public FontTest
 protected:
     void SetUp() override
     {
-        FontTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(FontTest::SetUp());
         m_Font = static_cast<Font*>(ProduceObject(ClassID::Font, 0, kMemBaseObject, kCreateObjectDefault));
         m_Font->Reset();
         m_Font->SetLineSpacingRaw(20.0f);

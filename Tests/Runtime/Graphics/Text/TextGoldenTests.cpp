@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         RecordTextClasses();
-        SceneOnDeviceTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneOnDeviceTest::SetUp());
         SetCameraGUILayerHook(&RenderCameraGUILayer);
         m_ClassesToDestroy = {ClassID::Font, ClassID::GUIText, ClassID::GUITexture, ClassID::TextMesh};
     }

@@ -21,7 +21,7 @@ protected:
         RecordClassCallbacks_Texture2D();
         RecordClassCallbacks_Texture3D();
         RecordClassCallbacks_Cubemap();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
     }
 };
 } // namespace BuiltinTexturesTestsDetail

@@ -19,7 +19,7 @@ protected:
     {
         RecordClassCallbacks_Texture2D();
         RecordClassCallbacks_Cubemap();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
     }
     void TearDown() override
     {

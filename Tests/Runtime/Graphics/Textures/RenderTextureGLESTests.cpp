@@ -19,7 +19,7 @@ protected:
     {
         RecordClassCallbacks_RenderTexture();
         RecordClassCallbacks_Texture2D();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         m_Setup = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(16);
         ASSERT_TRUE(m_Setup->ok());
     }

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_RenderTexture();
-        SceneOnDeviceTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SceneOnDeviceTest::SetUp());
         m_ClassesToDestroy.push_back(ClassID::RenderTexture);
     }
     void TearDown() override

@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_RenderTexture();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         SetGfxDevice(&surfaces);
         m_Saved = GetGraphicsCaps();
         GfxCaps& caps = GetGraphicsCaps();

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_SparseTexture();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         SetGfxDevice(&m_Device);
         m_Saved = GetGraphicsCaps();
         GetGraphicsCaps().hasSparseTextures = true;

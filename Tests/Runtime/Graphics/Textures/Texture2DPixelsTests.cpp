@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_Texture2D();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         SetGfxDevice(&readback);
         readback.Enter();
     }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_Texture2D();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         m_SavedCaps = GetGraphicsCaps();
         GetGraphicsCaps().npotSupport = 2;
     }

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_Texture3D();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
     }
     void TearDown() override
     {

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_Texture2D();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         m_Saved = GetGraphicsCaps();
         GetGraphicsCaps().maxTextureSize = 4096;
     }

@@ -27,7 +27,7 @@ protected:
     {
         setenv("NUVRA_SYNTHETIC_CAMERAS", "Bars|0|2|30-30", 1);
         RecordClassCallbacks_WebCamTexture();
-        TextureObjectsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TextureObjectsTest::SetUp());
         m_Setup = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(16);
         ASSERT_TRUE(m_Setup->ok());
         m_Saved = GetGraphicsCaps();
@@ -61,7 +61,8 @@ TEST_F(WebCamTextureGLESTest, AFrameFillsAPowerOfTwoTextureWithItsSpareEdge)
     ASSERT_TRUE(m_Texture->IsCaptureStarted());
     // Frames until one holds the picture (the first shows the start fill).
     int pictures = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The limit: only a stopped camera reaches it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (pictures < 3 && std::chrono::steady_clock::now() < deadline)
     {
         m_Texture->UpdateVideoTexture();
@@ -127,7 +128,8 @@ TEST_F(WebCamTextureGLESTest, ANonReadableTextureUploadsTheHeldFramesOnTheMainTh
     m_Texture->Play();
     ASSERT_TRUE(m_Texture->IsCaptureStarted());
     int pictures = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The limit: only a stopped camera reaches it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (pictures < 2 && std::chrono::steady_clock::now() < deadline)
     {
         loop.runPending();

@@ -31,7 +31,7 @@ namespace PreloadLevelOperationTests
         void SetUp() override
         {
             RecordClassCallbacks_HaloManager();
-            PersistentManagerTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(PersistentManagerTest::SetUp());
         }
         void TearDown() override
         {

@@ -23,7 +23,7 @@ namespace ResourceManagerTests
     protected:
         void SetUp() override
         {
-            PersistentManagerTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(PersistentManagerTest::SetUp());
             m_Resources = static_cast<ResourceManager*>(CreateGameManagerFromCode(ClassID::ResourceManager));
             ASSERT_NE(m_Resources, nullptr);
             SetGameManagerByIndex(kResourceManagerSlot, m_Resources);

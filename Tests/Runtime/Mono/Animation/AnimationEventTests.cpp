@@ -79,6 +79,8 @@ protected:
     }
     void TearDown() override
     {
+        if (MonoTestRuntime::StartFailed())
+            return;
         s_Actions.clear();
         GetDelayedCallManager().ClearAll();
     }

@@ -22,7 +22,7 @@ namespace AdTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             ASSERT_TRUE(m_Shell.start());
             m_Shell.tick(1);
             // The shell's deferred script events reach the real scripts.
@@ -39,6 +39,8 @@ namespace AdTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             if (m_OwnScreen)
                 CleanupScreenManager();
             BindingTest::TearDown();

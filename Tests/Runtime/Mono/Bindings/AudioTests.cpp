@@ -74,7 +74,7 @@ namespace AudioApiTestsDetail
             setenv("SDL_AUDIODRIVER", "disk", 1);
             setenv("SDL_DISKAUDIOFILE", m_Mix.c_str(), 1);
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             if (GetAudioManagerIfExists() == nullptr)
             {
                 Object* manager = ProduceObject(ClassID::AudioManager, 0, kMemAudio, kCreateObjectDefault);
@@ -85,6 +85,8 @@ namespace AudioApiTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             ScriptApiTest::TearDown();
             std::remove(m_Mix.c_str());
         }

@@ -28,7 +28,7 @@ namespace BehaviourTestsDetail
     protected:
         void SetUp() override
         {
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Host = Call("GameObjectCalls", "Create", { Managed("Host") });
             m_Probe = Call(kCalls, "Add", { m_Host });
             Call(kCalls, "ClearLog");

@@ -69,7 +69,7 @@ namespace BindingConventionsTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             RegisterProbes();
         }
     };

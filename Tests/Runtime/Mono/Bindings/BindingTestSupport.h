@@ -92,6 +92,11 @@ namespace BindingTestSupport
             ASSERT_TRUE(MonoTestRuntime::Get().Started());
             PrepareScriptFrameTests();
         }
-        void TearDown() override { GetDelayedCallManager().ClearAll(); }
+        void TearDown() override
+        {
+            if (MonoTestRuntime::StartFailed())
+                return;
+            GetDelayedCallManager().ClearAll();
+        }
     };
 }

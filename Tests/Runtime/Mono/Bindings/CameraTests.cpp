@@ -49,7 +49,7 @@ namespace CameraTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
         }
 
         Vector3f Convert(const char* method, MonoObject* camera, Vector3f point)

@@ -34,7 +34,7 @@ namespace ComponentRuleTestsDetail
         // every script of a built player has; adding it once by type makes one.
         void SetUp() override
         {
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             MonoObject* scratch = Create("Scratch");
             for (const char* className : { "SingleProbe", "NeedsSingle" })
                 Add(scratch, className);

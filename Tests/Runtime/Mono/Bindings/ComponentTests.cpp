@@ -23,7 +23,7 @@ namespace ComponentTestsDetail
     protected:
         void SetUp() override
         {
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Host = Call(kGameObjectCalls, "Create", { Managed("Host") });
             Call(kGameObjectCalls, "AddProbe", { m_Host, Managed("a") });
             MonoObject* derived = Call(kGameObjectCalls, "AddByType", { m_Host, TypeOf("DerivedProbe") });

@@ -29,7 +29,7 @@ namespace CrashReportCursorTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             m_PreviousHome = plat::Sandbox::shared().homeDirectory();
             ASSERT_TRUE(plat::Sandbox::shared().open(m_Home.path()));
             RegisterScriptPlatformServicesIOS();
@@ -37,6 +37,8 @@ namespace CrashReportCursorTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call("CrashReportCalls", "Forget");
             UnregisterScriptPlatformServicesIOS();
             Cursor::Cleanup();

@@ -47,11 +47,13 @@ namespace DisplayTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             SetScriptDisplayServices(&displays);
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptDisplayServices(nullptr);
             BindingTest::TearDown();
         }

@@ -78,7 +78,7 @@ namespace FontBindingTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             m_Data = ReadBytes(kLiberationSans);
             if (m_Data.empty())
                 GTEST_SKIP() << kLiberationSans << " is not installed";
@@ -98,6 +98,8 @@ namespace FontBindingTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             FlushTextMeshGenerators();
             if (m_Font != nullptr)
                 DestroyObjectNow(m_Font);

@@ -15,6 +15,8 @@ namespace GUIEventTestsDetail
     protected:
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGUIState() = ImmediateGUIState();
             GetGUIEventQueue().Clear();
             BindingTest::TearDown();

@@ -29,7 +29,7 @@ namespace GUILayoutTestsDetail
     protected:
         void SetUp() override
         {
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Previous = GetGUIServices();
             SetGUIServices(nullptr);
             RegisterGUIModule();
@@ -41,6 +41,8 @@ namespace GUILayoutTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call(kCalls, "ReleaseClock");
             GetGUIServices()->DestroyGUIManager();
             SetGUIServices(m_Previous);

@@ -19,7 +19,7 @@ namespace GUIManagerTestsDetail
     protected:
         void SetUp() override
         {
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Previous = GetGUIServices();
             SetGUIServices(nullptr);
             RegisterGUIModule();
@@ -27,6 +27,8 @@ namespace GUIManagerTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGUIServices()->DestroyGUIManager();
             SetGUIServices(m_Previous);
             ScriptApiTest::TearDown();

@@ -16,6 +16,8 @@ namespace GUIStyleTestsDetail
     protected:
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGUIState() = ImmediateGUIState();
             BindingTest::TearDown();
         }

@@ -27,7 +27,7 @@ namespace GameObjectTestsDetail
     protected:
         void SetUp() override
         {
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             Call(kCalls, "ClearLog");
         }
 

@@ -24,7 +24,7 @@ namespace InputTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             static InputManager* s_Input = nullptr;
             if (s_Input == nullptr)
             {
@@ -40,6 +40,8 @@ namespace InputTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptInputServices(nullptr);
             BindingTest::TearDown();
         }

@@ -17,13 +17,15 @@ namespace LayerMaskTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             RegisterDefaultTagsAndLayers();
             RegisterLayer(3, "Three");
             RegisterLayer(8, "Eight");
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             RegisterDefaultTagsAndLayers();
             BindingTest::TearDown();
         }

@@ -23,12 +23,14 @@ namespace NotificationTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             ResetNotificationServices();
             RegisterScriptNotificationServicesIOS();
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptNotificationServices(nullptr);
             plat::Device::current().setSystemVersion("8.2");
             ResetNotificationServices();

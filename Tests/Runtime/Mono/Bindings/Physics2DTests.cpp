@@ -46,7 +46,7 @@ namespace Physics2DApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             if (GetPhysics2DManagerPtr() == nullptr)
             {
                 CreatePhysics2DWorld();

@@ -83,7 +83,7 @@ namespace PhysicsApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             if (GetPhysicsManagerPtr() == nullptr)
             {
                 InitializePhysics();

@@ -28,7 +28,7 @@ namespace PlayerPrefsTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             char pattern[] = "/tmp/nuvra-prefs-test-XXXXXX";
             ASSERT_NE(mkdtemp(pattern), nullptr);
             m_Home = pattern;
@@ -36,6 +36,8 @@ namespace PlayerPrefsTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             BindingTest::TearDown();
             // Written now, so the write at exit finds nothing left to do.
             PlayerPrefsStore::Save();

@@ -34,7 +34,7 @@ namespace RenderSettingsTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Quality = static_cast<QualitySettings*>(ProduceObject(ClassID::QualitySettings, 0, kMemBaseObject, kCreateObjectDefault));
             ASSERT_NE(m_Quality, nullptr);
             m_Quality->Reset();
@@ -48,6 +48,8 @@ namespace RenderSettingsTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
             DestroyObjectNow(m_Quality);
             if (Object* settings = GetGameManagerPointerByIndex(kRenderSettingsSlot))

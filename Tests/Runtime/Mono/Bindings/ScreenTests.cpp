@@ -34,7 +34,7 @@ namespace ScreenTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             m_Screen = &ScreenManagerIPhone::Get();
             GetScreenState().currentW = 1024;
             GetScreenState().currentH = 768;

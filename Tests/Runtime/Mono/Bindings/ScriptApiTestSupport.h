@@ -50,6 +50,8 @@ namespace ScriptApiTestSupport
         // Nothing a test made reaches the next one in the same process.
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             BindingTest::TearDown();
             DestroyAllGameObjects();
         }

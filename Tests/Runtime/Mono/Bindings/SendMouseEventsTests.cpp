@@ -56,7 +56,7 @@ namespace SendMouseEventsTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             static InputManager* s_Input = nullptr;
             if (s_Input == nullptr)
             {

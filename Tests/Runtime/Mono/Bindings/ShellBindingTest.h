@@ -12,12 +12,14 @@ class ShellBindingTest : public BindingTestSupport::BindingTest
 protected:
     void SetUp() override
     {
-        BindingTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
         m_Saved = GetShellServices();
         SetShellServices(&m_Shell);
     }
     void TearDown() override
     {
+        if (MonoTestRuntime::StartFailed())
+            return;
         SetShellServices(m_Saved);
         BindingTest::TearDown();
     }

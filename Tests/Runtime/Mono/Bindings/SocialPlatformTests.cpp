@@ -78,13 +78,15 @@ namespace SocialPlatformTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             ResetGameCenter();
             RegisterScriptPlatformServicesIOS();
             Call(kCalls, "Reset");
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call(kCalls, "Reset");
             UnregisterScriptPlatformServicesIOS();
             ResetGameCenter();
@@ -97,11 +99,13 @@ namespace SocialPlatformTestsDetail
     protected:
         void SetUp() override
         {
-            SocialApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(SocialApiTest::SetUp());
             SetScriptPlatformServices(&m_Services);
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             Call(kCalls, "Reset"); // releases the requests while the stand-in is in place
             SocialApiTest::TearDown();
         }

@@ -32,12 +32,14 @@ namespace SystemInfoTestsDetail
     protected:
         void SetUp() override
         {
-            ShellBindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ShellBindingTest::SetUp());
             m_Caps = GetGraphicsCaps();
             RenderTexture::SetEnabled(true);
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGraphicsCaps() = m_Caps;
             RenderTexture::SetEnabled(true);
             ShellBindingTest::TearDown();

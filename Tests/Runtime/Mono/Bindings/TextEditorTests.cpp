@@ -15,6 +15,8 @@ namespace TextEditorTestsDetail
     protected:
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetGUIState() = ImmediateGUIState();
             SetCopyBuffer("");
             BindingTest::TearDown();

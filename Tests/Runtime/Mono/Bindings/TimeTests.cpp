@@ -17,7 +17,7 @@ namespace TimeTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             TimeManager& time = GetTimeManager();
             time.SetFixedDeltaTime(0.02f);
             time.SetMaximumDeltaTime(1.0f / 3.0f);

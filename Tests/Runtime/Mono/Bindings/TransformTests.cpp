@@ -121,6 +121,8 @@ namespace TransformTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             for (int id : m_Roots)
                 if (Object* root = InstanceIDToObjectLocked(id))
                     DestroyObjectChecked(root);

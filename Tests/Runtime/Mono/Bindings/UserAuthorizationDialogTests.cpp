@@ -28,12 +28,14 @@ namespace UserAuthorizationDialogTestsDetail
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(BindingTest::SetUp());
             if (GetScreenManagerPtr() == nullptr)
                 InitScreenManager();
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             GetUserAuthorizationManager().ReplyToUserAuthorizationRequest(false, false);
             GetUserAuthorizationManager().UpdateDialog();
             BindingTest::TearDown();
@@ -91,7 +93,7 @@ namespace UserAuthorizationDialogTestsDetail
     protected:
         void SetUp() override
         {
-            AuthorizationDialogTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(AuthorizationDialogTest::SetUp());
             m_PreviousServices = GetGUIServices();
             SetGUIServices(nullptr);
             RegisterGUIModule();
@@ -100,6 +102,8 @@ namespace UserAuthorizationDialogTestsDetail
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             AuthorizationDialogTest::TearDown();
             GetUserAuthorizationManager().SetGrantedModes(kUserAuthorizationWebCam | kUserAuthorizationMicrophone);
             GetGUIServices()->DestroyGUIManager();

@@ -64,32 +64,33 @@ namespace WebCamTextureTestsDetail
         {
             setenv("NUVRA_SYNTHETIC_CAMERAS", "Back|0|0,1,2,3|2-30,2-60;Back|0;Front|1|2|15-30", 1);
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             RegisterAudioModule();
             GetGraphicsCaps().npotSupport = 0;
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             ScriptApiTest::TearDown();
             unsetenv("NUVRA_SYNTHETIC_CAMERAS");
         }
 
-        // Rendered frames until the texture took a picture (at most 5 s).
+        // Rendered frames until the texture took its second picture: the
+        // first sizes the buffer, the second is copied into it. Only a
+        // camera that stopped sending reaches the limit.
         bool FrameWithPicture(MonoObject* texture)
         {
             WebCamTexture* native = Native<WebCamTexture>(texture);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            int pictures = 0;
             while (std::chrono::steady_clock::now() < deadline)
             {
                 Frame();
                 GetIAudio()->UpdateVideoTextures();
-                if (native->DidUpdateThisFrame() && native->GetFrameBuffer() != nullptr && native->GetDataWidth() > 16)
-                {
-                    // One more frame so the picture is a copied one.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(80));
-                    GetIAudio()->UpdateVideoTextures();
+                if (native->DidUpdateThisFrame() && native->GetFrameBuffer() != nullptr && native->GetDataWidth() > 16 &&
+                    ++pictures == 2)
                     return true;
-                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             return false;

@@ -79,13 +79,15 @@ namespace iPhoneLegacyTestsDetail
     protected:
         void SetUp() override
         {
-            ShellBindingTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ShellBindingTest::SetUp());
             RegisterScriptDeviceSettingsIOS();
             ResetAccelerationState();
             ResetLocationService();
         }
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetScriptInputServices(nullptr);
             SetScriptDeviceSettings(nullptr);
             ShellBindingTest::TearDown();

@@ -74,7 +74,12 @@ namespace CoroutineTestsDetail
             }
             s_Log.Clear();
         }
-        void TearDown() override { GetDelayedCallManager().ClearAll(); }
+        void TearDown() override
+        {
+            if (MonoTestRuntime::StartFailed())
+                return;
+            GetDelayedCallManager().ClearAll();
+        }
 
         MonoBehaviour* NewScript(const char* className, bool active = true)
         {

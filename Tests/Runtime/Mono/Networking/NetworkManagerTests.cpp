@@ -63,6 +63,11 @@ void RecordClassCallbacks_Motion();
 
 namespace NetworkManagerTestsDetail
 {
+// The limit of a wait on a packet or an event over the loopback: only a
+// hang reaches it, however loaded the machine. A wait that must see
+// nothing names its own short span.
+constexpr int kHangMs = 60000;
+
 ScriptTestLog s_Log("NetworkLog");
 
 void RecordNetworkTestClasses()
@@ -105,7 +110,7 @@ public:
 
     // The next packet with that number (after a time stamp when stamped);
     // others are kept for later calls.
-    std::unique_ptr<plat::NetPacket> Expect(uint8_t number, const std::function<void()>& pump, int timeoutMs = 3000)
+    std::unique_ptr<plat::NetPacket> Expect(uint8_t number, const std::function<void()>& pump, int timeoutMs = kHangMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end)
@@ -180,6 +185,8 @@ protected:
 
     void TearDown() override
     {
+        if (MonoTestRuntime::StartFailed())
+            return;
         SetLogCallback(nullptr, false);
         Manager().Disconnect(0, true);
     }
@@ -189,7 +196,7 @@ protected:
     // player loop reaches it.
     static void Pump() { static_cast<GameManager&>(GetGameManagerByIndex(kNetworkManagerSlot)).NetworkUpdate(); }
 
-    static bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+    static bool PumpUntil(const std::function<bool()>& done, int timeoutMs = kHangMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end)
@@ -1011,7 +1018,7 @@ TEST_F(NetworkManagerTest, AServerRegistersItsHostRowWithTheMasterServerAndKeeps
         static_cast<GameManager&>(Master()).NetworkUpdate();
     };
     auto until = [&](const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
         while (std::chrono::steady_clock::now() < end)
         {
             pump();
@@ -1174,7 +1181,7 @@ TEST_F(NetworkManagerTest, TheConnectionTesterTurnsTesterAnswersIntoStatusesAndK
     clock.wallSeconds = &ReadWall;
     SetNetworkClock(clock);
     auto settle = [](const std::function<void()>& poll) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
         while (std::chrono::steady_clock::now() < end && GetNetworkManager().TestConnection(true, false) == -1)
         {
             Pump();
@@ -1340,7 +1347,7 @@ TEST_F(NetworkManagerTest, AGUIDConnectionFailsToScriptsWhenTheTargetIsMissingOr
     Facilitator facilitator;
     ASSERT_TRUE(facilitator.Start(0));
     auto until = [&](const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
         while (std::chrono::steady_clock::now() < end)
         {
             Pump();

@@ -63,6 +63,8 @@ namespace ComponentQueriesTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             for (GameObject* root : m_Roots)
                 DestroyObjectChecked(root);
         }

@@ -49,6 +49,8 @@ namespace ScriptMessagesTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             for (int id : m_Roots)
                 if (Object* root = InstanceIDToObjectNoLock(id))
                     DestroyObjectChecked(root);

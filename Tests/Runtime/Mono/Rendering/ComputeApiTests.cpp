@@ -61,7 +61,7 @@ namespace ComputeApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
             m_Caps = GetGraphicsCaps().supportsComputeShaders;
             GetGraphicsCaps().supportsComputeShaders = false;
             SetGfxDevice(&m_Device);
@@ -70,6 +70,8 @@ namespace ComputeApiTestsDetail
 
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             ProcessMainThreadReleases();
             if (m_Shader != nullptr)
                 DestroyObjectNow(m_Shader);

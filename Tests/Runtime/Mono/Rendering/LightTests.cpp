@@ -44,7 +44,7 @@ namespace LightTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
         }
 
         MonoObject* Create(const char* name, int type)

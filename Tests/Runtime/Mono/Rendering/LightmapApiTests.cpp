@@ -34,7 +34,7 @@ namespace LightmapApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
         }
 
         // Two probes, no cells.

@@ -54,7 +54,7 @@ namespace ParticleApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
         }
 
         MonoObject* System(const char* name) { return Call(kSystem, "Create", { Managed(name) }); }

@@ -27,6 +27,8 @@ namespace PropertyBlockTestsDetail
     protected:
         void TearDown() override
         {
+            if (MonoTestRuntime::StartFailed())
+                return;
             SetActiveColorSpace(0);
             ScriptApiTest::TearDown();
         }

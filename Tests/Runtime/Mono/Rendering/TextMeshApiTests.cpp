@@ -45,7 +45,7 @@ namespace TextMeshApiTestsDetail
         void SetUp() override
         {
             PrepareScriptComponentTests(&RecordClasses);
-            ScriptApiTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptApiTest::SetUp());
         }
 
         MonoObject* Create() { return Call(kCalls, "Create", { Managed("Label") }); }

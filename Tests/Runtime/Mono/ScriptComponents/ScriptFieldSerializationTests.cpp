@@ -577,7 +577,7 @@ namespace ScriptFieldWrapperTestsDetail
     protected:
         void SetUp() override
         {
-            ScriptFieldTest::SetUp();
+            ASSERT_NO_FATAL_FAILURE(ScriptFieldTest::SetUp());
             // The GUI module brings the offset and style families, as in the player.
             RegisterTextModule();
         }

@@ -3,7 +3,10 @@
 // against a temporary bundle folder whose Data/Managed holds the engine
 // assembly and the test scripts' assembly. The data folder becomes the
 // engine's current directory. The folder is removed at process exit; the
-// runtime itself is left running, since it cannot start twice.
+// runtime itself is left running, since it cannot start twice. A failed
+// start ends every test that asks for the runtime with the reason, before
+// it can use a runtime that is not there, and the fixtures' tear-downs
+// return at once on StartFailed().
 //
 //   MonoTestRuntime& runtime = MonoTestRuntime::Get();
 //   MonoManager& manager = runtime.LoadManager();   // assemblies loaded
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,13 +35,23 @@ public:
     static constexpr const char* kEngineAssembly = ScriptingRuntimeStart::kEngineAssembly;
     static constexpr const char* kScriptAssembly = ScriptingRuntimeStart::kScriptAssembly;
 
-    // The started runtime; a failed start fails the calling test.
+    // The started runtime. A failed start throws, so the calling test (or
+    // its fixture's set-up) stops there: GoogleTest reports the exception's
+    // text, which names what was missing, as the test's failure.
     static MonoTestRuntime& Get()
     {
-        static MonoTestRuntime* runtime = new MonoTestRuntime();
-        EXPECT_TRUE(runtime->m_Started) << "the managed runtime did not start";
+        MonoTestRuntime*& runtime = Instance();
+        if (runtime == nullptr)
+            runtime = new MonoTestRuntime();
+        if (!runtime->m_Started)
+            throw std::runtime_error("the managed runtime did not start: " + runtime->m_Error);
         return *runtime;
     }
+
+    // True once a start was tried and failed. GoogleTest runs a fixture's
+    // tear-down even when its set-up stopped: a tear-down returns at once
+    // on this, since the set-up made nothing for it to undo.
+    static bool StartFailed() { return Instance() != nullptr && !Instance()->m_Started; }
 
     const std::string& BundleFolder() const { return m_Bundle; }
     const std::string& DataFolder() const { return m_Data; }
@@ -80,6 +94,12 @@ public:
     }
 
 private:
+    static MonoTestRuntime*& Instance()
+    {
+        static MonoTestRuntime* runtime = nullptr;
+        return runtime;
+    }
+
     MonoTestRuntime()
     {
         ScriptingRuntimeStart::Folders folders;
@@ -92,8 +112,7 @@ private:
             RecordClassCallbacks_LODGroup();
         };
         m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error, recordTextures);
-        if (!m_Started)
-            ADD_FAILURE() << error;
+        m_Error = error;
         m_Bundle = folders.bundle;
         m_Data = folders.data;
         m_Managed = folders.managed;
@@ -102,6 +121,7 @@ private:
     std::string m_Bundle;
     std::string m_Data;
     std::string m_Managed;
+    std::string m_Error;
     bool m_Started = false;
     MonoManager* m_Manager = nullptr;
 };

@@ -54,12 +54,17 @@ class ExceptionReportingTest : public WrapperTestSetup::WrapperTest
 protected:
     void SetUp() override
     {
-        WrapperTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WrapperTest::SetUp());
         Entries().clear();
         SetLogCallback(&Record, true);
     }
 
-    void TearDown() override { SetLogCallback(nullptr, false); }
+    void TearDown() override
+    {
+        if (MonoTestRuntime::StartFailed())
+            return;
+        SetLogCallback(nullptr, false);
+    }
 
     static MonoObject* Thrown(const char* method)
     {

@@ -14,9 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <functional>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -70,20 +72,41 @@ struct PlayerProcess
             return false;
         const std::string home = work + "/" + name + "-home";
         std::system(("rm -rf '" + home + "' && mkdir -p '" + home + "/Documents'").c_str());
-        std::vector<std::string> command { std::string(build) + "/bin/player", "--headless", "--bundle",
-            std::string(build) + "/test-bundles/net-session", "--home", home };
+        const std::string bundle = std::string(build) + "/test-bundles/net-session";
+        if (access((bundle + "/Data/mainData").c_str(), R_OK) != 0)
+        {
+            ADD_FAILURE() << bundle << "/Data/mainData is missing (build net_session_test_bundle)";
+            return false;
+        }
+        std::vector<std::string> command { std::string(build) + "/bin/player", "--headless", "--bundle", bundle, "--home",
+            home };
         command.insert(command.end(), extra.begin(), extra.end());
         return Run(work, name, environment, command);
     }
 
+    // False, with the reason as the test's failure, when the program or
+    // the folder for its log is missing.
     bool Run(const std::string& work, const std::string& name, const std::vector<std::string>& environment,
              const std::vector<std::string>& command)
     {
         log = work + "/" + name + ".log";
+        if (access(command[0].c_str(), X_OK) != 0)
+        {
+            ADD_FAILURE() << command[0] << " cannot be run: " << std::strerror(errno);
+            return false;
+        }
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0)
+        {
+            ADD_FAILURE() << "cannot write " << log << ": " << std::strerror(errno);
+            return false;
+        }
         pid = fork();
         if (pid != 0)
+        {
+            close(out);
             return pid > 0;
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         dup2(out, 1);
         dup2(out, 2);
         for (const std::string& entry : environment)
@@ -138,6 +161,14 @@ bool WaitFor(const std::function<bool()>& done, double seconds = kHangSeconds)
     return done();
 }
 
+// As above, and false as soon as the process ends without the line: a
+// player or tool that failed to start ends the wait at once (its output
+// tells why).
+bool WaitFor(PlayerProcess& process, const std::function<bool()>& done)
+{
+    return WaitFor([&] { return done() || process.Exited(); }) && done();
+}
+
 class NetSessionTest : public ::testing::Test
 {
 protected:
@@ -164,7 +195,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
     ASSERT_TRUE(master.Run(work, "master", {},
         { std::string(std::getenv("NUVRA_BUILD_DIR")) + "/bin/netservers", "--role", "master", "--port", "0" }));
     std::string masterPort;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(master, [&] {
         std::smatch port;
         const std::string text = master.Output();
         if (!std::regex_search(text, port, std::regex("netservers master port=([0-9]+)")))
@@ -177,7 +208,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
     ASSERT_TRUE(tester.Run(work, "tester", {},
         { std::string(std::getenv("NUVRA_BUILD_DIR")) + "/bin/netservers", "--role", "tester", "--port", "0" }));
     std::string testerPort;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(tester, [&] {
         std::smatch port;
         const std::string text = tester.Output();
         if (!std::regex_search(text, port, std::regex("netservers tester port=([0-9]+)")))
@@ -192,7 +223,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
         { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry, testerEntry }));
     std::smatch found;
     std::string port;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(server, [&] {
         const std::string text = server.Output();
         if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
             return false;
@@ -268,7 +299,7 @@ TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
     auto startTool = [&](PlayerProcess& tool, const char* role, std::string& entry, const char* variable) {
         if (!tool.Run(work, std::string("kill-") + role, {}, { build + "/bin/netservers", "--role", role, "--port", "0" }))
             return false;
-        return WaitFor([&] {
+        return WaitFor(tool, [&] {
             std::smatch port;
             const std::string text = tool.Output();
             if (!std::regex_search(text, port, std::regex(std::string("netservers ") + role + " port=([0-9]+)")))
@@ -284,7 +315,7 @@ TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
     ASSERT_TRUE(server.Start(work, "kill-server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry }));
     std::smatch found;
     std::string port;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(server, [&] {
         const std::string text = server.Output();
         if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
             return false;
@@ -294,7 +325,7 @@ TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
     const std::string portEntry = "NUVRA_NET_PORT=" + port;
     ASSERT_TRUE(client.Start(work, "kill-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry,
                                                      masterEntry, testerEntry, "NUVRA_NET_STAY=1" }));
-    ASSERT_TRUE(WaitFor([&] { return server.Output().find("net OnPlayerConnected 1") != std::string::npos; }))
+    ASSERT_TRUE(WaitFor(server, [&] { return server.Output().find("net OnPlayerConnected 1") != std::string::npos; }))
         << server.Output() << client.Output();
     client.End(); // SIGKILL: no disconnection notice goes out
     const auto killed = Clock::now();
@@ -316,7 +347,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheRelayProxy)
     PlayerProcess proxy, server, client;
     std::string proxyPort;
     ASSERT_TRUE(proxy.Run(work, "proxy", {}, { build + "/bin/netservers", "--role", "proxy", "--port", "0" }));
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(proxy, [&] {
         std::smatch port;
         const std::string text = proxy.Output();
         if (!std::regex_search(text, port, std::regex("netservers proxy port=([0-9]+)")))
@@ -327,7 +358,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheRelayProxy)
     const std::string proxyEntry = "NUVRA_PROXY_PORT=" + proxyPort;
     ASSERT_TRUE(server.Start(work, "proxied-server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", proxyEntry }));
     std::string relayPort;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(server, [&] {
         std::smatch port;
         const std::string text = server.Output();
         if (!std::regex_search(text, port, std::regex("net server relay port ([0-9]+)")))
@@ -358,7 +389,7 @@ TEST_F(NetSessionTest, AClientReachesTheServerByItsGUIDThroughTheFacilitator)
     auto startTool = [&](PlayerProcess& tool, const char* role, std::string& entry, const char* variable) {
         if (!tool.Run(work, std::string("guid-") + role, {}, { build + "/bin/netservers", "--role", role, "--port", "0" }))
             return false;
-        return WaitFor([&] {
+        return WaitFor(tool, [&] {
             std::smatch port;
             const std::string text = tool.Output();
             if (!std::regex_search(text, port, std::regex(std::string("netservers ") + role + " port=([0-9]+)")))
@@ -375,7 +406,7 @@ TEST_F(NetSessionTest, AClientReachesTheServerByItsGUIDThroughTheFacilitator)
         { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry, facilitatorEntry }));
     std::smatch found;
     std::string port;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(server, [&] {
         const std::string text = server.Output();
         if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
             return false;
@@ -469,7 +500,7 @@ TEST_F(NetSessionTest, DISABLED_BenchmarkScriptRoundTripsAgainstABareENetPair)
                                                       "NUVRA_PROXY_PORT=", "NUVRA_MASTER_PORT=0" }, freeRunning));
     std::smatch found;
     std::string port;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor(server, [&] {
         const std::string text = server.Output();
         if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
             return false;

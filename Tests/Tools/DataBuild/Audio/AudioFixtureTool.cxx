@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -105,13 +106,34 @@ int Describe(const char* templatePath, const char* outPath)
     return out ? 0 : 1;
 }
 
+// The mix's samples; false, with the reason printed, when the file cannot
+// be read (the player that should have written it did not start or ended
+// early).
+bool ReadMix(const char* path, std::vector<float>& frames)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+    std::ifstream raw(path, std::ios::binary);
+    if (error || !std::filesystem::is_regular_file(path) || !raw)
+    {
+        std::printf("cannot read the mix %s\n", path);
+        return false;
+    }
+    frames.resize(static_cast<size_t>(bytes) / sizeof(float));
+    raw.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(float)));
+    if (!raw)
+    {
+        std::printf("cannot read the mix %s\n", path);
+        return false;
+    }
+    return true;
+}
+
 int Check(int argc, char** argv)
 {
-    std::ifstream raw(argv[2], std::ios::binary | std::ios::ate);
-    const size_t bytes = static_cast<size_t>(raw.tellg());
-    raw.seekg(0);
-    std::vector<float> frames(bytes / sizeof(float));
-    raw.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(float)));
+    std::vector<float> frames;
+    if (!ReadMix(argv[2], frames))
+        return 1;
     size_t first = 0;
     while (first + 1 < frames.size() && std::fabs(frames[first]) < 1e-4f)
         first += 2;
@@ -154,11 +176,9 @@ int Check(int argc, char** argv)
 // that was already due when it was asked for).
 int Onset(char** argv)
 {
-    std::ifstream raw(argv[2], std::ios::binary | std::ios::ate);
-    const size_t bytes = static_cast<size_t>(raw.tellg());
-    raw.seekg(0);
-    std::vector<float> frames(bytes / sizeof(float));
-    raw.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(float)));
+    std::vector<float> frames;
+    if (!ReadMix(argv[2], frames))
+        return 1;
     const double hz = std::atof(argv[3]);
     const long frame = std::atol(argv[4]);
     const double full = std::atof(argv[5]);

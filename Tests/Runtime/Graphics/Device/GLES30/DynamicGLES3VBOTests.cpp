@@ -24,7 +24,7 @@ class DynamicGLES3VBOTest : public ContextBufferTest<VBODeviceHooks>
 protected:
     void SetUp() override
     {
-        ContextBufferTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ContextBufferTest::SetUp());
         if (HasFatalFailure())
             return;
         ReleaseAllDataBuffers();

@@ -25,7 +25,7 @@ class GLES3VBOTest : public ContextBufferTest<VBODeviceHooks>
 protected:
     void SetUp() override
     {
-        ContextBufferTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ContextBufferTest::SetUp());
         if (HasFatalFailure())
             return;
         ReleaseAllDataBuffers();

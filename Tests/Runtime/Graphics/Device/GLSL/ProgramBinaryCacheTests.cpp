@@ -68,7 +68,7 @@ class ProgramBinaryCacheOnContext : public GLSLContextTest
 protected:
     void SetUp() override
     {
-        GLSLContextTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(GLSLContextTest::SetUp());
         ASSERT_FALSE(m_Home.Path().empty());
         if (!GLSLTestSupport::DriverOffersProgramBinaries())
             GTEST_SKIP() << "the driver offers no program binaries";

@@ -54,7 +54,7 @@ class GLES2VBOTest : public ContextBufferTest<RecordingHooks>
 protected:
     void SetUp() override
     {
-        ContextBufferTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ContextBufferTest::SetUp());
         if (HasFatalFailure())
             return;
         Profile(false, false);

@@ -94,9 +94,11 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Shown<MessageWindow>() && Free(), 5f));
         yield return new WaitForSeconds(0.3f);
 
+        // The reply is read and the lock let go; nothing opens in the
+        // silence after.
         Tap(NameCell(ranking, 2));
-        yield return StartCoroutine(Until(() => this.logged.ToString().Contains("guild member query:"), 5f));
-        yield return new WaitForSeconds(0.3f);
+        yield return StartCoroutine(Until(() => this.logged.ToString().Contains("guild member query:") && Free(), 5f));
+        yield return StartCoroutine(Hold(0.3f));
         Check(this.logged.ToString().Contains("guild member query:") && !Shown<PvpPlayerWindow>() && !Shown<MessageWindow>() && Free(),
             "an unreadable member reply is logged, opens nothing and frees the screen");
 
@@ -114,7 +116,7 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(ClosePlayerView());
         yield return StartCoroutine(ShowRanking(ranking, 9, new List<RankItemKind1> { row }));
         Tap(NameCell(ranking, 0));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Hold(0.5f));
         Check(!Shown<PvpPlayerWindow>(), "a kind 9 ranking's name looks nothing up");
         ranking.CloseWindow();
         yield return StartCoroutine(Until(() => !Shown<RankWindow>(), 5f));
@@ -146,7 +148,7 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         Array.Sort(icons, (a, b) => string.CompareOrdinal(a.name, b.name));
 
         Tap(icons[0]);
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Hold(0.5f));
         Check(!Shown<PropAttrWindow>() && !Shown<EquipAttrWindow>() && Free(), "the money icon has no detail and frees the screen");
 
         Tap(icons[1]);
@@ -180,12 +182,15 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         if (links == null) { Check(false, "the channel link window opens"); yield break; }
         int p = (int)Application.platform;
         bool editor = p == 0 || p == 7;
+        // The SDK's line is the event a link gives; in an editor the first
+        // link gives none, and the silence after it shows that.
         Tap(links.transform.Find("link1").GetComponent<ButtonBase>());
-        yield return new WaitForSeconds(0.3f);
+        if (editor) yield return StartCoroutine(Hold(0.3f));
+        else yield return StartCoroutine(Until(() => logged.ToString().Contains("sdk extension 1") && Free(), 5f));
         Check(logged.ToString().Contains("sdk extension 1") == !editor && links.IsOpen && Free(),
             "the first link reaches the SDK's extension entry with code 1 (platform " + p + ")");
         Tap(links.transform.Find("link2").GetComponent<ButtonBase>());
-        yield return new WaitForSeconds(0.3f);
+        yield return StartCoroutine(Until(() => logged.ToString().Contains("sdk extension 2") && Free(), 5f));
         Check(logged.ToString().Contains("sdk extension 2") && links.IsOpen && Free(), "the second link reaches it with code 2");
         Tap(links.transform.Find("close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => !Shown<ChannelLinkWindow>() && Free(), 5f));

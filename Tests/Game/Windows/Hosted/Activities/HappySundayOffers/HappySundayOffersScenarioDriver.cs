@@ -147,10 +147,9 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         Check(DrawAwards(sunday) == 1 && DrawAward(sunday) == next, "the award grid's item is filled again, none made");
 
         // A reply without its notice data changes nothing the rows show.
-        int before = sunday.timedEntries.Count;
+        int before = sunday.timedEntries.Count, answered = sunday.dataReplies;
         sunday.Reload();
-        yield return new WaitForSeconds(1f);
-        yield return StartCoroutine(Until(() => Free(), 5f));
+        yield return StartCoroutine(Until(() => sunday.dataReplies > answered && Free(), 10f));
         Check(Rows(sunday) == 2 && sunday.timedEntries.Count == before && chest.limitLabel.text == "0/2" && chest.buyButton.disabled && Free(),
             "a reply without its data keeps the rows as they were");
 

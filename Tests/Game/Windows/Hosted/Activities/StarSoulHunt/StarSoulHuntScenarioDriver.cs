@@ -127,7 +127,7 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Tap(page.tabBar.tabs[1]);
         yield return null;
         Check(LastLine() == "Gem hunts open at VIP 3.", "the gem tab below VIP 3 is refused: " + LastLine());
-        yield return new WaitForSeconds(0.3f);
+        yield return StartCoroutine(Until(() => page.mode == 0 && page.tabBar.GetSelectedIndex() == 0 && page.modePanels[0].activeSelf && Free(), 5f));
         Check(page.mode == 0 && page.tabBar.GetSelectedIndex() == 0 && page.modePanels[0].activeSelf && Free(), "and the gold tab is back");
 
         // Collect-all: both move into the bag and the grid empties.
