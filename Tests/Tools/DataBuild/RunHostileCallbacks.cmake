@@ -85,6 +85,7 @@ if(count EQUAL 0)
 endif()
 set(CASES ${cases})
 set(FRAMES 5)
+set(CLOCK virtual)
 # The players run in this folder: no crash leaves files in it.
 file(GLOB crash_files mono_crash.* core core.*)
 if(crash_files)
