@@ -192,6 +192,28 @@ public class GoodsIconButton : ButtonBase
         return prize.GetName() ?? "";
     }
 
+    // The name line given the room its window has for it beside the icon's
+    // own (one line as wide as the icon's plate and a little more): a
+    // width, and lines under one another, its top kept where it stands, so
+    // that a long name is written whole at the game's size.
+    [NonSerialized] private float nameTop = float.NaN;
+    [NonSerialized] private int nameLineHeight;
+
+    public void GiveNameRoom(int width, int lines)
+    {
+        if (nameLabel == null || lines < 1) return;
+        Transform t = nameLabel.transform;
+        Vector3 at = t.localPosition;
+        if (float.IsNaN(nameTop))
+        {
+            nameLineHeight = nameLabel.height;
+            nameTop = at.y + nameLineHeight / 2f;
+        }
+        nameLabel.width = width;
+        nameLabel.height = nameLineHeight * lines;
+        t.localPosition = new Vector3(at.x, nameTop - nameLabel.height / 2f, at.z);
+    }
+
     public void SetCardDefault(Card value) { SetCard(value, 1); }
 
     public void SetCard(Card value, int amount)

@@ -42,7 +42,7 @@ public class GuideOverWindow : WindowBase
 
     protected virtual void Update()
     {
-        if (hintWidget != null) hintWidget.alpha = BehaviourBase.PulseValue();
+        if (hintWidget != null) hintWidget.alpha = BehaviourBase.ReadablePulseValue();
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

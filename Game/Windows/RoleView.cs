@@ -290,7 +290,7 @@ public class RoleView : ButtonBase
     public override void Update()
     {
         if (bonusLabel == null || !HasObject || !bonusLabel.gameObject.activeSelf) return;
-        bonusLabel.alpha = BehaviourBase.PulseValue();
+        bonusLabel.alpha = BehaviourBase.ReadablePulseValue();
     }
 
     public void SetTint(bool tinted)

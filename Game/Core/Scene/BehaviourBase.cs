@@ -139,4 +139,18 @@ public class BehaviourBase : MonoBehaviour
     {
         return 0.5f + 0.5f * Mathf.Sin(Time.time);
     }
+
+    // The pulse of a label's words or number: the same swing, which fades
+    // them no further than ReadablePulseFloor, so that they read at every
+    // phase (white at 0.6 over the windows' dark grey stands at 5.7:1; at
+    // the plain pulse's low point the words were gone half the time).
+    public const float ReadablePulseFloor = 0.6f;
+
+    public static float ReadablePulseValue() { return ReadableAlpha(PulseValue()); }
+
+    // A pulse's alpha (0 to 1) as a label's words take it.
+    public static float ReadableAlpha(float pulse)
+    {
+        return ReadablePulseFloor + (1f - ReadablePulseFloor) * Mathf.Clamp01(pulse);
+    }
 }

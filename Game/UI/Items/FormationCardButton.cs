@@ -99,7 +99,7 @@ public class FormationCardButton : ButtonBase
 
     public override void OnFrame()
     {
-        if (plusLabel != null && plusLabel.gameObject.activeSelf) plusLabel.alpha = BehaviourBase.PulseValue();
+        if (plusLabel != null && plusLabel.gameObject.activeSelf) plusLabel.alpha = BehaviourBase.ReadablePulseValue();
     }
 
     // The tutorial keeps a formation's cards still until its step comes.

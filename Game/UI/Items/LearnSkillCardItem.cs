@@ -213,7 +213,7 @@ public class LearnSkillCardItem : ItemControl
 
     public override void OnFrame()
     {
-        if (bonusLabel != null && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = BehaviourBase.PulseValue();
+        if (bonusLabel != null && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = BehaviourBase.ReadablePulseValue();
     }
 
     public void SetGrey() { if (iconTexture != null) iconTexture.color = Grey; }

@@ -147,7 +147,7 @@ public class TeamCardSlotButton : RoleView
     // The bonus pulses while it shows.
     public override void OnFrame()
     {
-        if (Live(bonusLabel) && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = BehaviourBase.PulseValue();
+        if (Live(bonusLabel) && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = BehaviourBase.ReadablePulseValue();
     }
 
     public override void Update()

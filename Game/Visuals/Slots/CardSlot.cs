@@ -84,7 +84,7 @@ public class CardSlot : RingSlotButton
 
     public override void OnFrame()
     {
-        if (bonusLabel != null && bonusLabel.GetInstanceID() != 0 && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = PulseValue();
+        if (bonusLabel != null && bonusLabel.GetInstanceID() != 0 && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = ReadablePulseValue();
     }
 
     public override void DoClickCallback()

@@ -111,7 +111,7 @@ public class RemoteCardButton : ButtonBase
     // The bonus pulses while it is shown; a panel switched off stops it.
     public override void OnFrame()
     {
-        if (bonusLabel != null && bonusLabel.GetInstanceID() != 0 && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = PulseValue();
+        if (bonusLabel != null && bonusLabel.GetInstanceID() != 0 && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = ReadablePulseValue();
     }
 
     // Whether a tap asks for the card's details now.

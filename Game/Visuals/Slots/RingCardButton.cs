@@ -105,6 +105,6 @@ public class RingCardButton : RingSlotButton
 
     public override void OnFrame()
     {
-        if (bonusLabel != null && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = PulseValue();
+        if (bonusLabel != null && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = ReadablePulseValue();
     }
 }

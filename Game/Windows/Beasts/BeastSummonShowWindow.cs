@@ -23,6 +23,7 @@ public class BeastSummonShowWindow : WindowBase
     public const string GoldCostKey = "beast_gold_cost";
     public const string GoldOwnedKey = "beast_gold_owned";
     public const string RefusedKey = "beast_evolve_refused";
+    public const int CostNameWidth = 240;
 
     public UITextLabel[] beforeLabels = new UITextLabel[0];
     public UITextLabel[] afterLabels = new UITextLabel[0];
@@ -98,8 +99,13 @@ public class BeastSummonShowWindow : WindowBase
                 int held = StorageManager.GetInstance().GetPropCount(c.sid);
                 propCostItem.gameObject.SetActive(true);
                 propCostItem.SetOwnerWindow(this);
-                propCostItem.SetPrize(PrizeSample.ConstructFromValues(c.type, c.sid, c.num), held);
+                PrizeSample cost = PrizeSample.ConstructFromValues(c.type, c.sid, c.num);
+                propCostItem.SetPrize(cost, held);
                 ShowPropHeld(propCostItem, held, c.num);
+                // The icon's own name line says what the stage takes, on one
+                // line as wide as the stage's lines above it.
+                if (propCostItem.nameLabel != null) propCostItem.nameLabel.text = GoodsIconButton.LabelNameOf(cost);
+                propCostItem.GiveNameRoom(CostNameWidth, 1);
             }
         }
         if (evolveButton != null) evolveButton.SetDisabled(last || !chain.AreConditionsMet(chain));

@@ -11,6 +11,9 @@ public class BeastSummonWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string SummonName = "summonBeast";
+    // A cost's name under its icon: two lines as wide as the icon's own.
+    public const int CostNameWidth = 120;
+    public const int CostNameLines = 2;
     public const int SummonSound = 600030;
     public const float CloseSeconds = 2.0f;
     public const int GuideStep = 16005000;
@@ -64,8 +67,10 @@ public class BeastSummonWindow : WindowBase
             icon.SetOwnerWindow(this);
             PrizeSample cost = PrizeSample.ConstructFromValues(c.type, c.sid, c.num);
             icon.SetPrize(cost, c.num);
-            // The icon's own name line says what the picture costs.
+            // The icon's own name line says what the picture costs, on two
+            // lines of the room between the cost icons.
             if (icon.nameLabel != null) icon.nameLabel.text = GoodsIconButton.LabelNameOf(cost);
+            icon.GiveNameRoom(CostNameWidth, CostNameLines);
         }
         bool met = chain.AreConditionsMet(chain);
         if (conditionLabel != null) conditionLabel.text = chain.GetFirstFailureText(chain);

@@ -187,11 +187,14 @@ public class CardIntensifyPanel : BehaviourBase
         }
     }
 
+    // The rows' gains and levels pulse as words do, never fading past
+    // reading; the bars' preview layer takes the whole swing.
     public void SetPulseAlpha(float alpha)
     {
+        float words = ReadableAlpha(alpha);
         if (attrLabels != null)
             for (int i = 0; i < attrLabels.Length; i++)
-                if (i % 3 != 0 && attrLabels[i] != null) attrLabels[i].alpha = alpha;
+                if (i % 3 != 0 && attrLabels[i] != null) attrLabels[i].alpha = words;
         if (attrBars != null)
             foreach (GainPreviewBar bar in attrBars)
                 if (bar != null && bar.gainBar != null && bar.gainBar.fillImage != null) bar.gainBar.fillImage.alpha = alpha;

@@ -31,9 +31,6 @@ public class VipWindow : WindowBase
     public VipGiftPackageList giftList;
 
     public UITextureImage portrait;
-    public UITextLabel vipLevelLabel;
-    public UITextLabel levelLabelLow;
-    public UITextLabel levelLabelHigh;
     public UITextLabel expLabel;
     public UIProgressMeter expBar;
     // The next-level hint: its lead, the experience still needed, the tail
@@ -157,12 +154,6 @@ public class VipWindow : WindowBase
         Player me = Me;
         if (portrait != null) PlayerManager.GetInstance().LoadHeadIcon(portrait, null);
         int vip = me.vipLevel;
-        // The header says the level once: the title line beside the
-        // portrait says it (by number up to 12, by name above), so the level
-        // labels, which would say it again, keep their texts undrawn.
-        SetUndrawn(levelLabelLow, vip >= 1 && vip <= NumberedLevels ? LevelText(vip) : "");
-        SetUndrawn(levelLabelHigh, vip > NumberedLevels ? LevelText(vip) : "");
-        SetUndrawn(vipLevelLabel, VipManager.LevelTextPrefix + vip);
         long start = 0, next = 0;
         try
         {
@@ -232,13 +223,6 @@ public class VipWindow : WindowBase
         }
         SetShown(nextLevelLow, nextLevel <= NumberedLevels, LevelText(nextLevel));
         SetShown(nextLevelHigh, nextLevel > NumberedLevels, LevelText(nextLevel));
-    }
-
-    private static void SetUndrawn(UITextLabel label, string text)
-    {
-        if (label == null) return;
-        label.text = text;
-        label.gameObject.SetActive(false);
     }
 
     private static void SetShown(UITextLabel label, bool shown, string text)

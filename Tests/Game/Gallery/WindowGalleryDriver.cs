@@ -1962,6 +1962,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (top == null || GoByThemselves.Contains(top.GetType().Name) || !seen.Contains(top) || Settling(top)) continue;
             if (top is MissionMainWindow)
             {
+                if (ScreenLocked()) continue;
                 // Back on the road after its first fight: its team, now
                 // with the mission's battle cards.
                 Mission current = MissionManager.GetInstance().currentMission;
@@ -2701,7 +2702,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 // leave, as a player leaves it.
                 if (Application.loadedLevel != SceneLoader.MissionScene || roadTaps >= 8) continue;
                 WindowBase top = TopWindow(windows);
-                if (top == null || GoByThemselves.Contains(top.GetType().Name)) continue;
+                if (top == null || GoByThemselves.Contains(top.GetType().Name) || ScreenLocked()) continue;
                 roadTaps++;
                 leftRoad = true;
                 string onward = top is MissionMainWindow ? Controls(top).Find(p => p.Substring(p.LastIndexOf('/') + 1) == MissionMainWindow.LeaveName) : Onward(top);

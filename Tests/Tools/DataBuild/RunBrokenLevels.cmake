@@ -17,13 +17,18 @@
 # line names a pixel of it (y from the top) that must hold exactly that colour.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<built bundle>
 #         -DBASE=<main data description> -DCASES=<folder> -DWORK=<folder>
-#         [-DFRAMES=N] [-DMUST_SUCCEED=ON] -P RunBrokenLevels.cmake
+#         [-DFRAMES=N] [-DMUST_SUCCEED=ON] [-DCLOCK=virtual] -P RunBrokenLevels.cmake
+# CLOCK is the player's clock (real, 60 frames a second, by default).
 file(GLOB cases ${CASES}/*.txt)
 if(NOT cases)
   message(FATAL_ERROR "no cases in ${CASES}")
 endif()
 if(NOT FRAMES)
   set(FRAMES 3)
+endif()
+set(clock "")
+if(CLOCK)
+  set(clock --clock ${CLOCK})
 endif()
 file(READ ${BASE} base)
 set(failures "")
@@ -64,7 +69,7 @@ foreach(case IN LISTS cases)
     set(capture --capture ${WORK}/${name}-frames)
   endif()
   execute_process(
-    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames ${FRAMES} ${capture} ${input}
+    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames ${FRAMES} ${clock} ${capture} ${input}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors

@@ -85,6 +85,9 @@ if(count EQUAL 0)
 endif()
 set(CASES ${cases})
 set(FRAMES 5)
+# The acts and the witness's frame come by frames, not by the wall clock:
+# the five are made as fast as they can be.
+set(CLOCK virtual)
 # The players run in this folder: no crash leaves files in it.
 file(GLOB crash_files mono_crash.* core core.*)
 if(crash_files)

@@ -4,7 +4,8 @@
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
 #         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frame bound>] [-DINPUT=<timeline>]
-#         [-DCOMPARE=<framecompare> -DGOLDENS=<name;...> -DGOLDEN_DIR=<folder>] -P RunServerScenario.cmake
+#         [-DCOMPARE=<framecompare> -DGOLDENS=<name;...> -DGOLDEN_DIR=<folder>] [-DCLOCK=real]
+#         -P RunServerScenario.cmake
 # With goldens, each frame "<tag>-<name>.png" the driver captured is
 # compared with the one of that name in the golden folder.
 # The driver's lines start with "<tag> scenario: ".
@@ -16,10 +17,19 @@
 # limit of its own, which only a hang reaches. A run whose scenario the server
 # refused (its verdict a FAIL line) is stopped at once. FRAMES, where given, is a
 # further bound on the whole run.
+# The player makes its frames as fast as it can (the virtual clock): the
+# driver's waits end on the game's events, and its holds, tweens and box
+# fades cost no wall time. A run whose game must keep pace with the server's
+# wall clock (an activity's open hours, a silence the server times) asks
+# for -DCLOCK=real, 60 frames a second.
 set(frames_option "")
 if(FRAMES)
   set(frames_option "--frames ${FRAMES}")
 endif()
+if(NOT CLOCK)
+  set(CLOCK virtual)
+endif()
+set(clock_option "--clock ${CLOCK}")
 set(input_option "")
 if(INPUT)
   set(input_option "--input '${INPUT}'")
@@ -51,7 +61,7 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & server=$!; \
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless ${frames_option} ${input_option} -error-log '${error_log}' -draw-read-frames-only & player=$!; \
+--headless ${clock_option} ${frames_option} ${input_option} -error-log '${error_log}' -draw-read-frames-only & player=$!; \
 sh '${SOURCE}/cmake/stop-at-line.sh' '${server_out}' '^FAIL' $server $player & watch=$!; \
 wait $player; status=$?; kill $watch 2>/dev/null; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
