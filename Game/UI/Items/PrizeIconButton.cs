@@ -24,7 +24,7 @@ public class PrizeIconButton : ButtonBase
     public const int StarSoulCountDepth = 201;
     // The count's plate stands inside the frame along an item's foot; on a
     // card it stands higher, clear of the name along the picture's foot.
-    public const float CountFootY = -35f;
+    public const float CountFootY = -31f;
     public const float CardCountY = -2f;
 
     public UITextureImage iconTexture;
