@@ -22,6 +22,10 @@ public class PrizeIconButton : ButtonBase
     public const int CardPictureSize = 94;
     public const int ItemPictureSize = 90;
     public const int StarSoulCountDepth = 201;
+    // The count's plate stands inside the frame along an item's foot; on a
+    // card it stands higher, clear of the name along the picture's foot.
+    public const float CountFootY = -31f;
+    public const float CardCountY = -2f;
 
     public UITextureImage iconTexture;
     public UIAtlasSprite qualityFrame;
@@ -60,7 +64,12 @@ public class PrizeIconButton : ButtonBase
             iconTexture.alpha = 0f;
         }
         if (qualityFrame != null) qualityFrame.alpha = 0f;
-        if (Count != null) Count.alpha = 0f;
+        if (Count != null)
+        {
+            // No words, so the count's plate goes with them.
+            Count.alpha = 0f;
+            Count.text = "";
+        }
         prize = null;
     }
 
@@ -161,6 +170,8 @@ public class PrizeIconButton : ButtonBase
         }
         int size = frameAbove ? CardPictureSize : ItemPictureSize;
         iconTexture.SetDimensions(size, size);
+        UITextLabel count = Count;
+        if (count != null) count.transform.localPosition = new Vector3(0f, frameAbove ? CardCountY : CountFootY, 0f);
     }
 
     private void SetFrame(string sprite)

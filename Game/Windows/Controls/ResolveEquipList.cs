@@ -13,7 +13,8 @@ public class ResolveEquipList : ScrollItemContainer
     public const string NameChild = "Name";
     public const int FrameDepth = 299;
     public const int MarkDepth = 300;
-    public static readonly Vector3 MarkAt = new Vector3(28f, -20f, 0f);
+    // The mark stands whole inside the icon's frame, in its lower right.
+    public static readonly Vector3 MarkAt = new Vector3(22f, -22f, 0f);
 
     [NonSerialized] public List<Equip> equips = new List<Equip>();
 

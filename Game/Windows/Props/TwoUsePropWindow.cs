@@ -20,8 +20,10 @@ public class TwoUsePropWindow : WindowBase
     public const string GetMoreName = "getMoreBt";
     public const string CrossName = "closeTop";
 
-    public const string CountPrefix = "x ";
-    public const string OwnedPrefix = "x ";
+    // Each count's two-character prefix brings the space that parts it from
+    // the words before it, so a count reads "x1" as it does everywhere else.
+    public const string CountPrefix = " x";
+    public const string OwnedPrefix = " x";
 
     public const string HeldTextId = "prop_box_held";
     public const string UsesTextId = "prop_box_uses";
@@ -125,11 +127,11 @@ public class TwoUsePropWindow : WindowBase
         UpdateSlider();
     }
 
-    // A prop's name in its quality's colour, then its count.
+    // A prop's name in its quality's colour, one space, then its count.
     public static string NamedCount(Prop prop, string count)
     {
-        if (prop == null) return count;
-        return QualityManager.GetQualityColorTag(prop.GetQuality()) + prop.GetName() + "[-] " + count;
+        if (prop == null) return count.TrimStart(' ');
+        return QualityManager.GetQualityColorTag(prop.GetQuality()) + prop.GetName() + "[-] " + count.TrimStart(' ');
     }
 
     public static bool HasGetMore(Prop used)

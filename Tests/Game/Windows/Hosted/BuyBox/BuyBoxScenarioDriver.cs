@@ -205,7 +205,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         TwoUsePropWindow box = Popup<TwoUsePropWindow>(windows);
         Check(Shown(box), "the chest's use opens the key-box window");
         if (box == null) yield break;
-        Check(Texts(box) == "Bronze Chest x3 | Each Bronze Chest takes one Bronze Key. | Bronze Key x 2 | 1 | To open: x 1",
+        Check(Texts(box) == "Bronze Chest x3 | Each Bronze Chest takes one Bronze Key. | Bronze Key x2 | 1 | To open: x1",
             "it names the chests held, what a chest takes, the two keys held and one use: " + Texts(box));
         bool iconCounts = false;
         foreach (GoodsIconButton icon in box.icons)
@@ -229,7 +229,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         box.ButtonClicked(TwoUsePropWindow.MaxName);
         MaskWindow.Lock();
         box.ButtonClicked(TwoUsePropWindow.PlusName);
-        Check(box.countLabel.text == "2" && box.countCaption.text == "To open: x 2" && Math.Abs(box.slider.value - 1f) < 1e-4f && Free(),
+        Check(box.countLabel.text == "2" && box.countCaption.text == "To open: x2" && Math.Abs(box.slider.value - 1f) < 1e-4f && Free(),
             "max and plus: two uses, the slider at its end, the screen free: " + Texts(box));
         MaskWindow.Lock();
         box.ButtonClicked(TwoUsePropWindow.MinusName);

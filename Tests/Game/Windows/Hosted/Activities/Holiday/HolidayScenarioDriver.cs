@@ -195,6 +195,20 @@ public class HolidayScenarioDriver : ServedMenuDriver
         Check(gems.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(5) && gems.iconTexture.width == 90 && gems.ownerWindow == page,
             "gems show in the quality-5 frame, owned by the window they were set for");
 
+        // A large count reads on its own plate, which holds it whole inside
+        // the frame; the icon cleared for reuse shows no bare plate.
+        PrizeIconButton money = Make<PrizeIconButton>(IconPrefab, page);
+        money.Init(PrizeSample.ConstructFromValues(1, 0, 50000), page);
+        UIWidget plate = money.countLabel.transform.Find("Plate") == null ? null : money.countLabel.transform.Find("Plate").GetComponent<UIWidget>();
+        float half = money.qualityFrame.width / 2f;
+        Vector3 at = money.countLabel.transform.localPosition;
+        Check(plate != null && plate.enabled && money.countLabel.printedSize.x <= plate.width
+            && Math.Abs(at.x) + plate.width / 2f <= half && Math.Abs(at.y) + plate.height / 2f <= half,
+            "x50000 stands on a plate that holds it, inside the frame: " + (plate == null ? "no plate" : money.countLabel.printedSize.x + " on " + plate.width + " at " + at));
+        money.Clear();
+        Check(plate != null && !plate.enabled, "a cleared icon shows no plate without a count");
+        Destroy(money.gameObject);
+
         // A star soul on an icon without its holder: the count (above the
         // rest), the picture untouched.
         PrizeIconButton soul = Make<PrizeIconButton>(IconPrefab, page);
