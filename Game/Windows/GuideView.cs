@@ -521,7 +521,7 @@ public class GuideView : MonoBehaviour
     }
 
     // The hole and the catcher cover the target's collider; the arrow
-    // stands just beside the target's right edge, pointing at it (turned
+    // stands just beside one of the target's edges, pointing at it (turned
     // with the pointer by the step's angle).
     public const float ArrowGap = 4f;
 
