@@ -521,7 +521,7 @@ public class GuideView : MonoBehaviour
     }
 
     // The hole and the catcher cover the target's collider; the arrow
-    // stands just beside the target's right edge, pointing at it (turned
+    // stands just beside one of the target's edges, pointing at it (turned
     // with the pointer by the step's angle).
     public const float ArrowGap = 4f;
 
@@ -530,17 +530,11 @@ public class GuideView : MonoBehaviour
         BoxCollider box = targetCollider as BoxCollider;
         if (box == null || target == null) return;
         Vector3 targetScale = target.lossyScale;
-        if (arrow != null && pointer != null && pointer.transform.lossyScale.x != 0f)
+        if (arrow != null && pointer != null && pointer.transform.lossyScale.x != 0f && pointer.transform.lossyScale.y != 0f)
         {
-            float half = box.size.x * targetScale.x / pointer.transform.lossyScale.x / 2f;
-            Vector3 at = arrow.transform.localPosition;
-            // A target in the screen's right half has the arrow on its left,
-            // turned to point right, so it stays on the screen.
-            Transform layer = pointer.transform.parent;
-            bool right = layer != null && layer.InverseTransformPoint(target.position).x > 0f;
-            float side = half + arrow.width / 2f + ArrowGap;
-            arrow.transform.localPosition = new Vector3(right ? -side : side, 0f, at.z);
-            arrow.transform.localEulerAngles = new Vector3(0f, 0f, right ? 180f : 0f);
+            float halfW = box.size.x * targetScale.x / pointer.transform.lossyScale.x / 2f;
+            float halfH = box.size.y * targetScale.y / pointer.transform.lossyScale.y / 2f;
+            PlaceArrow(halfW, halfH);
         }
         foreach (UIWidget w in new[] { hole, catcher == null ? null : catcher.GetComponent<UIWidget>() })
         {
@@ -551,6 +545,63 @@ public class GuideView : MonoBehaviour
             w.height = Mathf.Max(2, Mathf.RoundToInt(box.size.y * targetScale.y / own.y));
             UIToolkitUtil.FitWidgetCollider(w.gameObject);
         }
+    }
+
+    // A target in the screen's right half has the arrow on its left, turned
+    // to point right, so it stays on the screen. Of that place, above,
+    // below and the other side, the arrow takes the one on the screen that
+    // covers the fewest words of the target's window, the earlier among
+    // equals (a button of a row has its neighbours' names beside it).
+    private void PlaceArrow(float halfW, float halfH)
+    {
+        Vector3 at = arrow.transform.localPosition;
+        Transform layer = pointer.transform.parent;
+        bool right = layer != null && layer.InverseTransformPoint(target.position).x > 0f;
+        float side = halfW + arrow.width / 2f + ArrowGap;
+        float over = halfH + arrow.width / 2f + ArrowGap;
+        Vector3[] places =
+        {
+            new Vector3(right ? -side : side, 0f, right ? 180f : 0f), new Vector3(0f, over, 90f), new Vector3(0f, -over, -90f),
+            new Vector3(right ? side : -side, 0f, right ? 0f : 180f)
+        };
+        int chosen = 0, fewest = int.MaxValue;
+        if (layer != null)
+        {
+            System.Collections.Generic.List<Rect> words = WordsOf(target.GetComponentInParent<WindowBase>(), layer);
+            Rect screen;
+            bool measured = ScreenIn(layer, out screen);
+            for (int i = 0; i < places.Length && fewest > 0; i++)
+            {
+                SetArrow(places[i], at.z);
+                Rect r = InLayer(layer, arrow.worldCorners);
+                if (measured && (r.xMin < screen.xMin || r.xMax > screen.xMax || r.yMin < screen.yMin || r.yMax > screen.yMax)) continue;
+                int covered = 0;
+                foreach (Rect w in words)
+                    if (w.Overlaps(r)) covered++;
+                if (covered >= fewest) continue;
+                fewest = covered;
+                chosen = i;
+            }
+        }
+        SetArrow(places[chosen], at.z);
+    }
+
+    private void SetArrow(Vector3 place, float z)
+    {
+        arrow.transform.localPosition = new Vector3(place.x, place.y, z);
+        arrow.transform.localEulerAngles = new Vector3(0f, 0f, place.z);
+    }
+
+    // The screen's rectangle in the layer, where a camera measures it.
+    private static bool ScreenIn(Transform layer, out Rect screen)
+    {
+        screen = new Rect();
+        Camera ui = windows().uiCamera;
+        if (ui == null || Screen.height <= 0 || Screen.width <= 0) return false;
+        Vector3 a = layer.InverseTransformPoint(ui.ScreenToWorldPoint(new Vector3(0f, 0f, 0f)));
+        Vector3 b = layer.InverseTransformPoint(ui.ScreenToWorldPoint(new Vector3(Screen.width, Screen.height, 0f)));
+        screen = Rect.FromMinMax(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Max(a.x, b.x), Mathf.Max(a.y, b.y));
+        return true;
     }
 
     // While the catcher takes the tap the target's own collider is off; on

@@ -83,8 +83,9 @@ public class ArenaMatchNode : ButtonBase
     }
 
     // The 3D objects follow the place as the bracket moves, and show only
-    // while the bracket's view shows the place (a connector while it shows
-    // both its ends), so that none stands over the buttons above the view.
+    // while the bracket's view shows the place; a connector shows the part of
+    // it the view shows, so that one whose other end lies beyond the view
+    // still leaves its place, and none stands over the buttons above the view.
     private void KeepStageObjectsInPlace()
     {
         ArenaStageView stage = Stage;
@@ -93,22 +94,50 @@ public class ArenaMatchNode : ButtonBase
         bool seen = InView(this);
         if (marker != null) { marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth); Show(marker, seen); }
         if (avatar != null) { stage.PlaceAvatar(avatar, at); Show(avatar, seen); }
-        if (firstLine != null && firstFeeder != null)
+        PlaceConnector(stage, firstLine, firstFeeder, at, seen);
+        PlaceConnector(stage, secondLine, secondFeeder, at, seen);
+    }
+
+    private void PlaceConnector(ArenaStageView stage, GameObject line, ArenaMatchNode feeder, Vector3 at, bool seen)
+    {
+        if (line == null || feeder == null) return;
+        Vector3 from = feeder.transform.position;
+        bool feederSeen = InView(feeder);
+        if (!seen && !feederSeen)
         {
-            stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
-            Show(firstLine, seen && InView(firstFeeder));
+            Show(line, false);
+            return;
         }
-        if (secondLine != null && secondFeeder != null)
+        if (!feederSeen) from = LastSeenPoint(at, from);
+        if (!seen) at = LastSeenPoint(from, at);
+        stage.PlaceLine(line, from, at, !WentOn(feeder));
+        Show(line, true);
+    }
+
+    // The farthest point toward `toward` that the view still shows, going
+    // from `seen`, which it shows: the view is a rectangle, so the points it
+    // shows along the way are one stretch from `seen`.
+    private Vector3 LastSeenPoint(Vector3 seen, Vector3 toward)
+    {
+        float inside = 0f, outside = 1f;
+        for (int i = 0; i < 20; ++i)
         {
-            stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
-            Show(secondLine, seen && InView(secondFeeder));
+            float mid = (inside + outside) * 0.5f;
+            if (InView(Vector3.Lerp(seen, toward, mid))) inside = mid;
+            else outside = mid;
         }
+        return Vector3.Lerp(seen, toward, inside);
     }
 
     private bool InView(ArenaMatchNode place)
     {
+        return place == null || InView(place.transform.position);
+    }
+
+    private bool InView(Vector3 point)
+    {
         UIPanel view = finals == null ? null : finals.BracketView;
-        return view == null || place == null || view.IsPointVisible(place.transform.position);
+        return view == null || view.IsPointVisible(point);
     }
 
     private static void Show(GameObject o, bool shown)

@@ -876,7 +876,7 @@ std::string TheServerListAndBack(const std::string& mark)
 {
     const std::string at = "at mark " + mark + " +";
     const std::string list = "at mark gallery.pictured.ServerSelectWindow +";
-    return at + "30 begin touch 5 at 160,150\n" + at + "31 end touch 5\n" + list + "20 begin touch 5 at 300,90\n" + list + "21 end touch 5\n";
+    return at + "30 begin touch 5 at 160,150\n" + at + "31 end touch 5\n" + list + "20 begin touch 5 at 290,80\n" + list + "21 end touch 5\n";
 }
 
 // The role window: the name input is cleared and typed, then create. The
