@@ -91,6 +91,13 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         rank.SetData(new LadderRankRecord { name = "Bo", rank = 1, vipLevel = 3 }, 7);
         Check(rank.medalObject.activeSelf && rank.medalLabel.text == "Champion" && rank.vipBadge.gameObject.activeSelf
             && rank.vipBadge.spriteName == "vip_3" && rank.vipLabel.text == "3", "rank 1 in the seventh place shows the first medal and the badge");
+        // Filled again for a player without a title, the row keeps nothing
+        // of the last one's.
+        rank.SetData(new LadderRankRecord { name = "Cy", rank = 2, titleId = 1 }, 2);
+        bool titled = rank.titleSprite.gameObject.activeSelf && rank.titleLabel.text != "";
+        rank.SetData(new LadderRankRecord { name = "Di", rank = 5, titleId = 0 }, 3);
+        Check(titled && !rank.titleSprite.gameObject.activeSelf && rank.titleLabel.text == "",
+            "a titled player's row shows his title, and filled again for one without, no badge and no title");
         Destroy(rowObject);
 
         Tap(win.transform.Find("Content/close").GetComponent<ButtonBase>());
