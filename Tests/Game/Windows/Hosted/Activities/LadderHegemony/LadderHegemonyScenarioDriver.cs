@@ -75,7 +75,7 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         page.Setup(win, 501);
         yield return null;
         FunctionOpenItemView[] items = page.list.GetComponentsInChildren<FunctionOpenItemView>();
-        Check(page.titleLabel.text == "New features open as you grow" && page.list.entries.Length == 4 && items.Length == 4
+        Check(page.titleLabel.text == "Award tiers" && page.list.entries.Length == 4 && items.Length == 4
             && items[0].textLabel.text == "Ten wins" && items[0].ownerWindow == win,
             "the function-open page lists the notice's four entries: " + page.titleLabel.text + ", " + items.Length);
         Destroy(made);
