@@ -1078,7 +1078,9 @@ public partial class MissionSceneController : BehaviourBase
     public const string GainIconName = "MissionGainIcon";
     public const int MaxGainIcons = 10;
     public const int GainSoundId = 138;
-    public static readonly Vector3 GainIconTarget = new Vector3(-300f, 260f, 0f);
+    // The gain counter's place: its star and its count, drifting right and
+    // up, stand whole inside the screen's left edge (x -320).
+    public static readonly Vector3 GainIconTarget = new Vector3(-260f, 260f, 0f);
     public int gainIconsMade;
 
     // Icons of a reward fly to the gain counter, one per divisor's worth and

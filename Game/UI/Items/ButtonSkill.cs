@@ -119,7 +119,12 @@ public class ButtonSkill : ButtonBase
         WindowManager.get_Instance().OpenTips<SkillTipsWindow>(gameObject, texts, OnTipsOpened);
     }
 
-    public void OnTipsOpened(SkillTipsWindow window) { tipsWindow = window; }
+    // The tips of the button's skill show that skill's icon.
+    public void OnTipsOpened(SkillTipsWindow window)
+    {
+        tipsWindow = window;
+        if (window != null) window.ShowIcon(skill);
+    }
 
     public override void OnReleased()
     {

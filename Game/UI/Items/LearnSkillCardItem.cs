@@ -15,7 +15,9 @@ public class LearnSkillCardItem : ItemControl
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string MainMarkSprite = "check";
     public const string MaterialMarkSprite = "star";
-    public const string TeamMarkSprite = "check";
+    // A card standing in a team carries the team's flag, a picture of its
+    // own beside the check of the slot it was chosen into.
+    public const string TeamMarkSprite = "sym_flag";
     public const int TeamMarkWidth = 33;
     public const int TeamMarkHeight = 53;
     public const int DetailMode = RoleView.DefaultDetailMode;

@@ -43,8 +43,12 @@ public class SiftCardWindow : SiftWindowBase
     // Opens the filter over a list window for a list kind.
     public static void Open(WindowBase list, int type, int listKind)
     {
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SiftCardWindow>(delegate(SiftCardWindow w)
+        WindowManager manager = WindowManager.get_Instance();
+        manager.OpenWindowHidePreviousWithCallback<SiftCardWindow>(delegate(SiftCardWindow w)
         {
+            // A list shown as a popup stays on the screen under its filter:
+            // the filter stands in front of it, where the player can use it.
+            if (list != null && list.isPopup) manager.StandInFrontOfThePopups(w);
             w.owner = list;
             w.Init(type, listKind);
         });

@@ -119,11 +119,15 @@ public class LadderRankRow : BehaviourBase
         int level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, record.exp, 0);
         SetText(levelLabel, texts.GetTextWithOneArg(LevelTextKey, level.ToString()));
 
-        if (record.titleId > 0)
+        // A row the list fills again keeps nothing of its last record's
+        // title, and a player without one shows no empty badge.
+        bool titled = record.titleId > 0;
+        LevelInfo title = titled ? LevelInfoManager.GetInstance().CreateLevelInfo(record.titleId) : null;
+        SetText(titleLabel, titled ? title.name : "");
+        if (titleSprite != null)
         {
-            LevelInfo title = LevelInfoManager.GetInstance().CreateLevelInfo(record.titleId);
-            SetText(titleLabel, title.name);
-            if (titleSprite != null && !string.IsNullOrEmpty(title.prefixedId)) titleSprite.spriteName = title.prefixedId;
+            titleSprite.gameObject.SetActive(titled);
+            if (titled && !string.IsNullOrEmpty(title.prefixedId)) titleSprite.spriteName = title.prefixedId;
         }
     }
 

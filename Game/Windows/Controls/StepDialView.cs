@@ -13,6 +13,10 @@ public class StepDialView : MonoBehaviour
     public UIWidget depthWidget;
     public List<GameObject> anchors = new List<GameObject>();
 
+    // The pieces not lit: a light blue, which reads on the windows' dark
+    // plates as the lit pieces' white does.
+    public static readonly Color UnlitColor = new Color(0.35f, 0.6f, 1f, 1f);
+
     public static int LitPieces(int value) { return ((value % 10) + 10) % 10; }
 
     public static float FaceAngle(int value) { return (value / 5) % 2 == 1 ? 0f : 180f; }
@@ -21,7 +25,7 @@ public class StepDialView : MonoBehaviour
     {
         int lit = LitPieces(value);
         for (int i = 0; i < pieces.Count; i++)
-            if (pieces[i] != null) pieces[i].color = i < lit ? Color.white : Color.blue;
+            if (pieces[i] != null) pieces[i].color = i < lit ? Color.white : UnlitColor;
         if (dial == null) return;
         MotionTween.TurnToward(dial.gameObject, MotionTween.MakeArgs("orientation", new Vector3(0f, FaceAngle(value), 0f),
             "span", TurnSpan, "curve", MotionTween.EaseKind.ExpoOut, "uselocal", true));
@@ -30,7 +34,7 @@ public class StepDialView : MonoBehaviour
     public void SetDepth()
     {
         if (depthWidget != null && dial != null) depthWidget.depth = -(int)dial.localPosition.z;
-        foreach (UIWidget p in pieces) if (p != null) p.color = Color.blue;
+        foreach (UIWidget p in pieces) if (p != null) p.color = UnlitColor;
     }
 
     public void Follow()

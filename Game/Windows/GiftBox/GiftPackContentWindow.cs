@@ -100,11 +100,19 @@ public class GiftPackContentWindow : WindowBase
         return prizes;
     }
 
+    // The pack's name and number; a window given no pack names none, rather
+    // than a title that begins with its colon.
+    public static string TitleText(Prop prop, int number)
+    {
+        string name = prop == null ? "" : prop.GetName();
+        if (string.IsNullOrEmpty(name)) return "";
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(TitleKey, name, number.ToString());
+    }
+
     public override void OnBegin()
     {
         base.OnBegin();
-        if (titleLabel != null)
-            titleLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(TitleKey, prop == null ? "" : prop.GetName(), number.ToString());
+        if (titleLabel != null) titleLabel.text = TitleText(prop, number);
         if (contentView != null)
         {
             if (prevArrow != null) contentView.prevArrow = prevArrow;

@@ -1,7 +1,8 @@
 // The ranking ticker of a lucky-draw activity: one line a ranking record
 // (place, name, value) under the button, at most MaxLines; a tap opens the
 // ranking window on the same records over its own window, whose close shows
-// that window again.
+// that window again. The activity's records carry names alone: the player's
+// own place there is that of the first record in his name.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -52,6 +53,21 @@ public class RankTickerButton : ButtonBase
         base.DoClickCallback();
         int kind = rankKind;
         IList shown = records;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w) { w.firstTab = 0; w.ShowRankPage(kind, shown, 0); });
+        Player me = PlayerManager.GetInstance().player;
+        int own = OwnPlace(shown, me == null ? null : me.name);
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w) { w.firstTab = 0; w.ShowRankPage(kind, shown, own); });
+    }
+
+    // The 1-based place of the first record named as the player, 0 when
+    // none is (or the player has no name yet).
+    public static int OwnPlace(IList list, string ownName)
+    {
+        if (list == null || string.IsNullOrEmpty(ownName)) return 0;
+        for (int i = 0; i < list.Count; i++)
+        {
+            RankItemKind1 r = list[i] as RankItemKind1;
+            if (r != null && r.name == ownName) return i + 1;
+        }
+        return 0;
     }
 }

@@ -41,6 +41,22 @@ public class GiftPackContentWindowTests
     }
 
     [Test]
+    public void TheTitleNamesThePackAndItsNumberAndNoPackNoTitle()
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.CopyGenerated(TextTableManager.TableName);
+            ConfigFixture.Write(PropSampleManager.TableName, Rows.Make(4001, Rows.PropFields, ModelWorld.F(1, "Harvest Crate")));
+            string title = GiftPackContentWindow.TitleText(new Prop(4001, 1), 3);
+            StringAssert.Contains("Harvest Crate", title);
+            StringAssert.Contains("3", title);
+            Assert.AreEqual("", GiftPackContentWindow.TitleText(null, 0));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
+    [Test]
     public void OnlyTheConfirmLeadsBackToTheStore()
     {
         GiftPackContentWindow w = new GiftPackContentWindow();

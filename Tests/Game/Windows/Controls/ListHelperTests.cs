@@ -2,8 +2,8 @@ using NUnit.Framework;
 using NuvraEngine;
 
 // The rules of the helpers that sit beside the scrolling lists: the page
-// stepper's wrap, the dial's lit pieces and face, the sized layout's cells
-// and the scroll arrows' polls.
+// stepper's wrap, the dial's lit pieces, face and colours, the sized
+// layout's cells and the scroll arrows' polls.
 [TestFixture]
 public class ListHelperTests
 {
@@ -25,6 +25,16 @@ public class ListHelperTests
     public void TheDialLightsValueModTenAndTurnsEveryFive(int value, int lit, float angle)
     {
         Assert.AreEqual(new object[] { lit, angle }, new object[] { StepDialView.LitPieces(value), StepDialView.FaceAngle(value) });
+    }
+
+    // The dial stands on a window's dark plate: its pieces not lit are blue
+    // and read there as well as a caption does.
+    [Test]
+    public void TheDialsUnlitPiecesAreABlueThatReadsOnTheDarkPlate()
+    {
+        Color c = StepDialView.UnlitColor, plate = new Color(0.2f, 0.2f, 0.2f, 1f);
+        Assert.That(c.b, Is.GreaterThan(c.r).And.GreaterThan(c.g), "blue");
+        Assert.That(LegibilityCheck.Contrast(c, plate), Is.AtLeast(LegibilityCheck.LeastContrast));
     }
 
     private static Vector2[] Cells(int n, float w, float h)

@@ -125,6 +125,9 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         string[] tipTexts = tips == null ? null : tips.firstValue as string[];
         Check(tips != null && tipTexts != null && tipTexts.Length == 3 && tipTexts[0] == "Quick Shot" && tipTexts[1] == "Lv.1",
             "holding the skill shows its tips: " + (tipTexts == null ? "none" : string.Join(" | ", tipTexts)));
+        Check(tips != null && tips.iconTexture != null && tips.iconTexture.gameObject.activeSelf
+              && SkillTipsWindow.IconName(skill.skill) == ButtonSkill.IconPrefix + skill.skill.GetSample().iconName,
+            "the tips show the held skill's own icon beside its name");
         skill.OnReleased();
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillTipsWindow>() == null && Free(), 10f));
         Check(windows.FindPopup<SkillTipsWindow>() == null && Free(), "the release takes the tips away, the lock free");

@@ -62,6 +62,10 @@ public class StarDrawScenarioDriver : ServedMenuDriver
         Check(Settled(ranking) && ranking.shownKind == LuckyDrawEntryPanel.RankKind && ranking.rankList.records.Count == 2,
             "the ticker's tap opens the ranking window on the activity's two rows");
         if (!Settled(ranking)) { Finish(); yield break; }
+        // The role stands first in the activity's ranking: his own line
+        // tells that place, not that he is outside the top.
+        Check(ranking.ownRankLabel.text == "Your place: 1" && ranking.OwnRank(LuckyDrawEntryPanel.RankKind) == 1,
+            "the role first in the ranking reads his own place on his line: " + ranking.ownRankLabel.text);
         ranking.ButtonClicked(RankWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(draw)));
         Check(Settled(draw) && panel != null, "the ranking window's close shows the draw window again");

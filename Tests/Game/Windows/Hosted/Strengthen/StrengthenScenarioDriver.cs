@@ -11,6 +11,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Linq;
 using NuvraEngine;
 
 public class StrengthenScenarioDriver : ServedMenuDriver
@@ -53,6 +54,11 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(list, "Content/filter");
         foreach (object step in UntilInPlace(() => Settled(sift = Windows.FindWindow<SiftCardWindow>()) && Free(), Patience)) yield return step;
         found(sift);
+    }
+
+    private static IEnumerable<int> Depths(WindowBase w)
+    {
+        return w.gameObject.GetComponentsInChildren<UIPanel>(true).Select(p => p.depth);
     }
 
     private IEnumerator SiftClosed(IntensifyCardChooseWindow list)
@@ -256,6 +262,10 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         Check(sift != null && sift.owner == list && sift.windowType == 11 && sift.qualityToggles.Length == 6
               && sift.qualityToggles[5].GetComponent<SiftToggleItem>().label.text == "Mythic",
             "the list's filter opens the card filter over it with six qualities");
+        // The list is a popup that stays on the screen: the filter is drawn
+        // in front of every panel of it, or the list would cover it.
+        Check(sift != null && Depths(sift).Min() > Depths(list).Max(),
+            "the filter stands in front of the list it sifts: " + (sift == null ? "none" : Depths(sift).Min() + " over " + Depths(list).Max()));
         if (sift == null) { Finish(); yield break; }
         TapPath(sift, "Content/Qualities/Quality_" + other);
         TapPath(sift, "Content/Confirm");

@@ -75,7 +75,7 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         page.Setup(win, 501);
         yield return null;
         FunctionOpenItemView[] items = page.list.GetComponentsInChildren<FunctionOpenItemView>();
-        Check(page.titleLabel.text == "New features open as you grow" && page.list.entries.Length == 4 && items.Length == 4
+        Check(page.titleLabel.text == "Award tiers" && page.list.entries.Length == 4 && items.Length == 4
             && items[0].textLabel.text == "Ten wins" && items[0].ownerWindow == win,
             "the function-open page lists the notice's four entries: " + page.titleLabel.text + ", " + items.Length);
         Destroy(made);
@@ -91,6 +91,13 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         rank.SetData(new LadderRankRecord { name = "Bo", rank = 1, vipLevel = 3 }, 7);
         Check(rank.medalObject.activeSelf && rank.medalLabel.text == "Champion" && rank.vipBadge.gameObject.activeSelf
             && rank.vipBadge.spriteName == "vip_3" && rank.vipLabel.text == "3", "rank 1 in the seventh place shows the first medal and the badge");
+        // Filled again for a player without a title, the row keeps nothing
+        // of the last one's.
+        rank.SetData(new LadderRankRecord { name = "Cy", rank = 2, titleId = 1 }, 2);
+        bool titled = rank.titleSprite.gameObject.activeSelf && rank.titleLabel.text != "";
+        rank.SetData(new LadderRankRecord { name = "Di", rank = 5, titleId = 0 }, 3);
+        Check(titled && !rank.titleSprite.gameObject.activeSelf && rank.titleLabel.text == "",
+            "a titled player's row shows his title, and filled again for one without, no badge and no title");
         Destroy(rowObject);
 
         Tap(win.transform.Find("Content/close").GetComponent<ButtonBase>());

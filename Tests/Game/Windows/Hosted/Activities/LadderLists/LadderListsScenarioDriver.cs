@@ -55,6 +55,8 @@ public class LadderListsScenarioDriver : ActivityPageDriver
         Check(ranks != null && ranks.ladderPage.activeSelf && !ranks.rankPage.activeSelf && rows.Length == 2 && fay != null && gus != null
             && gus.record.rank == 1 && gus.record.exp == 9000 && gus.medalObject.activeSelf && !fay.medalObject.activeSelf,
             "the ranking button opens the ladder page on the reply's records, the medal by their rank: " + rows.Length);
+        Check(fay != null && gus != null && !fay.titleSprite.gameObject.activeSelf && fay.titleLabel.text == "" && gus.titleSprite.gameObject.activeSelf,
+            "a player without a title shows no badge, a titled one his title's");
         if (ranks != null) ranks.CloseWindow();
         yield return StartCoroutine(Until(() => Open<RankWindow>() == null, 5f));
         yield return StartCoroutine(Until(() => Open<LaddersWindow>() != null && Free(), 5f));

@@ -63,6 +63,9 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             top.skills3 = new Skill[0];
         }
 
+        // The Knight stands in the team: its row shows that beside its choice.
+        ArmyManager.GetInstance().armies = new[] { new Army(1, 0, "", new[] { "k1" }, new string[0], 1) };
+
         CardBookWindow.Show(knight, CardBookWindow.TeamMode);
         yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(), 5f));
         CardBookWindow book = windows.FindWindow<CardBookWindow>();
@@ -90,6 +93,11 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
               && knightRow.isChosen && knightRow.slotMark.alpha == 1f && !sorceressRow.isChosen && sorceressRow.slotMark.alpha == 0f,
             "the list holds the Knight, marked in the learning slot, and the two givers in none");
         if (knightRow == null || sorceressRow == null || warlordRow == null) { Finish(); yield break; }
+        // One check mark, the choice's: the team's mark is a picture of its own.
+        Check(knightRow.teamMark.gameObject.activeSelf && knightRow.teamMark.spriteName != knightRow.slotMark.spriteName
+              && !sorceressRow.teamMark.gameObject.activeSelf,
+            "the Knight's row, chosen and in the team, shows one check mark and the team's own mark: "
+            + knightRow.slotMark.spriteName + " and " + knightRow.teamMark.spriteName);
         Check(warlordRow.levelLabel.text == "Lv.70" && sorceressRow.levelLabel.text == "Lv.60",
             "each row's level reads with its caption: " + warlordRow.levelLabel.text + ", " + sorceressRow.levelLabel.text);
         // A giver's tap fills the giving slot; a third card finds both taken.
