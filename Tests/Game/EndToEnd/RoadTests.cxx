@@ -7811,8 +7811,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // mission's rewards (in place of the plain panel's stamina and rewards)
         // and whose start goes through that panel's checks.
         // The fight's way back prepares the same mission again, in its mode.
-        // No coin flies over the money gained: the result shows what it
-        // gained and nothing more.
+        // Over the money gained a coin pops up and arcs away.
         // The offer lists the blade as a row; its detail opened over the
         // battle, which stayed, and its close brought the offer back.
         // Put on closed the box: the preparation it stood over came back.
@@ -7825,8 +7824,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // then went back.
         {.name = "ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards",
          .end = "ChapterSelectWindow.settled.2",
-         .shown = {"probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1", "probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1", "probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2", "battle end: the dungeon mission's awards", "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1", "windows: EquipAttrWindow on 8 below, the previous BattleWindow kept", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: settled ChapterSelectWindow.open.2 locked False open True"},
-         .notShown = {"probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1", "battle end: the awards", "probe: drop sym_coin pops up in FubenAwardWindow"},
+         .shown = {"probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1", "probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1", "probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2", "battle end: the dungeon mission's awards", "probe: drop sym_coin pops up in FubenAwardWindow", "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1", "windows: EquipAttrWindow on 8 below, the previous BattleWindow kept", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: settled ChapterSelectWindow.open.2 locked False open True"},
+         .notShown = {"probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1", "battle end: the awards"},
          .served = {"BATTLE mission 3001 "},
          .kept = {"equips => [<<"},
          .taps = {
@@ -7837,7 +7836,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
                  {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, "GearUpWindow"},
+                 // The result is left once its coin has popped out.
+                 {"drop.up.FubenAwardWindow", FubenAwardOk.x, FubenAwardOk.y, "GearUpWindow"},
                  // The blade's row shows its detail; the detail's close comes back.
                  {"GearUpWindow.settled.1", 160, 195, "EquipAttrWindow"},
                  {"EquipAttrWindow.settled.1", 285, 40, nullptr},
@@ -7874,7 +7874,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
                  {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
-                 {"FubenAwardWindow.settled.1", 100, 200, "EquipAttrWindow"},
+                 {"drop.up.FubenAwardWindow", 100, 200, "EquipAttrWindow"},
                  {"EquipAttrWindow.settled.1", 285, 40, nullptr},
                  {"EquipAttrWindow.left.1", FubenAwardOk.x, FubenAwardOk.y, "GearUpWindow"},
                  {"GearUpWindow.settled.1", 210, 320, nullptr},
