@@ -97,14 +97,14 @@ public class ServeGiftBoxTests
             Assert.AreEqual(GiftBox.Openable, box.CanOpen(s.Me), "open on the role's clock");
             StringAssert.Contains("sid => 503", server.RecordText(Uid));
 
-            // One of a draught, a stone of either kind, or 500 money.
-            int[] before = { storage.GetPropCount(71001), storage.GetPropCount(71150), storage.GetPropCount(71151), s.Me.currency1 };
+            // One of a draught, a stone of either kind, 500 money or 20 gems.
+            int[] before = { storage.GetPropCount(71001), storage.GetPropCount(71150), storage.GetPropCount(71151), s.Me.currency1, s.Me.currency2 };
             Assert.IsTrue(Open(s, box.uid), server.Output);
             s.Pump(delegate { return storage.giftBoxes.items.Count == 0; }, "the box gone");
-            int[] after = { storage.GetPropCount(71001), storage.GetPropCount(71150), storage.GetPropCount(71151), s.Me.currency1 };
-            int[] gained = { after[0] - before[0], after[1] - before[1], after[2] - before[2], after[3] - before[3] };
-            Assert.That(gained, Is.EqualTo(new[] { 1, 0, 0, 0 }).Or.EqualTo(new[] { 0, 1, 0, 0 })
-                                  .Or.EqualTo(new[] { 0, 0, 1, 0 }).Or.EqualTo(new[] { 0, 0, 0, 500 }), "one prize of the box's random ones");
+            int[] after = { storage.GetPropCount(71001), storage.GetPropCount(71150), storage.GetPropCount(71151), s.Me.currency1, s.Me.currency2 };
+            int[] gained = { after[0] - before[0], after[1] - before[1], after[2] - before[2], after[3] - before[3], after[4] - before[4] };
+            Assert.That(gained, Is.EqualTo(new[] { 1, 0, 0, 0, 0 }).Or.EqualTo(new[] { 0, 1, 0, 0, 0 }).Or.EqualTo(new[] { 0, 0, 1, 0, 0 })
+                                  .Or.EqualTo(new[] { 0, 0, 0, 500, 0 }).Or.EqualTo(new[] { 0, 0, 0, 0, 20 }), "one prize of the box's random ones");
         }
     }
 }
