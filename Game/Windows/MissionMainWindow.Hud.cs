@@ -16,6 +16,9 @@ public partial class MissionMainWindow
     public const string CountdownKey = "mission_hud_countdown";
     public const string StaminaSeparatorKey = "mission_hud_separator";
     public const string ClosedTextKey = "mission_hud_closed";
+    // The words each pool's clock stands in, the ones the main menu's timers use.
+    public const string StaminaClockKey = "menu_stamina_timer";
+    public const string Resource2ClockKey = "menu_energy_timer";
     public const int GuideAwardStep = 50001000;
     public const long TickMs = 1000;
 
@@ -269,9 +272,9 @@ public partial class MissionMainWindow
         long resourceLeft = me.UpdateResource2Regen();
         int stamina = me.GetStamina();
         SetBar(staminaBar, stamina, me.staminaMax);
-        ShowCountdown(resource2Countdown, me.resource2 >= me.resource2Max, resourceLeft);
+        ShowCountdown(resource2Countdown, Resource2ClockKey, me.resource2 >= me.resource2Max, resourceLeft);
         if (staminaText != null) staminaText.text = stamina + WindowManager.Text(StaminaSeparatorKey) + me.staminaMax;
-        ShowCountdown(staminaCountdown, stamina >= me.staminaMax, me.UpdateStaminaRegen());
+        ShowCountdown(staminaCountdown, StaminaClockKey, stamina >= me.staminaMax, me.UpdateStaminaRegen());
     }
 
     private static void SetBar(UIAtlasSprite bar, int value, int max)
@@ -279,11 +282,13 @@ public partial class MissionMainWindow
         if (bar != null) bar.fillAmount = max <= 0 ? 0f : (float)value / max;
     }
 
-    private static void ShowCountdown(UITextLabel label, bool full, long msLeft)
+    // A full pool hides its clock; an open one says what the clock counts
+    // to: the pool's next point.
+    private static void ShowCountdown(UITextLabel label, string captionKey, bool full, long msLeft)
     {
         if (label == null) return;
         label.gameObject.SetActive(!full);
-        if (!full) label.text = ShortClock(Math.Max(0, msLeft));
+        if (!full) label.text = string.Format(WindowManager.Text(captionKey), ShortClock(Math.Max(0, msLeft)));
     }
 
     // The hold keeps the lock, and the road's flow goes on from where it

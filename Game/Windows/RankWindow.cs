@@ -44,6 +44,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         ShowLists(false);
         SetActive(waitingMarker, false);
         SetActive(emptyRankingMarker, false);
+        if (valueHeadLabel != null) valueHeadLabel.text = ValueHeadText(kind);
         if (rankList != null) rankList.Init(kind, records, this);
         RefreshMyRank();
     }
@@ -92,7 +93,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public const string ValueHeadKey = "rank_value_head_";
 
     // The caption over a ranking's value column: what the kind's rows
-    // hold there, the level in most of them.
+    // hold there, the level in most of them, the score in a lucky draw's.
     public static string ValueHeadText(int kind)
     {
         return TextTableManager.GetInstance().GetText(ValueHeadKey + kind);

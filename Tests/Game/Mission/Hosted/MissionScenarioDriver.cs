@@ -89,6 +89,24 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(announced != null && !announced.stageBanner.activeSelf && Unlocked(), "the stage banner goes by itself and the screen is free ("
             + (announced == null ? "" : announced.stageBannerShown + " " + announced.stageBanner.activeSelf) + " " + Unlocked() + ")");
         Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
+        // A pool below its maximum says what its clock counts to: its next
+        // point. The role's full pools are each let down one point a moment
+        // (a full pool's next point stands a whole interval off) and filled
+        // again after.
+        Player pools = PlayerManager.GetInstance().player;
+        int fullStamina = pools.stamina, fullEnergy = pools.resource2;
+        announced.OnSecondTick();
+        pools.stamina = pools.staminaMax - 1;
+        pools.resource2 = pools.resource2Max - 1;
+        announced.OnSecondTick();
+        UITextLabel staminaClock = announced.staminaCountdown, energyClock = announced.resource2Countdown;
+        Check(staminaClock.gameObject.activeSelf && System.Text.RegularExpressions.Regex.IsMatch(staminaClock.text, "^Stamina \\+1 in [0-5][0-9]:[0-5][0-9]$")
+            && energyClock.gameObject.activeSelf && System.Text.RegularExpressions.Regex.IsMatch(energyClock.text, "^Energy \\+1 in [0-5][0-9]:[0-5][0-9]$"),
+            "the road's pool clocks say what they count to (" + staminaClock.gameObject.activeSelf + " \"" + staminaClock.text + "\", "
+            + energyClock.gameObject.activeSelf + " \"" + energyClock.text + "\")");
+        pools.stamina = fullStamina;
+        pools.resource2 = fullEnergy;
+        announced.OnSecondTick();
         // The road's prefab and its 46 fixed resources come in as bundles of
         // the road's group, each holding its prefab under its own name.
         ResourcesManager resources = ResourcesManager.get_Instance();

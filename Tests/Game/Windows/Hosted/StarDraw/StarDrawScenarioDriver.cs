@@ -66,6 +66,9 @@ public class StarDrawScenarioDriver : ServedMenuDriver
         // tells that place, not that he is outside the top.
         Check(ranking.ownRankLabel.text == "Your place: 1" && ranking.OwnRank(LuckyDrawEntryPanel.RankKind) == 1,
             "the role first in the ranking reads his own place on his line: " + ranking.ownRankLabel.text);
+        // The rows' values are the draw's scores, and the column says so.
+        Check(ranking.valueHeadLabel.text == "Score",
+            "the ranking's value column is headed by the score it holds: " + ranking.valueHeadLabel.text);
         ranking.ButtonClicked(RankWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(draw)));
         Check(Settled(draw) && panel != null, "the ranking window's close shows the draw window again");
