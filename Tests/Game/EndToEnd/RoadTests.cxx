@@ -1334,18 +1334,11 @@ protected:
                   ReadText(RoadBundle() / "Data/Fonts/font-packages.txt"))
             << "the goldens were drawn with other fonts";
         std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
-        // The loading window's picture loads beside the main scene: on a
-        // loaded machine the scene can win and the main menu close the
-        // window before its picture is in, and then there is no frame of it
-        // to keep (the probe says so; the picture's own mark still came).
-        const bool loadingClosedFirst = said("probe: loading window closed before its picture");
+        // The probe holds the scene's activation, which closes the loading
+        // window, until the window's frame is kept: nothing else closes it.
+        EXPECT_FALSE(said("probe: loading window closed before its picture")) << output;
         for (const char* name : names)
         {
-            if (loadingClosedFirst && std::string(name) == "loading")
-            {
-                std::printf("road: the loading window closed before its picture came; its golden is not compared in this run\n");
-                continue;
-            }
             const auto kept = RoadGoldens::g_Kept.find(name);
             ASSERT_NE(kept, RoadGoldens::g_Kept.end()) << "no frame kept for " << name << "\n" << output;
             EXPECT_TRUE(GLTest::MatchesGolden(kept->second, std::string("road-") + name, 2));
@@ -2977,9 +2970,9 @@ std::vector<WindowRoadRow> StartRoads()
         // The keyboard's top stands 392 pixels down: the name row goes up
         // 496, Create's lower edge 16 over it, and back once the keyboard
         // closes. From the first frame to the main menu the game's bundle
-        // logs no error but the allowed ones; the main scene can be in
-        // before the loading window's picture, and then there is no frame of
-        // that window. No address carries a password or a token: each line
+        // logs no error but the allowed ones; the loading window's frame is
+        // kept once its picture is in, the main scene's activation held till
+        // then. No address carries a password or a token: each line
         // is a request's path and its query's field names. Every request had
         // its own reply, and the game read each.
         {.name = "ANewMemberRegistersCreatesARoleAndReachesTheMainMenu",

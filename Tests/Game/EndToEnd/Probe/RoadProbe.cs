@@ -132,7 +132,9 @@ public partial class RoadProbe : MonoBehaviour
     private readonly Dictionary<string, int> markFrames = new Dictionary<string, int>();
     private readonly HashSet<string> kept = new HashSet<string>();
     private LoadingWindow heldLoading;
-    private float keptTimeScale = 1f;
+    // The scene load the loading window stands for, held from activating
+    // (the activation closes the window) until the window's frame is kept.
+    private AsyncOperation heldSceneLoad;
     private int loadingPictureFrame;
     private string quitWhy;
     // NUVRA_ROAD_SUSPEND: the clock steps past the disconnect limit at the
@@ -433,39 +435,46 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadGoldens();
         KeepThoseAtRest();
         WatchTutorialGoldens();
-        // The loading window's frame is kept as soon as its picture is in,
-        // in the frame that marked it: the main menu may close the window
-        // on the next, and game time does not hold that close.
-        if (heldLoading != null && loadingPictureFrame > 0 && !heldLoading.isDestroyed)
+        // The loading window's frame is kept as soon as it is open and its
+        // picture is in and drawn, while it stands whole: the scene load it
+        // stands for is held from activating meanwhile (the activation closes
+        // the window).
+        if (heldLoading != null && !heldLoading.isDestroyed && !heldLoading.closeRequested)
         {
+            HoldTheSceneLoad();
             heldLoading.holdProgress = true;
             heldLoading.targetProgress = HeldProgress;
             heldLoading.shownProgress = HeldProgress;
             heldLoading.Step(0f);
-            Keep("loading");
-            if (kept.Contains("loading"))
-            {
-                heldLoading.holdProgress = false;
-                heldLoading = null;
-                Time.timeScale = keptTimeScale;
-            }
+            if (loadingPictureFrame > 0 && heldLoading.IsOpen && PicturesIn()) Keep("loading");
+            if (kept.Contains("loading")) ReleaseTheLoading();
         }
-        // A loading window the game closes before its picture came lets
-        // game time go on at once: held, its close would stand still.
+        // A loading window something else closes before its frame was kept
+        // lets the scene go on at once.
         if (heldLoading != null && (heldLoading.isDestroyed || heldLoading.closeRequested))
         {
-            Debug.Log("probe: loading window closed before its picture, time goes on");
-            heldLoading.holdProgress = false;
-            heldLoading = null;
-            Time.timeScale = keptTimeScale;
+            Debug.Log("probe: loading window closed before its picture, the scene goes on");
+            ReleaseTheLoading();
         }
-        if (heldLoading != null)
-        {
-            heldLoading.holdProgress = true;
-            heldLoading.targetProgress = HeldProgress;
-            heldLoading.shownProgress = HeldProgress;
-            heldLoading.Step(0f);
-        }
+    }
+
+    private void HoldTheSceneLoad()
+    {
+        SceneLoader loader = SceneLoader.Instance;
+        AsyncOperation load = loader == null ? null : loader.targetLoad;
+        if (load == null || load == heldSceneLoad || load.isDone) return;
+        if (heldSceneLoad != null) heldSceneLoad.allowSceneActivation = true;
+        load.allowSceneActivation = false;
+        heldSceneLoad = load;
+        Debug.Log("probe: the scene's activation waits for the loading window's frame");
+    }
+
+    private void ReleaseTheLoading()
+    {
+        heldLoading.holdProgress = false;
+        heldLoading = null;
+        if (heldSceneLoad != null) heldSceneLoad.allowSceneActivation = true;
+        heldSceneLoad = null;
     }
 
     // The advance's result once its training bars have played out.
@@ -736,13 +745,13 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: loading window picture " + loading.pictureNumber + " tip \"" + loading.tipText + "\"");
             if (goldens)
             {
-                // The main scene may load at once and slide the window
-                // away; game time stands still until its picture is in.
+                // The main scene may load at once and close the window
+                // before its picture is in: its activation waits for the
+                // window's frame (LateUpdate).
                 heldLoading = loading;
-                keptTimeScale = Time.timeScale;
-                Time.timeScale = 0f;
             }
         }
+        if (heldLoading != null) HoldTheSceneLoad();
         Texture picture = loading.picture == null ? null : loading.picture.mainTexture;
         if (picture != null && Mark("LoadingWindow.picture"))
         {
