@@ -10,7 +10,8 @@ public class CardBookSlotItem : BehaviourBase
 {
     public const int CardState = 3;
     public const string LevelPrefix = "Lv.";
-    public const string PicturePrefix = "card_picture/";
+    // The card's picture drawn for the slot's width: its name reads there.
+    public const string PicturePrefix = "card_lineup/";
     public const string LevelChildName = "Level";
     public const string MissingCardText = "card book slot: the slot's card is not in storage";
     // Book modes and sid categories whose lineups take no cards here.
