@@ -38,7 +38,7 @@ public partial class CardBookWindow : WindowBase
     public static bool IsViewedPlayerMode(int mode) { return mode == ViewedTeamMode || mode == ChatCardMode; }
     public const string SlotPrefab = "Controls/cardBookSlotItem";
     public const int LineupSlotCount = 5;
-    public const int SlotSpacing = 120;
+    public const int SlotSpacing = 144;
 
     public GameObject lineupPage;
     // The last equipment change shown: the card and what it now wears.

@@ -831,6 +831,10 @@ namespace ArtRecipesDetail
                     h - edge - band + named.pixels / 5 + lineStep * int(i) + named.pixels * 4 / 5, Color{ 255, 255, 255, 255 });
     }
 
+    // The size in screen pixels a card's name is written at in a picture
+    // drawn for a small slot.
+    constexpr int kSlotNamePixels = 12;
+
     // A card's icon, the square sibling of its portrait: the figure's head
     // and shoulders, larger than the portrait's, on the element's colour,
     // framed in the quality's colour, with the name on a band under it. The
@@ -838,7 +842,12 @@ namespace ArtRecipesDetail
     // words or more that would shrink below three quarters of that size breaks
     // at its middle space onto two lines, so it stays readable where the
     // windows draw the icon at 60 pixels.
-    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name)
+    // A picture for a small slot says the width in screen pixels the slot
+    // draws it at ("reads"): its name is written to stand kSlotNamePixels
+    // high there, on one line or, for a name of two words or more that
+    // would shrink below three quarters of that, on two lines of that size;
+    // the figure fills what the band leaves above it.
+    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, int reads)
     {
         // The id names the card for the recipe's reader; it is not drawn.
         (void)id;
@@ -851,8 +860,19 @@ namespace ArtRecipesDetail
         }
         const int edge = std::max(2, side / 20);
         const int room = w - 2 * edge - std::max(2, side / 16);
-        const int full = std::max(6, side / 5);
-        const NameLines named = FitName(face, name, full, room);
+        NameLines named;
+        if (reads > 0)
+        {
+            // Two lines come at four fifths of the size FitName is given:
+            // given a quarter more, they keep the slot's size, and one line
+            // keeps no more than it.
+            const int slot = (kSlotNamePixels * w + reads - 1) / reads;
+            named = FitName(face, name, slot * 5 / 4, room);
+            if (named.lines.size() == 1)
+                named.pixels = std::min(named.pixels, slot);
+        }
+        else
+            named = FitName(face, name, std::max(6, side / 5), room);
         const std::vector<std::string>& lines = named.lines;
         const int pixels = named.pixels;
         const int lineStep = pixels * 11 / 10;
@@ -1283,7 +1303,7 @@ namespace ArtRecipesDetail
             else if (recipe == "bust")
                 Bust(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
-                    Optional(p, "name", ""));
+                    Optional(p, "name", ""), ParseInt(Optional(p, "reads", "0"), 0, 4096, "reads"));
             else if (recipe == "face")
                 Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     ParseInt(Optional(p, "look", "0"), 0, 999, "look"), ParseInt(Optional(p, "high", "50"), 10, 50, "high"));

@@ -10,7 +10,8 @@ public class FormationCardButton : ButtonBase
 {
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string PlusPrefix = RoleView.BonusPrefix;
-    public const string PicturePrefix = RoleView.IconPrefix;
+    // The card's head drawn for the position's width: its name reads there.
+    public const string PicturePrefix = "card_head/";
     // The long press shows no detail in this mode.
     public const int NoDetailMode = 2;
     public const int CardBookMode = 13;

@@ -10,7 +10,10 @@ public class CardBookSlotItem : BehaviourBase
 {
     public const int CardState = 3;
     public const string LevelPrefix = "Lv.";
-    public const string PicturePrefix = "card_picture/";
+    // The card's picture drawn for the slot's width: its name reads there.
+    // Every card of the card table has one; the content check names a card
+    // without it, as it does for the card's large picture.
+    public const string LineupCardPicturePrefix = "card_lineup/";
     public const string LevelChildName = "Level";
     public const string MissingCardText = "card book slot: the slot's card is not in storage";
     // Book modes and sid categories whose lineups take no cards here.
@@ -88,7 +91,7 @@ public class CardBookSlotItem : BehaviourBase
             if (levelLabel != null) levelLabel.text = LevelPrefix + card.GetLevel();
             ShowStars(card.GetStarCount());
             ResourcesManager r = ResourcesManager.get_Instance();
-            if (r != null && pictureTexture != null) r.LoadBundle(PicturePrefix + card.GetPictureId(), pictureTexture);
+            if (r != null && pictureTexture != null) r.LoadBundle(LineupCardPicturePrefix + card.GetPictureId(), pictureTexture);
             Show(pictureTexture == null ? null : pictureTexture.gameObject, true);
             return;
         }

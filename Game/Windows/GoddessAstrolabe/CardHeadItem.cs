@@ -4,6 +4,10 @@ using NuvraEngine;
 
 public class CardHeadItem : BehaviourBase
 {
+    // The card's figure without its name: the item writes the name beside
+    // it, and a name in a picture this small would not read.
+    public const string IconPrefix = "card_face/";
+
     public UITextureImage iconTexture;
     public UITextLabel nameLabel;
     public UITextLabel levelLabel;
@@ -17,7 +21,7 @@ public class CardHeadItem : BehaviourBase
         {
             iconTexture.gameObject.SetActive(shown);
             ResourcesManager resources = ResourcesManager.get_Instance();
-            if (shown && resources != null) resources.LoadBundle(RoleView.IconPrefix + card.GetIconId(), iconTexture);
+            if (shown && resources != null) resources.LoadBundle(IconPrefix + card.GetIconId(), iconTexture);
         }
         if (nameLabel != null)
         {

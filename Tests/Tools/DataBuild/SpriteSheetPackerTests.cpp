@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -509,13 +510,16 @@ TEST_F(SpriteSheetTest, EveryKindOfThingHasAPictureOfItsOwn)
 // inside the frame at every size the windows take them in: the frame, in
 // the quality's colour, stays unbroken all round, and the name's white
 // stands on the band under the figure. A name too long for one line at a
-// readable size takes two.
+// readable size takes two. A picture drawn for a slot of a given width on
+// the screen writes a name that stands there as high as 12-pixel words'
+// capitals (8 rows).
 TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
 {
     struct Case
     {
         const char* line;
         int lines;
+        int reads;
     };
     const Case cases[] = {
         { "short 64x64 bust id=1 element=1 quality=3 name=Aster", 1 },
@@ -527,6 +531,9 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
         { "tallword 128x192 portrait id=202 element=1 quality=4 name=Ember_Beast", 1 },
         { "tallwords 128x192 portrait id=106 element=5 quality=6 name=Sage_of_Dawn", 1 },
         { "tallmany 128x192 portrait id=9 element=2 quality=2 name=Warden_of_the_Northern_Road", 2 },
+        { "slot 256x192 bust id=102 element=2 quality=2 name=Archer reads=61", 1, 61 },
+        { "slotwords 256x192 bust id=106 element=5 quality=6 name=Sage_of_Dawn reads=61", 2, 61 },
+        { "head 144x96 bust id=103 element=3 quality=3 name=Knight reads=72", 1, 72 },
     };
     // The quality colours of 2, 3, 4 and 6 (green, blue, purple, red).
     const std::map<int, std::array<int, 3>> edges = { { 2, { 80, 200, 90 } }, { 3, { 70, 140, 240 } }, { 4, { 170, 90, 230 } },
@@ -568,7 +575,7 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
         EXPECT_EQ(broken, 0) << name << ": the frame is broken at " << broken << " pixels";
         // Rows of the lower half holding the name's white, in runs: one
         // run a line of the name.
-        int runs = 0;
+        int runs = 0, run = 0, tallest = 0;
         bool inRun = false;
         for (int y = image.height / 2; y < image.height; ++y)
         {
@@ -577,8 +584,13 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
                 white = white || (at(x, y)[0] > 200 && at(x, y)[1] > 200 && at(x, y)[2] > 200);
             runs += white && !inRun;
             inRun = white;
+            run = white ? run + 1 : 0;
+            tallest = std::max(tallest, run);
         }
         EXPECT_EQ(runs, c.lines) << name << ": the name's lines";
+        if (c.reads > 0)
+            EXPECT_GE(tallest * c.reads, 8 * image.width) << name << ": the name stands " << tallest << " rows of " << image.width
+                                                         << " in a slot " << c.reads << " pixels wide";
     }
 }
 
@@ -605,6 +617,7 @@ const BadSheet kBadSheets[] = {
     { "GroundColourWithoutShape", "a 40x28 gradient from=#000000 to=#ffffff color=#ffffff",
       "bad.atlas:2: the recipe 'gradient' takes no parameter 'color'" },
     { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
+    { "SlotWidthNotANumber", "a 64x64 bust id=1 name=Aster reads=wide", "bad.atlas:2: 'wide' is not a valid reads" },
     { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
     { "NameUsedTwice", "a 8x8 solid color=#ffffff\nb 8x8 button color=#ffffff\nb_hover 8x8 solid color=#ffffff",
       "bad.atlas:4: the sprite name 'b_hover' is used twice" },
