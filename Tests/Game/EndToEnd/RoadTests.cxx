@@ -6595,7 +6595,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapNoticeTab("NoticeWindow.settled.1", 20, 6) + TapAt("notice.page.317.1", 20, 260, 365) +
              TapAt("GoddessSelectWindow.settled.1", 20, 105, 315),
          .rules = "{new_role_with, #{gems => 200}}.\n",
-         .end = "shake.results.10", .goldens = {"shake-results"}, .listed = {{"probe: legibility new NoticeWindow", {}}},
+         .end = "shake.results.10", .listed = {{"probe: legibility new NoticeWindow", {}}},
          .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;

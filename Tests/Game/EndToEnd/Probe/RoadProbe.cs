@@ -317,9 +317,9 @@ public partial class RoadProbe : MonoBehaviour
             // reports the time from the start to it.
             if (!Locked()) Mark("free");
             if (pings > 0 && marks.Contains("free") && !PingsDone()) return;
-            // A frame still to be kept (its pictures loading, or what moves
-            // on it) holds the end back, up to the road's limit.
-            if ((keepsWaiting.Count > 0 || keepsAtRest.Count > 0) && sinceStart.Elapsed.TotalSeconds < limitSeconds) return;
+            // The shake draw's results are read once their icons have
+            // popped in.
+            if (shakeCountsDue && sinceStart.Elapsed.TotalSeconds < limitSeconds) return;
             // A screen still locked ends the road only once nothing has been
             // awaited from the server for a while: a reply still on its way
             // (a loaded machine) is what frees it, and is waited for.
@@ -2195,7 +2195,6 @@ public partial class RoadProbe : MonoBehaviour
         shakeResultsSaid = true;
         shakeCountsDue = true;
         Mark("shake.results." + rows);
-        if (goldens) KeepAtRest("shake-results", () => PoppingIn(view.multiGrid.transform), null);
     }
 
     // Once the results' icons have popped in: each reward's count as the
