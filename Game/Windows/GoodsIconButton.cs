@@ -124,6 +124,86 @@ public class GoodsIconButton : ButtonBase
         label.transform.localPosition = new Vector3(0f, y, label.transform.localPosition.z);
     }
 
+    // Where a place draws the icon smaller than its prefab (a row's award
+    // icons at six tenths, a result's at four), the count keeps the size it
+    // reads at full scale: its words grow by as much as the place shrinks
+    // them, on a plate as high as the words that spans the frame inside its
+    // border and stands on the frame's foot. The words take at most
+    // `CountRoomShare` of the frame's height, so that the picture stays in
+    // sight on the smallest icons. A place that draws the icon at full size
+    // or larger keeps the prefab's count.
+    public const int CountInset = 4;
+    public const float CountRoomShare = 0.3f;
+    public const string CountPlateChild = "Plate";
+    [NonSerialized] private bool countLayoutKept;
+    [NonSerialized] private int countFont, countWidth, countHeight;
+    [NonSerialized] private Vector3 countPosition;
+    [NonSerialized] private int plateWidth, plateHeight;
+
+    // The count's font at a scale: the prefab's font over the scale, no
+    // more than the room a frame of that height gives it.
+    public static int CountFontFor(int fontSize, float scale, int frameHeight)
+    {
+        if (scale <= 0f || scale >= 1f) return fontSize;
+        int room = Mathf.FloorToInt(frameHeight * CountRoomShare);
+        return Math.Max(fontSize, Math.Min(room, Mathf.FloorToInt(fontSize / scale + 0.001f)));
+    }
+
+    // `place` is the row or grid that holds the icon, whose own scale
+    // counts with the icon's; a window's scale (its opening grows it) does
+    // not.
+    public void WriteCountForPlace(Transform place)
+    {
+        if (countLabel == null || frameSprite == null || place == null) return;
+        Transform t = countLabel.transform;
+        Transform plateNode = t.Find(CountPlateChild);
+        UIWidget plate = plateNode == null ? null : plateNode.GetComponent<UIWidget>();
+        if (!countLayoutKept)
+        {
+            countLayoutKept = true;
+            countFont = countLabel.fontSize;
+            countWidth = countLabel.width;
+            countHeight = countLabel.height;
+            countPosition = t.localPosition;
+            if (plate != null) { plateWidth = plate.width; plateHeight = plate.height; }
+        }
+        float scale = ReadableWords.PlaceScale(transform, place);
+        int font = CountFontFor(countFont, scale, frameSprite.height);
+        int width = countWidth, height = countHeight, shownPlateWidth = plateWidth, shownPlateHeight = plateHeight;
+        Vector3 at = countPosition;
+        if (font != countFont)
+        {
+            width = shownPlateWidth = frameSprite.width - 2 * CountInset;
+            height = shownPlateHeight = font;
+            float foot = frameSprite.transform.localPosition.y - frameSprite.height / 2f;
+            at = new Vector3(countPosition.x, foot + CountInset + font / 2f, countPosition.z);
+        }
+        countLabel.fontSize = font;
+        countLabel.SetDimensions(width, height);
+        t.localPosition = at;
+        if (plate != null) plate.SetDimensions(shownPlateWidth, shownPlateHeight);
+        string name = CardName();
+        bool wasAlone = countAlone;
+        countAlone = false;
+        if (name == null) return;
+        if (font == countFont)
+        {
+            if (wasAlone) countLabel.text = CardCountText(name);
+            return;
+        }
+        countLabel.text = CardCountText(name);
+        countAlone = DrawnSize(countLabel) * scale < ReadableWords.SmallestSize;
+        countLabel.text = CardCountText(name);
+    }
+
+    // The size a label's words are drawn at in its own units, once its box
+    // has shrunk them to fit.
+    public static float DrawnSize(UITextLabel label)
+    {
+        label.ProcessText();
+        return label.keepCrisp ? label.printedFontSize : label.fontSize * label.glyphScale;
+    }
+
     public static Content FirstContent(bool hasEquip, bool hasStarSoul, bool hasProp, bool hasPrize, bool hasIconPath, bool hasCard, bool hasCardSample)
     {
         if (hasEquip) return Content.Equip;
@@ -519,6 +599,24 @@ public class GoodsIconButton : ButtonBase
         return name + " " + CountMark + count.ToString(CultureInfo.InvariantCulture);
     }
 
+    // A card's label names the card with its count; where the place draws
+    // the icon too small for the two to read together, the count alone,
+    // the card told by its picture and its detail.
+    [NonSerialized] private bool countAlone;
+
+    private string CardCountText(string name)
+    {
+        return countAlone ? CountText(count) : NameAndCount(name, count);
+    }
+
+    // The card whose name the count label writes, or null.
+    private string CardName()
+    {
+        if (Shown() == Content.Card) return card.GetName();
+        if (Shown() == Content.CardSample && labelMode != LabelNameAndLevel) return cardSample.name;
+        return null;
+    }
+
     private void DrawCard()
     {
         LoadIcon(IconPrefix + card.GetPictureId().ToString(CultureInfo.InvariantCulture));
@@ -528,7 +626,7 @@ public class GoodsIconButton : ButtonBase
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
         // The count's plate stands over the portrait's foot, where the
         // portrait writes the card's name: the label says both.
-        if (countLabel != null) countLabel.text = NameAndCount(card.GetName(), count);
+        if (countLabel != null) countLabel.text = CardCountText(card.GetName());
         ShowStars(card.GetStarCount());
     }
 
@@ -548,7 +646,7 @@ public class GoodsIconButton : ButtonBase
         if (labelMode != LabelNameAndLevel)
         {
             SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
-            if (countLabel != null) countLabel.text = NameAndCount(cardSample.name, count);
+            if (countLabel != null) countLabel.text = CardCountText(cardSample.name);
         }
         ShowStars(cardSample.starCount);
     }
@@ -660,11 +758,11 @@ public class GoodsIconButton : ButtonBase
             case Content.Card:
                 if (count == 0) count = 1;
                 SetCountVisible(count > 0);
-                if (countLabel != null) countLabel.text = NameAndCount(card.GetName(), count);
+                if (countLabel != null) countLabel.text = CardCountText(card.GetName());
                 break;
             case Content.CardSample:
                 SetCountVisible(count > 0);
-                if (countLabel != null) countLabel.text = NameAndCount(cardSample.name, count);
+                if (countLabel != null) countLabel.text = CardCountText(cardSample.name);
                 break;
         }
         PlayPop();

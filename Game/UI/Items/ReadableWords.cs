@@ -1,5 +1,5 @@
-// Words in a place drawn smaller than its prefab (a row's small goods icon,
-// a lineup's slots at half size) keep the size a player reads: a label's
+// Words in a place drawn smaller than its prefab (a lineup's slots at half
+// size) keep the size a player reads: a label's
 // font grows by as much as the place shrinks it, up to the smallest size
 // the game writes on the 640-wide screen.
 using NuvraEngine;
@@ -34,14 +34,5 @@ public static class ReadableWords
     {
         if (label == null || place == null) return;
         label.fontSize = FontFor(label.fontSize, PlaceScale(label.transform, place));
-    }
-
-    // A goods icon's count, by its node, in the place that holds the icon.
-    public const string CountNode = "Count";
-
-    public static void KeepCount(GoodsIconButton icon, Transform place)
-    {
-        Transform count = icon == null ? null : icon.transform.Find(CountNode);
-        Keep(count == null ? null : count.GetComponent<UITextLabel>(), place);
     }
 }

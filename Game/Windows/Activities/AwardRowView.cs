@@ -82,9 +82,8 @@ public class AwardRowView : MonoBehaviour
             {
                 icon.SetPrize(award);
                 icon.SetCountVisible(true);
-                // The row's icons stand at half size: their counts keep a
-                // size that reads.
-                ReadableWords.KeepCount(icon, grid.transform);
+                // The row's icons stand at about half size.
+                icon.WriteCountForPlace(transform);
             }
             grid.RequestReposition(true);
         }

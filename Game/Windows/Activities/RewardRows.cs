@@ -105,6 +105,7 @@ public class RewardTierRow : BehaviourBase
         cardIcon.gameObject.SetActive(!cards.IsRowMissing(row.cardSid));
         if (cards.IsRowMissing(row.cardSid)) return;
         cardIcon.SetCardSample(cards.GetSample(row.cardSid));
+        cardIcon.WriteCountForPlace(transform);
         cardIcon.SetOwnerWindow(owner);
         string player = row.playerId;
         cardIcon.clickCallback = delegate
@@ -140,6 +141,9 @@ public class RewardTierRow : BehaviourBase
             icon.SetOwnerWindow(owner);
             icon.SetCardSample(CardSampleManager.GetInstance().GetSample(reward[i]));
             icon.SetCount(counts[i]);
+            // The row draws its reward icons at four tenths; the pop that
+            // follows grows the icon for a moment.
+            icon.WriteCountForPlace(transform);
             icon.RefreshCountAndPop();
         }
     }

@@ -21,7 +21,12 @@ public abstract class GiftBoxWindowBase : WindowBase
     public const int RowHeight = 90;
     // The rows a grid has room for; awards beyond them are not laid out.
     public const int MaxRows = 3;
-    public const float CountLabelY = -28f;
+    // A count stands on its plate along the foot of its award's picture,
+    // inside the edge the picture draws around itself (a sixteenth of its
+    // size), so that it crosses neither that edge nor the icon's frame.
+    public const float PictureEdgeShare = 1f / 16f;
+    public const int CountPlateHeight = 20;
+    public const string CountPlateChild = GoodsIconButton.CountPlateChild;
 
     public GameObject gridParent;
     public GameObject awardIconPrefab;
@@ -36,7 +41,6 @@ public abstract class GiftBoxWindowBase : WindowBase
     [NonSerialized] public AwardRecord[] openedAwards;
 
     protected abstract float IconScale { get; }
-    protected abstract float CountLabelX { get; }
     protected abstract PrizeSample[] FirstList(GiftBoxSample s);
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
@@ -94,12 +98,28 @@ public abstract class GiftBoxWindowBase : WindowBase
             if (countLabelPrefab == null) continue;
             GameObject count = UIToolkitUtil.AddChild(icon, countLabelPrefab);
             count.SetActive(true);
-            count.transform.localPosition = new Vector3(CountLabelX, CountLabelY, 0f);
             UITextLabel label = count.GetComponent<UITextLabel>();
+            PlaceCount(count.transform, label, button == null ? null : button.pictureWidget);
             if (label != null) label.text = award.num.ToString();
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);
+    }
+
+    // The half-width of a picture's inside, within the edge it draws.
+    public static float PictureInside(int size) { return size / 2f - size * PictureEdgeShare; }
+
+    public static void PlaceCount(Transform count, UITextLabel label, UIWidget picture)
+    {
+        if (picture == null) return;
+        float inside = PictureInside(Math.Min(picture.width, picture.height));
+        int width = Mathf.FloorToInt(2f * inside) - 2;
+        Vector3 at = picture.transform.localPosition;
+        count.localPosition = new Vector3(at.x, at.y - inside + 1f + CountPlateHeight / 2f, 0f);
+        if (label != null) label.SetDimensions(width, CountPlateHeight);
+        Transform plateNode = count.Find(CountPlateChild);
+        UIWidget plate = plateNode == null ? null : plateNode.GetComponent<UIWidget>();
+        if (plate != null) plate.SetDimensions(width, CountPlateHeight);
     }
 
     // A grid's layout keeps its rows about its middle: a grid and its
@@ -224,7 +244,6 @@ public abstract class GiftBoxWindowBase : WindowBase
 public class GiftBoxViewWindow : GiftBoxWindowBase
 {
     protected override float IconScale { get { return 0.82f; } }
-    protected override float CountLabelX { get { return 43f; } }
     protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.fixedAwards; }
 }
 
@@ -232,7 +251,6 @@ public class GiftBoxViewWindow : GiftBoxWindowBase
 public class GiftBoxRandomWindow : GiftBoxWindowBase
 {
     protected override float IconScale { get { return 0.77f; } }
-    protected override float CountLabelX { get { return 20f; } }
     protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.randomAwards; }
 }
 
@@ -243,7 +261,6 @@ public class GiftBoxRandomViewWindow : GiftBoxWindowBase
     public UIWidget randomGridWidget;
 
     protected override float IconScale { get { return 0.77f; } }
-    protected override float CountLabelX { get { return 20f; } }
     protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.fixedAwards; }
     protected override void LayOutMore(GiftBoxSample s) { LayOut(s.randomAwards, randomGridParent, randomGridWidget); }
 }

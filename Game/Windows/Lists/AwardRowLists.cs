@@ -37,9 +37,8 @@ public class LevelAwardRow : BehaviourBase
         {
             icon.SetPrize(entry.award);
             icon.SetOwnerWindow(window);
-            // The row holds its icon at half size: its count keeps a size
-            // that reads.
-            ReadableWords.KeepCount(icon, icon.transform);
+            // The row holds its icon at about half size.
+            icon.WriteCountForPlace(transform);
         }
         claimData = new Dictionary<string, object> { { IndexKey, index }, { LevelKey, entry.level } };
         if (claimButton == null) return;

@@ -6588,7 +6588,8 @@ std::vector<WindowRoadRow> PlainRoads()
              TapNoticeTab("NoticeWindow.settled.1", 20, 6) + TapAt("notice.page.317.1", 20, 260, 365) +
              TapAt("GoddessSelectWindow.settled.1", 20, 105, 315),
          .rules = "{new_role_with, #{gems => 200}}.\n",
-         .end = "shake.results.10",
+         .end = "shake.results.10", .listed = {{"probe: legibility new NoticeWindow", {}}},
+         .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shake result ");
@@ -6599,6 +6600,17 @@ std::vector<WindowRoadRow> PlainRoads()
                  EXPECT_EQ(row.find(" \"\" "), std::string::npos) << row;
                  EXPECT_NE(row.find(" card False reward "), std::string::npos) << row;
                  EXPECT_EQ(row.find("reward none"), std::string::npos) << row;
+             }
+             // Each reward's count reads on the screen: 12 px or more, its
+             // plate inside the icon's frame.
+             const std::vector<std::string> counts = LinesStartingWith(lines, "probe: shake reward ");
+             EXPECT_EQ(counts.size(), 10u) << lines;
+             for (const std::string& count : counts)
+             {
+                 const size_t px = count.rfind(" px ");
+                 ASSERT_NE(px, std::string::npos) << count;
+                 EXPECT_GE(std::atoi(count.substr(count.rfind(' ', px - 1) + 1).c_str()), 12) << count;
+                 EXPECT_NE(count.find(" px inside its frame"), std::string::npos) << count;
              }
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              EXPECT_NE(record.find("gems => 100"), std::string::npos) << record;

@@ -1,8 +1,8 @@
 using NUnit.Framework;
 
-// The goods icon's rules: the count text, which content a redraw draws
-// first, when the count shows, the card picture's size and the glow for a
-// quality.
+// The goods icon's rules: the count text and its size where the icon is
+// drawn small, which content a redraw draws first, when the count shows,
+// the card picture's size and the glow for a quality.
 [TestFixture]
 public class GoodsIconButtonTests
 {
@@ -63,6 +63,28 @@ public class GoodsIconButtonTests
     public void ACardsPictureIsSizedByItsWindow(bool owner, bool vip, int sid, int size)
     {
         Assert.AreEqual(size, GoodsIconButton.CardIconSize(owner, vip, sid));
+    }
+
+    // An icon drawn small writes its count at 12 px or more on the screen,
+    // in less than half its frame's height; at full size or larger the
+    // prefab's count stays.
+    [TestCase(0.4f)]
+    [TestCase(0.55f)]
+    [TestCase(0.6f)]
+    [TestCase(0.82f)]
+    public void ACountDrawnSmallStillReads(float scale)
+    {
+        int font = GoodsIconButton.CountFontFor(16, scale, 100);
+        Assert.GreaterOrEqual(font * scale, 12f - 0.001f);
+        Assert.Less(font, 50);
+    }
+
+    [TestCase(1f)]
+    [TestCase(1.4f)]
+    [TestCase(0f)]
+    public void ACountAtFullSizeKeepsItsFont(float scale)
+    {
+        Assert.AreEqual(16, GoodsIconButton.CountFontFor(16, scale, 100));
     }
 
     [TestCase(2, 4, -1)]

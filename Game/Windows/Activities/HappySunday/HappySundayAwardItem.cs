@@ -52,6 +52,8 @@ public class HappySundayAwardItem : MonoBehaviour
                 if (b == null) continue;
                 b.SetPrize(new PrizeSample { type = a.type, sid = a.sid, num = a.num }, a.num);
                 b.SetOwnerWindow(owner);
+                // The grid draws its icons at eight tenths.
+                b.WriteCountForPlace(transform);
             }
             iconGrid.Reposition();
         }

@@ -506,6 +506,9 @@ public class ShakeDrawView : BehaviourBase
                 if (icon != null && (step == 2 || icon.prize == null))
                 {
                     icon.SetPrize(new PrizeSample { type = PrizeSample.TypeCard, sid = e, num = 1 }, 1);
+                    // Its count is written for its size at rest, before it
+                    // scales in.
+                    icon.WriteCountForPlace(transform);
                     icon.gameObject.SetActive(true);
                     SlideIn(icon.gameObject, new Vector3(0f, -300f, 0f));
                     ScaleIn(icon.gameObject);
@@ -619,6 +622,7 @@ public class ShakeDrawView : BehaviourBase
             if (icon.prize.sid == itemId)
             {
                 icon.count++;
+                icon.Refresh();
                 return icon;
             }
         }
@@ -631,6 +635,7 @@ public class ShakeDrawView : BehaviourBase
         {
             if (icon == null || icon.prize == null) break;
             icon.count = k * icon.count;
+            icon.Refresh();
         }
     }
 

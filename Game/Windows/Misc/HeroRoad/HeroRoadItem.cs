@@ -119,6 +119,8 @@ public class HeroRoadItem : BehaviourBase
             icon.gameObject.SetActive(true);
             icon.SetPrize(prizes[i]);
             icon.SetOwnerWindow(ownerWindow);
+            // The row draws its award icons at six tenths.
+            icon.WriteCountForPlace(transform);
         }
         if (!AwardsCard(stageMission) || i >= awardIcons.Length || awardIcons[i] == null) return;
         cardAwardIcon = awardIcons[i];

@@ -319,6 +319,9 @@ public partial class RoadProbe : MonoBehaviour
             // reports the time from the start to it.
             if (!Locked()) Mark("free");
             if (pings > 0 && marks.Contains("free") && !PingsDone()) return;
+            // The shake draw's results are read once their icons have
+            // popped in.
+            if (shakeCountsDue && sinceStart.Elapsed.TotalSeconds < limitSeconds) return;
             // A screen still locked ends the road only once nothing has been
             // awaited from the server for a while: a reply still on its way
             // (a loaded machine) is what frees it, and is waited for.
@@ -2177,7 +2180,13 @@ public partial class RoadProbe : MonoBehaviour
         if (view == null || view.multiPage == null || !view.multiPage.activeInHierarchy || view.multiGrid == null)
         {
             shakeResultsSaid = false;
+            shakeCountsDue = false;
             return;
+        }
+        if (shakeCountsDue && PoppingIn(view.multiGrid.transform) == null)
+        {
+            shakeCountsDue = false;
+            ReadShakeResults(notices, view);
         }
         if (shakeResultsSaid || Locked()) return;
         int rows = 0;
@@ -2193,7 +2202,53 @@ public partial class RoadProbe : MonoBehaviour
                       + (rewarded ? (reward.nameLabel == null ? "?" : reward.nameLabel.text) : "none"));
         }
         shakeResultsSaid = true;
+        shakeCountsDue = true;
         Mark("shake.results." + rows);
+    }
+
+    // Once the results' icons have popped in: each reward's count as the
+    // screen shows it, and the legibility of the page.
+    private bool shakeCountsDue;
+
+    private void ReadShakeResults(NoticeWindow notices, ShakeDrawView view)
+    {
+        foreach (Component c in view.multiGrid.GetComponentsInChildren(typeof(RewardTierRow), false))
+        {
+            RewardTierRow row = (RewardTierRow)c;
+            GoodsIconButton reward = row.rewardIcons.Length > 0 ? row.rewardIcons[0] : null;
+            if (row.gameObject.activeInHierarchy && reward != null && reward.gameObject.activeInHierarchy)
+                CountOnScreen("shake reward " + row.name, reward);
+        }
+        if (!string.IsNullOrEmpty(legibility))
+            foreach (string fault in LegibilityCheck.Check(notices.gameObject, notices.GetType().Name, new GameObject[0]))
+                Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+    }
+
+    // A goods icon's count as the screen shows it: its words, the height
+    // they are drawn at on the 640-wide screen, and whether its plate stands
+    // inside the icon's frame.
+    private static void CountOnScreen(string what, GoodsIconButton icon)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        UITextLabel label = icon.countLabel;
+        if (ui == null || label == null || icon.frameSprite == null || !label.gameObject.activeInHierarchy) return;
+        Rect words = ChannelButtonClearance.BoxOnScreen(ui.ownCamera, label.worldCorners);
+        Rect frame = ChannelButtonClearance.BoxOnScreen(ui.ownCamera, icon.frameSprite.worldCorners);
+        float height = GoodsIconButton.DrawnSize(label) * words.height / Mathf.Max(1, label.height) * 640f / Mathf.Max(1, Screen.width);
+        bool inside = words.xMin >= frame.xMin - 0.5f && words.xMax <= frame.xMax + 0.5f && words.yMin >= frame.yMin - 0.5f && words.yMax <= frame.yMax + 0.5f;
+        Debug.Log("probe: " + what + " count \"" + label.text + "\" " + Mathf.RoundToInt(height) + " px " + (inside ? "inside" : "outside") + " its frame");
+    }
+
+    // An icon that pops (grows to twice its size and back) under a parent,
+    // until it is back at the size it popped from.
+    private static string PoppingIn(Transform parent)
+    {
+        foreach (Component c in parent.GetComponentsInChildren(typeof(UIScaleAnimator), false))
+        {
+            UIScaleAnimator pop = (UIScaleAnimator)c;
+            if (pop.enabled || pop.transform.localScale != pop.from) return "the pop of " + pop.name;
+        }
+        return null;
     }
 
     // The ladder hegemony's points, each time they change with the screen
