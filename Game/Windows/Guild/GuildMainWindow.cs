@@ -48,6 +48,8 @@ public class GuildMainWindow : WindowBase
     public const string RulesTextKey = "guild_rules";
     public const string NotBuiltTextKey = "guild_not_built";
     public const string NoWindowTextKey = "guild_window_missing";
+    // A guild whose log holds nothing yet says so in the log.
+    public const string NoMessagesTextKey = "friend_activity_log_empty";
     public static readonly Color BuiltColour = Color.white;
     public static readonly Color UnbuiltColour = new Color(0f, 0f, 1f, 1f);
 
@@ -116,7 +118,7 @@ public class GuildMainWindow : WindowBase
         List<string> lines = new List<string>();
         Guild g = Guilds.guild;
         if (g != null) foreach (GuildMsg msg in g.messages) if (msg != null) lines.Add(msg.text ?? "");
-        messageView.ShowLines(lines);
+        messageView.ShowLines(lines, WindowManager.Text(NoMessagesTextKey));
     }
 
     public void RefreshApplicationMark()

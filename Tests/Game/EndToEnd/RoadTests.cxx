@@ -5601,11 +5601,12 @@ std::vector<WindowRoadRow> WindowRoads()
          }},
         // The guild's main screen of a leader whose guild raised its buildings to
         // mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
-        // fourth not built, each tinted and captioned by its level; its close
-        // leads back to the menu.
+        // fourth not built, each tinted and captioned by its level, and its log,
+        // where nothing has happened yet, says so; its close leads back to the menu.
         {.name = "TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430),
-         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2", .shown = {Settled("GuildMainWindow.open.1")},
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMainWindow.open.1"), "probe: shown Lines \"Nothing has happened yet.\" in GuildMainWindow.open.1"},
          .goldens = {"guild-main"},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
