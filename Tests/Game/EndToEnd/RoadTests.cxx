@@ -3987,7 +3987,8 @@ std::vector<WindowRoadRow> WindowRoads()
              TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
              TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
-         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1")},
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: sell checks shown 1, inside their cells True, over no words True"},
          {}, {}, {}, {"SELL 0 cards, 1 pieces for "}},
         // The mine team's card choice lists ten cards, two rows and a half: the
         // third row stands below the grid's clip, over the filter. A drag up the
@@ -4190,7 +4191,8 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
          {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"),
           "probe: quit at end StoreWindow.settled.2", "probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1",
-          "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1"},
+          "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1",
+          "probe: sell checks shown 10, inside their cells True, over no words True"},
          {}, {"sell-cards"}, {}, {"SELL 10 cards, 0 pieces for 800"}, {"money => 10900", "<<\"1\">>"}, {"<<\"4\">>"}},
         // The book's equip-best puts the bag's best free pieces on the scout on the
         // server (the blade and the first pair of boots) and tells it on a line; its

@@ -301,6 +301,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchAstrolabeLit();
         WatchBeastEvolved();
         WatchPlayedPieces();
+        WatchSellChecks(WindowManager.get_Instance());
         WatchArenaEntry();
         WatchCrossTile();
         WatchPrizeSlots();
