@@ -6784,7 +6784,10 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("InterServiceFightWindow.settled.1", 20, 285, 55),
          .rules = "{cross_clock, 1704110400}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled ArenaHallWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.1 locked False open True"},
+         .shown = {"probe: settled ArenaHallWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.1 locked False open True",
+          "probe: hall tile Arena shows picture competition_arena 64x64", "probe: hall tile Ladder shows picture competition_ladder 64x64",
+          "probe: hall tile Mines shows picture competition_mine 64x64", "probe: hall tile Expedition shows picture competition_expedition 64x64",
+          "probe: hall tile Cross fight shows picture competition_cross 64x64"},
          .commands = {{"isf_award", 1}, {"cross_tile", 2}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
