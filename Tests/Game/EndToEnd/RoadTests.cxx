@@ -5803,6 +5803,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1", "probe: shown Name \"Bronze chest\" in LaddersWindow.open.4",
           "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
           "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
+         // The marked chest says nothing of what a chest not yet marked waits for.
+         .notShown = {"probe: shown NotReady \"Beat the chest's three seats first.\" in LaddersChestsWindow.open.1"},
          .goldens = {"ladders"}, .commands = {{"ladder_fight", 3}, {"ladder_chest", 1}}, .served = {"LADDER chest 1 claimed"},
          .kept = {"honour => 140", "used => 3"}, .frames = 20000, .setup = &WriteLadderFriendWithHead,
          .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
