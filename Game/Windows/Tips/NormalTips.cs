@@ -174,47 +174,13 @@ public class NormalTips : TipsWindowBase
         transform.position = point;
         Vector3 p = transform.localPosition;
         float left, right, bottom, top;
-        int w = BackgroundWidth, h = BackgroundHeight;
         if (ControlSpan(out left, out right, out bottom, out top))
         {
-            p.x = TouchLeft((left + right) / 2f, w);
-            p.y = TipsTop(bottom, top, h);
-            // Below the control where that covers fewer of its window's
-            // words than above (a caption set over the control).
-            float below = bottom - TouchRise;
-            if (p.y > top && below - h >= -ScreenHalfHeight && WordsUnder(p.x, below, w, h) < WordsUnder(p.x, p.y, w, h)) p.y = below;
+            p.x = (left + right) / 2f;
+            p.y = TipsTop(bottom, top, BackgroundHeight);
         }
-        else
-        {
-            p.x = TouchLeft(p.x, w);
-            p.y = TipsTop(p.y, p.y, h);
-        }
-        transform.localPosition = new Vector3(p.x, p.y, p.z);
-    }
-
-    // How many shown words of the held control's window a panel with this
-    // top left corner would stand over, counted in the panel's parent's
-    // space by what each label prints.
-    private int WordsUnder(float x, float y, int w, int h)
-    {
-        WindowBase window = heldControl == null ? null : heldControl.GetComponentInParent<WindowBase>();
-        if (window == null) return 0;
-        Transform parent = transform.parent;
-        int count = 0;
-        foreach (UITextLabel l in window.GetComponentsInChildren<UITextLabel>(false))
-        {
-            if (l == null || !l.gameObject.activeInHierarchy || string.IsNullOrEmpty(l.text) || l.width <= 0) continue;
-            Vector3[] c = l.worldCorners;
-            Vector3 a = parent != null ? parent.InverseTransformPoint(c[0]) : c[0];
-            Vector3 b = parent != null ? parent.InverseTransformPoint(c[2]) : c[2];
-            float perUnit = (b.x - a.x) / l.width;
-            Vector2 size = l.printedSize * perUnit;
-            float cx = (a.x + b.x) / 2f, cy = (a.y + b.y) / 2f;
-            string pivot = l.pivot.ToString();
-            float lx = pivot.EndsWith("Left") ? Math.Min(a.x, b.x) : pivot.EndsWith("Right") ? Math.Max(a.x, b.x) - size.x : cx - size.x / 2f;
-            if (lx < x + w && lx + size.x > x && cy - size.y / 2f < y && cy + size.y / 2f > y - h) count++;
-        }
-        return count;
+        else p.y = TipsTop(p.y, p.y, BackgroundHeight);
+        transform.localPosition = new Vector3(TouchLeft(p.x, BackgroundWidth), p.y, p.z);
     }
 
     // The held control's shown widgets, as one box in the panel's parent's
