@@ -154,11 +154,12 @@ public class NormalTips : TipsWindowBase
     [NonSerialized] public Vector3 touchPoint;
     [NonSerialized] public GameObject heldControl;
 
-    // The panel goes against the control that asked for it, centred over
-    // it: the last touched point may lie on another control (a press begun
-    // elsewhere, a hold the game itself sent), and a panel over the touch
-    // alone covered the words of the control it explains. Without a
-    // control it goes over the touched point.
+    // The panel goes above the control that asked for it, not only above
+    // the finger: over the touch alone it covered the words of the control
+    // it explains. It stays centred on the finger while the finger is on
+    // the control; a touched point off the control (a press begun
+    // elsewhere, a hold the game itself sent) centres it on the control.
+    // Without a control it goes over the touched point.
     public void PlaceAtTouch(object asking)
     {
         if (!HasObject) return;
@@ -176,7 +177,9 @@ public class NormalTips : TipsWindowBase
         float left, right, bottom, top;
         if (ControlSpan(out left, out right, out bottom, out top))
         {
-            p.x = (left + right) / 2f;
+            // Over the finger where it lies on the control, else over the
+            // control's middle.
+            if (p.x < left || p.x > right) p.x = (left + right) / 2f;
             p.y = TipsTop(bottom, top, BackgroundHeight);
         }
         else p.y = TipsTop(p.y, p.y, BackgroundHeight);

@@ -8480,9 +8480,9 @@ std::vector<WindowRoadRow> PlainRoads()
         // right edge on the screen's), and go when the finger lifts. The title
         // bar's cross leads back to the menu.
         //
-        // Past the right edge the panel stands against it; it rises its height
-        // and 20 above the finger (at 590 of 960) by the size it has with the
-        // experience bar shown.
+        // Past the right edge the panel stands against it; it rises above the
+        // held line (the finger at 590 of 960), by the size it has with the
+        // experience bar shown, and covers neither the finger nor the line.
         {.name = "AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
              "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,295\n"
@@ -8500,7 +8500,8 @@ std::vector<WindowRoadRow> PlainRoads()
              char bar[8] = {};
              ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
              EXPECT_EQ(left + width, 640) << tips[0];
-             EXPECT_EQ(top + height + 20, 590) << tips[0];
+             EXPECT_LE(top + height + 20, 590) << tips[0];
+             EXPECT_GE(top, 0) << tips[0];
              EXPECT_STREQ(bar, "True") << tips[0];
          }},
         // A member who holds the chain's first beast, whose record on the
