@@ -9034,6 +9034,22 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_LE(first, 12.05) << varied[0];
              EXPECT_NEAR(again - first, 1.0, 0.05) << varied[1];
          }},
+        // A member who took both score awards of the auditions opens them again:
+        // nothing is left, and the window says so, its words inside its frame.
+        // The awards' close and the auditions' back lead to the menu.
+        {.name = "TheScoreAwardsOfAMemberWhoTookThemAllSayNoneIsLeft",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 260, 409) + TapAt("ArenaAwardWindow.settled.1", 20, 160, 430) +
+             TapAt("ArenaAwardWindow.left.1", 20, 100, 438),
+         .rules = "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+             " used => 0, bought => 0, taken => [4, 11], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+             " beaten => []}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("ArenaAwardWindow.open.1"), "probe: shown Next \"No awards are left to take.\" in ArenaAwardWindow.open.1",
+          "probe: arena awards' line \"No awards are left to take.\" inside the frame True"},
+         .steps = {
+                 {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+                 {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             }},
         // A member two stages into the expedition's route, its two boxes reached
         // and closed, resets it: the route's reset button asks first, since the
         // reset closes the boxes again; its Reset sends the reset, which the server

@@ -302,6 +302,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchBeastEvolved();
         WatchPlayedPieces();
         WatchSellChecks(WindowManager.get_Instance());
+        WatchArenaAwardLine(WindowManager.get_Instance());
         WatchArenaEntry();
         WatchCrossTile();
         WatchPrizeSlots();
