@@ -121,6 +121,7 @@ public partial class FubenAwardWindow
                 Then(Slide(gainPanel, true), OnGainShown);
                 return;
             case 3:
+                if (awardIcons.Count == 0 && extraIcons.Count == 0) ShowNoItemLine();
                 if (awardIcons.Count == 0) { Ready(); return; }
                 if (awardMoreHint != null) awardMoreHint.SetActive(awardIcons.Count > MoreIcons);
                 Then(Slide(awardPanel, false), OnAwardShown);
@@ -140,6 +141,15 @@ public partial class FubenAwardWindow
                 After(SwapWait, SwapExtraIcons);
                 return;
         }
+    }
+
+    // Both rows empty: the lower half says that nothing was won, not a
+    // blank the player would wait on.
+    private void ShowNoItemLine()
+    {
+        if (noItemLine == null) return;
+        noItemLine.text = Texts.GetText(NoItemKey);
+        noItemLine.gameObject.SetActive(true);
     }
 
     private void OnTitleShown()

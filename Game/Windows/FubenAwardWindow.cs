@@ -26,6 +26,8 @@ public partial class FubenAwardWindow : WindowBase
     public const string SecondExtraKind = "special_extra";
     // Over a special battle's second form of money the caption names it.
     public const string HonourCaptionKey = "fuben_award_honour";
+    // Said where the icon rows stand when the award holds no item at all.
+    public const string NoItemKey = "fuben_award_no_item";
     public const string SpecialLine = "fuben award: a special battle";
     public const string MarkedIconA = "icon/award_mark_a";
     public const string MarkedIconB = "icon/award_mark_b";
@@ -79,6 +81,7 @@ public partial class FubenAwardWindow : WindowBase
     public GameObject extraRow;
     public GameObject awardMoreHint;
     public GameObject extraMoreHint;
+    public UITextLabel noItemLine;
     public GameObject buttonPanel;
     // Leaves the battle for the main scene at once; only over a battle.
     public GameObject continueButton;

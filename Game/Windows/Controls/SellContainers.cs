@@ -66,7 +66,12 @@ public abstract class SellContainerBase : ScrollItemContainer
 public class SellCardContainer : SellContainerBase
 {
     public static readonly Vector3 ItemScale = new Vector3(0.7f, 0.7f, 1f);
-    public static readonly Vector3 OverlayAt = new Vector3(56f, -88f, 0f);
+    // Inside the card's frame, over the portrait's upper left: clear of the
+    // type mark above it, of the name written across the portrait's lower
+    // part and of the name, the stars and the level round it, so the check
+    // reads as this card's and covers no word (below the card's right
+    // corner it stood in the gap to the next row).
+    public static readonly Vector3 OverlayAt = new Vector3(-20f, 27f, 0f);
     public const float OverlayScale = 1.43f;
 
     [NonSerialized] public List<Card> cards = new List<Card>();
@@ -95,7 +100,9 @@ public class SellCardContainer : SellContainerBase
 
 public class SellEquipContainer : SellContainerBase
 {
-    public static readonly Vector3 OverlayAt = new Vector3(30f, -20f, 0f);
+    // Inside the picture's lower right corner, so the check's square does
+    // not cross the icon's frame.
+    public static readonly Vector3 OverlayAt = new Vector3(18f, -18f, 0f);
 
     [NonSerialized] public List<Equip> equips = new List<Equip>();
 

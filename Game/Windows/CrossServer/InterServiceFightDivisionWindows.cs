@@ -163,6 +163,8 @@ public class InterServiceFightRankWindow : WindowBase
     public const string CloseName = "close";
     public const string NotRankedTextId = "isf_not_ranked";
     public const string RankSuffixTextId = "isf_rank_suffix";
+    // A division nobody has reached yet says so where its rows would be.
+    public const string NoRowsTextId = "rank_list_empty";
 
     public GameObject rowPrefab;
     public InterServiceFightRankContainer rankList;
@@ -171,9 +173,11 @@ public class InterServiceFightRankWindow : WindowBase
     public UITextLabel minScoreLabel;
     public UITextLabel zoneAwardLabel;
     public UITextLabel myRankLabel;
+    public UITextLabel noRowsLabel;
 
     public void SetData(isfRankData[] list, ISFDanSample division, int myRank)
     {
+        list = list ?? new isfRankData[0];
         TextTableManager t = TextTableManager.GetInstance();
         if (division != null)
         {
@@ -186,7 +190,12 @@ public class InterServiceFightRankWindow : WindowBase
         if (rankList != null)
         {
             rankList.ownerWindow = this;
-            rankList.SetList(list ?? new isfRankData[0]);
+            rankList.SetList(list);
+        }
+        if (noRowsLabel != null)
+        {
+            noRowsLabel.text = t.GetText(NoRowsTextId);
+            noRowsLabel.gameObject.SetActive(list.Length == 0);
         }
     }
 

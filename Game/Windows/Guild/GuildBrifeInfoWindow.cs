@@ -32,6 +32,8 @@ public class GuildBrifeInfoWindow : WindowBase
     {
         guild = g;
         hallSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(GuildManager.HallKey));
+        // The hall's window is titled as its button on the guild's home.
+        SetTitle(GuildMainWindow.BuildingCaption(GuildManager.HallKey));
         if (g == null) return;
         GuildText.ShowPlain(textLabel, g.declaration);
         TextTableManager texts = TextTableManager.GetInstance();

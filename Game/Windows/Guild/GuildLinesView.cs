@@ -12,7 +12,11 @@ public class GuildLinesView : MonoBehaviour
     public UITextLabel linesLabel;
     [NonSerialized] public List<string> lines = new List<string>();
 
-    public void ShowLines(List<string> entries)
+    public void ShowLines(List<string> entries) { ShowLines(entries, null); }
+
+    // With no entry the label says what stands in their place, when the
+    // view is given such words; the kept lines stay empty.
+    public void ShowLines(List<string> entries, string whenEmpty)
     {
         lines = entries == null ? new List<string>() : new List<string>(entries);
         if (lines.Count > MaxLines)
@@ -20,6 +24,6 @@ public class GuildLinesView : MonoBehaviour
             EngineLog.LogWarning(GetType().Name + ": " + lines.Count + " lines for " + MaxLines + ", the rest left out");
             lines.RemoveRange(MaxLines, lines.Count - MaxLines);
         }
-        GuildText.ShowPlain(linesLabel, string.Join("\n", lines.ToArray()));
+        GuildText.ShowPlain(linesLabel, lines.Count == 0 && whenEmpty != null ? whenEmpty : string.Join("\n", lines.ToArray()));
     }
 }

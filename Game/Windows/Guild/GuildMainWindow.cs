@@ -48,6 +48,8 @@ public class GuildMainWindow : WindowBase
     public const string RulesTextKey = "guild_rules";
     public const string NotBuiltTextKey = "guild_not_built";
     public const string NoWindowTextKey = "guild_window_missing";
+    // A guild whose log holds nothing yet says so in the log.
+    public const string NoMessagesTextKey = "friend_activity_log_empty";
     public static readonly Color BuiltColour = Color.white;
     public static readonly Color UnbuiltColour = new Color(0f, 0f, 1f, 1f);
 
@@ -116,7 +118,7 @@ public class GuildMainWindow : WindowBase
         List<string> lines = new List<string>();
         Guild g = Guilds.guild;
         if (g != null) foreach (GuildMsg msg in g.messages) if (msg != null) lines.Add(msg.text ?? "");
-        messageView.ShowLines(lines);
+        messageView.ShowLines(lines, WindowManager.Text(NoMessagesTextKey));
     }
 
     public void RefreshApplicationMark()
@@ -145,6 +147,19 @@ public class GuildMainWindow : WindowBase
         shownLevels[key] = level;
     }
 
+    // A building's name and level, as its button and its own window's title
+    // say them ("Main hall Lv.3").
+    public static string Caption(GuildSample sample, int level)
+    {
+        return (sample == null ? "" : sample.name + " ") + LevelPrefix + level;
+    }
+
+    // The player's guild's building of the key, by the level its guild holds.
+    public static string BuildingCaption(string key)
+    {
+        return Caption(GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key)), Guilds.GetBuildingLevel(key));
+    }
+
     // One building button as the level shows it; the guild view's screen
     // shows another guild's buildings the same way.
     public static void ShowBuilding(GameObject button, string key, int level, GameObject marker)
@@ -152,7 +167,7 @@ public class GuildMainWindow : WindowBase
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
         Transform caption = button.transform.Find(CaptionChild);
         UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();
-        if (label != null) label.text = (sample == null ? "" : sample.name + " ") + LevelPrefix + level;
+        if (label != null) label.text = Caption(sample, level);
         Transform image = button.transform.Find(ImageChild);
         UIWidget widget = image == null ? null : image.GetComponent<UIWidget>();
         if (widget is UITextureImage)

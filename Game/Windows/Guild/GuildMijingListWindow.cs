@@ -42,6 +42,8 @@ public class GuildMijingListWindow : WindowBase
     public void RequestState()
     {
         buildingSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(BuildingKey));
+        // Titled as the building's button on the guild's home.
+        SetTitle(GuildMainWindow.BuildingCaption(BuildingKey));
         PortRegistry.get_Instance().GetPort<GuildMijingListPort>().Access(OnStateLoaded);
         LayoutButtons();
     }

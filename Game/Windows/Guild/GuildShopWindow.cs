@@ -31,6 +31,8 @@ public class GuildShopWindow : WindowBase, IItemListOwner
     {
         guild = g;
         shopSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(BuildingKey));
+        // Titled as the building's button on the guild's home.
+        SetTitle(GuildMainWindow.BuildingCaption(BuildingKey));
         RefreshContribution();
         ArrangeButtons(this, g, shopSample, BuildingKey, donateButton, upgradeButton, LoneX);
         Load();

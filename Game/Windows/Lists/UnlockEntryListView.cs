@@ -15,6 +15,10 @@ public class UnlockEntryListView : TypedListView
 
     // One picture per competition kind, set in the window's prefab.
     public Texture[] pictures = new Texture[5];
+    // A kind the prefab gives no picture shows its picture of the game's
+    // pictures, by kind 0 to 4, loaded onto the tile.
+    public const string PicturePrefix = "Textures/competition_";
+    public static readonly string[] KindPictureNames = { "arena", "ladder", "mine", "expedition", "cross" };
     [NonSerialized] public ActivityEntryData[] entries = new ActivityEntryData[0];
 
     public static string RowNameOfKind(int kind)
@@ -59,7 +63,10 @@ public class UnlockEntryListView : TypedListView
         // A kind the hall has no tile look for leaves its row as it was.
         if (name == null) return;
         ActivityEntryButton tile = OwnedControl<ActivityEntryButton>(item);
-        if (tile != null) tile.Init(entry, pictures != null && entry.kind < pictures.Length ? pictures[entry.kind] : null);
+        Texture picture = pictures != null && entry.kind < pictures.Length ? pictures[entry.kind] : null;
+        if (tile != null) tile.Init(entry, picture);
+        if (tile != null && picture == null && tile.iconImage != null)
+            ResourcesManager.get_Instance().LoadBundle(PicturePrefix + KindPictureNames[entry.kind], tile.iconImage);
         item.name = name;
     }
 

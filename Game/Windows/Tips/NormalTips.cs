@@ -1,14 +1,16 @@
 // The plain tips panel and the base of the other tips panels: a background
 // sized around its labels by margins, one text that wraps at a width limit,
-// and the two ways of placing the panel (against an anchor, or above the
-// last touched point, kept on the screen).
+// and the two ways of placing the panel (against an anchor, or against the
+// control held, above it or else below it, kept on the screen).
 using System;
 using NuvraEngine;
 
 public class NormalTips : TipsWindowBase
 {
-    // Half the UI's width: a panel placed at a touch stays within it.
+    // Half the UI's width and height: a panel placed at a touch stays
+    // within them.
     public const int ScreenHalfWidth = 320;
+    public const int ScreenHalfHeight = 480;
     public const int TouchRise = 20;
 
     public UIWidget background;
@@ -131,16 +133,40 @@ public class NormalTips : TipsWindowBase
         transform.localPosition = new Vector3(p.x + move.x, p.y + move.y, p.z);
     }
 
-    // Where the panel was placed at a touch: the touched point, kept so
-    // that a panel whose size changes afterwards stands above it again.
+    // The top of a panel of the given height put against a held control
+    // whose bottom and top are given: above the control by the rise, so
+    // that it covers neither the finger nor the control's own words; where
+    // the screen's top leaves no room, below it; and never past the
+    // screen's bottom. A control of no height is the touched point alone.
+    public static float TipsTop(float controlBottom, float controlTop, int height)
+    {
+        float above = controlTop + TouchRise + height;
+        if (above <= ScreenHalfHeight) return above;
+        float below = controlBottom - TouchRise;
+        if (below - height >= -ScreenHalfHeight) return below;
+        return Math.Min(ScreenHalfHeight, -ScreenHalfHeight + height);
+    }
+
+    // Where the panel was placed at a touch: the touched point and the
+    // control held, kept so that a panel whose size changes afterwards
+    // stands beside them again.
     [NonSerialized] public bool placedAtTouch;
     [NonSerialized] public Vector3 touchPoint;
+    [NonSerialized] public GameObject heldControl;
 
-    public void PlaceAtTouch(object unused)
+    // The panel goes above the control that asked for it, not only above
+    // the finger: over the touch alone it covered the words of the control
+    // it explains. It stays centred on the finger while the finger is on
+    // the control; a touched point off the control (a press begun
+    // elsewhere, a hold the game itself sent) centres it on the control.
+    // Without a control it goes over the touched point.
+    public void PlaceAtTouch(object asking)
     {
         if (!HasObject) return;
         placedAtTouch = true;
         touchPoint = UICamera.lastHitWorldPoint;
+        Component c = asking as Component;
+        heldControl = c != null ? c.gameObject : asking as GameObject;
         PlaceAbove(touchPoint);
     }
 
@@ -148,7 +174,38 @@ public class NormalTips : TipsWindowBase
     {
         transform.position = point;
         Vector3 p = transform.localPosition;
-        transform.localPosition = new Vector3(TouchLeft(p.x, BackgroundWidth), p.y + BackgroundHeight + TouchRise, p.z);
+        float left, right, bottom, top;
+        if (ControlSpan(out left, out right, out bottom, out top))
+        {
+            // Over the finger where it lies on the control, else over the
+            // control's middle.
+            if (p.x < left || p.x > right) p.x = (left + right) / 2f;
+            p.y = TipsTop(bottom, top, BackgroundHeight);
+        }
+        else p.y = TipsTop(p.y, p.y, BackgroundHeight);
+        transform.localPosition = new Vector3(TouchLeft(p.x, BackgroundWidth), p.y, p.z);
+    }
+
+    // The held control's shown widgets, as one box in the panel's parent's
+    // space; false when there is no control or it shows nothing.
+    private bool ControlSpan(out float left, out float right, out float bottom, out float top)
+    {
+        left = right = bottom = top = 0f;
+        if (heldControl == null || !heldControl.activeInHierarchy) return false;
+        Transform parent = transform.parent;
+        bool any = false;
+        foreach (UIWidget w in heldControl.GetComponentsInChildren<UIWidget>(false))
+        {
+            if (w == null || !w.gameObject.activeInHierarchy || w.width <= 0 || w.height <= 0) continue;
+            foreach (Vector3 corner in w.worldCorners)
+            {
+                Vector3 q = parent != null ? parent.InverseTransformPoint(corner) : corner;
+                if (!any) { left = right = q.x; bottom = top = q.y; any = true; continue; }
+                left = Math.Min(left, q.x); right = Math.Max(right, q.x);
+                bottom = Math.Min(bottom, q.y); top = Math.Max(top, q.y);
+            }
+        }
+        return any;
     }
 
     // A panel laid out again after it was placed at the touch (grown by a

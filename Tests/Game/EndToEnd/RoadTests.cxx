@@ -3980,7 +3980,8 @@ std::vector<WindowRoadRow> WindowRoads()
              TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
              TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
-         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1")},
+         {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: sell checks shown 1, inside their cells True, over no words True"},
          {}, {}, {}, {"SELL 0 cards, 1 pieces for "}},
         // The mine team's card choice lists ten cards, two rows and a half: the
         // third row stands below the grid's clip, over the filter. A drag up the
@@ -4183,7 +4184,8 @@ std::vector<WindowRoadRow> WindowRoads()
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
          {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"),
           "probe: quit at end StoreWindow.settled.2", "probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1",
-          "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1"},
+          "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1",
+          "probe: sell checks shown 10, inside their cells True, over no words True"},
          {}, {"sell-cards"}, {}, {"SELL 10 cards, 0 pieces for 800"}, {"money => 10900", "<<\"1\">>"}, {"<<\"4\">>"}},
         // The book's equip-best puts the bag's best free pieces on the scout on the
         // server (the blade and the first pair of boots) and tells it on a line; its
@@ -5594,11 +5596,12 @@ std::vector<WindowRoadRow> WindowRoads()
          }},
         // The guild's main screen of a leader whose guild raised its buildings to
         // mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
-        // fourth not built, each tinted and captioned by its level; its close
-        // leads back to the menu.
+        // fourth not built, each tinted and captioned by its level, and its log,
+        // where nothing has happened yet, says so; its close leads back to the menu.
         {.name = "TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430),
-         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2", .shown = {Settled("GuildMainWindow.open.1")},
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMainWindow.open.1"), "probe: shown Lines \"Nothing has happened yet.\" in GuildMainWindow.open.1"},
          .goldens = {"guild-main"},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
@@ -5793,6 +5796,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1", "probe: shown Name \"Bronze chest\" in LaddersWindow.open.4",
           "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
           "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
+         // The marked chest says nothing of what a chest not yet marked waits for.
+         .notShown = {"probe: shown NotReady \"Beat the chest's three seats first.\" in LaddersChestsWindow.open.1"},
          .goldens = {"ladders"}, .commands = {{"ladder_fight", 3}, {"ladder_chest", 1}}, .served = {"LADDER chest 1 claimed"},
          .kept = {"honour => 140", "used => 3"}, .frames = 20000, .setup = &WriteLadderFriendWithHead,
          .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},
@@ -6786,7 +6791,10 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("InterServiceFightWindow.settled.1", 20, 285, 55),
          .rules = "{cross_clock, 1704110400}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled ArenaHallWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.1 locked False open True"},
+         .shown = {"probe: settled ArenaHallWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.1 locked False open True",
+          "probe: hall tile Arena shows picture competition_arena 64x64", "probe: hall tile Ladder shows picture competition_ladder 64x64",
+          "probe: hall tile Mines shows picture competition_mine 64x64", "probe: hall tile Expedition shows picture competition_expedition 64x64",
+          "probe: hall tile Cross fight shows picture competition_cross 64x64"},
          .commands = {{"isf_award", 1}, {"cross_tile", 2}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
@@ -6846,7 +6854,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Healing Draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown NoRows \"No one is ranked yet.\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Healing Draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
          .commands = {{"isf_award", 1}, {"isf_entry", 1}, {"isf_opponent", 1}, {"isf_lineup", 1}, {"isf_rank", 1}, {"isf_log", 2}, {"shop_buy", 1}},
          .kept = {"fights => 1", "zone => <<\"z1\">>", "points => 5"},
          .checked = [](const RoadRun& run) {
@@ -8477,9 +8485,9 @@ std::vector<WindowRoadRow> PlainRoads()
         // right edge on the screen's), and go when the finger lifts. The title
         // bar's cross leads back to the menu.
         //
-        // Past the right edge the panel stands against it; it rises its height
-        // and 20 above the finger (at 590 of 960) by the size it has with the
-        // experience bar shown.
+        // Past the right edge the panel stands against it; it rises above the
+        // held line (the finger at 590 of 960), by the size it has with the
+        // experience bar shown, and covers neither the finger nor the line.
         {.name = "AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) + TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
              "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,295\n"
@@ -8497,7 +8505,8 @@ std::vector<WindowRoadRow> PlainRoads()
              char bar[8] = {};
              ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
              EXPECT_EQ(left + width, 640) << tips[0];
-             EXPECT_EQ(top + height + 20, 590) << tips[0];
+             EXPECT_LE(top + height + 20, 590) << tips[0];
+             EXPECT_GE(top, 0) << tips[0];
              EXPECT_STREQ(bar, "True") << tips[0];
          }},
         // A member who holds the chain's first beast, whose record on the
@@ -9030,6 +9039,22 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_LE(first, 12.05) << varied[0];
              EXPECT_NEAR(again - first, 1.0, 0.05) << varied[1];
          }},
+        // A member who took both score awards of the auditions opens them again:
+        // nothing is left, and the window says so, its words inside its frame.
+        // The awards' close and the auditions' back lead to the menu.
+        {.name = "TheScoreAwardsOfAMemberWhoTookThemAllSayNoneIsLeft",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 260, 409) + TapAt("ArenaAwardWindow.settled.1", 20, 160, 430) +
+             TapAt("ArenaAwardWindow.left.1", 20, 100, 438),
+         .rules = "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+             " used => 0, bought => 0, taken => [4, 11], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+             " beaten => []}}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("ArenaAwardWindow.open.1"), "probe: shown Next \"No awards are left to take.\" in ArenaAwardWindow.open.1",
+          "probe: arena awards' line \"No awards are left to take.\" inside the frame True"},
+         .steps = {
+                 {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+                 {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             }},
         // A member two stages into the expedition's route, its two boxes reached
         // and closed, resets it: the route's reset button asks first, since the
         // reset closes the boxes again; its Reset sends the reset, which the server

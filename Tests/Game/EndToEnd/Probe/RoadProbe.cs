@@ -303,6 +303,8 @@ public partial class RoadProbe : MonoBehaviour
         WatchAstrolabeLit();
         WatchBeastEvolved();
         WatchPlayedPieces();
+        WatchSellChecks(WindowManager.get_Instance());
+        WatchArenaAwardLine(WindowManager.get_Instance());
         WatchArenaEntry();
         WatchCrossTile();
         WatchPrizeSlots();
@@ -2757,6 +2759,12 @@ public partial class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         if (windows == null || Locked() || Awaiting()) return;
         ArenaHallWindow hall = windows.FindWindow<ArenaHallWindow>();
+        // Each tile's picture, once it has come.
+        if (hall != null && hall.IsOpen)
+            foreach (ActivityEntryButton tile in hall.Items())
+                if (tile.iconImage != null && tile.iconImage.mainTexture != null && tile.iconImage.gameObject.activeInHierarchy && tile.nameLabel != null)
+                    SayPiece("hall tile " + tile.nameLabel.text + " shows picture " + tile.iconImage.mainTexture.name + " "
+                             + tile.iconImage.width + "x" + tile.iconImage.height);
         if (hall != null && hall.IsOpen && !marks.Contains("arena.hall.enter"))
             foreach (ActivityEntryButton tile in hall.Items())
                 if (tile.enterLabel != null && tile.enterLabel.gameObject.activeInHierarchy)

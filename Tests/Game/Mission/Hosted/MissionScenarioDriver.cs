@@ -430,6 +430,11 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(award != null && award.parts != null && award.parts.Length == 2 && award.gainB == 540 && award.gainA == 0 && award.chain == c.AwardChain(),
             "the mission's award reply from the server shows whole, both its parts, in the mission award window ("
             + (award == null ? "none" : award.gainB + " money") + ")");
+        // Money alone: where the icons would stand the window says so.
+        Check(award != null && award.noItemLine != null && award.noItemLine.gameObject.activeInHierarchy
+            && award.noItemLine.text == "No item was won this time." && !award.awardPanel.activeSelf,
+            "an award of money alone says in words that no item was won ("
+            + (award == null || award.noItemLine == null ? "no line" : "\"" + award.noItemLine.text + "\" shown " + award.noItemLine.gameObject.activeInHierarchy) + ")");
         if (award != null) TapClose(award.gameObject);
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>() != award && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow chapterAward = windows.FindPopup<FubenAwardWindow>();
@@ -843,6 +848,8 @@ public class MissionScenarioDriver : ActivityPageDriver
         FubenAwardWindow whole = windows.FindPopup<FubenAwardWindow>();
         Check(whole != null && whole.parts != null && whole.parts.Length == 2 && windows.FindPopup<ItemGivenWindow>() == null,
             "the mission's part shows whole in the mission award window, no popup yet");
+        Check(whole != null && whole.noItemLine != null && !whole.noItemLine.gameObject.activeSelf && whole.awardPanel.activeSelf,
+            "with items won the icons stand in their row and no line says otherwise");
         if (whole != null) TapClose(whole.gameObject);
         List<string> shown = new List<string>();
         ItemGivenWindow last = null;

@@ -52,6 +52,20 @@ public class TipsPanelTests
         Assert.AreEqual(left, NormalTips.TouchLeft(touchX, 300));
     }
 
+    // An 80-high panel against a held control: above it by 20 where the
+    // screen's top leaves room, below it by 20 near the top, and for a
+    // control as tall as the screen its bottom on the screen's bottom; a
+    // touch alone (no height) rises 20 above the finger.
+    [TestCase(-100f, -40f, 60f)]
+    [TestCase(380f, 440f, 360f)]
+    [TestCase(0f, 0f, 100f)]
+    [TestCase(470f, 470f, 450f)]
+    [TestCase(-470f, 470f, -400f)]
+    public void APanelAgainstAHeldControlClearsItAndStaysOnTheScreen(float bottom, float top, float panelTop)
+    {
+        Assert.AreEqual(panelTop, NormalTips.TipsTop(bottom, top, 80));
+    }
+
     [Test]
     public void TheBackgroundsAreSizedAroundTheirLabels()
     {
