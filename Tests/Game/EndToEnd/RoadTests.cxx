@@ -5170,7 +5170,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // bracket and the menu. No fight is fought: the two points could not pay
         // the full attack.
         {.name = "TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock",
-         .timeline = TapAt("pvpuse.points.3", 20, 160, 345) + TapAt("PvpCupFightWindow.settled.2", 20, 290, 25) +
+         .timeline = TapAt("pvpuse.points.3", 20, 160, 345) + TapAt("PvpCupFightWindow.settled.2", 20, 230, 33) +
           TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n",
