@@ -8657,7 +8657,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // The badges a page's rows show, by row name, in the order the page
         // reads them.
         {.name = "TheTradeNoticesRowsCountTheirWaitingOffersAndOpenThem",
-         .timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 280) +
+         .timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 342) +
              TapAt("NoticeActivityExchangeWindow.settled.1", 20, 270, 130) + TapAt("MessageWindow.settled.1", 20, 205, 269) +
              TapAt("MessageLineWindow.gone.1", 20, 220, 425),
          .rules = "{new_role_with, #{exp => 4500, vip_exp => 2340}}.\n",
