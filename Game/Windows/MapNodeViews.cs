@@ -88,8 +88,9 @@ public class AstrolabeNodeView : BehaviourBase
 {
     // The guide step after which nodes without prerequisite take clicks.
     public const int OpeningGuideStep = 101007000;
-    // Shown before the name of a node whose requirements are not all met.
-    public const string UnmetPrefix = "[ff4040]!";
+    // Shown before the name of a node whose requirements are not all met:
+    // the name in red (a bare mark before it read as a stray sign).
+    public const string UnmetPrefix = "[ff4040]";
     public const string LevelKind = "level";
     public const string VipKind = "vip";
     public const string HonorKind = "honor";

@@ -25,8 +25,15 @@ public class CardPicturePage : MonoBehaviour
     public const string NoBondKey = "card_picture_no_bond";
     public const string BondMembersKey = "card_picture_bond_members";
     public const string BondSeparatorKey = "card_picture_bond_separator";
-    public const string Open = "[";
-    public const string Close = "]";
+    // The fixed texts round a bond's member names and its description: none,
+    // so that a tip reads as words ("No bond", "With Scout, Archer:" and what
+    // the bond gives on the next line), never as bracketed keys.
+    public const string Open = "";
+    public const string Close = "";
+    // The gap after the members' separator (the texts' table trims its values).
+    public const string SeparatorGap = " ";
+    // The texts' table writes a line break as this mark.
+    public const string LineBreakMark = "~";
     public const int NoBondTipsSize = 100;
     public const int BondTipsSize = 200;
 
@@ -260,7 +267,7 @@ public class CardPicturePage : MonoBehaviour
         int e = 0;
         FettersSampleManager fetters = FettersSampleManager.GetInstance();
         CardSampleManager cards = CardSampleManager.GetInstance();
-        string separator = Texts.GetText(BondSeparatorKey);
+        string separator = Texts.GetText(BondSeparatorKey) + SeparatorGap;
         foreach (int id in ids)
         {
             if (e >= fetterEntries.Length) break;
@@ -275,7 +282,7 @@ public class CardPicturePage : MonoBehaviour
             if (b != null)
             {
                 SetButtonText(b, f.name);
-                b.tipText = Texts.GetTextWithOneArg(BondMembersKey, string.Join(separator, members.ToArray())) + Open + f.description + Close;
+                b.tipText = (Texts.GetTextWithOneArg(BondMembersKey, string.Join(separator, members.ToArray())) + Open + f.description + Close).Replace(LineBreakMark, "\n");
                 b.tipsSize = BondTipsSize;
             }
             e++;

@@ -3,6 +3,7 @@
 // new-record stamp drops and shakes. Closing hands the mission road back,
 // with the army and the chapter refreshed.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class PracticeAwardWindow : WindowBase
@@ -49,6 +50,24 @@ public class PracticeAwardWindow : WindowBase
     }
 
     public static bool IsNewRecord(int a, int b) { return b < a; }
+
+    // Until the sequence has run its three steps and the values' flashes
+    // are gone, the window is still coming to rest; then the title, the
+    // values and the close stand as a player reads them.
+    public const int StepCount = 3;
+    // A value's flash comes when its count ends, which may be a frame after
+    // the last step: the flashes still to come are counted from the count's
+    // start, and each one made is kept until it is given back.
+    public override bool Settling { get { return HasObject && (stepsDone < StepCount || flashesToCome > 0 || FlashShowing()); } }
+    [NonSerialized] public int flashesToCome;
+    private readonly List<EffectCtrl> flashes = new List<EffectCtrl>();
+
+    private bool FlashShowing()
+    {
+        foreach (EffectCtrl flash in flashes)
+            if (flash != null && !flash.IsReleased) return true;
+        return false;
+    }
 
     public override void OnBegin()
     {
@@ -137,16 +156,20 @@ public class PracticeAwardWindow : WindowBase
     private void CountTo(UITextLabel label, int value, GameObject flashAnchor)
     {
         if (label == null) return;
+        flashesToCome++;
         NumberTween count = NumberTween.Begin(label.gameObject, CountSeconds, value);
         UIEventCallback.AddWithOneShot(count.finishCallbacks, delegate { Flash(flashAnchor != null ? flashAnchor.transform : transform); }, true);
     }
 
     private void Flash(Transform parent)
     {
+        if (flashesToCome > 0) flashesToCome--;
         if (isDestroyed || parent == null) return;
         EffectManager.GetInstance().PlayUiEffect(parent, FlashEffect, delegate(Component made)
         {
             if (made == null) return;
+            EffectCtrl ctrl = made as EffectCtrl;
+            if (ctrl != null) flashes.Add(ctrl);
             made.transform.localPosition = FlashPlace;
             made.transform.localScale = Vector3.one;
         });

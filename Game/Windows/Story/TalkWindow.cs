@@ -335,6 +335,17 @@ public class TalkWindow : WindowBase
         if (!HasObject || gameObject.activeInHierarchy) ShowNextLine();
     }
 
+    // The page is still being typed out: its panel shows less than the page.
+    public bool Typing
+    {
+        get
+        {
+            if (closing || currentLine == null) return false;
+            TalkSpeakerPanel panel = Panel(currentLine.position);
+            return panel != null && panel.Text.Length < PageText(pageIndex).Length;
+        }
+    }
+
     void Update()
     {
         if (!moreFollows || currentLine == null) return;

@@ -5165,7 +5165,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // bracket and the menu. No fight is fought: the two points could not pay
         // the full attack.
         {.name = "TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock",
-         .timeline = TapAt("pvpuse.points.3", 20, 160, 345) + TapAt("PvpCupFightWindow.settled.2", 20, 290, 25) +
+         .timeline = TapAt("pvpuse.points.3", 20, 160, 345) + TapAt("PvpCupFightWindow.settled.2", 20, 230, 33) +
           TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n",
@@ -8422,7 +8422,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
              TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405),
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: astrolabe nodes 2=\"[ff4040]!Morning\" star_empty marked 3=hidden 1=\"\" star", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
+         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: astrolabe nodes 2=\"[ff4040]Morning\" star_empty marked 3=hidden 1=\"\" star", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
          .commands = {{"astrolabe_light", 1}},
          .servedCounts = {{"ASTROLABE p1001 lit star 1", 1}},
          .checked = [](const RoadRun& run) {
@@ -8671,7 +8671,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // The badges a page's rows show, by row name, in the order the page
         // reads them.
         {.name = "TheTradeNoticesRowsCountTheirWaitingOffersAndOpenThem",
-         .timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 280) +
+         .timeline = SwipeUpAt("notice.pictured.1", 20, 160, 300, 100) + TapAt("touch.rest.1", 5, 160, 342) +
              TapAt("NoticeActivityExchangeWindow.settled.1", 20, 270, 130) + TapAt("MessageWindow.settled.1", 20, 205, 269) +
              TapAt("MessageLineWindow.gone.1", 20, 220, 425),
          .rules = "{new_role_with, #{exp => 4500, vip_exp => 2340}}.\n",

@@ -54,6 +54,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         FubenAwardWindow award = w as FubenAwardWindow;
         if (award != null && award.IsOpen && !award.heroRoadMode && !award.IsAtRest()) return true;
         if (w.HasObject && TypewriterLabel.AnyTyping(w.gameObject)) return true;
+        TalkWindow talk = w as TalkWindow;
+        if (talk != null && talk.IsOpen && talk.Typing) return true;
         if (w.HasObject && LegibilityCheck.Animating(w.gameObject) != null) return true;
         return w.Settling;
     }
