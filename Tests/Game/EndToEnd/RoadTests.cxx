@@ -4671,7 +4671,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Title \"Stage 1 (rank 1)\"" + " in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stage 2 (rank 2)\"" + " in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stage 3 (rank 2)\"" + " in TeamPrepareWindow.open.1",
-          std::string("probe: shown ") + "Awards \"Keen eye: Attack +20", "+The scout's talent awakes\" in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Awards \"Keen eye: Attack +20", "Also: The scout's talent awakes\" in TeamPrepareWindow.open.1",
           "probe: quit at end MissionMainWindow.settled.1"},
          .notShown = {"probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1"}, .commands = {{"hero_road_start", 1}},
          .kept = {"hero_challenges => 1"}, .frames = 3000, .notServed = {"REFUSED hero_road"}},
