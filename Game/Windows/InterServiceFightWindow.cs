@@ -20,6 +20,8 @@ public class InterServiceFightWindow : FillableWindow
     public const string MaxTextId = "isf_max";
     public const string WaitTextId = "isf_search_wait";
     public const string ReadyTextId = "isf_search_ready";
+    public const string SearchNotYetTextId = "isf_search_not_yet";
+    public const string RoundClosedTextId = "isf_round_closed";
     public const string NotEnoughTextId = "isf_not_enough_gems";
     public const string SearchSentTextId = "isf_search_sent";
     public const string SignedUpTextId = "isf_signed_up_text";
@@ -265,9 +267,20 @@ public class InterServiceFightWindow : FillableWindow
         }
         else
         {
+            // Shut outside the search stage, and the hint says why rather
+            // than that a search is ready.
             if (searchButton != null) searchButton.SetDisabled(true);
-            SetText(searchHintLabel, Text(ReadyTextId));
+            SetText(searchHintLabel, Text(SearchShutTextId(shownStage, isf.opponentName != null)));
         }
+    }
+
+    // Why the search is shut outside the round's search stage: the round
+    // has not started, an opponent is found already, or the round is over
+    // for the player.
+    public static string SearchShutTextId(int stage, bool hasOpponent)
+    {
+        if (stage == 0) return SearchNotYetTextId;
+        return hasOpponent ? SearchSentTextId : RoundClosedTextId;
     }
 
     private void MoveCountdown(float y)

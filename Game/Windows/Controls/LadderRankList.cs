@@ -56,7 +56,6 @@ public class LadderRankRow : BehaviourBase
     public static readonly string[] MedalTextKeys = { "ladder_rank_medal_1", "ladder_rank_medal_2", "ladder_rank_medal_3" };
     public const string MedalPictureA = "Textures/ladder_medal_a_";
     public const string MedalPictureB = "Textures/ladder_medal_b_";
-    public const string BadgePrefix = "vip_";
 
     public UITextLabel nameLabel;
     public UITextLabel secondLabel;
@@ -78,7 +77,7 @@ public class LadderRankRow : BehaviourBase
     public static string MedalTextKey(int rank) { return rank >= 1 && rank <= 3 ? MedalTextKeys[rank - 1] : null; }
 
     // The badge of a VIP level, null without one.
-    public static string BadgeSpriteName(int vip) { return vip > 0 ? BadgePrefix + vip : null; }
+    public static string BadgeSpriteName(int vip) { return VipBadge.SpriteName(vip); }
 
     // The row's place is the record's own rank; the list's position is not
     // used.
@@ -104,17 +103,7 @@ public class LadderRankRow : BehaviourBase
 
         Load(PlayerManager.GetInstance().GetIndexedText(record.headIndex), headTexture);
 
-        string badge = BadgeSpriteName(record.vipLevel);
-        if (vipBadge != null)
-        {
-            vipBadge.gameObject.SetActive(badge != null);
-            if (badge != null) vipBadge.spriteName = badge;
-        }
-        if (vipLabel != null)
-        {
-            vipLabel.gameObject.SetActive(badge != null);
-            vipLabel.text = record.vipLevel.ToString();
-        }
+        VipBadge.Show(record.vipLevel, vipBadge, vipLabel);
 
         int level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, record.exp, 0);
         SetText(levelLabel, texts.GetTextWithOneArg(LevelTextKey, level.ToString()));

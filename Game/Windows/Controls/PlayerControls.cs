@@ -90,19 +90,7 @@ public class PlayerEntryButton : ButtonBase
         return PlayerManager.GetInstance().GetIndexedText(record.headIndex);
     }
 
-    public static void ShowVip(int vip, UIAtlasSprite sprite, UITextLabel label)
-    {
-        if (sprite != null)
-        {
-            sprite.gameObject.SetActive(vip > 0);
-            if (vip > 0) sprite.spriteName = VipPattern + vip;
-        }
-        if (label != null)
-        {
-            label.gameObject.SetActive(vip > 0);
-            label.text = vip.ToString();
-        }
-    }
+    public static void ShowVip(int vip, UIAtlasSprite sprite, UITextLabel label) { VipBadge.Show(vip, sprite, label); }
 
     public static void LoadPicture(string picture, UITextureImage target)
     {

@@ -21,6 +21,8 @@ public class ExpeditionBuyWindow : WindowBase
     public UITextLabel descriptionLabel;
     public UITextLabel ownedLabel;
     public ButtonBase buyButton;
+    // Why the Buy is shut, beside it while it is.
+    public UITextLabel refusalLabel;
 
     [NonSerialized] public Goods goods;
 
@@ -51,11 +53,13 @@ public class ExpeditionBuyWindow : WindowBase
         if (priceLabel != null) priceLabel.text = price.ToString();
         if (nameLabel != null) nameLabel.text = goods.GetName();
         if (icon != null) icon.SetPrize(PrizeSample.ConstructFromValues(goods.GetGoodsType(), goods.GetPropSid(), goods.GetItemCount()));
+        bool affordable = Expedition.HasCoins(price);
         if (buyButton != null)
         {
             buyButton.SetOwnerWindow(this);
-            buyButton.SetDisabled(!Expedition.HasCoins(price));
+            buyButton.SetDisabled(!affordable);
         }
+        RefusalCaption.Show(refusalLabel, affordable ? null : TextTableManager.GetInstance().GetText(CoinsShortKey));
         if (ownedLabel != null) ownedLabel.gameObject.SetActive(false);
         if (descriptionLabel == null) return;
         int type = goods.GetGoodsType();

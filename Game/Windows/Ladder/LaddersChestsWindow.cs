@@ -10,18 +10,18 @@ public class LaddersChestsWindow : WindowBase
     public const string ClaimName = "claim";
     public const string StorageFullKey = "ladder_chest_storage_full";
     public const string ClaimedKey = "ladder_chest_claimed";
-    // A chest not yet marked says what opens it.
     public const string NotReadyKey = "ladder_chest_not_ready";
     public const int MaxLines = 4;
 
     public ButtonBase claimButton;
+    // Why the claim is shut, beside it while it is.
+    public UITextLabel refusalLabel;
     public UITextLabel chestNameLabel;
     public UITextLabel titleNameLabel;
     public GameObject prizeGrid;
     public GameObject iconPrefab;
     public GameObject lineContainer;
     public GameObject lineTemplate;
-    public UITextLabel notReadyLabel;
     [NonSerialized] public LadderGroup chest;
     [NonSerialized] public PrizeSample[] prizes = new PrizeSample[0];
 
@@ -40,12 +40,9 @@ public class LaddersChestsWindow : WindowBase
         prizes = shown ?? new PrizeSample[0];
         LadderLines.ShowPrizes(this, prizeGrid, iconPrefab, prizes, 0.9f);
         chest = value;
-        if (claimButton != null) claimButton.SetDisabled(chest == null || !chest.complete);
-        if (notReadyLabel != null)
-        {
-            notReadyLabel.text = Texts.GetText(NotReadyKey);
-            notReadyLabel.gameObject.SetActive(chest != null && !chest.complete);
-        }
+        bool ready = chest != null && chest.complete;
+        if (claimButton != null) claimButton.SetDisabled(!ready);
+        RefusalCaption.Show(refusalLabel, ready ? null : Texts.GetText(NotReadyKey));
         string key = chest == null ? null : LadderRules.ChestNameKey(chest.groupId, chest.percent);
         if (key != null && chestNameLabel != null) chestNameLabel.text = Texts.GetText(key);
     }

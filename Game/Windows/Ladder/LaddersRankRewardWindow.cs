@@ -9,12 +9,17 @@ public class LaddersRankRewardWindow : WindowBase
     public const string CloseName = "close";
     public const string ClaimName = "claim";
     public const string ClaimedKey = "ladder_rank_reward_claimed";
+    public const string NoneKey = "ladder_rank_reward_none";
+    public const string TakenKey = "ladder_rank_reward_taken";
+    public const string LateKey = "ladder_rank_reward_late";
     public const string FirstPicture = "ladder/rewardBack";
     public const string SecondPicture = "ladder/rewardBanner";
 
     public GameObject iconPrefab;
     public GameObject prizeGrid;
     public ButtonBase claimButton;
+    // Why the claim is shut, beside it while it is.
+    public UITextLabel refusalLabel;
     public UITextureImage firstPicture;
     public UITextureImage secondPicture;
     public UITextLabel titleLabel;
@@ -47,7 +52,10 @@ public class LaddersRankRewardWindow : WindowBase
     public void Show()
     {
         LadderRewardState record = LadderManager.GetInstance().rankReward;
-        if (claimButton != null) claimButton.SetDisabled(!record.CanClaim());
+        int now = GameUtil.GetServerTimeSeconds();
+        if (claimButton != null) claimButton.SetDisabled(!record.IsClaimableAt(now));
+        string refusal = RefusalKey(record, now);
+        RefusalCaption.Show(refusalLabel, refusal == null ? null : TextTableManager.GetInstance().GetText(refusal));
         LadderRankPrizeRow row = LadderRankPrizeTable.get_Instance().FindFirstAtLeast(record.value);
         if (row != null && prizeGrid != null)
         {
@@ -57,6 +65,17 @@ public class LaddersRankRewardWindow : WindowBase
         LadderTitleRow title = LadderManager.GetCurrentTitle();
         if (titleLabel != null) titleLabel.text = title == null ? "" : title.name;
         ShowBrackets();
+    }
+
+    // Why the reward cannot be claimed now, null when it can: none was
+    // earned (a claimed record keeps no rank), it was claimed, or its time
+    // is over.
+    public static string RefusalKey(LadderRewardState record, int now)
+    {
+        if (record == null) return NoneKey;
+        if (record.IsClaimableAt(now)) return null;
+        if (record.claimed) return record.value > 0 ? TakenKey : NoneKey;
+        return LateKey;
     }
 
     public void ShowBrackets()

@@ -162,6 +162,10 @@ public class LevelupRewardWindow : WindowBase
             UITextLabel label = line.GetComponent<UITextLabel>() ?? line.GetComponentInChildren<UITextLabel>();
             if (label != null) label.text = text;
         }
+        // The lines stand in their column from the frame they come in: made
+        // from the template they would all stand on its place, one over the
+        // other, until the grids are laid out again below.
+        if (textGrid != null) textGrid.Reposition();
         if (HasObject) StartCoroutine(SceneLoader.DelayCall(RepositionGrids, RepositionDelay));
     }
 

@@ -21,6 +21,8 @@ public class MissionDetailPanel : MonoBehaviour
     public const string AttemptsSeparatorKey = "mission_detail_attempts_separator";
     public const string SweepLevelKey = "mission_detail_sweep_level";
     public const string NoAttemptsKey = "mission_detail_no_attempts";
+    public const string ClearAboveKey = "mission_detail_clear_above";
+    public const string ClearToSweepKey = "mission_detail_clear_to_sweep";
     public const string PowerKey = "mission_power_required";
     public const string PowerShareKey = "mission_power_required_share";
     public const string ConfirmKey = "mission_detail_confirm";
@@ -145,13 +147,19 @@ public class MissionDetailPanel : MonoBehaviour
 
     public struct RowState
     {
-        public bool shown, startEnabled, sweepEnabled, noteShown;
+        public bool shown, startEnabled, sweepEnabled;
+        // The text of the row's note: why its start or its sweep is shut;
+        // null while both are open.
+        public string noteKey;
+        public bool noteShown { get { return noteKey != null; } }
     }
 
     // The rows' states: rows past the mission's star count are hidden; a row
     // above the cleared difficulty cannot start; a cleared row sweeps once
-    // the sweep level is reached (else its note says when); the hard row
-    // needs an attempt left today for either.
+    // the sweep level is reached; the hard row needs an attempt left today
+    // for either. A row with a shut button says why in its note: the
+    // difficulty above it is not cleared, no attempt is left, the row itself
+    // is not cleared yet (no sweep), or the sweep level is not reached.
     public static RowState[] RowStates(int rowCount, int starCount, int cleared, int remaining, bool levelOk, bool unavailable)
     {
         RowState[] rows = new RowState[rowCount];
@@ -167,15 +175,18 @@ public class MissionDetailPanel : MonoBehaviour
             r.shown = true;
             if (j > cleared)
             {
+                r.noteKey = ClearAboveKey;
                 rows[j] = r;
                 continue;
             }
             bool attemptsOk = !(j == HardRow && remaining < 1);
             r.startEnabled = attemptsOk;
-            if (j < cleared)
+            if (!attemptsOk) r.noteKey = NoAttemptsKey;
+            else if (j == cleared) r.noteKey = ClearToSweepKey;
+            else
             {
-                r.sweepEnabled = levelOk && attemptsOk;
-                r.noteShown = !levelOk;
+                r.sweepEnabled = levelOk;
+                if (!levelOk) r.noteKey = SweepLevelKey;
             }
             rows[j] = r;
         }
@@ -190,7 +201,8 @@ public class MissionDetailPanel : MonoBehaviour
         if (j < levelNotes.Length && levelNotes[j] != null)
         {
             levelNotes[j].gameObject.SetActive(r.noteShown);
-            if (r.noteShown) levelNotes[j].text = Texts.GetTextWithOneArg(SweepLevelKey, SweepTable.get_Instance().missionWindowLevel);
+            if (r.noteKey == SweepLevelKey) levelNotes[j].text = Texts.GetTextWithOneArg(SweepLevelKey, SweepTable.get_Instance().missionWindowLevel);
+            else if (r.noteShown) levelNotes[j].text = Texts.GetText(r.noteKey);
         }
     }
 

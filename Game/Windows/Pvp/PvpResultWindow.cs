@@ -20,7 +20,6 @@ public class PvpResultWindow : WindowBase
     public const string RequestSentKey = "pvp_result_request_sent";
     public const string FriendsFullKey = "pvp_result_friends_full";
     public const string LevelKey = "pvp_result_level";
-    public const string VipPrefix = "vip_";
     public const string BackgroundPicture = "background/bg_pvp_cup";
     // The awards of a won cup come under this source; the server sends the
     // champion's with the final's fight.
@@ -113,17 +112,7 @@ public class PvpResultWindow : WindowBase
             SetText(valueLabel, PvpCupFightWindow.PowerText(opponent.value7));
             // The title shows as its text only.
             if (opponent.value10 != 0) SetText(opponentTitleLabel, LevelInfoManager.GetInstance().CreateLevelInfo(opponent.value10).GetName());
-            bool vip = opponent.value8 > 0;
-            if (vipSprite != null)
-            {
-                vipSprite.gameObject.SetActive(vip);
-                if (vip) vipSprite.spriteName = VipPrefix + opponent.value8;
-            }
-            if (vipLabel != null)
-            {
-                vipLabel.gameObject.SetActive(vip);
-                vipLabel.text = opponent.value8.ToString();
-            }
+            VipBadge.Show(opponent.value8, vipSprite, vipLabel);
             PvpCupFightWindow.FillFormationSlots(formationAnchor, cardSlotPrefab, this, opponent, false);
             ShowLeaderCard(opponent.value9);
         }

@@ -27,11 +27,16 @@ public class TeamAlternateWindow : WindowBase
     public const string SwapLevelKey = "team_swap_level";
     public const string LastCardKey = "team_last_card";
     public const string MainCardKey = "team_main_card";
+    public const string NoneWoundedKey = "team_none_wounded";
+    public const string NoneFallenKey = "team_none_fallen";
+    public const string NoneToMendKey = "team_none_to_mend";
     public const float SlideSeconds = 0.2f;
     public const string EmptyMarkerName = "Empty";
 
     public ButtonBase healButton;
     public ButtonBase reviveButton;
+    // Why the heal or the revive is shut, under them while one is.
+    public UITextLabel refusalLabel;
     public RoleView[] mainViews;
     public RoleView[] alternateViews;
     public GameObject[] frames;
@@ -255,8 +260,20 @@ public class TeamAlternateWindow : WindowBase
     public override void Refresh()
     {
         RefreshPortraits();
-        if (healButton != null) healButton.SetDisabled(WoundedUids().Length == 0);
-        if (reviveButton != null) reviveButton.SetDisabled(FallenUids().Length == 0);
+        bool wounded = WoundedUids().Length > 0, fallen = FallenUids().Length > 0;
+        if (healButton != null) healButton.SetDisabled(!wounded);
+        if (reviveButton != null) reviveButton.SetDisabled(!fallen);
+        string why = MendRefusalKey(wounded, fallen);
+        RefusalCaption.Show(refusalLabel, why == null ? null : TextTableManager.GetInstance().GetText(why));
+    }
+
+    // Why the heal or the revive is shut: no card is wounded, none has
+    // fallen, or neither; null while both are open.
+    public static string MendRefusalKey(bool wounded, bool fallen)
+    {
+        if (wounded && fallen) return null;
+        if (!wounded && !fallen) return NoneToMendKey;
+        return wounded ? NoneFallenKey : NoneWoundedKey;
     }
 
     private static BattleFormationCard[] BattleCards()

@@ -15,6 +15,7 @@ public class CardTrainingSlotView : RoleView
     public const string IdleKey = "training_slot_idle";
     public const string LockedKey = "training_slot_locked";
     public const string TrainingKey = "training_slot_training";
+    public const string NoCardKey = "training_slot_no_card";
     public static readonly string[] LockMessageKeys = { "training_slot_lock_1", "training_slot_lock_2", "training_slot_lock_3" };
     public const string LevelUpEffect = "Effect/UiEffect/cardLevelUp";
     public const float GainRiseSeconds = 1f;
@@ -27,6 +28,8 @@ public class CardTrainingSlotView : RoleView
     public GameObject emptyMarker;
     public GameObject unlockedObject;
     public UITextLabel gainLabel;
+    // Why the train button is shut while an open slot holds no card.
+    public UITextLabel refusalLabel;
     [NonSerialized] public int[] unlockRequirements = new int[3];
     public float gainStartY;
     public float gainEndY;
@@ -117,6 +120,9 @@ public class CardTrainingSlotView : RoleView
         SetStars(value == null ? 0 : value.GetStarCount());
         int remaining = slotIndex < 0 ? 0 : CardTrainingManager.GetInstance().GetRemainingSeconds(slotIndex);
         if (trainButton != null) trainButton.SetDisabled(!(unlocked && value != null && remaining <= 0));
+        // A locked slot says so in its state and a running one shows its
+        // time; an open one without a card says what it waits for.
+        RefusalCaption.Show(refusalLabel, unlocked && value == null && remaining <= 0 ? WindowManager.Text(NoCardKey) : null);
         if (emptyMarker != null) emptyMarker.SetActive(value == null);
         if (cardFrames != null) foreach (GameObject f in cardFrames) if (f != null) f.SetActive(value != null);
         if (inTeamMark != null)

@@ -4666,7 +4666,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Title \"Stage 1 (rank 1)\"" + " in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stage 2 (rank 2)\"" + " in TeamPrepareWindow.open.1",
           std::string("probe: shown ") + "Title \"Stage 3 (rank 2)\"" + " in TeamPrepareWindow.open.1",
-          std::string("probe: shown ") + "Awards \"Keen eye: Attack +20", "+The scout's talent awakes\" in TeamPrepareWindow.open.1",
+          std::string("probe: shown ") + "Awards \"Keen eye: Attack +20", "Also: The scout's talent awakes\" in TeamPrepareWindow.open.1",
           "probe: quit at end MissionMainWindow.settled.1"},
          .notShown = {"probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1"}, .commands = {{"hero_road_start", 1}},
          .kept = {"hero_challenges => 1"}, .frames = 3000, .notServed = {"REFUSED hero_road"}},
@@ -5797,7 +5797,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
           "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
          // The marked chest says nothing of what a chest not yet marked waits for.
-         .notShown = {"probe: shown NotReady \"Beat the chest's three seats first.\" in LaddersChestsWindow.open.1"},
+         .notShown = {"probe: shown Refusal \"Beat the chest's three seats first.\" in LaddersChestsWindow.open.1"},
          .goldens = {"ladders"}, .commands = {{"ladder_fight", 3}, {"ladder_chest", 1}}, .served = {"LADDER chest 1 claimed"},
          .kept = {"honour => 140", "used => 3"}, .frames = 20000, .setup = &WriteLadderFriendWithHead,
          .outputCounts = {{"battle: the end / return", 3}, {"battle hud: open, stage locked True", 3},

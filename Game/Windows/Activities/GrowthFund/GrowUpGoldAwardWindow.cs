@@ -19,6 +19,7 @@ public class GrowUpGoldAwardWindow : WindowBase
     public const string LevelLowKey = "growup_table_level_low";
     public const string NoFundKey = "growup_table_no_fund";
     public const string PreviewHeadingKey = "growup_table_preview_heading";
+    public const string LevelsAheadKey = "growup_table_levels_ahead";
 
     public UITextLabel headingLabel;
     public GameObject rowGrid;
@@ -28,6 +29,9 @@ public class GrowUpGoldAwardWindow : WindowBase
     // Words over the empty table: none to claim on the bought fund, none
     // to show on a preview.
     public UITextLabel emptyLabel;
+    // Why the claims of the listed awards above the player's level are
+    // shut, over the list while any is.
+    public UITextLabel levelsAheadLabel;
     public const string NothingToClaimKey = "friend_activity_nothing_to_claim";
     public const string NoAwardsKey = "notice_awards_empty";
     [NonSerialized] public GrowthFundOption option;
@@ -126,6 +130,16 @@ public class GrowUpGoldAwardWindow : WindowBase
             fundList.ownerWindow = this;
             fundList.SetEntries(FundEntries(fundAwards));
         }
+        int level = PlayerManager.GetInstance().player.level;
+        RefusalCaption.Show(levelsAheadLabel, AnyAbove(fundAwards, level)
+            ? TextTableManager.GetInstance().GetTextWithOneArg(LevelsAheadKey, level.ToString()) : null);
+    }
+
+    // Whether an award waits for a level above the player's.
+    public static bool AnyAbove(List<GrowupAwardSample> awards, int level)
+    {
+        foreach (GrowupAwardSample a in awards) if (a != null && a.Level > level) return true;
+        return false;
     }
 
     public static List<LevelAwardEntry> FundEntries(List<GrowupAwardSample> awards)

@@ -11,7 +11,8 @@ public class HeroRoadAwardPanel : MonoBehaviour
 {
     public const string IconPrefix = "icon/";
     public const string EffectPrefab = "Effect/UiEffect/cardLevelUp";
-    public const string ExtraPrefix = "+";
+    // What a talent gives beyond its named value, on a line of its own.
+    public const string ExtraTextKey = "hero_road_award_extra";
     public const int AwardSound = 600024;
     public const int LastStep = 4;
     public const float StampSeconds = 0.15f;
@@ -103,7 +104,7 @@ public class HeroRoadAwardPanel : MonoBehaviour
     {
         AwardText a = new AwardText();
         string[] parts = (text ?? "").Split('&');
-        if (parts.Length >= 2) a.extra = ExtraPrefix + parts[1];
+        if (parts.Length >= 2) a.extra = TextTableManager.GetInstance().GetTextWithOneArg(ExtraTextKey, parts[1]);
         string[] pieces = parts[0].Split('>');
         if (pieces.Length >= 2)
         {
@@ -116,9 +117,10 @@ public class HeroRoadAwardPanel : MonoBehaviour
 
     // A road text as the player reads it. The text is written
     // "*name>value&more": the name and its value read "name: value" and what
-    // follows the "&" goes on a line of its own after a "+"; a text without
-    // the marks is shown whole, its "&" read as "+". The data's "-" marks a
-    // stage that awards nothing and reads as no text.
+    // follows the "&", what else the talent brings, goes on a line of its
+    // own after "Also:"; a text without the marks is shown whole, its "&"
+    // read as "+". The data's "-" marks a stage that awards nothing and
+    // reads as no text.
     public const string NoAwardMark = "-";
 
     public static string ReadableText(string text)

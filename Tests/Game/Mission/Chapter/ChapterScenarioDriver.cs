@@ -145,6 +145,7 @@ public class ChapterScenarioDriver : ActivityPageDriver
             "three stars: every row starts and the cleared rows sweep, five attempts of five left (" + panel.attemptsLabel.text + ", "
             + panel.stars[2].spriteName + ", " + panel.rowMarkers[2].activeSelf + ", " + panel.startButtons[0].disabled + panel.startButtons[2].disabled
             + panel.sweepButtons[0].disabled + ")");
+        Check(Array.TrueForAll(panel.levelNotes, n => !n.gameObject.activeSelf), "with every button open no row says why one is shut");
         // The claim's line goes by itself first.
         yield return StartCoroutine(Until(() => Open<MessageLineWindow>() == null, 10f));
         // Pictures from their bundles are in before the frame.

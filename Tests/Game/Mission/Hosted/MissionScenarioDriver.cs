@@ -344,6 +344,11 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(missionTeam != null && missionTeam.IsOpen && (firstTeam == null ? missionTeam.army == null : missionTeam.army != null && missionTeam.army != firstTeam),
             "the team button opened the mission's team on a copy of the first team: " + (missionTeam == null ? "no window, controls "
             + (teamRoad != null && teamRoad.controlsEnabled) + ", unlocked " + Unlocked() : "team " + (firstTeam != null) + " copy " + (missionTeam.army != null)));
+        // A fresh road's team has no card wounded or fallen: both mending
+        // buttons are shut, and the window says why.
+        Check(missionTeam != null && missionTeam.healButton.disabled && missionTeam.reviveButton.disabled && missionTeam.refusalLabel.gameObject.activeSelf
+            && missionTeam.refusalLabel.text == "No card is wounded or fallen: none to heal or revive.",
+            "the shut heal and revive say why: " + (missionTeam == null ? "no window" : missionTeam.refusalLabel.text));
         Transform leave = missionTeam == null ? null : missionTeam.transform.FindChild("Content/" + TeamAlternateWindow.LeaveButton);
         if (leave != null) leave.GetComponent<ButtonBase>().OnClick();
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<TeamAlternateWindow>() == null && windows.FindWindow<MissionMainWindow>() == teamRoad

@@ -12,6 +12,10 @@ public class HeroRoadRulesTests
 
     private static MissionSample Stage(string columns) { return MissionSample.Parse(Head + "|101|300#50|" + columns); }
 
+    // The words that introduce what else a talent brings.
+    [SetUp]
+    public void SetUp() { TextTableManager.GetInstance().SetText(HeroRoadAwardPanel.ExtraTextKey, "Also: %1"); }
+
     [TestCase(2, 5, 299000L, "(04:59)", TestName = "BelowTheMaximumCountsMinutesAndSeconds")]
     [TestCase(0, 5, 3599000L, "(59:59)", TestName = "TheHoursAreLeftOut")]
     [TestCase(5, 5, 120000L, "", TestName = "AtTheMaximumTheCountdownIsEmpty")]
@@ -59,9 +63,9 @@ public class HeroRoadRulesTests
         Assert.Throws<ConfigException>(delegate { MissionSample.Parse(Head + "|101|300|0#1"); }, "a power without its share");
     }
 
-    [TestCase("*Keen eye>Attack +20&The talent", null, "Keen eye", "Attack +20", "+The talent", TestName = "NameValueAndExtra")]
+    [TestCase("*Keen eye>Attack +20&The talent", null, "Keen eye", "Attack +20", "Also: The talent", TestName = "NameValueAndExtra")]
     [TestCase("*Keen eye>Attack +20", null, "Keen eye", "Attack +20", null, TestName = "NoExtraLeavesTheExtraUntouched")]
-    [TestCase("A new road&opens", "A new road", null, null, "+opens", TestName = "NoValueIsShownWhole")]
+    [TestCase("A new road&opens", "A new road", null, null, "Also: opens", TestName = "NoValueIsShownWhole")]
     [TestCase("", "", null, null, null, TestName = "AnEmptyText")]
     public void AnAwardTextSplitsIntoItsParts(string text, string whole, string name, string value, string extra)
     {

@@ -46,10 +46,11 @@ public class TalentAwakeWindowRuleTests
     private const string Head = "6101|Trail|Tracks|101|1|0#0#5|0|1,100,0,12#1,300,0,13|1,0,300|2,0,5|-|0|1#1|-|0|3|0|0";
 
     // A description never shows the road text's marks: a named value reads
-    // "name: value" with what follows on its own line; a plain text keeps
+    // "name: value" with what follows on its own line after "Also:", what
+    // else the talent brings (never a "+" before words); a plain text keeps
     // its words, its "&" read as "+"; a stage without a talent (no text, or
     // the data's "-" of a plain stage) says so in words, never a bare dash.
-    [TestCase("*Keen eye>Attack +20&The scout's talent awakes", "Keen eye: Attack +20\n+The scout's talent awakes", TestName = "ANamedValueWithMore")]
+    [TestCase("*Keen eye>Attack +20&The scout's talent awakes", "Keen eye: Attack +20\nAlso: The scout's talent awakes", TestName = "ANamedValueWithMore")]
     [TestCase("*Keen eye>Attack +20", "Keen eye: Attack +20", TestName = "ANamedValueAlone")]
     [TestCase("A new road&opens", "A new road+opens", TestName = "APlainTextReadsItsAmpersandAsPlus")]
     [TestCase("", "none yet", TestName = "NoText")]
@@ -57,6 +58,7 @@ public class TalentAwakeWindowRuleTests
     public void ADescriptionReadsWithoutTheRoadTextsMarks(string text, string shown)
     {
         TextTableManager.GetInstance().SetText(TalentSkillViewWindow.PlaceholderKey, "none yet");
+        TextTableManager.GetInstance().SetText(HeroRoadAwardPanel.ExtraTextKey, "Also: %1");
         MissionSample mission = MissionSample.Parse(Head + "|101|300#50|0#1#3#" + text);
         Assert.AreEqual(shown, TalentAwakeWindow.Description(mission));
     }

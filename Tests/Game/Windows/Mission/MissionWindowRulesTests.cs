@@ -73,17 +73,32 @@ public class MissionWindowRulesTests
     {
         List<string> parts = new List<string>();
         foreach (MissionDetailPanel.RowState r in rows)
-            parts.Add(!r.shown ? "-" : (r.startEnabled ? "S" : "s") + (r.sweepEnabled ? "W" : "w") + (r.noteShown ? "n" : ""));
+            parts.Add(!r.shown ? "-" : (r.startEnabled ? "S" : "s") + (r.sweepEnabled ? "W" : "w") + Note(r.noteKey));
         return string.Join(" ", parts.ToArray());
     }
 
+    // Why a row's shut button is shut: the difficulty above it not cleared
+    // (a), no attempt left today (t), the row not cleared yet, so no sweep
+    // (c), the sweep level not reached (l); no note while both are open.
+    private static string Note(string key)
+    {
+        if (key == null) return "";
+        if (key == "mission_detail_clear_above") return "a";
+        if (key == "mission_detail_no_attempts") return "t";
+        if (key == "mission_detail_clear_to_sweep") return "c";
+        if (key == "mission_detail_sweep_level") return "l";
+        return "?" + key;
+    }
+
     // Stars, cleared difficulty, attempts left, sweep level, unavailable ->
-    // each row: hidden (-), start (S/s), sweep (W/w), level note (n).
-    [TestCase(3, 0, 5, true, false, "Sw sw sw")]
-    [TestCase(3, 1, 5, true, false, "SW Sw sw")]
+    // each row: hidden (-), start (S/s), sweep (W/w), and its note.
+    [TestCase(3, 0, 5, true, false, "Swc swa swa")]
+    [TestCase(3, 1, 5, true, false, "SW Swc swa")]
     [TestCase(3, 3, 5, true, false, "SW SW SW")]
-    [TestCase(3, 3, 0, true, false, "SW SW sw")]
-    [TestCase(3, 3, 5, false, false, "Swn Swn Swn")]
+    [TestCase(3, 3, 0, true, false, "SW SW swt")]
+    [TestCase(3, 2, 0, true, false, "SW SW swt")]
+    [TestCase(3, 2, 5, true, false, "SW SW Swc")]
+    [TestCase(3, 3, 5, false, false, "Swl Swl Swl")]
     [TestCase(2, 2, 5, true, false, "SW SW -")]
     [TestCase(3, 3, 5, true, true, "- - -")]
     public void TheDifficultyRowsOpenByWhatIsClearedAndTheAttemptsLeft(int stars, int cleared, int remaining, bool levelOk,

@@ -172,6 +172,13 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(reward.requiredLevelLabel.text == "10" && reward.playerLevelLabel.text == "12", "required and player level");
         foreach (object step in UntilInPlace(() => reward.textGrid.transform.childCount == 3, 2f)) yield return step;
         Check(reward.textGrid.transform.childCount == 3, "the entry's two lines under their template");
+        // From the frame they come in the lines stand one under the other,
+        // never one over the other on the template's place.
+        Transform lines = reward.textGrid.transform;
+        System.Collections.Generic.List<float> ys = new System.Collections.Generic.List<float>();
+        for (int i = 0; i < lines.childCount; i++)
+            if (lines.GetChild(i).gameObject.activeSelf) ys.Add(lines.GetChild(i).localPosition.y);
+        Check(ys.Count == 2 && ys[0] != ys[1], "the two lines stand one under the other: " + string.Join(", ", ys.ConvertAll(y => y.ToString()).ToArray()));
         Tap(reward.claimButton);
         foreach (object step in UntilInPlace(() => reward.entryIndex == 2 && Free(), 5f)) yield return step;
         Check(LevelupClaimManager.GetInstance().lastClaimedId == 1 && reward.entryIndex == 2, "the claim moves on to the second entry");

@@ -78,6 +78,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         Check(first.unlocked && !first.lockObject.activeSelf && !training.slotViews[1].unlocked && !training.slotViews[2].unlocked
             && training.slotViews[2].lockObject.activeSelf, "slot 0 is open at level 10, slot 1 locked below level 20 and slot 2 below VIP 3");
         Check(first.emptyMarker.activeSelf && first.trainButton.disabled, "an empty slot shows its marker and cannot train");
+        Check(first.refusalLabel.gameObject.activeSelf && first.refusalLabel.text == "Choose a card first." && !training.slotViews[2].refusalLabel.gameObject.activeSelf,
+            "the open empty slot says why it cannot train, the locked one only that it is locked: " + first.refusalLabel.text);
         Check(!first.typeSprite.gameObject.activeSelf && Array.TrueForAll(first.stars, s => !s.activeSelf) && first.nameLabel.text == "",
             "an empty slot shows no card's type, stars or name");
 
@@ -102,7 +104,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         if (portrait != null) Tap(portrait);
         yield return StartCoroutine(Until(() => !Open<CardChooseWindow>() && Free(), 5f));
         Check(first.card != null && first.card.uid == "k1" && !first.emptyMarker.activeSelf && !first.trainButton.disabled
-            && CardTrainingManager.GetInstance().GetSlotCardUid(0) == "k1", "the portrait's tap closes the choice and puts k1 into the slot");
+            && CardTrainingManager.GetInstance().GetSlotCardUid(0) == "k1" && !first.refusalLabel.gameObject.activeSelf,
+            "the portrait's tap closes the choice and puts k1 into the slot, whose train opens and says nothing against it");
         Check(first.typeSprite.gameObject.activeSelf && Array.FindAll(first.stars, s => s.activeSelf).Length == first.card.GetStarCount(),
             "the slot's card shows its type and its own stars (" + first.card.GetStarCount() + ")");
 

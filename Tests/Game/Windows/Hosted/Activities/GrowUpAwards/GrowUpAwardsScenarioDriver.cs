@@ -120,6 +120,8 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         if (fundTable == null) { Finish(); yield break; }
         Check(TableRows(fundTable) == "10 + | 20 + | 30 - | 40 - | 50 -" && fundTable.fundState == 0 && fundTable.headingLabel.text == "Awards of the 500 gem fund",
             "the table lists the five awards with a claim up to level 20, after the activity's value 0: " + TableRows(fundTable) + " " + fundTable.fundState);
+        Check(fundTable.levelsAheadLabel.gameObject.activeSelf && fundTable.levelsAheadLabel.text == "Each award opens at its level; you are level 20.",
+            "the table says why the claims past level 20 are shut: " + fundTable.levelsAheadLabel.text);
         string lineBefore = LastLine();
         Tap(TableRowList(fundTable)[2].claimButton);
         yield return null;

@@ -167,13 +167,23 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
         RankWindow ranks = windows.FindWindow<RankWindow>();
         Check(ranks != null, "the ranking window opens");
         if (ranks == null) { Finish(); yield break; }
-        ranks.ShowLadderPage(new List<LadderRankRecord> { new LadderRankRecord { name = "Fay", rank = 4 }, new LadderRankRecord { name = "Gus", rank = 1, vipLevel = 2 } });
+        ranks.ShowLadderPage(new List<LadderRankRecord> { new LadderRankRecord { name = "Fay", rank = 4 }, new LadderRankRecord { name = "Gus", rank = 1, vipLevel = 2 },
+            new LadderRankRecord { name = "Hal", rank = 5, vipLevel = 20 } });
         yield return null;
         LadderRankRow[] rows = ranks.ladderList.GetComponentsInChildren<LadderRankRow>();
         LadderRankRow fay = Array.Find(rows, r => r.record != null && r.record.name == "Fay");
         LadderRankRow gus = Array.Find(rows, r => r.record != null && r.record.name == "Gus");
-        Check(ranks.ladderPage.activeSelf && rows.Length == 2 && fay != null && gus != null && !fay.medalObject.activeSelf && gus.medalObject.activeSelf
+        LadderRankRow hal = Array.Find(rows, r => r.record != null && r.record.name == "Hal");
+        Check(ranks.ladderPage.activeSelf && rows.Length == 3 && fay != null && gus != null && hal != null && !fay.medalObject.activeSelf && gus.medalObject.activeSelf
             && gus.gameObject.name == GameUtil.FormatNumber(2), "the ladder page lists its records, the medal by their own rank: " + rows.Length);
+        // The level reads once: the badge pictures it and its bare number
+        // stays off; a level the sheet has no badge for says "VIP 20" in
+        // the badge's place; no level shows neither.
+        Check(gus != null && Shown(gus.vipBadge) && gus.vipBadge.spriteName == "vip_2" && !Shown(gus.vipLabel)
+            && hal != null && !Shown(hal.vipBadge) && Shown(hal.vipLabel) && hal.vipLabel.text == "VIP 20" && hal.vipLabel.transform.localPosition == hal.vipBadge.transform.localPosition
+            && fay != null && !Shown(fay.vipBadge) && !Shown(fay.vipLabel),
+            "a row says its VIP level once: " + (gus == null ? "" : (Shown(gus.vipBadge) ? gus.vipBadge.spriteName : "no badge") + (Shown(gus.vipLabel) ? " and \"" + gus.vipLabel.text + "\"" : ""))
+            + ", and " + (hal == null ? "" : (Shown(hal.vipBadge) ? hal.vipBadge.spriteName : "no badge") + (Shown(hal.vipLabel) ? " and \"" + hal.vipLabel.text + "\"" : "")));
         ranks.CloseWindow();
         yield return new WaitForSeconds(0.5f);
 

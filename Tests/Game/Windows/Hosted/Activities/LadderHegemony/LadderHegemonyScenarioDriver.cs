@@ -90,7 +90,8 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
             && rank.nameLabel.text.EndsWith("Ann"), "rank 4 in the first place shows no medal and no badge: " + rank.nameLabel.text);
         rank.SetData(new LadderRankRecord { name = "Bo", rank = 1, vipLevel = 3 }, 7);
         Check(rank.medalObject.activeSelf && rank.medalLabel.text == "Champion" && rank.vipBadge.gameObject.activeSelf
-            && rank.vipBadge.spriteName == "vip_3" && rank.vipLabel.text == "3", "rank 1 in the seventh place shows the first medal and the badge");
+            && rank.vipBadge.spriteName == "vip_3" && !rank.vipLabel.gameObject.activeSelf,
+            "rank 1 in the seventh place shows the first medal and the badge, which alone says the VIP level");
         // Filled again for a player without a title, the row keeps nothing
         // of the last one's.
         rank.SetData(new LadderRankRecord { name = "Cy", rank = 2, titleId = 1 }, 2);

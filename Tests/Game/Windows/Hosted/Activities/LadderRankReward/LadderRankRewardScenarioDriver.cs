@@ -1,8 +1,8 @@
 // Plays the ladder's rank reward window in the running game on its prefab:
 // the season's brackets a row each from the bracket table, their badges by
 // the share they reach down to, at most four reward lines a row; a row set
-// again drops its old lines; the close frees the lock. It logs one line per
-// check and a summary.
+// again drops its old lines; a shut claim says why; the close frees the
+// lock. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -51,6 +51,28 @@ public class LadderRankRewardScenarioDriver : ActivityPageDriver
                 "no lines take the old ones away and add none: " + first.lineGrid.transform.childCount);
             Check(first.bracketSprite.spriteName == "ladder_title_2", "past 100 percent the badge stays as it was: " + first.bracketSprite.spriteName);
         }
+
+        // A shut claim says why in words: no reward earned, one claimed, one
+        // whose time is over; a claimable one says nothing.
+        LadderRewardState reward = LadderManager.GetInstance().rankReward;
+        int now = GameUtil.GetServerTimeSeconds();
+        object[][] states =
+        {
+            new object[] { true, 0, 0, "You have no rank reward to claim." },
+            new object[] { true, now + 600, 40, "You have claimed this rank reward." },
+            new object[] { false, now - 1, 40, "The time to claim this rank reward is over." },
+            new object[] { false, now + 600, 40, null },
+        };
+        foreach (object[] state in states)
+        {
+            reward.Set((bool)state[0], (int)state[1], (int)state[2]);
+            w.Show();
+            string said = w.refusalLabel.gameObject.activeSelf ? w.refusalLabel.text : null;
+            bool shut = w.claimButton.disabled;
+            Check(said == (string)state[3] && shut == (state[3] != null),
+                "a claim " + (state[3] == null ? "open says nothing" : "shut says \"" + state[3] + "\"") + ": " + (said ?? "(nothing)") + (shut ? ", shut" : ", open"));
+        }
+        reward.Reset();
 
         Tap(w.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LaddersRankRewardWindow>() == null && Free(), WaitLimit));

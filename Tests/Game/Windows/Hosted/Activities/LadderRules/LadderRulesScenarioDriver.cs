@@ -29,7 +29,8 @@ public class LadderRulesScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => w.ruleList.items != null && w.ruleList.items.Count == 3, 3f));
         Check(w.ruleList.rules != null && w.ruleList.rules.Count == 3 && w.ruleList.items != null && w.ruleList.items.Count == 3,
             "one row per row of the rule table");
-        string[][] shown = { new[] { "Ranks 1 to 1", "500", "100" }, new[] { "Ranks 2 to 3", "300", "80" }, new[] { "Ranks 4 to 10", "100", "50" } };
+        // A range whose two ends meet reads as the one rank it holds.
+        string[][] shown = { new[] { "Rank 1", "500", "100" }, new[] { "Ranks 2 to 3", "300", "80" }, new[] { "Ranks 4 to 10", "100", "50" } };
         for (int i = 0; w.ruleList.items != null && i < shown.Length && i < w.ruleList.items.Count; i++)
         {
             ActivityInfoRow row = w.ruleList.items[i].GetComponent<ActivityInfoRow>();
