@@ -1,6 +1,7 @@
-// A row of the guild's goods list: the goods' picture in its frame, the
-// goods item's price texts, the price alone, and the member's contribution
-// alone with its bar. It shows no name. A tap shows the goods' details.
+// A row of the guild's goods list, the goods item's twin: the goods'
+// picture in its frame, its name, the goods item's price texts, the price
+// alone, and the member's contribution alone with its bar. A tap shows the
+// goods' details.
 using System;
 using NuvraEngine;
 
@@ -10,6 +11,7 @@ public class GuildPrizeRow : ButtonBase
     [NonSerialized] public Prop prop;
     public UIAtlasSprite qualityFrame;
     public UITextureImage icon;
+    public UITextLabel nameLabel;
     public UITextLabel priceLabel;
     public UITextLabel priceShortLabel;
     public UITextLabel plainPriceLabel;
@@ -23,6 +25,7 @@ public class GuildPrizeRow : ButtonBase
         prop = PropManager.GetInstance().CreatePropBySidCount(record.sid, record.count);
         GuildShopGoodsItem.ShowPrice(record, priceLabel, priceShortLabel, qualityFrame);
         GuildShopGoodsItem.ShowIcon(record, icon);
+        if (nameLabel != null) nameLabel.text = GuildShopGoodsItem.GoodsName(record);
         if (plainPriceLabel != null) plainPriceLabel.text = record.price.ToString();
         long owned = GuildShopGoodsItem.Contribution();
         if (balanceLabel != null) balanceLabel.text = owned.ToString();

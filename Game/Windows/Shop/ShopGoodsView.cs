@@ -45,6 +45,9 @@ public class ShopGoodsView : BehaviourBase
     public UITextLabel currencyCostShadow;
     public UITextLabel tokenCountLabel;
     public UITextLabel tokenCountShadow;
+    // The token's own name beside its mark and count, as the two props
+    // under it stand by theirs.
+    public UITextLabel tokenCaptionLabel;
     public UITextureImage headerTextureA;
     public UITextureImage headerTextureB;
     public GameObject singleShopHeader;
@@ -156,12 +159,20 @@ public class ShopGoodsView : BehaviourBase
         return storage.HasPropCount(sid, 1) ? Number(storage.GetPropCount(sid)) : Placeholder;
     }
 
+    // A prop's name from the prop table; none for a prop the table lacks.
+    public static string PropName(int sid)
+    {
+        try { return PropManager.GetInstance().CreatePropBySidCount(sid, 1).GetName() ?? ""; }
+        catch (ConfigException) { return ""; }
+    }
+
     public void RefreshCurrencies()
     {
         Player player = PlayerManager.GetInstance().player;
         if (premiumLabel != null) premiumLabel.text = Number(player.currency2);
         if (moneyLabel != null) moneyLabel.text = Number(player.currency1);
         Show(tokenCountLabel, tokenCountShadow, PropText(RefreshToken));
+        if (tokenCaptionLabel != null) tokenCaptionLabel.text = PropName(RefreshToken);
         if (propLabelA != null) propLabelA.text = PropText(ShownPropA);
         if (propLabelB != null) propLabelB.text = PropText(ShownPropB);
     }

@@ -99,6 +99,22 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Check(Math.Abs(map.starBar.fillAmount - 0.5f) < 1e-4f, "three stars fill the first half of the bar (" + map.starBar.fillAmount + ")");
         Check(map.boxes[0].readyMark.activeSelf && !map.boxes[1].readyMark.activeSelf && !map.boxes[0].claimed,
             "the first box is ready to claim, the second is not");
+        // Each box stands at the end of its share of the star bar, the last
+        // one inside the window's frame.
+        float barLeft = map.starBar.worldCorners[0].x, barRight = map.starBar.worldCorners[2].x, span = barRight - barLeft;
+        bool atShares = map.boxes.Count == 2;
+        string places = "";
+        for (int i = 0; i < map.boxes.Count; i++)
+        {
+            float share = (map.boxes[i].transform.position.x - barLeft) / span;
+            places += (i == 0 ? "" : ", ") + share.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture);
+            if (Math.Abs(share - (i + 1f) / map.boxes.Count) > 0.01f) atShares = false;
+        }
+        UIWidget frame = map.transform.Find("Content/Frame").GetComponent(typeof(UIWidget)) as UIWidget;
+        UIWidget last = map.boxes.Count == 0 ? null : map.boxes[map.boxes.Count - 1].boxSprite;
+        bool inside = frame != null && last != null
+            && last.worldCorners[2].x <= frame.worldCorners[2].x - 0.01f * (frame.worldCorners[2].x - frame.worldCorners[0].x);
+        Check(atShares && inside, "the boxes stand at the ends of their shares of the bar (" + places + " of it), the last inside the frame");
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Hold(0.5f));

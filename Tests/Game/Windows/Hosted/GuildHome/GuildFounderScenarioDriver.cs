@@ -781,6 +781,26 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
         Check(row != null && row.priceShortLabel.text == " 50" && ShortCaption(row) == "Contribution" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
             "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
+        List<string> goodsNames = new List<string>();
+        if (list != null && list.list.items != null)
+            foreach (GameObject item in list.list.items)
+            {
+                GuildPrizeRow r = item == null ? null : item.GetComponent<GuildPrizeRow>();
+                goodsNames.Add(r == null || r.nameLabel == null ? "none" : r.nameLabel.text);
+            }
+        Check(string.Join(", ", goodsNames.ToArray()) == "Breakthrough Stone x2, Dawn Blade, Brann",
+            "each goods row names what it gives, as the shop's pages do: " + string.Join(", ", goodsNames.ToArray()));
+        // The member's 0 of 50 leaves the bar empty; a share of it fills the
+        // track from its left end, as far as the share goes.
+        AffordabilityBar bar = row == null ? null : row.affordabilityView;
+        Transform track = bar == null ? null : bar.transform.Find("Back");
+        UIWidget back = track == null ? null : track.GetComponent(typeof(UIWidget)) as UIWidget;
+        if (bar != null) bar.Show(20f, 50f);
+        float fillLeft = bar == null ? 0f : bar.fill.worldCorners[0].x, backLeft = back == null ? 1f : back.worldCorners[0].x;
+        float fillWidth = bar == null ? 0f : bar.fill.worldCorners[2].x - fillLeft, backWidth = back == null ? 1f : back.worldCorners[2].x - backLeft;
+        Check(back != null && Math.Abs(fillLeft - backLeft) < 0.01f * backWidth && Math.Abs(fillWidth / backWidth - 0.4f) < 0.05f,
+            "20 of a price of 50 fills the row's bar from its left end, two fifths of it: " + fillLeft + ".." + (fillLeft + fillWidth) + " on " + backLeft + ".." + (backLeft + backWidth));
+        if (bar != null) bar.Show(0f, 50f);
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
         List<string> goodsPictures = new List<string>();
         if (list != null && list.list.items != null)

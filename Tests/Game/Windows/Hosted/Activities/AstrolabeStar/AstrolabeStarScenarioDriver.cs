@@ -83,6 +83,9 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the first goddess is open with 0 of her 3 stars lit and one to light: " + first.text);
         Check(choice.lockMarks[1].activeSelf && choice.goddessButtons[1].disabled && !choice.goddessButtons[1].transform.Find("Label").gameObject.activeSelf,
             "the second goddess is locked, her button disabled and her count hidden");
+        UIAtlasSprite lockPicture = choice.lockMarks[1].GetComponent(typeof(UIAtlasSprite)) as UIAtlasSprite;
+        Check(lockPicture != null && lockPicture.spriteName == "sym_lock",
+            "the locked goddess shows a lock: " + (lockPicture == null ? "no picture" : lockPicture.spriteName));
         // Every goddess is named, the locked ones too, each by her own name
         // and never by its text key.
         var names = new System.Collections.Generic.HashSet<string>();

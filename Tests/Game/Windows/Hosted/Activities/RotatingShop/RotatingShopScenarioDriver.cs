@@ -69,6 +69,8 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
             "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
             + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
+        Check(view.tokenCaptionLabel != null && view.tokenCaptionLabel.text == "Renewal Token" && view.tokenCaptionLabel.gameObject.activeInHierarchy,
+            "the tokens held stand by the token's name: " + (view.tokenCaptionLabel == null ? "no caption" : view.tokenCaptionLabel.text));
         // The row shows what it sells: the breakthrough stone in the
         // stone's quality frame, one a purchase, 30 by the gem's mark, none
         // of its one bought.

@@ -97,6 +97,18 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
             + ", collect " + collect + ", tab " + tab + ", frame " + frame);
         Check(second.starSoul.uid == "s2" && second.nameLabel.text == QualityManager.GetQualityColorTag(second.starSoul.GetQuality()) + second.starSoul.GetName(),
             "each icon shows its star soul's name in its quality colour: " + second.nameLabel.text);
+        // The grid draws at a little over half size; the name still reads
+        // there, at no less than the smallest size the game writes (9 on a
+        // screen 640 wide), whole and inside the icon's frame.
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        UITextLabel name = second.nameLabel;
+        Rect onScreen = ui == null ? new Rect() : ChannelButtonClearance.BoxOnScreen(ui.ownCamera, name.worldCorners);
+        float printed = (name.keepCrisp ? name.printedFontSize : name.fontSize * name.glyphScale) * onScreen.height / Math.Max(1, name.height)
+            * 640f / Math.Max(1, Screen.width);
+        Rect nameBox = Box(name), iconFrame = Box(second.GetComponent<UIAtlasSprite>());
+        Check(printed >= 9f && nameBox.xMin >= iconFrame.xMin && nameBox.xMax <= iconFrame.xMax && nameBox.yMin >= iconFrame.yMin,
+            "a find's name reads under its picture, inside its frame: " + printed.ToString("0.0", System.Globalization.CultureInfo.InvariantCulture)
+            + " high on the screen");
         Check(gainedLine == "The hunt gave 50 star points.", "the points the hunt gave: " + gainedLine);
         Check(!page.collectButton.disabled && page.resultCountLabel.text == "Found: 2/20", "collect-all is on, two found of twenty: " + page.resultCountLabel.text);
 
