@@ -15,7 +15,6 @@ public class GoodsIconButton : ButtonBase
     public const string IconPrefix = ListItemButton.IconPrefix;
     public const string BackPrefix = "q_back_";
     public const string CountPrefix = "x";
-    public const string TenThousandsSuffix = "w";
     public const string CountMark = "x";
     public const string SpecialIcon = "icon/special_reward";
     public const string StarSoulFrame = "star_soul_frame";
@@ -106,10 +105,12 @@ public class GoodsIconButton : ButtonBase
 
     // ---- rules ----
 
-    // The count as the icon writes it: from a million up in ten-thousands.
+    // The count as the icon writes it: in full up to six figures, which the
+    // plate holds; from a million up shortened as the game writes large
+    // numbers elsewhere ("x1M", "x2.15B").
     public static string CountText(int value)
     {
-        if (value / 1000000 > 0) return CountPrefix + (value / 10000).ToString(CultureInfo.InvariantCulture) + TenThousandsSuffix;
+        if (value / 1000000 > 0) return CountPrefix + GameUtil.FormatAbbreviated(value);
         return CountPrefix + value.ToString(CultureInfo.InvariantCulture);
     }
 

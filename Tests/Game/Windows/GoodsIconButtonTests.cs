@@ -6,14 +6,16 @@ using NUnit.Framework;
 [TestFixture]
 public class GoodsIconButtonTests
 {
-    [TestCase(999999, GoodsIconButton.CountPrefix + "999999")]
-    [TestCase(1000000, GoodsIconButton.CountPrefix + "100" + GoodsIconButton.TenThousandsSuffix)]
-    [TestCase(2147483647, GoodsIconButton.CountPrefix + "214748" + GoodsIconButton.TenThousandsSuffix)]
-    [TestCase(15, GoodsIconButton.CountPrefix + "15")]
-    [TestCase(0, GoodsIconButton.CountPrefix + "0")]
-    [TestCase(-5, GoodsIconButton.CountPrefix + "-5")]
-    [TestCase(-2000000, GoodsIconButton.CountPrefix + "-2000000")]
-    public void TheCountIsWrittenInTenThousandsFromAMillion(int count, string text)
+    [TestCase(999999, "x999999")]
+    [TestCase(1000000, "x1M")]
+    [TestCase(1234567, "x1.23M")]
+    [TestCase(10000000, "x10M")]
+    [TestCase(2147483647, "x2.15B")]
+    [TestCase(15, "x15")]
+    [TestCase(0, "x0")]
+    [TestCase(-5, "x-5")]
+    [TestCase(-2000000, "x-2000000")]
+    public void TheCountIsWrittenInFullBelowAMillionAndShortenedFromIt(int count, string text)
     {
         Assert.AreEqual(text, GoodsIconButton.CountText(count));
     }

@@ -62,8 +62,8 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
         Check(warlord.GetQuality() == 5 && lit == warlord.GetStarCount() && lit > 0 && card.qualityBack.spriteName == GoodsIconButton.BackPrefix + 5
             && Glows(card) == 1, "the quality-5 card shows its " + lit + " stars, its quality's back and one glow: " + card.qualityBack.spriteName);
         Check(card.countLabel.text == "Warlord x1", "the card's name and count read apart: " + card.countLabel.text);
-        Check(prop.countLabel.text.EndsWith("100" + GoodsIconButton.TenThousandsSuffix) && Glows(prop) == 1,
-            "a million of a prop is counted in ten-thousands, with its glow: " + prop.countLabel.text);
+        Check(prop.countLabel.text == "x1M" && Glows(prop) == 1,
+            "a million of a prop reads as a million, with its glow: " + prop.countLabel.text);
         Check(equip.bonusLabel.gameObject.activeSelf && equip.bonusLabel.text == "3", "the piece shows its bonus 3: " + equip.bonusLabel.text);
         Check(prize.countLabel.text.EndsWith("15") && Glows(prize) == 1, "the prize shows its count of 15: " + prize.countLabel.text);
         Check(Glows(empty) == 0 && empty.countLabel.text == "" && empty.frameSprite.spriteName == "",
