@@ -3546,7 +3546,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // other texts; the draw's awards are still reached.
         {"AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-             SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+             SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 392) +
              TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27),
          "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
          "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
@@ -3797,7 +3797,7 @@ std::vector<WindowRoadRow> WindowRoads()
          {Settled("CardBookWindow.open.1"), Settled("CardEvolutionShowWindow.open.1"), Settled("CardBookWindow.open.2"),
           Settled("CardEvolutionShowWindow.open.2"), Settled("CardPictureWindow.open.1"), Settled("CardEvolutionShowWindow.open.3"),
           Settled("CardBookWindow.open.3"), Settled("MainMenuWindow.open.2"), Settled("NormalTips.open.1"),
-          "probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
+          "probe: shown Text \"With Scout:\nTwo blades sworn to one cause.\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
           Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
           // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
           "probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.1\" in CardEvolutionShowWindow.open.1",
@@ -4106,7 +4106,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // the ten draws and the close leads back to the notices.
         {"ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
+          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 352) +
           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
           TapAt("touch.rest.6", 5, 285, 27),
          "{new_role_with, #{gems => 100}}.\n", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
@@ -4341,7 +4341,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // Knight of quality 3: the reveal plays 600002.
         {"TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
+          SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 352) +
           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
           TapAt("touch.rest.6", 5, 285, 27),
          "", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
@@ -4939,7 +4939,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-          {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false}}},
+          {"FightClose", "Panel2", 230, 33, "PvpCupBracketWindow", 295, 20, false}}},
         // The hub's latest fight record names its opponent as a link: a tap on Fin's
         // name opens Fin's profile over the ladder, whose close leaves the ladder as
         // it was. The profile's close leaves the ladder standing, never the menu. The
@@ -9735,9 +9735,9 @@ std::vector<WindowRoadRow> FoldedRoads()
         {.name = "TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n",
          .end = "notice.page.0.4",
-         .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3", "probe: label Level \"10\" active True",
-                   "probe: label Level \"20\" active True", "probe: label Level \"30\" active True", "probe: label Level \"40\" active True",
-                   "probe: label Level \"50\" active True", "probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1",
+         .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3", "probe: shown Level \"10\" in GrowUpGoldAwardWindow.open.1",
+                   "probe: shown Level \"20\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"30\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"40\" in GrowUpGoldAwardWindow.open.1",
+                   "probe: shown Level \"50\" in GrowUpGoldAwardWindow.open.1", "probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1",
                    "probe: settled MessageWindow.open.2 locked False open True", "probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1",
                    "probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4"},
          .notShown = {"probe: shown buy/Label \"Buy\" in notice.page.0.3"},
@@ -9765,7 +9765,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n",
          .end = "GrowUpGoldAwardWindow.settled.1",
          .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.5", "probe: shown 05/Text \"Level 50: 150 gems\" in notice.page.0.5",
-                   "probe: label Level \"10\" active True", "probe: label Level \"50\" active True"},
+                   "probe: shown Level \"10\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"50\" in GrowUpGoldAwardWindow.open.1"},
          .nothingUnexpected = true,
          .taps = {
              {"NoticeWindow.settled.1", 160, 445, nullptr},
@@ -10916,7 +10916,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"CupOpponentCardClose", "Panel2", 160, 440, "PvpCupFightWindow", -2, -2, false},
         {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
         {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
-        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
+        {"FightClose", "Panel2", 230, 33, "PvpCupBracketWindow", 295, 20, false},
         // The ladder's hub on the served seats; over it the standing, the
         // rank reward, the friends, the rank rewards' list, the titles and
         // the grades, each closed back to it, and the hub's close.
