@@ -9735,8 +9735,11 @@ std::vector<WindowRoadRow> FoldedRoads()
         {.name = "TheGrowthFundsAwardTableListsItsStepsAndClaimsOneTheLevelReached",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, grow_fund => #{amount => 500, claimed => []}}}.\n",
          .end = "notice.page.0.4",
-         .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3", "probe: shown Level \"10\" in GrowUpGoldAwardWindow.open.1",
-                   "probe: shown Level \"20\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"30\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"40\" in GrowUpGoldAwardWindow.open.1",
+         // The table's rows are read once it has settled: it lays them out
+         // after its Open, which a loaded machine's frames can come between.
+         .shown = {"probe: shown 01/Text \"Level 10: 50 gems\" in notice.page.0.3",
+                   "probe: shown Level \"10\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"20\" in GrowUpGoldAwardWindow.open.1",
+                   "probe: shown Level \"30\" in GrowUpGoldAwardWindow.open.1", "probe: shown Level \"40\" in GrowUpGoldAwardWindow.open.1",
                    "probe: shown Level \"50\" in GrowUpGoldAwardWindow.open.1", "probe: shown Text \"Claim the award of level 10 now?\" in MessageWindow.open.1",
                    "probe: settled MessageWindow.open.2 locked False open True", "probe: shown Text \"Award claimed.\" in MessageLineWindow.open.1",
                    "probe: shown 01/Text \"Level 20: 75 gems\" in notice.page.0.4"},
