@@ -10146,7 +10146,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .timeline = TapAt("gallery.pictured.LevelWindow", 60, 160, 345),
          .rules = "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n",
          .end = "LevelWindow.left.1",
-         .shown = {"level choice: opened on page 3", "level choice: entry 2 shown", Settled("LevelInfoSelectWindow.open.1"),
+         .shown = {"level choice: opened on page 1", "level choice: entry 2 shown", Settled("LevelInfoSelectWindow.open.1"),
                    "probe: settled LevelInfoSelectWindow.gone.1 locked False open False", Settled("LevelAnnounceWindow.open.1"),
                    "probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"",
                    "probe: talk 15002 page typed: A new realm opens before you.", "probe: shown Name \"Desert\" in LevelWindow.open.1",
@@ -10164,7 +10164,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          },
          .member = "Rhea",
          .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root, "realm-story"); },
-         .before = TapAt("gallery.pictured.LevelInfoSelectWindow", 20, 110, 120) +  // the desert
+         .before = TapOn("gallery.pictured.LevelInfoSelectWindow", 20, 110, 120, "LevelInfoSelectWindow/Content/Row/2") +  // the desert
              TapAt("gallery.pictured.LevelInfoSelectWindow", 60, 105, 385)},         // confirm
         // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
         // the bracket's first four places: the hall's arena tile opens the bracket

@@ -184,6 +184,7 @@ public partial class RoadProbe : MonoBehaviour
 
     void Update()
     {
+        InstallDraws();
         if (quitting) return;
         frame++;
         LogTouches();
