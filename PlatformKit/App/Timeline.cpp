@@ -139,11 +139,20 @@ std::string ParseCommand(const std::vector<std::string>& w, const Tokens& tokens
         e.touch = static_cast<int64_t>(id);
         if (count == 3)
             return needsPoint ? "expected \"" + std::string(pointWord) + " X,Y\"" : "";
-        if (!allowsPoint || count != 5 || (w[3] != pointWord && w[3] != "at"))
+        if (!allowsPoint || count < 5 || (w[3] != pointWord && w[3] != "at"))
             return "unexpected \"" + w[3] + "\"";
         if (!ParsePoint(w[4], e.location))
             return "bad location \"" + w[4] + "\"";
         e.hasLocation = true;
+        // A touch begin may name what it is meant for ("on NAME"): the
+        // program may move it there before it comes.
+        if (count == 5)
+            return "";
+        if (kind != Kind::TouchBegin || w[5] != "on")
+            return "unexpected \"" + w[5] + "\"";
+        if (count != 7 || w[6].empty() || w[6].size() > 200)
+            return "expected \"on NAME\"";
+        e.text = w[6];
         return "";
     };
     auto single = [&](Kind kind) -> std::string {

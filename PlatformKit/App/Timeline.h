@@ -1,6 +1,10 @@
 // Scripted input for headless runs and tests: one event per line, each
 // delivered before a given display-link frame. Lines look like
 //   at frame 12 begin touch 1 at 160,240
+//   at frame 12 begin touch 1 at 160,240 on Window/Path/3
+//                                       (the place, and the name of what it
+//                                        is meant for: the running program
+//                                        may move the touch onto it)
 //   at frame 13 move touch 1 to 170,250
 //   at frame 14 end touch 1            (also: cancel touch 1, hold touch 1)
 //   at frame 20 resign | activate | background | foreground | terminate | quit
@@ -86,7 +90,8 @@ struct TimelineEvent
                                // the wheel's x,y for a mouse scroll
     bool hasLocation = false;
     int code = 0;              // key code, orientation, mouse button
-    std::string text;          // text, URL, notification payload
+    std::string text;          // text, URL, notification payload; a touch
+                               // begin's "on NAME"
     double values[6] = {};     // sensor samples, fixes
     int line = 0;              // source line, for messages
     // Non-empty for "at mark NAME +N": `frame` is then N, the frames after

@@ -41,16 +41,30 @@ Rect TimelinePlayer::windowBounds() const
     return w != nullptr ? w->bounds() : Rect();
 }
 
-int64_t TimelinePlayer::nextMarkedTouch(Point& location) const
+int64_t TimelinePlayer::nextMarkedTouch(Point& location, std::string* target) const
 {
     for (const TimelineEvent& e : m_Scheduled)
     {
         if (e.kind != TimelineEvent::Kind::TouchBegin)
             continue;
         location = e.location;
+        if (target != nullptr)
+            *target = e.text;
         return e.frame > m_Frame + 1 ? static_cast<int64_t>(e.frame - m_Frame - 1) : 0;
     }
     return -1;
+}
+
+bool TimelinePlayer::aimNextMarkedTouch(Point location)
+{
+    for (TimelineEvent& e : m_Scheduled)
+    {
+        if (e.kind != TimelineEvent::Kind::TouchBegin)
+            continue;
+        e.location = location;
+        return true;
+    }
+    return false;
 }
 
 std::string TimelinePlayer::awaitedMark() const
@@ -183,6 +197,40 @@ extern "C" __attribute__((visibility("default"), used)) int _timelineNextTouch(f
     *x = bounds.size.width > 0 ? static_cast<float>((at.x - bounds.origin.x) / bounds.size.width) : 0.f;
     *y = bounds.size.height > 0 ? static_cast<float>((at.y - bounds.origin.y) / bounds.size.height) : 0.f;
     return static_cast<int>(std::min<int64_t>(due, 1 << 30));
+}
+
+// The name the next touch a mark scheduled is meant for, copied into
+// `name` (`size` bytes, with its terminating zero): its length, 0 when its
+// line names none, -1 when no touch is scheduled.
+extern "C" __attribute__((visibility("default"), used)) int _timelineNextTouchTarget(char* name, int size)
+{
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr || name == nullptr || size <= 0)
+        return -1;
+    Point at;
+    std::string target;
+    if (player->nextMarkedTouch(at, &target) < 0)
+        return -1;
+    if (static_cast<int>(target.size()) >= size)
+        return 0;
+    std::memcpy(name, target.c_str(), target.size() + 1);
+    return static_cast<int>(target.size());
+}
+
+// Moves the next touch a mark scheduled to `x`,`y`, fractions of the key
+// window's width and height from the top left (as _timelineNextTouch gives
+// them): 1 when it was moved, 0 when none is scheduled, there is no key
+// window or the place is outside it.
+extern "C" __attribute__((visibility("default"), used)) int _timelineAimNextTouch(float x, float y)
+{
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr || !(x >= 0.f && x <= 1.f && y >= 0.f && y <= 1.f))
+        return 0;
+    Rect bounds = player->windowBounds();
+    if (bounds.size.width <= 0 || bounds.size.height <= 0)
+        return 0;
+    Point at{bounds.origin.x + x * bounds.size.width, bounds.origin.y + y * bounds.size.height};
+    return player->aimNextMarkedTouch(at) ? 1 : 0;
 }
 
 // The scripts' view of the mark the timeline only waits on (see

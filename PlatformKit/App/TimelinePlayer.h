@@ -32,7 +32,12 @@ public:
     // (those the running program's marks scheduled): frames until it is due
     // (0: delivered with the next frame) and its location, or -1 when none
     // is scheduled.
-    int64_t nextMarkedTouch(Point& location) const;
+    // With `target`, the name it is meant for ("" when its line names none).
+    int64_t nextMarkedTouch(Point& location, std::string* target = nullptr) const;
+    // Moves that touch begin (and the touch's later events without a place
+    // of their own, which follow it) to `location`; false when none is
+    // scheduled.
+    bool aimNextMarkedTouch(Point location);
 
     // The mark the timeline waits on when that is all it does: every event
     // not waiting on a mark delivered, none scheduled, no raised mark still

@@ -1996,6 +1996,22 @@ static std::string ToTheRankingsLastTab()
            TapAt("rank.tab.6", 20, 276, 35);                      // the eighth: the cup's players
 }
 
+// A tap meant for a widget: the probe moves it from the window points onto
+// the widget's centre as it comes, and holds it while the widget is not
+// shown. `target` is the window's class and the path of child names under
+// it; a last name "*" is the shown child at the tap's height.
+std::string TapOn(const std::string& mark, int offset, double x, double y, const std::string& target)
+{
+    char line[400];
+    std::snprintf(line, sizeof line, "at mark %s +%d begin touch 1 at %g,%g on %s\nat mark %s +%d end touch 1\n", mark.c_str(),
+                  offset, x, y, target.c_str(), mark.c_str(), offset + 1);
+    return line;
+}
+
+// The chapter map's node at the tap's height: the map stands its nodes
+// sideways by chance.
+constexpr const char* ChapterMapNode = "MissionChapterWindow/Content/Scroll/Path/*";
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -2004,6 +2020,8 @@ struct ChainTap
     const char* after;
     double x, y;
     const char* opens;
+    // What the tap is meant for (see TapOn), or nullptr.
+    const char* on = nullptr;
 };
 
 // A control's place, in window points, named once for the roads that tap it.
@@ -2021,10 +2039,7 @@ Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
     Walk walk;
     for (const ChainTap& t : taps)
     {
-        char line[200];
-        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", t.after, t.x, t.y,
-                      t.after);
-        walk.timeline += line;
+        walk.timeline += t.on != nullptr ? TapOn(t.after, 20, t.x, t.y, t.on) : TapAt(t.after, 20, t.x, t.y);
         if (t.opens)
             walk.expected.push_back(std::string("probe: settled ") + t.opens + ".open.1 locked False open True");
     }
@@ -2035,6 +2050,7 @@ Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
 
 // A tap at window points, `offset` frames after the mark (defined below).
 std::string TapAt(const std::string& mark, int offset, double x, double y);
+
 
 // The server's date, as it names a role's day ("2026-12-31"): the day's
 // starts of a record of another day count from none.
@@ -3562,7 +3578,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // road's PvP button would.
         {"TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor",
          TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 390) +
-             TapAt("MissionChapterWindow.settled.1", 20, 114, 295) + TapAt("MissionJoinWindow.settled.1", 20, 170, 220) +
+             TapOn("MissionChapterWindow.settled.1", 20, 114, 295, ChapterMapNode) + TapAt("MissionJoinWindow.settled.1", 20, 170, 220) +
              TapAt("road.free.1", 20, 25, 200) + TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +
              TapAt("RankWindow.settled.1", 20, 160, 440),
          "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n", "PvpCupEntryWindow.settled.2",
@@ -4687,7 +4703,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: settled BattleHudWindow.gone.1", "probe: road free 2 mission 1003 point 2 done False"},
          .notShown = {"battle end: the awards"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"battle.hints", 160, 255, "MessageWindow"},
           {"MessageWindow.settled.1", 160, 267, nullptr}, {"MessageWindow.left.1", 160, 352, nullptr}}},
         // A mission's battle fought to its end by an archer against two scouts,
@@ -4711,7 +4727,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .notShown = {"effect prefab missing: effect_", "effect prefab missing: battle_scene_landing", "battle sides shown: %"},
          .goldens = {"battle-afterimages"},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr}}},
         // A member of level 15 before a boss swaps a team card for its substitute:
         // the lineup's second place opens the exchange, whose swap plays the swap
@@ -4734,7 +4750,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False",
           "probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True"},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
-          {"MissionWindow.settled.1", 270, 125, nullptr}, {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+          {"MissionWindow.settled.1", 270, 125, nullptr}, {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
           {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, nullptr},
           {"road.free.2", 160, 265, "BattleLineupWindow"}, {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
           {"ChangeAlternateWindow.settled.1", 220, 345, nullptr}, {"TwinTexturePanel.closed", 100, 345, nullptr}}},
@@ -4779,7 +4795,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: mark NewFunctionShowWindow.open.1"},
          .notShown = {"probe: mark NewFunctionShowWindow.open.2"}, .kept = {"exp => 4530"}, .frames = 12000,
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
-          {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+          {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
           {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, "BattleHudWindow"},
           {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
           {"road.free.2", 260, 450, "TalkWindow"}, {"TalkWindow.settled.1", 160, 430, nullptr}, {"road.free.3", 50, 30, "MessageWindow"},
@@ -5244,7 +5260,7 @@ std::vector<WindowRoadRow> WindowRoads()
                   "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n",
          .end = "road.names.1", .listed = {{"probe: legibility new ", {}}},
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}},
          .switches = LegibilitySwitches,
          .computed = [](const std::string&, const std::string& lines) {
              // The names were read, the last time with more than none shown.
@@ -6220,7 +6236,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
                  // The map centres the next mission; the cleared one stands below it.
-                 {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
                  {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
                  {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
@@ -7435,7 +7451,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
                  // The map centres the mission to play, the beast of the forest.
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // One go: the reward step, then on to the battle.
                  {"road.free.1", 260, 450, "BattleHudWindow"},
@@ -7534,7 +7550,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  {"road.free.1", 25, 130, "ShareTextWindow"},
                  {"ShareTextWindow.settled.1", 105, 300, nullptr},
@@ -7555,7 +7571,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // One Go walks the road on to its boss.
                  {"road.free.1", 260, 450, nullptr},
@@ -7579,7 +7595,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // lifts, and the card's close brings the boss view back.
         {.name = "TheBossCardsSkillIconHeldShowsTheSkillsTips",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 270, 125) +
-                     TapAt("MissionWindow.settled.1", 40, 160, 390) + TapAt("MissionChapterWindow.settled.1", 20, 120, 295) +
+                     TapAt("MissionWindow.settled.1", 40, 160, 390) + TapOn("MissionChapterWindow.settled.1", 20, 120, 295, ChapterMapNode) +
                      TapAt("MissionJoinWindow.settled.1", 20, 170, 220) + TapAt("road.free.1", 20, 260, 450) +
                      TapAt("road.free.2", 20, 85, 265) +
                      "at mark BattleCardInfoWindow.settled.1 +20 begin touch 1 at 60,260\n"
@@ -7621,7 +7637,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  // The arrow to the second chapter; its map button is tapped below.
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // On to the raiders' fight, its skip and its award's OK.
                  {"road.free.1", 260, 450, "BattleHudWindow"},
@@ -7682,7 +7698,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  // The arrow to the second chapter; its map button is tapped below.
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // The raiders' fight, its skip and its award's OK.
                  {"road.free.1", 260, 450, "BattleHudWindow"},
@@ -7760,7 +7776,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  {"road.free.1", 260, 450, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
@@ -8072,7 +8088,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
                  // The map centres the mission to play, the beast of the forest.
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  // The road's window is free once its road is (road.free.1): while its
                  // scene loads it may still hold the lock when its frames are up.
                  {"MissionJoinWindow.settled.1", 170, 220, nullptr},
@@ -8114,7 +8130,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // One go: the reward step, then the battle, skipped to its end, and
                  // its award's OK back to the road.
@@ -8149,7 +8165,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
              },
          .checked = [](const RoadRun& run) {
@@ -8787,7 +8803,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // One go runs the reward and walks on to the new stage, whose
                  // announcement holds the screen for its run; its OK is tapped once
@@ -8817,7 +8833,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "BattleHudWindow"},
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
@@ -8837,7 +8853,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  // The arrow to the second chapter; its map button is tapped above.
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, nullptr},
                  {"road.free.1", 50, 30, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
@@ -8856,7 +8872,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  {"road.free.1", 260, 450, nullptr},
                  {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
@@ -8910,7 +8926,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  // The arrow to the second chapter; its map button is tapped below.
                  {"MissionWindow.settled.1", 270, 125, nullptr},
-                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  // One go runs the reward and walks on to the eagle.
                  {"road.free.1", 260, 450, nullptr},
@@ -9255,7 +9271,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+                 {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
                  {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
                  {"road.free.1", 275, 410, "ChatWindow"},
                  {"ChatWindow.settled.1", 285, 80, nullptr},
@@ -9516,7 +9532,7 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"NoticeWindow.settled.1", 160, 445, nullptr},
              {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
              {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-             {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
+             {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow", ChapterMapNode},
              {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
              {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
              // The progress window's close: the sweep runs on, the menu shows.
@@ -9718,7 +9734,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .taps = {
              {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
              {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-             {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+             {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
              {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
              {"road.free.1", 275, 410, "ChatWindow"},
              {"ChatWindow.settled.1", 285, 80, nullptr},
@@ -10163,7 +10179,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          .timeline = TapAt("gallery.pictured.LevelWindow", 60, 160, 345),
          .rules = "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n",
          .end = "LevelWindow.left.1",
-         .shown = {"level choice: opened on page 3", "level choice: entry 2 shown", Settled("LevelInfoSelectWindow.open.1"),
+         .shown = {"level choice: opened on page 1", "level choice: entry 2 shown", Settled("LevelInfoSelectWindow.open.1"),
                    "probe: settled LevelInfoSelectWindow.gone.1 locked False open False", Settled("LevelAnnounceWindow.open.1"),
                    "probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"",
                    "probe: talk 15002 page typed: A new realm opens before you.", "probe: shown Name \"Desert\" in LevelWindow.open.1",
@@ -10181,7 +10197,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          },
          .member = "Rhea",
          .checked = [](const RoadRun& run) { KeepTheFirstStartsGallery(run.root, "realm-story"); },
-         .before = TapAt("gallery.pictured.LevelInfoSelectWindow", 20, 110, 120) +  // the desert
+         .before = TapOn("gallery.pictured.LevelInfoSelectWindow", 20, 110, 120, "LevelInfoSelectWindow/Content/Row/2") +  // the desert
              TapAt("gallery.pictured.LevelInfoSelectWindow", 60, 105, 385)},         // confirm
         // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
         // the bracket's first four places: the hall's arena tile opens the bracket

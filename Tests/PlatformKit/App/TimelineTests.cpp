@@ -77,6 +77,8 @@ TEST_P(TimelineGoodLine, ParsesIntoOneEvent)
 INSTANTIATE_TEST_SUITE_P(
     Lines, TimelineGoodLine,
     testing::Values(GoodLine{"at frame 12 begin touch 1 at 160,240", 12, Kind::TouchBegin, 1, true, 160, 240, 0, ""},
+                    GoodLine{"at frame 12 begin touch 1 at 160,240 on Map/Path/2", 12, Kind::TouchBegin, 1, true, 160, 240, 0,
+                             "Map/Path/2"},
                     GoodLine{"  at   frame 0\tbegin touch 0 at -5.5,1e2 ", 0, Kind::TouchBegin, 0, true, -5.5, 100, 0, ""},
                     GoodLine{"at frame 13 move touch 1 to 170.25,250", 13, Kind::TouchMove, 1, true, 170.25, 250, 0, ""},
                     GoodLine{"at frame 13 move touch 1 at 1,2", 13, Kind::TouchMove, 1, true, 1, 2, 0, ""},
@@ -158,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, TimelineBadLine,
                                          BadLine{"at frame 3 begin touch 1 at inf,2", "bad location"},
                                          BadLine{"at frame 3 begin touch 1 at 2000000,2", "bad location"},
                                          BadLine{"at frame 3 begin touch 1 at ,2", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at 1,2 on", "expected \"on NAME\""},
+                                         BadLine{"at frame 3 begin touch 1 at 1,2 on a b", "expected \"on NAME\""},
+                                         BadLine{"at frame 3 begin touch 1 at 1,2 over a", "unexpected \"over\""},
+                                         BadLine{"at frame 3 move touch 1 to 1,2 on a", "unexpected \"on\""},
                                          BadLine{"at frame 3 begin touch 1 at 1,2 now", "unexpected"},
                                          BadLine{"at frame 3 move touch 1", "expected \"to X,Y\""},
                                          BadLine{"at frame 3 cancel touch 1 at 1,2", "unexpected"},
@@ -419,6 +425,50 @@ TEST(Timeline, MarkedTouchesWaitWhileTheProgramHoldsThem)
     EXPECT_EQ(app.state(), plat::ApplicationState::Active);
     player.deliverThrough(12);
     EXPECT_EQ(app.state(), plat::ApplicationState::Inactive);
+}
+
+extern "C" int _timelineNextTouchTarget(char* name, int size);
+extern "C" int _timelineAimNextTouch(float x, float y);
+extern "C" int _timelineLastTap(char* text, int size);
+
+// A touch begin that names what it is meant for tells the scripts the name;
+// moved onto it, the touch and its end come there. A place outside the
+// window is refused and the touch keeps its own.
+TEST(Timeline, AMarkedTouchMovesOntoWhatItNames)
+{
+    plat::Timeline t = plat::ParseTimeline("at mark map.settled +1 begin touch 1 at 80,120 on Map/Path/2\n"
+                                           "at mark map.settled +2 end touch 1\n"
+                                           "at mark map.settled +4 begin touch 1 at 10,20\n",
+                                           "aimed.txt");
+    ASSERT_TRUE(t.ok()) << t.errors.front();
+    plat::VirtualClock clock;
+    plat::RunLoop loop(&clock);
+    plat::Application app(loop, nullptr);
+    ASSERT_TRUE(app.launch());
+    app.activate();
+    plat::TimelinePlayer player(app, std::move(t));
+    auto window = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    window->makeKeyAndVisible();
+    char name[64] = "";
+    player.deliverThrough(1);
+    EXPECT_EQ(_timelineNextTouchTarget(name, sizeof name), -1); // nothing scheduled yet
+    plat::RaiseTimelineMark("map.settled");
+    player.deliverThrough(2);
+    ASSERT_EQ(_timelineNextTouchTarget(name, sizeof name), 10);
+    EXPECT_STREQ(name, "Map/Path/2");
+    EXPECT_EQ(_timelineNextTouchTarget(name, 5), 0); // too long for the room given
+    EXPECT_EQ(_timelineAimNextTouch(1.5f, 0.5f), 0);
+    EXPECT_EQ(_timelineAimNextTouch(0.5f, 0.25f), 1);
+    float x = -1, y = -1;
+    EXPECT_EQ(_timelineNextTouch(&x, &y), 0);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 0.25f);
+    player.deliverThrough(3);
+    char tap[64] = "";
+    ASSERT_GT(_timelineLastTap(tap, sizeof tap), 0);
+    EXPECT_EQ(std::string(tap).substr(0, 7), "160,120");
+    player.deliverThrough(5);
+    EXPECT_EQ(_timelineNextTouchTarget(name, sizeof name), 0); // the next names nothing
 }
 
 // A counted mark names each raise, so a timeline can wait on the second

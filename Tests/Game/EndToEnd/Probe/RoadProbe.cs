@@ -186,6 +186,7 @@ public partial class RoadProbe : MonoBehaviour
 
     void Update()
     {
+        InstallDraws();
         if (quitting) return;
         frame++;
         LogTouches();
@@ -629,10 +630,11 @@ public partial class RoadProbe : MonoBehaviour
         bool hold = false;
         if (!quitting && _timelineNextTouch(out fx, out fy) == 0)
         {
+            string unaimed = AimNextTap(ref fx, ref fy);
             Vector3 at = new Vector3(fx * Screen.width, (1f - fy) * Screen.height, 0f);
             string moving = StillMoving();
-            string why = keepsWaiting.Count > 0 ? "a kept frame waits for its pictures"
-                         : moving != null ? "a kept frame waits for " + moving : WhyATapWouldBeDropped(at);
+            string why = unaimed ?? (keepsWaiting.Count > 0 ? "a kept frame waits for its pictures"
+                         : moving != null ? "a kept frame waits for " + moving : WhyATapWouldBeDropped(at));
             if (why != null && tapHeldFrames < TapHoldLimit)
             {
                 if (tapHeldFrames == 0) Debug.Log("probe: tap at " + (int)at.x + "," + (int)at.y + " held, frame " + frame + ": " + why);
