@@ -1433,6 +1433,42 @@ namespace ArtRecipesDetail
                         canvas.Blend(ox + x, oy + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
                 }
         }
+        else if (shape == "arena")
+        {
+            // A fighting ground seen from its sand: the stands' tiers with
+            // their arches and pennants across the upper part, the sand in
+            // front. Every tone stays at or under the colour, so that words
+            // in white read over any part of it.
+            for (int y = 0; y < h; ++y)
+                canvas.Fill(0, y, w, y + 1, Scale(c, 40 + 60 * y / std::max(1, h - 1)));
+            const double standTop = H * 0.12, standBottom = H * 0.46;
+            const int tiers = 3;
+            for (int i = 0; i < tiers; ++i)
+            {
+                const double top = standTop + (standBottom - standTop) * i / tiers, bottom = top + (standBottom - standTop) / tiers;
+                canvas.Fill(0, int(top), w, int(bottom), Scale(c, 50 + 8 * i));
+                canvas.Fill(0, int(top), w, int(top + std::max(1.0, H / 160)), Scale(c, 68 + 8 * i));
+                const double arch = W / (6 + 2 * i), half = arch * 0.28;
+                for (double x = arch / 2; x < W; x += arch)
+                {
+                    const double archTop = top + (bottom - top) * 0.35;
+                    canvas.Fill(int(x - half), int(archTop + half), int(x + half), int(bottom), Scale(c, 28 + 6 * i));
+                    Disc(canvas, x, archTop + half, half, Scale(c, 28 + 6 * i));
+                }
+            }
+            for (double x = W * 0.1; x < W; x += W * 0.2)
+            {
+                canvas.Fill(int(x), int(standTop - H * 0.08), int(x + std::max(1.0, W / 120)), int(standTop), Scale(c, 45));
+                Polygon(canvas, { { x + 1, standTop - H * 0.08 }, { x + W * 0.06, standTop - H * 0.065 }, { x + 1, standTop - H * 0.05 } },
+                    Scale(c, 95));
+            }
+            canvas.Fill(0, int(standBottom), w, int(standBottom + std::max(2.0, H / 80)), Scale(c, 35));
+            for (int i = 1; i < 6; ++i)
+            {
+                const int y = int(standBottom + (H - standBottom) * i * i / 36.0);
+                canvas.Fill(0, y, w, y + std::max(1, h / 200), Scale(c, 55 + 7 * i));
+            }
+        }
         else if (shape == "footprint")
         {
             Oval(canvas, W * 0.3, H * 0.5, W * 0.22, H * 0.42, c);
