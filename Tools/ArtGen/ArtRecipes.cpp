@@ -1174,8 +1174,10 @@ namespace ArtRecipesDetail
     // clear ground so the quad that wears it shows only the thing: the
     // ground with its path, the points' stone and markers, the scenery
     // beside the road and the points' decorations. c is the thing's main
-    // colour; a marker carries the symbol of that name.
-    bool DrawProp(Canvas& canvas, FT_Face face, const std::string& shape, Color c, const std::string& path, const std::string& symbol)
+    // colour; a marker carries the symbol of that name; the ground's path is
+    // of the way's colour (a lighter earth when it is clear).
+    bool DrawProp(Canvas& canvas, FT_Face face, const std::string& shape, Color c, const std::string& path, Color way,
+        const std::string& symbol)
     {
         const int w = canvas.Width(), h = canvas.Height();
         const double W = w, H = h, t = std::max(1.0, std::min(W, H) / 12.0);
@@ -1183,7 +1185,7 @@ namespace ArtRecipesDetail
         if (shape == "ground")
         {
             // Earth in the colour, tufts and pebbles scattered over it, and
-            // the road's path winding through its points with a worn edge.
+            // the road's path winding through its points with a darker edge.
             canvas.Fill(0, 0, w, h, c);
             const int cell = std::max(6, w / 24);
             for (int gy = 0; gy < h; gy += cell)
@@ -1200,7 +1202,7 @@ namespace ArtRecipesDetail
             {
                 const auto points = ParsePath(path, w, h);
                 const double wide = W * 0.06, rim = std::max(2.0, W / 100);
-                const Color edge = Scale(c, 85), dust = Lighten(c, 25);
+                const Color dust = way.a == 0 ? Lighten(c, 25) : way, edge = way.a == 0 ? Scale(c, 85) : Scale(way, 72);
                 for (size_t i = 1; i < points.size(); ++i)
                     Stroke(canvas, points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, wide + rim * 2, edge);
                 for (size_t i = 1; i < points.size(); ++i)
@@ -1682,7 +1684,7 @@ namespace ArtRecipesDetail
             {
                 const std::string& shape = Get(p, "shape");
                 if (!DrawProp(canvas, m_Face, shape, ParseColor(Optional(p, "color", "#909090")), Optional(p, "path", ""),
-                        Optional(p, "symbol", "question")))
+                        ParseColor(Optional(p, "way", "#00000000")), Optional(p, "symbol", "question")))
                     throw Failure{ "no prop shape '" + shape + "'" };
             }
             else if (recipe == "badge")
