@@ -1148,6 +1148,370 @@ namespace ArtRecipesDetail
                 { cx + headR, headY - headR * 0.9 } }, Color{ 250, 200, 60, 255 });
     }
 
+    // A road's path as the ground draws it: "x:y,x:y,..." in thousandths of
+    // the picture's width and height from its top left.
+    std::vector<std::pair<double, double>> ParsePath(const std::string& text, int w, int h)
+    {
+        std::vector<std::pair<double, double>> points;
+        std::stringstream list(text);
+        std::string pair;
+        while (std::getline(list, pair, ','))
+        {
+            const size_t colon = pair.find(':');
+            if (colon == std::string::npos)
+                throw Failure{ "'" + pair + "' is not a path point (x:y in thousandths)" };
+            points.emplace_back(ParseInt(pair.substr(0, colon), 0, 1000, "path x") * w / 1000.0,
+                ParseInt(pair.substr(colon + 1), 0, 1000, "path y") * h / 1000.0);
+        }
+        if (points.size() < 2)
+            throw Failure{ "a path needs two points or more" };
+        return points;
+    }
+
+    // A small hash of a position, for scatter that is the same on every run.
+    int Scatter(int a, int b)
+    {
+        uint32_t v = uint32_t(a) * 73856093u ^ uint32_t(b) * 19349663u;
+        v ^= v >> 13;
+        v *= 0x5bd1e995u;
+        v ^= v >> 15;
+        return int(v % 1000u);
+    }
+
+    // An ellipse filled in the colour.
+    void Oval(Canvas& canvas, double cx, double cy, double rx, double ry, Color c)
+    {
+        for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
+            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x)
+            {
+                const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+                if (dx * dx + dy * dy <= 1)
+                    canvas.Set(x, y, c);
+            }
+    }
+
+    // The pictures of a mission road's scene, each filling its canvas on a
+    // clear ground so the quad that wears it shows only the thing: the
+    // ground with its path, the points' stone and markers, the scenery
+    // beside the road and the points' decorations. c is the thing's main
+    // colour; a marker carries the symbol of that name; the ground's path is
+    // of the way's colour (a lighter earth when it is clear).
+    bool DrawProp(Canvas& canvas, FT_Face face, const std::string& shape, Color c, const std::string& path, Color way,
+        const std::string& symbol)
+    {
+        const int w = canvas.Width(), h = canvas.Height();
+        const double W = w, H = h, t = std::max(1.0, std::min(W, H) / 12.0);
+        const Color dark = Scale(c, 60), light = Lighten(c, 35), wood{ 110, 74, 40, 255 }, ink{ 40, 30, 24, 255 };
+        if (shape == "ground")
+        {
+            // Earth in the colour, tufts and pebbles scattered over it, and
+            // the road's path winding through its points with a darker edge.
+            canvas.Fill(0, 0, w, h, c);
+            const int cell = std::max(6, w / 24);
+            for (int gy = 0; gy < h; gy += cell)
+                for (int gx = 0; gx < w; gx += cell)
+                {
+                    const int s = Scatter(gx, gy);
+                    const int x = gx + s % cell, y = gy + (s / 10) % cell;
+                    if (s < 300)
+                        canvas.Fill(x, y, x + std::max(1, cell / 4), y + std::max(1, cell / 8), dark);
+                    else if (s < 450)
+                        canvas.Fill(x, y, x + std::max(1, cell / 6), y + std::max(1, cell / 6), light);
+                }
+            if (!path.empty())
+            {
+                const auto points = ParsePath(path, w, h);
+                const double wide = W * 0.06, rim = std::max(2.0, W / 100);
+                const Color dust = way.a == 0 ? Lighten(c, 25) : way, edge = way.a == 0 ? Scale(c, 85) : Scale(way, 72);
+                for (size_t i = 1; i < points.size(); ++i)
+                    Stroke(canvas, points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, wide + rim * 2, edge);
+                for (size_t i = 1; i < points.size(); ++i)
+                    Stroke(canvas, points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, wide, dust);
+            }
+        }
+        else if (shape == "stone")
+        {
+            // A flat paving stone seen from above the road: a rounded slab
+            // with a lit top and a crack.
+            Oval(canvas, W / 2, H * 0.56, W * 0.48, H * 0.42, dark);
+            Oval(canvas, W / 2, H * 0.48, W * 0.46, H * 0.38, c);
+            Oval(canvas, W * 0.42, H * 0.4, W * 0.24, H * 0.16, light);
+            Stroke(canvas, W * 0.6, H * 0.3, W * 0.68, H * 0.56, std::max(1.0, t / 2), dark);
+        }
+        else if (shape == "tree" || shape == "pine")
+        {
+            canvas.Fill(int(W * 0.42), int(H * 0.6), int(W * 0.58 + 0.5), h, wood);
+            if (shape == "tree")
+            {
+                Disc(canvas, W * 0.5, H * 0.36, std::min(W, H) * 0.34, dark);
+                Disc(canvas, W * 0.32, H * 0.46, std::min(W, H) * 0.22, c);
+                Disc(canvas, W * 0.68, H * 0.46, std::min(W, H) * 0.22, c);
+                Disc(canvas, W * 0.5, H * 0.3, std::min(W, H) * 0.28, c);
+                Disc(canvas, W * 0.42, H * 0.24, std::min(W, H) * 0.1, light);
+            }
+            else
+                for (int i = 0; i < 3; ++i)
+                {
+                    const double top = H * (0.02 + 0.2 * i), base = H * (0.4 + 0.2 * i), half = W * (0.28 + 0.1 * i);
+                    Polygon(canvas, { { W / 2, top }, { W / 2 + half, base }, { W / 2 - half, base } }, i % 2 ? dark : c);
+                }
+        }
+        else if (shape == "bush" || shape == "flowers")
+        {
+            Oval(canvas, W / 2, H * 0.6, W * 0.48, H * 0.38, dark);
+            Oval(canvas, W * 0.32, H * 0.5, W * 0.28, H * 0.36, shape == "bush" ? c : Color{ 60, 130, 60, 255 });
+            Oval(canvas, W * 0.66, H * 0.52, W * 0.3, H * 0.34, shape == "bush" ? c : Color{ 60, 130, 60, 255 });
+            if (shape == "flowers")
+                for (int i = 0; i < 5; ++i)
+                    Disc(canvas, W * (0.15 + 0.17 * i), H * (0.3 + 0.15 * (i % 2)), std::min(W, H) * 0.12, i % 2 ? light : c);
+            else
+                Oval(canvas, W * 0.36, H * 0.36, W * 0.12, H * 0.12, light);
+        }
+        else if (shape == "rock" || shape == "pebbles")
+        {
+            const int count = shape == "rock" ? 1 : 3;
+            for (int i = 0; i < count; ++i)
+            {
+                const double cx = count == 1 ? W / 2 : W * (0.2 + 0.3 * i), rx = W / (2.0 * count) * 0.95;
+                Polygon(canvas, { { cx - rx, H * 0.95 }, { cx - rx * 0.8, H * 0.35 }, { cx - rx * 0.2, H * 0.05 }, { cx + rx * 0.6, H * 0.15 },
+                                    { cx + rx, H * 0.6 }, { cx + rx * 0.9, H * 0.95 } }, dark);
+                Polygon(canvas, { { cx - rx * 0.7, H * 0.55 }, { cx - rx * 0.6, H * 0.3 }, { cx - rx * 0.15, H * 0.12 }, { cx + rx * 0.5, H * 0.22 },
+                                    { cx + rx * 0.3, H * 0.55 } }, c);
+            }
+        }
+        else if (shape == "field")
+        {
+            canvas.Fill(0, 0, w, h, dark);
+            const int rows = 6;
+            for (int i = 0; i < rows; ++i)
+            {
+                const int y = int(H * (i + 0.3) / rows);
+                canvas.Fill(int(t), y, int(W - t), y + std::max(1, int(H / rows / 2)), c);
+                for (int x = int(t * 2); x < w - int(t * 2); x += std::max(3, w / 12))
+                    canvas.Fill(x, y - std::max(1, int(H / rows / 3)), x + std::max(1, w / 40), y, Color{ 90, 150, 60, 255 });
+            }
+        }
+        else if (shape == "cloud")
+        {
+            Oval(canvas, W * 0.5, H * 0.62, W * 0.48, H * 0.32, Scale(c, 88));
+            Disc(canvas, W * 0.35, H * 0.5, H * 0.34, c);
+            Disc(canvas, W * 0.6, H * 0.42, H * 0.42, c);
+        }
+        else if (shape == "house")
+        {
+            // A cottage: walls with a door and a window under a pitched roof.
+            canvas.Fill(int(W * 0.1), int(H * 0.45), int(W * 0.9), h, c);
+            canvas.Fill(int(W * 0.1), int(H * 0.45), int(W * 0.9), int(H * 0.45 + t / 2), dark);
+            Polygon(canvas, { { 0, H * 0.5 }, { W * 0.5, 0 }, { W, H * 0.5 } }, Color{ 150, 50, 38, 255 });
+            Polygon(canvas, { { W * 0.12, H * 0.46 }, { W * 0.5, H * 0.08 }, { W * 0.88, H * 0.46 } }, Color{ 175, 65, 48, 255 });
+            canvas.Fill(int(W * 0.56), int(H * 0.64), int(W * 0.74), h, wood);
+            canvas.Fill(int(W * 0.2), int(H * 0.6), int(W * 0.42), int(H * 0.8), Color{ 250, 220, 120, 255 });
+            canvas.Fill(int(W * 0.3), int(H * 0.6), int(W * 0.32), int(H * 0.8), wood);
+        }
+        else if (shape == "gate" || shape == "wall" || shape == "tower" || shape == "well")
+        {
+            // Stone in courses: a wall's stretch, a tower with battlements, a
+            // gate's arch over a dark way, a well's round with water.
+            const double top = shape == "tower" ? H * 0.14 : shape == "gate" ? H * 0.12 : shape == "well" ? H * 0.3 : 0;
+            canvas.Fill(0, int(top), w, h, c);
+            const int course = std::max(3, int(std::min(W, H) / 6));
+            for (int y = int(top) + course, row = 0; y < h; y += course, ++row)
+            {
+                canvas.Fill(0, y, w, y + 1, dark);
+                for (int x = (row % 2) * course; x < w; x += course * 2)
+                    canvas.Fill(x, y - course + 1, x + 1, y, dark);
+            }
+            if (shape == "tower" || shape == "gate")
+                for (int x = 0; x < w; x += std::max(2, w / 4))
+                    canvas.Fill(x, 0, x + std::max(1, w / 8), int(top + 1), c);
+            if (shape == "gate")
+            {
+                const double half = W * 0.28, base = H;
+                canvas.Fill(int(W / 2 - half), int(H * 0.5), int(W / 2 + half), int(base), ink);
+                Disc(canvas, W / 2, H * 0.5, half, ink);
+            }
+            if (shape == "tower")
+                canvas.Fill(int(W * 0.4), int(H * 0.35), int(W * 0.6), int(H * 0.5), ink);
+            if (shape == "well")
+            {
+                Oval(canvas, W / 2, H * 0.3, W * 0.5, H * 0.22, dark);
+                Oval(canvas, W / 2, H * 0.3, W * 0.38, H * 0.14, Color{ 60, 110, 190, 255 });
+            }
+        }
+        else if (shape == "fence")
+        {
+            const int posts = 5;
+            for (int i = 0; i < posts; ++i)
+            {
+                const int x = int(W * (0.04 + 0.92 * i / (posts - 1)) - t / 2);
+                canvas.Fill(x, 0, x + int(t), h, dark);
+            }
+            canvas.Fill(0, int(H * 0.2), w, int(H * 0.42), c);
+            canvas.Fill(0, int(H * 0.6), w, int(H * 0.82), c);
+        }
+        else if (shape == "cart")
+        {
+            canvas.Fill(int(W * 0.05), int(H * 0.2), int(W * 0.95), int(H * 0.6), c);
+            canvas.Fill(int(W * 0.05), int(H * 0.2), int(W * 0.95), int(H * 0.28), light);
+            Stroke(canvas, W * 0.95, H * 0.45, W, H * 0.3, t, dark);
+            for (double x : { W * 0.28, W * 0.72 })
+            {
+                Disc(canvas, x, H * 0.7, H * 0.28, ink);
+                Disc(canvas, x, H * 0.7, H * 0.12, dark);
+            }
+        }
+        else if (shape == "hill")
+        {
+            Polygon(canvas, Dome(W * 0.5, H, W * 0.5, H * 0.98), dark);
+            Polygon(canvas, Dome(W * 0.42, H, W * 0.36, H * 0.8), c);
+            Polygon(canvas, Dome(W * 0.7, H, W * 0.28, H * 0.55), light);
+        }
+        else if (shape == "tent")
+        {
+            Polygon(canvas, { { 0, H }, { W * 0.5, 0 }, { W, H } }, c);
+            Polygon(canvas, { { W * 0.5, 0 }, { W, H }, { W * 0.62, H } }, dark);
+            Polygon(canvas, { { W * 0.36, H }, { W * 0.5, H * 0.4 }, { W * 0.58, H } }, ink);
+        }
+        else if (shape == "banner" || shape == "flag")
+        {
+            // A pole and its cloth, swallow-tailed for a banner.
+            canvas.Fill(int(W * 0.08), 0, int(W * 0.08 + std::max(2.0, W * 0.08)), h, wood);
+            Disc(canvas, W * 0.12, std::max(2.0, W * 0.06), std::max(2.0, W * 0.07), Color{ 230, 190, 70, 255 });
+            const double left = W * 0.16, top = H * 0.06, bottom = H * 0.5;
+            if (shape == "banner")
+                Polygon(canvas, { { left, top }, { W, top }, { W * 0.8, (top + bottom) / 2 }, { W, bottom }, { left, bottom } }, c);
+            else
+                Polygon(canvas, { { left, top }, { W * 0.6, top + H * 0.04 }, { W, top }, { W, bottom }, { W * 0.6, bottom + H * 0.04 },
+                                    { left, bottom } }, c);
+            Stroke(canvas, left, top + t, W * 0.9, top + t, std::max(1.0, t / 2), dark);
+        }
+        else if (shape == "crate")
+        {
+            canvas.Fill(0, 0, w, h, dark);
+            canvas.Fill(int(t), int(t), int(W - t), int(H - t), c);
+            Stroke(canvas, t, t, W - t, H - t, t, dark);
+            Stroke(canvas, W - t, t, t, H - t, t, dark);
+        }
+        else if (shape == "pond")
+        {
+            Oval(canvas, W / 2, H / 2, W * 0.5, H * 0.48, Color{ 90, 120, 70, 255 });
+            Oval(canvas, W / 2, H / 2, W * 0.44, H * 0.38, c);
+            canvas.Fill(int(W * 0.25), int(H * 0.4), int(W * 0.5), int(H * 0.4 + std::max(1.0, H / 14)), light);
+            canvas.Fill(int(W * 0.45), int(H * 0.6), int(W * 0.7), int(H * 0.6 + std::max(1.0, H / 14)), light);
+        }
+        else if (shape == "stump")
+        {
+            canvas.Fill(int(W * 0.12), int(H * 0.3), int(W * 0.88), h, c);
+            Oval(canvas, W / 2, H * 0.3, W * 0.38, H * 0.22, Color{ 210, 170, 110, 255 });
+            Oval(canvas, W / 2, H * 0.3, W * 0.16, H * 0.09, Scale(Color{ 210, 170, 110, 255 }, 75));
+        }
+        else if (shape == "sign")
+        {
+            canvas.Fill(int(W * 0.45), int(H * 0.3), int(W * 0.55 + 0.5), h, wood);
+            Polygon(canvas, { { 0, H * 0.05 }, { W * 0.82, H * 0.05 }, { W, H * 0.2 }, { W * 0.82, H * 0.35 }, { 0, H * 0.35 } }, c);
+            Stroke(canvas, W * 0.12, H * 0.2, W * 0.7, H * 0.2, std::max(1.0, H / 30), dark);
+        }
+        else if (shape == "lamp")
+        {
+            canvas.Fill(int(W * 0.44), int(H * 0.3), int(W * 0.56 + 0.5), h, Color{ 50, 50, 56, 255 });
+            Disc(canvas, W / 2, H * 0.2, W * 0.48, Color{ c.r, c.g, c.b, 90 });
+            Disc(canvas, W / 2, H * 0.2, W * 0.26, c);
+        }
+        else if (shape == "glow")
+        {
+            // Light fading from the middle outwards.
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                {
+                    const double dx = (x + 0.5 - W / 2) / (W / 2), dy = (y + 0.5 - H / 2) / (H / 2), d = std::sqrt(dx * dx + dy * dy);
+                    if (d < 1)
+                        canvas.Set(x, y, Color{ c.r, c.g, c.b, uint8_t(c.a * (1 - d) * (1 - d)) });
+                }
+            StarAt(canvas, W / 2, H / 2, std::min(W, H) * 0.18, Lighten(c, 60));
+        }
+        else if (shape == "veil")
+        {
+            // A light over the whole scene, thicker towards the top.
+            for (int y = 0; y < h; ++y)
+                canvas.Fill(0, y, w, y + 1, Color{ c.r, c.g, c.b, uint8_t(c.a * (0.6 + 0.4 * (H - y) / H)) });
+        }
+        else if (shape == "marker")
+        {
+            // A point's marker: a round plaque in the colour, ringed darker,
+            // with the step's symbol on it in white.
+            const double r = std::min(W, H) / 2;
+            Disc(canvas, W / 2, H / 2, r, dark);
+            Disc(canvas, W / 2, H / 2, r - std::max(2.0, r / 7), c);
+            const int inner = int(r * 1.2);
+            Canvas mark(inner, inner);
+            if (!DrawSymbol(mark, face, symbol, Color{ 255, 255, 255, 255 }))
+                throw Failure{ "no symbol shape '" + symbol + "'" };
+            const int ox = (w - inner) / 2, oy = (h - inner) / 2;
+            for (int y = 0; y < inner; ++y)
+                for (int x = 0; x < inner; ++x)
+                {
+                    const uint8_t* px = &mark.Pixels()[(size_t(y) * size_t(inner) + size_t(x)) * 4];
+                    if (px[3] != 0)
+                        canvas.Blend(ox + x, oy + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
+                }
+        }
+        else if (shape == "arena")
+        {
+            // A fighting ground seen from its sand: the stands' tiers with
+            // their arches and pennants across the upper part, the sand in
+            // front. Every tone stays at or under the colour, so that words
+            // in white read over any part of it.
+            for (int y = 0; y < h; ++y)
+                canvas.Fill(0, y, w, y + 1, Scale(c, 40 + 60 * y / std::max(1, h - 1)));
+            const double standTop = H * 0.12, standBottom = H * 0.46;
+            const int tiers = 3;
+            for (int i = 0; i < tiers; ++i)
+            {
+                const double top = standTop + (standBottom - standTop) * i / tiers, bottom = top + (standBottom - standTop) / tiers;
+                canvas.Fill(0, int(top), w, int(bottom), Scale(c, 50 + 8 * i));
+                canvas.Fill(0, int(top), w, int(top + std::max(1.0, H / 160)), Scale(c, 68 + 8 * i));
+                const double arch = W / (6 + 2 * i), half = arch * 0.28;
+                for (double x = arch / 2; x < W; x += arch)
+                {
+                    const double archTop = top + (bottom - top) * 0.35;
+                    canvas.Fill(int(x - half), int(archTop + half), int(x + half), int(bottom), Scale(c, 28 + 6 * i));
+                    Disc(canvas, x, archTop + half, half, Scale(c, 28 + 6 * i));
+                }
+            }
+            for (double x = W * 0.1; x < W; x += W * 0.2)
+            {
+                canvas.Fill(int(x), int(standTop - H * 0.08), int(x + std::max(1.0, W / 120)), int(standTop), Scale(c, 45));
+                Polygon(canvas, { { x + 1, standTop - H * 0.08 }, { x + W * 0.06, standTop - H * 0.065 }, { x + 1, standTop - H * 0.05 } },
+                    Scale(c, 95));
+            }
+            canvas.Fill(0, int(standBottom), w, int(standBottom + std::max(2.0, H / 80)), Scale(c, 35));
+            for (int i = 1; i < 6; ++i)
+            {
+                const int y = int(standBottom + (H - standBottom) * i * i / 36.0);
+                canvas.Fill(0, y, w, y + std::max(1, h / 200), Scale(c, 55 + 7 * i));
+            }
+        }
+        else if (shape == "footprint")
+        {
+            Oval(canvas, W * 0.3, H * 0.5, W * 0.22, H * 0.42, c);
+            Oval(canvas, W * 0.72, H * 0.5, W * 0.22, H * 0.42, c);
+        }
+        else if (shape == "figure")
+        {
+            // The figure's body: a tunic in the colour with a belt, arms
+            // and boots; the head is its own picture.
+            Polygon(canvas, { { W * 0.2, H * 0.02 }, { W * 0.8, H * 0.02 }, { W * 0.92, H * 0.72 }, { W * 0.08, H * 0.72 } }, c);
+            canvas.Fill(0, int(H * 0.06), int(W * 0.16), int(H * 0.5), dark);
+            canvas.Fill(int(W * 0.84), int(H * 0.06), w, int(H * 0.5), dark);
+            canvas.Fill(int(W * 0.1), int(H * 0.4), int(W * 0.9), int(H * 0.46), wood);
+            canvas.Fill(int(W * 0.22), int(H * 0.72), int(W * 0.44), h, ink);
+            canvas.Fill(int(W * 0.56), int(H * 0.72), int(W * 0.78), h, ink);
+        }
+        else
+            return false;
+        return true;
+    }
+
     class Recipes
     {
     public:
@@ -1335,6 +1699,13 @@ namespace ArtRecipesDetail
                             canvas.Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
                     }
                 StarAt(canvas, cx + r * 0.7, cy - r * 0.7, r * 0.22, Color{ 255, 250, 220, 255 });
+            }
+            else if (recipe == "prop")
+            {
+                const std::string& shape = Get(p, "shape");
+                if (!DrawProp(canvas, m_Face, shape, ParseColor(Optional(p, "color", "#909090")), Optional(p, "path", ""),
+                        ParseColor(Optional(p, "way", "#00000000")), Optional(p, "symbol", "question")))
+                    throw Failure{ "no prop shape '" + shape + "'" };
             }
             else if (recipe == "badge")
                 Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));

@@ -25,7 +25,12 @@
 // (quality_frame_3 32x32 quality table=WindowManager.QualityColors
 // quality=3 width=3 border=6) draws a frame whose edge is the colour of that
 // quality in a colour table of the game's scripts (the data build writes
-// the tables out of the built assembly), over fill= (clear by default).
+// the tables out of the built assembly), over fill= (clear by default). A
+// prop line (house 92x70 prop shape=house color=#ccb38c) draws a thing of a
+// mission road's scene on clear ground; shape=ground fills its picture with
+// earth and takes path=x:y,x:y,... (thousandths of the picture from its top
+// left) for the road winding through its points, in way= (a lighter earth
+// by default); shape=marker puts symbol= in white on a round plaque.
 #pragma once
 
 #include <cstdint>

@@ -406,6 +406,49 @@ TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
     EXPECT_NE(sword.rgba, star.rgba) << "the heart shows the star soul's kind";
 }
 
+// A road's pictures: the ground's path runs through the points it is given
+// in a colour of its own, a thing stands on clear ground, and a marker's
+// symbol stands in white on its plaque with its corners clear.
+TEST_F(SpriteSheetTest, ARoadsGroundCarriesItsPathAndItsThingsStandOnClearGround)
+{
+    const fs::path atlas = m_Folder / "road.atlas";
+    std::ofstream(atlas) << "size 512\n"
+                            "ground 100x150 prop shape=ground color=#6b8c4d path=200:1000,200:500,800:200\n"
+                            "bare 100x150 prop shape=ground color=#6b8c4d\n"
+                            "house 92x70 prop shape=house color=#ccb38c\n"
+                            "battle 48x48 prop shape=marker symbol=sword color=#c8302a\n";
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    auto read = [&](const char* name) {
+        plat::FrameImage image;
+        EXPECT_TRUE(plat::ReadPng((m_Folder / "out/road" / (std::string(name) + ".png")).string(), image)) << name;
+        return image;
+    };
+    const plat::FrameImage ground = read("ground"), bare = read("bare"), house = read("house"), battle = read("battle");
+    auto at = [](const plat::FrameImage& g, int x, int y) {
+        const uint8_t* p = &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4];
+        return std::array<int, 4>{ p[0], p[1], p[2], p[3] };
+    };
+    // On the path: the first point, the bend and the way between them.
+    for (const auto& [x, y] : { std::pair{ 20, 75 }, std::pair{ 20, 110 }, std::pair{ 50, 52 } })
+    {
+        EXPECT_NE(at(ground, x, y), at(bare, x, y)) << "the path passes " << x << "," << y;
+        EXPECT_GT(at(ground, x, y)[0], 0x6b) << "the path is lighter than the earth at " << x << "," << y;
+    }
+    EXPECT_EQ(at(ground, 90, 140), at(bare, 90, 140)) << "away from the path the earth is the same";
+    EXPECT_EQ(at(bare, 0, 0)[3], 255) << "the ground covers its picture";
+    EXPECT_EQ(at(house, 0, 0)[3], 0) << "clear beside the roof";
+    EXPECT_EQ(at(house, 46, 60)[3], 255) << "the house's wall";
+    EXPECT_EQ(at(battle, 0, 0)[3], 0) << "the plaque leaves its corners clear";
+    EXPECT_EQ(at(battle, 24, 5), (std::array<int, 4>{ 200, 48, 42, 255 })) << "the plaque is of its colour";
+    int white = 0;
+    for (int y = 12; y < 36; ++y)
+        for (int x = 12; x < 36; ++x)
+            white += at(battle, x, y)[0] > 200 && at(battle, x, y)[1] > 200 && at(battle, x, y)[2] > 200;
+    EXPECT_GT(white, 20) << "the sword stands in white on the plaque";
+}
+
 // A scene's sun stands clear of its title: no white of a letter lies on or
 // within two pixels of the sun, with the game's scenes (the launch picture,
 // the story's title, the level and loading pictures). Each is drawn with its
@@ -616,6 +659,11 @@ const BadSheet kBadSheets[] = {
     { "GroundWithAnUnknownShape", "a 40x28 gradient from=#000000 to=#ffffff shape=castle", "bad.atlas:2: no symbol shape 'castle'" },
     { "GroundColourWithoutShape", "a 40x28 gradient from=#000000 to=#ffffff color=#ffffff",
       "bad.atlas:2: the recipe 'gradient' takes no parameter 'color'" },
+    { "PropWithAnUnknownShape", "a 40x28 prop shape=castle", "bad.atlas:2: no prop shape 'castle'" },
+    { "MarkerWithAnUnknownSymbol", "a 32x32 prop shape=marker symbol=castle", "bad.atlas:2: no symbol shape 'castle'" },
+    { "PathPointWithoutItsY", "a 40x60 prop shape=ground path=100:900,500", "bad.atlas:2: '500' is not a path point (x:y in thousandths)" },
+    { "PathPointOutsideThePicture", "a 40x60 prop shape=ground path=100:900,500:1200", "bad.atlas:2: '1200' is not a valid path y" },
+    { "PathOfOnePoint", "a 40x60 prop shape=ground path=100:900", "bad.atlas:2: a path needs two points or more" },
     { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
     { "SlotWidthNotANumber", "a 64x64 bust id=1 name=Aster reads=wide", "bad.atlas:2: 'wide' is not a valid reads" },
     { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
