@@ -159,6 +159,11 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Open<IntensifyCardChooseWindow>() && Open<SkillUpLevelWindow>() && feeding.gameObject.activeSelf && Free(), 5f));
         Check(feeding.gameObject.activeSelf && intensify.IsMaterialListEmpty() && feeding.feedButton.disabled && !feeding.addButton.disabled,
             "the list's close shows the feeding window again, still unable to feed");
+        // A finger on the shut feed: it says why, and feeds nothing.
+        GameObject shutFeed = FingerOn(feeding.feedButton);
+        if (shutFeed != null) UICamera.Notify(shutFeed, UICamera.ClickEvent, null);
+        Check(shutFeed == feeding.feedButton.gameObject && LastLine() == "Add material cards first." && Free() && intensify.IsMaterialListEmpty(),
+            "a tap on the shut feed says why: " + (shutFeed == null ? "nothing under the finger" : LastLine()));
         Tap(feeding.autoButton);
         yield return StartCoroutine(Until(() => Open<OneKeyWindow>() && Free(), 5f));
         // The first quality box (the quality held) and the extra box ticked:
@@ -226,5 +231,15 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
             "the feeding window's back shows the card book again and leaves no card selected");
         Check(Free(), "the screen is free at the end");
         Finish();
+    }
+
+    // What the event camera's raycast at a button's middle hits.
+    private static GameObject FingerOn(ButtonBase button)
+    {
+        UICamera events = UICamera.FindCameraForLayer(button.gameObject.layer);
+        UIWidget w = button.GetComponent<UIWidget>() ?? button.GetComponentInChildren<UIWidget>();
+        Vector3[] rc = w.worldCorners;
+        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
     }
 }
