@@ -4962,14 +4962,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // A returning member dismantles two pieces from the sell screen's equipment
         // tab by taps: its dismantle button lists the free pieces of qualities 3 to
         // 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
-        // two of them and the yield shows what is held and what they give (two
+        // two of them (a tap on the shut dismantle before says that no piece is
+        // picked) and the yield shows what is held and what they give (two
         // stones and 100 money each); the dismantle breaks them down on the server
         // without a warning, the result's OK lists the piece left, and the closes
         // lead back to the sell screen and the bag. Two of the four pieces are left.
         {.name = "TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 5, 220, 425) +
+          TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
           TapAt("EquipResolveWindow.settled.1", 50, 115, 90) + TapAt("EquipResolveWindow.settled.1", 80, 220, 425) +
           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
           TapAt("SellWindow.settled.2", 20, 290, 45),
@@ -4979,7 +4981,8 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "StoreWindow.settled.2",
          .shown = {Settled("SellWindow.open.1"), Settled("EquipResolveWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("SellWindow.open.2"), Settled("StoreWindow.open.2"),
-          "probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1"},
+          "probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1",
+          "probe: shown Text \"Pick the pieces to break down first.\" in MessageLineWindow.open.1"},
          .served = {"RESOLVE 2 pieces for {4,200}"}, .kept = {"money => 10300", "sid => 71196"},
          .keptCounts = {{"uid => <<\"e", 2}}},
         // On the dismantling screen a held piece shows its detail over the screen,
