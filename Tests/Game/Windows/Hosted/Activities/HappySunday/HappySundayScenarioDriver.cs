@@ -89,16 +89,6 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         Finish();
     }
 
-    // What the event camera's raycast at a button's middle hits.
-    private static GameObject FingerOn(ButtonBase button)
-    {
-        UICamera events = UICamera.FindCameraForLayer(button.gameObject.layer);
-        UIWidget w = button.GetComponent<UIWidget>() ?? button.GetComponentInChildren<UIWidget>();
-        Vector3[] rc = w.worldCorners;
-        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
-        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
-    }
-
     private static int ActiveRows(HappySundayWindow w)
     {
         int n = 0;
