@@ -8366,13 +8366,15 @@ std::vector<WindowRoadRow> PlainRoads()
         // sorceress's Fire Storm) shows the skill's info and its close the list
         // again, and holding the skill gives it; the learn asks before replacing
         // Quick Shot, and the confirmed learning is told on a message line; the
-        // server moves the skill for the sorceress's quality's cost.
+        // server moves the skill for the sorceress's quality's cost. A tap on the
+        // shut learn before a giver is chosen says to choose one.
         //
         // The hold lifts once the list has gone.
         // The learning's flash played in front of the window before it closed.
         {.name = "TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
-             TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
+             TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 5, 160, 332) +
+             TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
              TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
              "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
              "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
@@ -8381,10 +8383,11 @@ std::vector<WindowRoadRow> PlainRoads()
              " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
              " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
-         .end = "MessageLineWindow.settled.1",
+         .end = "MessageLineWindow.settled.2",
          .shown = {"probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1", "probe: shown Cost \"0\" in SkillInheritWindow.open.1",
                    "probe: shown CostCaption \"Learning cost\" in SkillInheritWindow.open.1", "probe: shown MoneyCaption \"Your gold\" in SkillInheritWindow.open.1",
-                   "probe: shown MoneyCaption \"Your gold\" in LearningSkillWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1", "probe: skill learned effect at z -5000"},
+                   "probe: shown MoneyCaption \"Your gold\" in LearningSkillWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.2", "probe: skill learned effect at z -5000",
+                   "probe: shown Text \"Choose the card to inherit from.\" in MessageLineWindow.open.1"},
          .frames = 20000,
          .servedCounts = {{"LEARN 1 takes 1007 from 2", 1}},
          .checked = [](const RoadRun& run) {
