@@ -53,8 +53,18 @@ public class ButtonBase : BehaviourBase
     public bool disabled;
 
     // What a tap on the switched-off button says, in the player's words;
-    // none: the tap goes unanswered.
-    [NonSerialized] public string offText;
+    // none: the tap goes unanswered. A shut button with words keeps its
+    // collider so the tap reaches it (see ApplyShutSwitch).
+    [NonSerialized] private string mOffText;
+    public string offText
+    {
+        get { return mOffText; }
+        set
+        {
+            mOffText = value;
+            if (HasObject && stateButton != null) ApplyShutSwitch();
+        }
+    }
 
     public void SetOwnerWindow(WindowBase window) { ownerWindow = window; }
 
@@ -98,7 +108,9 @@ public class ButtonBase : BehaviourBase
         if (dropped != null)
         {
             Log.Debug("button " + buttonName + ": tap dropped, " + dropped);
-            if (disabled && !string.IsNullOrEmpty(offText) && !clickBusy)
+            // A shut button with words says them, and does nothing else: no
+            // lock, no handler, no callback, no click sound.
+            if (disabled && !string.IsNullOrEmpty(offText) && WhyATapIsDropped(false) == null)
             {
                 WindowManager windows = WindowManager.get_Instance();
                 if (windows != null) windows.ShowMessageLine(offText);
@@ -136,9 +148,11 @@ public class ButtonBase : BehaviourBase
     public bool TakesTap() { return WhyATapIsDropped() == null; }
 
     // Why a tap now would be dropped, or null when it would be taken.
-    private string WhyATapIsDropped()
+    private string WhyATapIsDropped() { return WhyATapIsDropped(true); }
+
+    private string WhyATapIsDropped(bool askSwitch)
     {
-        if (disabled) return "switched off";
+        if (askSwitch && disabled) return "switched off";
         if (clickBusy) return "another click is running";
         if (readyState != Ready) return "not ready";
         WindowBase window = ownerWindow != null ? ownerWindow : WindowAbove();
@@ -305,9 +319,40 @@ public class ButtonBase : BehaviourBase
         if (!HasObject) return false;
         if (stateButton == null) stateButton = GetComponent<UIPushButton>();
         if (stateButton == null) return false;
-        stateButton.isEnabled = !value;
+        ApplyShutSwitch();
         return true;
     }
+
+    // The toolkit button's side of the switch. Shut with no words: its
+    // collider goes off and a tap finds nothing. Shut with words: the
+    // collider stays on so the tap reaches this button, and the toolkit
+    // button itself is switched off, so it shows its shut state and neither
+    // tints a press, runs its click callbacks nor lets a sound trigger play.
+    private void ApplyShutSwitch()
+    {
+        UIPushButton b = stateButton;
+        if (b == null) return;
+        if (disabled && !string.IsNullOrEmpty(mOffText))
+        {
+            if (!mToolkitHeldOff) b.enabled = false;
+            mToolkitHeldOff = true;
+            Collider col = GetComponent<Collider>();
+            if (col != null) col.enabled = true;
+            else
+            {
+                Collider2D flat = GetComponent<Collider2D>();
+                if (flat != null) flat.enabled = true;
+            }
+            b.SetState(UIStateTint.TintState.Disabled, true);
+            return;
+        }
+        if (mToolkitHeldOff) b.enabled = true;
+        mToolkitHeldOff = false;
+        b.isEnabled = !disabled;
+    }
+
+    // The toolkit button was switched off by the shut-with-words form.
+    [NonSerialized] private bool mToolkitHeldOff;
 
     private void PaintEnabledLabel()
     {

@@ -175,9 +175,16 @@ public class EquipResolveWindow : WindowBase
         return false;
     }
 
+    // A shut Dismantle says, when tapped, why: no piece chosen, or the
+    // chosen pieces give nothing.
+    public const string NoneChosenKey = "equip_resolve_none_chosen";
+    public const string NoGainKey = "equip_resolve_no_gain";
+
     private void SetResolveEnabled(bool on)
     {
-        if (resolveButton != null) resolveButton.SetDisabled(!on);
+        if (resolveButton == null) return;
+        resolveButton.SetDisabled(!on);
+        resolveButton.offText = on ? null : WindowManager.Text(selected.Count == 0 ? NoneChosenKey : NoGainKey);
     }
 
     public void ShowPreview(int[] gains)

@@ -17,6 +17,8 @@ public class InterServiceFightWindow : FillableWindow
     public const string CountdownTextId = "isf_countdown";
     public const string LevelCaptionTextId = "isf_level_caption";
     public const string BuyTextId = "isf_buy";
+    public const string PurchaseMaxTextId = "isf_purchase_max";
+    public const string BuyOutsideSearchTextId = "isf_buy_outside_search";
     public const string MaxTextId = "isf_max";
     public const string WaitTextId = "isf_search_wait";
     public const string ReadyTextId = "isf_search_ready";
@@ -203,7 +205,11 @@ public class InterServiceFightWindow : FillableWindow
         }
         else
         {
-            if (buyButton != null) buyButton.SetDisabled(true);
+            if (buyButton != null)
+            {
+                buyButton.SetDisabled(true);
+                buyButton.offText = Text(PurchaseMaxTextId);
+            }
             SetCaption(buyButton, Text(MaxTextId));
             SetText(nextPriceLabel, NoPriceText);
         }
@@ -227,7 +233,14 @@ public class InterServiceFightWindow : FillableWindow
         if (stage != shownStage)
         {
             shownStage = stage;
-            if (buyButton != null) buyButton.SetDisabled(!(stage == 1 && isf.PurchaseLevel(isf.purchaseCount + 1) != null));
+            if (buyButton != null)
+            {
+                bool more = isf.PurchaseLevel(isf.purchaseCount + 1) != null;
+                buyButton.SetDisabled(!(stage == 1 && more));
+                // A tap on the shut buy says why: every level bought, or
+                // levels are bought only in the search stage.
+                buyButton.offText = !more ? Text(PurchaseMaxTextId) : stage != 1 ? Text(BuyOutsideSearchTextId) : null;
+            }
             if (stage == 3)
             {
                 SetActive(matchPanel, false);

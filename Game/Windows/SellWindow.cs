@@ -266,7 +266,15 @@ public class SellWindow : TitledWindow
         return p == null ? 0 : p.currency1;
     }
 
-    private void SetSellEnabled(bool on) { if (sellButton != null) sellButton.SetDisabled(!on); }
+    // A shut Sell says, when tapped, that nothing is chosen.
+    public const string NoneChosenKey = "sell_none_chosen";
+
+    private void SetSellEnabled(bool on)
+    {
+        if (sellButton == null) return;
+        sellButton.SetDisabled(!on);
+        sellButton.offText = on ? null : WindowManager.Text(NoneChosenKey);
+    }
 
     // ---- the buttons ----
 

@@ -141,8 +141,27 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
         IntensifyManager m = IntensifyManager.GetInstance();
         // The feed is charged what the panel shows as its cost: the check
         // is the same sum.
-        if (feedButton != null) feedButton.SetDisabled(!m.CanPayStrengthen());
+        if (feedButton != null)
+        {
+            feedButton.SetDisabled(!m.CanPayStrengthen());
+            feedButton.offText = FeedShutText(m);
+        }
         if (addButton != null) addButton.SetDisabled(m.IsMaterialListFull());
+    }
+
+    public const string ChooseCardKey = "strengthen_choose_card_first";
+    public const string NoMaterialChosenKey = "card_intensify_no_material_chosen";
+    public const string GoldShortKey = "buy_currency_short";
+    public const string GoldNameKey = "award_name_money";
+
+    // Why the feed is shut, said when the shut button is tapped: no card,
+    // no material, or too little gold for the cost shown; null while open.
+    public static string FeedShutText(IntensifyManager m)
+    {
+        if (m.CanPayStrengthen()) return null;
+        if (!m.HasSelectedCard()) return WindowManager.Text(ChooseCardKey);
+        if (!m.HasMaterials()) return WindowManager.Text(NoMaterialChosenKey);
+        return TextTableManager.GetInstance().GetTextWithOneArg(GoldShortKey, WindowManager.Text(GoldNameKey));
     }
 
     // A feed that cannot help is refused with a word; one that may waste

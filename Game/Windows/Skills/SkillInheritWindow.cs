@@ -70,7 +70,11 @@ public class SkillInheritWindow : WindowBase
         sourceCard = null;
         sourceSkill = null;
         learned = false;
-        if (learnButton != null) learnButton.SetDisabled(true);
+        if (learnButton != null)
+        {
+            learnButton.SetDisabled(true);
+            learnButton.offText = WindowManager.Text(ChooseSourceKey);
+        }
         if (targetView != null) targetView.Init(target, this, null);
         if (targetLabel != null) targetLabel.text = target == null ? "" : target.GetName();
         if (targetSkillButton != null)
@@ -103,6 +107,19 @@ public class SkillInheritWindow : WindowBase
             costLabel.text = sourceCard == null ? WindowManager.Text(ZeroTextKey) : BeastEvolveManager.GetLearnCost(sourceCard).ToString();
     }
 
+    public const string ChooseSourceKey = "strengthen_inherit_soon";
+    public const string GoldShortKey = "buy_currency_short";
+    public const string GoldNameKey = "award_name_money";
+
+    // Why the learning is shut, said when its button is tapped: no card to
+    // learn from chosen, or too little gold; null while it is open.
+    public static string LearnShutText(Card source, Skill skill, long money)
+    {
+        if (MayLearn(source, skill, money)) return null;
+        if (source == null || skill == null) return WindowManager.Text(ChooseSourceKey);
+        return TextTableManager.GetInstance().GetTextWithOneArg(GoldShortKey, WindowManager.Text(GoldNameKey));
+    }
+
     public static bool MayLearn(Card source, Skill skill, long money)
     {
         return source != null && skill != null && money >= BeastEvolveManager.GetLearnCost(source);
@@ -119,7 +136,11 @@ public class SkillInheritWindow : WindowBase
         // The chosen card's portrait opens the choice again.
         if (sourceView != null) sourceView.Init(source, this, delegate { OpenSelection(); });
         if (sourceSkillButton != null && skill != null) sourceSkillButton.ShowSkill(skill, TargetSkillMode, skillKind);
-        if (learnButton != null) learnButton.SetDisabled(!MayLearn(source, skill, Money()));
+        if (learnButton != null)
+        {
+            learnButton.SetDisabled(!MayLearn(source, skill, Money()));
+            learnButton.offText = LearnShutText(source, skill, Money());
+        }
         RefreshLabels();
     }
 

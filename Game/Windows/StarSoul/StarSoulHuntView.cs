@@ -27,6 +27,7 @@ public class StarSoulHuntView : BehaviourBase
     public const string CollectRareTextKey = "star_soul_collect_rare";
     public const string PointsTextKey = "star_soul_points";
     public const string FoundTextKey = "star_soul_hunt_found";
+    public const string NothingFoundKey = "star_soul_collect_none";
     // The hunters' pictures, each a bundle: the gold hunt's by the hunter's
     // place from 1, and the gem hunt's figure.
     public const string HunterPicturePrefix = "picture/star_soul_hunter_";
@@ -431,7 +432,12 @@ public class StarSoulHuntView : BehaviourBase
             slotList.LayOutNow();
             iconCount = slots;
         }
-        if (collectButton != null) collectButton.SetDisabled(iconCount == 0);
+        if (collectButton != null)
+        {
+            collectButton.SetDisabled(iconCount == 0);
+            // A tap on the shut collect says there is nothing to collect.
+            collectButton.offText = iconCount == 0 ? GetText(NothingFoundKey) : null;
+        }
         SetLabel(resultCountLabel, GetText(FoundTextKey, souls.Count, storage.starSouls2.GetCapacity()));
         if (freeScreen) MaskWindow.Unlock();
     }

@@ -72,8 +72,30 @@ public class StarSoulStoreStrengWindow : WindowBase
         long start = starSoul.GetLevelStartExp();
         if (expBar != null && !animating) expBar.ShowRatio(starSoul.exp - start, starSoul.GetNextLevelExp() - start);
         if (info != null) info.Set(starSoul);
-        if (maxButton != null) maxButton.SetDisabled(!CanAddToMax(pool, atMax));
-        if (levelButton != null) levelButton.SetDisabled(!CanAddLevel(pool, atMax, needed));
+        if (maxButton != null)
+        {
+            maxButton.SetDisabled(!CanAddToMax(pool, atMax));
+            maxButton.offText = ShutText(pool, atMax, 0);
+        }
+        if (levelButton != null)
+        {
+            levelButton.SetDisabled(!CanAddLevel(pool, atMax, needed));
+            levelButton.offText = ShutText(pool, atMax, needed);
+        }
+    }
+
+    public const string AtMaxKey = "star_soul_streng_at_max";
+    public const string PoolEmptyKey = "star_soul_streng_pool_empty";
+    public const string PoolShortKey = "star_soul_streng_pool_short";
+
+    // Why a strengthening is shut, said when its button is tapped: the
+    // star soul at its last level, the pool empty, or too little in it for
+    // the next level; null while it is open.
+    public static string ShutText(long pool, bool atMax, long needed)
+    {
+        if (atMax) return WindowManager.Text(AtMaxKey);
+        if (pool <= 0) return WindowManager.Text(PoolEmptyKey);
+        return needed > pool ? WindowManager.Text(PoolShortKey) : null;
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -4973,14 +4973,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // A returning member dismantles two pieces from the sell screen's equipment
         // tab by taps: its dismantle button lists the free pieces of qualities 3 to
         // 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
-        // two of them and the yield shows what is held and what they give (two
+        // two of them (a tap on the shut dismantle before says that no piece is
+        // picked) and the yield shows what is held and what they give (two
         // stones and 100 money each); the dismantle breaks them down on the server
         // without a warning, the result's OK lists the piece left, and the closes
         // lead back to the sell screen and the bag. Two of the four pieces are left.
         {.name = "TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
-          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+          TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 5, 220, 425) +
+          TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
           TapAt("EquipResolveWindow.settled.1", 50, 115, 90) + TapAt("EquipResolveWindow.settled.1", 80, 220, 425) +
           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
           TapAt("SellWindow.settled.2", 20, 290, 45),
@@ -4990,7 +4992,8 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "StoreWindow.settled.2",
          .shown = {Settled("SellWindow.open.1"), Settled("EquipResolveWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("SellWindow.open.2"), Settled("StoreWindow.open.2"),
-          "probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1"},
+          "probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1",
+          "probe: shown Text \"Pick the pieces to break down first.\" in MessageLineWindow.open.1"},
          .served = {"RESOLVE 2 pieces for {4,200}"}, .kept = {"money => 10300", "sid => 71196"},
          .keptCounts = {{"uid => <<\"e", 2}}},
         // On the dismantling screen a held piece shows its detail over the screen,
@@ -6848,8 +6851,10 @@ std::vector<WindowRoadRow> PlainRoads()
         // The exchange shop: the won fight's 10 exchange points buy the first
         // goods, a draught at 5.
         // The rules, one line of them a line.
+        // A tap on the shut buy before the search stage says when levels are bought.
         {.name = "TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
+             TapAt("InterServiceFightWindow.settled.1", 5, 160, 400) +
              TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
              TapAt("isf.search.ready", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
              TapAt("MessageWindow.left.2", 20, 235, 230) +
@@ -6870,7 +6875,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown NoRows \"No one is ranked yet.\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Healing Draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: settled MessageWindow.open.2 locked False open True", "probe: settled BattleWindow.open.1 locked False open True", "probe: settled InterServiceFightWindow.open.2 locked False open True", "probe: settled DanUpLevelWindow.open.1 locked False open True", "probe: settled InterServiceFightLogWindow.open.1 locked False open True", "probe: settled BattleWindow.open.2 locked False open True", "probe: settled InterServiceFightWindow.open.3 locked False open True", "probe: settled InterServiceFightLogWindow.open.2 locked False open True", "probe: settled InterServiceFightDanWindow.open.1 locked False open True", "probe: settled InterServiceFightRankWindow.open.1 locked False open True", "probe: settled InterServiceFightAwardWindow.open.1 locked False open True", "probe: settled InterServiceFightShopWindow.open.1 locked False open True", "probe: settled BuyWindow.open.1 locked False open True", "probe: settled MessageWindow.open.4 locked False open True", "probe: settled MineDescWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1", "probe: shown Level \"Levels bought: 0\" in InterServiceFightWindow.open.1", "probe: shown Text \"Levels are bought while the round is open for searching.\" in MessageLineWindow.open.1", "probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1", "probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2", "battle end: grade emblem Textures/isf_grade_a_0", "probe: shown Text \"Result: +30 score\" in MessageLineWindow.open.", "probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1", "probe: shown Name \"Bronze\" in DanUpLevelWindow.open.1", "probe: shown Score \"From 30 points\" in DanUpLevelWindow.open.1", "probe: shown Text \"The round is over.\" in MessageWindow.open.3", "probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1", "probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1", "probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Diamond\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Platinum\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Gold\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Silver\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Bronze\" in InterServiceFightDanWindow.open.1", "probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1", "probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1", "probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1", "probe: shown NoRows \"No one is ranked yet.\" in InterServiceFightRankWindow.open.1", "probe: shown Value \"1600 gold\" in InterServiceFightAwardWindow.open.1", "probe: shown Points \"10\" in InterServiceFightShopWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in InterServiceFightShopWindow.open.1", "probe: shown Text \"Bought Healing Draught x1.\" in MessageWindow.open.4", "- Sign up for the season, then search for an opponent each round and fight him.", "- Exchange points buy goods in the shop."},
          .commands = {{"isf_award", 1}, {"isf_entry", 1}, {"isf_opponent", 1}, {"isf_lineup", 1}, {"isf_rank", 1}, {"isf_log", 2}, {"shop_buy", 1}},
          .kept = {"fights => 1", "zone => <<\"z1\">>", "points => 5"},
          .checked = [](const RoadRun& run) {
@@ -8392,13 +8397,15 @@ std::vector<WindowRoadRow> PlainRoads()
         // sorceress's Fire Storm) shows the skill's info and its close the list
         // again, and holding the skill gives it; the learn asks before replacing
         // Quick Shot, and the confirmed learning is told on a message line; the
-        // server moves the skill for the sorceress's quality's cost.
+        // server moves the skill for the sorceress's quality's cost. A tap on the
+        // shut learn before a giver is chosen says to choose one.
         //
         // The hold lifts once the list has gone.
         // The learning's flash played in front of the window before it closed.
         {.name = "TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
-             TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
+             TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 5, 160, 332) +
+             TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
              TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
              "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
              "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
@@ -8407,10 +8414,11 @@ std::vector<WindowRoadRow> PlainRoads()
              " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
              " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
-         .end = "MessageLineWindow.settled.1",
+         .end = "MessageLineWindow.settled.2",
          .shown = {"probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1", "probe: shown Cost \"0\" in SkillInheritWindow.open.1",
                    "probe: shown CostCaption \"Learning cost\" in SkillInheritWindow.open.1", "probe: shown MoneyCaption \"Your gold\" in SkillInheritWindow.open.1",
-                   "probe: shown MoneyCaption \"Your gold\" in LearningSkillWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1", "probe: skill learned effect at z -5000"},
+                   "probe: shown MoneyCaption \"Your gold\" in LearningSkillWindow.open.1", "Fire Storm\" in SkillInfoWindow.open.1", "probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1", "probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.2", "probe: skill learned effect at z -5000",
+                   "probe: shown Text \"Choose the card to inherit from.\" in MessageLineWindow.open.1"},
          .frames = 20000,
          .servedCounts = {{"LEARN 1 takes 1007 from 2", 1}},
          .checked = [](const RoadRun& run) {

@@ -72,7 +72,20 @@ public class InviteAwardItem : MonoBehaviour
 
     public void UpdateButton()
     {
-        if (claimButton != null) claimButton.SetDisabled(!Claimable(record));
+        if (claimButton == null) return;
+        claimButton.SetDisabled(!Claimable(record));
+        claimButton.offText = ShutText(record);
+    }
+
+    public const string NotReachedKey = "invite_claim_not_reached";
+    public const string ClaimedKey = "invite_claim_limit";
+
+    // Why a row's claim is shut, said when it is tapped: claimed already,
+    // or its need not reached; null while it may be claimed.
+    public static string ShutText(InviteRewardTable.Row row)
+    {
+        if (row == null || Claimable(row)) return null;
+        return WindowManager.Text(row.claimed != 0 ? ClaimedKey : NotReachedKey);
     }
 
     // A reached row is claimed only while every storage its prizes go to

@@ -587,6 +587,16 @@ public partial class WindowScenarioDriver : MonoBehaviour
             sell.tabBar.SelectTab(sell.tabBar.tabs[1]);
             Check(sell.selection.Count == 0 && sell.mode == SellWindow.EquipMode && sell.sellButton.IsDisabled() && sell.coinsLabel.text.EndsWith(" + 0"),
                 "switching tabs empties the selection: " + sell.selection.Count + " " + sell.coinsLabel.text + " " + sell.sellButton.IsDisabled());
+            // A finger on the shut Sell: it says why and sells nothing.
+            UICamera events = UICamera.FindCameraForLayer(sell.sellButton.gameObject.layer);
+            UIWidget face = sell.sellButton.GetComponent<UIWidget>() ?? sell.sellButton.GetComponentInChildren<UIWidget>();
+            Vector3 middle = events.ownCamera.WorldToScreenPoint((face.worldCorners[0] + face.worldCorners[2]) * 0.5f);
+            GameObject under = UICamera.Raycast(new Vector3(middle.x, middle.y, 0f)) ? UICamera.pointerTarget : null;
+            if (under != null) UICamera.Notify(under, UICamera.ClickEvent, null);
+            MessageLineWindow said = windows.FindPopup<MessageLineWindow>();
+            string shutLine = said == null || said.shownLines.Count == 0 ? "" : said.shownLines[said.shownLines.Count - 1].Key;
+            Check(under == sell.sellButton.gameObject && shutLine == "Choose what to sell first." && !MaskWindow.instance.lockMask.activeSelf,
+                "a tap on the shut sell says why: " + (under == null ? "nothing under the finger" : shutLine));
             sell.CloseWindow();
             { Func<bool> c = () => login.IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
         }

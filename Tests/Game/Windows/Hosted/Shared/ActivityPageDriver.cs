@@ -45,6 +45,28 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     protected static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
 
+    // What the event camera's raycast at a button's middle hits: what a
+    // finger there would tap, or null (a shut button without words has no
+    // collider on).
+    protected static GameObject FingerOn(ButtonBase button)
+    {
+        UICamera events = UICamera.FindCameraForLayer(button.gameObject.layer);
+        UIWidget w = button.GetComponent<UIWidget>() ?? button.GetComponentInChildren<UIWidget>();
+        Vector3[] rc = w.worldCorners;
+        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
+    }
+
+    // A finger's tap on a button, as the event camera delivers it; false
+    // when nothing takes a tap there.
+    protected static bool FingerTap(ButtonBase button)
+    {
+        GameObject hit = FingerOn(button);
+        if (hit == null) return false;
+        UICamera.Notify(hit, UICamera.ClickEvent, null);
+        return hit == button.gameObject;
+    }
+
     // A wait for an event of the game (a window shown, a reply read, the
     // lock freed): it ends on the frame the condition holds. `seconds` is
     // what the event takes on a quiet machine; the wait gives up only at a

@@ -159,6 +159,11 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Open<IntensifyCardChooseWindow>() && Open<SkillUpLevelWindow>() && feeding.gameObject.activeSelf && Free(), 5f));
         Check(feeding.gameObject.activeSelf && intensify.IsMaterialListEmpty() && feeding.feedButton.disabled && !feeding.addButton.disabled,
             "the list's close shows the feeding window again, still unable to feed");
+        // A finger on the shut feed: it says why, and feeds nothing.
+        GameObject shutFeed = FingerOn(feeding.feedButton);
+        if (shutFeed != null) UICamera.Notify(shutFeed, UICamera.ClickEvent, null);
+        Check(shutFeed == feeding.feedButton.gameObject && LastLine() == "Add material cards first." && Free() && intensify.IsMaterialListEmpty(),
+            "a tap on the shut feed says why: " + (shutFeed == null ? "nothing under the finger" : LastLine()));
         Tap(feeding.autoButton);
         yield return StartCoroutine(Until(() => Open<OneKeyWindow>() && Free(), 5f));
         // The first quality box (the quality held) and the extra box ticked:

@@ -62,6 +62,16 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         yield return null;
         yield return null;
 
+        // A finger on the shut claim of the target not reached: the event
+        // camera finds the button, and the tap says why it is shut and does
+        // nothing else (no lock, no claim sent: the server would see it).
+        GameObject hit = FingerOn(far.claimButton);
+        Check(hit == far.claimButton.gameObject, "a finger on a shut claim reaches it: " + (hit == null ? "nothing" : hit.name));
+        if (hit != null) UICamera.Notify(hit, UICamera.ClickEvent, null);
+        Check(LastLine() == "This award's target is not reached yet." && Free() && far.claimButton.disabled
+            && far.claimButton.toolkitButton.state == UIStateTint.TintState.Disabled,
+            "its tap says why and claims nothing: " + LastLine());
+
         Tap(first.claimButton);
         yield return StartCoroutine(Until(() => first.claimButton.disabled && Free(), 5f));
         Check(first.claimButton.disabled && first.claimLabel.text == "Claimed" && WeekdayRewardManager.GetInstance().IsTaken(3),

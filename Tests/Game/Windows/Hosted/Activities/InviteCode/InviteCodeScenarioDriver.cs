@@ -76,9 +76,10 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         Check(prizes != null && first.record.claimed == 1 && first.claimButton.disabled, "the reached row's claim shows its prizes and closes the row");
         if (prizes != null) prizes.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() == null && Shown(hub) && Free(), 5f));
-        Tap(first.claimButton);
+        bool fingerTook = FingerTap(first.claimButton);
         yield return null;
-        Check(Shown(hub) && windows.FindWindow<AllAwardViewWindow>() == null && !first.claiming, "a claimed row's button sends nothing");
+        Check(fingerTook && Shown(hub) && windows.FindWindow<AllAwardViewWindow>() == null && !first.claiming
+            && LastLine() == "This reward was already claimed.", "a claimed row's button sends nothing and says why: " + LastLine());
 
         // The second row's prop does not fit a full item storage: the storage
         // is named and nothing is sent.

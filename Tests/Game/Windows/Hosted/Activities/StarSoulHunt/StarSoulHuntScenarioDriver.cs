@@ -71,6 +71,8 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Check(pictured, "each hunter shows its picture");
         Check(page.collectButton.disabled && page.resultHolder.transform.childCount == 0 && page.resultCountLabel.text == "Found: 0/20",
             "with nothing found, collect-all is off and the count says so: " + page.resultCountLabel.text);
+        Check(FingerTap(page.collectButton) && LastLine() == "Nothing has been found yet: hunt first." && Free(),
+            "a tap on the shut collect-all says why: " + LastLine());
 
         // A gold hunt: the server gives 50 points and two star souls.
         Tap(page.huntButton);

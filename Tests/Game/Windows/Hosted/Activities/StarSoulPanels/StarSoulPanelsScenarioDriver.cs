@@ -413,12 +413,18 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             && streng.info.nameLabel.text == "Soul of Valour" && streng.info.attributeLabel.text.Trim() == "Attack" && streng.info.valueLabel.text == "+20",
             "the strengthening shows the star soul by its whole name, the pool and what its next level needs: " + streng.info.nameLabel.text + " " + streng.poolLabel.text + " " + streng.neededLabel.text + " " + streng.info.levelLabel.text + " " + streng.info.valueLabel.text);
         Check(streng.levelButton.IsDisabled() && !streng.maxButton.IsDisabled(), "a pool short of the next level leaves only the fill to the top on");
+        Check(FingerTap(streng.levelButton) && LastLine() == "The experience pool holds too little for the next level." && Free() && souls.GetExp() == 100,
+            "a tap on the shut One level says why: " + LastLine());
+        // The strengthening's run waits for the line to go by.
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageLineWindow>() == null, 10f));
         Tap(streng.maxButton);
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b3").exp == 100 && souls.GetExp() == 0 && Free(), 10f));
         Check(streng.expBar.totalGain == 100 && streng.before == null && !streng.gainNumbers[0].gameObject.activeSelf,
             "the reply ran the bar over the 100 added and, the level unchanged, counted no gain: " + streng.expBar.totalGain);
         Check(streng.poolLabel.text == "0" && streng.neededLabel.text == "400" && streng.maxButton.IsDisabled() && streng.levelButton.IsDisabled(),
             "the pool went into the star soul; with the pool empty both are off: " + streng.poolLabel.text + " " + streng.neededLabel.text);
+        Check(FingerTap(streng.maxButton) && LastLine() == "The experience pool is empty." && Free(),
+            "a tap on the shut To the last level says why: " + LastLine());
         Tap(Child(streng, "Content/close"));
         yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulStoreStrengWindow>()) && Free(), 5f));
         Check(equip.gameObject.activeSelf && first.starSoul.uid == "b3", "close leaves the pages with the slot as it was");
