@@ -6611,6 +6611,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  EXPECT_EQ(row.find(" \"\" "), std::string::npos) << row;
                  EXPECT_NE(row.find(" card False reward "), std::string::npos) << row;
                  EXPECT_EQ(row.find("reward none"), std::string::npos) << row;
+                 // Every record kind found shows its picture.
+                 EXPECT_EQ(row.find(" picture none"), std::string::npos) << row;
              }
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              EXPECT_NE(record.find("gems => 100"), std::string::npos) << record;
