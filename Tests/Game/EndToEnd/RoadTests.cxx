@@ -6624,6 +6624,8 @@ std::vector<WindowRoadRow> PlainRoads()
                  EXPECT_EQ(row.find(" \"\" "), std::string::npos) << row;
                  EXPECT_NE(row.find(" card False reward "), std::string::npos) << row;
                  EXPECT_EQ(row.find("reward none"), std::string::npos) << row;
+                 // Every record kind found shows its picture.
+                 EXPECT_EQ(row.find(" picture none"), std::string::npos) << row;
              }
              // Each reward's count reads on the screen: 12 px or more, its
              // plate inside the icon's frame.

@@ -2173,7 +2173,8 @@ public partial class RoadProbe : MonoBehaviour
 
     // A paid shake draw's results with the screen free: each row logged
     // ("probe: shake result <row> "<name>" card <shown> reward <prize name
-    // or none>"), then "shake.results.<rows>"; once a results page.
+    // or none> picture <the record's picture or none>"), then
+    // "shake.results.<rows>"; once a results page.
     private bool shakeResultsSaid;
 
     private void WatchShakeResults()
@@ -2192,7 +2193,8 @@ public partial class RoadProbe : MonoBehaviour
             shakeCountsDue = false;
             ReadShakeResults(notices, view);
         }
-        if (shakeResultsSaid || Locked()) return;
+        // The records' pictures come as bundles: the rows are read once none is awaited.
+        if (shakeResultsSaid || Locked() || BundleLoader.loadsPending > 0) return;
         int rows = 0;
         foreach (Component c in view.multiGrid.GetComponentsInChildren(typeof(RewardTierRow), false))
         {
@@ -2203,7 +2205,9 @@ public partial class RoadProbe : MonoBehaviour
             bool rewarded = reward != null && reward.gameObject.activeInHierarchy;
             Debug.Log("probe: shake result " + row.name + " \"" + (row.nameLabel == null ? "" : row.nameLabel.text) + "\" card "
                       + (row.cardIcon != null && row.cardIcon.gameObject.activeInHierarchy) + " reward "
-                      + (rewarded ? (reward.nameLabel == null ? "?" : reward.nameLabel.text) : "none"));
+                      + (rewarded ? (reward.nameLabel == null ? "?" : reward.nameLabel.text) : "none")
+                      + " picture " + (row.tierIcon != null && row.tierIcon.gameObject.activeInHierarchy && row.tierIcon.mainTexture != null
+                                       ? row.tierIcon.mainTexture.name : "none"));
         }
         shakeResultsSaid = true;
         shakeCountsDue = true;
