@@ -1055,7 +1055,11 @@ namespace ArtRecipesDetail
             // on a pale sky a dark plate, just dark enough, lies under them.
             const int pad = std::max(4, pixels / 4), half = int(TextWidth(face, title, pixels) / 2.0) + 1;
             const int left = std::max(0, w / 2 - half - pad), right = std::min(w, w / 2 + half + 1 + pad);
-            const int top = std::max(0, baseline - pixels - pad), bottom = std::min(h, baseline + int(pixels * 0.3) + 1 + pad);
+            const int top = std::max(0, baseline - pixels - pad);
+            // The plate stops short of a sun under the title.
+            int bottom = std::min(h, baseline + int(pixels * 0.3) + 1 + pad);
+            if (sunX + sunRadius > left && sunX - sunRadius < right && sunY > bottom - pad)
+                bottom = std::max(baseline + int(pixels * 0.3) + 1, std::min(bottom, int(sunY - sunRadius) - 1));
             auto linear = [](int v) {
                 const double c = v / 255.0;
                 return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
