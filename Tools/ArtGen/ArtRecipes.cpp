@@ -1030,7 +1030,8 @@ namespace ArtRecipesDetail
     // sky. The title's letters are an eighth of the height unless the
     // recipe gives their size (a banner shown smaller than it is drawn gives
     // them larger so they still read). The sun stands clear of the title:
-    // pale behind white letters, it would leave them unreadable.
+    // pale behind white letters, it would leave them unreadable; a sky too
+    // pale for them gets a dark plate under the title.
     void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title, int titlePixels, const std::string& landmark = "")
     {
         const int w = canvas.Width(), h = canvas.Height();
@@ -1070,6 +1071,34 @@ namespace ArtRecipesDetail
             throw Failure{ "no landmark '" + landmark + "' (barrow, vault)" };
         if (!title.empty())
         {
+            // White letters need 4.5 to 1 against every pixel of their box;
+            // on a pale sky a dark plate, just dark enough, lies under them.
+            const int pad = std::max(4, pixels / 4), half = int(TextWidth(face, title, pixels) / 2.0) + 1;
+            const int left = std::max(0, w / 2 - half - pad), right = std::min(w, w / 2 + half + 1 + pad);
+            const int top = std::max(0, baseline - pixels - pad);
+            // The plate stops short of a sun under the title.
+            int bottom = std::min(h, baseline + int(pixels * 0.3) + 1 + pad);
+            if (sunX + sunRadius > left && sunX - sunRadius < right && sunY > bottom - pad)
+                bottom = std::max(baseline + int(pixels * 0.3) + 1, std::min(bottom, int(sunY - sunRadius) - 1));
+            auto linear = [](int v) {
+                const double c = v / 255.0;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            int palest = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                {
+                    const uint8_t* px = &canvas.Pixels()[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                    palest = std::max(palest, px[0] * 2126 + px[1] * 7152 + px[2] * 722);
+                }
+            int plate = 0;
+            while (plate < 240 && 1.05 / (linear(palest / 10000 * (255 - plate) / 255) + 0.05) < 4.5)
+                plate += 15;
+            if (plate > 0)
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x < right; ++x)
+                        if (!((y == top || y == bottom - 1) && (x == left || x == right - 1)))
+                            canvas.Blend(x, y, Color{ 0, 0, 0, static_cast<uint8_t>(plate) }, 255);
             Text(canvas, face, title, pixels, w / 2 + 1, baseline + 1, Color{ 0, 0, 0, 200 });
             Text(canvas, face, title, pixels, w / 2, baseline, Color{ 255, 255, 255, 255 });
         }

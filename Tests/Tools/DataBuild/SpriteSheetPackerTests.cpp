@@ -450,7 +450,7 @@ TEST_F(SpriteSheetTest, ARoadsGroundCarriesItsPathAndItsThingsStandOnClearGround
 }
 
 // A scene's sun stands clear of its title: no white of a letter lies on or
-// within two pixels of the sun, with the game's scenes (the launch picture,
+// within two pixels of the sun, and the white reads on what lies over it, with the game's scenes (the launch picture,
 // the story's title, the level and loading pictures). Each is drawn with its
 // title and without it: a letter's white is where the two differ.
 TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
@@ -489,7 +489,7 @@ TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
             const uint8_t* p = at(titled, x, y);
             return std::abs(p[0] - 255) <= 12 && std::abs(p[1] - 235) <= 12 && std::abs(p[2] - 170) <= 12;
         };
-        int sun = 0, letters = 0, covered = 0;
+        int sun = 0, letters = 0, covered = 0, minX = w, maxX = -1, minY = h, maxY = -1;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
             {
@@ -498,6 +498,7 @@ TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
                 if (std::memcmp(p, at(bare, x, y), 4) == 0 || std::min({ p[0], p[1], p[2] }) < 240)
                     continue;
                 ++letters;
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
                 for (int dy = -2; dy <= 2; ++dy)
                     for (int dx = -2; dx <= 2; ++dx)
                         covered += x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h && sunAt(x + dx, y + dy);
@@ -505,6 +506,17 @@ TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
         EXPECT_GT(sun, 0) << scenes[i] << ": the scene has its sun";
         EXPECT_GT(letters, 0) << scenes[i] << ": the title is written in white";
         EXPECT_EQ(covered, 0) << scenes[i] << ": the title lies on the sun";
+        // What lies just over the letters, along them, is what they stand
+        // on: white reads on it at 4.5 to 1 or better.
+        auto luminance = [](const uint8_t* p) {
+            auto linear = [](int v) { const double c = v / 255.0; return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+        };
+        double palest = 0;
+        for (int y = minY - 3; y <= minY - 2 && y >= 0; ++y)
+            for (int x = minX; x <= maxX; ++x)
+                palest = std::max(palest, luminance(at(titled, x, y)));
+        EXPECT_GE(1.05 / (palest + 0.05), 4.5) << scenes[i] << ": the white title reads on what lies over it";
     }
 }
 

@@ -69,6 +69,11 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
             "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
             + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
+        // The header's two costs are a renewal's, and say so ahead of them.
+        Transform costCaption = view.transform.Find("Costs/CostCaption");
+        UITextLabel costWords = costCaption == null ? null : costCaption.GetComponent<UITextLabel>();
+        Check(costWords != null && costWords.text == "Renewal costs" && costCaption.gameObject.activeInHierarchy,
+            "the header's costs stand behind their caption: " + (costWords == null ? "no caption" : costWords.text));
         Check(view.tokenCaptionLabel != null && view.tokenCaptionLabel.text == "Renewal Token" && view.tokenCaptionLabel.gameObject.activeInHierarchy,
             "the tokens held stand by the token's name: " + (view.tokenCaptionLabel == null ? "no caption" : view.tokenCaptionLabel.text));
         // The row shows what it sells: the breakthrough stone in the
