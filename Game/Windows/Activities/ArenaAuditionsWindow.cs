@@ -335,7 +335,11 @@ public partial class ArenaAuditionsWindow : WindowBase
         if (cooldownClockLabel != null) cooldownClockLabel.color = ClockColour(left, locked, normalClockColour);
         if (left > 0) return;
         arena.auditionValue9 = 0;
-        if (clearCooldownButton != null) clearCooldownButton.SetDisabled(true);
+        if (clearCooldownButton != null)
+        {
+            clearCooldownButton.SetDisabled(true);
+            clearCooldownButton.offText = TextTableManager.GetInstance().GetText(NoCooldownKey);
+        }
         if (cooldownTimer != null) cooldownTimer.Stop();
         cooldownTimer = null;
     }

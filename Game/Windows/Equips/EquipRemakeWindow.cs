@@ -56,6 +56,10 @@ public class EquipRemakeWindow : WindowBase
     public const string RemakeVipTextKey = "remake_remake_vip";
     public const string NoSourceTextKey = "remake_no_source";
     public const string RemadeTextKey = "remake_done";
+    // Why a shut claim or target view does nothing.
+    public const string ClaimHeldTextKey = "remake_claim_held";
+    public const string ClaimTakenTextKey = "remake_claim_taken";
+    public const string TargetViewShutTextKey = "remake_target_view_shut";
 
     // Where the player holds the source piece.
     public const int NotHeld = 0;
@@ -234,8 +238,17 @@ public class EquipRemakeWindow : WindowBase
     public void UpdateButtons()
     {
         if (viewSourceButton != null) viewSourceButton.SetDisabled(false);
-        if (viewTargetButton != null) viewTargetButton.SetDisabled(true);
-        if (claimButton != null) claimButton.SetDisabled(hasSource || IsClaimed());
+        if (viewTargetButton != null)
+        {
+            viewTargetButton.SetDisabled(true);
+            viewTargetButton.offText = Text(TargetViewShutTextKey);
+        }
+        if (claimButton != null)
+        {
+            bool claimed = IsClaimed();
+            claimButton.SetDisabled(hasSource || claimed);
+            claimButton.offText = hasSource ? Text(ClaimHeldTextKey) : claimed ? Text(ClaimTakenTextKey) : null;
+        }
         if (remakeButton != null) remakeButton.SetDisabled(!hasSource);
     }
 

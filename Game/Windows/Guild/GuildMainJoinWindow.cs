@@ -431,11 +431,17 @@ public class GuildMainJoinWindow : WindowBase, IItemListOwner
         MaskWindow.Unlock();
     }
 
-    // A building not yet built (level 0 or unknown) has its shortcut off.
+    // A building not yet built (level 0 or unknown) has its shortcut off;
+    // a tap on it says so.
     public void RefreshBuildingButtons()
     {
         for (int i = 0; i < buildingButtons.Length && i < BuildingKeys.Length; i++)
-            if (buildingButtons[i] != null) buildingButtons[i].SetDisabled(Guilds.GetBuildingLevel(BuildingKeys[i]) < 1);
+        {
+            if (buildingButtons[i] == null) continue;
+            bool unbuilt = Guilds.GetBuildingLevel(BuildingKeys[i]) < 1;
+            buildingButtons[i].SetDisabled(unbuilt);
+            buildingButtons[i].offText = unbuilt ? WindowManager.Text(GuildMainWindow.NotBuiltTextKey) : null;
+        }
     }
 
     public void RefreshContributionLabel()

@@ -487,12 +487,17 @@ public class LuckyDrawActivityPanel : BehaviourBase
             if (icon != null) icon.spriteName = PriceSprites[currency - 1];
     }
 
-    // The broadcasts of the draws: the button works while there are some.
+    // The broadcasts of the draws: the button works while there are some;
+    // shut, a tap says there are none yet.
+    public const string NoBroadcastsKey = "lucky_radio_none";
+
     public void RefreshRadioButton()
     {
         if (broadcastButton == null) return;
         string[] lines = RadioManager.GetInstance().GetAll(RadioChannel);
-        broadcastButton.SetDisabled(lines == null || lines.Length == 0);
+        bool none = lines == null || lines.Length == 0;
+        broadcastButton.SetDisabled(none);
+        broadcastButton.offText = none ? TextTableManager.GetInstance().GetText(NoBroadcastsKey) : null;
     }
 
     public void OpenBroadcasts()

@@ -4155,13 +4155,14 @@ std::vector<WindowRoadRow> WindowRoads()
         // message's OK opens the mailbox on its mails.
         {"AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
-          TapAt("MessageWindow.settled.1", 20, 160, 267),
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 305) +
+          TapAt("MessageLineWindow.settled.1", 20, 90, 355) + TapAt("MessageWindow.settled.1", 20, 160, 267),
          "{new_role_with, #{vip_exp => 100, equips => []}}.\n", "MailWindow.settled.1",
          {Settled("EquipRemakeWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MailWindow.open.1"),
           "probe: quit at end MailWindow.settled.1",
           "probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1",
-          "probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1"},
+          "probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1",
+          "probe: shown Text \"The new piece is shown here; its details open once it is yours.\" in MessageLineWindow.open.1"},
          {"probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1"}, {}, {{"equip_remake_claim", 1}}, {},
          {"remakes_claimed => #{105 => true}", "2104"}},
         // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds the
@@ -4173,14 +4174,16 @@ std::vector<WindowRoadRow> WindowRoads()
         // window says so. The first of the two pairs held, and only it.
         {"BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+          TapAt("MessageLineWindow.settled.1", 20, 230, 355) +
           TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335),
          "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n", "MessageWindow.settled.1",
          {Settled("NoticeWindow.open.1"), Settled("EquipRemakeWindow.open.1"), Settled("RemakeBuyWindow.open.1"),
           Settled("MessageWindow.open.1"), "probe: quit at end MessageWindow.settled.1",
           "probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1",
           "probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
-          "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1"},
+          "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1",
+          "probe: shown Text \"You hold the piece to remake: remake it instead.\" in MessageLineWindow.open.1"},
          {}, {}, {{"equip_remake", 1}}, {}, {"sid => 2104,uid => <<\"e2\">>", "sid => 2003,uid => <<\"e3\">>", "money => 9600"},
          {"sid => 71420"}},
         // A returning member sells his cheap cards by taps: the store's equipment tab

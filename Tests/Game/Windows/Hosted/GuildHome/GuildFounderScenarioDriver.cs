@@ -284,6 +284,9 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoPanel.infoView));
         if (!Settled(home)) { Finish(); yield break; }
+        // The unbuilt skill hall's shortcut, tapped, says why it is shut.
+        Check(FingerTap(home.buildingButtons[2]) && LastLine() == "The building is not built yet." && Free(),
+            "a tap on the shut skill hall says why: " + LastLine());
         GuildMainInfoView info = home.infoPanel;
         Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == PlayerManager.GetInstance().player.name && info.levelLabel.text == "Lv.1"
               && info.postLabel.text == "Leader" && info.postButton.activeSelf,

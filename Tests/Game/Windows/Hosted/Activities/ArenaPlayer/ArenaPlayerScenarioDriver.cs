@@ -139,6 +139,11 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         Check(row1.stateObjectB.activeSelf && !row1.stateObjectA.activeSelf && row1.scoreLabel.text == arena.opponents[1].value6.ToString(),
               "the fill-in's row shows him beaten with his score: " + row1.scoreLabel.text);
         Check(Free(), "the screen is free");
+        // No cooldown runs: the shut clear, tapped, says so and asks nothing.
+        foreach (object step in UntilInPlace(() => auditions.clearCooldownButton.disabled, Patience)) yield return step;
+        Check(FingerTap(auditions.clearCooldownButton) && LastLine() == "There is no cooldown to clear."
+              && Windows.FindPopup<MessageWindow>() == null && Free(),
+            "a tap on the shut clear says why: " + LastLine());
         Finish();
     }
 }

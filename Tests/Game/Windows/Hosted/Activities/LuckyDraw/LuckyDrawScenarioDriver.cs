@@ -113,6 +113,11 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         KeptFrames.Capture("luckydraw-ranking.png");
         yield return null;
         yield return null;
+        // Still without broadcasts, a finger on the shut radio button is told
+        // why and opens nothing.
+        Check(panel.broadcastButton.disabled && FingerTap(panel.broadcastButton) && LastLine() == "No draws have been broadcast yet."
+              && windows.FindPopup<LuckyRadioWindow>() == null && Free(),
+            "a tap on the shut broadcasts says why: " + LastLine());
         panel.end = end;
         panel.UpdateCountdown();
 
