@@ -10,7 +10,10 @@ public class BeastCardView : ButtonBase
     public const string BeastPicturePrefix = "card_picture/beast_";
     public const string BeastPictureSuffix = "_full";
     public const string FrameSpriteFormat = "quality_frame_{0}_a";
-    public static readonly Color NotOwnedTint = new Color(0f, 0f, 1f, 1f);
+    // A beast the player does not own shows dimmed and cooled, not blacked
+    // out in blue: the name drawn into its picture stays light on the
+    // darkened figure.
+    public static readonly Color NotOwnedTint = new Color(0.6f, 0.65f, 0.9f, 1f);
 
     public UITextureImage picture;
     public UIAtlasSprite backSprite;

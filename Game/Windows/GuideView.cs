@@ -550,8 +550,9 @@ public class GuideView : MonoBehaviour
     // A target in the screen's right half has the arrow on its left, turned
     // to point right, so it stays on the screen. Of that place, above,
     // below and the other side, the arrow takes the one on the screen that
-    // covers the fewest words of the target's window, the earlier among
-    // equals (a button of a row has its neighbours' names beside it).
+    // covers the fewest words and button frames of the target's window, the
+    // earlier among equals (a button of a row has its neighbours' names
+    // beside it, and a close button may stand by the target).
     private void PlaceArrow(float halfW, float halfH)
     {
         Vector3 at = arrow.transform.localPosition;
@@ -567,7 +568,9 @@ public class GuideView : MonoBehaviour
         int chosen = 0, fewest = int.MaxValue;
         if (layer != null)
         {
-            System.Collections.Generic.List<Rect> words = WordsOf(target.GetComponentInParent<WindowBase>(), layer);
+            WindowBase window = target.GetComponentInParent<WindowBase>();
+            System.Collections.Generic.List<Rect> words = WordsOf(window, layer);
+            words.AddRange(ButtonsOf(window, layer, target));
             Rect screen;
             bool measured = ScreenIn(layer, out screen);
             for (int i = 0; i < places.Length && fewest > 0; i++)
@@ -584,6 +587,22 @@ public class GuideView : MonoBehaviour
             }
         }
         SetArrow(places[chosen], at.z);
+    }
+
+    // The frames of a window's shown buttons other than the target's own,
+    // in the layer.
+    public static System.Collections.Generic.List<Rect> ButtonsOf(WindowBase window, Transform layer, Transform target)
+    {
+        var frames = new System.Collections.Generic.List<Rect>();
+        if (window == null || window.isDestroyed || !window.HasObject) return frames;
+        foreach (ButtonBase button in window.GetComponentsInChildren<ButtonBase>(false))
+        {
+            Transform t = button.transform;
+            if (!button.gameObject.activeInHierarchy || t == target || t.IsChildOf(target) || target.IsChildOf(t)) continue;
+            UIWidget frame = button.GetComponent<UIWidget>();
+            if (frame != null) frames.Add(InLayer(layer, frame.worldCorners));
+        }
+        return frames;
     }
 
     private void SetArrow(Vector3 place, float z)
