@@ -7,9 +7,7 @@ using NuvraEngine;
 
 public class ChatMessageList : MonoBehaviour
 {
-    // The clip's height: from the first line's top (TopGap below the
-    // column's top) down to just above the input bar.
-    public const float ViewHeight = 500f;
+    public const float ViewHeight = 640f;
     public const float ColumnX = 33f;
     public const float ColumnY = 286f;
     // The column's top sits against the tabs; the first line starts this
@@ -21,8 +19,6 @@ public class ChatMessageList : MonoBehaviour
     [System.NonSerialized] public readonly List<GameObject> items = new List<GameObject>();
     [System.NonSerialized] public int count;
     [System.NonSerialized] public float totalHeight;
-    // Where each item's top stands below the column's top, in item order.
-    [System.NonSerialized] public readonly List<float> tops = new List<float>();
 
     public void SetMessages(List<Chat> list)
     {
@@ -33,7 +29,6 @@ public class ChatMessageList : MonoBehaviour
             Object.DestroyImmediate(item);
         }
         totalHeight = 0f;
-        tops.Clear();
         messages = list == null ? new List<Chat>() : new List<Chat>(list);
         count = messages.Count;
         for (int i = 0; i < count; i++) AddItem(i);
@@ -62,29 +57,17 @@ public class ChatMessageList : MonoBehaviour
         }
         items.Add(item);
         if (i == 0) totalHeight = TopGap;
-        tops.Add(totalHeight);
         item.transform.localPosition = item.transform.localPosition - new Vector3(0f, totalHeight, 0f);
         totalHeight += line == null ? 0 : line.GetHeight();
     }
 
-    // How far the column moves up so that the newest message shows: 0 when
-    // the lines fit; otherwise up to the first line whose top, brought to
-    // the clip's top, leaves it and every later line whole above the clip's
-    // bottom, so no line in view is cut at either edge. A line taller than
-    // the view shows from its top.
-    public static float Overflow(IList<float> itemTops, float total)
-    {
-        if (total - TopGap <= ViewHeight) return 0f;
-        for (int i = 0; i < itemTops.Count; i++)
-        {
-            if (total - itemTops[i] <= ViewHeight) return itemTops[i] - TopGap;
-        }
-        return itemTops.Count == 0 ? 0f : itemTops[itemTops.Count - 1] - TopGap;
-    }
+    // How far the column moves up so that the newest message shows: what
+    // the stacked heights pass the view's height by, 0 when they fit.
+    public static float Overflow(float total) { return System.Math.Max(0f, total - ViewHeight); }
 
     private void ScrollToNewest()
     {
-        float overflow = Overflow(tops, totalHeight);
+        float overflow = Overflow(totalHeight);
         Vector3 p = transform.localPosition;
         transform.localPosition = new Vector3(ColumnX, ColumnY + overflow, p.z);
         UIPanel panel = GetComponent<UIPanel>();
