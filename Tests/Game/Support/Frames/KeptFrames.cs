@@ -58,4 +58,15 @@ public static class KeptFrames
         HidePassingBroadcasts();
         Application.CaptureScreenshot(file, scale);
     }
+
+    // The frame drawn so far, read back whole; called at the end of a frame.
+    public static Color32[] ScreenPixels()
+    {
+        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
+        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
+        shot.Apply();
+        Color32[] pixels = shot.GetPixels32();
+        Object.Destroy(shot);
+        return pixels;
+    }
 }

@@ -40,14 +40,14 @@ public class MaskScenarioDriver : ActivityPageDriver
         // marks and stars.
         string answered = null;
         yield return new WaitForEndOfFrame();
-        Color32[] bare = ScreenPixels();
+        Color32[] bare = KeptFrames.ScreenPixels();
         MessageWindow.ShowConfirm("A box of two lines:\nthe second one here.", delegate(MessageHandle h) { answered = "answer " + h.resultCode; });
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f));
         yield return StartCoroutine(Hold(0.5f));
         MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
         Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
         yield return new WaitForEndOfFrame();
-        if (confirmBox != null) CheckBehindDimmed(menu, confirmBox, bare, ScreenPixels());
+        if (confirmBox != null) CheckBehindDimmed(menu, confirmBox, bare, KeptFrames.ScreenPixels());
         KeptFrames.Capture("mask-two-button-box.png");
         yield return null;
         yield return null;
@@ -155,17 +155,6 @@ public class MaskScenarioDriver : ActivityPageDriver
             + " cut by its frame" + (lit.Count > 0 ? "; still bright: " + string.Join(", ", lit.ToArray()) : ""));
         float own = Brightest(boxed, ChannelButtonClearance.WordsOnScreen(camera, box.messageLabel), new Rect());
         Check(own >= brightest * 0.9f, "the box's own words are not dimmed: " + own + " against the menu's " + brightest);
-    }
-
-    // The frame drawn so far, read back whole; called at the end of a frame.
-    private static Color32[] ScreenPixels()
-    {
-        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
-        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
-        shot.Apply();
-        Color32[] pixels = shot.GetPixels32();
-        Destroy(shot);
-        return pixels;
     }
 
     // The brightest channel of the pixels of a screen rectangle, leaving out

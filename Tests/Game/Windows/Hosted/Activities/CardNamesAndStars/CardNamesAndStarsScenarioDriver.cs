@@ -63,7 +63,7 @@ public class CardNamesAndStarsScenarioDriver : ActivityPageDriver
         }
         yield return StartCoroutine(Until(KeptFrames.Settled, 20f));
         yield return new WaitForEndOfFrame();
-        Color32[] screen = ScreenPixels();
+        Color32[] screen = KeptFrames.ScreenPixels();
         KeptFrames.Capture("cardnamesandstars-lineup.png");
         Camera camera = windows.uiCamera;
         for (int i = 0; i < uids.Length; i++)
@@ -98,7 +98,7 @@ public class CardNamesAndStarsScenarioDriver : ActivityPageDriver
         }
         yield return StartCoroutine(Until(() => HeadsIn(lineup.slotsA2, uids.Length) && KeptFrames.Settled(), 20f));
         yield return new WaitForEndOfFrame();
-        screen = ScreenPixels();
+        screen = KeptFrames.ScreenPixels();
         KeptFrames.Capture("cardnamesandstars-battle-lineup.png");
         for (int i = 0; i < uids.Length; i++)
         {
@@ -197,16 +197,5 @@ public class CardNamesAndStarsScenarioDriver : ActivityPageDriver
             best = Math.Max(best, run);
         }
         return best;
-    }
-
-    // The frame drawn so far, read back whole; called at the end of a frame.
-    private static Color32[] ScreenPixels()
-    {
-        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
-        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
-        shot.Apply();
-        Color32[] pixels = shot.GetPixels32();
-        Destroy(shot);
-        return pixels;
     }
 }
