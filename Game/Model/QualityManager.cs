@@ -1,9 +1,15 @@
 // Turns an item quality (1 to 6) into the sprites that frame the item, the
 // colour tag put before its labels and its display name. Another quality
-// gets the quality-1 sprites and empty texts.
+// gets the quality-1 sprites and empty texts. The small sprite is a mark
+// (a jewel of the quality's colour standing on its own); the edge is the
+// small frame of that colour around a card's or a skill's icon.
 public static class QualityManager
 {
+    // The edges' names are this prefix and the quality's number.
+    public const string EdgePrefix = "quality_edge_";
+
     private static readonly string[] SmallSprites = { "quality_s_1", "quality_s_2", "quality_s_3", "quality_s_4", "quality_s_5", "quality_s_6" };
+    private static readonly string[] EdgeSprites = { EdgePrefix + "1", EdgePrefix + "2", EdgePrefix + "3", EdgePrefix + "4", EdgePrefix + "5", EdgePrefix + "6" };
     private static readonly string[] FrameSprites = { "quality_frame_1_a", "quality_frame_2_a", "quality_frame_3_a", "quality_frame_4_a", "quality_frame_5_a", "quality_frame_6_a" };
     private static readonly string[] BackSprites = { "quality_back_1_abc", "quality_back_2_abc", "quality_back_3_abc", "quality_back_4_abc", "quality_back_5_abc", "quality_back_6_abc" };
     private static readonly string[] CardSprites = { "card_frm_1", "card_frm_2", "card_frm_3", "card_frm_4", "card_frm_5", "card_frm_6" };
@@ -19,6 +25,7 @@ public static class QualityManager
     private static string Text(string[] table, int q) { return q >= 1 && q <= table.Length ? table[q - 1] : ""; }
 
     public static string GetQualitySpriteSmall(int q) { return Sprite(SmallSprites, q); }
+    public static string GetQualityEdgeSprite(int q) { return Sprite(EdgeSprites, q); }
     public static string GetQualityFrameSprite(int q) { return Sprite(FrameSprites, q); }
     public static string GetQualityBackSprite(int q) { return Sprite(BackSprites, q); }
     public static string GetQualityCardSprite(int q) { return Sprite(CardSprites, q); }

@@ -16,7 +16,7 @@ public class MainCardSurmountWindow : WindowBase
     public const string ResultCloseButton2 = "resultClose2";
     public const string GlowEffect = "Effect/UiEffect/surmountGlow";
     public const string Background = MailWindow.BackgroundName;
-    public const string SkillFramePrefix = "skill_frame_";
+    public const string SkillFramePrefix = QualityManager.EdgePrefix;
     public const string SkillNameClose = "[-]";
     public const string LevelCapPrefix = "Lv. cap ";
     public const string DiffSeparator = "  +";

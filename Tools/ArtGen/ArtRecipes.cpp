@@ -389,7 +389,7 @@ namespace ArtRecipesDetail
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
         "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone",
-        "stone", "crystal", "pouch", "pack", "bandage", "dust", "boots", "helm" };
+        "stone", "crystal", "pouch", "pack", "bandage", "dust", "boots", "helm", "jewel" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -701,6 +701,30 @@ namespace ArtRecipesDetail
                     { sx, sy + so }, { sx - so * 0.3, sy + so * 0.3 }, { sx - so, sy }, { sx - so * 0.3, sy - so * 0.3 } },
                     Lighten(c, 50));
             }
+        }
+        else if (shape == "jewel")
+        {
+            // A round-cut jewel seen from above, the mark of a thing's
+            // quality: a dark rim that keeps it apart from any ground, the
+            // body in the colour, a lit table in its middle, the lower right
+            // facets in shade and a glint on the upper left. Seen from
+            // above, it does not read as the gem a price is paid in.
+            auto octagon = [&](double radius) {
+                std::vector<std::pair<double, double>> points;
+                for (int i = 0; i < 8; ++i)
+                {
+                    const double angle = M_PI / 8 + i * M_PI / 4;
+                    points.emplace_back(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+                }
+                return points;
+            };
+            const double outer = std::min(w, h) * 0.5, rim = std::max(1.0, outer * 0.16);
+            Polygon(canvas, octagon(outer), Scale(c, 30));
+            const auto body = octagon(outer - rim);
+            Polygon(canvas, body, c);
+            Polygon(canvas, { { cx, cy }, body[7], body[0], body[1], body[2] }, Scale(c, 72));
+            Polygon(canvas, octagon(outer * 0.42), Lighten(c, 35));
+            Disc(canvas, cx - outer * 0.32, cy - outer * 0.32, std::max(1.0, outer * 0.14), Lighten(c, 85));
         }
         else
             return false;

@@ -10,7 +10,7 @@ public class ButtonSkill : ButtonBase
 {
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string ColourEnd = "[-]";
-    public const string QualityFramePrefix = "skill_frame_";
+    public const string QualityFramePrefix = QualityManager.EdgePrefix;
     public const string IconPrefix = "skill_icon/";
     public const string PlaceholderIcon = "skill_icon/empty";
     public const string ExtraCaptionKey = "skill_extra_caption";

@@ -32,7 +32,7 @@ public class SkillLevelItem : SkillLevelUpItem
         ShowLevel();
         if (nameLabel != null) nameLabel.text = QualityManager.GetQualityColorTag(skill.GetQuality()) + skill.GetName() + ButtonSkill.ColourEnd;
         if (effectLabel != null) effectLabel.text = skill.GetEffectDescription();
-        if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualitySpriteSmall(skill.GetQuality());
+        if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityEdgeSprite(skill.GetQuality());
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (iconTexture != null && resources != null) resources.LoadBundle(ButtonSkill.IconPrefix + skill.GetSample().iconName, iconTexture);
         if (expBar != null)

@@ -14,7 +14,7 @@ public class SkillLevelUpItem : ButtonBase
 {
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string LevelSeparator = "/";
-    public const string FramePrefix = "quality_s_";
+    public const string FramePrefix = QualityManager.EdgePrefix;
     public const float AwardDelay = 1.2f;
     public const int LevelsAboveCard = 5;
     // Only a player this high has the row's tap lead to the skill's info.

@@ -91,7 +91,7 @@ public class CardPicturePage : MonoBehaviour
         }
         if (typeSprite != null) typeSprite.spriteName = RoleView.TypeSpritePrefix + sample.cardType;
         if (nameLabel != null) nameLabel.text = sample.name;
-        if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(sample.quality);
+        if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualityEdgeSprite(sample.quality);
         ShowAttributes();
         if (levelLabel != null) levelLabel.text = sample.maxLevel + LevelSeparator + sample.maxLevel;
         // The card as the sample makes it has no plus value yet.

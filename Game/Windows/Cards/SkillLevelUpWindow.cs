@@ -203,7 +203,7 @@ public class SkillLevelUpWindow : TitledWindow
         bonusA = AttrsOf(cards.GetTrainingAttr(after)) ?? new int[Attributes];
         bonusB = TrainingLevelsOf(after);
         ShowBonusCaption();
-        if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(after.GetQuality());
+        if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualityEdgeSprite(after.GetQuality());
         if (cardTypeLabel != null) cardTypeLabel.text = cards.GetCardTypeName(after.GetCardType());
         shownLevel = cardBefore != null ? cardBefore.level : record != null ? record.oldLevel : after.level;
         ShowLevel();

@@ -27,7 +27,7 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
     public const string RareWarningKey = "skill_up_rare_material";
     public const string CapWarningKey = "skill_up_exp_over_cap";
     public const string NoMaterialKey = "skill_up_no_material";
-    public const string QualityPrefix = "quality_s_";
+    public const string QualityPrefix = QualityManager.EdgePrefix;
     public static readonly Vector3 WarningTextAt = new Vector3(-190f, 45f, 0f);
 
     public CardFeedPanel feedPanel;

@@ -473,7 +473,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         }
         if (Alt) return;
         UIAtlasSprite frame = slot.GetComponent<UIAtlasSprite>();
-        if (frame != null) frame.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+        if (frame != null) frame.spriteName = QualityManager.GetQualityEdgeSprite(card.GetQuality());
         if (slot.transform.childCount > 0) slot.transform.GetChild(0).gameObject.SetActive(false);
     }
 

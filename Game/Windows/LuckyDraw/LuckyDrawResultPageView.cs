@@ -112,7 +112,7 @@ public class LuckyDrawResultPageView : PagedItemView
                 Card card = CardOf(e);
                 if (card == null) return;
                 if (resources != null && item.iconWidget != null) resources.LoadBundle(CardIconPrefix + card.GetIconId(), item.iconWidget);
-                if (item.qualitySprite != null) item.qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+                if (item.qualitySprite != null) item.qualitySprite.spriteName = QualityManager.GetQualityEdgeSprite(card.GetQuality());
                 SetLabel(item.nameLabel, ColoredName(card.GetQuality(), card.GetName()));
                 break;
             case Kind.Equip:

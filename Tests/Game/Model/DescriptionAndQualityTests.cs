@@ -1,3 +1,6 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
 using System.Reflection;
 using NUnit.Framework;
 
@@ -48,6 +51,7 @@ public class DescriptionAndQualityTests
     public void OtherQualitiesGetQualityOneSpritesAndEmptyTexts(int q)
     {
         Assert.AreEqual(QualityManager.GetQualitySpriteSmall(1), QualityManager.GetQualitySpriteSmall(q));
+        Assert.AreEqual(QualityManager.GetQualityEdgeSprite(1), QualityManager.GetQualityEdgeSprite(q));
         Assert.AreEqual(QualityManager.GetQualityFrameSprite(1), QualityManager.GetQualityFrameSprite(q));
         Assert.AreEqual(QualityManager.GetQualityBackSprite(1), QualityManager.GetQualityBackSprite(q));
         Assert.AreEqual(QualityManager.GetQualityCardSprite(1), QualityManager.GetQualityCardSprite(q));
@@ -69,5 +73,35 @@ public class DescriptionAndQualityTests
         TextTableManager.GetInstance().SetText(ModelTexts.Quality4TextKey, "Epic");
         Assert.AreEqual(QualityManager.GetQualityColorTag(4) + "Epic", QualityManager.GetQualityColoredLabel(4));
         for (int q = 1; q <= 6; q++) Assert.AreEqual(11, QualityManager.GetQualitySpriteSmall(q).Length);
+    }
+
+    // Every quality's small mark and small edge is a sprite of the common
+    // sheet, and so is each skill frame the skill rows, buttons and windows
+    // build from their prefix and the skill's quality: none is left blank.
+    [Test]
+    public void EveryQualitysMarkAndEdgeIsASpriteOfTheCommonSheet()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        HashSet<string> sprites = new HashSet<string>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Atlases", "common.atlas")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length >= 3 && !f[0].StartsWith("#", StringComparison.Ordinal)) sprites.Add(f[0]);
+        }
+        List<string> missing = new List<string>();
+        for (int q = 1; q <= 6; q++)
+        {
+            string[] names =
+            {
+                QualityManager.GetQualitySpriteSmall(q), QualityManager.GetQualityEdgeSprite(q),
+                SkillUpLevelWindow.QualityPrefix + q, SkillLevelUpItem.FramePrefix + q, ButtonSkill.QualityFramePrefix + q,
+                MainCardSurmountWindow.SkillFramePrefix + q,
+            };
+            foreach (string name in names)
+                if (!sprites.Contains(name)) missing.Add("quality " + q + ": " + name);
+        }
+        CollectionAssert.IsEmpty(missing);
+        Assert.AreNotEqual(QualityManager.GetQualitySpriteSmall(3), QualityManager.GetQualityEdgeSprite(3), "a mark is not an edge");
     }
 }

@@ -297,6 +297,7 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
                             "down 16x16 symbol shape=down color=#808080\n"
                             "up 16x16 symbol shape=up color=#808080\n"
                             "phone 24x24 symbol shape=phone color=#808080\n"
+                            "jewel 20x20 symbol shape=jewel color=#4080e0\n"
                             "face_high 48x48 face element=3 quality=4 look=5 high=25\n"
                             "ground 50x30 gradient from=#204080 to=#204080\n"
                             "keep 50x30 gradient from=#204080 to=#204080 shape=tower color=#f0e0c0\n";
@@ -341,6 +342,20 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
         EXPECT_GT(at(12, 2)[3], 128) << "the phone's body reaches its top";
         EXPECT_GT(at(12, 21)[3], 128) << "the phone's body reaches its foot";
         EXPECT_LT(at(12, 10)[0], at(7, 10)[0]) << "the screen is darker than the body";
+    }
+    // A quality's jewel is a mark, filled: its middle is lit in its colour's
+    // hue, its body reaches near its sides inside a rim darker than the
+    // body, and its corners stay clear (it reads as no box, hollow or not).
+    {
+        const std::vector<uint8_t> rgba = read("jewel");
+        auto at = [&](int x, int y) { return &rgba[(y * 20 + x) * 4]; };
+        EXPECT_GT(at(10, 10)[3], 250) << "the jewel's middle is filled";
+        EXPECT_GT(at(10, 10)[2], at(10, 10)[0]) << "the middle keeps the blue's hue";
+        EXPECT_GT(at(3, 10)[3], 250) << "the body reaches near its side";
+        EXPECT_GT(at(1, 10)[3], 250) << "the rim is drawn";
+        EXPECT_LT(at(1, 10)[2] + 0, at(3, 10)[2] + 0) << "the rim is darker than the body";
+        for (const auto& [x, y] : { std::pair{ 0, 0 }, std::pair{ 19, 0 }, std::pair{ 0, 19 }, std::pair{ 19, 19 } })
+            EXPECT_LT(at(x, y)[3], 128) << "the corner " << x << "," << y << " is clear";
     }
     // A building's picture is its ground with the thing on it: the shape
     // stands in the middle, in its colour, and the ground stays at the edges.
@@ -672,6 +687,7 @@ const BadSheet kBadSheets[] = {
     { "GroundColourWithoutShape", "a 40x28 gradient from=#000000 to=#ffffff color=#ffffff",
       "bad.atlas:2: the recipe 'gradient' takes no parameter 'color'" },
     { "PropWithAnUnknownShape", "a 40x28 prop shape=castle", "bad.atlas:2: no prop shape 'castle'" },
+    { "SymbolWithAnUnknownShape", "a 20x20 symbol shape=gemstone color=#4080e0", "bad.atlas:2: no symbol shape 'gemstone'" },
     { "MarkerWithAnUnknownSymbol", "a 32x32 prop shape=marker symbol=castle", "bad.atlas:2: no symbol shape 'castle'" },
     { "PathPointWithoutItsY", "a 40x60 prop shape=ground path=100:900,500", "bad.atlas:2: '500' is not a path point (x:y in thousandths)" },
     { "PathPointOutsideThePicture", "a 40x60 prop shape=ground path=100:900,500:1200", "bad.atlas:2: '1200' is not a valid path y" },
