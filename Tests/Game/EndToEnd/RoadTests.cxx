@@ -2660,8 +2660,11 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.notShown)
         EXPECT_FALSE(said(line)) << line << "\n" << lines;
-    // A held control's tips stand over none of its window's words.
+    // A held control's tips stand over none of its window's words, and a
+    // level set beside a name stands on the name's line.
     EXPECT_EQ(LinesStartingWith(lines, "probe: tips over "), std::vector<std::string>()) << lines;
+    for (const std::string& level : LinesStartingWith(lines, "probe: level "))
+        EXPECT_NE(level.find(" off its line by 0 px"), std::string::npos) << level;
     EXPECT_TRUE(said(row.ended != nullptr ? std::string(row.ended) : "probe: quit at end " + end)) << lines;
     std::vector<const char*> goldens = row.goldens;
     for (const auto& [golden, unless] : row.goldensUnless)
@@ -5975,7 +5978,8 @@ std::vector<WindowRoadRow> WindowRoads()
          .switches = LegibilitySwitches},
         // The guild's members: each row says his post, level and when he was
         // seen, and his contribution given and left to spend, each by its
-        // caption. It is read by the legibility check.
+        // caption; the level beside the name stands on the name's line. It is
+        // read by the legibility check.
         {.name = "TheGuildsMembersSayTheirContributionsByTheirCaptions",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
           TapAt("GuildMemberWindow.settled.1", 20, 160, 405),
@@ -5983,7 +5987,8 @@ std::vector<WindowRoadRow> WindowRoads()
                   "funds_given => 0, joined => 0}}}.\n",
          .end = "GuildMainWindow.settled.2",
          .shown = {Settled("GuildMemberWindow.open.1"), "probe: shown GivenCaption \"Given\" in GuildMemberWindow.open.1",
-          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1"},
+          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1",
+          "probe: level Lv.5 beside Ann off its line by 0 px"},
          .goldens = {"guild-member-rows"}, .listed = {{"probe: legibility new GuildMemberWindow", {}}},
          .setup = [](const std::filesystem::path& root) {
              std::filesystem::create_directories(root / "run/shared");

@@ -1462,6 +1462,7 @@ public partial class RoadProbe : MonoBehaviour
                 PackPage(w as GiftPackContentWindow, name);
                 BeastCards(w as BeastAttrWindow, name);
                 TipsPlace(w as NormalTips, name);
+                LevelsBesideNames(w, name);
                 if (!string.IsNullOrEmpty(legibility))
                 {
                     // The road's window is read with the names the road keeps
@@ -1605,6 +1606,27 @@ public partial class RoadProbe : MonoBehaviour
         }
         Debug.Log("probe: pack page " + PagedItemView.PageNumber(page) + " [" + string.Join(",", counts.ToArray()) + "] prev "
                   + (pack.prevArrow != null && pack.prevArrow.activeSelf) + " next " + (pack.nextArrow != null && pack.nextArrow.activeSelf) + " at " + name);
+    }
+
+    // A guild's rows: how far each level set beside a name stands off the
+    // name's line on the screen, the middles of their printed words.
+    private static void LevelsBesideNames(WindowBase w, string name)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null) return;
+        foreach (GuildMemberItem row in w.gameObject.GetComponentsInChildren<GuildMemberItem>(false))
+            LevelBeside(ui.ownCamera, row.nameLabel, row.nameLevelLabel, name);
+        foreach (GuildJoinRow row in w.gameObject.GetComponentsInChildren<GuildJoinRow>(false))
+            LevelBeside(ui.ownCamera, row.nameLabel, row.levelLabel, name);
+    }
+
+    private static void LevelBeside(Camera camera, UITextLabel nameLabel, UITextLabel level, string name)
+    {
+        if (nameLabel == null || level == null || !level.gameObject.activeInHierarchy || string.IsNullOrEmpty(nameLabel.text)) return;
+        Rect words = ChannelButtonClearance.WordsOnScreen(camera, nameLabel);
+        Rect beside = ChannelButtonClearance.WordsOnScreen(camera, level);
+        Debug.Log("probe: level " + level.text + " beside " + nameLabel.text + " off its line by " + Mathf.RoundToInt(beside.center.y - words.center.y)
+                  + " px in " + name);
     }
 
     private static void TipsPlace(NormalTips tips, string name)
