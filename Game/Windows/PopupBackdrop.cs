@@ -22,11 +22,13 @@ public static class PopupBackdrop
     // Whether a popup dims what is behind it: one with a box of its own.
     // The fight's bar is no box over windows but the controls of the board
     // it lies on, a popup with no box (the floating message lines) dims
-    // nothing, and a held control's tips stand beside the control they
-    // explain, whose window the player reads with them.
+    // nothing, and a held control's tips that stand beside the control
+    // they explain leave its window, which the player reads with them,
+    // as it is (tips laid out as a box in the screen's middle dim it).
     public static bool Dims(WindowBase popup)
     {
-        return popup != null && popup.HasObject && popup.contentObject != null && !(popup is BattleHudWindow) && !(popup is TipsWindowBase);
+        NormalTips tips = popup as NormalTips;
+        return popup != null && popup.HasObject && popup.contentObject != null && !(popup is BattleHudWindow) && (tips == null || !tips.PlacesItself);
     }
 
     // Lays the plate under the popup's root, below every widget of the

@@ -50,8 +50,9 @@ public class NormalTips : TipsWindowBase
     }
 
     // A panel whose prefab lays it out around its own centre stays where
-    // the prefab puts it.
-    protected virtual bool PlacesItself { get { return true; } }
+    // the prefab puts it, a box over the screen; any other stands beside
+    // the control it explains.
+    public virtual bool PlacesItself { get { return true; } }
 
     private static bool IsTextArray(object value) { return value is string[]; }
 
