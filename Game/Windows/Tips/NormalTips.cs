@@ -245,7 +245,7 @@ public class NormalTips : TipsWindowBase
         // The background grows about its own centre: the panel's origin is
         // moved by the background's offset from it so that the background
         // itself stands where it is placed.
-        Vector2 corner = BackgroundCorner(p);
+        Vector2 corner = BackgroundCorner();
         int w = BackgroundWidth, h = BackgroundHeight;
         float x = TouchLeft(p.x, w);
         float y = ClearTop(x, w, h, bottom, top, WindowWords());
@@ -254,7 +254,7 @@ public class NormalTips : TipsWindowBase
 
     // The background's top left corner from the panel's origin, in the
     // panel's parent's space.
-    private Vector2 BackgroundCorner(Vector3 origin)
+    private Vector2 BackgroundCorner()
     {
         if (background == null) return Vector2.zero;
         Transform parent = transform.parent;
