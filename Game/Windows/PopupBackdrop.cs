@@ -12,8 +12,8 @@ public static class PopupBackdrop
     public const string Prefab = "ui/popupBackdrop";
     public const string Name = "Backdrop";
     // The plate spans the screen this many times over each way, centred on
-    // it: a popup that moves its root once it is open (a tip placed by what
-    // was tapped) still has the whole screen under its plate.
+    // it: a popup that moves its root once it is open still has the whole
+    // screen under its plate.
     public const int Span = 3;
 
     private static GameObject loaded;
@@ -21,11 +21,14 @@ public static class PopupBackdrop
 
     // Whether a popup dims what is behind it: one with a box of its own.
     // The fight's bar is no box over windows but the controls of the board
-    // it lies on, and a popup with no box (the floating message lines)
-    // dims nothing.
+    // it lies on, a popup with no box (the floating message lines) dims
+    // nothing, and a held control's tips that stand beside the control
+    // they explain leave its window, which the player reads with them,
+    // as it is (tips laid out as a box in the screen's middle dim it).
     public static bool Dims(WindowBase popup)
     {
-        return popup != null && popup.HasObject && popup.contentObject != null && !(popup is BattleHudWindow);
+        NormalTips tips = popup as NormalTips;
+        return popup != null && popup.HasObject && popup.contentObject != null && !(popup is BattleHudWindow) && (tips == null || !tips.PlacesItself);
     }
 
     // Lays the plate under the popup's root, below every widget of the

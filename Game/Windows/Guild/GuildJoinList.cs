@@ -76,11 +76,7 @@ public class GuildJoinRow : MonoBehaviour
         GuildText.ShowPlain(nameLabel, g.name);
         if (levelLabel != null)
         {
-            if (nameLabel != null)
-            {
-                Vector3 p = nameLabel.transform.localPosition;
-                levelLabel.transform.localPosition = new Vector3(p.x + nameLabel.width + 15, p.y + 3, p.z);
-            }
+            GuildText.PlaceBeside(nameLabel, levelLabel, GuildMemberItem.LevelGap);
             levelLabel.text = LevelPrefix + g.value1;
         }
         foreach (GuildInviteButton b in new GuildInviteButton[] { firstButton, secondButton })

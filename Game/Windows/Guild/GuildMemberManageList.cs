@@ -86,6 +86,7 @@ public class GuildMemberItem : BehaviourBase
     public const string TakeLeadTextKey = "guild_take_lead_button";
     public const string ManageTextKey = "guild_manage_button";
     public const string CaptionChild = "Label";
+    public const int LevelGap = 15;
 
     public UITextLabel nameLabel;
     public UITextLabel firstNumberLabel;
@@ -117,11 +118,7 @@ public class GuildMemberItem : BehaviourBase
         if (nameLevelLabel != null)
         {
             nameLevelLabel.text = level;
-            if (nameLabel != null)
-            {
-                Vector3 p = nameLabel.transform.localPosition;
-                nameLevelLabel.transform.localPosition = new Vector3(p.x + nameLabel.width + 15, p.y + 4, p.z);
-            }
+            GuildText.PlaceBeside(nameLabel, nameLevelLabel, LevelGap);
         }
         if (firstNumberLabel != null) firstNumberLabel.text = shown.value4.ToString();
         if (secondNumberLabel != null) secondNumberLabel.text = shown.value7.ToString();

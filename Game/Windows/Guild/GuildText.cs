@@ -1,5 +1,7 @@
 // The guild windows' texts: other players' names and texts are shown as
-// they are, never read as markup, and names are cut on whole characters.
+// they are, never read as markup, and names are cut on whole characters;
+// a level set beside a name stands on the name's line.
+using NuvraEngine;
 
 public static class GuildText
 {
@@ -8,6 +10,19 @@ public static class GuildText
         if (label == null) return;
         label.markupEnabled = false;
         label.text = text ?? "";
+    }
+
+    // A level set beside a name: past the name's box by the gap, and on the
+    // name's line, the middles of the two boxes level whatever their pivots
+    // and heights (a fixed rise off the name's place stood it above the
+    // line the name and its row's other words share).
+    public static void PlaceBeside(UITextLabel name, UITextLabel level, int gap)
+    {
+        if (name == null || level == null) return;
+        Vector3 p = name.transform.localPosition;
+        float middle = p.y + (0.5f - name.pivotOffset.y) * name.height;
+        float y = middle - (0.5f - level.pivotOffset.y) * level.height;
+        level.transform.localPosition = new Vector3(p.x + name.width + gap, y, p.z);
     }
 
     // The number of characters a text has, a pair of surrogates counting as

@@ -1,8 +1,10 @@
 // The plain tips panel and the base of the other tips panels: a background
 // sized around its labels by margins, one text that wraps at a width limit,
 // and the two ways of placing the panel (against an anchor, or against the
-// control held, above it or else below it, kept on the screen).
+// control held, above it or else below it, clear of its window's words and
+// kept on the screen).
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class NormalTips : TipsWindowBase
@@ -12,6 +14,8 @@ public class NormalTips : TipsWindowBase
     public const int ScreenHalfWidth = 320;
     public const int ScreenHalfHeight = 480;
     public const int TouchRise = 20;
+    // The space a panel moved past a window's words leaves between them.
+    public const int WordsGap = 6;
 
     public UIWidget background;
     public UITextLabel textLabel;
@@ -46,8 +50,9 @@ public class NormalTips : TipsWindowBase
     }
 
     // A panel whose prefab lays it out around its own centre stays where
-    // the prefab puts it.
-    protected virtual bool PlacesItself { get { return true; } }
+    // the prefab puts it, a box over the screen; any other stands beside
+    // the control it explains.
+    public virtual bool PlacesItself { get { return true; } }
 
     private static bool IsTextArray(object value) { return value is string[]; }
 
@@ -61,6 +66,7 @@ public class NormalTips : TipsWindowBase
             textLabel.text = text ?? "";
         }
         Relayout();
+        KeepAboveTouch();
     }
 
     // Fills the panel's labels from the texts; the plain panel has none.
@@ -69,8 +75,18 @@ public class NormalTips : TipsWindowBase
     public virtual void Relayout()
     {
         if (background == null || textLabel == null) return;
+        LayOut(textLabel);
         background.width = textLabel.width + 2 * marginX;
         background.height = textLabel.height + 2 * marginY;
+    }
+
+    // A label that grows with its text takes its new size only when it lays
+    // the text out; a panel sized from it before that kept the old size and
+    // let the words run past its background.
+    protected static void LayOut(params UITextLabel[] labels)
+    {
+        foreach (UITextLabel l in labels)
+            if (l != null) { Vector2 laidOut = l.localSize; }
     }
 
     // The text's width counted as squares of the font size.
@@ -147,6 +163,50 @@ public class NormalTips : TipsWindowBase
         return Math.Min(ScreenHalfHeight, -ScreenHalfHeight + height);
     }
 
+    // The top of a panel of the given size, its left edge at left, held
+    // against a control whose bottom and top are given, among the words of
+    // the control's window (their printed boxes): above the control by the
+    // rise, and where words would stand under it (a caption or a title set
+    // over the control), raised past them; where the screen's top leaves no
+    // room clear of words, below the control, lowered past words the same
+    // way; where neither side has such room, as TipsTop places it. Above
+    // comes first: below, the hand that holds covers the panel.
+    public static float ClearTop(float left, int width, int height, float controlBottom, float controlTop, IList<Rect> words)
+    {
+        float top = controlTop + TouchRise + height;
+        while (top <= ScreenHalfHeight)
+        {
+            Rect covered;
+            if (!Covers(left, width, top, height, words, out covered)) return top;
+            top = covered.yMax + WordsGap + height;
+        }
+        top = controlBottom - TouchRise;
+        while (top - height >= -ScreenHalfHeight)
+        {
+            Rect covered;
+            if (!Covers(left, width, top, height, words, out covered)) return top;
+            top = covered.yMin - WordsGap;
+        }
+        return TipsTop(controlBottom, controlTop, height);
+    }
+
+    // Whether the panel would stand over any of the words; covered spans
+    // all those it would.
+    private static bool Covers(float left, int width, float top, int height, IList<Rect> words, out Rect covered)
+    {
+        covered = new Rect();
+        bool any = false;
+        Rect panel = new Rect(left, top - height, width, height);
+        if (words == null) return false;
+        foreach (Rect w in words)
+        {
+            if (!panel.Overlaps(w)) continue;
+            covered = any ? Rect.FromMinMax(Math.Min(covered.xMin, w.xMin), Math.Min(covered.yMin, w.yMin), Math.Max(covered.xMax, w.xMax), Math.Max(covered.yMax, w.yMax)) : w;
+            any = true;
+        }
+        return any;
+    }
+
     // Where the panel was placed at a touch: the touched point and the
     // control held, kept so that a panel whose size changes afterwards
     // stands beside them again.
@@ -180,10 +240,66 @@ public class NormalTips : TipsWindowBase
             // Over the finger where it lies on the control, else over the
             // control's middle.
             if (p.x < left || p.x > right) p.x = (left + right) / 2f;
-            p.y = TipsTop(bottom, top, BackgroundHeight);
         }
-        else p.y = TipsTop(p.y, p.y, BackgroundHeight);
-        transform.localPosition = new Vector3(TouchLeft(p.x, BackgroundWidth), p.y, p.z);
+        else bottom = top = p.y;
+        // The background grows about its own centre: the panel's origin is
+        // moved by the background's offset from it so that the background
+        // itself stands where it is placed.
+        Vector2 corner = BackgroundCorner();
+        int w = BackgroundWidth, h = BackgroundHeight;
+        float x = TouchLeft(p.x, w);
+        float y = ClearTop(x, w, h, bottom, top, WindowWords());
+        transform.localPosition = new Vector3(x - corner.x, y - corner.y, p.z);
+    }
+
+    // The background's top left corner from the panel's origin, in the
+    // panel's parent's space.
+    private Vector2 BackgroundCorner()
+    {
+        if (background == null) return Vector2.zero;
+        Transform parent = transform.parent;
+        float left = float.MaxValue, top = float.MinValue;
+        foreach (Vector3 c in background.worldCorners)
+        {
+            Vector3 q = parent != null ? parent.InverseTransformPoint(c) : c;
+            left = Math.Min(left, q.x);
+            top = Math.Max(top, q.y);
+        }
+        Vector3 at = transform.localPosition;
+        return new Vector2(left - at.x, top - at.y);
+    }
+
+    // The printed words of the held control's window, each as a box in the
+    // panel's parent's space; those its panel's clip hides are left out.
+    private List<Rect> WindowWords()
+    {
+        List<Rect> words = new List<Rect>();
+        WindowBase window = heldControl == null ? null : heldControl.GetComponentInParent<WindowBase>();
+        if (window == null) return words;
+        Transform parent = transform.parent;
+        foreach (UITextLabel l in window.GetComponentsInChildren<UITextLabel>(false))
+        {
+            if (l == null || !l.enabled || !l.gameObject.activeInHierarchy || string.IsNullOrEmpty(l.text) || l.text.Trim().Length == 0 || l.width <= 0) continue;
+            if (l.finalAlpha < 0.05f || l.transform.IsChildOf(heldControl.transform)) continue;
+            Rect printed = ChannelButtonClearance.PrintedIn(l, BoxIn(parent, l.worldCorners));
+            UIPanel panel = l.panel;
+            if (panel != null && panel.clipMode != UIPanelClipMode.None)
+            {
+                Rect clip = BoxIn(parent, panel.worldCorners);
+                if (!clip.Overlaps(printed)) continue;
+                printed = Rect.FromMinMax(Math.Max(printed.xMin, clip.xMin), Math.Max(printed.yMin, clip.yMin),
+                                          Math.Min(printed.xMax, clip.xMax), Math.Min(printed.yMax, clip.yMax));
+            }
+            if (printed.width > 0 && printed.height > 0) words.Add(printed);
+        }
+        return words;
+    }
+
+    private static Rect BoxIn(Transform parent, Vector3[] corners)
+    {
+        Vector3 a = parent != null ? parent.InverseTransformPoint(corners[0]) : corners[0];
+        Vector3 b = parent != null ? parent.InverseTransformPoint(corners[2]) : corners[2];
+        return Rect.FromMinMax(Math.Min(a.x, b.x), Math.Min(a.y, b.y), Math.Max(a.x, b.x), Math.Max(a.y, b.y));
     }
 
     // The held control's shown widgets, as one box in the panel's parent's

@@ -34,7 +34,7 @@ public class SkillTipsWindow : NormalTips
     // The frame keeps its prefab size and place: the labels have fixed
     // places around its centre.
     public override void Relayout() { }
-    protected override bool PlacesItself { get { return false; } }
+    public override bool PlacesItself { get { return false; } }
 
     public static Skill SkillOf(object value)
     {

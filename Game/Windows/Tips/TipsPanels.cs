@@ -23,6 +23,7 @@ public class TitledTips : NormalTips
     public override void Relayout()
     {
         if (background == null || textLabel == null || bodyLabel == null) return;
+        LayOut(textLabel, bodyLabel);
         background.width = Math.Max(textLabel.width, bodyLabel.width) + 2 * marginX;
         background.height = textLabel.height + bodyLabel.height + 2 * marginY;
     }
@@ -44,6 +45,7 @@ public class PassiveSkillTips : NormalTips
     public override void Relayout()
     {
         if (background == null || textLabel == null || sideLabel == null || bodyLabel == null) return;
+        LayOut(textLabel, sideLabel, bodyLabel);
         background.width = Math.Max(textLabel.width + sideLabel.width, bodyLabel.width) + 2 * marginX;
         background.height = textLabel.height + bodyLabel.height + 2 * marginY;
     }
@@ -102,6 +104,7 @@ public class BeastSkillTips : NormalTips
     public override void Relayout()
     {
         if (bodyLabel == null || titleLabel == null) return;
+        LayOut(titleLabel, bodyLabel);
         Vector3 body = bodyLabel.transform.localPosition;
         bool barShown = expBar != null && UIToolkitUtil.IsActiveBehaviour(expBar);
         float titleY = titleLabel.transform.localPosition.y;

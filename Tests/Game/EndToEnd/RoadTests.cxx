@@ -2660,6 +2660,11 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     for (const std::string& line : row.notShown)
         EXPECT_FALSE(said(line)) << line << "\n" << lines;
+    // A held control's tips stand over none of its window's words, and a
+    // level set beside a name stands on the name's line.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: tips over "), std::vector<std::string>()) << lines;
+    for (const std::string& level : LinesStartingWith(lines, "probe: level "))
+        EXPECT_NE(level.find(" off its line by 0 px"), std::string::npos) << level;
     EXPECT_TRUE(said(row.ended != nullptr ? std::string(row.ended) : "probe: quit at end " + end)) << lines;
     std::vector<const char*> goldens = row.goldens;
     for (const auto& [golden, unless] : row.goldensUnless)
@@ -3798,7 +3803,9 @@ std::vector<WindowRoadRow> WindowRoads()
         // book and the book's to the menu. On the branch's page the archer's bond
         // held shows its tip (the other member, then what the bond is) and its
         // first rule stage held the stage's title over an empty body, the card
-        // being no one's; each goes when the finger lifts.
+        // being no one's; each goes when the finger lifts. The golden: the
+        // bond's tip whole on its plate, over the bond and clear of the
+        // "Bonds" caption set over it, the page undimmed round it.
         {"TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack",
          TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
              TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) + TapAt("CardBookWindow.settled.2", 20, 295, 30) +
@@ -3828,7 +3835,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2",
           "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3"},
          {"probe: mark NormalTips.open.2", "probe: mark CardEvolutionShowWindow.open.4", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2",
-          "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2"}},
+          "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2"},
+         {"bond-tip"}},
         // The card storage's pictures show its cards as a strip of large pictures
         // titled by the card in view: each drag leftwards pages on to the next card
         // once released; the talents show the talents of the card in view, and a
@@ -3837,9 +3845,10 @@ std::vector<WindowRoadRow> WindowRoads()
         // lists, an archer; two drags bring the third, the scout, whose talents,
         // a display card's, are its group rule's texts, each in a locked slot;
         // the first held names itself locked on one row, gone when the finger
-        // lifts. The golden: the archer's page at its cap (its picture, stars,
+        // lifts. The goldens: the archer's page at its cap (its picture, stars,
         // category and quality, its most level twice, its rule line, the totals
-        // with the power counted up, its skill, its rule stages and bonds).
+        // with the power counted up, its skill, its rule stages and bonds), and
+        // the first talent's tip standing over the talents' title, clear of it.
         {"TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
              TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
@@ -3854,7 +3863,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
           "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
-         {}, {"card-picture-page"}},
+         {}, {"card-picture-page", "talent-tip"}},
         // The card storage's pictures stepped on by the strip's arrow: each tap
         // centres the next of the eleven pages, and the talents then show the
         // talents of the card in view, the third (the scout, whose rule's
@@ -5969,7 +5978,8 @@ std::vector<WindowRoadRow> WindowRoads()
          .switches = LegibilitySwitches},
         // The guild's members: each row says his post, level and when he was
         // seen, and his contribution given and left to spend, each by its
-        // caption. It is read by the legibility check.
+        // caption; the level beside the name stands on the name's line. It is
+        // read by the legibility check.
         {.name = "TheGuildsMembersSayTheirContributionsByTheirCaptions",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
           TapAt("GuildMemberWindow.settled.1", 20, 160, 405),
@@ -5977,7 +5987,8 @@ std::vector<WindowRoadRow> WindowRoads()
                   "funds_given => 0, joined => 0}}}.\n",
          .end = "GuildMainWindow.settled.2",
          .shown = {Settled("GuildMemberWindow.open.1"), "probe: shown GivenCaption \"Given\" in GuildMemberWindow.open.1",
-          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1"},
+          "probe: shown ToSpendCaption \"To spend\" in GuildMemberWindow.open.1",
+          "probe: level Lv.5 beside Ann off its line by 0 px"},
          .goldens = {"guild-member-rows"}, .listed = {{"probe: legibility new GuildMemberWindow", {}}},
          .setup = [](const std::filesystem::path& root) {
              std::filesystem::create_directories(root / "run/shared");

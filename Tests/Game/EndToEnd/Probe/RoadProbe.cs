@@ -1462,6 +1462,7 @@ public partial class RoadProbe : MonoBehaviour
                 PackPage(w as GiftPackContentWindow, name);
                 BeastCards(w as BeastAttrWindow, name);
                 TipsPlace(w as NormalTips, name);
+                LevelsBesideNames(w, name);
                 if (!string.IsNullOrEmpty(legibility))
                 {
                     // The road's window is read with the names the road keeps
@@ -1607,6 +1608,27 @@ public partial class RoadProbe : MonoBehaviour
                   + (pack.prevArrow != null && pack.prevArrow.activeSelf) + " next " + (pack.nextArrow != null && pack.nextArrow.activeSelf) + " at " + name);
     }
 
+    // A guild's rows: how far each level set beside a name stands off the
+    // name's line on the screen, the middles of their printed words.
+    private static void LevelsBesideNames(WindowBase w, string name)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null) return;
+        foreach (GuildMemberItem row in w.gameObject.GetComponentsInChildren<GuildMemberItem>(false))
+            LevelBeside(ui.ownCamera, row.nameLabel, row.nameLevelLabel, name);
+        foreach (GuildJoinRow row in w.gameObject.GetComponentsInChildren<GuildJoinRow>(false))
+            LevelBeside(ui.ownCamera, row.nameLabel, row.levelLabel, name);
+    }
+
+    private static void LevelBeside(Camera camera, UITextLabel nameLabel, UITextLabel level, string name)
+    {
+        if (nameLabel == null || level == null || !level.gameObject.activeInHierarchy || string.IsNullOrEmpty(nameLabel.text)) return;
+        Rect words = ChannelButtonClearance.WordsOnScreen(camera, nameLabel);
+        Rect beside = ChannelButtonClearance.WordsOnScreen(camera, level);
+        Debug.Log("probe: level " + level.text + " beside " + nameLabel.text + " off its line by " + Mathf.RoundToInt(beside.center.y - words.center.y)
+                  + " px in " + name);
+    }
+
     private static void TipsPlace(NormalTips tips, string name)
     {
         if (tips == null || tips.background == null) return;
@@ -1617,6 +1639,21 @@ public partial class RoadProbe : MonoBehaviour
         bool bar = beast != null && beast.expBar != null && beast.expBar.gameObject.activeInHierarchy;
         Debug.Log("probe: tips left " + Mathf.RoundToInt(p.x) + " top " + Mathf.RoundToInt(Screen.height - p.y) + " width " + tips.background.width
                   + " height " + tips.background.height + " bar " + bar + " in " + name);
+        // The words of the held control's window the panel stands over, on
+        // the screen: the player holds the control to read them beside it.
+        WindowBase under = tips.heldControl == null ? null : tips.heldControl.GetComponentInParent<WindowBase>();
+        if (under == null) return;
+        Rect panel = ChannelButtonClearance.BoxOnScreen(ui.ownCamera, tips.background.worldCorners);
+        foreach (Component c in under.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (!label.gameObject.activeInHierarchy || !label.enabled || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0
+                || label.finalAlpha < 0.05f)
+                continue;
+            if (panel.Overlaps(ChannelButtonClearance.WordsOnScreen(ui.ownCamera, label)))
+                Debug.Log("probe: tips over " + under.GetType().Name + ": " + WindowFrame.PathUnder(label.transform, under.transform) + " \""
+                          + label.text.Replace('\n', ' ') + "\" in " + name);
+        }
     }
 
     private static void Places(WindowBase w)
@@ -1942,6 +1979,10 @@ public partial class RoadProbe : MonoBehaviour
         // The card pictures' first page with its power counted up (the
         // strip is dragged at +20).
         if (FramesSince("CardPictureWindow.settled.1") == PicturePageFrames) Keep("card-picture-page");
+        // A held bond's and a held talent's tips at rest beside their
+        // controls (the finger lifts at +2).
+        if (goldens && FramesSince("NormalTips.settled.1") == 1) Keep("bond-tip");
+        if (goldens && FramesSince("PassiveSkillTips.settled.1") == 1) Keep("talent-tip");
         // The star souls' cards tab (tapped at +20, the bag's at +50).
         StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
         if (FramesSince("StarSoulWindow.settled.1") == StarSoulCardsFrames && souls != null && souls.currentTab == StarSoulWindow.CardTab)

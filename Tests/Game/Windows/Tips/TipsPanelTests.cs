@@ -1,7 +1,8 @@
 // The tips panels' sizing and placing: the width limit on a text counted as
 // squares of its font size, the moves from an anchor by their kinds, the
-// left edge at a touch kept on the screen, the background around the labels
-// and the panel that goes when its press has ended before it opened.
+// left edge at a touch kept on the screen, the place against a held control
+// clear of its window's words, the background around the labels and the
+// panel that goes when its press has ended before it opened.
 using NUnit.Framework;
 using NuvraEngine;
 
@@ -64,6 +65,32 @@ public class TipsPanelTests
     public void APanelAgainstAHeldControlClearsItAndStaysOnTheScreen(float bottom, float top, float panelTop)
     {
         Assert.AreEqual(panelTop, NormalTips.TipsTop(bottom, top, 80));
+    }
+
+    // An 80-high panel 100 wide at x 0 held against a control from -40 to
+    // 0, among its window's words: a caption over the control, a title over
+    // the caption, words beside the panel, words filling the space up to
+    // the screen's top, and words below the control as well.
+    private static readonly Rect Caption = new Rect(10, 30, 60, 20);
+    private static readonly Rect Title = new Rect(0, 120, 100, 30);
+    private static readonly Rect Beside = new Rect(120, 20, 80, 60);
+    private static readonly Rect UpToTheTop = new Rect(-50, 10, 200, 470);
+    private static readonly Rect Below = new Rect(0, -150, 100, 40);
+    private static readonly object[] WordsAroundTheControl =
+    {
+        new object[] { new Rect[0], 100f },
+        new object[] { new[] { Beside }, 100f },
+        new object[] { new[] { Caption }, 136f },
+        new object[] { new[] { Caption, Title }, 236f },
+        new object[] { new[] { UpToTheTop }, -60f },
+        new object[] { new[] { UpToTheTop, Below }, -156f },
+        new object[] { new[] { UpToTheTop, new Rect(0, -480, 100, 400) }, 100f },
+    };
+
+    [TestCaseSource("WordsAroundTheControl")]
+    public void APanelAgainstAHeldControlStandsClearOfItsWindowsWords(Rect[] words, float top)
+    {
+        Assert.AreEqual(top, NormalTips.ClearTop(0f, 100, 80, -40f, 0f, words));
     }
 
     [Test]
