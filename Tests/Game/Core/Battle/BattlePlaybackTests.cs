@@ -258,9 +258,9 @@ public class BattlePlaybackTests
     public void ThePreloadNamesTheCutInPicturesOfTheSkillsCastUnderIt()
     {
         ConfigFixture.Write(SkillSampleManager.TableName,
-            Rows.Make(61, Rows.SkillFields, F(1, "Arrow Rain", 2, "arrow_rain", 7, 3))
-            + "\n" + Rows.Make(62, Rows.SkillFields, F(1, "Own Show", 2, "own_show", 7, 2, 20, 1))
-            + "\n" + Rows.Make(63, Rows.SkillFields, F(1, "Jab", 2, "jab", 7, 1)));
+            Rows.Make(61, Rows.SkillFields, F(1, "Arrow Rain", 2, "arrow_rain", 7, 3, 24, ""))
+            + "\n" + Rows.Make(62, Rows.SkillFields, F(1, "Own Show", 2, "own_show", 7, 2, 20, 1, 24, ""))
+            + "\n" + Rows.Make(63, Rows.SkillFields, F(1, "Jab", 2, "jab", 7, 1, 24, "")));
         BattleReport r = Report(Turn(0, false, Group(Step(ProtocolLiterals.ActionCode1, 61), Step(ProtocolLiterals.ActionCode1, 62),
             Step(ProtocolLiterals.ActionCode1, 63), Step(ProtocolLiterals.ActionCode1, 61))));
         List<string> names = BattleSceneController.PreloadNames(r, 0);
