@@ -190,12 +190,9 @@ public class LinksScenarioDriver : ActivityPageDriver
         ChatManager chats = ChatManager.GetInstance();
         chats.AddChat("u3", "[b]Cy", 0, 1, 1, 0, 1, 0, typed, null, "", "", 0, "");
         chats.AddChat("u0", "Sys", 0, 5, 2, 0, 1, 0, "The wardens call: [url=guild:g1]join[/url]", null, "", "", 0, "");
-        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
-        ChatWindow chat = windows.FindWindow<ChatWindow>();
-        Check(chat != null, "the chat window opens on the new lines");
+        yield return StartCoroutine(OpenWorldChat(windows, "the new lines"));
+        ChatWindow chat = openedChat;
         if (chat == null) yield break;
-        yield return null;
         ChatMessageItem player = null, call = null;
         foreach (ChatMessageItem item in chat.messageList.GetComponentsInChildren<ChatMessageItem>())
         {
@@ -216,6 +213,19 @@ public class LinksScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, WaitLimit));
     }
 
+    // The chat on the world channel, opened over the window below, which it
+    // hides, and given a frame to lay out its lines; null when it did not open.
+    private ChatWindow openedChat;
+
+    private IEnumerator OpenWorldChat(WindowManager windows, string lines)
+    {
+        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
+        openedChat = windows.FindWindow<ChatWindow>();
+        Check(openedChat != null, "the chat window opens on " + lines);
+        yield return null;
+    }
+
     // The world channel with more lines than the column holds: it scrolls
     // by whole lines. The line at the top of the view stands where the
     // first line does, below the tabs, with its look button whole inside
@@ -230,12 +240,9 @@ public class LinksScenarioDriver : ActivityPageDriver
             ErlArray piece = new ErlArray(new ErlTerm[] { new ErlString("s" + i), new ErlInt(2001), new ErlInt(0), new ErlInt(0), new ErlInt(0) });
             chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look " + i, piece, "", "", 0, "");
         }
-        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
-        ChatWindow chat = windows.FindWindow<ChatWindow>();
-        Check(chat != null, "the chat window opens on the world's many lines");
+        yield return StartCoroutine(OpenWorldChat(windows, "the world's many lines"));
+        ChatWindow chat = openedChat;
         if (chat == null) yield break;
-        yield return null;
         ChatMessageList column = chat.messageList;
         int first = column.firstShown;
         bool hidden = true;
