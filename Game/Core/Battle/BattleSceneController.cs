@@ -522,8 +522,18 @@ public partial class BattleSceneController : BehaviourBase
             foreach (BattleTurnRecord turn in r.turns)
                 foreach (BattleStepGroupRecord g in turn.stepGroups)
                     foreach (BattleStepRecord s in g.steps)
+                    {
                         foreach (string n in SkillEffectNames(s.a3)) add(n);
+                        foreach (string n in SkillCutIn.PreloadNamesFor(KnownSkill(s.a3))) add(n);
+                    }
         return names;
+    }
+
+    // The skill table's row of a skill id; null for none or one it lacks.
+    private static SkillSample KnownSkill(int sid)
+    {
+        SkillSampleManager m = SkillSampleManager.GetInstance();
+        return sid != 0 && (m.IsSampleCreated(sid) || !m.IsRowMissing(sid)) ? m.GetSample(sid) : null;
     }
 
     private const string BadBuffRowText = "battle preload: the buff row of skill ";
@@ -546,14 +556,12 @@ public partial class BattleSceneController : BehaviourBase
     public static IEnumerable<string> SkillEffectNames(int sid)
     {
         if (sid == 0) yield break;
-        SkillSampleManager m = SkillSampleManager.GetInstance();
-        if (m.IsSampleCreated(sid) || !m.IsRowMissing(sid))
+        SkillSample s = KnownSkill(sid);
+        if (s != null)
         {
-            SkillSample s = m.GetSample(sid);
-            if (s != null && IsEffectBundle(s.castEffectName)) yield return s.castEffectName;
-            if (s != null)
-                foreach (string n in SkillResourceNames(sid))
-                    if (IsEffectBundle(n)) yield return n;
+            if (IsEffectBundle(s.castEffectName)) yield return s.castEffectName;
+            foreach (string n in SkillResourceNames(sid))
+                if (IsEffectBundle(n)) yield return n;
         }
         BuffSampleManager buffs = BuffSampleManager.GetInstance();
         if (!buffs.HasBuff(sid)) yield break;

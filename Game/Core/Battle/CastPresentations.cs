@@ -5,6 +5,7 @@
 // grey 0.05 while they run and give it back grey 0.1 at their end; each
 // phase is a tween whose completion message starts the next, and each gives
 // itself back to the effect manager once it is done.
+using System.Collections.Generic;
 using NuvraEngine;
 
 public static class CastPresentation
@@ -75,28 +76,90 @@ public class SkillCutIn : EffectComponent
 
     private int Side { get { return isFirstSide ? 0 : 1; } }
 
+    // The bundles asked for the band, the art and the portrait, in that
+    // order; the slide waits until none of them is still on its way.
+    private string[] pictureNames = new string[0];
+
     public void Start()
     {
-        CastPresentation.LoadPicture(BackdropBundle, backdrop);
         CastPresentation.TintBackdrop(CastPresentation.Darkened);
     }
 
+    // The band's picture is asked for here with the others, not at Start:
+    // the cut-in slides only once all three are in (or have failed), so a
+    // player never sees an empty band slide by. Held pictures (the battle
+    // preloads the band and the art of its report's casts; the board shows
+    // the caster's portrait) are given at once, and the slide begins here.
     public void Init(BattleCardActor actor, string artName)
     {
         isFirstSide = CastPresentation.IsFirstSide(actor);
         if (trim != null) trim.ApplyColorSet(CasterQuality(actor));
-        CastPresentation.LoadPicture(ArtPrefix + artName, skillArt);
-        CastPresentation.LoadPicture(CastPresentation.CardPicturePrefix + (actor == null ? 0 : actor.cardIconNumber), portrait);
+        pictureNames = new[] { BackdropBundle, ArtPrefix + artName,
+            CastPresentation.CardPicturePrefix + (actor == null ? 0 : actor.cardIconNumber) };
+        CastPresentation.LoadPicture(pictureNames[0], backdrop);
+        CastPresentation.LoadPicture(pictureNames[1], skillArt);
+        CastPresentation.LoadPicture(pictureNames[2], portrait);
         CastPresentation.SetAlpha(backdrop, 0f);
-        phase = "slide";
-        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", SlideSpan,
-            "onstep", "SetBackdropAlpha", "ondone", "Drift"));
         CastPresentation.Place(portrait, PortraitStart[Side]);
         CastPresentation.Place(skillArt, ArtStart[Side]);
-        CastPresentation.Move(portrait, PortraitSlide[Side], SlideSpan, MotionTween.Defaults.easeKind);
-        CastPresentation.Move(skillArt, ArtSlide[Side], SlideSpan, MotionTween.Defaults.easeKind);
         GameObject turned = isFirstSide ? mirrorObject : (backdrop == null ? null : backdrop.gameObject);
         if (turned != null) turned.transform.localEulerAngles = CastPresentation.HalfTurn;
+        phase = "load";
+        if (PicturesSettled()) Slide();
+        else SetTrimAlpha(0f);
+    }
+
+    protected override void Tick(float dt)
+    {
+        base.Tick(dt);
+        if (phase == "load" && PicturesSettled()) Slide();
+    }
+
+    // No picture of the cut-in is still loading: each is shown, or its
+    // load came back without one (a missing bundle is not waited for).
+    public bool PicturesSettled()
+    {
+        foreach (string name in pictureNames)
+            if (BundleLoader.IsLoading(name)) return false;
+        return true;
+    }
+
+    // The band, the art and the portrait each show their picture.
+    public bool PicturesShown
+    {
+        get
+        {
+            foreach (UITextureImage w in new[] { backdrop, skillArt, portrait })
+                if (w == null || w.mainTexture == null || !w.gameObject.activeInHierarchy) return false;
+            return true;
+        }
+    }
+
+    private void Slide()
+    {
+        phase = "slide";
+        SetTrimAlpha(1f);
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", SlideSpan,
+            "onstep", "SetBackdropAlpha", "ondone", "Drift"));
+        CastPresentation.Move(portrait, PortraitSlide[Side], SlideSpan, MotionTween.Defaults.easeKind);
+        CastPresentation.Move(skillArt, ArtSlide[Side], SlideSpan, MotionTween.Defaults.easeKind);
+    }
+
+    // Whether a skill casts under the cut-in when its card casts it: a skill
+    // of a cast kind without its own cast effect (mode 1 plays that instead).
+    public static bool ShownFor(SkillSample s)
+    {
+        return s != null && System.Array.IndexOf(BattleCardActor.CastKinds, s.actionKind) >= 0 && s.castEffectMode != 1;
+    }
+
+    // The bundles a cast of the skill shows under the cut-in that no card on
+    // the board already holds: the band and the skill's art; none for a
+    // skill that casts otherwise.
+    public static IEnumerable<string> PreloadNamesFor(SkillSample s)
+    {
+        if (!ShownFor(s) || string.IsNullOrEmpty(s.iconName) || !ResourcesManager.IsPlainBundleName(ArtPrefix + s.iconName)) yield break;
+        yield return BackdropBundle;
+        yield return ArtPrefix + s.iconName;
     }
 
     public void SetBackdropAlpha(float a) { CastPresentation.SetAlpha(backdrop, a); }
@@ -125,10 +188,17 @@ public class SkillCutIn : EffectComponent
         return card == null ? 0 : card.GetQuality();
     }
 
-    public void SetAllAlpha(float a)
+    // The band's edges: unseen while the pictures are awaited, so nothing
+    // of the cut-in shows before it can show whole.
+    private void SetTrimAlpha(float a)
     {
         if (trim != null && trim.widgets != null)
             foreach (UIWidget w in trim.widgets) CastPresentation.SetAlpha(w, a);
+    }
+
+    public void SetAllAlpha(float a)
+    {
+        SetTrimAlpha(a);
         CastPresentation.SetAlpha(backdrop, a);
         CastPresentation.SetAlpha(portrait, a);
         CastPresentation.SetAlpha(skillArt, a);

@@ -119,6 +119,13 @@ public class BundleLoader : BehaviourBase
         }
     }
 
+    // Whether a load of the name was asked for and has not come back yet.
+    public static bool IsLoading(string name)
+    {
+        BundleEntry entry;
+        return name != null && entries != null && entries.TryGetValue(name, out entry) && !entry.isLoaded;
+    }
+
     public static void ForgetTarget(NuvraEngine.Object target)
     {
         if (entryList == null) return;

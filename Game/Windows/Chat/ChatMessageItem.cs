@@ -21,6 +21,8 @@ public class ChatMessageItem : MonoBehaviour
     public const string InGuildTextKey = "chat_recruit_in_guild";
     public const int SystemChannel = 5;
     public const int SystemMinHeight = 56;
+    // The look and join buttons' height, from their tops over the line's.
+    public const int RowButtonHeight = 40;
     public const string VipPrefix = "vip_";
     // The text's row: the first, or the second below the sender's line.
     public const float FirstRowY = -4f;
@@ -52,9 +54,10 @@ public class ChatMessageItem : MonoBehaviour
     [System.NonSerialized] public int shownMinHeight;
     [System.NonSerialized] public int vipLevel;
     [System.NonSerialized] public bool senderShown;
-    // The column's first line: nothing of the list lies above it, so a
-    // button that rose above its top would stand outside the list, under
-    // the window's own controls (its close).
+    // The line at the top of the column's view (its first line, or the
+    // one the column has scrolled to): nothing of the list shows above it,
+    // so a button that rose above its top would stand outside the list,
+    // under the window's own controls (its close) or cut by the clip.
     [System.NonSerialized] public bool firstInColumn;
     private bool placesKept;
     private Vector3 anchorPlace, bottomPlace;
@@ -98,6 +101,10 @@ public class ChatMessageItem : MonoBehaviour
         }
         if (systemMarker != null) systemMarker.SetActive(system);
         shownMinHeight = MinHeightFor(record.channel, minHeight);
+        // A line with a look or join button on its name row is at least the
+        // button's height, so the next line's button stands below it, not
+        // over it.
+        if (linked || HasJoinTarget(record)) shownMinHeight = System.Math.Max(shownMinHeight, RowButtonHeight);
         if (label != null)
         {
             label.width = linked || HasJoinTarget(record) ? RecruitmentWidth : TextWidthFor(record);

@@ -40,6 +40,7 @@ public class BattleScenarioDriver : ActivityPageDriver
     private Texture cutInPortrait;
     private bool cutInDarkened;
     private bool cutInRestored;
+    private bool cutInWhole;
     private float shotFacing = -1f;
 
     // The texts the effect manager floats over a card in the window layer:
@@ -152,7 +153,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         if (cutIn == null) yield break;
         cutInSide = cutIn.isFirstSide ? "first" : "second";
         string last = "";
-        bool taken = false;
+        bool taken = false, kept = false;
         while (cutIn != null)
         {
             if (cutIn.phase != last) { last = cutIn.phase; cutInPhases += (cutInPhases == "" ? "" : " ") + last; }
@@ -160,10 +161,18 @@ public class BattleScenarioDriver : ActivityPageDriver
             cutInPortrait = cutIn.portrait == null ? null : cutIn.portrait.mainTexture;
             if (Mathf.Abs(BackdropGrey(c) - 0.05f) < 1e-3f) cutInDarkened = true;
             // The frame of the cut-in: its slide has just ended, the portrait
-            // and the art at their slide's ends, before the drift moves them.
+            // and the art at their slide's ends, before the drift moves them,
+            // its band, art and portrait drawn and the board darkening behind
+            // them. The cut-in slides only once its pictures are in, so the
+            // first frame of its drift shows them all, however slow the loads.
             if (!taken && cutIn.phase == "drift")
             {
                 taken = true;
+                cutInWhole = cutIn.PicturesShown && cutIn.backdrop.alpha >= 1f && BackdropGrey(c) < 0.1f - 1e-3f;
+            }
+            if (taken && cutInWhole && !kept)
+            {
+                kept = true;
                 // The cast's glow pulses by the time the machine's frames
                 // took since the cast: the kept frame shows it at the rest
                 // size of its pulse, whatever the machine's pace.
@@ -181,6 +190,34 @@ public class BattleScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => { WatchShot(); return shotFacing >= 0f; }, 10f)) yield return step;
         foreach (object step in UntilInPlace(() => Mathf.Abs(BackdropGrey(c) - 0.1f) <= 1e-3f, 10f)) yield return step;
         cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
+    }
+
+    // A cut-in whose art no preload holds (Daybreak is not cast in this
+    // battle) waits for it unseen: its band and edges clear, its portrait
+    // and art at their starts off the screen, until its loads are back;
+    // then it slides with all three drawn. Run with the game's clock held: the slide's
+    // start, not its course, is what is watched.
+    private IEnumerable CutInAwaitsItsPictures(BattleCardActor caster)
+    {
+        SkillCutIn cutIn = caster == null ? null : EffectManager.GetInstance().ShowCastPrefab(caster, "daybreak");
+        if (cutIn == null)
+        {
+            Check(false, "a cut-in spawns for a cast whose art is not held");
+            yield break;
+        }
+        Vector3 portraitAt = cutIn.portrait.transform.position;
+        UIWidget edge = cutIn.trim.widgets[0];
+        bool waited = cutIn.phase == "load" && cutIn.backdrop.alpha == 0f && edge.alpha == 0f && cutIn.skillArt.mainTexture == null;
+        bool stood = true;
+        foreach (object step in UntilInPlace(delegate
+        {
+            if (cutIn.phase == "load") stood &= cutIn.backdrop.alpha == 0f && edge.alpha == 0f && cutIn.portrait.transform.position == portraitAt;
+            return cutIn.phase != "load";
+        }, 10f)) yield return step;
+        Check(waited && stood && cutIn.phase == "slide" && cutIn.PicturesShown,
+            "a cut-in whose art is still loading stands unseen until its pictures are in, then slides with them (waited " + waited
+            + ", stood " + stood + ", " + cutIn.phase + ", pictures " + (cutIn.PicturesShown ? "shown" : "missing") + ")");
+        cutIn.Finish();
     }
 
     // The materials the copies of each afterimage trail seen on the board
@@ -283,6 +320,11 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(SkillManager.GetInstance().GetResourceName9(1001) == "effect_scene" && preloads.Contains("effect_scene")
             && preloads.TrueForAll(n => n.IndexOf(' ') < 0),
             "skill 1001's resource names come from the resource-name table, and no tip text is asked for as a bundle");
+        // The report's ranged triple shot casts Quick Shot under the cut-in:
+        // its band and art are held with the rest, so the cut-in has them
+        // the moment it comes.
+        Check(preloads.Contains("picture/cast_cutin_back") && preloads.Contains("picture/skill_art_quick_shot"),
+            "the preloads hold the cut-in's band and the art of the skill cast under it");
         Check(asked >= 8 && preloaded == asked && held.sceneRecords.ContainsKey("ui_battle") && !held.sceneRecords.ContainsKey("effect_common"),
             "the battle's preloads are held, the new ones in the scene category (" + preloaded + " of " + asked + "; missing:" + missing + ")");
         Check(c.ownTeam != null && c.ownTeam.members != null && c.ownTeam.members.Count == 2 && c.ownTeam.leaderUnit != null,
@@ -404,7 +446,8 @@ public class BattleScenarioDriver : ActivityPageDriver
             + (cutInArt == null ? "no art" : cutInArt.width + "x" + cutInArt.height) + ", " + (cutInPortrait == null ? "no portrait" : "a portrait") + ")");
         Check(Mathf.Abs(shotFacing - 1f) < 1e-3f, "a shot in flight faces the camera (" + shotFacing + ")");
         Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
-            "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
+            "the cut-in's phases run in turn over the backdrop at grey 0.05, its pictures held before it came, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
+        Check(cutInWhole, "the cut-in's drift begins with its band at full strength, its art and its portrait drawn, over the darkening board");
         // The result's frame shows the board once the fallen card's defeat
         // effect has run its course beside it.
         foreach (object step in UntilInPlace(() => BattleBoardRest.BarsSettled(c) && BattleBoardRest.EffectsSettled(), 5f)) yield return step;
@@ -450,6 +493,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             catch (Exception e) { gone = e.GetType().Name; Debug.Log("battle scenario: a dash at a gone figure threw: " + e.ToString().Replace("\n", " | ")); }
         }
         Check(gone == "", "a dash at a fallen card whose figure has left the board runs without throwing (" + (gone == "" ? "ran" : gone) + ")");
+        foreach (object step in CutInAwaitsItsPictures(BattleCardActor.Of(mover))) yield return step;
         Time.timeScale = timeScale;
         yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
         bool cupWon = BattleSceneController.report != null && BattleSceneController.report.battleKind == 1;

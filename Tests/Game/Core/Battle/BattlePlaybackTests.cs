@@ -251,6 +251,24 @@ public class BattlePlaybackTests
         Assert.AreEqual(expected, names, "column 9 names no plain bundle and is left out; column 13 names none");
     }
 
+    // A skill cast under the cut-in brings the band and its art into the
+    // preloads, once however many steps cast it; one that plays its own
+    // cast effect (mode 1) or is of no cast kind brings neither.
+    [Test]
+    public void ThePreloadNamesTheCutInPicturesOfTheSkillsCastUnderIt()
+    {
+        ConfigFixture.Write(SkillSampleManager.TableName,
+            Rows.Make(61, Rows.SkillFields, F(1, "Arrow Rain", 2, "arrow_rain", 7, 3, 24, ""))
+            + "\n" + Rows.Make(62, Rows.SkillFields, F(1, "Own Show", 2, "own_show", 7, 2, 20, 1, 24, ""))
+            + "\n" + Rows.Make(63, Rows.SkillFields, F(1, "Jab", 2, "jab", 7, 1, 24, "")));
+        BattleReport r = Report(Turn(0, false, Group(Step(ProtocolLiterals.ActionCode1, 61), Step(ProtocolLiterals.ActionCode1, 62),
+            Step(ProtocolLiterals.ActionCode1, 63), Step(ProtocolLiterals.ActionCode1, 61))));
+        List<string> names = BattleSceneController.PreloadNames(r, 0);
+        List<string> expected = new List<string>(BattleSceneController.FixedPreloadBundles)
+            { BattleSceneController.LastPreloadBundle, "picture/cast_cutin_back", "picture/skill_art_arrow_rain" };
+        Assert.AreEqual(expected, names);
+    }
+
     [TestCase(320, 480, 1.0f)]
     [TestCase(640, 960, 1.0f)]
     [TestCase(480, 1200, 1.6666666f)]

@@ -25,6 +25,7 @@ public class LinksScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Exchange(windows));
         yield return StartCoroutine(EquipLinks(windows));
         yield return StartCoroutine(PlayersMarkup(windows));
+        yield return StartCoroutine(ScrolledColumn(windows));
         Finish();
     }
 
@@ -189,12 +190,9 @@ public class LinksScenarioDriver : ActivityPageDriver
         ChatManager chats = ChatManager.GetInstance();
         chats.AddChat("u3", "[b]Cy", 0, 1, 1, 0, 1, 0, typed, null, "", "", 0, "");
         chats.AddChat("u0", "Sys", 0, 5, 2, 0, 1, 0, "The wardens call: [url=guild:g1]join[/url]", null, "", "", 0, "");
-        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
-        ChatWindow chat = windows.FindWindow<ChatWindow>();
-        Check(chat != null, "the chat window opens on the new lines");
+        yield return StartCoroutine(OpenWorldChat(windows, "the new lines"));
+        ChatWindow chat = openedChat;
         if (chat == null) yield break;
-        yield return null;
         ChatMessageItem player = null, call = null;
         foreach (ChatMessageItem item in chat.messageList.GetComponentsInChildren<ChatMessageItem>())
         {
@@ -211,6 +209,61 @@ public class LinksScenarioDriver : ActivityPageDriver
         Check(name.Contains("[b]Cy"), "the player's name prints as typed: " + name);
         string link = FindLink(call.label, ChatLinkHandler.GuildKind, out point);
         Check(link == ChatLinkHandler.GuildKind + ":g1", "the server's call links its guild: " + link);
+        chat.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, WaitLimit));
+    }
+
+    // The chat on the world channel, opened over the window below, which it
+    // hides, and given a frame to lay out its lines; null when it did not open.
+    private ChatWindow openedChat;
+
+    private IEnumerator OpenWorldChat(WindowManager windows, string lines)
+    {
+        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
+        openedChat = windows.FindWindow<ChatWindow>();
+        Check(openedChat != null, "the chat window opens on " + lines);
+        yield return null;
+    }
+
+    // The world channel with more lines than the column holds: it scrolls
+    // by whole lines. The line at the top of the view stands where the
+    // first line does, below the tabs, with its look button whole inside
+    // the clip; the lines gone above it are hidden, so nothing of them
+    // shows under the tabs; the newest ends inside the clip, whose bottom
+    // stands above the input bar.
+    private IEnumerator ScrolledColumn(WindowManager windows)
+    {
+        ChatManager chats = ChatManager.GetInstance();
+        for (int i = 0; i < 14; i++)
+        {
+            ErlArray piece = new ErlArray(new ErlTerm[] { new ErlString("s" + i), new ErlInt(2001), new ErlInt(0), new ErlInt(0), new ErlInt(0) });
+            chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look " + i, piece, "", "", 0, "");
+        }
+        yield return StartCoroutine(OpenWorldChat(windows, "the world's many lines"));
+        ChatWindow chat = openedChat;
+        if (chat == null) yield break;
+        ChatMessageList column = chat.messageList;
+        int first = column.firstShown;
+        bool hidden = true;
+        for (int i = 0; i < column.items.Count; i++) hidden &= column.items[i].activeSelf == (i >= first);
+        ChatMessageItem top = column.items[first].GetComponent<ChatMessageItem>();
+        ChatMessageItem newest = column.items[column.items.Count - 1].GetComponent<ChatMessageItem>();
+        UIPanel clip = column.GetComponent<UIPanel>();
+        float clipTop = clip.worldCorners[1].y, clipBottom = clip.worldCorners[0].y;
+        UIWidget tab = chat.channelTabs.tabs[0].GetComponent<UIWidget>();
+        UIWidget look = top.linkButton.GetComponent<UIWidget>();
+        float inputTop = float.MinValue;
+        foreach (UIWidget w in chat.inputBar.GetComponentsInChildren<UIWidget>(false)) inputTop = Mathf.Max(inputTop, w.worldCorners[1].y);
+        float newestBottom = newest.transform.position.y - newest.GetHeight() * newest.transform.lossyScale.y;
+        float firstPlace = column.transform.parent.TransformPoint(new Vector3(ChatMessageList.ColumnX, ChatMessageList.ColumnY - ChatMessageList.TopGap, 0f)).y;
+        Check(first > 0 && hidden, "the overflowing column scrolls to line " + (first + 1) + " of " + column.items.Count + ", the lines above it hidden");
+        Check(Mathf.Abs(top.transform.position.y - firstPlace) < 1e-4f && top.linkButton.gameObject.activeInHierarchy
+            && look.worldCorners[1].y <= clipTop + 1e-4f && clipTop < tab.worldCorners[0].y,
+            "the top line stands in the first line's place, its look button whole inside the clip, which starts below the tabs");
+        Check(newestBottom >= clipBottom - 1e-4f && clipBottom > inputTop, "the newest line ends inside the clip, which ends above the input bar");
+        KeptFrames.Capture("links-chat-scrolled.png");
+        yield return null;
         chat.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, WaitLimit));
     }
