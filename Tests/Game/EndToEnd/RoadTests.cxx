@@ -7994,7 +7994,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // halls' two challenges of the day.
         // The guardian's row shows its award where the echo hall's shows its
         // stamina: its place in the chapter under its caption, and the stones'
-        // icon, which hides its count and takes no tap. Each hit's number
+        // icon, which says the two it gives and takes no tap. Each hit's number
         // hops over its card and stays inside the screen, the opponents' row
         // at the board's top too.
         // Honour is no money: only the experience is counted over the board.
@@ -8004,7 +8004,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
-                   "probe: mission award 3002 2 Radiant Stone count label hidden taps off",
+                   "probe: mission award 3002 2 Radiant Stone count x2 taps off",
                    "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
