@@ -9949,11 +9949,14 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: shown Money \"1000\" in MainMenuWindow.open.3", "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
                    "probe: shown Name \"Knight\" in TeamEditWindow.open.3",
                    // The role window's rows of stars, the road's counters and
-                   // the preparation's awards each read with their words.
+                   // the preparation's awards each read with their words, each
+                   // row after its heading.
                    "probe: shown Caption \"Attack\" in RoleNameWindow.open.1", "probe: shown Caption \"Agility\" in RoleNameWindow.open.1",
                    "probe: shown Counter1Caption \"Chests\" in MissionMainWindow.open.1",
                    "probe: shown Counter2Caption \"Treasures\" in MissionMainWindow.open.1",
                    "probe: shown Count \"x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"x5\" in TeamPrepareWindow.open.1",
+                   "probe: shown GroupHeading1 \"Each win\" in TeamPrepareWindow.open.1",
+                   "probe: shown GroupHeading2 \"First clear\" in TeamPrepareWindow.open.1",
                    // The guide's pointer over what each pointing step names,
                    // once its window is shown; every step that waits for a tap
                    // on the menu has it on its control there.
