@@ -107,12 +107,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         panel.end = GameUtil.GetServerTimeSeconds() - 10;
         panel.UpdateCountdown();
         Check(panel.tenButton.disabled && !panel.countdownLabel.gameObject.activeSelf, "an activity over closes the draws and hides its countdown");
-        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
-        yield return new WaitForEndOfFrame();
-        KeptFrames.Capture("luckydraw-ranking.png");
-        yield return null;
-        yield return null;
+        yield return StartCoroutine(CaptureSettled("luckydraw-ranking.png"));
         // Still without broadcasts, a finger on the shut radio button is told
         // why and opens nothing.
         Check(panel.broadcastButton.disabled && FingerTap(panel.broadcastButton) && LastLine() == "No draws have been broadcast yet."
@@ -198,12 +193,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             radio.pulseWidget = null;
             pulse.alpha = 1f;
         }
-        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
-        yield return new WaitForEndOfFrame();
-        KeptFrames.Capture("luckydraw-broadcasts.png");
-        yield return null;
-        yield return null;
+        yield return StartCoroutine(CaptureSettled("luckydraw-broadcasts.png"));
         if (radio != null) radio.pulseWidget = pulse;
         if (radio != null) Tap(radio.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
