@@ -1,6 +1,7 @@
 // One broadcast line of the lucky radio: the player's name, a count badge
 // when something came more than once, and what was won in its quality
 // colour.
+using System;
 using NuvraEngine;
 
 public class RadioLineView : BehaviourBase
@@ -41,7 +42,8 @@ public class RadioLineView : BehaviourBase
     }
 
     // The name, then the badge when the count is one or more; the item label
-    // moves right past whatever now stands before it.
+    // moves right past whatever now stands before it and gives up as much
+    // of its width, so its words end where the line does.
     private void ShowNameAndCount(string playerName, int count)
     {
         if (nameLabel != null) nameLabel.text = playerName;
@@ -58,5 +60,6 @@ public class RadioLineView : BehaviourBase
         if (itemLabel == null) return;
         Vector3 at = itemLabel.transform.localPosition;
         itemLabel.transform.localPosition = new Vector3(at.x + shift, at.y, at.z);
+        itemLabel.width = Math.Max(1, itemLabel.width - shift);
     }
 }

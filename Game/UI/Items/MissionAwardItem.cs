@@ -1,6 +1,6 @@
 // A mission's number (its place in its chapter) and its first award as an
-// icon, in a row of a mission list. The icon hides its count and takes no
-// taps.
+// icon, in a row of a mission list. The icon says how many the award gives,
+// as the game's small icons do, and takes no taps.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -62,9 +62,10 @@ public class MissionAwardItem : MonoBehaviour
         return awards == null || awards.Length == 0 ? null : awards[0];
     }
 
-    // The award in a goods icon of its kind: a card, a piece of equipment or
-    // else a prop, without its count and deaf to taps. An award named by its
-    // kind alone (money, gems) has no prop row and shows as the award it is.
+    // The award in a goods icon of its kind with the award's count: a card,
+    // a piece of equipment or else a prop, deaf to taps. An award named by
+    // its kind alone (money, gems) has no prop row and shows as the award it
+    // is. The row draws the icon small; its count keeps the size it reads at.
     public GameObject CreateAwardIcon(PrizeSample award)
     {
         if (iconPrefab == null || award == null) return null;
@@ -75,11 +76,11 @@ public class MissionAwardItem : MonoBehaviour
         {
             button.SetOwnerWindow(ownerWindow);
             PropSampleManager props = PropSampleManager.GetInstance();
-            if (award.type == PrizeSample.TypeCard) button.SetCardDefault(CardManager.GetInstance().CreateCardBySid(award.sid));
-            else if (award.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(award.sid));
+            if (award.type == PrizeSample.TypeCard) button.SetCard(CardManager.GetInstance().CreateCardBySid(award.sid), award.num);
+            else if (award.type == PrizeSample.TypeEquip) button.SetEquip(EquipManager.CreateEquipBySid(award.sid), award.num);
             else if (props.IsRowMissing(award.sid) && !props.IsSampleCreated(award.sid)) button.SetPrize(award);
-            else button.SetProp(PropManager.GetInstance().CreatePropBySid(award.sid));
-            if (button.countLabel != null) button.countLabel.gameObject.SetActive(false);
+            else button.SetProp(PropManager.GetInstance().CreatePropBySidCount(award.sid, award.num));
+            button.WriteCountForPlace(iconParent != null ? iconParent.transform : made.transform.parent);
         }
         Collider hit = made.GetComponent<Collider>();
         if (hit != null) hit.enabled = false;

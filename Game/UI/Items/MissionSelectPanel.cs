@@ -17,7 +17,6 @@ public class MissionSelectPanel : BehaviourBase
     public const int AwardsShown = 5;
     public const float AwardSpacing = 85f;
     public const float AwardScale = 0.8f;
-    public const string CountChildName = "Count";
 
     public UITextLabel timesLabel;
     public MissionPageView missionStrip;
@@ -152,7 +151,7 @@ public class MissionSelectPanel : BehaviourBase
     }
 
     // Where award icon i of a row stands, and whether it shows: a row holds
-    // at most five.
+    // at most five, each with the count it gives on its plate.
     public static Vector3 AwardPlace(int i) { return new Vector3(AwardSpacing * i, 0f, 0f); }
     public static bool AwardShown(int i) { return i < AwardsShown; }
 
@@ -171,8 +170,6 @@ public class MissionSelectPanel : BehaviourBase
             GameObject icon = row[i];
             if (icon == null) continue;
             icon.transform.parent = parent.transform;
-            Transform count = icon.transform.Find(CountChildName);
-            if (count != null) count.gameObject.SetActive(false);
             icon.transform.localPosition = AwardPlace(i);
             icon.transform.localScale = new Vector3(AwardScale, AwardScale, AwardScale);
             icon.SetActive(AwardShown(i));

@@ -24,6 +24,9 @@ public class MissionPanel : MonoBehaviour
     public GameObject reserved;
     public UITextLabel firstTitleLabel;
     public UITextLabel valueLabel;
+    // The words before each award row: what every win pays, and what the
+    // first clear adds. A row without an icon shows no heading.
+    public UITextLabel[] groupHeadings = new UITextLabel[0];
 
     public void Show(IList<GameObject> awards)
     {
@@ -38,6 +41,8 @@ public class MissionPanel : MonoBehaviour
     public void ShowGroups(IList<GameObject>[] groups)
     {
         Show(null);
+        for (int g = 0; g < groupHeadings.Length; g++)
+            if (groupHeadings[g] != null) groupHeadings[g].gameObject.SetActive(groups != null && g < groups.Length && HasIcon(groups[g]));
         if (groups == null || awardContainer == null) return;
         for (int g = 0; g < groups.Length; g++)
         {
@@ -46,6 +51,13 @@ public class MissionPanel : MonoBehaviour
             foreach (GameObject o in groups[g])
                 if (o != null) o.transform.localPosition += new Vector3(0, -AwardSpacing * g, 0);
         }
+    }
+
+    private static bool HasIcon(IList<GameObject> group)
+    {
+        if (group == null) return false;
+        foreach (GameObject o in group) if (o != null) return true;
+        return false;
     }
 
     // A chapter mission's preparation (the window's mode 2) steps through

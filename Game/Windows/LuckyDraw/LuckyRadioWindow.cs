@@ -1,6 +1,8 @@
 // The broadcasts of the lucky draws: a line for each result another player
 // drew, "name,count,card sample id", under the broadcast title of its kind,
-// and the close button. The title's mark pulses while the window is shown.
+// and the close button. The lines scroll inside the room between the title
+// and the close, so a full channel stands clear of both; with no line the
+// window says there is none. The title's mark pulses while it is shown.
 using System;
 using NuvraEngine;
 
@@ -17,6 +19,7 @@ public class LuckyRadioWindow : WindowBase
     public UIWidget pulseWidget;
     public GameObject linePrefab;
     public GameObject lineGrid;
+    public UITextLabel emptyLabel;
     [NonSerialized] public string[] lines = new string[0];
     // The lines that made a row, and those that could not be read.
     [NonSerialized] public int shownLines;
@@ -77,6 +80,7 @@ public class LuckyRadioWindow : WindowBase
         }
         UIChildLayout layout = lineGrid == null ? null : lineGrid.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();
+        if (emptyLabel != null) emptyLabel.gameObject.SetActive(shownLines == 0);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

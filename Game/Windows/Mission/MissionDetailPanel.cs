@@ -43,6 +43,9 @@ public class MissionDetailPanel : MonoBehaviour
     public UITextLabel attemptsLabel;
     public Transform firstIconParent;
     public Transform secondIconParent;
+    // The words before each prize row: what every win pays, and what the
+    // first clear adds. A row without an icon shows no heading.
+    public UITextLabel[] rowHeadings = new UITextLabel[0];
     [NonSerialized] public Mission mission;
     [NonSerialized] public int missionSid;
 
@@ -105,9 +108,16 @@ public class MissionDetailPanel : MonoBehaviour
 
     public void ShowRewardLists(List<GameObject>[] rows)
     {
+        for (int i = 0; i < rowHeadings.Length; i++)
+            if (rowHeadings[i] != null) rowHeadings[i].gameObject.SetActive(rows != null && i < rows.Length && HasIcon(rows[i]));
         if (rows == null) return;
         if (rows.Length >= 1) LayOut(rows[0], firstIconParent, true, int.MaxValue);
         if (rows.Length >= 2) LayOut(rows[1], secondIconParent, false, SecondRowMax);
+    }
+
+    private static bool HasIcon(List<GameObject> row)
+    {
+        return row != null && row.Exists(icon => icon != null);
     }
 
     // The first row is scaled before it is attached, the second after.

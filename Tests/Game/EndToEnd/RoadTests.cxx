@@ -4881,8 +4881,8 @@ std::vector<WindowRoadRow> WindowRoads()
          .notServed = {"REFUSED challenge_buy"}},
         // A member of level 10 who won the gold cave's hall opens its challenge
         // list by taps from the dungeon map: the hall is counted won and the
-        // vault, the next, shows its place in the chapter as "Mission 2" and its first award
-        // where the hall shows its cost.
+        // vault, the next, shows its place in the chapter as "Mission 2" and its first award,
+        // two stones said on its icon, where the hall shows its cost after its caption.
         {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
           "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 1}]}}.\n"
@@ -4891,7 +4891,9 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {"probe: shown Count \"1/2\" in ChapterChallengeWindow.open.1",
           "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
           "probe: shown NumberCaption \"Mission\" in ChapterChallengeWindow.open.1",
-          "probe: shown Number \"2\" in ChapterChallengeWindow.open.1"},
+          "probe: shown Number \"2\" in ChapterChallengeWindow.open.1",
+          "probe: mission award 5002 2 Breakthrough Stone count x2 taps off",
+          "probe: shown Caption \"Cost\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
           {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
@@ -8006,7 +8008,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // halls' two challenges of the day.
         // The guardian's row shows its award where the echo hall's shows its
         // stamina: its place in the chapter under its caption, and the stones'
-        // icon, which hides its count and takes no tap. Each hit's number
+        // icon, which says the two it gives and takes no tap. Each hit's number
         // hops over its card and stays inside the screen, the opponents' row
         // at the board's top too.
         // Honour is no money: only the experience is counted over the board.
@@ -8016,7 +8018,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
-                   "probe: mission award 3002 2 Radiant Stone count label hidden taps off",
+                   "probe: mission award 3002 2 Radiant Stone count x2 taps off",
                    "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
@@ -9959,11 +9961,14 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: shown Money \"1000\" in MainMenuWindow.open.3", "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
                    "probe: shown Name \"Knight\" in TeamEditWindow.open.3",
                    // The role window's rows of stars, the road's counters and
-                   // the preparation's awards each read with their words.
+                   // the preparation's awards each read with their words, each
+                   // row after its heading.
                    "probe: shown Caption \"Attack\" in RoleNameWindow.open.1", "probe: shown Caption \"Agility\" in RoleNameWindow.open.1",
                    "probe: shown Counter1Caption \"Chests\" in MissionMainWindow.open.1",
                    "probe: shown Counter2Caption \"Treasures\" in MissionMainWindow.open.1",
                    "probe: shown Count \"x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"x5\" in TeamPrepareWindow.open.1",
+                   "probe: shown GroupHeading1 \"Each win\" in TeamPrepareWindow.open.1",
+                   "probe: shown GroupHeading2 \"First clear\" in TeamPrepareWindow.open.1",
                    // The guide's pointer over what each pointing step names,
                    // once its window is shown; every step that waits for a tap
                    // on the menu has it on its control there.

@@ -128,7 +128,7 @@ public partial class RoadProbe
     private int titleRowsFrame = -1;
 
     // Each mission row's award as drawn: "mission award <mission> <number>
-    // <icon's item> count label <shown|hidden> taps <on|off>".
+    // <icon's item> count <its words|hidden> taps <on|off>".
     private void WatchMissionRowAwards(WindowBase w)
     {
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(MissionAwardItem), false))
@@ -138,8 +138,9 @@ public partial class RoadProbe
             GoodsIconButton icon = item.shownIcon.GetComponent<GoodsIconButton>();
             Collider box = item.shownIcon.GetComponent<Collider>();
             string shown = icon == null ? "-" : icon.prop != null ? icon.prop.GetName() : icon.card != null ? icon.card.GetName() : icon.equip != null ? icon.equip.GetName() : "prize";
-            SayPiece("mission award " + item.mission.sid + " " + TextOf(item.numberLabel) + " " + shown + " count label "
-                     + (icon != null && icon.countLabel != null && icon.countLabel.gameObject.activeSelf ? "shown" : "hidden")
+            bool counted = icon != null && icon.countLabel != null && icon.countLabel.gameObject.activeInHierarchy;
+            SayPiece("mission award " + item.mission.sid + " " + TextOf(item.numberLabel) + " " + shown + " count "
+                     + (counted ? TextOf(icon.countLabel) : "hidden")
                      + " taps " + (box != null && box.enabled ? "on" : "off"));
         }
     }

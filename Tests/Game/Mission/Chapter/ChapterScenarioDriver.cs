@@ -32,6 +32,17 @@ public class ChapterScenarioDriver : ActivityPageDriver
         return t == null ? null : t.gameObject;
     }
 
+    // Where a widget stands in the world, its corners' bounds.
+    private static float Left(UIWidget w) { return w.worldCorners[0].x; }
+    private static float Right(UIWidget w) { return w.worldCorners[2].x; }
+    private static float Middle(UIWidget w) { return (w.worldCorners[0].y + w.worldCorners[2].y) / 2f; }
+
+    private static bool Apart(UIWidget a, UIWidget b)
+    {
+        Vector3[] p = (Vector3[])a.worldCorners.Clone(), q = (Vector3[])b.worldCorners.Clone();
+        return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+    }
+
     private static GameObject Deep(Transform t, string name)
     {
         if (t.name == name) return t.gameObject;
@@ -162,6 +173,23 @@ public class ChapterScenarioDriver : ActivityPageDriver
             + panel.stars[2].spriteName + ", " + panel.rowMarkers[2].activeSelf + ", " + panel.startButtons[0].disabled + panel.startButtons[2].disabled
             + panel.sweepButtons[0].disabled + ")");
         Check(Array.TrueForAll(panel.levelNotes, n => !n.gameObject.activeSelf), "with every button open no row says why one is shut");
+        // Each prize row is told by its heading: the coins every win pays,
+        // the gems the first clear adds; the heading stands before its row,
+        // clear of the icon and of the count under it.
+        string[] headings = { "Each win", "First clear" };
+        for (int row = 0; row < 2; row++)
+        {
+            UITextLabel heading = row < panel.rowHeadings.Length ? panel.rowHeadings[row] : null;
+            GameObject icon = join.iconLists[row].Count == 0 ? null : join.iconLists[row][0];
+            UIWidget iconFrame = icon == null ? null : icon.GetComponent<UIWidget>();
+            Transform countNode = icon == null ? null : icon.transform.Find(MissionJoinWindow.CountChild);
+            UITextLabel countLabel = countNode == null ? null : countNode.GetComponent<UITextLabel>();
+            bool shown = heading != null && heading.gameObject.activeInHierarchy && heading.text == headings[row];
+            bool clear = shown && iconFrame != null && countLabel != null && Apart(heading, iconFrame) && Apart(heading, countLabel)
+                && Right(heading) <= Left(iconFrame) && Math.Abs(Middle(heading) - Middle(iconFrame)) < 1f;
+            Check(shown && clear, "prize row " + (row + 1) + " stands after its heading \"" + headings[row] + "\", clear of its icon and count ("
+                + (heading == null ? "none" : heading.text + ", shown " + heading.gameObject.activeInHierarchy) + ", clear " + clear + ")");
+        }
         // The claim's line goes by itself first.
         yield return StartCoroutine(Until(() => Open<MessageLineWindow>() == null, 10f));
         // Pictures from their bundles are in before the frame.

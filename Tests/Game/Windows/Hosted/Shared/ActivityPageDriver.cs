@@ -115,6 +115,19 @@ public abstract class ActivityPageDriver : MonoBehaviour
             + (popups.Count == 0 ? "none" : string.Join(", ", popups.ToArray())) + ", screen " + (Free() ? "free" : "locked");
     }
 
+    // A golden's frame, taken once the screen has settled: the pictures
+    // from their bundles in and nothing moving; two frames pass after it, so
+    // the capture is written before the run goes on.
+    protected IEnumerator CaptureSettled(string file)
+    {
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
+        KeptFrames.Capture(file);
+        yield return null;
+        yield return null;
+    }
+
     // The limit of a wait on an event, which only a hang reaches.
     protected const float WaitLimit = 60f;
 

@@ -107,12 +107,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         panel.end = GameUtil.GetServerTimeSeconds() - 10;
         panel.UpdateCountdown();
         Check(panel.tenButton.disabled && !panel.countdownLabel.gameObject.activeSelf, "an activity over closes the draws and hides its countdown");
-        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
-        yield return new WaitForEndOfFrame();
-        KeptFrames.Capture("luckydraw-ranking.png");
-        yield return null;
-        yield return null;
+        yield return StartCoroutine(CaptureSettled("luckydraw-ranking.png"));
         // Still without broadcasts, a finger on the shut radio button is told
         // why and opens nothing.
         Check(panel.broadcastButton.disabled && FingerTap(panel.broadcastButton) && LastLine() == "No draws have been broadcast yet."
@@ -173,19 +168,33 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Transform altSlot = alt.cardSlot.childCount > 0 ? alt.cardSlot.GetChild(0) : null;
         Check(altSlot != null && altSlot.GetComponent<UIAtlasSprite>().spriteName == "frame_white" && altSlot.GetChild(0).gameObject.activeSelf,
             "its card slot keeps its frame and mark");
-        // One broadcast came with its standing: the button opens its list.
+        // Ten broadcasts came with its standing, a full channel: the button
+        // opens their list.
         Check(!alt.broadcastButton.disabled, "the broadcast button works while there are broadcasts");
         Tap(alt.broadcastButton);
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() != null && windows.FindPopup<LuckyRadioWindow>().IsOpen && Free(), 5f));
         LuckyRadioWindow radio = windows.FindPopup<LuckyRadioWindow>();
         // The line "Alda drew a star card,5,2": the name, the count 5 and
         // card 2, Brann, in its quality's colour; the count reads "x5".
-        RadioLineView line = radio == null || radio.lineGrid.transform.childCount != 1 ? null : radio.lineGrid.transform.GetChild(0).GetComponent<RadioLineView>();
-        Check(radio != null && radio.shownLines == 1 && radio.titleLabel.text == "Lucky draw broadcasts" && line != null && line.gameObject.activeSelf,
+        RadioLineView line = radio == null || radio.lineGrid.transform.childCount != 10 ? null : radio.lineGrid.transform.GetChild(0).GetComponent<RadioLineView>();
+        Check(radio != null && radio.shownLines == 10 && radio.titleLabel.text == "Lucky draw broadcasts" && line != null && line.gameObject.activeSelf
+              && !radio.emptyLabel.gameObject.activeSelf,
             "the broadcasts window lists them under its title, a row each: " + (radio == null ? "none" : radio.shownLines + " " + radio.titleLabel.text));
         Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "x5"
               && line.itemLabel.text.StartsWith("won ") && line.itemLabel.text.EndsWith("Brann[-]"),
             "the row names the player, the count and the card: " + (line == null ? "none" : line.nameLabel.text + " / " + line.itemLabel.text));
+        // Every row is drawn whole or not at all, inside the window's frame
+        // and clear of its close; the rows out of view scroll in.
+        if (radio != null) RadioRowsStandClear(radio);
+        // The title's mark pulses with the clock: the frame holds it lit.
+        UIWidget pulse = radio == null ? null : radio.pulseWidget;
+        if (radio != null)
+        {
+            radio.pulseWidget = null;
+            pulse.alpha = 1f;
+        }
+        yield return StartCoroutine(CaptureSettled("luckydraw-broadcasts.png"));
+        if (radio != null) radio.pulseWidget = pulse;
         if (radio != null) Tap(radio.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
         // Ten draws it cannot pay: the message box, its window stays.
@@ -217,5 +226,39 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             + (servedPanel == null || servedPanel.draw == null ? "none" : servedPanel.draw.sid + " " + servedPanel.firstCount));
         Check(servedPanel != null && servedPanel.secondCountLabel.text == "Sold out", "none left: sold out");
         Finish();
+    }
+
+    // The rows of the broadcasts window as drawn: each row's words lie
+    // whole inside the clip or wholly outside it, the clip ends inside the
+    // frame above the close, and each line's item ends where the frame does.
+    private void RadioRowsStandClear(LuckyRadioWindow radio)
+    {
+        UIPanel clip = radio.lineGrid.GetComponentInParent<UIPanel>();
+        Vector3[] region = clip == null ? null : (Vector3[])clip.worldCorners.Clone();
+        Vector3[] frame = (Vector3[])radio.transform.Find("Content/Frame").GetComponent<UIWidget>().worldCorners.Clone();
+        Vector3[] close = (Vector3[])radio.transform.Find("Content/close").GetComponent<UIWidget>().worldCorners.Clone();
+        bool clipped = clip != null && clip != radio.GetComponent<UIPanel>() && clip.clipMode != UIPanelClipMode.None;
+        Check(clipped && region[0].y >= close[2].y && region[2].y <= frame[2].y && region[0].x >= frame[0].x && region[2].x <= frame[2].x,
+            "the broadcasts stand in a clipped column inside the frame, above the close");
+        if (!clipped) return;
+        int inView = 0, cut = 0, wide = 0;
+        for (int i = 0; i < radio.lineGrid.transform.childCount; i++)
+        {
+            RadioLineView row = radio.lineGrid.transform.GetChild(i).GetComponent<RadioLineView>();
+            if (row == null) continue;
+            foreach (UITextLabel l in new[] { row.nameLabel, row.itemLabel, row.countLabel })
+            {
+                if (l == null || !l.gameObject.activeInHierarchy || string.IsNullOrEmpty(l.text)) continue;
+                Vector3[] c = (Vector3[])l.worldCorners.Clone();
+                bool inside = c[0].y >= region[0].y && c[2].y <= region[2].y;
+                bool outside = c[2].y <= region[0].y || c[0].y >= region[2].y;
+                if (!inside && !outside) cut++;
+                if (c[2].x > region[2].x + 0.5f) wide++;
+                if (l == row.nameLabel && inside) inView++;
+            }
+        }
+        Check(cut == 0 && wide == 0 && inView >= 8 && inView < radio.shownLines,
+            "the column holds " + inView + " of the " + radio.shownLines + " rows whole, the others out of view; rows cut at its edge " + cut
+            + ", words past its side " + wide);
     }
 }

@@ -60,6 +60,11 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
             && panel.firstAwardParent.transform.GetChild(0).localPosition.x == 0f && panel.firstAwardParent.transform.GetChild(0).localScale.x == 0.8f
             && panel.secondAwardParent.transform.childCount == 0,
             "the first mission's one award stands first in the first row at four fifths: " + panel.firstAwardParent.transform.childCount);
+        // The forest's edge pays 100 coins a win: its icon says so.
+        GoodsIconButton firstAward = panel.firstAwardParent.transform.childCount == 0 ? null
+            : panel.firstAwardParent.transform.GetChild(0).GetComponent<GoodsIconButton>();
+        Check(firstAward != null && firstAward.countLabel.gameObject.activeInHierarchy && firstAward.countLabel.text == "x100",
+            "the award's icon says its count: " + (firstAward == null ? "none" : firstAward.countLabel.gameObject.activeInHierarchy + " \"" + firstAward.countLabel.text + "\""));
         Check(panel.sweepButton.disabled && panel.sweepHint.gameObject.activeSelf && panel.sweepHint.text == "Sweeps open at level 15"
             && panel.timesLabel.text == "" && !panel.fightButton.disabled,
             "at level 5 the sweep is off and says it opens at 15; the story counts no times; the fight is on: " + panel.sweepHint.text
