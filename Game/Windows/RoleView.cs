@@ -8,6 +8,10 @@ using NuvraEngine;
 public class RoleView : ButtonBase
 {
     public const string IconPrefix = "icon/";
+    // The card's figure alone, for a small view that writes the card's name
+    // in a label of its own: a name drawn that small into the picture would
+    // not read.
+    public const string FacePrefix = "card_face/";
     public const string PicturePrefix = "card_picture/";
     public const string FramePrefix = "frame/";
     public const string TypeSpritePrefix = "card_type_";

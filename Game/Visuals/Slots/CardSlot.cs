@@ -10,6 +10,7 @@ using NuvraEngine;
 public class CardSlot : RingSlotButton
 {
     public const string CardIconPrefix = RoleView.IconPrefix;
+    public const string CardFacePrefix = RoleView.FacePrefix;
     public const string PropIconPrefix = ListItemButton.IconPrefix;
     public const int AdvanceMode = IntensifyCardWindow.AdvanceKind;
 
@@ -37,11 +38,18 @@ public class CardSlot : RingSlotButton
         gameObject.SetActive(true);
         EnsureCollider();
         card = value;
-        Load(CardIconPrefix + value.GetIconId(), portrait);
+        Load(PortraitPrefix() + value.GetIconId(), portrait);
         if (overlayWidget != null) overlayWidget.gameObject.SetActive(true);
         ShowQualityFrame(qualityFrame, value);
         if (filledMarker != null) filledMarker.SetActive(true);
         ShowDetails(value);
+    }
+
+    // A slot that writes the card's name in its own label shows the card's
+    // figure alone; one without a name of its own, the icon that carries it.
+    public string PortraitPrefix()
+    {
+        return nameLabel != null && nameLabel.gameObject.activeSelf ? CardFacePrefix : CardIconPrefix;
     }
 
     // A prop's icon in the card's place; the labels, sprites, stars and
