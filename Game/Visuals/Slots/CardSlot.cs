@@ -9,8 +9,6 @@ using NuvraEngine;
 
 public class CardSlot : RingSlotButton
 {
-    public const string CardIconPrefix = RoleView.IconPrefix;
-    public const string CardFacePrefix = RoleView.FacePrefix;
     public const string PropIconPrefix = ListItemButton.IconPrefix;
     public const int AdvanceMode = IntensifyCardWindow.AdvanceKind;
 
@@ -38,18 +36,13 @@ public class CardSlot : RingSlotButton
         gameObject.SetActive(true);
         EnsureCollider();
         card = value;
-        Load(PortraitPrefix() + value.GetIconId(), portrait);
+        // A slot that writes the card's name in its own label shows the
+        // figure alone.
+        Load(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), portrait);
         if (overlayWidget != null) overlayWidget.gameObject.SetActive(true);
         ShowQualityFrame(qualityFrame, value);
         if (filledMarker != null) filledMarker.SetActive(true);
         ShowDetails(value);
-    }
-
-    // A slot that writes the card's name in its own label shows the card's
-    // figure alone; one without a name of its own, the icon that carries it.
-    public string PortraitPrefix()
-    {
-        return nameLabel != null && nameLabel.gameObject.activeSelf ? CardFacePrefix : CardIconPrefix;
     }
 
     // A prop's icon in the card's place; the labels, sprites, stars and

@@ -6,7 +6,7 @@ public class CardHeadItem : BehaviourBase
 {
     // The card's figure without its name: the item writes the name beside
     // it, and a name in a picture this small would not read.
-    public const string IconPrefix = RoleView.FacePrefix;
+    public const string IconPrefix = "card_face/";
 
     public UITextureImage iconTexture;
     public UITextLabel nameLabel;

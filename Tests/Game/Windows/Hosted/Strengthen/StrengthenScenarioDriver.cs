@@ -80,7 +80,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         bool named = true;
         foreach (CardSlot s in ring.slots)
             named &= s.card != null && s.nameLabel.text == "Training Spirit" && s.nameLabel.gameObject.activeInHierarchy
-                     && s.portrait.mainTexture != null && s.portrait.mainTexture.name.StartsWith("card_face_");
+                     && s.portrait.mainTexture != null && s.portrait.mainTexture.name.StartsWith("card_figure_");
         Check(named, "every material's slot shows the figure alone and the name Training Spirit under it");
 
         string clash = null;
