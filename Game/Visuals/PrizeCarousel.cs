@@ -74,10 +74,10 @@ public class PrizeCarousel : MonoBehaviour
         if (prizeKind == LuckyDrawResult.CardType)
         {
             CardSample card = CardSampleManager.GetInstance().GetSample(id);
-            Load(icon, CardIconPrefix + card.iconId);
+            UITextLabel name = At(nameLabels, i);
+            Load(icon, RoleView.IconPrefixBeside(name) + card.iconId);
             UIAtlasSprite quality = At(qualitySprites, i);
             if (quality != null) quality.spriteName = QualityManager.GetQualitySpriteSmall(card.quality);
-            UITextLabel name = At(nameLabels, i);
             if (name != null)
             {
                 name.text = QualityManager.GetQualityColorTag(card.quality) + card.name + ColourEnd;

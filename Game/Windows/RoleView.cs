@@ -8,6 +8,10 @@ using NuvraEngine;
 public class RoleView : ButtonBase
 {
     public const string IconPrefix = "icon/";
+    // The card's figure alone, for a view that writes the card's name in a
+    // label of its own: the name drawn into a small icon beside it would
+    // not read.
+    public const string FigurePrefix = "card_figure/";
     public const string PicturePrefix = "card_picture/";
     public const string FramePrefix = "frame/";
     public const string TypeSpritePrefix = "card_type_";
@@ -57,6 +61,19 @@ public class RoleView : ButtonBase
     // Another player's card: whose it is and its uid, for its detail view.
     [NonSerialized] public string viewedOwnerId;
     [NonSerialized] public string viewedCardUid;
+    // Set by a window that writes the card's name beside the view in a
+    // label of its own: the view shows the figure alone.
+    [NonSerialized] public bool namedBeside;
+
+    // The bundle prefix of a view's card icon: the figure alone when the
+    // view writes the card's name in a shown label of its own, else the
+    // icon that carries the name. A label on no object of the scene (a
+    // view built in code) writes the name all the same.
+    public static string IconPrefixBeside(UITextLabel ownName)
+    {
+        if (ownName == null) return IconPrefix;
+        return ownName.GetInstanceID() == 0 || ownName.gameObject.activeSelf ? FigurePrefix : IconPrefix;
+    }
 
     // ---- set-up ----
 
@@ -168,7 +185,7 @@ public class RoleView : ButtonBase
         if (card != null)
         {
             SetShown(inTeamMark, !suppressInTeamMark && InTeam(card.uid));
-            Load(IconPrefix + card.GetIconId(), iconTexture);
+            Load((namedBeside ? FigurePrefix : IconPrefixBeside(nameLabel)) + card.GetIconId(), iconTexture);
             SetQualityFrame(card.GetQuality());
             SetType(card.GetCardType());
             if (levelLabel != null) levelLabel.text = LevelPrefix + card.level;
@@ -182,7 +199,7 @@ public class RoleView : ButtonBase
         else if (cardSample != null)
         {
             SetShown(inTeamMark, false);
-            Load(IconPrefix + cardSample.iconId, iconTexture);
+            Load((namedBeside ? FigurePrefix : IconPrefixBeside(nameLabel)) + cardSample.iconId, iconTexture);
             SetQualityFrame(cardSample.quality);
             SetType(cardSample.cardType);
             // A sample is no card of any level: its level label stays hidden.

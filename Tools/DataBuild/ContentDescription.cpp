@@ -76,6 +76,23 @@ namespace ContentDescriptionDetail
         return errno == 0 && *end == '\0';
     }
 
+    std::vector<std::string> SplitCommas(const std::string& word)
+    {
+        std::vector<std::string> parts;
+        std::string part;
+        for (char c : word + ",")
+        {
+            if (c == ',')
+            {
+                parts.push_back(part);
+                part.clear();
+            }
+            else
+                part.push_back(c);
+        }
+        return parts;
+    }
+
     std::string Unquote(const std::string& word)
     {
         if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
@@ -83,7 +100,7 @@ namespace ContentDescriptionDetail
         return word;
     }
 
-    // "Name [at X,Y[,Z]] [scale S] [inactive] [layer N]" or
+    // "Name [at X,Y[,Z]] [scale S|X,Y,Z] [turn Y] [lean X] [inactive] [layer N]" or
     // "include prefab [as Name] [options]".
     bool ParseNodeLine(const std::vector<std::string>& words, const std::string& file, int line, ContentNode& node)
     {
@@ -124,18 +141,7 @@ namespace ContentDescriptionDetail
             }
             else if (option == "at" && hasArgument)
             {
-                std::vector<std::string> parts;
-                std::string part;
-                for (char c : words[++i] + ",")
-                {
-                    if (c == ',')
-                    {
-                        parts.push_back(part);
-                        part.clear();
-                    }
-                    else
-                        part.push_back(c);
-                }
+                const std::vector<std::string> parts = SplitCommas(words[++i]);
                 if (parts.size() < 2 || parts.size() > 3)
                     return Fail(file, line, "'at' takes X,Y or X,Y,Z");
                 for (size_t k = 0; k < parts.size(); ++k)
@@ -147,8 +153,16 @@ namespace ContentDescriptionDetail
             }
             else if (option == "scale" && hasArgument)
             {
-                if (!ParseFloat(words[++i], node.scale))
-                    return Fail(file, line, "'" + words[i] + "' is not a number");
+                // One factor for all three axes, or one for each.
+                const std::vector<std::string> parts = SplitCommas(words[++i]);
+                if (parts.size() != 1 && parts.size() != 3)
+                    return Fail(file, line, "'scale' takes S or X,Y,Z");
+                for (size_t k = 0; k < 3; ++k)
+                {
+                    const std::string& part = parts[parts.size() == 1 ? 0 : k];
+                    if (!ParseFloat(part, node.scale[k]))
+                        return Fail(file, line, "'" + part + "' is not a number");
+                }
                 node.hasScale = true;
             }
             else if (option == "turn" && hasArgument)
@@ -156,6 +170,12 @@ namespace ContentDescriptionDetail
                 if (!ParseFloat(words[++i], node.turn))
                     return Fail(file, line, "'" + words[i] + "' is not a number");
                 node.hasTurn = true;
+            }
+            else if (option == "lean" && hasArgument)
+            {
+                if (!ParseFloat(words[++i], node.lean))
+                    return Fail(file, line, "'" + words[i] + "' is not a number");
+                node.hasLean = true;
             }
             else if (option == "layer" && hasArgument)
             {

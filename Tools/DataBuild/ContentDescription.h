@@ -3,7 +3,8 @@
 // '#' starts a comment outside strings.
 //
 //   Window at 0,10 layer 5              a node: its name, then optional
-//     + UIPanel depth=3                 at X,Y[,Z], scale S, turn Y, inactive, layer N
+//     + UIPanel depth=3                 at X,Y[,Z], scale S or X,Y,Z, turn Y,
+//                                       lean X, inactive, layer N
 //     + LoginWindow title="Login" sliced   "+ Class" adds a component with
 //       .okButton = Buttons/Ok:ButtonBase  field=value pairs (a bare word sets
 //       .rows = [List/A, List/B]           a bool field); a line starting with
@@ -59,8 +60,9 @@ struct ContentNode
     std::string file;  // the description it was written in
     int line = 0;
     float position[3] = { 0, 0, 0 };
-    float scale = 1;
+    float scale[3] = { 1, 1, 1 };
     float turn = 0;  // degrees about the vertical axis
+    float lean = 0;  // degrees about the horizontal (x) axis, after the turn
     bool active = true;
     int layer = 0;
     std::vector<ContentComponent> components;
@@ -69,7 +71,7 @@ struct ContentNode
     std::string include;
     bool renamed = false;  // "as" gave the name
     // Which options the line gave (an include keeps the included root's own otherwise).
-    bool hasPosition = false, hasScale = false, hasTurn = false, hasActive = false, hasLayer = false;
+    bool hasPosition = false, hasScale = false, hasTurn = false, hasLean = false, hasActive = false, hasLayer = false;
 };
 
 struct ContentFile

@@ -195,9 +195,11 @@ bool ContentExpander::Resolve(const ContentNode& node, std::vector<std::string>&
     if (node.hasPosition)
         std::copy(node.position, node.position + 3, resolved.position);
     if (node.hasScale)
-        resolved.scale = node.scale;
+        std::copy(node.scale, node.scale + 3, resolved.scale);
     if (node.hasTurn)
         resolved.turn = node.turn;
+    if (node.hasLean)
+        resolved.lean = node.lean;
     if (node.hasActive)
         resolved.active = node.active;
     if (node.hasLayer)
@@ -750,16 +752,21 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
     transform.line = node.line;
     transform.sourceFile = node.file;
     Set(transform, "m_GameObject", Reference(0, built.gameObject), node.line);
-    // A turn about the vertical axis: the quaternion (0, sin a/2, 0, cos a/2).
-    const double half = node.turn * 3.14159265358979323846 / 360.0;
+    // A turn about the vertical axis, (0, sin a/2, 0, cos a/2), then a lean
+    // about the horizontal one, (sin b/2, 0, 0, cos b/2): their product.
+    const double turnHalf = node.turn * 3.14159265358979323846 / 360.0;
+    const double leanHalf = node.lean * 3.14159265358979323846 / 360.0;
+    const double sy = node.turn == 0 ? 0 : std::sin(turnHalf), cy = node.turn == 0 ? 1 : std::cos(turnHalf);
+    const double sx = node.lean == 0 ? 0 : std::sin(leanHalf), cx = node.lean == 0 ? 1 : std::cos(leanHalf);
+    // A product with a zero factor is written 0, never -0.
+    const auto times = [](double a, double b) { return a == 0 || b == 0 ? 0.0 : a * b; };
     Set(transform, "m_LocalRotation",
-        Group(DescriptionValue::kStruct, { Number(0), Number(node.turn == 0 ? 0 : std::sin(half)), Number(0),
-                                           Number(node.turn == 0 ? 1 : std::cos(half)) }),
+        Group(DescriptionValue::kStruct, { Number(times(sx, cy)), Number(times(cx, sy)), Number(times(sx, sy)), Number(times(cx, cy)) }),
         node.line);
     Set(transform, "m_LocalPosition",
         Group(DescriptionValue::kStruct, { Number(node.position[0]), Number(node.position[1]), Number(node.position[2]) }),
         node.line);
-    Set(transform, "m_LocalScale", Group(DescriptionValue::kStruct, { Number(node.scale), Number(node.scale), Number(node.scale) }),
+    Set(transform, "m_LocalScale", Group(DescriptionValue::kStruct, { Number(node.scale[0]), Number(node.scale[1]), Number(node.scale[2]) }),
         node.line);
     Set(transform, "m_Children", Group(DescriptionValue::kList, children), node.line);
     Set(transform, "m_Father", Reference(0, parentTransform), node.line);

@@ -370,7 +370,9 @@ public class GoodsShopRow : ItemControl
         if (iconTexture == null || goods == null) return;
         iconTexture.alpha = 0f;
         ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null) resources.LoadBundle(IconPrefix + goods.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
+        // A card sold shows its figure alone over the name the row writes.
+        string prefix = goods.GetGoodsType() == PrizeSample.TypeCard ? RoleView.IconPrefixBeside(nameLabel) : IconPrefix;
+        if (resources != null) resources.LoadBundle(prefix + goods.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
         iconTexture.alpha = 1f;
     }
 

@@ -8,7 +8,6 @@ using NuvraEngine;
 
 public class IntensifyMaterialButton : ButtonBase
 {
-    public const string IconPrefix = RoleView.IconPrefix;
     public const string FramePrefix = RoleView.FramePrefix;
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string TypePrefix = RoleView.TypeSpritePrefix;
@@ -71,7 +70,7 @@ public class IntensifyMaterialButton : ButtonBase
         Hide(frameImage);
         ShowMark(false);
         card = value;
-        Load(IconPrefix + value.GetIconId(), iconImage);
+        Load(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), iconImage);
         Load(FramePrefix + QualityManager.GetQualityCardSprite(value.GetQuality()), frameImage);
         if (levelLabel != null) levelLabel.text = LevelPrefix + value.level;
         if (typeSprite != null) typeSprite.spriteName = TypePrefix + value.GetCardType();

@@ -9,7 +9,6 @@ using NuvraEngine;
 
 public class LearnSkillCardItem : ItemControl
 {
-    public const string IconPrefix = RoleView.IconPrefix;
     public const string BonusPrefix = RoleView.BonusPrefix;
     // The level reads as the portraits' does.
     public const string LevelPrefix = RoleView.LevelPrefix;
@@ -63,7 +62,7 @@ public class LearnSkillCardItem : ItemControl
         card = value;
         ShowName(value.GetName());
         ResourcesManager resources = ResourcesManager.get_Instance();
-        if (iconTexture != null && resources != null) resources.LoadBundle(IconPrefix + value.GetIconId(), iconTexture);
+        if (iconTexture != null && resources != null) resources.LoadBundle(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), iconTexture);
         if (qualityFrame != null) qualityFrame.spriteName = "";
         if (levelLabel != null) levelLabel.text = LevelPrefix + value.level;
         // The type's own sprite, as the portrait draws it (a sprite named by

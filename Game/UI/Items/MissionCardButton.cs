@@ -7,7 +7,6 @@ using NuvraEngine;
 
 public class MissionCardButton : ButtonBase
 {
-    public const string IconPrefix = RoleView.IconPrefix;
     public const string TypePrefix = RoleView.TypeSpritePrefix;
     public const string LevelCaptionKey = "mission_card_level_locked";
     public const string LockedCaptionKey = "mission_card_locked";
@@ -60,17 +59,17 @@ public class MissionCardButton : ButtonBase
             return;
         }
         ShowFrames(true);
+        if (nameLabel != null)
+        {
+            nameLabel.text = card.GetName();
+            nameLabel.gameObject.SetActive(true);
+        }
         if (iconImage != null)
         {
             iconImage.alpha = 1f;
             iconImage.gameObject.SetActive(true);
             ResourcesManager resources = ResourcesManager.get_Instance();
-            if (resources != null) resources.LoadBundle(IconPrefix + card.GetIconId(), iconImage);
-        }
-        if (nameLabel != null)
-        {
-            nameLabel.text = card.GetName();
-            nameLabel.gameObject.SetActive(true);
+            if (resources != null) resources.LoadBundle(RoleView.IconPrefixBeside(nameLabel) + card.GetIconId(), iconImage);
         }
         if (typeSprite != null)
         {

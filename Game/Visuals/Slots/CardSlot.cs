@@ -9,7 +9,6 @@ using NuvraEngine;
 
 public class CardSlot : RingSlotButton
 {
-    public const string CardIconPrefix = RoleView.IconPrefix;
     public const string PropIconPrefix = ListItemButton.IconPrefix;
     public const int AdvanceMode = IntensifyCardWindow.AdvanceKind;
 
@@ -37,7 +36,9 @@ public class CardSlot : RingSlotButton
         gameObject.SetActive(true);
         EnsureCollider();
         card = value;
-        Load(CardIconPrefix + value.GetIconId(), portrait);
+        // A slot that writes the card's name in its own label shows the
+        // figure alone.
+        Load(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), portrait);
         if (overlayWidget != null) overlayWidget.gameObject.SetActive(true);
         ShowQualityFrame(qualityFrame, value);
         if (filledMarker != null) filledMarker.SetActive(true);

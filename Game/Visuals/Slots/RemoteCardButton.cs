@@ -7,7 +7,6 @@ using NuvraEngine;
 
 public class RemoteCardButton : ButtonBase
 {
-    public const string CardIconPrefix = CardSlot.CardIconPrefix;
     public const string FramePrefix = CardSlot.FramePrefix;
     public const string TypePrefix = CardSlot.TypePrefix;
     public const string LevelPrefix = CardSlot.LevelPrefix;
@@ -66,7 +65,7 @@ public class RemoteCardButton : ButtonBase
         card = CardManager.GetInstance().CreateCardBySidWithValues(summary.sid, summary.value3, summary.value4);
         card.SetExp(summary.value);
         int quality = card.GetQuality();
-        Load(CardIconPrefix + card.GetIconId(), portrait);
+        Load(RoleView.IconPrefixBeside(nameLabel) + card.GetIconId(), portrait);
         if (qualitySprite != null) qualitySprite.spriteName = "";
         Load(FramePrefix + QualityManager.GetQualityCardSprite(quality), qualityFrame);
         if (typeSprite != null) typeSprite.spriteName = TypePrefix + card.GetCardType();

@@ -26,7 +26,7 @@ public class RingCardButton : RingSlotButton
         gameObject.SetActive(true);
         card = value;
         DebugLog("ring slot: card icon " + value.GetIconId());
-        Load(PicturePrefix + value.GetIconId(), portrait);
+        Load(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), portrait);
         Show(frame, true);
         // The badge parts keep the previous card's state when this one is
         // not flagged.

@@ -28,7 +28,6 @@ public class SkillLevelUpWindow : TitledWindow
     public const int GuideCloseStep = 12012000;
     public const string ContinueButton = "continue";
     public const string PicturePrefix = RoleView.PicturePrefix;
-    public const string IconPrefix = RoleView.IconPrefix;
     public const string NoPowerText = "-";
     public const string GainSign = "+";
     public const string GainEffect = "Effect/attrGain";
@@ -191,7 +190,7 @@ public class SkillLevelUpWindow : TitledWindow
         if (iconTexture != null)
         {
             iconTexture.alpha = 0f;
-            LoadTexture(IconPrefix + after.GetIconId(), iconTexture);
+            LoadTexture(RoleView.IconPrefixBeside(nameLabel) + after.GetIconId(), iconTexture);
         }
         CardManager cards = CardManager.GetInstance();
         int[] from = AttrsOf(cardBefore != null ? cards.GetTotalAttr(cardBefore) : null);

@@ -197,7 +197,7 @@ public class CostItemButton : ButtonBase
             case CardKind:
                 Card card = CardManager.GetInstance().CreateCardBySid(prize.sid);
                 item = card;
-                LoadIcon(RoleView.IconPrefix + card.GetIconId());
+                LoadIcon(RoleView.IconPrefixBeside(nameLabel) + card.GetIconId());
                 Size(cardIconSize, cardFrameSize);
                 SetFrame(QualityManager.GetQualityCardSprite(card.GetQuality()));
                 costName = card.GetName();

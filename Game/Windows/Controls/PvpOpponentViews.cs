@@ -259,7 +259,7 @@ public class PvpOpponentView : ChildGridLayout
         ResourcesManager r = ResourcesManager.get_Instance();
         if (beast != null)
         {
-            if (r != null && view.beastIcon != null) r.LoadBundle(RoleView.IconPrefix + beast.iconId, view.beastIcon);
+            if (r != null && view.beastIcon != null) r.LoadBundle(RoleView.IconPrefixBeside(view.beastNameLabel) + beast.iconId, view.beastIcon);
             SetText(view.beastNameLabel, beast.name);
         }
         else if (r != null && view.beastPlaceholder != null) r.LoadBundle(DefaultBeastPicture, view.beastPlaceholder);

@@ -24,7 +24,7 @@ public class GuildPrizeRow : ButtonBase
         if (record == null) return;
         prop = PropManager.GetInstance().CreatePropBySidCount(record.sid, record.count);
         GuildShopGoodsItem.ShowPrice(record, priceLabel, priceShortLabel, qualityFrame);
-        GuildShopGoodsItem.ShowIcon(record, icon);
+        GuildShopGoodsItem.ShowIcon(record, icon, nameLabel);
         if (nameLabel != null) nameLabel.text = GuildShopGoodsItem.GoodsName(record);
         if (plainPriceLabel != null) plainPriceLabel.text = record.price.ToString();
         long owned = GuildShopGoodsItem.Contribution();

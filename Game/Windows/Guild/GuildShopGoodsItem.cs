@@ -34,7 +34,7 @@ public class GuildShopGoodsItem : ButtonBase
     {
         if (goods == null) return;
         ShowPrice(goods, priceLabel, priceShortLabel, qualityFrame);
-        ShowIcon(goods, icon);
+        ShowIcon(goods, icon, nameLabel);
         if (nameLabel != null) nameLabel.text = GoodsName(goods);
         long owned = Contribution();
         if (balanceLabel != null) balanceLabel.text = owned + BalanceSeparator + goods.price;
@@ -73,9 +73,13 @@ public class GuildShopGoodsItem : ButtonBase
         }
     }
 
-    public static void ShowIcon(GuildGoods goods, UITextureImage icon)
+    // A card beside the name its row writes shows its figure alone.
+    public static void ShowIcon(GuildGoods goods, UITextureImage icon, UITextLabel ownName)
     {
         string picture = IconPath(goods);
+        bool card = goods.awardType == PrizeSample.TypeCard || goods.awardType == PrizeSample.TypeCard2;
+        if (card && picture != null && picture.StartsWith(PrizeSample.IconPrefix))
+            picture = RoleView.IconPrefixBeside(ownName) + picture.Substring(PrizeSample.IconPrefix.Length);
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (icon != null && resources != null && picture != null) resources.LoadBundle(picture, icon);
     }

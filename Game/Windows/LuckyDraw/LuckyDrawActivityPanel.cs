@@ -462,6 +462,8 @@ public class LuckyDrawActivityPanel : BehaviourBase
         {
             view.detailMode = CardDetailMode;
             view.suppressInTeamMark = false;
+            // The panel writes the card's name beside the slot.
+            view.namedBeside = cardNameLabel != null;
             Card shown = card;
             WindowBase owner = host;
             if (Alt) view.Init(card, host, delegate { CardBookWindow.ShowCard(shown, CardDetailMode, null); });

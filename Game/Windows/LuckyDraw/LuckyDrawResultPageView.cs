@@ -8,7 +8,6 @@ using NuvraEngine;
 
 public class LuckyDrawResultPageView : PagedItemView
 {
-    public const string CardIconPrefix = "icon/";
     public const string GoodsIconPrefix = "icon/";
     public const string ClosingTag = "[-]";
     public const string Separator1 = ":";
@@ -111,7 +110,7 @@ public class LuckyDrawResultPageView : PagedItemView
             case Kind.Card:
                 Card card = CardOf(e);
                 if (card == null) return;
-                if (resources != null && item.iconWidget != null) resources.LoadBundle(CardIconPrefix + card.GetIconId(), item.iconWidget);
+                if (resources != null && item.iconWidget != null) resources.LoadBundle(RoleView.IconPrefixBeside(item.nameLabel) + card.GetIconId(), item.iconWidget);
                 if (item.qualitySprite != null) item.qualitySprite.spriteName = QualityManager.GetQualityEdgeSprite(card.GetQuality());
                 SetLabel(item.nameLabel, ColoredName(card.GetQuality(), card.GetName()));
                 break;

@@ -83,7 +83,7 @@ public class MineTeamViewWindow : WindowBase
         if (beastEmpty != null) beastEmpty.gameObject.SetActive(!shown);
         if (shown)
         {
-            if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + beast.GetIconId(), beastPicture);
+            if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefixBeside(beastNameLabel) + beast.GetIconId(), beastPicture);
             MineTexts.Set(beastNameLabel, beast.GetName());
         }
         else if (beastEmpty != null) ResourcesManager.get_Instance().LoadBundle(TeamEditWindow.EmptyBeastPicture, beastEmpty);

@@ -164,7 +164,7 @@ public class MineTeamCreateWindow : WindowBase
         if (beastEmpty != null) beastEmpty.gameObject.SetActive(!shown);
         if (shown)
         {
-            if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + beastCard.GetIconId(), beastPicture);
+            if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefixBeside(beastNameLabel) + beastCard.GetIconId(), beastPicture);
             if (beastNameLabel != null) beastNameLabel.text = beastCard.GetName();
         }
         else if (beastEmpty != null) ResourcesManager.get_Instance().LoadBundle(TeamEditWindow.EmptyBeastPicture, beastEmpty);

@@ -14,7 +14,6 @@ public class CountChooseWindow : WindowBase
     public const string MinusName = "minus";
     public const string ConfirmName = "confirm";
     public const int TutorialStep = 22008000;
-    public const string CardIconPrefix = "icon/";
     public const string ItemIconPrefix = "icon/";
 
     public UIWidget iconTexture;
@@ -46,7 +45,7 @@ public class CountChooseWindow : WindowBase
         {
             case PrizeSample.TypeCard:
                 Card card = CardManager.GetInstance().CreateCardBySid(goods.GetItemSid());
-                if (card != null) { icon = CardIconPrefix + card.GetIconId().ToString(CultureInfo.InvariantCulture); name = card.GetName(); }
+                if (card != null) { icon = RoleView.IconPrefixBeside(nameLabel) + card.GetIconId().ToString(CultureInfo.InvariantCulture); name = card.GetName(); }
                 break;
             case PrizeSample.TypeEquip:
                 Equip equip = EquipManager.CreateEquipBySid(goods.GetItemSid());

@@ -119,11 +119,13 @@ public class PvpResultWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    // The leader's portrait and name, or the empty leader's picture.
+    // The leader's figure over its name, or the empty leader's picture. The
+    // window draws the leader small: the figure stands alone, since the name
+    // drawn into a portrait that size would not read beside the label.
     private void ShowLeaderCard(int sid)
     {
         CardSample sample = PvpCupFightWindow.LeaderSample(sid);
-        if (sample != null) PvpCupFightWindow.Load(PvpCupFightWindow.PortraitPrefix + sample.pictureId, leaderPortrait);
+        if (sample != null) PvpCupFightWindow.Load(RoleView.FigurePrefix + sample.iconId, leaderPortrait);
         else PvpCupFightWindow.Load(PvpCupFightWindow.NoLeaderPicture, emptyLeaderImage);
         SetText(leaderNameLabel, sample == null ? "" : sample.name);
         if (leaderPortrait != null && leaderPortrait.GetInstanceID() != 0) leaderPortrait.gameObject.SetActive(sample != null);

@@ -251,7 +251,7 @@ public class SweepResultWindow : WindowBase
         if (companionPlaceholder != null) companionPlaceholder.SetActive(companion == null);
         if (companion == null) return;
         if (companionIcon != null && ResourcesManager.get_Instance() != null)
-            ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + companion.GetIconId(), companionIcon);
+            ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefixBeside(companionNameLabel) + companion.GetIconId(), companionIcon);
         SetText(companionNameLabel, companion.GetName());
         SetText(companionLevelLabel, LevelPrefix + companion.GetLevel());
         CardExpAward entry = EntryOf(companion.uid);

@@ -23,7 +23,6 @@ public class ChangeAlternateWindow : WindowBase
     // With this many empty main places the team cannot give up another card.
     public const int MostEmptyPlaces = 4;
 
-    public const string IconPrefix = RoleView.IconPrefix;
     public const string LevelPrefix = RoleView.LevelPrefix;
     public const string PercentSuffix = "%";
     public const string PowerKey = "change_alternate_power";
@@ -144,7 +143,7 @@ public class ChangeAlternateWindow : WindowBase
         {
             p.icon.gameObject.SetActive(true);
             ResourcesManager resources = ResourcesManager.get_Instance();
-            if (resources != null) resources.LoadBundle(IconPrefix + card.GetIconId(), p.icon);
+            if (resources != null) resources.LoadBundle(RoleView.IconPrefixBeside(p.name) + card.GetIconId(), p.icon);
         }
         if (p.hp != null) p.hp.SetValues(current, max);
         if (p.percent != null) p.percent.text = HpPercent(current, max) + PercentSuffix;

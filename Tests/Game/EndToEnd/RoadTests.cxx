@@ -6241,13 +6241,14 @@ std::vector<WindowRoadRow> PlainRoads()
         // nodes stand.
         // The sweep's count names the mission and its difficulty in words.
         // The progress window named the mission's runs, the result window the
-        // player's level and title and the army's cards by their pictures.
+        // player's level and title and the army's cards by their figures,
+        // over the names their views write.
         // The confirmation ended the sweep: the role's record holds none.
         {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
          .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1",
-                   "probe: sweep result card 1 picture card_icon_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
+                   "probe: sweep result card 1 picture card_figure_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
          .gone = {"sweep =>"},
@@ -8634,8 +8635,10 @@ std::vector<WindowRoadRow> PlainRoads()
              // Strengthen with no material, then Add, the first archer and Confirm.
              TapAt("IntensifyCardChooseWindow.left.1", 20, 166, 440) + TapAt("MessageLineWindow.settled.1", 20, 260, 440) +
              TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
-             // Auto, then the chosen material's place, then Strengthen again.
-             TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 400) + TapAt("MessageLineWindow.settled.2", 20, 140, 220) +
+             // Auto, then the chosen material's place (the ring's front slot,
+             // low and left of the card as the ring has turned by then),
+             // then Strengthen again.
+             TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 400) + TapAt("MessageLineWindow.settled.2", 20, 116, 234) +
              TapAt("MessageLineWindow.settled.2", 60, 166, 440),
          .rules = "{new_role_with, #{money => 1500, team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
              " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []},"

@@ -2,6 +2,9 @@
 // carries the card's name, drawn in a box of another shape than its own.
 // Each planted window also holds a card's square icon in a square box,
 // which the check must leave unnamed: only the wrong shape is a fault.
+// And the planted window of a small icon whose drawn name a label beside
+// it writes again, with the card's figure alone over the same words, which
+// the check must leave unnamed.
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
@@ -13,6 +16,15 @@ public partial class WindowGalleryDriver
     {
         LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
         LegibilityCheck.AddRecipe("planted_icon 128x128 bust id=1 element=1 quality=3 name=Aster");
+        LegibilityCheck.AddRecipe("planted_figure 128x128 bust id=1 element=1 quality=3");
+    }
+
+    // The named icon above the label's words and the figure alone beside
+    // it, both drawn 56 wide.
+    private static void PlantNameBesideLabel(GameObject window)
+    {
+        PlantedPicture("Head", window.transform, "planted_icon", 56).transform.localPosition = new Vector3(0f, 50f, 0f);
+        PlantedPicture(FittingPicture, window.transform, "planted_figure", 56).transform.localPosition = new Vector3(-70f, 50f, 0f);
     }
 
     // The squashed picture of the row (a tall portrait in a square, or a

@@ -2246,6 +2246,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // A card's square icon stretched tall.
         new[] { "PlantedStretchedIcon", LegibilityCheck.Squashed, "" },
         new[] { "PlantedFaintCaption", LegibilityCheck.Faint, "Busy server" },
+        // A card's small icon with its name drawn in, over a label that
+        // writes the name again.
+        new[] { "PlantedNameBesideItsLabel", LegibilityCheck.NameTwice, "Aster" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2371,6 +2374,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 }
             }
             if (row[1] == LegibilityCheck.Squashed) PlantSquashedPicture(window, row[0]);
+            if (row[1] == LegibilityCheck.NameTwice) PlantNameBesideLabel(window);
             if (row[1] == LegibilityCheck.EmptyPicture && row[0] != PlantedEmptyGoodsFrame && row[0] != PlantedStarSoulWithoutPicture)
             {
                 // A goods icon holding a prize whose picture never came.

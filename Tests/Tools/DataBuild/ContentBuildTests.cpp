@@ -165,6 +165,14 @@ const ExpandedCase kExpandedCases[] = {
       { "m_LocalRotation = {x = 0, y = 0.707106769, z = 0, w = 0.707106769}", "m_Name = \"Row_1\"",
         "m_LocalRotation = {x = 0, y = 1, z = 0, w = 6.12323426e-17}", "m_Name = \"Row_2\"",
         "m_LocalRotation = {x = 0, y = -0.707106769, z = 0, w = 0.707106769}" } },
+    // A lean tips a node about the horizontal axis after its turn; a scale
+    // of three factors stretches each axis on its own, an include's over the
+    // included root's.
+    { "LeansFollowTheTurnAndScalesTakeAFactorEachAxis",
+      "Panel lean 90 scale 2,1,0.5\n  include row as Row_1 turn 90 lean 90 scale 3\n  include row as Row_2\n", "Row lean -60 scale 1,4,1\n",
+      { "m_LocalRotation = {x = 0.707106769, y = 0, z = 0, w = 0.707106769}", "m_LocalScale = {x = 2, y = 1, z = 0.5}",
+        "m_Name = \"Row_1\"", "m_LocalRotation = {x = 0.5, y = 0.5, z = 0.5, w = 0.5}", "m_LocalScale = {x = 3, y = 3, z = 3}",
+        "m_Name = \"Row_2\"", "m_LocalRotation = {x = -0.5, y = 0, z = 0, w = 0.866025388}", "m_LocalScale = {x = 1, y = 4, z = 1}" } },
     // An "auto" collider is the widget's rectangle, its centre off the pivot.
     { "AutoCollidersTakeTheWidgetRectangle",
       "Box\n  + FixtureSprite size=40x20 pivot=TopLeft material=null picture=null frames=[]\n  + BoxCollider auto\n"
@@ -344,6 +352,7 @@ const BadCase kBadCases[] = {
     { "BindingWithoutComponent", "Scenes/start.scene", "Root\n  .target = A\n",
       "start.scene:2: a '.' binding needs a '+' component line above it" },
     { "UnknownNodeOption", "Scenes/start.scene", "Root rotated 90\n", "start.scene:1: unknown node option 'rotated'" },
+    { "ScaleOfTwoFactors", "Scenes/start.scene", "Root scale 1,2\n", "start.scene:1: 'scale' takes S or X,Y,Z" },
     { "TwoRootsInAPrefab", "Prefabs/Test/two.prefab", "A\nB\n", "two.prefab:2: a prefab has exactly one root node" },
     { "UnclosedString", "Scenes/start.scene", "Root\n  + FixturePanel title=\"open\n",
       "start.scene:2: string without its closing quote" },

@@ -28,7 +28,9 @@
 //   - a picture a thing is meant in (its name says an icon, a picture, an
 //     emblem, a medal, a realm) that its recipe draws as a bare gradient.
 //   - a button a third or more of whose face a widget drawn above it, not
-//     its own, hides: the player can neither see it nor tap it there.
+//     its own, hides: the player can neither see it nor tap it there;
+//   - a card's name drawn into a small picture (under 80 pixels wide) that
+//     a label beside it writes again: a smear next to the words.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -60,6 +62,10 @@ public static class LegibilityCheck
     public const string PictureCovered = "picture covered";
     public const string BareGradient = "gradient for a thing";
     public const string CoveredControl = "control covered";
+    public const string NameTwice = "name drawn beside its label";
+    // The widest a card's picture is drawn at whose drawn name is too small
+    // to read (a picture's name stands a fifth of its width high, or less).
+    public const float SmallNamedPicture = 80f;
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -105,6 +111,8 @@ public static class LegibilityCheck
     private static HashSet<string> opaque;
     // The pictures a recipe draws as a bare gradient, with no symbol on it.
     private static HashSet<string> bareGradients;
+    // Picture name to the card's name its recipe writes into it.
+    private static Dictionary<string, string> drawnNames;
     // The words of a picture's name that say it shows a thing, not a ground;
     // a guide's picture by its number is the thing its notice is about (its
     // ground is "..._guide_bg").
@@ -218,6 +226,7 @@ public static class LegibilityCheck
         paints = new Dictionary<string, Color>();
         opaque = new HashSet<string>();
         bareGradients = new HashSet<string>();
+        drawnNames = new Dictionary<string, string>();
         if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
         List<string> files = new List<string>();
         files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
@@ -236,6 +245,7 @@ public static class LegibilityCheck
         if (hollow == null) hollow = new HashSet<string>();
         if (opaque == null) opaque = new HashSet<string>();
         if (bareGradients == null) bareGradients = new HashSet<string>();
+        if (drawnNames == null) drawnNames = new Dictionary<string, string>();
         string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
         if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
         recipes[parts[0]] = parts[2];
@@ -249,6 +259,9 @@ public static class LegibilityCheck
             foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
         AddPaint(parts);
         AddCover(parts);
+        string drawn = Array.IndexOf(NamedRecipes, parts[2]) >= 0 ? Param(parts, "name") : null;
+        if (!string.IsNullOrEmpty(drawn)) drawnNames[parts[0]] = drawn.Replace('_', ' ');
+        else drawnNames.Remove(parts[0]);
     }
 
     private static void AddCover(string[] parts)
@@ -517,7 +530,30 @@ public static class LegibilityCheck
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
         if (camera != null) CountsOverPictures(widgets, window, faults);
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
+        if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
         return faults;
+    }
+
+    // A small picture with the card's name drawn into it, and a shown label
+    // within the picture's height of it that writes the same name.
+    private static void NamesDrawnBesideLabels(List<Shown> widgets, string window, List<string> faults)
+    {
+        if (drawnNames == null) return;
+        foreach (Shown s in widgets)
+        {
+            string picture = PictureOf(s.widget), name;
+            if (!(s.widget is UITextureImage) || picture == null || !drawnNames.TryGetValue(picture, out name) || s.rect.width >= SmallNamedPicture)
+                continue;
+            Rect near = Rect.FromMinMax(s.rect.xMin - s.rect.height, s.rect.yMin - s.rect.height, s.rect.xMax + s.rect.height, s.rect.yMax + s.rect.height);
+            foreach (Shown o in widgets)
+            {
+                UITextLabel label = o.widget as UITextLabel;
+                if (label == null || label.text == null || !near.Overlaps(o.rect)) continue;
+                if (Markup.Replace(label.text, "").Replace('\n', ' ').Trim() != name) continue;
+                faults.Add(window + ": " + s.path + ": " + NameTwice + " " + o.path + ": " + picture);
+                break;
+            }
+        }
     }
 
     // An opaque plate drawn after a picture of a thing that hides a third

@@ -71,6 +71,48 @@ public class StrengthenScenarioDriver : ServedMenuDriver
     // anchors, nearer slots drawn over and brighter than farther ones. A
     // tap on a material's slot takes it out of the selection; chosen again
     // from the list it comes back into the first free slot, 4.
+    // Each material's slot shows the card's figure alone and its name,
+    // "Training Spirit", on the plate under it; and however far the ring
+    // has turned (its eight places repeat every 45 degrees), no slot's back
+    // or plate reaches over another's or over the card's slot.
+    private void CheckRingReads(CardSlotGroup ring)
+    {
+        bool named = true;
+        foreach (CardSlot s in ring.slots)
+            named &= s.card != null && s.nameLabel.text == "Training Spirit" && s.nameLabel.gameObject.activeInHierarchy
+                     && s.portrait.mainTexture != null && s.portrait.mainTexture.name.StartsWith("card_figure_");
+        Check(named, "every material's slot shows the figure alone and the name Training Spirit under it");
+
+        string clash = null;
+        for (float turn = 0f; turn < 45f && clash == null; turn += 1.5f)
+        {
+            ring.transform.localRotation = Quaternion.AngleAxis(turn, Vector3.up);
+            ring.PlaceSlots(true);
+            List<KeyValuePair<string, Rect>> boxes = new List<KeyValuePair<string, Rect>>();
+            boxes.Add(Box("the card", ring.targetSlot.overlayWidget));
+            boxes.Add(Box("the card's name", ring.targetSlot.nameLabel));
+            for (int i = 0; i < ring.slots.Length; i++)
+            {
+                boxes.Add(Box("slot " + i, ring.slots[i].overlayWidget));
+                boxes.Add(Box("slot " + i + "'s name", ring.slots[i].transform.Find("Plate").GetComponent<UIWidget>()));
+            }
+            for (int a = 0; a < boxes.Count && clash == null; a++)
+                for (int b = a + 1; b < boxes.Count && clash == null; b++)
+                    if (boxes[a].Value.Overlaps(boxes[b].Value) && !SameSlot(boxes[a].Key, boxes[b].Key))
+                        clash = boxes[a].Key + " over " + boxes[b].Key + " at " + turn + " degrees";
+        }
+        Check(clash == null, "the ring's slots and their names stand clear of each other and of the card at every turn" + (clash == null ? "" : ": " + clash));
+    }
+
+    private static KeyValuePair<string, Rect> Box(string what, UIWidget w)
+    {
+        Vector3[] c = w.worldCorners;
+        return new KeyValuePair<string, Rect>(what, Rect.FromMinMax(c[0].x, c[0].y, c[2].x, c[2].y));
+    }
+
+    // A slot's back and its own plate, or the card and its own name, meet.
+    private static bool SameSlot(string a, string b) { return b.StartsWith(a + "'s"); }
+
     private IEnumerator CheckRing(IntensifyCardWindow window, CardIntensifyPanel panel, List<string> chosen)
     {
         CardSlotGroup ring = panel.slots;
@@ -119,6 +161,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         yield return null;
         KeptFrames.Capture("strengthen-ring.png");
         yield return null;
+        CheckRingReads(ring);
         ring.enabled = true;
         panel.enabled = true;
 
