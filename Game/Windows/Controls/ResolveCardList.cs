@@ -10,7 +10,11 @@ public class ResolveCardList : ScrollItemContainer
     public const string SelectionMarkName = "ResolveMark";
     public const int SelectionDepth = 50;
     public static readonly Vector3 ItemScale = new Vector3(0.7f, 0.7f, 1f);
-    public static readonly Vector3 MarkAt = new Vector3(60f, -92f, 0f);
+    // The pick's check stands on the portrait's upper left, as the sell
+    // list's does: the card's cell is 100 by 140, so a check further out
+    // than half of that stands below the card, between the rows, and
+    // reads as no card's.
+    public static readonly Vector3 MarkAt = new Vector3(-24f, 30f, 0f);
 
     [NonSerialized] public List<Card> cards = new List<Card>();
 

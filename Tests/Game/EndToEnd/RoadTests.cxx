@@ -1315,7 +1315,8 @@ protected:
     bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
 
     // The loading window filled the manager's slot with one of its eleven
-    // pictures, 2050 to 2060, and that picture's bundle reached it.
+    // pictures, 2050 to 2060, and that picture's bundle reached it, drawn
+    // in the shape of the screen it fills (two wide to three high).
     void ExpectTheLoadingWindowWithItsPicture()
     {
         const std::vector<std::string> shown = LinesStartingWith(LogLines(), "probe: loading window picture ");
@@ -1323,7 +1324,7 @@ protected:
         const int number = std::atoi(shown.front().c_str());
         EXPECT_GE(number, 2050) << shown.front();
         EXPECT_LE(number, 2060) << shown.front();
-        EXPECT_TRUE(said("probe: loading picture loading_" + std::to_string(number) + " 200x120")) << output;
+        EXPECT_TRUE(said("probe: loading picture loading_" + std::to_string(number) + " 320x480")) << output;
     }
 
     // Each kept frame matches its golden, drawn with the fonts named in

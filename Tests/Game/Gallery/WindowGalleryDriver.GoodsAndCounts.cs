@@ -14,6 +14,7 @@ public partial class WindowGalleryDriver
     public const string PlantedEmptyGoodsFrame = "PlantedEmptyGoodsFrame";
     public const string PlantedNumberUnderANumber = "PlantedNumberUnderANumber";
     public const string PlantedCountOverAPicture = "PlantedCountOverAPicture";
+    public const string PlantedCellCountOverAPicture = "PlantedCellCountOverAPicture";
 
     // Adds to a planted window what its fault needs beside the copied
     // label: the shop's row with its goods and an empty icon, or the
@@ -42,6 +43,30 @@ public partial class WindowGalleryDriver
             PlantedGoodsIcon(window, label, 84, 20);
             label.transform.localPosition = Vector3.zero;
             label.pivot = UIWidget.Pivot.Center;
+            return;
+        }
+        if (name == PlantedCellCountOverAPicture)
+        {
+            // A task's award cell, its count at the picture's lower right
+            // straight on the figure.
+            GameObject cellObject = PlantedChild(window, "Award", Vector3.zero);
+            UITextureImage image = PlantedChild(cellObject, "Icon", Vector3.zero).AddComponent<UITextureImage>();
+            Texture2D figure = new Texture2D(8, 8);
+            figure.name = "planted_goods";
+            image.mainTexture = figure;
+            image.width = 72;
+            image.height = 72;
+            image.depth = 21;
+            ListItemButton cell = cellObject.AddComponent<ListItemButton>();
+            cell.icon = image;
+            cell.countLabel = label;
+            label.gameObject.name = "Count";
+            label.transform.parent = cellObject.transform;
+            label.pivot = UIWidget.Pivot.Right;
+            label.width = 60;
+            label.height = 24;
+            label.transform.localPosition = new Vector3(34, -24, 0);
+            label.depth = 32;
             return;
         }
         if (name == PlantedNumberUnderANumber)

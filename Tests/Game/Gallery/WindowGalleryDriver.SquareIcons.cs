@@ -1,5 +1,6 @@
 // The planted windows of squashed pictures: a card's picture, which
-// carries the card's name, drawn in a box of another shape than its own.
+// carries the card's name, or a scene drawn with its title, in a box of
+// another shape than its own.
 // Each planted window also holds a card's square icon in a square box,
 // which the check must leave unnamed: only the wrong shape is a fault.
 // And the planted window of a small icon whose drawn name a label beside
@@ -16,6 +17,7 @@ public partial class WindowGalleryDriver
     {
         LegibilityCheck.AddRecipe("planted_portrait 128x192 portrait id=1 element=1 quality=3 name=Aster");
         LegibilityCheck.AddRecipe("planted_icon 128x128 bust id=1 element=1 quality=3 name=Aster");
+        LegibilityCheck.AddRecipe("planted_scene 200x120 scene id=2050 title=The_Old_Road");
         LegibilityCheck.AddRecipe("planted_figure 128x128 bust id=1 element=1 quality=3");
     }
 
@@ -32,7 +34,15 @@ public partial class WindowGalleryDriver
     private static void PlantSquashedPicture(GameObject window, string row)
     {
         bool icon = row == "PlantedStretchedIcon";
-        PlantedPicture("Head", window.transform, icon ? "planted_icon" : "planted_portrait", 80).height = icon ? 130 : 80;
+        if (row == "PlantedStretchedScene")
+        {
+            // Two wide to three high, as the loading window's picture fills
+            // the screen.
+            UITextureImage scene = PlantedPicture("Picture", window.transform, "planted_scene", 80);
+            scene.height = 120;
+        }
+        else
+            PlantedPicture("Head", window.transform, icon ? "planted_icon" : "planted_portrait", 80).height = icon ? 130 : 80;
         PlantedPicture(FittingPicture, window.transform, "planted_icon", 80);
     }
 

@@ -2243,8 +2243,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
         new[] { PlantedNumberUnderANumber, LegibilityCheck.BareNumber, "700" },
         // A goods icon's count on its figure, no plate under it.
         new[] { PlantedCountOverAPicture, LegibilityCheck.CountOverPicture, "x1" },
+        // An award cell's count at its picture's corner, no plate under it.
+        new[] { PlantedCellCountOverAPicture, LegibilityCheck.CountOverPicture, "x500" },
         // A card's square icon stretched tall.
         new[] { "PlantedStretchedIcon", LegibilityCheck.Squashed, "" },
+        // A scene with its title, drawn wide, stretched over a tall screen.
+        new[] { "PlantedStretchedScene", LegibilityCheck.Squashed, "" },
         new[] { "PlantedFaintCaption", LegibilityCheck.Faint, "Busy server" },
         // A card's small icon with its name drawn in, over a label that
         // writes the name again.
@@ -2390,6 +2394,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantFaintCaption(row, window, cover, label);
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
+            PlantMark(row, window, cover, model);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

@@ -465,20 +465,22 @@ TEST_F(SpriteSheetTest, ARoadsGroundCarriesItsPathAndItsThingsStandOnClearGround
 }
 
 // A scene's sun stands clear of its title: no white of a letter lies on or
-// within two pixels of the sun, and the white reads on what lies over it, with the game's scenes (the launch picture,
+// within two pixels of the sun, the title lies whole inside the picture,
+// and the white reads on what lies over it, with the game's scenes (the launch picture,
 // the story's title, the level and loading pictures). Each is drawn with its
 // title and without it: a letter's white is where the two differ.
 TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
 {
-    const char* const scenes[] = { "320x480 scene id=2049 title=Nuvra", "320x480 scene id=2048 title=The_Wardens_Road",
+    const char* const scenes[] = { "320x480 scene id=2049 title=Nuvra", "320x480 scene id=2048 title=The_Wardens_Road titlesize=30",
         "240x120 scene id=2101 title=The_Expedition", "240x120 scene id=2201 title=Forest",
         "240x120 scene id=2202 title=Desert", "240x120 scene id=2203 title=Tower",
-        "200x120 scene id=3001 title=Holiday_Festival", "200x120 scene id=2050 title=The_Old_Road",
-        "200x120 scene id=2051 title=Harbour_at_Dusk", "200x120 scene id=2052 title=The_Green_Vale",
-        "200x120 scene id=2053 title=Ember_Peaks", "200x120 scene id=2054 title=Frost_Pass",
-        "200x120 scene id=2055 title=The_Sunken_Keep", "200x120 scene id=2056 title=Desert_Gate",
-        "200x120 scene id=2057 title=The_Star_Forest", "200x120 scene id=2058 title=River_Crossing",
-        "200x120 scene id=2059 title=Highland_Camp", "200x120 scene id=2060 title=The_Last_Tower" };
+        "200x120 scene id=3001 title=Holiday_Festival",
+        "320x480 scene id=2050 title=The_Old_Road titlesize=30", "320x480 scene id=2051 title=Harbour_at_Dusk titlesize=30",
+        "320x480 scene id=2052 title=The_Green_Vale titlesize=30", "320x480 scene id=2053 title=Ember_Peaks titlesize=30",
+        "320x480 scene id=2054 title=Frost_Pass titlesize=30", "320x480 scene id=2055 title=The_Sunken_Keep titlesize=30",
+        "320x480 scene id=2056 title=Desert_Gate titlesize=30", "320x480 scene id=2057 title=The_Star_Forest titlesize=30",
+        "320x480 scene id=2058 title=River_Crossing titlesize=30", "320x480 scene id=2059 title=Highland_Camp titlesize=30",
+        "320x480 scene id=2060 title=The_Last_Tower titlesize=30" };
     const fs::path atlas = m_Folder / "scenes.atlas";
     {
         std::ofstream out(atlas);
@@ -521,6 +523,8 @@ TEST_F(SpriteSheetTest, AScenesSunStandsClearOfItsTitle)
         EXPECT_GT(sun, 0) << scenes[i] << ": the scene has its sun";
         EXPECT_GT(letters, 0) << scenes[i] << ": the title is written in white";
         EXPECT_EQ(covered, 0) << scenes[i] << ": the title lies on the sun";
+        EXPECT_GT(minX, 0) << scenes[i] << ": the title runs off the picture's left side";
+        EXPECT_LT(maxX, w - 1) << scenes[i] << ": the title runs off the picture's right side";
         // What lies just over the letters, along them, is what they stand
         // on: white reads on it at 4.5 to 1 or better.
         auto luminance = [](const uint8_t* p) {

@@ -441,10 +441,11 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadGoldens();
         KeepThoseAtRest();
         WatchTutorialGoldens();
-        // The loading window's frame is kept as soon as it is open and its
-        // picture is in and drawn, while it stands whole: the scene load it
-        // stands for is held from activating meanwhile (the activation closes
-        // the window).
+        // The loading window's frame is kept as soon as it has begun (its
+        // tip and its cover shown, as the player sees it for the whole load)
+        // and its picture is in and drawn, while it stands whole: the scene
+        // load it stands for is held from activating meanwhile (the
+        // activation closes the window).
         if (heldLoading != null && !heldLoading.isDestroyed && !heldLoading.closeRequested)
         {
             HoldTheSceneLoad();
@@ -452,7 +453,7 @@ public partial class RoadProbe : MonoBehaviour
             heldLoading.targetProgress = HeldProgress;
             heldLoading.shownProgress = HeldProgress;
             heldLoading.Step(0f);
-            if (loadingPictureFrame > 0 && heldLoading.IsOpen && PicturesIn()) Keep("loading");
+            if (loadingPictureFrame > 0 && heldLoading.IsOpen && heldLoading.beginsRun > 0 && PicturesIn() && DrawnWhole(heldLoading.gameObject)) Keep("loading");
             if (kept.Contains("loading")) ReleaseTheLoading();
         }
         // A loading window something else closes before its frame was kept
@@ -576,6 +577,22 @@ public partial class RoadProbe : MonoBehaviour
     // draw call its panel has rebuilt with it (one that came in this frame
     // is drawn by a new call only after the panel's next update).
     private static bool PicturesIn() { return PicturesIn(null); }
+
+    // Whether every widget a window shows has its geometry in a batch that
+    // is drawn as it stands (a cover its begin shows is drawn the frame
+    // after).
+    private static bool DrawnWhole(GameObject root)
+    {
+        foreach (Component c in root.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget w = (UIWidget)c;
+            if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.width <= 0 || w.height <= 0) continue;
+            UITextLabel label = w as UITextLabel;
+            if (label != null && string.IsNullOrEmpty(label.text)) continue;
+            if (!w.hasVertices || w.drawCall == null || w.drawCall.isDirty) return false;
+        }
+        return true;
+    }
 
     // The same, the pictures the filter names aside (and their loads).
     private static bool PicturesIn(Func<UITextureImage, bool> aside)

@@ -13,14 +13,15 @@
 //   - a goods icon that shows something (a prize, a prop, a card), or a
 //     shop's row of goods, with no picture in its frame once no picture
 //     is on its way;
-//   - a goods icon's count standing over its picture with no plate of its
+//   - a goods icon's (or an award cell's) count standing over its picture with no plate of its
 //     own under the words, or on a plate that reaches out past the icon
 //     (a small icon's plate wider than it, a plate set off to its side);
 //   - words its box cannot hold: words left off its end, or words shrunk
 //     below the smallest size the game writes;
 //   - a card's portrait or icon, which carries the card's name, drawn in a
 //     box of another shape than its own (the portrait two wide to three
-//     high, the icon square), its figure and name squashed;
+//     high, the icon square), its figure and name squashed; so too a scene
+//     drawn with its title (a loading picture's, a notice's);
 //   - a button's caption in a colour too near its plate's to read on it;
 //   - a picture of a thing (a face, a card, goods) under an opaque plate
 //     drawn after it that hides a third or more of it;
@@ -31,6 +32,8 @@
 //     its own, hides: the player can neither see it nor tap it there;
 //   - a card's name drawn into a small picture (under 80 pixels wide) that
 //     a label beside it writes again: a smear next to the words.
+//   - a button's mark (its badge, its dot) standing off its button on
+//     another: the player reads it as the other's.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -66,6 +69,7 @@ public static class LegibilityCheck
     // The widest a card's picture is drawn at whose drawn name is too small
     // to read (a picture's name stands a fifth of its width high, or less).
     public const float SmallNamedPicture = 80f;
+    public const string MarkOnAnotherControl = "mark on another control";
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -99,6 +103,8 @@ public static class LegibilityCheck
     // The frames drawn hollow: an edge around a clear centre, through which
     // the words under them show.
     private static HashSet<string> hollow;
+    // The scenes drawn with a title over them: their words squash with them.
+    private static HashSet<string> titledScenes;
     // The recipes whose pictures carry words (a card's name under its
     // figure): the card's portrait and its square icon.
     private static readonly string[] NamedRecipes = { "portrait", "bust" };
@@ -246,11 +252,14 @@ public static class LegibilityCheck
         if (opaque == null) opaque = new HashSet<string>();
         if (bareGradients == null) bareGradients = new HashSet<string>();
         if (drawnNames == null) drawnNames = new Dictionary<string, string>();
+        if (titledScenes == null) titledScenes = new HashSet<string>();
         string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
         if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
         recipes[parts[0]] = parts[2];
         if (ClearCentre(parts)) hollow.Add(parts[0]);
         else hollow.Remove(parts[0]);
+        if (parts[2] == "scene" && Param(parts, "title") != null) titledScenes.Add(parts[0]);
+        else titledScenes.Remove(parts[0]);
         string[] size = parts[1].Split('x');
         int w, h;
         if (size.Length == 2 && int.TryParse(size[0], out w) && int.TryParse(size[1], out h) && w > 0 && h > 0)
@@ -386,14 +395,19 @@ public static class LegibilityCheck
         return picture != null && recipes != null && recipes.TryGetValue(picture, out recipe) && Array.IndexOf(ThingRecipes, recipe) >= 0;
     }
 
-    // A card's portrait or icon drawn a third wider or narrower than the
-    // shape its recipe draws it in.
+    // A card's portrait or icon, or a titled scene, drawn a third wider or
+    // narrower than the shape its recipe draws it in.
     private static bool IsSquashed(UITextureImage image, Rect rect)
     {
         if (image == null || image.mainTexture == null || rect.width <= 0 || rect.height <= 0) return false;
         string name = image.mainTexture.name, recipe;
         float shape;
-        if (recipes == null || !recipes.TryGetValue(name, out recipe) || Array.IndexOf(NamedRecipes, recipe) < 0 || !shapes.TryGetValue(name, out shape)) return false;
+        if (recipes == null || !recipes.TryGetValue(name, out recipe) || !shapes.TryGetValue(name, out shape)) return false;
+        if (Array.IndexOf(NamedRecipes, recipe) < 0 && !titledScenes.Contains(name)) return false;
+        // A picture drawn from a part of its texture (a strip of a scene)
+        // has that part's shape.
+        Rect part = image.uvRect;
+        if (part.width > 0f && part.height > 0f) shape *= part.width / part.height;
         float drawn = rect.width / rect.height / shape;
         return drawn > 4f / 3f || drawn < 3f / 4f;
     }
@@ -514,6 +528,9 @@ public static class LegibilityCheck
                 string over = ControlCoveredBy(s, widgets);
                 if (over != null)
                     faults.Add(window + ": " + s.path + ": " + CoveredControl + " by " + over);
+                string other = ControlAMarkStandsOn(s, widgets);
+                if (other != null)
+                    faults.Add(window + ": " + s.path + ": " + MarkOnAnotherControl + " " + other);
             }
             string picture = PictureOf(s.widget);
             if (IsNumberRecipe(picture))
@@ -595,12 +612,10 @@ public static class LegibilityCheck
         {
             UITextLabel label = s.widget as UITextLabel;
             if (label == null || label.panel == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
-            GoodsIconButton icon = null;
-            for (Transform t = label.transform.parent; t != null && icon == null; t = t.parent)
-                icon = t.GetComponent(typeof(GoodsIconButton)) as GoodsIconButton;
-            if (icon == null || icon.countLabel != label || icon.pictureWidget == null) continue;
-            int at = widgets.FindIndex(o => o.widget == icon.pictureWidget);
-            UITextureImage image = icon.pictureWidget as UITextureImage;
+            UIWidget pictureWidget = CountedPicture(label);
+            if (pictureWidget == null) continue;
+            int at = widgets.FindIndex(o => o.widget == pictureWidget);
+            UITextureImage image = pictureWidget as UITextureImage;
             if (at < 0 || image == null || image.mainTexture == null || image.panel == null || !DrawnAfter(label, image)) continue;
             Rect picture = widgets[at].shown;
             Rect printed = ChannelButtonClearance.PrintedIn(label, s.rect);
@@ -613,6 +628,20 @@ public static class LegibilityCheck
             if (!plated)
                 faults.Add(window + ": " + s.path + ": " + CountOverPicture + ": \"" + label.text.Trim().Replace('\n', ' ') + "\"");
         }
+    }
+
+    // The picture a count label counts: that of the goods icon or the award
+    // cell whose count it is; none for any other label.
+    private static UIWidget CountedPicture(UITextLabel label)
+    {
+        for (Transform t = label.transform.parent; t != null; t = t.parent)
+        {
+            GoodsIconButton icon = t.GetComponent(typeof(GoodsIconButton)) as GoodsIconButton;
+            if (icon != null) return icon.countLabel == label ? icon.pictureWidget : null;
+            ListItemButton cell = t.GetComponent(typeof(ListItemButton)) as ListItemButton;
+            if (cell != null) return cell.countLabel == label ? cell.icon : null;
+        }
+        return null;
     }
 
     // A goods icon's count on a plate that reaches out past the icon: the
@@ -892,6 +921,30 @@ public static class LegibilityCheck
             if (around && sprite != null && sprite.type == UIImageBase.Type.Sliced && IsHollow(sprite) && !TakesTaps(o.widget)) continue;
             Rect hidden = Overlap(r, box);
             if (hidden.width * hidden.height >= box.width * box.height / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // The other control a button's mark stands on: a picture under a
+    // button's node, smaller than the button's face, whose middle lies off
+    // that face and on the face of another button, which is not a part of
+    // it. A mark overhanging its own button's corner is its button's.
+    private static string ControlAMarkStandsOn(Shown mark, List<Shown> widgets)
+    {
+        if (mark.widget is UITextLabel || TakesTaps(mark.widget) || mark.widget.panel == null) return null;
+        Transform button = ButtonNodeOf(mark.widget.transform.parent);
+        if (button == null) return null;
+        Shown face = widgets.Find(o => o.widget.transform == button && TakesTaps(o.widget));
+        if (face.widget == null) return null;
+        Vector2 middle = Overlap(mark.rect, mark.shown).center;
+        if (mark.rect.width * mark.rect.height >= face.rect.width * face.rect.height || face.rect.Contains(middle)) return null;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == face.widget || o.widget is UITextLabel || o.widget.panel == null || !TakesTaps(o.widget)) continue;
+            Transform node = o.widget.transform;
+            if (node.IsChildOf(button) || button.IsChildOf(node) || o.widget.GetComponent(typeof(ButtonBase)) == null) continue;
+            if (o.rect.width * o.rect.height > Screen.width * Screen.height / 4f) continue;
+            if (Overlap(o.rect, o.shown).Contains(middle)) return o.path;
         }
         return null;
     }
