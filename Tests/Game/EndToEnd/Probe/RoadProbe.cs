@@ -1440,6 +1440,10 @@ public partial class RoadProbe : MonoBehaviour
             // The banner's end hands the road on, which frees the screen a
             // frame later: a few frames after the banner count as its own.
             if (Locked() && w is MissionMainWindow && (RoadEntering() || frame - lastBannerFrame <= 3)) continue;
+            // A fight's window opens over the screen locked while the fight
+            // loads what its report will show, which takes what the machine
+            // gives: it is at rest once the fight frees the screen.
+            if (Locked() && w is BattleWindow && name.Contains(".open.")) continue;
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
