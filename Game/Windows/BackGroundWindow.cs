@@ -1,8 +1,9 @@
 // The one full-screen picture behind the ordinary windows, for the whole
 // game. Windows switch its picture as they open and hide it when they show
 // a scene of their own; a change to the picture already asked for only
-// shows it again and loads nothing, and a picture whose bundle failed is
-// not asked for again until the name changes.
+// shows it again and loads nothing, a picture that lands while it is hidden
+// stays hidden, and a picture whose bundle failed is not asked for again
+// until the name changes.
 using System;
 using NuvraEngine;
 
@@ -89,7 +90,15 @@ public class BackGroundWindow : WindowBase
     private void LoadImage(string name)
     {
         loadsAsked++;
-        if (backgroundImage != null) ResourcesManager.get_Instance().LoadBundle(BundlePrefix + name, backgroundImage);
+        if (backgroundImage != null) ResourcesManager.get_Instance().LoadBundleEx(BundlePrefix + name, backgroundImage, StayHiddenIfAsked);
+    }
+
+    // A picture shows as it lands; one that lands after a window hid the
+    // background (the menu opened while the last window's picture was still
+    // loading) is taken in unseen, and shows when the background is shown.
+    private void StayHiddenIfAsked(NuvraEngine.Object applied)
+    {
+        if (hidden && backgroundImage != null) backgroundImage.gameObject.SetActive(false);
     }
 
     // ---- the callers' way in: the standing window, or the request kept

@@ -708,6 +708,11 @@ public partial class BattleSceneController : BehaviourBase
         SetInterrupt(SkipToEnd);
     }
 
+    // The board stands once the scene is set: its stage and both sides'
+    // figures. The scene's preload comes first, and on a slow machine the
+    // battle's window can open over the board before it.
+    public bool BoardSet { get { return ownTeam != null && enemyTeam != null; } }
+
     public void SetupScene()
     {
         WindowManager.get_Instance().HideChildWindow(HiddenChildName);

@@ -57,7 +57,17 @@ public partial class WindowGalleryDriver : MonoBehaviour
         TalkWindow talk = w as TalkWindow;
         if (talk != null && talk.IsOpen && talk.Typing) return true;
         if (w.HasObject && LegibilityCheck.Animating(w.gameObject) != null) return true;
+        if (w is BattleWindow && !BoardDrawn()) return true;
         return w.Settling;
+    }
+
+    // The battle's window shows the board behind it, which the battle sets
+    // once its preload has come: until then only the board's bare clear
+    // colour stands under the window.
+    private static bool BoardDrawn()
+    {
+        BattleSceneController board = BattleSceneController.get_Instance();
+        return board == null || board.GetInstanceID() == 0 || board.BoardSet;
     }
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)

@@ -4,7 +4,8 @@
 // that does not fit is not claimed; the first reward is claimed (the server
 // grants it; the row turns to received), a claimed one asks nothing of the
 // server, and the window's close goes back
-// to the menu. Beside it, the award icon's own cases over an empty window:
+// to the menu. Beside it, the award icon's own cases over an empty window
+// (the background hidden by the menu, whatever picture lands for it):
 // a grid of one award of each kind (a kept frame), gems, a star soul on an
 // icon without its holder and a count on an icon without its label.
 using System;
@@ -19,6 +20,8 @@ public class HolidayScenarioDriver : ServedMenuDriver
     public const int FirstReward = 501;
     public const int SecondReward = 502;
     public const int ThirdReward = 503;
+    // A background picture no window of the run asked for before.
+    private const string LatePicture = "bg_team";
 
     private static int Active(GameObject[] marks)
     {
@@ -158,6 +161,11 @@ public class HolidayScenarioDriver : ServedMenuDriver
 
     private IEnumerator IconCases()
     {
+        // The menu hid the background; a picture still loading for it then
+        // (a window's before the menu came back, on a slow machine) lands
+        // under the empty window below and must stay hidden there.
+        BackGroundWindow.ChangeTo(LatePicture);
+        BackGroundWindow.HideNow();
         Windows.OpenWindow<EmptyWindow>();
         EmptyWindow page = null;
         foreach (object step in UntilInPlace(() => Settled(page = Windows.FindWindow<EmptyWindow>()), Patience)) yield return step;
@@ -185,6 +193,9 @@ public class HolidayScenarioDriver : ServedMenuDriver
             && Array.TrueForAll(grid, delegate(PrizeIconButton b) { return b.iconTexture.mainTexture != null && b.iconTexture.drawCall != null; }), Patience))
             yield return step;
         Check(Array.TrueForAll(grid, delegate(PrizeIconButton b) { return b.iconTexture.mainTexture != null; }), "every award of the grid shows its picture");
+        BackGroundWindow back = Windows.backgroundWindow;
+        Check(back != null && !BundleLoader.IsLoading(BackGroundWindow.BundlePrefix + LatePicture) && !back.backgroundImage.gameObject.activeInHierarchy,
+            "the background's picture that landed after the menu hid it stays hidden");
         KeptFrames.Capture("holiday-prizes.png");
         // The frame is taken at the end of this one: the grid goes after it.
         yield return null;
