@@ -3712,7 +3712,9 @@ std::vector<WindowRoadRow> WindowRoads()
          {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
           Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1",
-          "probe: shown Title \"Strengthen:\" in EquipChangeWindow.open.1"},
+          "probe: shown Title \"Strengthen:\" in EquipChangeWindow.open.1",
+          "probe: store equip row Dawn Blade at scale 1.00, clear of its button",
+          "probe: store equip row Traveller's Boots at scale 1.00, clear of its button"},
          {}, {"store-equips"}},
         // The card storage lists the member's eleven cards, two rows and a bit:
         // the third row stands below the list's clip. A drag up the list, begun
@@ -3892,7 +3894,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: mark SkillTipsWindow.gone.1"}},
         // The strengthening's add slot beside the blade: the store's Upgrade opens
         // the strengthening on the blade, whose material add slot (its empty
-        // quality frame and "+") opens the equipment list as a choice of
+        // quality frame and its "Tap to choose") opens the equipment list as a choice of
         // materials; a row's Choose puts that piece into the first material slot
         // of the strengthening shown again. The stone's icon beside its count
         // shows the stone's detail, whose tap closes it; the strengthening's close
@@ -3902,11 +3904,13 @@ std::vector<WindowRoadRow> WindowRoads()
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
              TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
              TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
-             TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+             TapAt("EquipChangeWindow.settled.2", 20, 237, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
              TapAt("PropAttrWindow.gone.1", 20, 270, 35),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
-         {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
-          "probe: strengthen add slot AddMaterial quality_frame_5_a Add material", Settled("EquipChooseWindow.open.1"),
+         {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece | Tap to / choose",
+          "probe: strengthen add slot AddMaterial quality_frame_5_a Add material | Tap to / choose",
+          "probe: shown MoneyCaption \"Coins held\" in EquipChangeWindow.open.1",
+          "probe: shown StonesCaption \"Stones held\" in EquipChangeWindow.open.1", Settled("EquipChooseWindow.open.1"),
           "probe: shown Label \"Choose\" in EquipChooseWindow.open.1", Settled("EquipChangeWindow.open.2"),
           "probe: strengthen material Slot1 Traveller's Boots", Settled("PropAttrWindow.open.1"),
           "probe: shown Count \"3/30\" in EquipChooseWindow.open.1", "Strengthening Stone\" in PropAttrWindow.open.1"},
@@ -5308,7 +5312,8 @@ std::vector<WindowRoadRow> WindowRoads()
         // the second fallen (the fourth place's scout is the fallen one), the shown
         // card's name beside them. Prepare leads on to the supply window on the
         // member's army, where his wounded main card (20 HP kept) is healed by a
-        // tap for 5 of the 100 supply points; the server keeps 95 and forgets the
+        // tap for the 5 of the 100 supply points its place says healing costs
+        // ("Heal" by the cost); the server keeps 95 and forgets the
         // wound.
         {.name = "TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
@@ -5316,7 +5321,8 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145),
          .rules = "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n", .end = "expedition.supplied.1",
          .shown = {Settled("ExpeditionWindow.open.1"), Settled("ExpeditionPlayerWindow.open.1"), Settled("ExpeditionSupplyWindow.open.1"),
-          "probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1", "probe: shown Supply \"95\" cards 1 "},
+          "probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1", "probe: shown Supply \"95\" cards 1 ",
+          "probe: shown CostCaption \"Heal\" in ExpeditionSupplyWindow.open.1"},
          .goldens = {"expedition-opponent", "expedition-supply"}, .commands = {{"expedition_buy", 1}}, .kept = {"supply => 95"},
          .gone = {"<<\"1\">>,20"},
          .anyOf = {{"probe: shown Name \"Border warden\" in ExpeditionPlayerWindow.open.1", "probe: shown Name \"Border warden\" in ExpeditionSupplyWindow.open.1"},
@@ -7973,7 +7979,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // stand, its place in the chapter and its first award (two
         // Breakthrough Stones, without their count), and no cost.
         // The list's frame: the rows' icons and names, the hall's cost by the
-        // stamina icon, the vault's number and award.
+        // stamina icon after the words "Stamina cost", the vault's number and
+        // its award after the words "Drops".
         {.name = "ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPreparation",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
              "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 4}]}}.\n"
@@ -7983,6 +7990,8 @@ std::vector<WindowRoadRow> PlainRoads()
                    "probe: shown Name \"Coin vault\" in FuBenMissionListWindow.open.1",
                    "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Number \"2\" in FuBenMissionListWindow.open.1",
+                   "probe: shown Caption \"Stamina cost\" in FuBenMissionListWindow.open.1",
+                   "probe: shown AwardCaption \"Drops\" in FuBenMissionListWindow.open.1",
                    "probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1"},
          .notShown = {"probe: shown Lock ", "probe: mark TeamPrepareWindow.open.1"},
          .goldens = {"dungeon-missions"},

@@ -25,6 +25,7 @@ public partial class RoadProbe
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
             WatchGoodsFrames(w);
+            WatchStoreEquipRows(w as StoreWindow);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
@@ -51,7 +52,7 @@ public partial class RoadProbe
     }
 
     // The strengthening's add slots as drawn ("strengthen add slot <name>
-    // <frame> <caption>") and each material slot that holds a piece
+    // <frame> <caption> | <words inside the frame>") and each material slot that holds a piece
     // ("strengthen material <slot> <piece>"); the golden
     // "strengthen-material-added" a few frames after the first piece shows.
     private void WatchStrengtheningSlots(EquipChangeWindow w)
@@ -61,8 +62,10 @@ public partial class RoadProbe
             EquipChangeItemButton slot = (EquipChangeItemButton)c;
             if (EquipChangeItemButton.AddSlotListMode(slot.name) == 0) continue;
             Transform caption = slot.transform.Find("Caption");
+            Transform inside = slot.transform.Find("Plus");
             SayPiece("strengthen add slot " + slot.name + " " + (slot.frameSprite == null ? "-" : slot.frameSprite.spriteName) + " "
-                     + (caption == null ? "-" : TextOf(caption.GetComponent<UITextLabel>())));
+                     + (caption == null ? "-" : TextOf(caption.GetComponent<UITextLabel>())) + " | "
+                     + (inside == null ? "-" : TextOf(inside.GetComponent<UITextLabel>()).Replace("\n", " / ")));
         }
         foreach (EquipChangeItemButton slot in w.materialSlots)
             if (slot != null && slot.equip != null && slot.equip.GetSample() != null)
@@ -75,6 +78,31 @@ public partial class RoadProbe
     }
 
     private int materialShownFrame = -1;
+
+    // Each of the store's equipment rows once its name is laid out: the
+    // scale its name is printed at and whether the printed name keeps clear
+    // of the row's action button ("store equip row <piece> at scale <s>,
+    // clear of|over its button").
+    private void WatchStoreEquipRows(StoreWindow w)
+    {
+        if (w == null) return;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(EquipListItem), false))
+        {
+            EquipListItem row = (EquipListItem)c;
+            UITextLabel name = row.nameLabel;
+            if (row.equip == null || row.equip.GetSample() == null || name == null || !name.gameObject.activeInHierarchy
+                || name.printedSize.x <= 0 || row.actionButton == null || !row.actionButton.gameObject.activeInHierarchy)
+                continue;
+            UIAtlasSprite button = row.actionButton.GetComponent<UIAtlasSprite>();
+            if (button == null) continue;
+            Vector3 n = name.transform.localPosition;
+            Vector3 b = button.transform.localPosition;
+            Rect printed = new Rect(n.x - name.printedSize.x / 2f, n.y - name.printedSize.y / 2f, name.printedSize.x, name.printedSize.y);
+            Rect drawn = new Rect(b.x - button.width / 2f, b.y - button.height / 2f, button.width, button.height);
+            SayPiece("store equip row " + row.equip.GetSample().name + " at scale " + name.glyphScale.ToString("0.00") + ", "
+                     + (printed.Overlaps(drawn) ? "over" : "clear of") + " its button");
+        }
+    }
 
     // Each exchange row's detail button shown, with the screen point a tap
     // takes ("exchange detail button <offer> at <x>,<y>"), and an offer's
