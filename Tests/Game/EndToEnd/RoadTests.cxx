@@ -6332,6 +6332,11 @@ std::vector<WindowRoadRow> PlainRoads()
              record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
              EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
              EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
+             // The found soul's name reads inside its small tile.
+             const std::vector<std::string> names = LinesStartingWith(run.lines, "probe: hunt slot 01 name drawn ");
+             ASSERT_FALSE(names.empty()) << run.lines;
+             for (const std::string& name : names)
+                 EXPECT_GE(std::stoi(name), 12) << name;
          }},
         // A returning member of level 10 hunts and taps the star soul found: a
         // star flies from the hunter into the hunt's first slot, which glows as it

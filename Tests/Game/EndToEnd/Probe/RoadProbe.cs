@@ -2159,6 +2159,8 @@ public partial class RoadProbe : MonoBehaviour
             Vector3 at = slot.localPosition;
             Debug.Log("probe: hunt slot " + slot.name + " " + (icon == null || icon.starSoul == null ? "empty" : icon.starSoul.sid + " " + icon.starSoul.GetName())
                 + " at " + at.x + "," + at.y);
+            if (icon != null && icon.nameLabel != null && icon.nameLabel.gameObject.activeInHierarchy)
+                Debug.Log("probe: hunt slot " + slot.name + " name drawn " + Mathf.RoundToInt(LegibilityCheck.DrawnSize(icon.nameLabel)) + " px");
         }
         Places(souls);
         int visits;
