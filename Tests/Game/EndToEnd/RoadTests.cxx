@@ -6556,6 +6556,20 @@ std::vector<WindowRoadRow> PlainRoads()
          .kept = {"equips => [<<\"e1\">>]"},
          .checked = [](const RoadRun& run) {
              EXPECT_NE(run.output.find("bundle background/bg_card loaded"), std::string::npos);
+             // The empty slots write their parts; the worn weapon's slot no longer does.
+             for (const char* part : {"Weapon", "Helmet", "Armour", "Boots", "Ring"})
+                 EXPECT_NE(run.lines.find(std::string("probe: shown Part \"") + part + "\" in CardBookWindow.open.1"), std::string::npos) << part;
+             EXPECT_EQ(run.lines.find("probe: shown Part \"Weapon\" in CardBookWindow.open.2"), std::string::npos);
+             EXPECT_NE(run.lines.find("probe: shown Part \"Helmet\" in CardBookWindow.open.2"), std::string::npos);
+             // The lineup's locked places say the level they open at, readable at half size.
+             const std::vector<std::string> levels = LinesStartingWith(run.lines, "probe: book locked place ");
+             ASSERT_FALSE(levels.empty()) << run.lines;
+             for (const std::string& level : levels)
+             {
+                 const size_t drawn = level.find("\" drawn ");
+                 ASSERT_NE(drawn, std::string::npos) << level;
+                 EXPECT_GE(std::stoi(level.substr(drawn + 8)), 12) << level;
+             }
          }},
         // A returning member opens the mines' hub from the menu: the overview page
         // alone with four searches (the count, and four steps lit); a search finds the guard's mine (nobody else
