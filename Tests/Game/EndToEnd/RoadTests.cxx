@@ -5967,7 +5967,11 @@ std::vector<WindowRoadRow> WindowRoads()
              std::filesystem::create_directories(root / "run/shared");
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
          },
-         .switches = LegibilitySwitches},
+         .switches = LegibilitySwitches,
+         // His one card stands in the first of the ten places; the nine others say they are free.
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.lines, "probe: shown Name \"Free\" in PvpPlayerWindow.open.1").size(), 9u) << run.lines;
+         }},
         // The invitation window's reward rows, none reached by a player who
         // has invited nobody: each shows its prize's picture with its count and
         // caption, the invited players against the row's need, and a shut
