@@ -15,6 +15,8 @@ public class PvpPlayerWindow : WindowBase
     public const int PlainMode = 7;
     public const int NoMode = -1;
     public const string TeamButton = "team";
+    // What an unused formation place writes.
+    public const string FreePlaceKey = "player_place_free";
     public const string LadderFightName = "ladderFight";
     public const string LadderActionName = "ladderAction";
     public const string ActionCaptionName = "Caption";
@@ -456,7 +458,12 @@ public class PvpPlayerWindow : WindowBase
         {
             if (taken[place]) continue;
             RoleView role = AddSlot(place).GetComponent<RoleView>();
-            if (role != null) role.ShowCardBack();
+            if (role != null)
+            {
+                role.ShowCardBack();
+                // An unused place says so under its back.
+                if (role.nameLabel != null) role.nameLabel.text = WindowManager.Text(FreePlaceKey);
+            }
             PvpCupFightWindow.Load(RoleView.FramePrefix + QualityManager.GetQualityCardSprite(0), role == null ? null : role.iconTexture);
         }
         UIChildLayout layout = cardGrid.GetComponent<UIChildLayout>();

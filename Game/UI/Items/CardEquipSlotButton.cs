@@ -2,7 +2,8 @@
 // that part, or an empty slot. An empty slot shows a marker when a piece of
 // the player's would fit it; its tap opens the list of those pieces, or,
 // with nothing to fit, offers the way back to the main menu. A worn
-// piece's tap opens its detail over the book. The slot's part is the last
+// piece's tap opens its detail over the book. An empty slot writes the name
+// of its part (Weapon, Helmet ...) across itself. The slot's part is the last
 // character of its object's name ("Equip1" .. "Equip5"). Books that only
 // show a card (context 100) never mark a slot, and their taps only show.
 using System;
@@ -34,6 +35,8 @@ public class CardEquipSlotButton : ButtonBase
     public UIAtlasSprite frameSprite;
     public UITextLabel levelLabel;
     public UITextLabel refineLabel;
+    // The part's name, written across an empty slot.
+    public UITextLabel partLabel;
     public string emptySpriteName = "frame_white";
     public GameObject hintObject;
     public int slotContext = ChangeContext;
@@ -92,6 +95,11 @@ public class CardEquipSlotButton : ButtonBase
             if (frameSprite != null) frameSprite.spriteName = emptySpriteName;
             if (iconImage != null) iconImage.gameObject.SetActive(false);
             if (levelLabel != null) levelLabel.text = "";
+        }
+        if (partLabel != null)
+        {
+            partLabel.text = equip == null ? EquipAttrWindow.PartText(SlotNumberOf(gameObject.name)) : "";
+            partLabel.gameObject.SetActive(equip == null);
         }
         RefreshHint();
     }

@@ -5973,7 +5973,11 @@ std::vector<WindowRoadRow> WindowRoads()
              std::filesystem::create_directories(root / "run/shared");
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
          },
-         .switches = LegibilitySwitches},
+         .switches = LegibilitySwitches,
+         // His one card stands in the first of the ten places; the nine others say they are free.
+         .checked = [](const RoadRun& run) {
+             EXPECT_EQ(LinesStartingWith(run.lines, "probe: shown Name \"Free\" in PvpPlayerWindow.open.1").size(), 9u) << run.lines;
+         }},
         // The invitation window's reward rows, none reached by a player who
         // has invited nobody: each shows its prize's picture with its count and
         // caption, the invited players against the row's need, and a shut
@@ -6338,6 +6342,11 @@ std::vector<WindowRoadRow> PlainRoads()
              record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
              EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
              EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
+             // The found soul's name reads inside its small tile.
+             const std::vector<std::string> names = LinesStartingWith(run.lines, "probe: hunt slot 01 name drawn ");
+             ASSERT_FALSE(names.empty()) << run.lines;
+             for (const std::string& name : names)
+                 EXPECT_GE(std::stoi(name), 12) << name;
          }},
         // A returning member of level 10 hunts and taps the star soul found: a
         // star flies from the hunter into the hunt's first slot, which glows as it
@@ -6557,6 +6566,20 @@ std::vector<WindowRoadRow> PlainRoads()
          .kept = {"equips => [<<\"e1\">>]"},
          .checked = [](const RoadRun& run) {
              EXPECT_NE(run.output.find("bundle background/bg_card loaded"), std::string::npos);
+             // The empty slots write their parts; the worn weapon's slot no longer does.
+             for (const char* part : {"Weapon", "Helmet", "Armour", "Boots", "Ring"})
+                 EXPECT_NE(run.lines.find(std::string("probe: shown Part \"") + part + "\" in CardBookWindow.open.1"), std::string::npos) << part;
+             EXPECT_EQ(run.lines.find("probe: shown Part \"Weapon\" in CardBookWindow.open.2"), std::string::npos);
+             EXPECT_NE(run.lines.find("probe: shown Part \"Helmet\" in CardBookWindow.open.2"), std::string::npos);
+             // The lineup's locked places say the level they open at, readable at half size.
+             const std::vector<std::string> levels = LinesStartingWith(run.lines, "probe: book locked place ");
+             ASSERT_FALSE(levels.empty()) << run.lines;
+             for (const std::string& level : levels)
+             {
+                 const size_t drawn = level.find("\" drawn ");
+                 ASSERT_NE(drawn, std::string::npos) << level;
+                 EXPECT_GE(std::stoi(level.substr(drawn + 8)), 12) << level;
+             }
          }},
         // A returning member opens the mines' hub from the menu: the overview page
         // alone with four searches (the count, and four steps lit); a search finds the guard's mine (nobody else

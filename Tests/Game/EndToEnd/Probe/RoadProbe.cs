@@ -1482,6 +1482,7 @@ public partial class RoadProbe : MonoBehaviour
                 WayRows(w as IncreaseWayWindow, name);
                 PackPage(w as GiftPackContentWindow, name);
                 BeastCards(w as BeastAttrWindow, name);
+                BookLineupLevels(w as CardBookWindow, name);
                 TipsPlace(w as NormalTips, name);
                 LevelsBesideNames(w, name);
                 if (!string.IsNullOrEmpty(legibility))
@@ -2096,6 +2097,21 @@ public partial class RoadProbe : MonoBehaviour
     // pixels, from the top left).
     // The beast attribute window's card entries: each card view's card and
     // its quality back and frame.
+    // The opening levels the book's lineup writes on its locked places, and
+    // how high they are drawn.
+    private void BookLineupLevels(CardBookWindow book, string name)
+    {
+        if (book == null || book.lineupSlots == null) return;
+        foreach (CardBookSlotItem slot in book.lineupSlots)
+        {
+            if (slot == null || slot.lockedButton == null || !slot.lockedButton.activeInHierarchy) continue;
+            Transform level = slot.lockedButton.transform.Find(CardBookSlotItem.LevelChildName);
+            UITextLabel label = level == null ? null : level.GetComponent<UITextLabel>();
+            if (label == null || string.IsNullOrEmpty(label.text)) continue;
+            Debug.Log("probe: book locked place \"" + label.text + "\" drawn " + Mathf.RoundToInt(LegibilityCheck.DrawnSize(label)) + " px in " + name);
+        }
+    }
+
     private void BeastCards(BeastAttrWindow beasts, string name)
     {
         if (beasts == null) return;
@@ -2163,6 +2179,8 @@ public partial class RoadProbe : MonoBehaviour
             Vector3 at = slot.localPosition;
             Debug.Log("probe: hunt slot " + slot.name + " " + (icon == null || icon.starSoul == null ? "empty" : icon.starSoul.sid + " " + icon.starSoul.GetName())
                 + " at " + at.x + "," + at.y);
+            if (icon != null && icon.nameLabel != null && icon.nameLabel.gameObject.activeInHierarchy)
+                Debug.Log("probe: hunt slot " + slot.name + " name drawn " + Mathf.RoundToInt(LegibilityCheck.DrawnSize(icon.nameLabel)) + " px");
         }
         Places(souls);
         int visits;

@@ -691,10 +691,25 @@ public static class LegibilityCheck
         string[] words = Markup.Replace(label.text, "").Split(Spaces, StringSplitOptions.RemoveEmptyEntries);
         string[] laid = Markup.Replace(label.processedText ?? "", "").Split(Spaces, StringSplitOptions.RemoveEmptyEntries);
         if (string.Join(" ", laid).Length < string.Join(" ", words).Length) return CutWords;
+        if (DrawnSize(label, box) < SmallestSize) return TooSmall;
+        return null;
+    }
+
+    // How high the label's words are drawn, in pixels of the 640-wide
+    // screen, its box standing at box on the screen.
+    public static float DrawnSize(UITextLabel label, Rect box)
+    {
         float size = label.keepCrisp ? label.printedFontSize : label.fontSize * label.glyphScale;
         float onScreen = label.height > 0 ? size * box.height / label.height : size;
-        if (onScreen * 640f / Mathf.Max(1, Screen.width) < SmallestSize) return TooSmall;
-        return null;
+        return onScreen * 640f / Mathf.Max(1, Screen.width);
+    }
+
+    // The same for a label wherever it stands.
+    public static float DrawnSize(UITextLabel label)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null) return 0f;
+        return DrawnSize(label, ChannelButtonClearance.BoxOnScreen(ui.ownCamera, label.worldCorners));
     }
 
     // Whether a picture is on its way to the widget: a bundle entry still
