@@ -11,6 +11,9 @@ public class AttributeChangeLabel : EffectComponent
     public static readonly Vector3 Hop = new Vector3(0, 30, 0);
     public static readonly Color Gain = new Color(0, 1, 0, 1);
     public static readonly Color Loss = new Color(1, 0, 0, 1);
+    // A loss's red is dark against a dark picture: its outline is light, so
+    // the number stands out over the card's dark and light parts alike.
+    public static readonly Color LossOutline = new Color(1, 1, 1, 1);
 
     public object owner;
     public UITextLabel valueLabel;
@@ -39,6 +42,7 @@ public class AttributeChangeLabel : EffectComponent
             BattleCardActor a = owner as BattleCardActor;
             Color? c = ColourOf(value, a != null && a.unit != null && a.unit.flagB);
             if (c.HasValue) valueLabel.color = c.Value;
+            if (c.HasValue && c.Value == Loss) valueLabel.effectColor = LossOutline;
         }
         string key = NameKeyOf(kind);
         if (key != null && nameLabel != null) nameLabel.text = GetText(key, new object[0]);

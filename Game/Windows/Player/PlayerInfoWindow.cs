@@ -23,12 +23,12 @@ public class PlayerInfoWindow : TitledWindow
     public const string LeaderLevelTextKey = "player_info_leader_level";
     public const string LeaderSurmountTextKey = "player_info_leader_surmount";
     public const string VipBonusTextKey = "player_info_vip_bonus";
+    // The whole VIP bonus line of a player without VIP level: says there is none.
+    public const string NoVipBonusTextKey = "player_info_vip_bonus_none";
     public const string GuildBonusTextKey = "player_info_guild_bonus";
     // What each of the guild's three bonuses adds to, in the guild's order.
     public static readonly string[] GuildBonusNameKeys = { "player_info_guild_bonus_coins", "player_info_guild_bonus_exp", "player_info_guild_bonus_contribution" };
     public const string Percent = "%";
-    // What the VIP bonus line reads for a player without VIP level.
-    public const string NoVipBonus = "-";
     public const string LitStarSprite = "star";
     public const string UnlitStarSprite = "star_empty";
     public override string TitleTextKey { get { return TitleKey; } }
@@ -65,9 +65,8 @@ public class PlayerInfoWindow : TitledWindow
     }
 
     // The VIP bonus is kept in ten-thousandths and read in percent.
-    public static string VipBonusText(int vipLevel, int tenThousandths)
+    public static string VipBonusText(int tenThousandths)
     {
-        if (vipLevel <= 0) return NoVipBonus;
         return (tenThousandths * 0.0001f * 100f).ToString("0.##", System.Globalization.CultureInfo.InvariantCulture) + Percent;
     }
 
@@ -127,7 +126,8 @@ public class PlayerInfoWindow : TitledWindow
         Set(leaderSurmountLabel, leader == null ? "" : Texts.GetTextWithOneArg(LeaderSurmountTextKey,
             leader.surmount + FractionSeparator + SurmountTable.get_Instance().GetMaxStage(leader)));
         VipSample vip = p.vipLevel > 0 ? VipManager.GetInstance().GetVipSample(p.vipLevel) : null;
-        Set(vipBonusLabel, Texts.GetTextWithOneArg(VipBonusTextKey, VipBonusText(vip == null ? 0 : p.vipLevel, vip == null ? 0 : vip.GetGainBonus())));
+        Set(vipBonusLabel, p.vipLevel <= 0 ? Texts.GetText(NoVipBonusTextKey)
+            : Texts.GetTextWithOneArg(VipBonusTextKey, VipBonusText(vip == null ? 0 : vip.GetGainBonus())));
         GuildManager guilds = GuildManager.GetInstance();
         int[] guildBonuses = { guilds.GetFirstBonusPercent(), guilds.GetSecondBonusPercent(), guilds.GetThirdBonusPercent() };
         for (int i = 0; guildBonusLabels != null && i < guildBonusLabels.Length && i < guildBonuses.Length; i++)

@@ -10053,6 +10053,8 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // The first battle, played without a skip: the fight
                    // banner slides through the screen as the fight begins.
                    "probe: slide banner \"Fight!\" in",
+                   // Its first action's multi-hit counts "3 hits" as one phrase.
+                   "probe: hit counter \"3\" beside \"hits\"",
                    // The narration over the missions leaves the locked third
                    // mission it speaks of readable: it covers one line of
                    // the first row, the least the screen allows.
@@ -11326,10 +11328,10 @@ std::vector<WindowRoadRow> WalkRoads()
              // level-up tab with its rewards.
              EXPECT_TRUE(run.said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << run.lines;
              // The leader's surmount line, no VIP bonus (the member has no VIP
-             // experience: VIP 0), and no guild's bonuses at nothing.
+             // experience: VIP 0) said in words, and no guild's bonuses at nothing.
              // Each figure says what it counts.
              EXPECT_TRUE(run.said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown VipBonus \"No VIP gain bonus\" in PlayerInfoWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown ExpCaption \"Exp\" in PlayerInfoWindow.open.1")) << run.lines;
              for (const char* bonus : {"GuildBonus1 \"Coins 0%", "GuildBonus2 \"Experience 0%", "GuildBonus3 \"Contribution 0%"})
                  EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
@@ -11475,7 +11477,8 @@ std::vector<WindowRoadRow> WalkRoads()
          .timeline =
              // The first start, by taps only: the mission control, the chapter's
              // first mission, the squad preparation's start; the fight plays, the
-             // mission's award window shows its prizes whole and its OK takes the
+             // mission's award window shows its prizes whole and, once the amounts'
+             // passing flashes and counts over the board are gone, its OK takes the
              // fight back to the squad preparation again, whose close leads to
              // the menu; the mission control again (the cleared mission opens the
              // next), the chapter's close; the mail control, the mail, its take,
@@ -11483,7 +11486,7 @@ std::vector<WindowRoadRow> WalkRoads()
              RegisterByName("GameLoginWindow.open", "player1", "secret12") +
                  TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea")
              + TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
-                 TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("FubenAwardWindow.settled.1", 20, FubenAwardOk.x, FubenAwardOk.y) +
+                 TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("gains.settled", 2, FubenAwardOk.x, FubenAwardOk.y) +
                  TapAt("TeamPrepareWindow.settled.2", 20, 215, 370)
              + TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90)
              + TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +

@@ -33,6 +33,6 @@ public class VipPrivilegeReadersTests
         // The gain's rate, the beast's count (its base of 1 and item 9) and
         // the expedition's resets (1 + item 14, none used).
         Assert.AreEqual(new[] { 150, 5, 3 }, new[] { vip.GetGainBonus(), beasts.GetMaxCount(), expedition.GetRemainingResets() });
-        Assert.AreEqual("1.5%", PlayerInfoWindow.VipBonusText(1, vip.GetGainBonus()));
+        Assert.AreEqual("1.5%", PlayerInfoWindow.VipBonusText(vip.GetGainBonus()));
     }
 }

@@ -3823,6 +3823,26 @@ public partial class RoadProbe : MonoBehaviour
         return true;
     }
 
+    // The multi-hit's count and its caption read as one phrase when the
+    // caption starts within a space's width after the number, on its line:
+    // "hit counter \"3\" beside \"hits\"", or how far off it stands.
+    public const float PhraseGap = 8f;
+
+    private void SayHitCounter()
+    {
+        BattleWindow battle = WindowManager.get_Instance() == null ? null : WindowManager.get_Instance().FindWindow<BattleWindow>();
+        HitCounterLabel counter = battle == null ? null : battle.hitCounter;
+        if (counter == null || counter.label == null || !counter.gameObject.activeInHierarchy) return;
+        Transform captionObject = counter.transform.Find("Caption");
+        UITextLabel caption = captionObject == null ? null : captionObject.GetComponent<UITextLabel>();
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        Rect number, words;
+        if (caption == null || ui == null || !PrintedOnScreen(ui, counter.label, out number) || !PrintedOnScreen(ui, caption, out words)) return;
+        float gap = words.xMin - number.xMax, off = Mathf.Abs(words.yMin - number.yMin);
+        Debug.Log("probe: hit counter \"" + counter.label.text + "\" " + (gap >= 0f && gap <= PhraseGap && off <= 1f ? "beside" : "off by " + gap + "," + off + " from")
+                  + " \"" + caption.text + "\"");
+    }
+
     private void WatchTutorialGoldens()
     {
         // The first battle on the frame its first action is done: a state of
@@ -3843,6 +3863,7 @@ public partial class RoadProbe : MonoBehaviour
             foreach (AfterimageTrail trail in UIToolkitUtil.FindActiveComponents<AfterimageTrail>())
                 if (trail.images != null) copies.UnionWith(trail.images);
             Keep("tutorial-battle", t => copies.Contains(t) || t.GetComponentInParent<SkillCutIn>() != null);
+            SayHitCounter();
         }
         // The first frames are kept once the pictures asked for are in (the
         // background behind the windows comes by its bundle, whose load the

@@ -230,12 +230,19 @@ public partial class RoadProbe
 
     // Each amount the award window counts up over the board, once its first
     // stage has counted (all of it for a player whom nothing adds to):
-    // "gain count <anchor> <count> | <rate>"; the award sequence's golden is
-    // the frame in which the last of them stands so.
-    private bool awardKept;
+    // "gain count <anchor> <count> | <rate>". The award sequence's golden is
+    // the window at rest after them: its amounts counted, and the flash each
+    // counted amount gets and the counts over the board, which pass, gone.
+    private bool awardCounted, awardKept, awardFlashSeen;
 
     private void WatchGainCounts(FubenAwardWindow award)
     {
+        int flashes = 0;
+        foreach (GameObject parent in new[] { award.gainEffectParentA, award.gainEffectParentB, award.gainEffectParentC })
+            if (parent != null)
+                foreach (Component c in parent.GetComponentsInChildren(typeof(EffectCtrl), true))
+                    if (!((EffectCtrl)c).IsReleased) flashes++;
+        if (flashes > 0) awardFlashSeen = true;
         int counting = 0, counted = 0;
         foreach (Component c in award.gameObject.GetComponentsInChildren(typeof(GainCountLabel), false))
         {
@@ -246,10 +253,15 @@ public partial class RoadProbe
             SayPiece("gain count " + label.transform.parent.name + " " + (label.countLabel == null ? "" : label.countLabel.text) + " | "
                      + (label.rateLabel == null ? "" : label.rateLabel.text));
         }
-        if (counting > 0 && counted == counting && !awardKept)
+        if (counting > 0 && counted == counting && !awardCounted)
+        {
+            awardCounted = true;
+            Mark("gains.counted");
+        }
+        if (awardCounted && awardFlashSeen && flashes == 0 && counting == 0 && award.IsAtRest() && !awardKept)
         {
             awardKept = true;
-            Mark("gains.counted");
+            Mark("gains.settled");
             if (goldens) Keep("battle-award");
         }
     }

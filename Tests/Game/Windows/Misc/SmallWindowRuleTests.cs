@@ -235,13 +235,12 @@ public class PlayerInfoWindowRuleTests
         Assert.AreEqual(bonus, PlayerInfoWindow.BeastBonus(a, b, fa, fb));
     }
 
-    [TestCase(0, 2500, "-", TestName = "NoVipLevelShowsTheLiteral")]
-    [TestCase(3, 2500, "25%", TestName = "TenThousandthsReadAsPercent")]
-    [TestCase(1, 1500, "15%", TestName = "AWholePercentHasNoFraction")]
-    [TestCase(2, 125, "1.25%", TestName = "APartPercentKeepsItsFraction")]
-    public void TheVipBonus(int vip, int tenThousandths, string text)
+    [TestCase(2500, "25%", TestName = "TenThousandthsReadAsPercent")]
+    [TestCase(1500, "15%", TestName = "AWholePercentHasNoFraction")]
+    [TestCase(125, "1.25%", TestName = "APartPercentKeepsItsFraction")]
+    public void TheVipBonus(int tenThousandths, string text)
     {
-        Assert.AreEqual(text, PlayerInfoWindow.VipBonusText(vip, tenThousandths));
+        Assert.AreEqual(text, PlayerInfoWindow.VipBonusText(tenThousandths));
     }
 
     [TestCase(2, 3, "110", TestName = "TheFirstStarsAreLit")]
