@@ -4963,11 +4963,11 @@ std::vector<WindowRoadRow> WindowRoads()
         // The cup's bracket in its semi-finals, reached by taps: the first round's
         // winners (the player and the first of each pair) joined to their
         // semi-finals, the player's fight against the third entry, who won his match;
-        // its cross leads back to the menu.
+        // the bracket says what it is in its title, and its cross leads back to the menu.
         {.name = "TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {2, 1800}}.\n",
-         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
+         .end = "", .shown = {"probe: shown Title \"Cup bracket\" in PvpCupBracketWindow.open.1", "probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
