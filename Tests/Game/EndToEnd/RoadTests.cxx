@@ -10252,7 +10252,8 @@ std::vector<WindowRoadRow> FoldedRoads()
         // minutes into the finals' second round: no one entered its auditions,
         // so its bracket took the four roles, Ann's team the strongest, and the
         // first round is decided. The bracket of Ann's group on its stage, its
-        // clocks hidden, is kept against its golden.
+        // clocks hidden, is kept against its golden; the open match Ann has
+        // not guessed carries a red "!" on its corner, clear of its words.
         // The match's window shows both players' figures over their names; a
         // drag across Ann's turns her figure.
         {.name = "TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps",
@@ -10266,13 +10267,13 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: shown Name \"Gus\" in ArenaGuessWindow.open.1", "probe: shown Title \"A right guess pays\" in GuessAwardWindow.open.1",
                    "probe: shown Count \"x3000\" in GuessAwardWindow.open.1", "probe: shown Score \"2 : 0\" in ArenaReplayWindow.open.1",
                    "probe: shown LeftName \"Ann\" in ArenaReplayWindow.open.1", "probe: shown RightName \"Fin\" in ArenaReplayWindow.open.1",
-                   "probe: shown LeftWon \"Ann won\" in ArenaReplayWindow.open.1", "probe: shown Name \"Guess now\" in ArenaFinalsWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
+                   "probe: shown LeftWon \"Ann won\" in ArenaReplayWindow.open.1", "probe: shown Name \"Guess now\" in ArenaFinalsWindow.open.1", "probe: shown Mark \"!\" in ArenaFinalsWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
                    // The tab's press came through its relay: the tallies'
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
                    "battle hud: open", "arena replay: figure Arena/role_", " for Ann", " for Fin",
                    "probe: figure LeftModel turned by a drag in ArenaReplayWindow"},
-         .notShown = {"probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
+         .notShown = {"probe: shown Hint \"!\"", "probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
          .goldens = {"arena-finals", "arena-replay"},
          .commands = {{"arena_tally_award", 1}},
          // The guess of the second player, Gus, came back as his.
