@@ -109,7 +109,15 @@ public class PvpCupBracketWindow : WindowBase
         if (cup == null) return;
         string[] names = ConnectorSprites(cup.stageBase, AdvancingEntries(cup.contestants));
         for (int i = 0; i < names.Length && i < connectors.Length; i++)
-            if (names[i] != null && connectors[i] != null) connectors[i].spriteName = names[i];
+            if (names[i] != null && connectors[i] != null) Paint(connectors[i], names[i]);
+    }
+
+    // A line and the strokes at its ends, which lead to what it joins, take
+    // one colour.
+    private static void Paint(UIAtlasSprite line, string sprite)
+    {
+        foreach (UIAtlasSprite part in line.gameObject.GetComponentsInChildren<UIAtlasSprite>(true))
+            part.spriteName = sprite;
     }
 
     public static int[] AdvancingEntries(PvpOppInfo[] entries)

@@ -4967,11 +4967,11 @@ std::vector<WindowRoadRow> WindowRoads()
         // The cup's bracket in its semi-finals, reached by taps: the first round's
         // winners (the player and the first of each pair) joined to their
         // semi-finals, the player's fight against the third entry, who won his match;
-        // its cross leads back to the menu.
+        // the bracket says what it is in its title, and its cross leads back to the menu.
         {.name = "TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {2, 1800}}.\n",
-         .end = "", .shown = {"probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
+         .end = "", .shown = {"probe: shown Title \"Cup bracket\" in PvpCupBracketWindow.open.1", "probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
@@ -9765,7 +9765,9 @@ std::vector<WindowRoadRow> FoldedRoads()
          // chapter.
          .shown = {"probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1", "probe: settled PracticeMissionWindow.gone.1",
                    "probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2",
-                   "probe: stage name TeamPrepareWindow 001 1 \"Forest road\""},
+                   "probe: stage name TeamPrepareWindow 001 1 \"Forest road\"",
+                   // The team that will fight: the new role's one card, and its power.
+                   "probe: shown TeamCards \"Team: Scout\" in TeamPrepareWindow.open.2", "probe: shown TeamPower \"Team power "},
          // The name's tap opened nothing and left the screen free.
          .notShown = {"probe: settled TeamPrepareWindow.open.3", "probe: settled PracticeMissionWindow.open.2"},
          .goldens = {"free-preparation"},
@@ -10286,7 +10288,8 @@ std::vector<WindowRoadRow> FoldedRoads()
         // minutes into the finals' second round: no one entered its auditions,
         // so its bracket took the four roles, Ann's team the strongest, and the
         // first round is decided. The bracket of Ann's group on its stage, its
-        // clocks hidden, is kept against its golden.
+        // clocks hidden, is kept against its golden; the open match Ann has
+        // not guessed carries a red "!" on its corner, clear of its words.
         // The match's window shows both players' figures over their names; a
         // drag across Ann's turns her figure.
         {.name = "TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps",
@@ -10300,13 +10303,13 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: shown Name \"Gus\" in ArenaGuessWindow.open.1", "probe: shown Title \"A right guess pays\" in GuessAwardWindow.open.1",
                    "probe: shown Count \"x3000\" in GuessAwardWindow.open.1", "probe: shown Score \"2 : 0\" in ArenaReplayWindow.open.1",
                    "probe: shown LeftName \"Ann\" in ArenaReplayWindow.open.1", "probe: shown RightName \"Fin\" in ArenaReplayWindow.open.1",
-                   "probe: shown LeftWon \"Ann won\" in ArenaReplayWindow.open.1", "probe: shown Name \"Guess now\" in ArenaFinalsWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
+                   "probe: shown LeftWon \"Ann won\" in ArenaReplayWindow.open.1", "probe: shown Name \"Guess now\" in ArenaFinalsWindow.open.1", "probe: shown Mark \"!\" in ArenaFinalsWindow.open.1", "probe: shown Title \"Fight 2\" in ArenaReplayWindow.open.1",
                    // The tab's press came through its relay: the tallies'
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
                    "battle hud: open", "arena replay: figure Arena/role_", " for Ann", " for Fin",
                    "probe: figure LeftModel turned by a drag in ArenaReplayWindow"},
-         .notShown = {"probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
+         .notShown = {"probe: shown Hint \"!\"", "probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
          .goldens = {"arena-finals", "arena-replay"},
          .commands = {{"arena_tally_award", 1}},
          // The guess of the second player, Gus, came back as his.

@@ -28,6 +28,23 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
     private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
 
+    // A row per line, in order down the view with no two rows overlapping,
+    // each row's words its line's, drawn from its left edge, and the view's
+    // single label left empty.
+    private static bool StandsInRows(GuildLinesView v)
+    {
+        if (v == null || v.lineRows.Count != v.lines.Count || v.lineRows.Count == 0 || v.linesLabel.text != "") return false;
+        for (int i = 0; i < v.lineRows.Count; i++)
+        {
+            UITextLabel[] words = v.lineRows[i].GetComponentsInChildren<UITextLabel>(true);
+            UIAtlasSprite[] plate = v.lineRows[i].GetComponentsInChildren<UIAtlasSprite>(true);
+            if (words.Length != 1 || words[0].text != v.lines[i] || plate.Length != 1) return false;
+            if (words[0].pivotOffset.x != 0f || words[0].transform.localPosition.x > -plate[0].width / 2f + 20f) return false;
+            if (i > 0 && v.lineRows[i - 1].transform.localPosition.y - v.lineRows[i].transform.localPosition.y < plate[0].height) return false;
+        }
+        return true;
+    }
+
     // The names and counts of the goods a shop list holds, in its order.
     private static string Names(ShopItemListView v)
     {
@@ -302,6 +319,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && home.memberView.lines[1].StartsWith("Bram, Member, Lv.") && home.memberView.lines[2] == "Applies: Cass"
               && home.memberView.lines[3] == "Applies: Dara",
             "the members tab lists the founder as leader, the other member and the two applicants: " + Lines(home.memberView));
+        Check(StandsInRows(home.memberView), "each of the members tab's lines stands in a row of its own, one under the other, the words starting at the row's left");
         foreach (object step in AnswerApplications(home, name, h => home = h)) yield return step;
         foreach (object step in InviteAFriend(home)) yield return step;
         TapPath(home, "Content/Tabs/battleTab");
