@@ -328,25 +328,6 @@ public class TeamPrepareWindow : WindowBase
         }
         ShowMissionPages();
         ShowPracticeButton();
-        ShowTeam();
-    }
-
-    // The free battle's page names no mission's awards, so it says which
-    // team will fight: its power and its cards, or that it has none yet.
-    public UITextLabel teamPowerLabel;
-    public UITextLabel teamCardsLabel;
-
-    private void ShowTeam()
-    {
-        if (teamPowerLabel == null || teamCardsLabel == null) return;
-        Army team = ArmyManager.GetInstance().GetFirstArmy();
-        List<string> names = new List<string>();
-        if (team != null)
-            foreach (Card card in team.GetMainCards())
-                if (card != null) names.Add(card.GetName());
-        TextTableManager texts = TextTableManager.GetInstance();
-        teamPowerLabel.text = names.Count == 0 ? "" : texts.GetTextWithOneArg("team_prepare_team_power", team.GetCombatPower());
-        teamCardsLabel.text = names.Count == 0 ? texts.GetText("team_prepare_team_empty") : texts.GetTextWithOneArg("team_prepare_team_cards", string.Join(", ", names.ToArray()));
     }
 
     // A special chapter's mission is a practice run: its preparation lists

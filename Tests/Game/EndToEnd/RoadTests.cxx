@@ -9765,9 +9765,7 @@ std::vector<WindowRoadRow> FoldedRoads()
          // chapter.
          .shown = {"probe: shown Label \"Summit path\" in PracticeMissionWindow.open.1", "probe: settled PracticeMissionWindow.gone.1",
                    "probe: shown Title \"Free battle\" in TeamPrepareWindow.open.2",
-                   "probe: stage name TeamPrepareWindow 001 1 \"Forest road\"",
-                   // The team that will fight: the new role's one card, and its power.
-                   "probe: shown TeamCards \"Team: Scout\" in TeamPrepareWindow.open.2", "probe: shown TeamPower \"Team power "},
+                   "probe: stage name TeamPrepareWindow 001 1 \"Forest road\""},
          // The name's tap opened nothing and left the screen free.
          .notShown = {"probe: settled TeamPrepareWindow.open.3", "probe: settled PracticeMissionWindow.open.2"},
          .goldens = {"free-preparation"},
