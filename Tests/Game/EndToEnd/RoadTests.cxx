@@ -4886,8 +4886,9 @@ std::vector<WindowRoadRow> WindowRoads()
          .notServed = {"REFUSED challenge_buy"}},
         // A member of level 10 who won the gold cave's hall opens its challenge
         // list by taps from the dungeon map: the hall is counted won and the
-        // vault, the next, shows its place in the chapter as "Mission 2" and its first award,
-        // two stones said on its icon, where the hall shows its cost after its caption.
+        // vault, the next, shows its place in the chapter as "Mission 2" and its first award
+        // after the words "Drops", two stones said on its icon, where the hall shows its cost
+        // after the words "Stamina cost".
         {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
           "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 1}]}}.\n"
@@ -4898,7 +4899,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown NumberCaption \"Mission\" in ChapterChallengeWindow.open.1",
           "probe: shown Number \"2\" in ChapterChallengeWindow.open.1",
           "probe: mission award 5002 2 Breakthrough Stone count x2 taps off",
-          "probe: shown Caption \"Cost\" in ChapterChallengeWindow.open.1"},
+          "probe: shown Caption \"Stamina cost\" in ChapterChallengeWindow.open.1",
+          "probe: shown AwardCaption \"Drops\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
          .taps = {{"NoticeWindow.settled.1", 160, 445, nullptr}, {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
           {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"}, {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
