@@ -661,6 +661,27 @@ public class MissionScenarioDriver : ActivityPageDriver
             "arriving in a special chapter's final stretch floats the step's reward and runs no step");
         MissionSceneController.finalStretch = stretchFlag;
         MissionSceneController.finalStretchCount = stretchCount;
+
+        // Come back to finished, the summit's road opens the summit's entry
+        // over itself, and that entry reads as the summit's: its three star
+        // slots, none lit yet, and its two prizes (2000 and 500 coins) on
+        // the top line, whatever mission the dungeon screens had chosen.
+        int chosenBefore = dungeon.currentMissionId;
+        summit.finished = true;
+        if (road != null) road.RunEntryChecks(summit);
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() != null && windows.FindWindow<MissionJoinWindow>().beginsRun > 0 && Unlocked(), 10f)) yield return w_;
+        MissionJoinWindow summitEntry = windows.FindWindow<MissionJoinWindow>();
+        MissionDetailPanel panel = summitEntry == null ? null : summitEntry.detailPanel;
+        string starsRead = panel == null ? "no panel" : string.Join(",", Array.ConvertAll(panel.stars, st => st == null || !st.gameObject.activeSelf ? "-" : st.spriteName));
+        string rewardsRead = panel == null ? "" : string.Join("|", Array.ConvertAll(panel.rewardLabels, l => l == null ? "" : l.text));
+        Check(summitEntry != null && summitEntry.missionId == 5201 && panel != null
+            && Array.FindAll(panel.stars, st => st != null && st.gameObject.activeSelf && st.spriteName == MissionDetailPanel.UnlitStar).Length == 3
+            && Array.FindAll(panel.stars, st => st != null && st.gameObject.activeSelf).Length == 3
+            && rewardsRead.StartsWith("Coins x2000|Coins x500"),
+            "the summit's entry over its road shows the summit's three stars and its prizes (stars " + starsRead + ", rewards " + rewardsRead + ")");
+        yield return StartCoroutine(TapNamed(summitEntry == null ? null : summitEntry.transform, MissionJoinWindow.CloseName));
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() == null && Unlocked(), 10f)) yield return w_;
+        dungeon.currentMissionId = chosenBefore;
         missions.currentMission = roadMission;
 
         // The road window's two further windows. The share: its default
