@@ -679,7 +679,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             && Array.FindAll(panel.stars, st => st != null && st.gameObject.activeSelf).Length == 3
             && rewardsRead.StartsWith("Coins x2000|Coins x500"),
             "the summit's entry over its road shows the summit's three stars and its prizes (stars " + starsRead + ", rewards " + rewardsRead + ")");
-        yield return StartCoroutine(TapNamed(summitEntry == null ? null : summitEntry.transform, MissionJoinWindow.CloseName));
+        if (summitEntry != null) summitEntry.CloseWindow();
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() == null && Unlocked(), 10f)) yield return w_;
         dungeon.currentMissionId = chosenBefore;
         missions.currentMission = roadMission;
