@@ -317,7 +317,9 @@ public partial class MissionSceneController : BehaviourBase
     // What the chapter asks on entering its road: a main-story road counts
     // the player's pending notices and then flies the pending gains; a hero
     // road's mission makes its hero road current when none is; a fresh
-    // special-chapter mission opens its stage's window over the road.
+    // special-chapter mission opens its stage's window over the road, made
+    // the dungeon's current mission first as every other way into that
+    // window does (its panel reads its stars and rewards from there).
     public void RunEntryChecks(Mission mission)
     {
         if (mission.chapterKind == FuBenManager.MainKind)
@@ -334,6 +336,7 @@ public partial class MissionSceneController : BehaviourBase
         }
         if (mission.finished && mission.chapterKind == MissionManager.SpecialChapterKind)
         {
+            FuBenManager.GetInstance().currentMissionId = mission.sid;
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionJoinWindow>(delegate(MissionJoinWindow w) { w.ShowMission(mission, MissionManager.SpecialChapterKind); });
         }
     }

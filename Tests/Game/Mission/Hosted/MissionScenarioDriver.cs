@@ -643,6 +643,33 @@ public class MissionScenarioDriver : ActivityPageDriver
             + ", main data " + (dungeon.GetNormalCompleted() != null) + ", background " + BackGroundWindow.hidden + "/" + (windows.backgroundWindow != null)
             + ", window " + (windows.FindWindow<MissionMainWindow>() != null) + ", loading closed " + LoadingClosed() + ")");
 
+        // Come back to finished, the summit's road opens the summit's entry
+        // over itself, and that entry reads as the summit's: its three star
+        // slots, none lit yet, and its two prizes (2000 and 500 coins) on
+        // the top line, whatever mission the dungeon screens had chosen.
+        // The road's window has begun and stands in place first, as it does
+        // when a player comes back to the road.
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen
+            && windows.FindWindow<MissionMainWindow>().beginsRun > 0 && WindowInPlace() && Unlocked(), 10f)) yield return w_;
+        int chosenBefore = dungeon.currentMissionId;
+        Mission finishedSummit = new Mission(5201, 0);
+        finishedSummit.finished = true;
+        MissionSceneController entryRoad = MissionSceneController.instance;
+        if (entryRoad != null) entryRoad.RunEntryChecks(finishedSummit);
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() != null && windows.FindWindow<MissionJoinWindow>().beginsRun > 0 && Unlocked(), 10f)) yield return w_;
+        MissionJoinWindow summitEntry = windows.FindWindow<MissionJoinWindow>();
+        MissionDetailPanel panel = summitEntry == null ? null : summitEntry.detailPanel;
+        string starsRead = panel == null ? "no panel" : string.Join(",", Array.ConvertAll(panel.stars, st => st == null || !st.gameObject.activeSelf ? "-" : st.spriteName));
+        string rewardsRead = panel == null ? "" : string.Join("|", Array.ConvertAll(panel.rewardLabels, l => l == null ? "" : l.text));
+        Check(summitEntry != null && summitEntry.missionId == 5201 && panel != null
+            && Array.FindAll(panel.stars, st => st != null && st.gameObject.activeSelf && st.spriteName == MissionDetailPanel.UnlitStar).Length == 3
+            && Array.FindAll(panel.stars, st => st != null && st.gameObject.activeSelf).Length == 3
+            && rewardsRead.StartsWith("Coins x2000|Coins x500"),
+            "the summit's entry over its road shows the summit's three stars and its prizes (stars " + starsRead + ", rewards " + rewardsRead + ")");
+        if (summitEntry != null) summitEntry.CloseWindow();
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() == null && Unlocked(), 10f)) yield return w_;
+        dungeon.currentMissionId = chosenBefore;
+
         // A special chapter's mission in its final stretch: arriving at a
         // step floats that step's reward from the reward table, without
         // running the step, and leaves the road free.
@@ -661,6 +688,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             "arriving in a special chapter's final stretch floats the step's reward and runs no step");
         MissionSceneController.finalStretch = stretchFlag;
         MissionSceneController.finalStretchCount = stretchCount;
+
         missions.currentMission = roadMission;
 
         // The road window's two further windows. The share: its default
