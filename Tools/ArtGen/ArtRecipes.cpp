@@ -127,6 +127,18 @@ namespace ArtRecipesDetail
             p[3] = static_cast<uint8_t>(outA);
         }
 
+        // Another canvas drawn over this one, its top left at (left, top).
+        void Stamp(const Canvas& over, int left, int top)
+        {
+            for (int y = 0; y < over.m_Height; ++y)
+                for (int x = 0; x < over.m_Width; ++x)
+                {
+                    const uint8_t* px = &over.m_Pixels[(size_t(y) * size_t(over.m_Width) + size_t(x)) * 4];
+                    if (px[3] != 0)
+                        Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
+                }
+        }
+
         void Fill(int x0, int y0, int x1, int y1, Color c)
         {
             for (int y = std::max(y0, 0); y < std::min(y1, m_Height); ++y)
@@ -1499,14 +1511,7 @@ namespace ArtRecipesDetail
             Canvas mark(inner, inner);
             if (!DrawSymbol(mark, face, symbol, Color{ 255, 255, 255, 255 }))
                 throw Failure{ "no symbol shape '" + symbol + "'" };
-            const int ox = (w - inner) / 2, oy = (h - inner) / 2;
-            for (int y = 0; y < inner; ++y)
-                for (int x = 0; x < inner; ++x)
-                {
-                    const uint8_t* px = &mark.Pixels()[(size_t(y) * size_t(inner) + size_t(x)) * 4];
-                    if (px[3] != 0)
-                        canvas.Blend(ox + x, oy + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
-                }
+            canvas.Stamp(mark, (w - inner) / 2, (h - inner) / 2);
         }
         else if (shape == "arena")
         {
@@ -1702,13 +1707,7 @@ namespace ArtRecipesDetail
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));
                 Canvas shape(w * 3 / 4, h * 3 / 4);
                 DrawSymbol(shape, m_Face, found->shape, found->color);
-                for (int y = 0; y < shape.Height(); ++y)
-                    for (int x = 0; x < shape.Width(); ++x)
-                    {
-                        const uint8_t* px = &shape.Pixels()[(size_t(y) * size_t(shape.Width()) + size_t(x)) * 4];
-                        if (px[3] != 0)
-                            canvas.Blend(x + w / 8, y + h / 8, Color{ px[0], px[1], px[2], px[3] }, 255);
-                    }
+                canvas.Stamp(shape, w / 8, h / 8);
                 // The id is the table's, for the recipe's reader; the
                 // picture shows the kind, not a number.
                 (void)id;
@@ -1743,14 +1742,7 @@ namespace ArtRecipesDetail
                 Canvas shape(side, side);
                 if (!DrawSymbol(shape, m_Face, shapeName, Scale(c, 35)))
                     throw Failure{ "no symbol shape '" + shapeName + "'" };
-                const int left = int(cx) - side / 2, top = int(cy) - side / 2;
-                for (int y = 0; y < side; ++y)
-                    for (int x = 0; x < side; ++x)
-                    {
-                        const uint8_t* px = &shape.Pixels()[(size_t(y) * size_t(side) + size_t(x)) * 4];
-                        if (px[3] != 0)
-                            canvas.Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
-                    }
+                canvas.Stamp(shape, int(cx) - side / 2, int(cy) - side / 2);
                 StarAt(canvas, cx + r * 0.7, cy - r * 0.7, r * 0.22, Color{ 255, 250, 220, 255 });
             }
             else if (recipe == "prop")
@@ -1790,14 +1782,7 @@ namespace ArtRecipesDetail
                     Canvas shape(side, side);
                     if (!DrawSymbol(shape, m_Face, shapeName, ParseColor(Optional(p, "color", "#f0f0f0"))))
                         throw Failure{ "no symbol shape '" + shapeName + "'" };
-                    const int left = (w - side) / 2, top = (h - side) / 2;
-                    for (int y = 0; y < side; ++y)
-                        for (int x = 0; x < side; ++x)
-                        {
-                            const uint8_t* px = &shape.Pixels()[(size_t(y) * size_t(side) + size_t(x)) * 4];
-                            if (px[3] != 0)
-                                canvas.Blend(left + x, top + y, Color{ px[0], px[1], px[2], 255 }, px[3]);
-                        }
+                    canvas.Stamp(shape, (w - side) / 2, (h - side) / 2);
                 }
             }
             else if (recipe == "checker")
