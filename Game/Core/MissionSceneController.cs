@@ -91,7 +91,14 @@ public partial class MissionSceneController : BehaviourBase
     [NonSerialized] public GameObject figureModel;
     [NonSerialized] public GameObject decoration;
     public List<string> loadedBundles = new List<string>();
+    // Set while the end step's windows and talk play.
     public bool busy;
+    // Set from the completion's effect until its awards are asked.
+    [NonSerialized] public bool completing;
+
+    // A step of the road under way holds the screen until it is done, and
+    // frees it itself then.
+    public static bool StepHoldsScreen() { return instance != null && (instance.busy || instance.completing); }
     // The road was built for the current mission; the figure stands at its
     // step's point.
     public bool entered;
@@ -1174,6 +1181,7 @@ public partial class MissionSceneController : BehaviourBase
     public void PlayCompletion()
     {
         MaskWindow.Lock();
+        completing = true;
         MissionMainWindow window = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
         if (window != null && !window.isDestroyed) window.PlayScenePrefab();
         SoundManager.GetInstance().PlaySound(CompletionSoundId);
@@ -1219,6 +1227,7 @@ public partial class MissionSceneController : BehaviourBase
         if (armies.armies != null && armies.armies.Length > 0 && armies.armies[0] != null) armies.armies[0].isActive = 0;
         MaskWindow.Unlock();
         busy = false;
+        completing = false;
         string key = HeroRoadManager.GetInstance().currentRoad != null ? AwardDisplayHelper.HeroRoadSource : ProtocolLiterals.MissionAwardSource;
         AwardDisplayHelper.GetInstance().AttachAwards(key, OnAwardsAttached);
     }

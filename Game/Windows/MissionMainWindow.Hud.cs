@@ -93,8 +93,12 @@ public partial class MissionMainWindow
             call();
         }
         WindowManager.get_Instance().missionMainWindow = this;
-        // The road's own flow frees the screen when its step is done: a
-        // begin under a covering window's close must not free it early.
+        // Shown again once a window over the road has closed, the window
+        // frees the screen that window's close tap locked; a step of the
+        // road still under way (its end step, the completion) holds it and
+        // frees it itself when done. The first begin is the road's entry's,
+        // which frees the screen once the figure stands at its point.
+        if (shownAgain && !MissionSceneController.StepHoldsScreen()) MaskWindow.Unlock();
         firstOpen = true;
         BeginScene();
     }
