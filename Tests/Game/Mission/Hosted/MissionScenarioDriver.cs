@@ -666,37 +666,25 @@ public class MissionScenarioDriver : ActivityPageDriver
             && Array.FindAll(panel.stars, st => st != null && st.gameObject.activeSelf).Length == 3
             && rewardsRead.StartsWith("Coins x2000|Coins x500"),
             "the summit's entry over its road shows the summit's three stars and its prizes (stars " + starsRead + ", rewards " + rewardsRead + ")");
-        if (summitEntry != null) summitEntry.CloseWindow();
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() == null && Unlocked(), 10f)) yield return w_;
+        // Its own close: the tap locks the screen and the road's window,
+        // shown again, frees it.
+        MissionMainWindow under = windows.FindWindow<MissionMainWindow>();
+        int beginsBefore = under == null ? 0 : under.beginsRun;
+        if (summitEntry != null) yield return StartCoroutine(TapNamed(summitEntry.transform, MissionJoinWindow.CloseName));
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionJoinWindow>() == null && under != null && under.beginsRun > beginsBefore, 10f)) yield return w_;
+        Check(windows.FindWindow<MissionJoinWindow>() == null && under != null && under.beginsRun > beginsBefore && Unlocked(),
+            "the summit's entry closed by its own close shows the road again with the screen free (locked " + !Unlocked() + ")");
         dungeon.currentMissionId = chosenBefore;
 
-        // A special chapter's mission in its final stretch: arriving at a
-        // step floats that step's reward from the reward table, without
-        // running the step, and leaves the road free.
-        Mission summit = new Mission(5201, 0);
-        summit.stepIndex = 1;
-        bool stretchFlag = MissionSceneController.finalStretch;
-        int stretchCount = MissionSceneController.finalStretchCount;
-        MissionSceneController.finalStretch = true;
-        MissionSceneController.finalStretchCount = 3;
-        missions.currentMission = summit;
-        MissionSceneController road = MissionSceneController.instance;
-        int textsBefore = road == null ? 0 : road.shownTexts.Count;
-        if (road != null) road.OnArrived(summit, true, false);
-        Check(road != null && road.shownTexts.Count == textsBefore + 1 && road.shownTexts[textsBefore] == "+200 gold"
-            && MissionSceneController.roadMode == 3 && summit.stepIndex == 1 && Unlocked(),
-            "arriving in a special chapter's final stretch floats the step's reward and runs no step");
-        MissionSceneController.finalStretch = stretchFlag;
-        MissionSceneController.finalStretchCount = stretchCount;
-
-        missions.currentMission = roadMission;
-
-        // The road window's two further windows. The share: its default
-        // text is handed to the channel's share; emptied to its mark it is
-        // refused and the window stays.
+        // The road window's two further windows. The share, tapped by a
+        // finger as the entry goes (a screen still locked would take the
+        // tap on its blocker): its default text is handed to the channel's
+        // share; emptied to its mark it is refused and the window stays.
         MissionMainWindow further = windows.FindWindow<MissionMainWindow>();
         foreach (object w_ in UntilInPlace(() => further != null && further.IsOpen && WindowInPlace() && Unlocked(), 10f)) yield return w_;
-        yield return StartCoroutine(TapNamed(further == null ? null : further.transform, MissionMainWindow.ShareName));
+        Transform shareControl = further == null ? null : FindDeep(further.transform, MissionMainWindow.ShareName);
+        ButtonBase shareButton = shareControl == null ? null : shareControl.GetComponent<ButtonBase>();
+        Check(shareButton != null && FingerTap(shareButton), "the road answers a finger's tap on its share");
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<ShareTextWindow>() != null && windows.FindPopup<ShareTextWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
         ShareTextWindow share = windows.FindPopup<ShareTextWindow>();
         Check(share != null && share.input != null && share.input.value == "Come and play with me! ...", "the share window offers the game's share line (" + (share == null ? "none" : share.input == null ? "no input" : "'" + share.input.value + "'") + ")");
@@ -714,6 +702,37 @@ public class MissionScenarioDriver : ActivityPageDriver
             Check(share.shared == "Come and play with me! " && windows.FindPopup<ShareTextWindow>() == null && Unlocked(),
                 "the share hands the text without its mark to the channel's share and closes (" + share.shared + ")");
         }
+
+        // A special chapter's mission in its final stretch: arriving at a
+        // step floats that step's reward from the reward table, without
+        // running the step, and leaves the road free. The road stands
+        // waiting for the player first, nothing of its window's begin left
+        // to run (its scene restored), so no step of its own reads the
+        // borrowed mission; the road's mode, which the arrival sets, is put
+        // back with it, so its next point waits for the player's go.
+        MissionSceneController road = MissionSceneController.instance;
+        foreach (object w_ in UntilInPlace(() => !MissionMainWindow.firstOpen && RoadStands(road), 10f)) yield return w_;
+        int modeBefore = MissionSceneController.roadMode, roadStep = roadMission.stepIndex;
+        Mission summit = new Mission(5201, 0);
+        summit.stepIndex = 1;
+        bool stretchFlag = MissionSceneController.finalStretch;
+        int stretchCount = MissionSceneController.finalStretchCount;
+        MissionSceneController.finalStretch = true;
+        MissionSceneController.finalStretchCount = 3;
+        missions.currentMission = summit;
+        int textsBefore = road == null ? 0 : road.shownTexts.Count;
+        if (road != null) road.OnArrived(summit, true, false);
+        Check(road != null && road.shownTexts.Count == textsBefore + 1 && road.shownTexts[textsBefore] == "+200 gold"
+            && MissionSceneController.roadMode == 3 && summit.stepIndex == 1 && Unlocked(),
+            "arriving in a special chapter's final stretch floats the step's reward and runs no step");
+        MissionSceneController.finalStretch = stretchFlag;
+        MissionSceneController.finalStretchCount = stretchCount;
+        MissionSceneController.roadMode = modeBefore;
+        missions.currentMission = roadMission;
+        foreach (object w_ in UntilInPlace(() => further.IsOpen && WindowInPlace() && RoadStands(road), 10f)) yield return w_;
+        Check(RoadStands(road) && roadMission.stepIndex == roadStep && MissionSceneController.roadMode == modeBefore,
+            "the road still stands at its step, waiting for the player (step " + roadMission.stepIndex + ", mode " + MissionSceneController.roadMode + ")");
+
         // The level shop: twelve places, those above the player's level
         // locked; its renewal asks first and then renews the shop.
         yield return StartCoroutine(TapNamed(further == null ? null : further.transform, MissionMainWindow.LevelShopName));
@@ -818,6 +837,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         // Its words are read whole whatever the moment; only its mark pulses.
         Check(tip != null && tip.caption.alpha == 1f && tip.pulsing != null && tip.pulsing != (UIWidget)tip.caption,
             "the tip's caption stays whole while its mark pulses (caption alpha " + (tip == null ? -1f : tip.caption.alpha) + ")");
+        int coveredBegins = coveredRoad == null ? 0 : coveredRoad.beginsRun;
         yield return StartCoroutine(TapNamed(tip == null ? null : tip.transform, MissionStageTipWindow.CloseName));
         foreach (object w_ in UntilInPlace(() => changed && windows.FindWindow<MissionStageTipWindow>() == null && Unlocked(), 10f)) yield return w_;
         Check(changed && windows.FindWindow<MissionStageTipWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
@@ -828,8 +848,10 @@ public class MissionScenarioDriver : ActivityPageDriver
         // The PvP button: the cup's front door on the served state, whose
         // round is over, so its enter stays disabled and the round shown is
         // the cup's first, as the server holds it; its close returns to the
-        // road.
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        // road. The road's window shown again has begun first: its begin
+        // frees the screen, and a tap before it would lose its lock to it.
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen
+            && windows.FindWindow<MissionMainWindow>().beginsRun > coveredBegins && Unlocked(), 10f)) yield return w_;
         MissionMainWindow pvpRoad = windows.FindWindow<MissionMainWindow>();
         yield return StartCoroutine(TapNamed(pvpRoad == null ? null : pvpRoad.transform, MissionMainWindow.PvpName));
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<PvpCupEntryWindow>() != null && windows.FindWindow<PvpCupEntryWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
@@ -938,6 +960,14 @@ public class MissionScenarioDriver : ActivityPageDriver
         Mission m = MissionManager.GetInstance().currentMission;
         return w != null && w.contentObject != null && Vector3.Distance(w.contentObject.transform.localPosition, Vector3.zero) < 1e-3f
             && w.ticks > 0 && m != null && (w.counterView == null || w.counterView.activeSelf == (m.GetChapterKind() == FuBenManager.MainKind));
+    }
+
+    // The road stands waiting for the player: no step of it under way, its
+    // figure still and no reply of it awaited.
+    private static bool RoadStands(MissionSceneController road)
+    {
+        return road != null && road.entered && !road.busy && !road.completing && (road.roadView == null || !road.roadView.walking)
+            && KeptFrames.NothingAwaited();
     }
 
     // The loading window has finished closing and draws no more.
