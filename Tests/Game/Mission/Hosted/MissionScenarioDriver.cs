@@ -419,10 +419,17 @@ public class MissionScenarioDriver : ActivityPageDriver
             + (talk == null ? "no talk" : "talk " + talk.talkId) + ", point " + c.figurePoint + ", busy " + c.busy + ")");
         Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
+        int beginsUnderTalk = counters == null ? 0 : counters.beginsRun;
         if (nextButton != null) nextButton.OnClick();
         foreach (object w_ in UntilInPlace(() => c.completed, 10f)) yield return w_;
         Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<OpenTreasureWindow>() == null
             && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its window and completes the mission");
+        // The road's window comes back as the talk goes, under the
+        // completion, which keeps the screen until its awards.
+        foreach (object w_ in UntilInPlace(() => counters == null || counters.beginsRun > beginsUnderTalk || !c.completing, 5f)) yield return w_;
+        Check(counters != null && counters.beginsRun > beginsUnderTalk && c.completing && !Unlocked(),
+            "the road's window shown again under the completion leaves the screen held (begun " + (counters != null && counters.beginsRun > beginsUnderTalk)
+            + ", completing " + c.completing + ", locked " + !Unlocked() + ")");
         Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
             "the end step completes the mission and its effect shows at the last point");
         foreach (object w_ in UntilInPlace(() => !c.busy && Unlocked(), 5f)) yield return w_;
