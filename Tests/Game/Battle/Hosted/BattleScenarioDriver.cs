@@ -21,8 +21,79 @@ public class BattleScenarioDriver : ActivityPageDriver
     private int lastLevel = -1;
     private bool leftBattle;
 
+    // What the board was when the battle's window first stood and when the
+    // loading window first went, in the held battle.
+    private string boardAtWindow = "not seen", boardAtLoadingClose = "not seen";
+    private bool watchingHand = false;
+
+    private void WatchHandOver()
+    {
+        if (!watchingHand) return;
+        BattleSceneController c = Scene();
+        string board = c == null ? "none" : c.BoardSet ? "set" : "bare";
+        WindowManager windows = WindowManager.get_Instance();
+        if (boardAtWindow == "not seen" && windows.FindWindow<BattleWindow>() != null) boardAtWindow = board;
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        if (boardAtLoadingClose == "not seen" && !Shows(loading)) boardAtLoadingClose = board;
+        if (boardAtWindow != "not seen" && boardAtLoadingClose != "not seen") watchingHand = false;
+    }
+
+    // A loading window that stands on the screen.
+    private static bool Shows(WindowBase w)
+    {
+        return w != null && !w.isDestroyed && w.HasObject && w.gameObject.activeInHierarchy
+            && (w.GetState() == (int)WindowState.Open || w.GetState() == (int)WindowState.Opening);
+    }
+
+    // The names of every battle's first preloads, marked as opening in the
+    // resource manager: a list that asks for one of them waits there until
+    // the mark goes.
+    private HashSet<string> HoldPreload()
+    {
+        HashSet<string> opening = (HashSet<string>)typeof(ResourcesManager)
+            .GetField("opening", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
+            .GetValue(ResourcesManager.get_Instance());
+        heldNames.Add(BattleSceneController.TypeCPreloadBundle);
+        heldNames.AddRange(BattleSceneController.FixedPreloadBundles);
+        heldNames.RemoveAll(n => !opening.Add(n));
+        return opening;
+    }
+
+    private readonly List<string> heldNames = new List<string>();
+
+    private void ReleasePreload(HashSet<string> opening)
+    {
+        foreach (string n in heldNames) opening.Remove(n);
+        heldNames.Clear();
+    }
+
+    // While the fight's preload is held, a window's picture loads and ends:
+    // the loader keeps the loading window up over the bare board, its bar
+    // short of full, and the battle's window stays shut; once the preload
+    // goes on the window opens over the set board.
+    private IEnumerable AnotherLoadEndsFirst(BattleSceneController c, HashSet<string> opening)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        SceneLoader loader = SceneLoader.Instance;
+        WindowManager windows = WindowManager.get_Instance();
+        bool pictureIn = false;
+        resources.LoadResource("ladder_rank_none", delegate { pictureIn = true; }, ResourcesManager.LoaderCategory);
+        foreach (object step in UntilInPlace(() => pictureIn && (loader.awaitingBoard || windows.FindWindow<BattleWindow>() != null), 20f))
+            yield return step;
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        Check(pictureIn && !c.preload.done && !c.BoardSet && Shows(loading) && loading.progress < 1f
+            && windows.FindWindow<BattleWindow>() == null,
+            "another load ending while the fight's preload is held leaves the loading window up short of full and the battle's window shut ("
+            + (loading == null ? "no loading window" : (WindowState)loading.GetState() + " " + loading.HasObject + " bar " + loading.progress)
+            + ", battle window " + (windows.FindWindow<BattleWindow>() == null ? "shut" : "open")
+            + ", preload " + (c.preload.done ? "done" : "held") + ", board " + (c.BoardSet ? "set" : "bare") + ")");
+        watchingHand = true;
+        ReleasePreload(opening);
+    }
+
     void Update()
     {
+        WatchHandOver();
         int level = Application.loadedLevel;
         if (level == SceneLoader.BattleScene) leftBattle = true;
         if (level != lastLevel && level == SceneLoader.MainScene && leftBattle) { mainSceneLoads++; leftBattle = false; }
@@ -283,14 +354,19 @@ public class BattleScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
 
-        // The cup battle.
+        // The cup battle, its preload held at its first bundle.
         BattleVisualsState.pendingPvpReturn = 1;
+        HashSet<string> bundlesOpening = HoldPreload();
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, 20f)) yield return step;
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene().preload != null, 20f))
+            yield return step;
         Check(Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, "the battle report loads the battle scene and its controller");
-        if (Scene() == null) { Finish(); yield break; }
+        if (Scene() == null) { ReleasePreload(bundlesOpening); Finish(); yield break; }
         BattleSceneController c = Scene();
+        foreach (object step in AnotherLoadEndsFirst(c, bundlesOpening)) yield return step;
         foreach (object step in UntilInPlace(() => c.started, 20f)) yield return step;
+        Check(boardAtWindow == "set", "the battle's window opens over its set board (" + boardAtWindow + ")");
+        Check(boardAtLoadingClose == "set", "the loading window goes once the board is set (" + boardAtLoadingClose + ")");
         Check(c.started, "the battle starts once the scene and its preloads are in");
         StartCoroutine(WatchCutIn(c));
         // The stage's art: the background bundle's picture on the backdrop.
