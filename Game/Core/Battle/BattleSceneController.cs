@@ -632,7 +632,9 @@ public partial class BattleSceneController : BehaviourBase
 
     public static void TellNotSet(string why, Exception e)
     {
-        Log.Error(NotSetLine + why, e);
+        // One line for the error, the trace beside it for the developer.
+        Log.Error(NotSetLine + why + (e == null ? "" : " (" + e.GetType().Name + ": " + e.Message + ")"), null);
+        if (e != null) Log.Debug(e);
         MessageWindow.ShowWithCallback(WindowManager.Text(NotSetTextKey), delegate { ReturnToMainScene(); });
     }
 

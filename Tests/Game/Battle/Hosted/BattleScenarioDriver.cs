@@ -694,8 +694,45 @@ public class BattleScenarioDriver : ActivityPageDriver
             && windows.FindWindow<MissionMainWindow>() != null && mainSceneLoads == loads && SceneLoader.Instance.level == -1
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
             "the plain way back lands on the mission's road with the mission window");
+        road = MissionSceneController.instance;
+        foreach (object step in BoardNotSet(windows, road)) yield return step;
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    // A report whose first turn does not read: the board cannot be set, so
+    // the battle's window never opens; the player is told in words over the
+    // loading window, and the message's close takes the battle's way back,
+    // here the road's.
+    private IEnumerable BoardNotSet(WindowManager windows, MissionSceneController road)
+    {
+        BattleReport before = BattleSceneController.report;
+        PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
+        foreach (object step in UntilInPlace(() => BattleSceneController.report != before, 30f)) yield return step;
+        BattleReport spoilt = BattleSceneController.report;
+        if (spoilt == before || spoilt.turns.Count == 0)
+        {
+            Check(false, "a fourth report to spoil");
+            yield break;
+        }
+        spoilt.turns[0].stepGroups.Add(null);
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => Shown(box = windows.FindPopup<MessageWindow>()) && !box.IsOpenPending(), 30f)) yield return step;
+        BattleSceneController c = Scene();
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        string text = box == null || box.messageLabel == null ? "" : box.messageLabel.text;
+        Check(text == "The battle could not be prepared.\nYou will be taken back." && c != null && c.preparationFailed
+            && windows.FindWindow<BattleWindow>() == null && Shows(loading) && !SceneLoader.Instance.awaitingBoard && SceneLoader.Instance.level == -1,
+            "a board that cannot be set is told over the loading window, the battle's window shut and the loader free (" + text + ")");
+        if (box == null) yield break;
+        KeptFrames.Capture("battle-not-set.png");
+        yield return null;
+        box.ButtonClicked(MessageWindow.ConfirmName);
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null
+            && MissionSceneController.instance != road && RoadShown(), 30f)) yield return step;
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && windows.FindWindow<MissionMainWindow>() != null
+            && !Shows(windows.FindWindow<LoadingWindow>()) && SceneLoader.Instance.level == -1,
+            "the message's close takes the battle's way back, to the road with the mission window");
     }
 
     private static string Is(bool ok) { return ok ? " ok" : " wrong"; }
