@@ -725,8 +725,6 @@ public class BattleScenarioDriver : ActivityPageDriver
             && windows.FindWindow<BattleWindow>() == null && Shows(loading) && !SceneLoader.Instance.awaitingBoard && SceneLoader.Instance.level == -1,
             "a board that cannot be set is told over the loading window, the battle's window shut and the loader free (" + text + ")");
         if (box == null) yield break;
-        KeptFrames.Capture("battle-not-set.png");
-        yield return null;
         box.ButtonClicked(MessageWindow.ConfirmName);
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null
             && MissionSceneController.instance != road && RoadShown(), 30f)) yield return step;
