@@ -753,8 +753,8 @@ public partial class BattleSceneController : BehaviourBase
     }
 
     // The board stands once the scene is set: its stage and both sides'
-    // figures. The scene's preload comes first, and on a slow machine the
-    // battle's window can open over the board before it.
+    // figures, after the scene's own preload. The scene loader keeps the
+    // loading window up, and the battle's window shut, until it does.
     public bool BoardSet { get { return ownTeam != null && enemyTeam != null; } }
 
     // The stage and both sides on it; false, with the player told, when

@@ -1,12 +1,14 @@
-// Plays three battle reports from the loopback game server in the running
+// Plays four battle reports from the loopback game server in the running
 // game: logs in, marks the first battle as started from the cup flow and
-// asks the server for it; checks the battle scene, its sides and its turns,
-// the fallen unit's replacement, and the way back to the cup's window in
-// scene 1; then marks a guild battle, skips it half-way and checks that it
-// shows no negative hit points and returns once, to the guild's window;
-// goes back into a mission on its road scene; and plays a third battle
-// that takes the plain way back, to the road. It logs one line per check and a
-// summary.
+// asks the server for it, its preload held while another load ends; checks
+// the loading window's hand-over to the set board, the battle scene, its
+// sides and its turns, the fallen unit's replacement, and the way back to
+// the cup's window in scene 1; then marks a guild battle, skips it half-way
+// and checks that it shows no negative hit points and returns once, to the
+// guild's window; goes back into a mission on its road scene; plays a third
+// battle that takes the plain way back, to the road; and a fourth whose
+// board cannot be set, told in words before the same way back. It logs one
+// line per check and a summary.
 using System;
 using System.Collections.Generic;
 using System.Collections;
