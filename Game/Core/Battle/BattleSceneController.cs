@@ -218,7 +218,20 @@ public partial class BattleSceneController : BehaviourBase
         ui.cullingMask = windowCameraMask & ~BattleCardActor.BoardLayers;
     }
 
+    // A scene that does not set up has no board to wait for: the player is
+    // told and taken back, never left behind the loading window.
     public void Start()
+    {
+        try { SetUpSceneObjects(); }
+        catch (Exception e)
+        {
+            FailPreparation("its scene does not set up", e);
+            return;
+        }
+        StartCoroutine(PreloadResources());
+    }
+
+    private void SetUpSceneObjects()
     {
         rootTransform = Find(ObjectName);
         stageTransformA = Find(StageAName);
@@ -252,7 +265,6 @@ public partial class BattleSceneController : BehaviourBase
             BattleUnitView.unitHolder = BattleCardActor.UnitHolderOf;
             effectLoaderInstalled = true;
         }
-        StartCoroutine(PreloadResources());
     }
 
     public const string EffectFolder = EffectManager.EffectFolder;
