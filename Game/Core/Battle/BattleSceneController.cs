@@ -218,7 +218,20 @@ public partial class BattleSceneController : BehaviourBase
         ui.cullingMask = windowCameraMask & ~BattleCardActor.BoardLayers;
     }
 
+    // A scene that does not set up has no board to wait for: the player is
+    // told and taken back, never left behind the loading window.
     public void Start()
+    {
+        try { SetUpSceneObjects(); }
+        catch (Exception e)
+        {
+            FailPreparation("its scene does not set up", e);
+            return;
+        }
+        StartCoroutine(PreloadResources());
+    }
+
+    private void SetUpSceneObjects()
     {
         rootTransform = Find(ObjectName);
         stageTransformA = Find(StageAName);
@@ -252,7 +265,6 @@ public partial class BattleSceneController : BehaviourBase
             BattleUnitView.unitHolder = BattleCardActor.UnitHolderOf;
             effectLoaderInstalled = true;
         }
-        StartCoroutine(PreloadResources());
     }
 
     public const string EffectFolder = EffectManager.EffectFolder;
@@ -577,20 +589,71 @@ public partial class BattleSceneController : BehaviourBase
         return !string.IsNullOrEmpty(name) && ResourcesManager.IsPlainBundleName(name);
     }
 
+    // This fight's own preload: the scene loader keeps the loading window up
+    // until it has come and the board stands on it (BoardSet), or the
+    // board could not be set (preparationFailed), whatever other loads
+    // (a window's picture, a sound) end meanwhile.
+    [System.NonSerialized] public ResourceBatch preload;
+    [System.NonSerialized] public bool preparationFailed;
+
+    // How far the board has come behind the loading window, 0 to 1.
+    public float PreparationProgress
+    {
+        get { return BoardSet || preparationFailed ? 1f : preload == null ? 0f : preload.progress; }
+    }
+
     public virtual IEnumerator PreloadResources()
     {
-        int skill = 0;
-        Player player = PlayerManager.GetInstance().player;
-        Card main = player == null ? null : player.GetMainCard();
-        if (main != null && main.skills1 != null && main.skills1.Length > 0 && main.skills1[0] != null) skill = main.skills1[0].sid;
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null) resources.LoadResources(PreloadNames(report, skill), OnResourcesLoaded, PreloadCategory);
-        else OnResourcesLoaded(new List<ResourcesData>());
+        BeginPreload();
         yield break;
+    }
+
+    private void BeginPreload()
+    {
+        List<string> names;
+        try
+        {
+            int skill = 0;
+            Player player = PlayerManager.GetInstance().player;
+            Card main = player == null ? null : player.GetMainCard();
+            if (main != null && main.skills1 != null && main.skills1.Length > 0 && main.skills1[0] != null) skill = main.skills1[0].sid;
+            names = PreloadNames(report, skill);
+        }
+        catch (Exception e)
+        {
+            FailPreparation("its preload list does not read", e);
+            return;
+        }
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) preload = resources.LoadResources(names, OnResourcesLoaded, PreloadCategory);
+        else OnResourcesLoaded(new List<ResourcesData>());
+    }
+
+    public const string NotSetLine = "battle: the board could not be set, ";
+    public const string NotSetTextKey = "battle_not_set";
+
+    // A board that cannot be set would leave the player behind the loading
+    // window for ever: the player is told, and the message's close takes
+    // the battle's way back, as its end would.
+    public void FailPreparation(string why, Exception e)
+    {
+        if (preparationFailed) return;
+        preparationFailed = true;
+        TellNotSet(why, e);
+    }
+
+    public static void TellNotSet(string why, Exception e)
+    {
+        // One line for the error, the trace beside it for the developer.
+        Log.Error(NotSetLine + why + (e == null ? "" : " (" + e.GetType().Name + ": " + e.Message + ")"), null);
+        if (e != null) Log.Debug(e);
+        MessageWindow.ShowWithCallback(WindowManager.Text(NotSetTextKey), delegate { ReturnToMainScene(); });
     }
 
     public void OnResourcesLoaded(List<ResourcesData> loaded)
     {
+        // The scene may have been left while its preload came in.
+        if (this == null || returning) return;
         SceneLoader loader = SceneLoader.Instance;
         if (loader != null)
             lock (loader.stateLock)
@@ -607,14 +670,7 @@ public partial class BattleSceneController : BehaviourBase
 
     public IEnumerator PlayBattle()
     {
-        GameObject stage = LoadPrefab(StagePrefab).prefab;
-        if (stage != null)
-        {
-            GameObject made = (GameObject)Instantiate(stage);
-            stageObject = made.transform.childCount > 0 ? made.transform.GetChild(0).gameObject : made;
-        }
-        sceneFlag = false;
-        SetupScene();
+        if (!SetBoard()) yield break;
         yield return new WaitForSeconds(1.5f);
         if (ConsumeInterrupt()) yield break;
         if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().progress = 1.0f;
@@ -709,9 +765,33 @@ public partial class BattleSceneController : BehaviourBase
     }
 
     // The board stands once the scene is set: its stage and both sides'
-    // figures. The scene's preload comes first, and on a slow machine the
-    // battle's window can open over the board before it.
+    // figures, after the scene's own preload. The scene loader keeps the
+    // loading window up, and the battle's window shut, until it does.
     public bool BoardSet { get { return ownTeam != null && enemyTeam != null; } }
+
+    // The stage and both sides on it; false, with the player told, when
+    // the board could not be set.
+    private bool SetBoard()
+    {
+        try
+        {
+            GameObject stage = LoadPrefab(StagePrefab).prefab;
+            if (stage != null)
+            {
+                GameObject made = (GameObject)Instantiate(stage);
+                stageObject = made.transform.childCount > 0 ? made.transform.GetChild(0).gameObject : made;
+            }
+            sceneFlag = false;
+            SetupScene();
+            return true;
+        }
+        catch (Exception e)
+        {
+            ownTeam = enemyTeam = null;
+            FailPreparation("its sides do not stand", e);
+            return false;
+        }
+    }
 
     public void SetupScene()
     {

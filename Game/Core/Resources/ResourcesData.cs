@@ -24,3 +24,17 @@ public class ResourcesData
     public void SetSizeBytes(long bytes) { sizeKb = bytes / 1024f; }
     public int GetIsPackaged() { return isPackaged; }
 }
+
+// One list of bundles asked for together, as it loads: how far this list
+// alone has come (0 to 1), and whether its callback's turn has come.
+public class ResourceBatch
+{
+    public float progress;
+    public bool done;
+
+    public void Finish()
+    {
+        progress = 1f;
+        done = true;
+    }
+}

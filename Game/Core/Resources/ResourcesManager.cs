@@ -180,16 +180,19 @@ public class ResourcesManager : BehaviourBase
 
     // ---- loading ----
 
-    public void LoadResource(string name, ResourceLoadCallback callback, string category)
+    public ResourceBatch LoadResource(string name, ResourceLoadCallback callback, string category)
     {
-        LoadResources(new List<string> { name }, callback, category);
+        return LoadResources(new List<string> { name }, callback, category);
     }
 
     // Names already held by some category are answered at once (before this
     // returns) when nothing is missing; otherwise the missing ones load one
     // per frame and the callback gets the records loaded by that coroutine.
-    public void LoadResources(IList<string> names, ResourceLoadCallback callback, string category)
+    // The batch returned follows this list alone: several lists may load at
+    // once, and the shared progress value tells only that one of them moved.
+    public ResourceBatch LoadResources(IList<string> names, ResourceLoadCallback callback, string category)
     {
+        ResourceBatch batch = new ResourceBatch();
         List<string> missing = new List<string>();
         List<ResourcesData> found = new List<ResourcesData>();
         foreach (string name in names)
@@ -201,10 +204,12 @@ public class ResourcesManager : BehaviourBase
         if (missing.Count == 0)
         {
             progress = 1f;
+            batch.Finish();
             if (callback != null) callback(found);
-            return;
+            return batch;
         }
-        StartCoroutine(LoadResourcesRoutine(missing, callback, category));
+        StartCoroutine(LoadResourcesRoutine(missing, callback, category, batch));
+        return batch;
     }
 
     // Where the bundle of a name loads from: the downloaded copy when there
@@ -238,7 +243,7 @@ public class ResourcesManager : BehaviourBase
         return File.Exists(path) ? path : null;
     }
 
-    private IEnumerator LoadResourcesRoutine(List<string> names, ResourceLoadCallback callback, string category)
+    private IEnumerator LoadResourcesRoutine(List<string> names, ResourceLoadCallback callback, string category, ResourceBatch batch)
     {
         List<ResourcesData> results = new List<ResourcesData>();
         int count = names.Count;
@@ -246,6 +251,7 @@ public class ResourcesManager : BehaviourBase
         {
             bool isLast = i == count - 1;
             progress = (float)((i + 1.0) / count - 0.1);
+            batch.progress = progress;
             GameController controller = GameController.instance;
             if (controller != null) controller.ShowLoadingPercent((int)((double)i / count * 100) + ProgressSuffix);
             string name = names[i];
@@ -295,12 +301,13 @@ public class ResourcesManager : BehaviourBase
                     if (loaded != null) results.Add(loaded);
                 }
             }
-            if (isLast && callback != null)
+            if (isLast)
             {
                 progress = 1f;
+                batch.Finish();
                 ResourceLoadCallback c = callback;
                 callback = null;
-                c(results);
+                if (c != null) c(results);
             }
         }
     }

@@ -121,6 +121,30 @@ public class SceneLoader : BehaviourBase
         targetLoad = Application.LoadLevelAsync(index);
         yield return targetLoad;
         while (targetLoad != null && !targetLoad.isDone) yield return null;
+        if (index == BattleScene)
+        {
+            // The fight's window opens over its board: the bar waits for this
+            // fight's own preload and for its board and both sides to stand,
+            // not for the end of whatever batch of loads ends first.
+            awaitingBoard = true;
+            Log.Debug(AwaitsBoardLine);
+            BattleSceneController board = null;
+            while (level == BattleScene && !BoardSetOrFailed(board = BattleSceneController.get_Instance())) yield return null;
+            awaitingBoard = false;
+            // A later load took the loader over (the game went back to its
+            // login): it finishes instead of this one.
+            if (level != BattleScene) yield break;
+            if (board == null || board.preparationFailed)
+            {
+                // The board has told the player and offers the way back; a
+                // scene without one is told here.
+                if (board == null) BattleSceneController.TellNotSet(NoBoardLine, null);
+                EndWithoutScene();
+                yield break;
+            }
+            Log.Debug(BoardSetLine);
+            if (resources != null) resources.progress = 1f;
+        }
         // Without a resource manager there is nothing to wait for: the bar
         // would stop short of full and the load would never end.
         if (!waitForResources || resources == null)
@@ -143,6 +167,33 @@ public class SceneLoader : BehaviourBase
     }
 
     public const string MissingSceneLine = "scene loader: the build has no scene ";
+    public const string AwaitsBoardLine = "scene loader: the battle waits for its board";
+    public const string BoardSetLine = "scene loader: the battle's board is set";
+    public const string NoBoardLine = "the battle scene has no board";
+
+    // While the battle scene's load waits for its board to be set.
+    public bool awaitingBoard;
+
+    // A battle scene that has come without its board has nothing to wait for.
+    private static bool BoardSetOrFailed(BattleSceneController board)
+    {
+        if (board == null) return Application.loadedLevel == BattleScene;
+        return board.BoardSet || board.preparationFailed;
+    }
+
+    // A load that brought no scene to show: the bar starts again at the
+    // next load, no finishing call runs and no music starts; the loading
+    // window stays for the way back that follows.
+    private void EndWithoutScene()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.progress = 0;
+        shownProgress = 0;
+        transitionProgress = 0;
+        targetProgress = 0;
+        onDone = null;
+        level = -1;
+    }
 
     public static bool HasLevel(int index) { return index >= 0 && index < Application.levelCount; }
 
@@ -194,9 +245,12 @@ public class SceneLoader : BehaviourBase
         LoadingWindow window = WindowManager.get_Instance().FindWindow<LoadingWindow>();
         if (window == null || window.holdProgress) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
+        // The battle's share is its own board's: the shared value moves with
+        // any load.
+        BattleSceneController board = level == BattleScene ? BattleSceneController.get_Instance() : null;
         StepProgress(transitionLoad == null ? -1 : transitionLoad.progress,
                      targetLoad == null ? -1 : targetLoad.progress,
-                     resources == null ? 0 : resources.progress);
+                     board != null ? board.PreparationProgress : level == BattleScene || resources == null ? 0 : resources.progress);
         if (window.progress != shownProgress) window.SetProgress(shownProgress);
     }
 

@@ -62,8 +62,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
     }
 
     // The battle's window shows the board behind it, which the battle sets
-    // once its preload has come: until then only the board's bare clear
-    // colour stands under the window.
+    // once its preload has come; the scene loader opens the window only
+    // then, and a picture taken before would show the board's bare clear
+    // colour under it.
     private static bool BoardDrawn()
     {
         BattleSceneController board = BattleSceneController.get_Instance();

@@ -1,12 +1,14 @@
-// Plays three battle reports from the loopback game server in the running
+// Plays four battle reports from the loopback game server in the running
 // game: logs in, marks the first battle as started from the cup flow and
-// asks the server for it; checks the battle scene, its sides and its turns,
-// the fallen unit's replacement, and the way back to the cup's window in
-// scene 1; then marks a guild battle, skips it half-way and checks that it
-// shows no negative hit points and returns once, to the guild's window;
-// goes back into a mission on its road scene; and plays a third battle
-// that takes the plain way back, to the road. It logs one line per check and a
-// summary.
+// asks the server for it, its preload held while another load ends; checks
+// the loading window's hand-over to the set board, the battle scene, its
+// sides and its turns, the fallen unit's replacement, and the way back to
+// the cup's window in scene 1; then marks a guild battle, skips it half-way
+// and checks that it shows no negative hit points and returns once, to the
+// guild's window; goes back into a mission on its road scene; plays a third
+// battle that takes the plain way back, to the road; and a fourth whose
+// board cannot be set, told in words before the same way back. It logs one
+// line per check and a summary.
 using System;
 using System.Collections.Generic;
 using System.Collections;
@@ -21,8 +23,79 @@ public class BattleScenarioDriver : ActivityPageDriver
     private int lastLevel = -1;
     private bool leftBattle;
 
+    // What the board was when the battle's window first stood and when the
+    // loading window first went, in the held battle.
+    private string boardAtWindow = "not seen", boardAtLoadingClose = "not seen";
+    private bool watchingHand = false;
+
+    private void WatchHandOver()
+    {
+        if (!watchingHand) return;
+        BattleSceneController c = Scene();
+        string board = c == null ? "none" : c.BoardSet ? "set" : "bare";
+        WindowManager windows = WindowManager.get_Instance();
+        if (boardAtWindow == "not seen" && windows.FindWindow<BattleWindow>() != null) boardAtWindow = board;
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        if (boardAtLoadingClose == "not seen" && !Shows(loading)) boardAtLoadingClose = board;
+        if (boardAtWindow != "not seen" && boardAtLoadingClose != "not seen") watchingHand = false;
+    }
+
+    // A loading window that stands on the screen.
+    private static bool Shows(WindowBase w)
+    {
+        return w != null && !w.isDestroyed && w.HasObject && w.gameObject.activeInHierarchy
+            && (w.GetState() == (int)WindowState.Open || w.GetState() == (int)WindowState.Opening);
+    }
+
+    // The names of every battle's first preloads, marked as opening in the
+    // resource manager: a list that asks for one of them waits there until
+    // the mark goes.
+    private HashSet<string> HoldPreload()
+    {
+        HashSet<string> opening = (HashSet<string>)typeof(ResourcesManager)
+            .GetField("opening", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
+            .GetValue(ResourcesManager.get_Instance());
+        heldNames.Add(BattleSceneController.TypeCPreloadBundle);
+        heldNames.AddRange(BattleSceneController.FixedPreloadBundles);
+        heldNames.RemoveAll(n => !opening.Add(n));
+        return opening;
+    }
+
+    private readonly List<string> heldNames = new List<string>();
+
+    private void ReleasePreload(HashSet<string> opening)
+    {
+        foreach (string n in heldNames) opening.Remove(n);
+        heldNames.Clear();
+    }
+
+    // While the fight's preload is held, a window's picture loads and ends:
+    // the loader keeps the loading window up over the bare board, its bar
+    // short of full, and the battle's window stays shut; once the preload
+    // goes on the window opens over the set board.
+    private IEnumerable AnotherLoadEndsFirst(BattleSceneController c, HashSet<string> opening)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        SceneLoader loader = SceneLoader.Instance;
+        WindowManager windows = WindowManager.get_Instance();
+        bool pictureIn = false;
+        resources.LoadResource("ladder_rank_none", delegate { pictureIn = true; }, ResourcesManager.LoaderCategory);
+        foreach (object step in UntilInPlace(() => pictureIn && (loader.awaitingBoard || windows.FindWindow<BattleWindow>() != null), 20f))
+            yield return step;
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        Check(pictureIn && !c.preload.done && !c.BoardSet && Shows(loading) && loading.progress < 1f
+            && windows.FindWindow<BattleWindow>() == null,
+            "another load ending while the fight's preload is held leaves the loading window up short of full and the battle's window shut ("
+            + (loading == null ? "no loading window" : (WindowState)loading.GetState() + " " + loading.HasObject + " bar " + loading.progress)
+            + ", battle window " + (windows.FindWindow<BattleWindow>() == null ? "shut" : "open")
+            + ", preload " + (c.preload.done ? "done" : "held") + ", board " + (c.BoardSet ? "set" : "bare") + ")");
+        watchingHand = true;
+        ReleasePreload(opening);
+    }
+
     void Update()
     {
+        WatchHandOver();
         int level = Application.loadedLevel;
         if (level == SceneLoader.BattleScene) leftBattle = true;
         if (level != lastLevel && level == SceneLoader.MainScene && leftBattle) { mainSceneLoads++; leftBattle = false; }
@@ -283,14 +356,19 @@ public class BattleScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
 
-        // The cup battle.
+        // The cup battle, its preload held at its first bundle.
         BattleVisualsState.pendingPvpReturn = 1;
+        HashSet<string> bundlesOpening = HoldPreload();
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, 20f)) yield return step;
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene().preload != null, 20f))
+            yield return step;
         Check(Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, "the battle report loads the battle scene and its controller");
-        if (Scene() == null) { Finish(); yield break; }
+        if (Scene() == null) { ReleasePreload(bundlesOpening); Finish(); yield break; }
         BattleSceneController c = Scene();
+        foreach (object step in AnotherLoadEndsFirst(c, bundlesOpening)) yield return step;
         foreach (object step in UntilInPlace(() => c.started, 20f)) yield return step;
+        Check(boardAtWindow == "set", "the battle's window opens over its set board (" + boardAtWindow + ")");
+        Check(boardAtLoadingClose == "set", "the loading window goes once the board is set (" + boardAtLoadingClose + ")");
         Check(c.started, "the battle starts once the scene and its preloads are in");
         StartCoroutine(WatchCutIn(c));
         // The stage's art: the background bundle's picture on the backdrop.
@@ -618,8 +696,43 @@ public class BattleScenarioDriver : ActivityPageDriver
             && windows.FindWindow<MissionMainWindow>() != null && mainSceneLoads == loads && SceneLoader.Instance.level == -1
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
             "the plain way back lands on the mission's road with the mission window");
+        road = MissionSceneController.instance;
+        foreach (object step in BoardNotSet(windows, road)) yield return step;
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    // A report whose first turn does not read: the board cannot be set, so
+    // the battle's window never opens; the player is told in words over the
+    // loading window, and the message's close takes the battle's way back,
+    // here the road's.
+    private IEnumerable BoardNotSet(WindowManager windows, MissionSceneController road)
+    {
+        BattleReport before = BattleSceneController.report;
+        PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
+        foreach (object step in UntilInPlace(() => BattleSceneController.report != before, 30f)) yield return step;
+        BattleReport spoilt = BattleSceneController.report;
+        if (spoilt == before || spoilt.turns.Count == 0)
+        {
+            Check(false, "a fourth report to spoil");
+            yield break;
+        }
+        spoilt.turns[0].stepGroups.Add(null);
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => Shown(box = windows.FindPopup<MessageWindow>()) && !box.IsOpenPending(), 30f)) yield return step;
+        BattleSceneController c = Scene();
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        string text = box == null || box.messageLabel == null ? "" : box.messageLabel.text;
+        Check(text == "The battle could not be prepared.\nYou will be taken back." && c != null && c.preparationFailed
+            && windows.FindWindow<BattleWindow>() == null && Shows(loading) && !SceneLoader.Instance.awaitingBoard && SceneLoader.Instance.level == -1,
+            "a board that cannot be set is told over the loading window, the battle's window shut and the loader free (" + text + ")");
+        if (box == null) yield break;
+        box.ButtonClicked(MessageWindow.ConfirmName);
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null
+            && MissionSceneController.instance != road && RoadShown(), 30f)) yield return step;
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && windows.FindWindow<MissionMainWindow>() != null
+            && !Shows(windows.FindWindow<LoadingWindow>()) && SceneLoader.Instance.level == -1,
+            "the message's close takes the battle's way back, to the road with the mission window");
     }
 
     private static string Is(bool ok) { return ok ? " ok" : " wrong"; }
