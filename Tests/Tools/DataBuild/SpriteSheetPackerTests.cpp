@@ -171,6 +171,19 @@ std::string RunArtGen(const std::string& arguments, int& status)
     return output;
 }
 
+// Draws a sheet of 64 pixels holding the given sprite lines into
+// folder/out with the art tool: each sprite's picture is then
+// out/<sheet>/<sprite>.png.
+::testing::AssertionResult DrawSheet(const fs::path& folder, const std::string& sheet, const std::string& lines)
+{
+    const fs::path atlas = folder / (sheet + ".atlas");
+    std::ofstream(atlas) << "size 64\n" << lines;
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (folder / "out").string(), status);
+    if (status != 0) return ::testing::AssertionFailure() << output;
+    return ::testing::AssertionSuccess();
+}
+
 std::string ReadWhole(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -261,11 +274,7 @@ TEST_F(SpriteSheetTest, QualityFramesTakeTheirEdgeFromTheGamesColourTable)
 // at the edge and beyond it in the corners.
 TEST_F(SpriteSheetTest, AGlowFadesFromItsColourInTheMiddleToNothingAtTheEdge)
 {
-    const fs::path atlas = m_Folder / "glow.atlas";
-    std::ofstream(atlas) << "size 64\ng 9x9 glow color=#ff8000c0\n";
-    int status = 0;
-    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_TRUE(DrawSheet(m_Folder, "glow", "g 9x9 glow color=#ff8000c0\n"));
     plat::FrameImage g;
     ASSERT_TRUE(plat::ReadPng((m_Folder / "out/glow/g.png").string(), g));
     auto at = [&](int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
@@ -281,11 +290,7 @@ TEST_F(SpriteSheetTest, AGlowFadesFromItsColourInTheMiddleToNothingAtTheEdge)
 // the points. A plain star's notches reach into that disc.
 TEST_F(SpriteSheetTest, AStarsMiddleIsASolidDiscItsPointsStandOutOf)
 {
-    const fs::path atlas = m_Folder / "stars.atlas";
-    std::ofstream(atlas) << "size 64\nbadge 28x28 star color=#f0c020 middle=72\nplain 28x28 star color=#f0c020\n";
-    int status = 0;
-    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_TRUE(DrawSheet(m_Folder, "stars", "badge 28x28 star color=#f0c020 middle=72\nplain 28x28 star color=#f0c020\n"));
     plat::FrameImage badge, plain;
     ASSERT_TRUE(plat::ReadPng((m_Folder / "out/stars/badge.png").string(), badge));
     ASSERT_TRUE(plat::ReadPng((m_Folder / "out/stars/plain.png").string(), plain));
