@@ -227,10 +227,28 @@ namespace ArtRecipesDetail
             }
     }
 
-    void Star(Canvas& canvas, Color c)
+    // A ring between radii inner and outer (a disc when inner is 0).
+    void Disc(Canvas& canvas, double cx, double cy, double outer, Color c, double inner = 0)
+    {
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
+                if (d2 <= outer * outer && d2 >= inner * inner)
+                    canvas.Set(x, y, c);
+            }
+    }
+
+    // A five-pointed star filling the canvas, point upwards. With middle (a
+    // percentage of its radius) above 0, its body is a disc of that radius
+    // and the points stand out of it: a count written on the star stays in
+    // the disc, clear of the points.
+    void Star(Canvas& canvas, Color c, int middle = 0)
     {
         const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
         const double outer = std::min(cx, cy), inner = outer * 0.4;
+        if (middle > 0)
+            Disc(canvas, cx, cy, outer * middle / 100.0, c);
         std::vector<std::pair<double, double>> points;
         for (int i = 0; i < 10; ++i)
         {
@@ -355,19 +373,6 @@ namespace ArtRecipesDetail
                             std::to_string(int(kerning.x >> 6)));
                 }
         }
-    }
-
-
-    // A ring between radii inner and outer (a disc when inner is 0).
-    void Disc(Canvas& canvas, double cx, double cy, double outer, Color c, double inner = 0)
-    {
-        for (int y = 0; y < canvas.Height(); ++y)
-            for (int x = 0; x < canvas.Width(); ++x)
-            {
-                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
-                if (d2 <= outer * outer && d2 >= inner * inner)
-                    canvas.Set(x, y, c);
-            }
     }
 
     // Text in the face's 8-bit rendering at pixelHeight, centred on cx with
@@ -1654,7 +1659,7 @@ namespace ArtRecipesDetail
                 }
             }
             else if (recipe == "star")
-                Star(canvas, ParseColor(Get(p, "color")));
+                Star(canvas, ParseColor(Get(p, "color")), ParseInt(Optional(p, "middle", "0"), 0, 90, "star's middle"));
             else if (recipe == "glow")
             {
                 // A soft disc of the colour: opaque at the centre, fading

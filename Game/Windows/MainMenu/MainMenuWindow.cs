@@ -569,14 +569,23 @@ public partial class MainMenuWindow : WindowBase
         SetText(powerLabel, "power", MainMenuBadgeRules.Text(power));
         if (powerModeCaption != null) powerModeCaption.text = WindowManager.Text(mainOnly ? PowerMainTextKey : PowerAllTextKey);
         // The icon sits at the label's right end while the player's level
-        // has a range in the level-range table.
+        // has a range in the level-range table. It is the label's child and
+        // the label grows with its figure from its left edge, so the
+        // label's width is where the figure ends; the icon stands just
+        // past it, its left edge PowerIconGap clear of the last digit
+        // rather than its middle on the digits.
         if (powerIcon != null && powerLabel != null && LevelRangeSampleManager.GetInstance().HasRangeForPlayerLevel())
         {
             Vector3 at = powerIcon.transform.localPosition;
-            powerIcon.transform.localPosition = new Vector3(powerLabel.width - 20f, at.y, at.z);
+            UIWidget mark = powerIcon.GetComponent<UIWidget>();
+            float half = mark == null ? 0f : mark.width / 2f;
+            powerIcon.transform.localPosition = new Vector3(powerLabel.localSize.x + PowerIconGap + half, at.y, at.z);
             powerIcon.SetActive(true);
         }
     }
+
+    // Screen pixels between the power's last digit and its icon.
+    public const float PowerIconGap = 3f;
 
     public void RefreshChatBadge()
     {

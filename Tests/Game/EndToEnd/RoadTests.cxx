@@ -2902,6 +2902,49 @@ std::vector<std::string> CommandsIn(const std::string& served)
     return out;
 }
 
+// The clear middle of a sheet's star picture, over the star's radius: the
+// disc its recipe draws its body as ("middle=<percent>"). A plain star has
+// none: its points meet at its very middle.
+double StarMiddle(const std::string& sprite)
+{
+    for (const auto& sheet : fs::directory_iterator(fs::path(NUVRA_SOURCE_DIR) / "Content" / "Atlases"))
+    {
+        if (sheet.path().extension() != ".atlas") continue;
+        std::istringstream in(ReadText(sheet.path()));
+        std::string line;
+        while (std::getline(in, line))
+        {
+            std::istringstream words(line);
+            std::string name, size, recipe, word;
+            if (!(words >> name >> size >> recipe) || name != sprite) continue;
+            while (words >> word)
+                if (word.rfind("middle=", 0) == 0) return std::atoi(word.c_str() + 7) / 100.0;
+            return 0;
+        }
+    }
+    ADD_FAILURE() << "no sheet draws " << sprite;
+    return 0;
+}
+
+// The menu's marks against their words: the power's star just past the
+// figure's last digit, on none of them; each count drawn on a badge's star
+// within the star's clear middle, clear of its points.
+void ExpectTheMenusMarksClearOfTheirWords(const std::string&, const std::string& lines)
+{
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lines, m, std::regex("probe: menu power star (-?[0-9]+) past its figure"))) << lines;
+    EXPECT_GE(std::stoi(m[1]), 0) << "the star lies on the figure's digits";
+    EXPECT_LE(std::stoi(m[1]), 8) << "the star stands away from its figure";
+    const std::regex count("probe: menu count [A-Za-z]+ \"[^\"]*\" on ([a-z0-9_]+) reaches ([0-9.]+) of its radius");
+    bool anyCount = false;
+    for (auto it = std::sregex_iterator(lines.begin(), lines.end(), count); it != std::sregex_iterator(); ++it)
+    {
+        anyCount = true;
+        EXPECT_LE(std::stod((*it)[2]), StarMiddle((*it)[1])) << (*it)[0] << ": the count runs onto its star's points";
+    }
+    EXPECT_TRUE(anyCount) << "the menu shows no count on a star: " << lines;
+}
+
 // The registration's road in the services, the hand-over of its token and
 // the stores it leaves.
 void ExpectTheRegistrationsRoadAndStores(const RoadRun& run)
@@ -3014,6 +3057,7 @@ std::vector<WindowRoadRow> StartRoads()
          .notServed = {"FAIL", "\nACK "},
          .setup = &ServeOneBundleChanged,
          .commandsInOrder = {"player_info"},
+         .computed = &ExpectTheMenusMarksClearOfTheirWords,
          .member = nullptr,
          .resources = "res",
          .loadingPicture = true,
@@ -6093,9 +6137,9 @@ std::vector<WindowRoadRow> PlainRoads()
                  // The power toggle shows the main cards' power alone, its caption
                  // saying so, and the menu keeps it after the profile's close; the
                  // toggle again shows the whole team's.
-                 {"PowerMode", nullptr, 175, 51, ""},
+                 {"PowerMode", nullptr, 200, 51, ""},
                  {"PlayerInfoAgain", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
-                 {"PowerModeAgain", nullptr, 175, 51, ""},
+                 {"PowerModeAgain", nullptr, 200, 51, ""},
                  // An empty place of the team says where it is filled.
                  {"EmptySlot", nullptr, 280, 140, "MessageLineWindow", -1, -1, true},
                  // The shop group's Main shows the menu's own group.
@@ -10786,7 +10830,7 @@ std::vector<WindowRoadRow> WalkRoads()
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
         // The mark beside the power lists the level ranges of the
         // player's level.
-        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
+        {"PowerIcon", nullptr, 154, 50, "LevelRangeListWindow", 160, 425, false},
         // The VIP window, its exchange shop and the way back through it.
         {"Vip", nullptr, 295, 50, "VipWindow", -2, -2, false},
         {"VipExchange", nullptr, 55, 440, "VipExchangeShopWindow", -2, -2, false},
@@ -11656,7 +11700,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // The header: the player's information, the power's level ranges,
              // the options and the VIP window.
              {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
-             {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
+             {"PowerIcon", nullptr, 154, 50, "LevelRangeListWindow", 160, 425, false},
              {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true},
              {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
              // The bar's mail and chat (a new player has no holiday and no
@@ -11675,8 +11719,8 @@ std::vector<WindowRoadRow> WalkRoads()
              // The team's fourth place, empty, says where it is filled; the
              // power toggle shows the main cards' power and again the team's.
              {"EmptySlot", nullptr, 220, 140, "MessageLineWindow", -1, -1, true},
-             {"PowerMode", nullptr, 175, 51, ""},
-             {"PowerModeAgain", nullptr, 175, 51, ""},
+             {"PowerMode", nullptr, 200, 51, ""},
+             {"PowerModeAgain", nullptr, 200, 51, ""},
              // The more group: friends, sharing, the card storage, the equipment.
              {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
              {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},

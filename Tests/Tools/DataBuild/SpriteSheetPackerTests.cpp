@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,19 @@ std::string RunArtGen(const std::string& arguments, int& status)
     return output;
 }
 
+// Draws a sheet of 64 pixels holding the given sprite lines into
+// folder/out with the art tool: each sprite's picture is then
+// out/<sheet>/<sprite>.png.
+::testing::AssertionResult DrawSheet(const fs::path& folder, const std::string& sheet, const std::string& lines)
+{
+    const fs::path atlas = folder / (sheet + ".atlas");
+    std::ofstream(atlas) << "size 64\n" << lines;
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (folder / "out").string(), status);
+    if (status != 0) return ::testing::AssertionFailure() << output;
+    return ::testing::AssertionSuccess();
+}
+
 std::string ReadWhole(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -260,11 +274,7 @@ TEST_F(SpriteSheetTest, QualityFramesTakeTheirEdgeFromTheGamesColourTable)
 // at the edge and beyond it in the corners.
 TEST_F(SpriteSheetTest, AGlowFadesFromItsColourInTheMiddleToNothingAtTheEdge)
 {
-    const fs::path atlas = m_Folder / "glow.atlas";
-    std::ofstream(atlas) << "size 64\ng 9x9 glow color=#ff8000c0\n";
-    int status = 0;
-    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_TRUE(DrawSheet(m_Folder, "glow", "g 9x9 glow color=#ff8000c0\n"));
     plat::FrameImage g;
     ASSERT_TRUE(plat::ReadPng((m_Folder / "out/glow/g.png").string(), g));
     auto at = [&](int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
@@ -273,6 +283,34 @@ TEST_F(SpriteSheetTest, AGlowFadesFromItsColourInTheMiddleToNothingAtTheEdge)
     EXPECT_GT(at(4, 1)[3], 0);
     EXPECT_EQ(at(0, 0)[3], 0);
     EXPECT_EQ(at(8, 8)[3], 0);
+}
+
+// A star with a middle is a disc of that share of its radius, solid to its
+// rim, with the points standing out of it: words in the disc stay clear of
+// the points. A plain star's notches reach into that disc.
+TEST_F(SpriteSheetTest, AStarsMiddleIsASolidDiscItsPointsStandOutOf)
+{
+    ASSERT_TRUE(DrawSheet(m_Folder, "stars", "badge 28x28 star color=#f0c020 middle=72\nplain 28x28 star color=#f0c020\n"));
+    plat::FrameImage badge, plain;
+    ASSERT_TRUE(plat::ReadPng((m_Folder / "out/stars/badge.png").string(), badge));
+    ASSERT_TRUE(plat::ReadPng((m_Folder / "out/stars/plain.png").string(), plain));
+    auto alpha = [](const plat::FrameImage& g, int x, int y) { return g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4 + 3]; };
+    // The pixels whose centres lie within the disc, a pixel's half-diagonal
+    // inside its rim of 0.72 x 14.
+    int clearInBadge = 0, clearInPlain = 0;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 28; ++x)
+            if (std::hypot(x + 0.5 - 14, y + 0.5 - 14) <= 0.72 * 14 - 0.71)
+            {
+                clearInBadge += alpha(badge, x, y) == 0;
+                clearInPlain += alpha(plain, x, y) == 0;
+            }
+    EXPECT_EQ(clearInBadge, 0);
+    EXPECT_GT(clearInPlain, 0);
+    // Its top point still reaches the edge; its corners stay clear.
+    EXPECT_GT(alpha(badge, 14, 1), 0);
+    EXPECT_EQ(alpha(badge, 0, 0), 0);
+    EXPECT_EQ(alpha(badge, 27, 27), 0);
 }
 
 // The pictures of things show their thing, never the id their recipe
@@ -697,6 +735,7 @@ const BadSheet kBadSheets[] = {
     { "PathPointOutsideThePicture", "a 40x60 prop shape=ground path=100:900,500:1200", "bad.atlas:2: '1200' is not a valid path y" },
     { "PathOfOnePoint", "a 40x60 prop shape=ground path=100:900", "bad.atlas:2: a path needs two points or more" },
     { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
+    { "StarMiddleBeyondItsPoints", "a 8x8 star color=#ffffff middle=95", "bad.atlas:2: '95' is not a valid star's middle" },
     { "SlotWidthNotANumber", "a 64x64 bust id=1 name=Aster reads=wide", "bad.atlas:2: 'wide' is not a valid reads" },
     { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
     { "NameUsedTwice", "a 8x8 solid color=#ffffff\nb 8x8 button color=#ffffff\nb_hover 8x8 solid color=#ffffff",

@@ -3680,6 +3680,7 @@ public partial class RoadProbe : MonoBehaviour
         if (menu != null)
             Debug.Log("probe: main menu " + menu.Shown("name") + " level " + menu.Shown("level") + " money " + menu.Shown("money")
                 + " gems " + menu.Shown("gems"));
+        LogMenuMarks(menu);
         // The tutorial's step the road ends at, so a road that waits behind
         // a guide step says which.
         GuideManager guide = GuideManager.GetInstance();

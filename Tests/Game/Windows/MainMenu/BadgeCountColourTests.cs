@@ -1,5 +1,6 @@
 // A count or mark drawn on a badge's star (the main menu's entries carry
-// them) is written in a colour that reads on the star's gold.
+// them, on the star or on the badge star with its broad middle) is written
+// in a colour that reads on the star's gold.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -63,7 +64,8 @@ public class BadgeCountColourTests
             string[] lines = File.ReadAllLines(file);
             for (int i = 0; i + 1 < lines.Length; i++)
             {
-                if (lines[i + 1].IndexOf("sprite=star ", StringComparison.Ordinal) < 0) continue;
+                if (lines[i + 1].IndexOf("sprite=star ", StringComparison.Ordinal) < 0
+                    && lines[i + 1].IndexOf("sprite=badge_star ", StringComparison.Ordinal) < 0) continue;
                 string node = lines[i];
                 int at = node.IndexOf(" at ", StringComparison.Ordinal);
                 if (at < 0) continue;
@@ -104,10 +106,12 @@ public class BadgeCountColourTests
                 "    Caption at 20,0\n      + UITextLabel font=common size=56x14 depth=33\n" +
                 "  Chat at 60,0\n    ChatBadge at 20,14\n      + UIAtlasSprite atlas=common sprite=star size=24x24 depth=40\n" +
                 "    ChatCount at 20,14\n      + UITextLabel font=common size=24x20 depth=41 mColor={0.22, 0.13, 0, 1}\n" +
+                "  Task at 180,0\n    TaskBadge at 36,16\n      + UIAtlasSprite atlas=common sprite=badge_star size=28x28 depth=40\n" +
+                "    TaskCount at 36,16\n      + UITextLabel font=common size=16x16 depth=41 mFontSize=12\n" +
                 "  Events at 120,0\n    EventsBadge at -20,16\n      + UIAtlasSprite atlas=common sprite=star size=24x24 depth=38\n" +
                 "    EventsCount at -20,16\n      + UITextLabel font=common size=24x20 depth=41\n" +
                 "      Back\n        + UIAtlasSprite atlas=common sprite=friend_badge_count size=24x24 depth=39 sliced\n");
-            CollectionAssert.AreEqual(new[] { "menu.prefab: MailCount" }, FaintCountsOnStars(scratch, star));
+            CollectionAssert.AreEqual(new[] { "menu.prefab: MailCount", "menu.prefab: TaskCount" }, FaintCountsOnStars(scratch, star));
         }
         finally { Directory.Delete(scratch, true); }
     }
