@@ -97,8 +97,11 @@ public partial class MissionMainWindow
         // frees the screen that window's close tap locked; a step of the
         // road still under way (its end step, the completion) holds it and
         // frees it itself when done. The first begin is the road's entry's,
-        // which frees the screen once the figure stands at its point.
-        if (shownAgain && !MissionSceneController.StepHoldsScreen()) MaskWindow.Unlock();
+        // which frees the screen once the figure stands at its point; the
+        // stage banner, still showing under a window that closed before its
+        // end, holds the screen till its end goes on along the road (freed
+        // here, a tap would step the road before the banner's end did).
+        if (shownAgain && !stageBannerShown && !MissionSceneController.StepHoldsScreen()) MaskWindow.Unlock();
         firstOpen = true;
         BeginScene();
     }

@@ -12,6 +12,7 @@ public partial class MissionMainWindow
     public const float StageBannerSeconds = 1.667f;
     public const string StageBannerKey = "mission_stage_banner";
     public const string StageBannerLine = "mission road: stage banner ";
+    public const string StageBannerEndLine = "mission road: the stage banner is over";
 
     public GameObject stageBanner;
     public UITextLabel stageBannerLabel;
@@ -40,6 +41,7 @@ public partial class MissionMainWindow
     {
         if (!isDestroyed && stageBanner != null) stageBanner.SetActive(false);
         stageBannerShown = false;
+        Log.Debug(StageBannerEndLine);
         MissionSceneController road = MissionSceneController.instance;
         if (road != null) road.Continue();
         else MaskWindow.Unlock();

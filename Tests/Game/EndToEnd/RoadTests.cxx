@@ -9779,7 +9779,14 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
          },
          .switches = LegibilitySwitches,
-         .computed = [](const std::string&, const std::string& lines) {
+         .computed = [](const std::string& output, const std::string& lines) {
+             // The stage banner still showed when the entry over the road
+             // closed: the screen stays held till its end goes on along the
+             // road, and only then is the road the player's.
+             const size_t bannerOver = output.find("mission road: the stage banner is over");
+             const size_t roadFree = output.find("probe: road free 1 ");
+             ASSERT_NE(bannerOver, std::string::npos) << lines;
+             EXPECT_LT(bannerOver, roadFree) << "the road was free before its stage banner's end";
              const std::vector<std::string> award = LinesStartingWith(lines, "probe: practice award best 3600 run ");
              ASSERT_EQ(award.size(), 1u) << lines;
              EXPECT_NE(award[0].find(" record True"), std::string::npos) << award[0];
