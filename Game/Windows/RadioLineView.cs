@@ -42,12 +42,14 @@ public class RadioLineView : BehaviourBase
     }
 
     // The name, then the badge when the count is one or more; the item label
-    // moves right past whatever now stands before it and gives up as much
-    // of its width, so its words end where the line does.
+    // moves right past the name and the badge's room and gives up as much of
+    // its width, so its words end where the line does. The room stays on a
+    // line without a count: the lines stand in a list, and their items line
+    // up in one column whichever of them came more than once.
     private void ShowNameAndCount(string playerName, int count)
     {
         if (nameLabel != null) nameLabel.text = playerName;
-        int shift = nameLabel == null ? 0 : nameLabel.width;
+        int shift = (nameLabel == null ? 0 : nameLabel.width) + CountWidth;
         bool counted = count >= 1;
         if (countRoot != null) countRoot.SetActive(counted);
         if (countBadge != null) countBadge.gameObject.SetActive(counted);
@@ -55,7 +57,6 @@ public class RadioLineView : BehaviourBase
         {
             if (countLabel != null) countLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CountTextKey, count.ToString());
             if (countBadge != null) countBadge.spriteName = BadgePrefix + count;
-            shift += CountWidth;
         }
         if (itemLabel == null) return;
         Vector3 at = itemLabel.transform.localPosition;

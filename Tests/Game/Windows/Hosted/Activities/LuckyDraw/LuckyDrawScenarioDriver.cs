@@ -186,6 +186,14 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         // Every row is drawn whole or not at all, inside the window's frame
         // and clear of its close; the rows out of view scroll in.
         if (radio != null) RadioRowsStandClear(radio);
+        if (radio != null) RadioRowsLineUp(radio);
+        // Ten lines, eight in view: the head under the column says more lie
+        // below, none over it says any lie above.
+        Transform aboveAt = radio == null ? null : radio.transform.Find("Content/Above");
+        Transform belowAt = radio == null ? null : radio.transform.Find("Content/Below");
+        GameObject above = aboveAt == null ? null : aboveAt.gameObject, below = belowAt == null ? null : belowAt.gameObject;
+        Check(above != null && below != null && below.activeSelf && !above.activeSelf,
+            "at the top of a channel longer than its view the head under the column shows, the one over it does not");
         // The title's mark pulses with the clock: the frame holds it lit.
         UIWidget pulse = radio == null ? null : radio.pulseWidget;
         if (radio != null)
@@ -195,6 +203,16 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         }
         yield return StartCoroutine(CaptureSettled("luckydraw-broadcasts.png"));
         if (radio != null) radio.pulseWidget = pulse;
+        // The column moved to its last line, as a drag up takes it: the
+        // head over it shows, the one under it goes.
+        UIDragScroller column = radio == null ? null : radio.lineGrid.GetComponentInParent<UIDragScroller>();
+        if (column != null && above != null && below != null)
+        {
+            column.MoveBy(new Vector3(0f, 200f, 0f));
+            column.RestrictToView(true);
+            yield return StartCoroutine(Until(() => above.activeSelf && !below.activeSelf, 2f));
+            Check(above.activeSelf && !below.activeSelf, "at its last line the head over the column shows and the one under it is gone");
+        }
         if (radio != null) Tap(radio.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
         // Ten draws it cannot pay: the message box, its window stays.
@@ -226,6 +244,36 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             + (servedPanel == null || servedPanel.draw == null ? "none" : servedPanel.draw.sid + " " + servedPanel.firstCount));
         Check(servedPanel != null && servedPanel.secondCountLabel.text == "Sold out", "none left: sold out");
         Finish();
+    }
+
+    // The lines with a count and those without stand in one list: their
+    // names start in one column and their items in another, and a long
+    // name is written at the size of a short one, on one line.
+    private void RadioRowsLineUp(LuckyRadioWindow radio)
+    {
+        float nameLeft = float.NaN, itemLeft = float.NaN, shortSize = 0f, longSize = 0f;
+        int counted = 0, uncounted = 0, apart = 0, lines = 0;
+        for (int i = 0; i < radio.lineGrid.transform.childCount; i++)
+        {
+            RadioLineView row = radio.lineGrid.transform.GetChild(i).GetComponent<RadioLineView>();
+            if (row == null) continue;
+            float n = row.nameLabel.worldCorners[0].x, it = row.itemLabel.worldCorners[0].x;
+            if (float.IsNaN(nameLeft)) { nameLeft = n; itemLeft = it; }
+            if (Mathf.Abs(n - nameLeft) > 0.5f || Mathf.Abs(it - itemLeft) > 0.5f) apart++;
+            if (row.countRoot.activeSelf) counted++; else uncounted++;
+            UITextLabel l = row.nameLabel;
+            float size = l.keepCrisp ? l.printedFontSize : l.fontSize * l.glyphScale;
+            if (row.nameLabel.text == "Bram") shortSize = size;
+            if (row.nameLabel.text == "Alda drew a star card")
+            {
+                longSize = size;
+                lines = row.nameLabel.processedText.Split('\n').Length;
+            }
+        }
+        Check(counted > 0 && uncounted > 0 && apart == 0,
+            "the items of the lines with a count (" + counted + ") and without (" + uncounted + ") stand in one column; out of it " + apart);
+        Check(shortSize > 0f && longSize == shortSize && lines == 1,
+            "the long name is written on one line at the short names' size: " + longSize + " of " + shortSize + " on " + lines + " lines");
     }
 
     // The rows of the broadcasts window as drawn: each row's words lie
