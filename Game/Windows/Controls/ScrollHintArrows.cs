@@ -13,8 +13,6 @@ using NuvraEngine;
 public class ScrollHintArrows : MonoBehaviour
 {
     public const float PollInterval = 0.2f;
-    // Content that overhangs the start by no more than this is at the start.
-    public const float StartTolerance = 1f;
 
     // The axis the arrows watch: the scroller's own (its vertical one only
     // when it scrolls vertically alone), or one axis named, for a view that
@@ -25,6 +23,8 @@ public class ScrollHintArrows : MonoBehaviour
     public GameObject forwardArrow;
     public UIPanel panel;
     public UIDragScroller scroller;
+    // Content that overhangs either edge by no more than this (a glow
+    // round the first item, an edge a pixel out) is not more.
     public float margin;
     public HintAxis axis;
     // How far the view stood into its content, and how long the content
@@ -48,7 +48,7 @@ public class ScrollHintArrows : MonoBehaviour
         if (offset == lastOffset && length == lastLength) return Decision.Unchanged;
         lastOffset = offset;
         lastLength = length;
-        back = offset > StartTolerance;
+        back = offset > margin + 1f;
         forward = contentEnd > viewEnd + margin + 1f;
         return Decision.Show;
     }
@@ -82,8 +82,9 @@ public class ScrollHintArrows : MonoBehaviour
         Bounds b = scroller.bounds;
         Vector4 view = panel.effectiveClipRegion;
         bool vertical = Vertical;
-        float softness = vertical ? panel.edgeSoftness.y : panel.edgeSoftness.x;
-        float half = (vertical ? view.w : view.z) / 2f - softness, centre = vertical ? view.y : view.x;
+        // Against the clip's own edges: what lies in its soft edge is drawn,
+        // if faded, and what lies past it is not.
+        float half = (vertical ? view.w : view.z) / 2f, centre = vertical ? view.y : view.x;
         bool back, forward;
         Decision d = vertical
             ? Decide(-b.max.y, -b.min.y, -(centre + half), -(centre - half), margin, ref lastOffset, ref lastLength, out back, out forward)

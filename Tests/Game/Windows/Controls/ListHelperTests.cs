@@ -70,6 +70,8 @@ public class ListHelperTests
     [TestCase(20f, 600f, 0f, 640f, 0f, false, false, TestName = "ContentStartingInsideTheViewHasNothingBefore")]
     [TestCase(0f, 660f, 0f, 640f, 24f, false, false, TestName = "AnOverhangWithinTheMarginIsNoMore")]
     [TestCase(0f, 700f, 0f, 640f, 24f, false, true, TestName = "AnOverhangPastTheMarginIsMore")]
+    [TestCase(-20f, 600f, 0f, 640f, 24f, false, false, TestName = "AnOverhangBeforeTheStartWithinTheMarginIsNoMore")]
+    [TestCase(-30f, 600f, 0f, 640f, 24f, true, false, TestName = "AnOverhangBeforeTheStartPastTheMarginIsMore")]
     public void TheArrowsShowWhatLiesBeyondTheView(float contentStart, float contentEnd, float viewStart, float viewEnd, float margin,
         bool back, bool forward)
     {
