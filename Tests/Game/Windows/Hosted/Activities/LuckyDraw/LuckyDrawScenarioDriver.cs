@@ -257,7 +257,9 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         {
             RadioLineView row = radio.lineGrid.transform.GetChild(i).GetComponent<RadioLineView>();
             if (row == null) continue;
-            float n = row.nameLabel.worldCorners[0].x, it = row.itemLabel.worldCorners[0].x;
+            // In the column's own units, where a unit is a pixel of the layout.
+            Transform grid = radio.lineGrid.transform;
+            float n = grid.InverseTransformPoint(row.nameLabel.worldCorners[0]).x, it = grid.InverseTransformPoint(row.itemLabel.worldCorners[0]).x;
             if (float.IsNaN(nameLeft)) { nameLeft = n; itemLeft = it; }
             if (Mathf.Abs(n - nameLeft) > 0.5f || Mathf.Abs(it - itemLeft) > 0.5f) apart++;
             if (row.countRoot.activeSelf) counted++; else uncounted++;
