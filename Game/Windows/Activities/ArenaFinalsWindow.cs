@@ -301,6 +301,10 @@ public class ArenaFinalsWindow : WindowBase
         int build = ++builds;
         if (bracketContent != null)
         {
+            // A spring to a match of the group before would carry the new
+            // bracket away from where it starts.
+            UISpringToTarget spring = bracketContent.GetComponent<UISpringToTarget>();
+            if (spring != null) spring.enabled = false;
             bracketContent.transform.localPosition = Vector3.zero;
             BackToRest();
         }

@@ -292,6 +292,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             "the broadcasts stand in a clipped column inside the frame, above the close");
         if (!clipped) return;
         int inView = 0, cut = 0, wide = 0;
+        // Half a unit of the layout, in the world's units.
+        float half = 0.5f * (region[2].x - region[0].x) / clip.clipRegion.z;
         for (int i = 0; i < radio.lineGrid.transform.childCount; i++)
         {
             RadioLineView row = radio.lineGrid.transform.GetChild(i).GetComponent<RadioLineView>();
@@ -303,7 +305,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
                 bool inside = c[0].y >= region[0].y && c[2].y <= region[2].y;
                 bool outside = c[2].y <= region[0].y || c[0].y >= region[2].y;
                 if (!inside && !outside) cut++;
-                if (c[2].x > region[2].x + 0.5f) wide++;
+                if (c[2].x > region[2].x + half) wide++;
                 if (l == row.nameLabel && inside) inView++;
             }
         }
