@@ -248,10 +248,13 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
 
     // The lines with a count and those without stand in one list: their
     // names start in one column and their items in another, and a long
-    // name is written at the size of a short one, on one line.
+    // name is written at the size of a short one, on one line; a name of
+    // sixteen wide letters, more than its column holds, is cut with a mark
+    // of its cut at that size.
     private void RadioRowsLineUp(LuckyRadioWindow radio)
     {
-        float nameLeft = float.NaN, itemLeft = float.NaN, shortSize = 0f, longSize = 0f;
+        float nameLeft = float.NaN, itemLeft = float.NaN, shortSize = 0f, longSize = 0f, cutSize = 0f;
+        string cut = null;
         int counted = 0, uncounted = 0, apart = 0, lines = 0;
         for (int i = 0; i < radio.lineGrid.transform.childCount; i++)
         {
@@ -266,6 +269,11 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             UITextLabel l = row.nameLabel;
             float size = l.keepCrisp ? l.printedFontSize : l.fontSize * l.glyphScale;
             if (row.nameLabel.text == "Bram") shortSize = size;
+            if (row.nameLabel.text.StartsWith("WWW"))
+            {
+                cut = row.nameLabel.text;
+                cutSize = size;
+            }
             if (row.nameLabel.text == "Alda drew a star card")
             {
                 longSize = size;
@@ -276,6 +284,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             "the items of the lines with a count (" + counted + ") and without (" + uncounted + ") stand in one column; out of it " + apart);
         Check(shortSize > 0f && longSize == shortSize && lines == 1,
             "the long name is written on one line at the short names' size: " + longSize + " of " + shortSize + " on " + lines + " lines");
+        Check(cut != null && cut.EndsWith("...") && cut.Length < 16 + 3 && cutSize == shortSize,
+            "the name too wide for its column is cut and marked, at the short names' size: " + cut + " at " + cutSize);
     }
 
     // The rows of the broadcasts window as drawn: each row's words lie
