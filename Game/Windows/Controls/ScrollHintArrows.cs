@@ -93,8 +93,9 @@ public class ScrollHintArrows : MonoBehaviour
         bool wasBack = backArrow != null && backArrow.activeSelf, wasForward = forwardArrow != null && forwardArrow.activeSelf;
         SetShown(backArrow, back);
         SetShown(forwardArrow, forward);
-        if (wasBack != back || wasForward != forward)
-            Log.Debug("scroll hints of " + name + (axis == HintAxis.FromScroller ? "" : vertical ? " down" : " across") + ": back " + (back ? "shown" : "hidden") + ", forward " + (forward ? "shown" : "hidden"));
+        if (wasBack == back && wasForward == forward) return;
+        string which = axis == HintAxis.FromScroller ? "" : vertical ? " down" : " across";
+        Log.Debug("scroll hints of " + name + which + ": back " + (back ? "shown" : "hidden") + ", forward " + (forward ? "shown" : "hidden"));
     }
 
     private static void SetShown(GameObject arrow, bool shown)
