@@ -3863,7 +3863,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "", "MainMenuWindow.settled.2",
          {Settled("CardStoreWindow.open.1"), Settled("CardPictureWindow.open.1"), Settled("TalentSkillViewWindow.open.1"),
           Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
-          "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+          "bundle card_standing/102 loaded", "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
           "probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
           "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
