@@ -15,6 +15,8 @@ public class RadioLineView : BehaviourBase
     // Room the count badge takes between the name and the item.
     public const int CountWidth = 86;
     public const int StarSoulKind = 3;
+    // The mark of a name cut to its column.
+    public const string CutMark = "...";
 
     public UITextLabel nameLabel;
     public UITextLabel itemLabel;
@@ -42,12 +44,14 @@ public class RadioLineView : BehaviourBase
     }
 
     // The name, then the badge when the count is one or more; the item label
-    // moves right past whatever now stands before it and gives up as much
-    // of its width, so its words end where the line does.
+    // moves right past the name and the badge's room and gives up as much of
+    // its width, so its words end where the line does. The room stays on a
+    // line without a count: the lines stand in a list, and their items line
+    // up in one column whichever of them came more than once.
     private void ShowNameAndCount(string playerName, int count)
     {
-        if (nameLabel != null) nameLabel.text = playerName;
-        int shift = nameLabel == null ? 0 : nameLabel.width;
+        if (nameLabel != null) FitName(nameLabel, playerName);
+        int shift = (nameLabel == null ? 0 : nameLabel.width) + CountWidth;
         bool counted = count >= 1;
         if (countRoot != null) countRoot.SetActive(counted);
         if (countBadge != null) countBadge.gameObject.SetActive(counted);
@@ -55,11 +59,32 @@ public class RadioLineView : BehaviourBase
         {
             if (countLabel != null) countLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CountTextKey, count.ToString());
             if (countBadge != null) countBadge.spriteName = BadgePrefix + count;
-            shift += CountWidth;
         }
         if (itemLabel == null) return;
         Vector3 at = itemLabel.transform.localPosition;
         itemLabel.transform.localPosition = new Vector3(at.x + shift, at.y, at.z);
         itemLabel.width = Math.Max(1, itemLabel.width - shift);
+    }
+
+    // A name its column cannot hold at the line's size is cut and marked as
+    // cut, so that it reads at the size of its neighbours' names rather than
+    // shrunk below them.
+    public static void FitName(UITextLabel label, string name)
+    {
+        label.text = name;
+        if (string.IsNullOrEmpty(name) || Fits(label)) return;
+        for (int n = name.Length - 1; n > 0; n--)
+        {
+            label.text = name.Substring(0, n).TrimEnd() + CutMark;
+            if (Fits(label)) return;
+        }
+    }
+
+    // Written at the label's own size: a crisp label prints at a smaller
+    // size to fit, any other scales its glyphs down.
+    private static bool Fits(UITextLabel label)
+    {
+        if (label.processedText == null) return false;
+        return label.keepCrisp ? label.printedFontSize >= label.defaultFontSize : label.glyphScale >= 1f;
     }
 }

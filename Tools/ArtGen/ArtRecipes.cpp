@@ -832,8 +832,9 @@ namespace ArtRecipesDetail
     // colour, framed in the quality's colour, with the name on a band
     // inside the frame: the name keeps to the band's width by the card
     // icon's rule (NameLines), and a name of two lines gets a band that
-    // holds both.
-    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name)
+    // holds both. Without a band the figure stands alone, for a view that
+    // writes the name in a label of its own.
+    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, bool banded)
     {
         // The id names the card for the recipe's reader; it is not drawn.
         (void)id;
@@ -855,6 +856,8 @@ namespace ArtRecipesDetail
         canvas.Fill(0, h - edge, w, h, frame);
         canvas.Fill(0, 0, edge, h, frame);
         canvas.Fill(w - edge, 0, w, h, frame);
+        if (!banded)
+            return;
         const int plain = std::max(10, h / 7);
         const NameLines named = FitName(face, name, plain * 3 / 4, w - 2 * edge - std::max(2, w / 16));
         const int lineStep = named.pixels * 11 / 10;
@@ -1720,7 +1723,7 @@ namespace ArtRecipesDetail
             else if (recipe == "portrait")
                 Portrait(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
-                    Optional(p, "name", ""));
+                    Optional(p, "name", ""), ParseInt(Optional(p, "band", "1"), 0, 1, "band") == 1);
             else if (recipe == "bust")
                 Bust(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),

@@ -3,7 +3,8 @@
 // shows its bracket; badges count the matches open for guessing; buttons
 // centre the player's own match or the match open now, and open the arena's
 // award windows. The round being played counts down once a second and the
-// bracket is asked for again when the round ends.
+// bracket is asked for again when the round ends. Heads beside the bracket's
+// view point where more of it lies beyond the view.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -54,6 +55,8 @@ public class ArenaFinalsWindow : WindowBase
     public GameObject inBracketMark;
     public UITextLabel openMatchesLabel;
     public GameObject loadingCover;
+    // The heads across and down the bracket's view.
+    public ScrollHintArrows[] moreHints;
     // The bracket's 3D stage, made once per window from its template.
     public GameObject stagePrefab;
     [NonSerialized] public ArenaStageView stageView;
@@ -298,6 +301,10 @@ public class ArenaFinalsWindow : WindowBase
         int build = ++builds;
         if (bracketContent != null)
         {
+            // A spring to a match of the group before would carry the new
+            // bracket away from where it starts.
+            UISpringToTarget spring = bracketContent.GetComponent<UISpringToTarget>();
+            if (spring != null) spring.enabled = false;
             bracketContent.transform.localPosition = Vector3.zero;
             BackToRest();
         }
@@ -311,8 +318,14 @@ public class ArenaFinalsWindow : WindowBase
         }
         if (liveMatchFinder == null) liveMatchFinder = new ArenaLiveMatchFinder();
         liveMatchFinder.Reset();
+        // The places go at the frame's end; put out of the bracket now, they
+        // no longer count in what the view holds.
         for (int i = bracketContent.transform.childCount - 1; i >= 0; i--)
-            NuvraEngine.Object.Destroy(bracketContent.transform.GetChild(i).gameObject);
+        {
+            GameObject old = bracketContent.transform.GetChild(i).gameObject;
+            old.SetActive(false);
+            NuvraEngine.Object.Destroy(old);
+        }
         items.Clear();
         playerItem = null;
         if (stageView != null) stageView.ClearAll();
@@ -359,6 +372,7 @@ public class ArenaFinalsWindow : WindowBase
         liveMatchFinder.Finish();
         if (stageView != null) Debug.Log(StageLine());
         JumpAfterBuild();
+        RefreshMoreHints();
         CountOpenMatches();
         if (loadingCover != null) loadingCover.SetActive(false);
         built = build;
@@ -426,9 +440,19 @@ public class ArenaFinalsWindow : WindowBase
         }
     }
 
+    // The bracket moves inside its view, so the heads are told once it
+    // stands.
     private void SpringTo(Vector3 itemPlace)
     {
-        if (bracketContent != null) UISpringToTarget.Begin(bracketContent, -itemPlace, SpringStrength);
+        if (bracketContent == null) return;
+        UISpringToTarget.Begin(bracketContent, -itemPlace, SpringStrength).onFinished = RefreshMoreHints;
+    }
+
+    public void RefreshMoreHints()
+    {
+        if (isDestroyed || moreHints == null) return;
+        foreach (ScrollHintArrows hints in moreHints)
+            if (hints != null) hints.Refresh();
     }
 
     // A group's match is open when its leading place's guessing started a

@@ -69,7 +69,17 @@ public class CardPicturePage : MonoBehaviour
     // The strip's entry the page was made from.
     [NonSerialized] public CardPictureEntry entry;
 
+    // The card's figure alone, for a page that writes the card's name in its
+    // own label under the picture: the name drawn in the portrait as well
+    // would say it twice, and a held stage's tip over it would hide it.
+    public const string FigurePrefix = "card_standing/";
+
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    public static string PicturePrefixBeside(UITextLabel ownName)
+    {
+        return ownName != null && ownName.gameObject.activeSelf ? FigurePrefix : RoleView.PicturePrefix;
+    }
 
     public void Init(Card shown, CardPictureEntry shownEntry, WindowBase window)
     {
@@ -87,7 +97,7 @@ public class CardPicturePage : MonoBehaviour
         if (picture != null)
         {
             ResourcesManager resources = ResourcesManager.get_Instance();
-            if (resources != null) resources.LoadBundle(RoleView.PicturePrefix + sample.pictureId, picture);
+            if (resources != null) resources.LoadBundle(PicturePrefixBeside(nameLabel) + sample.pictureId, picture);
         }
         if (typeSprite != null) typeSprite.spriteName = RoleView.TypeSpritePrefix + sample.cardType;
         if (nameLabel != null) nameLabel.text = sample.name;

@@ -1,8 +1,10 @@
 // The broadcasts of the lucky draws: a line for each result another player
 // drew, "name,count,card sample id", under the broadcast title of its kind,
 // and the close button. The lines scroll inside the room between the title
-// and the close, so a full channel stands clear of both; with no line the
-// window says there is none. The title's mark pulses while it is shown.
+// and the close, so a full channel stands clear of both, and a head over or
+// under the column shows while lines lie above or below its view; with no
+// line the window says there is none. The title's mark pulses while it is
+// shown.
 using System;
 using NuvraEngine;
 
@@ -20,6 +22,7 @@ public class LuckyRadioWindow : WindowBase
     public GameObject linePrefab;
     public GameObject lineGrid;
     public UITextLabel emptyLabel;
+    public ScrollHintArrows moreHints;
     [NonSerialized] public string[] lines = new string[0];
     // The lines that made a row, and those that could not be read.
     [NonSerialized] public int shownLines;
@@ -81,6 +84,7 @@ public class LuckyRadioWindow : WindowBase
         UIChildLayout layout = lineGrid == null ? null : lineGrid.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();
         if (emptyLabel != null) emptyLabel.gameObject.SetActive(shownLines == 0);
+        if (moreHints != null) moreHints.Refresh();
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

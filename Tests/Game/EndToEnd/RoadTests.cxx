@@ -3907,7 +3907,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "", "MainMenuWindow.settled.2",
          {Settled("CardStoreWindow.open.1"), Settled("CardPictureWindow.open.1"), Settled("TalentSkillViewWindow.open.1"),
           Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
-          "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+          "bundle card_standing/102 loaded", "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
           "probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
           "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
@@ -10328,7 +10328,13 @@ std::vector<WindowRoadRow> FoldedRoads()
         // guessed, 3,000 money) and closes both; the final places' awards tell
         // Ann's place so far, their tallies' tab shows the tallies' awards, and
         // they close back to the bracket; the place Ann's first match led to opens
-        // that match's fights; the bracket's close leads back through the hall to
+        // that match's fights; back on the bracket the final's tab shows the
+        // final's three rounds, which fit the view's width, so the head to the
+        // right goes, and Ann's group's tab brings it back (her group runs past
+        // the view's right side and its foot, and nothing lies above or to the
+        // left of where it starts); the live match's button takes the bracket to
+        // the open match, past which the bracket lies on every side, so the heads
+        // up and to the left show too; the bracket's close leads back through the hall to
         // the menu. From there again to that match's fights, whose first is played
         // again in the battle, which comes back to the menu; it comes as a fight
         // Ann only watched, of the long wait's kind (the result stands 4.5 s). The
@@ -10359,7 +10365,10 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // title, once their list was asked for.
                    "arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"", "battle: the end", "battle battle_8 / 1",
                    "battle hud: open", "arena replay: figure Arena/role_", " for Ann", " for Fin",
-                   "probe: figure LeftModel turned by a drag in ArenaReplayWindow"},
+                   "probe: figure LeftModel turned by a drag in ArenaReplayWindow",
+                   // Ann's group runs past the view's foot and its right side;
+                   // the final's three rounds fit its width.
+                   "scroll hints of MoreDown down: back hidden, forward shown"},
          .notShown = {"probe: shown Hint \"!\"", "probe: shown Guild \"none\" in ArenaGuessWindow.open.1"},
          .goldens = {"arena-finals", "arena-replay"},
          .commands = {{"arena_tally_award", 1}},
@@ -10377,7 +10386,8 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false, {{210, 80}}},
              {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
              {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
-             {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+             // The final's tab, Ann's group's again, and the live match.
+             {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false, {{280, 65}, {40, 65}, {280, 95}}},
              {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
              {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
@@ -10389,7 +10399,10 @@ std::vector<WindowRoadRow> FoldedRoads()
          // to Ann's scout, Gus's scout beats Hal's spirit. Ivy fields no card:
          // with no team to fight with she does not enter.
          .setup = [](const fs::path& root) { WriteTheFinalists(root, {{"Fin", "107"}, {"Gus", "101"}, {"Hal", "107"}, {"Ivy", nullptr}}); },
-         .outputCounts = {{"battle end: back after the result, waiting 4.5", 1}}},
+         .outputCounts = {{"battle end: back after the result, waiting 4.5", 1}},
+         .inOrder = {{"scroll hints of MoreAcross across: back hidden, forward shown", "scroll hints of MoreAcross across: back hidden, forward hidden",
+                      "scroll hints of MoreAcross across: back hidden, forward shown", "scroll hints of MoreAcross across: back shown, forward shown"},
+                     {"scroll hints of MoreDown down: back hidden, forward shown", "scroll hints of MoreDown down: back shown, forward shown"}}},
         // A second into the finals' second round the bracket's match of Ann
         // and Gus is still to come: its place names the hour it is fought (the
         // round's end, today or tomorrow), takes no guess yet, and a match with no

@@ -1,6 +1,7 @@
 // The legibility check's proof that it reads a caption's colour against
 // its button's plate: a busy server's red name on the blue face of a
-// button, the words all but lost in it.
+// button, the words all but lost in it, and the same name outlined, which
+// reads.
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
@@ -9,7 +10,25 @@ public partial class WindowGalleryDriver
     // is the given label, in the colour named for a busy server.
     private static void PlantFaintCaption(string[] row, GameObject window, UIAtlasSprite cover, UITextLabel label)
     {
-        if (row[1] != LegibilityCheck.Faint || cover == null || label == null) return;
+        if (row[0] != "PlantedFaintCaption" || cover == null || label == null) return;
+        PlantCaptionOnBlue(window, cover, label);
+        label.color = GameColors.AlertRed;
+    }
+
+    private const string PlantedOutlinedCaption = "PlantedOutlinedCaption";
+
+    // The busy server's red name outlined in black on the same plate.
+    private static void PlantOutlinedCaption(string row, GameObject window, UIAtlasSprite cover, UITextLabel label)
+    {
+        if (row != PlantedOutlinedCaption || cover == null || label == null) return;
+        PlantCaptionOnBlue(window, cover, label);
+        label.color = GameColors.AlertRed;
+        label.effect = UITextLabel.Effect.Outline;
+        label.effectColor = Color.black;
+    }
+
+    private static void PlantCaptionOnBlue(GameObject window, UIAtlasSprite cover, UITextLabel label)
+    {
         GameObject buttonObject = PlantedChild("Button", window.transform);
         buttonObject.AddComponent<ButtonBase>();
         UIAtlasSprite plate = buttonObject.AddComponent<UIAtlasSprite>();
@@ -22,6 +41,5 @@ public partial class WindowGalleryDriver
         label.transform.parent = buttonObject.transform;
         label.transform.localScale = Vector3.one;
         label.transform.localPosition = Vector3.zero;
-        label.color = GameColors.AlertRed;
     }
 }

@@ -2261,6 +2261,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // A scene with its title, drawn wide, stretched over a tall screen.
         new[] { "PlantedStretchedScene", LegibilityCheck.Squashed, "" },
         new[] { "PlantedFaintCaption", LegibilityCheck.Faint, "Busy server" },
+        // The same red name outlined in black: its edge parts it from the
+        // plate, and it reads.
+        new[] { PlantedOutlinedCaption, "", "Busy server" },
         // A card's small icon with its name drawn in, over a label that
         // writes the name again.
         new[] { "PlantedNameBesideItsLabel", LegibilityCheck.NameTwice, "Aster" },
@@ -2403,6 +2406,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantGoodsAndCounts(row[0], window, label);
             PlantCountPlate(row[0], window, label, cover);
             PlantFaintCaption(row, window, cover, label);
+            PlantOutlinedCaption(row[0], window, cover, label);
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
             PlantMark(row, window, cover, model);

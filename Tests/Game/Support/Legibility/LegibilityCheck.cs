@@ -22,7 +22,8 @@
 //     box of another shape than its own (the portrait two wide to three
 //     high, the icon square), its figure and name squashed; so too a scene
 //     drawn with its title (a loading picture's, a notice's);
-//   - a button's caption in a colour too near its plate's to read on it;
+//   - a button's caption in a colour too near its plate's to read on it
+//     (an outline or a shadow edging its words counts);
 //   - a picture of a thing (a face, a card, goods) under an opaque plate
 //     drawn after it that hides a third or more of it;
 //   - a card's view holding a card with no picture in its icon's frame;
@@ -346,9 +347,10 @@ public static class LegibilityCheck
 
     // A button's caption whose colour is too near its plate's, as the plate
     // is painted under its tint: the name of the plate's picture and the
-    // contrast; null for words that read, or a plate of no known paint. A
-    // disabled button greys its caption to say it takes no tap now: that is
-    // its look, not a fault.
+    // contrast; null for words that read, or a plate of no known paint. An
+    // outline or a shadow edges the words in its own colour: they read
+    // against that edge too. A disabled button greys its caption to say it
+    // takes no tap now: that is its look, not a fault.
     private static string FaintOnItsPlate(UITextLabel label)
     {
         Transform button = ButtonOf(label);
@@ -361,6 +363,7 @@ public static class LegibilityCheck
         Color tint = plate.color;
         Color back = new Color(paint.r * tint.r, paint.g * tint.g, paint.b * tint.b, 1f);
         float ratio = Contrast(label.color, back);
+        if (label.effect != UITextLabel.Effect.None) ratio = Mathf.Max(ratio, Contrast(label.color, label.effectColor));
         if (ratio >= LeastContrast) return null;
         return plate.spriteName + " (" + ratio.ToString("0.0", System.Globalization.CultureInfo.InvariantCulture) + " to 1)";
     }

@@ -61,21 +61,38 @@ public class ListHelperTests
             SizedChildLayout.Place(sizes, 1, 0, 10f, 5f), "vertical: the first child already one gap down");
     }
 
-    [Test]
-    public void TheArrowsFollowTheClipOffsetAndIgnoreAnUnchangedOne()
+    // Along the reading direction: the content's start and end, the view's
+    // start and end, the margin past the end.
+    [TestCase(0f, 1200f, 0f, 640f, 0f, false, true, TestName = "AtTheStartWithMoreAheadOnlyForward")]
+    [TestCase(-560f, 640f, 0f, 640f, 0f, true, false, TestName = "AtTheFarEndOnlyBack")]
+    [TestCase(-300f, 900f, 0f, 640f, 0f, true, true, TestName = "MidwayBoth")]
+    [TestCase(0f, 600f, 0f, 640f, 0f, false, false, TestName = "ContentThatFitsNeither")]
+    [TestCase(20f, 600f, 0f, 640f, 0f, false, false, TestName = "ContentStartingInsideTheViewHasNothingBefore")]
+    [TestCase(0f, 660f, 0f, 640f, 24f, false, false, TestName = "AnOverhangWithinTheMarginIsNoMore")]
+    [TestCase(0f, 700f, 0f, 640f, 24f, false, true, TestName = "AnOverhangPastTheMarginIsMore")]
+    [TestCase(-20f, 600f, 0f, 640f, 24f, false, false, TestName = "AnOverhangBeforeTheStartWithinTheMarginIsNoMore")]
+    [TestCase(-30f, 600f, 0f, 640f, 24f, true, false, TestName = "AnOverhangBeforeTheStartPastTheMarginIsMore")]
+    public void TheArrowsShowWhatLiesBeyondTheView(float contentStart, float contentEnd, float viewStart, float viewEnd, float margin,
+        bool back, bool forward)
     {
-        float last = 10000000f;
+        float lastOffset = 10000000f, lastLength = -1f;
+        bool b, f;
+        Assert.AreEqual(ScrollHintArrows.Decision.Show,
+            ScrollHintArrows.Decide(contentStart, contentEnd, viewStart, viewEnd, margin, ref lastOffset, ref lastLength, out b, out f));
+        Assert.AreEqual(new[] { back, forward }, new[] { b, f });
+    }
+
+    [Test]
+    public void TheArrowsIgnoreAnUnchangedViewButNotARebuiltList()
+    {
+        float lastOffset = 10000000f, lastLength = -1f;
         bool back, forward;
-        // The first poll always evaluates; at the start with more content
-        // ahead only the forward arrow shows.
-        Assert.AreEqual(ScrollHintArrows.Decision.Show, ScrollHintArrows.Decide(300f, 600f, 0f, 640f, 4f, 0f, ref last, out back, out forward));
-        Assert.AreEqual(new[] { false, true }, new[] { back, forward });
-        Assert.AreEqual(ScrollHintArrows.Decision.Unchanged, ScrollHintArrows.Decide(300f, 600f, 0f, 640f, 4f, 0f, ref last, out back, out forward));
-        // Scrolled to the far edge: only the back arrow.
-        Assert.AreEqual(ScrollHintArrows.Decision.Show, ScrollHintArrows.Decide(300f, 600f, 570f, 640f, 4f, 0f, ref last, out back, out forward));
-        Assert.AreEqual(new[] { true, false, }, new[] { back, forward });
-        Assert.AreEqual(570f, last);
-        // Content that is not past the origin hides both, whatever the offset.
-        Assert.AreEqual(ScrollHintArrows.Decision.HideBoth, ScrollHintArrows.Decide(0f, 600f, 10f, 640f, 4f, 0f, ref last, out back, out forward));
+        ScrollHintArrows.Decide(0f, 1200f, 0f, 640f, 0f, ref lastOffset, ref lastLength, out back, out forward);
+        Assert.AreEqual(ScrollHintArrows.Decision.Unchanged,
+            ScrollHintArrows.Decide(0f, 1200f, 0f, 640f, 0f, ref lastOffset, ref lastLength, out back, out forward), "the same view and content");
+        // Another group's shorter list, laid out from the same start.
+        Assert.AreEqual(ScrollHintArrows.Decision.Show,
+            ScrollHintArrows.Decide(0f, 500f, 0f, 640f, 0f, ref lastOffset, ref lastLength, out back, out forward));
+        Assert.AreEqual(new[] { false, false }, new[] { back, forward }, "the shorter list fits");
     }
 }

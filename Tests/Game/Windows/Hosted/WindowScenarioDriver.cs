@@ -289,8 +289,9 @@ public partial class WindowScenarioDriver : MonoBehaviour
             "the centring after a placement only records its page, after telling the owner");
         Destroy(strip);
 
-        // A radio line: the item moves past the name, and past the count
-        // badge when there is a count.
+        // A radio line: the item moves past the name and the count badge's
+        // room, which a line without a count keeps empty, so that the items
+        // of a list of lines stand in one column.
         GameObject line = new GameObject("RadioLine");
         line.transform.parent = login.transform;
         RadioLineView radio = line.AddComponent<RadioLineView>();
@@ -310,12 +311,12 @@ public partial class WindowScenarioDriver : MonoBehaviour
         badge.transform.parent = line.transform;
         radio.countBadge = badge.AddComponent<UIAtlasSprite>();
         radio.ShowItemLine("Ann", 0, 7, 1);
-        Check(!radio.countRoot.activeSelf && !badge.activeSelf && radio.itemLabel.transform.localPosition.x == 120 && radio.itemLabel.text == "kept",
-            "no count: the badge hides, the item moves by the name's width, a plain item keeps its text");
+        Check(!radio.countRoot.activeSelf && !badge.activeSelf && radio.itemLabel.transform.localPosition.x == 206 && radio.itemLabel.text == "kept",
+            "no count: the badge hides, the item moves past the name and the badge's empty room, a plain item keeps its text");
         radio.itemLabel.transform.localPosition = Vector3.zero;
         radio.ShowItemLine("Ann", 2, 7, 1);
         Check(radio.countRoot.activeSelf && radio.countLabel.text == "x2" && radio.countBadge.spriteName == "radio_count_2"
-            && radio.itemLabel.transform.localPosition.x == 206, "a count shows its badge, captioned as how many came, and moves the item 86 further");
+            && radio.itemLabel.transform.localPosition.x == 206, "a count shows its badge, captioned as how many came, in that room: the item stands where it did without one");
         Destroy(line);
 
         // Two boxes, each answering its own callback.

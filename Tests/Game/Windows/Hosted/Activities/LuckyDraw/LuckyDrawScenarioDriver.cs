@@ -186,6 +186,14 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         // Every row is drawn whole or not at all, inside the window's frame
         // and clear of its close; the rows out of view scroll in.
         if (radio != null) RadioRowsStandClear(radio);
+        if (radio != null) RadioRowsLineUp(radio);
+        // Ten lines, eight in view: the head under the column says more lie
+        // below, none over it says any lie above.
+        Transform aboveAt = radio == null ? null : radio.transform.Find("Content/Above");
+        Transform belowAt = radio == null ? null : radio.transform.Find("Content/Below");
+        GameObject above = aboveAt == null ? null : aboveAt.gameObject, below = belowAt == null ? null : belowAt.gameObject;
+        Check(above != null && below != null && below.activeSelf && !above.activeSelf,
+            "at the top of a channel longer than its view the head under the column shows, the one over it does not");
         // The title's mark pulses with the clock: the frame holds it lit.
         UIWidget pulse = radio == null ? null : radio.pulseWidget;
         if (radio != null)
@@ -195,6 +203,16 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         }
         yield return StartCoroutine(CaptureSettled("luckydraw-broadcasts.png"));
         if (radio != null) radio.pulseWidget = pulse;
+        // The column moved to its last line, as a drag up takes it: the
+        // head over it shows, the one under it goes.
+        UIDragScroller column = radio == null ? null : radio.lineGrid.GetComponentInParent<UIDragScroller>();
+        if (column != null && above != null && below != null)
+        {
+            column.MoveBy(new Vector3(0f, 200f, 0f));
+            column.RestrictToView(true);
+            yield return StartCoroutine(Until(() => above.activeSelf && !below.activeSelf, 2f));
+            Check(above.activeSelf && !below.activeSelf, "at its last line the head over the column shows and the one under it is gone");
+        }
         if (radio != null) Tap(radio.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
         // Ten draws it cannot pay: the message box, its window stays.
@@ -228,6 +246,48 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Finish();
     }
 
+    // The lines with a count and those without stand in one list: their
+    // names start in one column and their items in another, and a long
+    // name is written at the size of a short one, on one line; a name of
+    // sixteen wide letters, more than its column holds, is cut with a mark
+    // of its cut at that size.
+    private void RadioRowsLineUp(LuckyRadioWindow radio)
+    {
+        float nameLeft = float.NaN, itemLeft = float.NaN, shortSize = 0f, longSize = 0f, cutSize = 0f;
+        string cut = null;
+        int counted = 0, uncounted = 0, apart = 0, lines = 0;
+        for (int i = 0; i < radio.lineGrid.transform.childCount; i++)
+        {
+            RadioLineView row = radio.lineGrid.transform.GetChild(i).GetComponent<RadioLineView>();
+            if (row == null) continue;
+            // In the column's own units, where a unit is a pixel of the layout.
+            Transform grid = radio.lineGrid.transform;
+            float n = grid.InverseTransformPoint(row.nameLabel.worldCorners[0]).x, it = grid.InverseTransformPoint(row.itemLabel.worldCorners[0]).x;
+            if (float.IsNaN(nameLeft)) { nameLeft = n; itemLeft = it; }
+            if (Mathf.Abs(n - nameLeft) > 0.5f || Mathf.Abs(it - itemLeft) > 0.5f) apart++;
+            if (row.countRoot.activeSelf) counted++; else uncounted++;
+            UITextLabel l = row.nameLabel;
+            float size = l.keepCrisp ? l.printedFontSize : l.fontSize * l.glyphScale;
+            if (row.nameLabel.text == "Bram") shortSize = size;
+            if (row.nameLabel.text.StartsWith("WWW"))
+            {
+                cut = row.nameLabel.text;
+                cutSize = size;
+            }
+            if (row.nameLabel.text == "Alda drew a star card")
+            {
+                longSize = size;
+                lines = row.nameLabel.processedText.Split('\n').Length;
+            }
+        }
+        Check(counted > 0 && uncounted > 0 && apart == 0,
+            "the items of the lines with a count (" + counted + ") and without (" + uncounted + ") stand in one column; out of it " + apart);
+        Check(shortSize > 0f && longSize == shortSize && lines == 1,
+            "the long name is written on one line at the short names' size: " + longSize + " of " + shortSize + " on " + lines + " lines");
+        Check(cut != null && cut.EndsWith("...") && cut.Length < 16 + 3 && cutSize == shortSize,
+            "the name too wide for its column is cut and marked, at the short names' size: " + cut + " at " + cutSize);
+    }
+
     // The rows of the broadcasts window as drawn: each row's words lie
     // whole inside the clip or wholly outside it, the clip ends inside the
     // frame above the close, and each line's item ends where the frame does.
@@ -242,6 +302,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             "the broadcasts stand in a clipped column inside the frame, above the close");
         if (!clipped) return;
         int inView = 0, cut = 0, wide = 0;
+        // Half a unit of the layout, in the world's units.
+        float half = 0.5f * (region[2].x - region[0].x) / clip.clipRegion.z;
         for (int i = 0; i < radio.lineGrid.transform.childCount; i++)
         {
             RadioLineView row = radio.lineGrid.transform.GetChild(i).GetComponent<RadioLineView>();
@@ -253,7 +315,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
                 bool inside = c[0].y >= region[0].y && c[2].y <= region[2].y;
                 bool outside = c[2].y <= region[0].y || c[0].y >= region[2].y;
                 if (!inside && !outside) cut++;
-                if (c[2].x > region[2].x + 0.5f) wide++;
+                if (c[2].x > region[2].x + half) wide++;
                 if (l == row.nameLabel && inside) inView++;
             }
         }
