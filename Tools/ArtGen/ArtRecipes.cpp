@@ -752,12 +752,13 @@ namespace ArtRecipesDetail
         return kElements[std::clamp(element, 0, 6)];
     }
 
-    // Qualities 1 to 6: white, green, blue, purple, magenta, orange, the
-    // colours the game writes their names in (quality 0 grey).
+    // Qualities 1 to 6: white, green, sky blue, purple, magenta, orange, the
+    // colours of the window manager's QualityColors, which the game writes
+    // their names and draws their marks and frames in (quality 0 grey).
     Color QualityEdge(int quality)
     {
-        static const Color kQualities[] = { { 160, 160, 160, 255 }, { 230, 230, 230, 255 }, { 80, 200, 90, 255 },
-            { 70, 140, 240, 255 }, { 170, 90, 230, 255 }, { 255, 53, 252, 255 }, { 255, 155, 0, 255 } };
+        static const Color kQualities[] = { { 160, 160, 160, 255 }, { 255, 255, 255, 255 }, { 36, 209, 0, 255 },
+            { 59, 206, 255, 255 }, { 143, 59, 255, 255 }, { 255, 53, 252, 255 }, { 255, 155, 0, 255 } };
         return kQualities[std::clamp(quality, 0, 6)];
     }
 

@@ -411,9 +411,9 @@ TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
     auto at = [](const plat::FrameImage& g, int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
     // The robe's hem beside the front fold, and the corners of the ground.
     EXPECT_EQ((std::array<int, 4>{ at(green, 30, 110)[0], at(green, 30, 110)[1], at(green, 30, 110)[2], at(green, 30, 110)[3] }),
-        (std::array<int, 4>{ 80, 200, 90, 255 })) << "quality 2's robe is green";
+        (std::array<int, 4>{ 36, 209, 0, 255 })) << "quality 2's robe is green";
     EXPECT_EQ((std::array<int, 4>{ at(purple, 30, 110)[0], at(purple, 30, 110)[1], at(purple, 30, 110)[2] }),
-        (std::array<int, 4>{ 170, 90, 230 })) << "quality 4's robe is purple";
+        (std::array<int, 4>{ 143, 59, 255 })) << "quality 4's robe is purple";
     for (const plat::FrameImage* g : { &green, &purple })
     {
         EXPECT_EQ(at(*g, 0, 0)[3], 0) << "clear above the figure";
@@ -615,8 +615,8 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
         { "slotwords 256x192 bust id=106 element=5 quality=6 name=Sage_of_Dawn reads=61", 2, 61 },
         { "head 144x96 bust id=103 element=3 quality=3 name=Knight reads=72", 1, 72 },
     };
-    // The quality colours of 2, 3, 4 and 6 (green, blue, purple, orange).
-    const std::map<int, std::array<int, 3>> edges = { { 2, { 80, 200, 90 } }, { 3, { 70, 140, 240 } }, { 4, { 170, 90, 230 } },
+    // The quality colours of 2, 3, 4 and 6 (green, sky blue, purple, orange).
+    const std::map<int, std::array<int, 3>> edges = { { 2, { 36, 209, 0 } }, { 3, { 59, 206, 255 } }, { 4, { 143, 59, 255 } },
         { 6, { 255, 155, 0 } } };
     const fs::path atlas = m_Folder / "icons.atlas";
     {
