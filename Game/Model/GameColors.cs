@@ -89,7 +89,7 @@ public static class GameColors
         TagGreen = "[13e23a]";
         TagBlue = "[3fa9f5]";
         TagPurple = "[c04dff]";
-        TagOrange = "[ff8a1f]";
+        TagOrange = "[ff9b00]";
         TagGold = "[e1c354]";
         TagGrey = "[999999]";
         TagWhite = "[ffffff]";

@@ -3,6 +3,8 @@
 // gets the quality-1 sprites and empty texts. The small sprite is a mark
 // (a jewel of the quality's colour standing on its own); the edge is the
 // small frame of that colour around a card's or a skill's icon.
+using NuvraEngine;
+
 public static class QualityManager
 {
     // The edges' names are this prefix and the quality's number.
@@ -14,9 +16,31 @@ public static class QualityManager
     private static readonly string[] BackSprites = { "quality_back_1_abc", "quality_back_2_abc", "quality_back_3_abc", "quality_back_4_abc", "quality_back_5_abc", "quality_back_6_abc" };
     private static readonly string[] CardSprites = { "card_frm_1", "card_frm_2", "card_frm_3", "card_frm_4", "card_frm_5", "card_frm_6" };
     private static readonly string[] Sprites5 = { "quality_set5_1", "quality_set5_2", "quality_set5_3", "quality_set5_4", "quality_set5_5", "quality_set5_6" };
-    private static readonly string[] Tags = { "[ffffff]", "[13e23a]", "[3fa9f5]", "[c04dff]", "[ff8a1f]", GameColors.TagHighlight };
-    private static readonly string[] Tags2 = { "[e8e8e8]", "[5ce06f]", "[59b8ff]", "[d27bff]", "[ffa24d]", GameColors.TagHighlight };
-    private static readonly string[] ShortTexts = { "white", "green", "cobalt", "purple", "orange" };
+    // A quality's name is written in the colour its frames, edges and marks
+    // are drawn in (the window manager's QualityColors); the second tags, of
+    // the chat's links, in a lighter form of it. The highest quality's tag
+    // is the game's orange tag, which is that quality's colour.
+    private static readonly string[] Tags = { Tag(1, 0), Tag(2, 0), Tag(3, 0), Tag(4, 0), Tag(5, 0), GameColors.TagOrange };
+    private static readonly string[] Tags2 = { Tag(1, LinkLightening), Tag(2, LinkLightening), Tag(3, LinkLightening),
+        Tag(4, LinkLightening), Tag(5, LinkLightening), GameColors.TagOrange };
+    // The qualities' colour words, which the share lines write before a
+    // name and the star souls' icon paths carry.
+    private static readonly string[] ShortTexts = { "white", "green", "cobalt", "purple", "magenta" };
+
+    // How far towards white a chat link's tag is lightened, in hundredths.
+    private const int LinkLightening = 35;
+
+    private static string Tag(int q, int lightening)
+    {
+        Color32 c = WindowManager.QualityColors[q];
+        return "[" + Lighter(c.r, lightening).ToString("x2") + Lighter(c.g, lightening).ToString("x2")
+            + Lighter(c.b, lightening).ToString("x2") + "]";
+    }
+
+    private static int Lighter(byte channel, int hundredths)
+    {
+        return channel + ((255 - channel) * hundredths + 50) / 100;
+    }
 
     private static bool Valid(int q) { return q >= 1 && q <= 6; }
 

@@ -757,11 +757,13 @@ namespace ArtRecipesDetail
         return kElements[std::clamp(element, 0, 6)];
     }
 
-    // Qualities 1 to 6: white, green, blue, purple, orange, red.
+    // Qualities 1 to 6: white, green, sky blue, purple, magenta, orange, the
+    // colours of the window manager's QualityColors, which the game writes
+    // their names and draws their marks and frames in (quality 0 grey).
     Color QualityEdge(int quality)
     {
-        static const Color kQualities[] = { { 160, 160, 160, 255 }, { 230, 230, 230, 255 }, { 80, 200, 90, 255 },
-            { 70, 140, 240, 255 }, { 170, 90, 230, 255 }, { 240, 150, 40, 255 }, { 230, 60, 60, 255 } };
+        static const Color kQualities[] = { { 160, 160, 160, 255 }, { 255, 255, 255, 255 }, { 36, 209, 0, 255 },
+            { 59, 206, 255, 255 }, { 143, 59, 255, 255 }, { 255, 53, 252, 255 }, { 255, 155, 0, 255 } };
         return kQualities[std::clamp(quality, 0, 6)];
     }
 
@@ -1618,18 +1620,7 @@ namespace ArtRecipesDetail
             }
             else if (recipe == "quality")
             {
-                const std::string& name = Get(p, "table");
-                auto table = m_Tables.find(name);
-                if (table == m_Tables.end())
-                    throw Failure{ "no colour table '" + name + "' (artgen --colors <file>, which databuild --colors writes "
-                                   "from the game's scripts)" };
-                const int count = static_cast<int>(table->second.size());
-                const int quality = ParseInt(Get(p, "quality"), 0, 1 << 20, "quality");
-                if (quality >= count)
-                    throw Failure{ "the table '" + name + "' has " + std::to_string(count) + " colours, no quality " +
-                                   std::to_string(quality) };
-                const uint32_t c = table->second[size_t(quality)];
-                const Color edge{ uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c) };
+                const Color edge = QualityColor(p);
                 const int width = ParseInt(Optional(p, "width", std::to_string(std::max(1, border))), 1, kMaxSpriteSide, "width");
                 Frame(canvas, ParseColor(Optional(p, "fill", "#00000000")), edge, width);
             }
@@ -1696,7 +1687,8 @@ namespace ArtRecipesDetail
             else if (recipe == "symbol")
             {
                 const std::string& shape = Get(p, "shape");
-                if (!DrawSymbol(canvas, m_Face, shape, ParseColor(Optional(p, "color", "#f0f0f0"))))
+                const Color c = p.count("table") != 0 ? QualityColor(p) : ParseColor(Optional(p, "color", "#f0f0f0"));
+                if (!DrawSymbol(canvas, m_Face, shape, c))
                     throw Failure{ "no symbol shape '" + shape + "'" };
                 if (ParseInt(Optional(p, "mirror", "0"), 0, 1, "mirror") == 1)
                     canvas.MirrorX();
@@ -1843,6 +1835,23 @@ namespace ArtRecipesDetail
         }
 
     private:
+        // The colour of quality= in the game's colour table table=.
+        Color QualityColor(const Parameters& p)
+        {
+            const std::string& name = Get(p, "table");
+            auto table = m_Tables.find(name);
+            if (table == m_Tables.end())
+                throw Failure{ "no colour table '" + name + "' (artgen --colors <file>, which databuild --colors writes "
+                               "from the game's scripts)" };
+            const int count = static_cast<int>(table->second.size());
+            const int quality = ParseInt(Get(p, "quality"), 0, 1 << 20, "quality");
+            if (quality >= count)
+                throw Failure{ "the table '" + name + "' has " + std::to_string(count) + " colours, no quality " +
+                               std::to_string(quality) };
+            const uint32_t c = table->second[size_t(quality)];
+            return Color{ uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c) };
+        }
+
         FT_Library m_Library;
         FT_Face m_Face;
         std::string m_Folder;

@@ -25,7 +25,9 @@
 // (quality_frame_3 32x32 quality table=WindowManager.QualityColors
 // quality=3 width=3 border=6) draws a frame whose edge is the colour of that
 // quality in a colour table of the game's scripts (the data build writes
-// the tables out of the built assembly), over fill= (clear by default). A
+// the tables out of the built assembly), over fill= (clear by default); a
+// symbol line takes its colour from table= and quality= the same way in
+// place of color=. A
 // prop line (house 92x70 prop shape=house color=#ccb38c) draws a thing of a
 // mission road's scene on clear ground; shape=ground fills its picture with
 // earth and takes path=x:y,x:y,... (thousandths of the picture from its top

@@ -362,6 +362,66 @@ public class DataLintTests
         Assert.IsEmpty(wrong, "equipment drawn as another kind than its name says");
     }
 
+    // A picture drawn with a quality edge shows the quality of each thing
+    // shown by it: a legendary sword's icon is edged in the legendary colour,
+    // as its frame and name are. The things are the cards, equipment, props
+    // and gift boxes of the tables, by every bundle name the windows load
+    // their pictures by; the picture's quality is read from its recipe line.
+    [Test]
+    public void EveryPictureWithAQualityEdgeShowsItsThingsQuality()
+    {
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
+        Dictionary<string, int> qualityOfTexture = new Dictionary<string, int>();
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        {
+            string[] f = line.Trim().Split(' ');
+            string quality = Array.Find(f, w => w.StartsWith("quality="));
+            if (f.Length >= 3 && !f[0].StartsWith("#") && f[2] != "quality" && quality != null)
+                qualityOfTexture[f[0]] = int.Parse(quality.Substring(8));
+        }
+        List<string> wrong = new List<string>();
+        Action<string, int, string[]> check = delegate(string thing, int quality, string[] bundles)
+        {
+            foreach (string bundle in bundles)
+            {
+                string texture;
+                int drawn;
+                if (pictures.TryGetValue(bundle, out texture) && qualityOfTexture.TryGetValue(texture, out drawn) && drawn != quality)
+                    wrong.Add(thing + " of quality " + quality + ": " + bundle + " is " + texture + " of quality " + drawn);
+            }
+        };
+        CardSampleManager cards = CardSampleManager.GetInstance();
+        foreach (int sid in cards.GetAllSids())
+        {
+            CardSample c = cards.GetSample(sid);
+            check("card " + sid + " " + c.name, c.quality, new[]
+            {
+                "icon/" + c.iconId, "card_picture/" + c.pictureId, "card_lineup/" + c.pictureId,
+                "card_head/" + c.pictureId, "card_face/" + c.pictureId, "card_figure/" + c.pictureId,
+            });
+        }
+        EquipSampleManager equips = EquipSampleManager.GetInstance();
+        foreach (int sid in equips.GetAllSids())
+        {
+            EquipSample e = equips.GetSample(sid);
+            check("equipment " + sid + " " + e.name, e.quality, new[] { "icon/" + e.iconId, "equip_icon_" + e.iconId });
+        }
+        PropSampleManager props = PropSampleManager.GetInstance();
+        foreach (int sid in props.GetAllSids())
+        {
+            PropSample p = props.GetSample(sid);
+            check("prop " + sid + " " + p.name, p.quality, new[] { "icon/" + p.iconId });
+        }
+        GiftBoxSampleManager boxes = GiftBoxSampleManager.GetInstance();
+        foreach (int sid in boxes.GetAllSids())
+        {
+            GiftBoxSample b = boxes.GetSample(sid);
+            check("gift box " + sid + " " + b.name, b.quality, new[] { "icon/" + b.iconId, GiftBoxButton.IconBundlePrefix + b.iconId });
+        }
+        Assert.IsEmpty(wrong, "pictures edged in another quality than the thing they show:\n" + string.Join("\n", wrong.ToArray()));
+    }
+
     [Test]
     public void EverySampleOfEveryTableParses()
     {

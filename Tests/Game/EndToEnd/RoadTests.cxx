@@ -3391,8 +3391,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1",
           "probe: shown Text \"You have too few star soul points for that.\" in MessageWindow.open.2"},
          .commands = {{"shop_buy", 1}}, .served = {"STAR POINTS 100 - 40"}, .kept = {"points => 60", "{503,1}"},
-         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Price 40 | - | Buy on",
-           "02 [ff8a1f]Radiant Stone | x1 | Price 900 | - | Buy on"}}}},
+         .listed = {{"probe: shop row StarSoulWindow kind 5 ", {"01 [3bceff]Breakthrough Stone | x1 | Price 40 | - | Buy on",
+           "02 [ff35fc]Radiant Stone | x1 | Price 900 | - | Buy on"}}}},
         // A worn star soul of no experience opens its strengthening from its
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
@@ -3566,7 +3566,7 @@ std::vector<WindowRoadRow> WindowRoads()
          // The pack's three draughts, 500 money and 10 gems.
          {Settled("GiftPackContentWindow.open.1"),
           // The bag's one row, the pack and the count held.
-          "probe: store bag row 01 \"[13e23a]Traveller's Pack\" x2",
+          "probe: store bag row 01 \"[24d100]Traveller's Pack\" x2",
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
           "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
           "probe: shown Count \"x10\" in GiftPackContentWindow.open.1",
@@ -3585,7 +3585,7 @@ std::vector<WindowRoadRow> WindowRoads()
          "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
           "probe: pack page 1 [x2,x1,x1,x1] prev False next True at GiftPackContentWindow.open.1",
-          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
+          "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
           "probe: pack page 2 [x800,x20] prev True next False at touch.rest.6"},
          {}, {"gift-chest"}},
         // A star box of the forest road holds more prizes than its row shows: the
@@ -3755,7 +3755,7 @@ std::vector<WindowRoadRow> WindowRoads()
          // tab's rows with their Upgrade buttons.
          {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
           Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1",
+          "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1",
           "probe: shown Title \"Strengthen:\" in EquipChangeWindow.open.1",
           "probe: store equip row Dawn Blade at scale 1.00, clear of its button",
           "probe: store equip row Traveller's Boots at scale 1.00, clear of its button"},
@@ -3812,10 +3812,10 @@ std::vector<WindowRoadRow> WindowRoads()
          // attribute and, for the worn blade, who wears it; browsed from the
          // menu, each row's button shows the piece in the chat.
          {Settled("EquipShowWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipShowWindow.open.2"),
-          Settled("MainMenuWindow.open.2"), "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1",
+          Settled("MainMenuWindow.open.2"), "probe: shown Name \"[3bceff]Dawn Blade\" in EquipShowWindow.open.1",
           "probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1", "probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1",
           "probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1", "probe: shown Level \"Lv.1\" in EquipShowWindow.open.1",
-          "probe: shown Label \"Show\" in EquipShowWindow.open.1", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1",
+          "probe: shown Label \"Show\" in EquipShowWindow.open.1", "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1",
           "probe: shown Value \"40\" in EquipAttrWindow.open.1"}},
         // A returning member whose team leads with the Sage of Dawn, a card of the
         // special category, opens the book from the menu's first army slot: the
@@ -5081,7 +5081,7 @@ std::vector<WindowRoadRow> WindowRoads()
          .end = "StoreWindow.settled.2",
          .shown = {Settled("EquipResolveWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipResolveWindow.open.2"),
           Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"), "probe: shown Level \"Lv.1\" in EquipResolveWindow.open.1",
-          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1"},
+          "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1"},
          .goldens = {"equip-detail"}, .served = {"RESOLVE 1 pieces for"}},
         // A returning member breaks a card down from the card storage by taps: the
         // menu's more group opens the storage, whose resolve button opens the
@@ -5558,8 +5558,8 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 100\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1",
           "probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1",
-          "probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
-          "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1",
+          "probe: shown Text \"You are in the queue of [ff35fc]Radiant Stone[-] as number 1. Leave it and apply for "
+          "[3bceff]Dawn Blade[-]?\" in MessageWindow.open.1",
           "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3",
           "probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4",
           "probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4",
@@ -5650,12 +5650,12 @@ std::vector<WindowRoadRow> WindowRoads()
          .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1", "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
-         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3fa9f5]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Radiant Stone | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
-           "01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff8a1f]Radiant Stone | x3 | Contribution 130 | - | Buy on",
-           "09 [3fa9f5]Breakthrough Stone | x5 | Contribution 300 | - | Buy on", "10 [ff8a1f]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3bceff]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff35fc]Radiant Stone | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
+           "01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on",
+           "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on", "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember,
          // Its golden stands where the finger last lifted over the managers'
          // goods: frames undrawn run the game's second of rest before the
@@ -5671,12 +5671,12 @@ std::vector<WindowRoadRow> WindowRoads()
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
          .goldens = {"shop-rows.GuildShopWindow"},
-         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3fa9f5]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff8a1f]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3fa9f5]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff8a1f]Radiant Stone | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3fa9f5]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
-           "08 [ff8a1f]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3fa9f5]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
-           "10 [ff8a1f]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
+           "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
+           "04 [3bceff]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff35fc]Radiant Stone | x2 | Contribution 90 | - | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
+           "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
+           "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -6410,7 +6410,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("StarSoulAttrWindow.settled.1", 20, 160, 315),
          .rules = "{new_role_with, #{exp => 4500}}.\n",
          .end = "StarSoulAttrWindow.left.1",
-         .shown = {"probe: star soul effect StarSoulSlot(Clone) over 01 at 196,628", "probe: hunt slot 01 301 Soul of Valour at 0,0", "probe: shown Name \"[3fa9f5]Soul of Valour\" in StarSoulAttrWindow.open.1"},
+         .shown = {"probe: star soul effect StarSoulSlot(Clone) over 01 at 196,628", "probe: hunt slot 01 301 Soul of Valour at 0,0", "probe: shown Name \"[3bceff]Soul of Valour\" in StarSoulAttrWindow.open.1"},
          .notShown = {"probe: mark StarSoulWindow.gone.1"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
@@ -7098,7 +7098,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("FriendsShareWindow.settled.2", 20, 210, 90),
          .rules = "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n",
          .end = "share.send.shown",
-         .shown = {"probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
+         .shown = {"probe: shown Text \"A friend shares his purple[-] card [8f3bff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [8f3bff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
              std::filesystem::create_directories(root / "run/roles");
@@ -7431,7 +7431,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
              " props => [#{sid => 71150, count => 1}]}}.\n",
          .end = "CardBookWindow.settled.1",
-         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[c04dff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
+         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[8f3bff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
          .notShown = {"probe: shown Label \"Merge skills\" in strengthen.kind.2", "probe: shown Cost \"1000\" in strengthen.kind.2"},
          .kept = {"<<\"2\">>"},
          .gone = {"<<\"3\">>"},
@@ -7930,8 +7930,8 @@ std::vector<WindowRoadRow> PlainRoads()
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
-             const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord [");
-             const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn [");
+             const size_t warlord = lines.find("probe: shown Line \"[ff9b00]Ann won Warlord [");
+             const size_t sage = lines.find("probe: shown Line \"[ff9b00]Ann won Sage of Dawn [");
              EXPECT_NE(warlord, std::string::npos) << lines;
              EXPECT_NE(sage, std::string::npos) << lines;
              EXPECT_LT(warlord, sage) << lines;
@@ -7964,7 +7964,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // then went back.
         {.name = "ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards",
          .end = "ChapterSelectWindow.settled.2",
-         .shown = {"probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1", "probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1", "probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2", "battle end: the dungeon mission's awards", "probe: drop sym_coin pops up in FubenAwardWindow", "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1", "windows: EquipAttrWindow on 8 below, the previous BattleWindow kept", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: settled ChapterSelectWindow.open.2 locked False open True"},
+         .shown = {"probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1", "probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1", "probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2", "battle end: the dungeon mission's awards", "probe: drop sym_coin pops up in FubenAwardWindow", "probe: shown Name \"[3bceff]Dawn Blade\" in GearUpWindow.open.1", "windows: EquipAttrWindow on 8 below, the previous BattleWindow kept", "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: settled ChapterSelectWindow.open.2 locked False open True"},
          .notShown = {"probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1", "battle end: the awards"},
          .served = {"BATTLE mission 3001 "},
          .kept = {"equips => [<<"},
@@ -8005,7 +8005,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {"battle end: the dungeon mission's awards", "probe: tapped 100,200 on award_01 \"x1\" in FubenAwardWindow",
                    "windows: EquipAttrWindow on 8 below, the previous BattleWindow hidden",
-                   "probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1"},
+                   "probe: shown Name \"[3bceff]Dawn Blade\" in GearUpWindow.open.1"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
@@ -8453,7 +8453,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "CardBookWindow.settled.2",
-         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[c04dff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[8f3bff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
          .gone = {"<<\"2\">>"},
          .frames = 20000,
          .servedCounts = {{"SKILLS 1 keeps [1007]", 1}}},
@@ -8776,7 +8776,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("NoticeWindow.settled.2", 20, 160, 445),
          .rules = "{new_role_with, #{exp => 4500, vip_exp => 2800, activity_points => 100}}.\n",
          .end = "MainMenuWindow.settled.after.NoticeWindow.gone.2",
-         .shown = {"probe: shown Name \"[ff8a1f]Coin Pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
+         .shown = {"probe: shown Name \"[ff35fc]Coin Pouch\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Price \"60\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Caption \"Price\" in NoticeLadderHegemoneyWindow.open.1", "probe: shown Label \"Buy\" in NoticeLadderHegemoneyWindow.open.1", "probe: hegemony points \"100\" bought 0/5 0/2",
           "probe: shown Points \"Your points: 100\" in NoticeLadderHegemoneyWindow.open.1",
           // Both goods rows stand whole in the list's clip, the first too.
           "probe: hegemony row 01 whole in the list's clip", "probe: hegemony row 02 whole in the list's clip", "probe: shown Text \"Bought Coin Pouch x1.\" in MessageLineWindow.open.1", "probe: hegemony points \"40\" bought 0/5 1/2", "probe: shown Text \"You have too few points for that.\" in MessageWindow.open.1"},
@@ -9328,7 +9328,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("ChatWindow.settled.2", 20, 274, 113) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40),
          .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.2", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Value \"40\" in EquipAttrWindow.open.1"},
+         .shown = {"probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.2", "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Value \"40\" in EquipAttrWindow.open.1"},
          .commands = {{"chat_send", 1}},
          .checked = [](const RoadRun& run) {
              const std::string server = ReadText(run.root / "game-server.txt");
@@ -11617,9 +11617,9 @@ std::vector<WindowRoadRow> WalkRoads()
              // bandages it held, which the bag lists instead of the chest and key.
              EXPECT_TRUE(run.said("probe: shown Name \"[ffffff]Healing Draught\" in StoreWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"[13e23a]Bronze Chest\" in StoreWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[24d100]Bronze Chest\" in StoreWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"[13e23a]Field Bandage\" in StoreWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"[24d100]Field Bandage\" in StoreWindow.open.2")) << run.lines;
              EXPECT_FALSE(run.said("Bronze Chest\" in StoreWindow.open.2")) << run.lines;
              // The purchase: the coin pouch at one for 20 of the 25 gems held; the
              // menu shows the 5 left, and the store's bag the radiant stone beside
@@ -11635,7 +11635,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // The pouch lies in the bag once bought, not before (the goods row
              // beside the bag carries the same name).
              const size_t bought = run.lines.find("probe: shown Text \"Bought Coin Pouch x1.\"");
-             const size_t inBag = run.lines.find("probe: store bag row 01 \"[ff8a1f]Coin Pouch\" x1");
+             const size_t inBag = run.lines.find("probe: store bag row 01 \"[ff35fc]Coin Pouch\" x1");
              EXPECT_TRUE(bought != std::string::npos && inBag != std::string::npos && bought < inBag) << run.lines;
              const std::string record = ReadText(run.root / "run/roles/p1001.terms");
              const size_t gems = record.find("gems => 5");
@@ -11653,7 +11653,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(saidAgain("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Count \"x3\" in StoreWindow.open.1")) << run.again;
-             EXPECT_TRUE(saidAgain("probe: store bag row 01 \"[ff8a1f]Coin Pouch\" x1")) << run.again;
+             EXPECT_TRUE(saidAgain("probe: store bag row 01 \"[ff35fc]Coin Pouch\" x1")) << run.again;
              EXPECT_TRUE(saidAgain("probe: shown Label \"Bandits hold the bridge")) << run.again;
              // The mail taken stays taken: the menu shows no mail waiting.
              EXPECT_FALSE(saidAgain("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << run.again;

@@ -231,15 +231,17 @@ TEST_F(SpriteSheetTest, TheArtToolDrawsTheSameBytesEveryRunAndPacksIntoTheGolden
 
 // A quality recipe edges its frame in the colour of its quality in the
 // named table of the colour tables file (as databuild --colors writes it
-// from the scripts); a table the file lacks, or a quality past its end,
-// stops the drawing with file and line.
+// from the scripts), and a symbol given the table and quality in place of
+// its colour is drawn in that colour; a table the file lacks, or a quality
+// past its end, stops the drawing with file and line.
 TEST_F(SpriteSheetTest, QualityFramesTakeTheirEdgeFromTheGamesColourTable)
 {
     const fs::path colours = m_Folder / "colours.txt";
     std::ofstream(colours) << "Game.QualityColors 0 #102030ff\nGame.QualityColors 1 #a0b0c0ff\nOther.Colors 0 #ffffffff\n";
     const fs::path atlas = m_Folder / "quality.atlas";
     std::ofstream(atlas) << "size 64\nq1 8x8 quality table=Game.QualityColors quality=1 width=2\n"
-                            "q0 8x8 quality table=Game.QualityColors quality=0 width=2 fill=#00ff0080\n";
+                            "q0 8x8 quality table=Game.QualityColors quality=0 width=2 fill=#00ff0080\n"
+                            "mark 32x32 symbol shape=jewel table=Game.QualityColors quality=1\n";
     int status = 0;
     std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string() + " --colors " +
         colours.string(), status);
@@ -256,6 +258,10 @@ TEST_F(SpriteSheetTest, QualityFramesTakeTheirEdgeFromTheGamesColourTable)
     EXPECT_EQ(pixel(q1, 4, 4), 0x00000000u);
     EXPECT_EQ(pixel(q0, 1, 6), 0x102030ffu);
     EXPECT_EQ(pixel(q0, 3, 3), 0x00ff0080u);
+    // The jewel's body, left of its lit table.
+    plat::FrameImage mark;
+    ASSERT_TRUE(plat::ReadPng((m_Folder / "out/quality/mark.png").string(), mark));
+    EXPECT_EQ(pixel(mark, 6, 15), 0xa0b0c0ffu);
 
     std::ofstream(atlas) << "size 64\nq 8x8 quality table=Game.QualityColors quality=2\n";
     output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out2").string() + " --colors " +
@@ -443,9 +449,9 @@ TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
     auto at = [](const plat::FrameImage& g, int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
     // The robe's hem beside the front fold, and the corners of the ground.
     EXPECT_EQ((std::array<int, 4>{ at(green, 30, 110)[0], at(green, 30, 110)[1], at(green, 30, 110)[2], at(green, 30, 110)[3] }),
-        (std::array<int, 4>{ 80, 200, 90, 255 })) << "quality 2's robe is green";
+        (std::array<int, 4>{ 36, 209, 0, 255 })) << "quality 2's robe is green";
     EXPECT_EQ((std::array<int, 4>{ at(purple, 30, 110)[0], at(purple, 30, 110)[1], at(purple, 30, 110)[2] }),
-        (std::array<int, 4>{ 170, 90, 230 })) << "quality 4's robe is purple";
+        (std::array<int, 4>{ 143, 59, 255 })) << "quality 4's robe is purple";
     for (const plat::FrameImage* g : { &green, &purple })
     {
         EXPECT_EQ(at(*g, 0, 0)[3], 0) << "clear above the figure";
@@ -647,9 +653,9 @@ TEST_F(SpriteSheetTest, ACardIconWritesItsNameInsideItsFrame)
         { "slotwords 256x192 bust id=106 element=5 quality=6 name=Sage_of_Dawn reads=61", 2, 61 },
         { "head 144x96 bust id=103 element=3 quality=3 name=Knight reads=72", 1, 72 },
     };
-    // The quality colours of 2, 3, 4 and 6 (green, blue, purple, red).
-    const std::map<int, std::array<int, 3>> edges = { { 2, { 80, 200, 90 } }, { 3, { 70, 140, 240 } }, { 4, { 170, 90, 230 } },
-        { 6, { 230, 60, 60 } } };
+    // The quality colours of 2, 3, 4 and 6 (green, sky blue, purple, orange).
+    const std::map<int, std::array<int, 3>> edges = { { 2, { 36, 209, 0 } }, { 3, { 59, 206, 255 } }, { 4, { 143, 59, 255 } },
+        { 6, { 255, 155, 0 } } };
     const fs::path atlas = m_Folder / "icons.atlas";
     {
         std::ofstream out(atlas);

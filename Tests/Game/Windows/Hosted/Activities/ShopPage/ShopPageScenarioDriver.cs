@@ -121,7 +121,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         GoodsShopRow pouch = Row(w, PouchSid);
         // Each name in the colour of its item's quality: the pouch holds a
         // radiant stone, which the bag shows in the same colour.
-        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text.EndsWith("]Full Draught") && pouch.nameLabel.text == "[ff8a1f]Coin Pouch" && pouch.ownerWindow == w,
+        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text.EndsWith("]Full Draught") && pouch.nameLabel.text == "[ff35fc]Coin Pouch" && pouch.ownerWindow == w,
             "the rows show the general shop's goods by name: " + pouch.nameLabel.text);
 
         // The rows as the goods table gives them: the potion at 50 gems,
