@@ -55,12 +55,12 @@ public class TeamPrepareWindow : WindowBase
         return special.stageSid;
     }
 
-    // Prepares a chapter's first reachable mission; a window already shown
-    // shows it at once.
+    // Prepares a chapter's first reachable mission; a window that has begun
+    // already shows it at once (one still opening shows it as it begins).
     public void PrepareChapter(int chapterSid)
     {
         Init(chapterSid, ChapterMode);
-        if (IsOpen) OnBegin();
+        if (IsOpen && beginsRun > 0) OnBegin();
     }
 
     public void Init(int sid, int mode)
