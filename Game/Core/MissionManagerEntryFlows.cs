@@ -134,15 +134,15 @@ public partial class MissionManager
 
     private static void OnSpecialChapterData()
     {
-        FuBenManager f = FuBenManager.GetInstance();
         // Dungeon data without the chapter open nothing, and leave the screen
         // free.
-        if (f.GetSpecialChapter() == null)
+        int chapter = TeamPrepareWindow.SelectSpecialChapter(TeamEntryMode);
+        if (chapter == 0)
         {
             MaskWindow.Unlock();
             return;
         }
-        OpenTeamPrepare(f, f.GetSpecialChapter().stageSid);
+        Windows.OpenWindowWithCallback<TeamPrepareWindow>(w => w.Init(chapter, TeamEntryMode));
     }
 
     private static void OnActivityChapterData()
@@ -162,13 +162,6 @@ public partial class MissionManager
     {
         FuBenManager.GetInstance().entryMode = TeamEntryMode;
         OpenChapterWindow(SentinelChapterKind);
-    }
-
-    private static void OpenTeamPrepare(FuBenManager f, int value)
-    {
-        f.currentMissionId = value;
-        f.entryMode = TeamEntryMode;
-        Windows.OpenWindowWithCallback<TeamPrepareWindow>(w => w.Init(GetInstance().currentMission, TeamEntryMode, value));
     }
 
     private static void OpenChapterWindow(int kind)

@@ -177,12 +177,13 @@ public class FunctionJumpManager
         else if (window is HonorWindow) ((HonorWindow)window).Refresh();
     }
 
-    // After the dungeon data arrived: the team window prepares the current
-    // mission.
+    // After the dungeon data arrived: the team window prepares the special
+    // chapter's first mission the player reaches.
     private static void PrepareTeam(WindowBase window)
     {
         TeamPrepareWindow team = window as TeamPrepareWindow;
-        if (team != null) team.Init(MissionManager.GetInstance().currentMission, TeamPrepareMode, 0);
+        int chapter = TeamPrepareWindow.SelectSpecialChapter(TeamPrepareMode);
+        if (team != null && chapter != 0) team.PrepareChapter(chapter);
     }
 
     private static FuBenInfoPort Port() { return PortRegistry.get_Instance().GetPort<FuBenInfoPort>(); }

@@ -636,11 +636,16 @@ public partial class MainMenuWindow
                     GuideManager.GetInstance().CheckNewFunction();
                 });
                 return;
+            // The special chapter's preparation, on the first mission the
+            // player reaches there.
             case 1:
-                windows.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
+                int chapter = TeamPrepareWindow.SelectSpecialChapter(dungeonEntrySource);
+                if (chapter == 0)
                 {
-                    w.Init(FirstMissionOrNull(), 1, 0);
-                });
+                    MaskWindow.Unlock();
+                    return;
+                }
+                windows.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.Init(chapter, TeamPrepareWindow.ChapterMode); });
                 return;
             // The activity chapters, on the first activity mission when the
             // data hold one.
@@ -719,11 +724,5 @@ public partial class MainMenuWindow
     private static void OpenChapters(int kind)
     {
         WindowManager.get_Instance().OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = kind; });
-    }
-
-    private static Mission FirstMissionOrNull()
-    {
-        MissionManager missions = MissionManager.GetInstance();
-        return missions == null ? null : missions.currentMission;
     }
 }

@@ -41,6 +41,28 @@ public class TeamPrepareWindow : WindowBase
 
     public void InitWithSid(int sid) { Init(sid, 0); }
 
+    // The special chapter's preparation, as its ways in open it: the
+    // chapter becomes the dungeon manager's current mission, with the entry
+    // mode the way gives; the chapter mode then prepares the first mission
+    // the player reaches in it. 0 while the chapter's data are not held.
+    public static int SelectSpecialChapter(int entryMode)
+    {
+        FuBenManager f = FuBenManager.GetInstance();
+        ChapterRecord special = f.GetSpecialChapter();
+        if (special == null) return 0;
+        f.currentMissionId = special.stageSid;
+        f.entryMode = entryMode;
+        return special.stageSid;
+    }
+
+    // Prepares a chapter's first reachable mission; a window that has begun
+    // already shows it at once (one still opening shows it as it begins).
+    public void PrepareChapter(int chapterSid)
+    {
+        Init(chapterSid, ChapterMode);
+        if (IsOpen && beginsRun > 0) OnBegin();
+    }
+
     public void Init(int sid, int mode)
     {
         SetUpMission(sid);
@@ -443,12 +465,15 @@ public class TeamPrepareWindow : WindowBase
         return reachable.Count == 0 ? null : reachable[0];
     }
 
-    // The chapter prepared: the given mission's; without one, the chapter
-    // the dungeon screens are on; else the last main-story chapter open.
+    // The chapter prepared: the given mission's; a chapter's own id given in
+    // its place (the special chapter's ways in prepare it so), that chapter;
+    // without either, the chapter the dungeon screens are on; else the last
+    // main-story chapter open.
     public static int ChapterOf(Mission given)
     {
         MissionSample sample = given == null ? null : MissionSampleManager.GetInstance().GetSample(given.sid);
         if (sample != null) return sample.chapterSid;
+        if (given != null && given.sid != 0 && StageSampleManager.GetInstance().FindSample(given.sid) != null) return given.sid;
         FuBenManager f = FuBenManager.GetInstance();
         if (f.currentMissionId != 0 && StageSampleManager.GetInstance().FindSample(f.currentMissionId) != null) return f.currentMissionId;
         List<int> open = f.GetOpenStageIds(StagePageView.StoryKind);

@@ -6864,7 +6864,8 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_TRUE(run.said("probe: shown Status \"4h") || run.said("probe: shown Status \"3h59min")) << lines;
          }},
         // A returning member looks at the prizes of the mission his preparation
-        // centres (the eagle's roost: its coins and gems): the preparation's
+        // centres (the menu's way back to the special chapter prepares its
+        // first mission, the summit: its two coin prizes): the preparation's
         // awards button opens the award overview, which shows them as prize slots,
         // each currency's picture at the item size in its frame with its count; a
         // currency has no detail, so a tap on its slot opens nothing and frees the
@@ -6880,7 +6881,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("award.slots.1", 60, 160, 311),
          .rules = "",
          .end = "TeamPrepareWindow.settled.2",
-         .shown = {"probe: settled AllAwardViewWindow.open.1 locked False open True", "probe: prize slot 01 icon_money 160x160 detail none count \"x200\"", "probe: prize slot 02 icon_gem 160x160 detail none count \"x5\"", "probe: touch 0 Began at 252,492"},
+         .shown = {"probe: settled AllAwardViewWindow.open.1 locked False open True", "probe: prize slot 01 icon_money 160x160 detail none count \"x2000\"", "probe: prize slot 02 icon_money 160x160 detail none count \"x500\"", "probe: touch 0 Began at 252,492"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;

@@ -87,14 +87,19 @@ public class FunctionJumpManagerTests
         Only<ShopWindow>();
     }
 
+    // The mission last played elsewhere is not the one prepared: the
+    // special chapter becomes the dungeon's current one, and its first
+    // mission is prepared.
     [Test]
-    public void TheTeamWindowPreparesTheCurrentMissionOnceTheDungeonDataIsThere()
+    public void TheTeamWindowPreparesTheSpecialChaptersFirstMissionOnceTheDungeonDataIsThere()
     {
+        SpecialChapter();
         FuBenManager.GetInstance().SetSpecialChapter(new int[0], 0);
         MissionManager.GetInstance().SetCurrentMission(5, 1);
         jumps.Jump(33, 0);
         TeamPrepareWindow team = Only<TeamPrepareWindow>();
-        Assert.AreEqual(new object[] { 5, FunctionJumpManager.TeamPrepareMode }, new object[] { team.mission.sid, team.mode });
+        Assert.AreEqual(new object[] { 6001, 6001, FunctionJumpManager.TeamPrepareMode, 600, 1 },
+            new object[] { team.mission.sid, team.missionId, team.mode, FuBenManager.GetInstance().currentMissionId, FuBenManager.GetInstance().entryMode });
     }
 
     [Test]

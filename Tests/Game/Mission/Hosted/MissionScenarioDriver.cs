@@ -607,8 +607,16 @@ public class MissionScenarioDriver : ActivityPageDriver
         missions.OpenChapterByKind(MissionManager.SpecialChapterKind);
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<TeamPrepareWindow>() != null, 10f)) yield return w_;
         TeamPrepareWindow team = windows.FindWindow<TeamPrepareWindow>();
-        Check(team != null && team.mode == 1 && team.value == dungeon.GetSpecialChapter().stageSid && dungeon.currentMissionId == team.value,
-            "kind 502 prepares the team on the special chapter in mode 1");
+        Check(team != null && team.mode == 1 && dungeon.currentMissionId == dungeon.GetSpecialChapter().stageSid && dungeon.entryMode == 1,
+            "kind 502 prepares the team on the special chapter in mode 1, the chapter the dungeon's current one");
+        // What it prepares is a mission of that chapter, whatever mission
+        // the mission manager last held: the one its fight asks for.
+        StageSample specialStage = StageSampleManager.GetInstance().FindSample(dungeon.GetSpecialChapter().stageSid);
+        int prepared = team == null ? 0 : team.missionId != 0 ? team.missionId : team.mission != null ? team.mission.sid : 0;
+        Check(specialStage != null && Array.IndexOf(specialStage.missionIds, prepared) >= 0,
+            "kind 502 prepares a mission of the special chapter (prepared " + prepared + ", the manager's last "
+            + (missions.currentMission == null ? 0 : missions.currentMission.sid) + ", chapter "
+            + (specialStage == null ? "none" : string.Join(",", Array.ConvertAll(specialStage.missionIds, i => i.ToString()))) + ")");
 
         // From the main scene through the dungeon into the mission the server
         // names: its details, the chapter's data, the mission list, then the

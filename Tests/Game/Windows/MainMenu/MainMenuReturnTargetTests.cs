@@ -53,4 +53,41 @@ public class MainMenuReturnTargetTests
         });
         MainMenuWindow.dungeonEntrySource = 1;
     }
+
+    // Target 1 prepares the special chapter, on the first mission a new
+    // player reaches there, whatever mission the player last played.
+    [Test]
+    public void TargetOnePreparesTheSpecialChaptersFirstMission()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        try { PreparesTheSpecialChaptersFirstMission(); }
+        finally
+        {
+            // The tables read here go too: the other targets run without.
+            ConfigFixture.Reset();
+            ConfigFixture.Cleanup();
+        }
+    }
+
+    private static void PreparesTheSpecialChaptersFirstMission()
+    {
+        PortSession.Run(Chain + "{expect_silence, 300}.\n", delegate(NetHarness net)
+        {
+            MainMenuWindow.dungeonEntrySource = 4;
+            MissionManager.GetInstance().SetCurrentMission(1901, 1);
+            MaskWindow.Lock();
+            MainMenuWindow.BackToMain(1);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<TeamPrepareWindow>() != null; }), "the preparation opened");
+            TeamPrepareWindow team = WindowManager.get_Instance().FindWindow<TeamPrepareWindow>();
+            FuBenManager f = FuBenManager.GetInstance();
+            int chapter = f.GetSpecialChapter().stageSid;
+            StageSample stage = StageSampleManager.GetInstance().FindSample(chapter);
+            Assert.IsNotNull(stage, "the special chapter's stage");
+            Assert.AreEqual(new object[] { chapter, 4, TeamPrepareWindow.ChapterMode, stage.missionIds[0], stage.missionIds[0] },
+                new object[] { f.currentMissionId, f.entryMode, team.mode, team.missionId, team.mission.sid });
+            net.PumpUntil(delegate { return false; }, 300);
+        });
+        MainMenuWindow.dungeonEntrySource = 1;
+    }
 }

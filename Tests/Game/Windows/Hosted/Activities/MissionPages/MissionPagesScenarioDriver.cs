@@ -1,6 +1,6 @@
 // The squad preparation's chapter strip in the running game on the game's
-// prefab: from the main menu's return to the dungeon the preparation opens
-// in its chapter mode on the chapter's first mission, its pages hold the
+// prefab: prepared on a chapter, the preparation opens in its chapter mode
+// on the chapter's first mission, its pages hold the
 // missions the player can reach as their cards, and the arrows turn them,
 // each page making its mission the one fought, titling the window after
 // its card, showing its award row and fading the arrow at its end; below
@@ -32,14 +32,15 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
         PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate { story = true; }, FuBenManager.MainKind);
         foreach (object step in UntilInPlace(() => story && Free(), Patience)) yield return step;
 
-        // The forest's chapter is the one selected: without a selection
-        // the preparation takes the story's last chapter, whose first
-        // mission is always open.
-        FuBenManager.GetInstance().currentMissionId = 1;
-        TapPath(menu, "Content/Panels/Group2/" + MainMenuWindow.BackButton1);
+        // The chapter mode on the forest's chapter, prepared by the chapter's
+        // own id as the chapter's ways in prepare it (the menu's way back
+        // prepares the special chapter, whose one mission turns no page);
+        // its first mission is always open.
+        Windows.OpenWindowWithCallback<TeamPrepareWindow>(w => w.PrepareChapter(1));
         TeamPrepareWindow team = null;
-        foreach (object step in UntilInPlace(() => Settled(team = Windows.FindWindow<TeamPrepareWindow>()), Patience)) yield return step;
-        if (!Settled(team)) { Check(false, "the preparation opened from the menu"); Finish(); yield break; }
+        // It pages its missions once it has begun.
+        foreach (object step in UntilInPlace(() => Settled(team = Windows.FindWindow<TeamPrepareWindow>()) && team.beginsRun > 0, Patience)) yield return step;
+        if (!Settled(team)) { Check(false, "the preparation opened on the chapter"); Finish(); yield break; }
         Check(team.mode == 1 && team.missionPagesRoot.activeInHierarchy && team.missionPages.missions != null
             && team.missionPages.missions.Count == 3 && team.missionId == 1001 && team.missionPages.pageCount == 3,
             "the chapter mode pages the three missions the player can reach, on the first: " + Shown(team));
