@@ -8,7 +8,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public partial class MissionSceneController : BehaviourBase
+public partial class MissionSceneController : BehaviourBase, IScenePreparation
 {
     // The scene objects the controller finds at start, by name.
     public const string FigureObjectName = "MissionFigure";
@@ -59,6 +59,8 @@ public partial class MissionSceneController : BehaviourBase
 
     public const string NoRoadPrefabLine = "mission road: the road prefab did not load: ";
     public const string NoMissionLine = "mission road: no current mission";
+    public const string NotSetLine = "mission road: the road could not be prepared, ";
+    public const string NotSetTextKey = "mission_road_not_set";
     public const string StepLine = "mission road: step ";
     public const string ExitLine = "mission road: exit";
 
@@ -118,6 +120,14 @@ public partial class MissionSceneController : BehaviourBase
 
     public void Start() { OnSceneStart(); }
 
+    // The live controller, or the one of the road scene just loaded whose
+    // start has not come yet.
+    public static MissionSceneController OfLoadedScene()
+    {
+        if (instance != null) return instance;
+        return FindObjectOfType<MissionSceneController>();
+    }
+
     public void OnDestroy()
     {
         if (instance == this) instance = null;
@@ -162,27 +172,112 @@ public partial class MissionSceneController : BehaviourBase
         return first == null ? 0 : first.GetEventType();
     }
 
-    // The scene loader keeps its bar until the road's resources are in: in
-    // local mode they are, and the road goes on with none loaded.
+    // This road's own batch: the scene loader keeps the loading window up,
+    // its bar following this batch, until it has come (PreparationReady) or
+    // the road cannot be prepared (loadFailed), whatever other loads (a
+    // window's picture, a sound) end meanwhile.
+    [NonSerialized] public ResourceBatch roadLoad;
+    [NonSerialized] public bool loadFailed;
+
+    public bool PreparationReady { get { return roadLoad != null && roadLoad.done; } }
+    public bool PreparationFailed { get { return loadFailed; } }
+    public float PreparationProgress { get { return loadFailed ? 1f : roadLoad == null ? 0f : roadLoad.progress; } }
+
+    // In local mode the road's resources are in, and the road goes on with
+    // none loaded.
     public IEnumerator DefaultRoutine()
     {
-        List<string> names = new List<string> { GetRoadPrefabName(FirstEventType()) };
-        names.AddRange(RoadBundles);
+        BeginRoadLoad();
+        yield break;
+    }
+
+    private void BeginRoadLoad()
+    {
+        List<string> names;
+        try
+        {
+            names = new List<string> { GetRoadPrefabName(FirstEventType()) };
+            names.AddRange(RoadBundles);
+        }
+        catch (Exception e)
+        {
+            FailLoad("its resource list does not read", e);
+            return;
+        }
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (resources == null || resources.useLocalResources)
         {
             if (resources != null) resources.progress = 1f;
+            roadLoad = new ResourceBatch();
+            roadLoad.Finish();
             OnResourcesLoaded(new List<string>());
-            yield break;
+            return;
         }
-        resources.LoadResources(names, delegate(List<ResourcesData> records)
+        roadLoad = resources.LoadResources(names, delegate(List<ResourcesData> records)
         {
             List<string> loaded = new List<string>();
             if (records != null) foreach (ResourcesData r in records) if (r != null) loaded.Add(r.name);
             OnResourcesLoaded(loaded);
         }, RoadResourceGroup);
+    }
+
+    // A road that cannot be prepared would leave the player behind the
+    // loading window, or on a road with nothing on it: the player is told,
+    // and the message's close takes the road's way back to town.
+    public void FailLoad(string why, Exception e)
+    {
+        if (loadFailed) return;
+        loadFailed = true;
+        TellNotSet(why, e);
+    }
+
+    public static void TellNotSet(string why, Exception e)
+    {
+        UnpreparedScene.Report(NotSetLine, why, e);
+        MaskWindow.Unlock();
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow road = windows.FindWindow<MissionMainWindow>();
+        if (road == null || road.isDestroyed)
+        {
+            ShowNotSet();
+            return;
+        }
+        // The road's window, opened as the batch came in, took the loading
+        // window's place over a road that is not there: the loading window
+        // comes back under the message, as it stood before.
+        road.DestroyWindow();
+        windows.OpenWindowWithCallback<LoadingWindow>(delegate { ShowNotSet(); });
+    }
+
+    private static void ShowNotSet()
+    {
+        MessageWindow.ShowWithCallback(WindowManager.Text(NotSetTextKey), delegate { LeaveUnsetRoad(); });
+    }
+
+    // The main scene behind the loading window, the road's bundles let go;
+    // the mission's own way back once it is in, or the main menu when there
+    // is no mission to go back by.
+    private static void LeaveUnsetRoad()
+    {
+        if (instance != null) instance.ResetScene();
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow road = windows.FindWindow<MissionMainWindow>();
+        if (road != null && !road.isDestroyed) road.DestroyWindow();
+        Camera ui = windows.uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
+        SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseRoadGroup, delegate
+        {
+            if (MissionManager.GetInstance().currentMission == null) WindowManager.get_Instance().OpenMainWindow();
+            else OnMainSceneAfterMission();
+        });
+    }
+
+    private static void ReleaseRoadGroup()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.UnloadCategory(RoadResourceGroup, false);
     }
 
     // The scene may have been left (a battle begun) while its resources
@@ -208,7 +303,11 @@ public partial class MissionSceneController : BehaviourBase
     // The road of the current mission: its prefab under the road parent (a
     // prefab that does not load is logged and the road goes on without it),
     // its record, the figure at the point of the mission's step, and the
-    // loading window that the scene loader kept over this scene closed.
+    // loading window that the scene loader kept over this scene closed. A
+    // road that does not build is not left half made: the player is told
+    // and taken back.
+    public const string NotBuiltReason = "its road does not build";
+
     public void EnterRoad()
     {
         WindowManager.get_Instance().CloseLoadingWindow();
@@ -219,6 +318,12 @@ public partial class MissionSceneController : BehaviourBase
             MaskWindow.Unlock();
             return;
         }
+        try { EnterRoadOf(mission); }
+        catch (Exception e) { FailLoad(NotBuiltReason, e); }
+    }
+
+    private void EnterRoadOf(Mission mission)
+    {
         HideView();
         string prefabName = GetRoadPrefabName(FirstEventType());
         passObj loaded = LoadPrefab(prefabName);
@@ -242,8 +347,9 @@ public partial class MissionSceneController : BehaviourBase
         if (path.segmentParent != null) path.nextPosition = path.segmentParent.position;
         path.Rebuild(mission.stepIndex + 1, delegate
         {
-            if (this != null && instance == this && MissionManager.GetInstance().currentMission == mission)
-                EnterRoadPoints(mission, prefabName, loaded);
+            if (this == null || instance != this || MissionManager.GetInstance().currentMission != mission) return;
+            try { EnterRoadPoints(mission, prefabName, loaded); }
+            catch (Exception e) { FailLoad(NotBuiltReason, e); }
         });
     }
 
@@ -1507,8 +1613,7 @@ public partial class MissionSceneController : BehaviourBase
 
     public void ReleaseResources()
     {
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null) resources.UnloadCategory(RoadResourceGroup, false);
+        ReleaseRoadGroup();
         loadedBundles.Clear();
     }
 }

@@ -10,7 +10,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public partial class BattleSceneController : BehaviourBase
+public partial class BattleSceneController : BehaviourBase, IScenePreparation
 {
     public sealed class KindValue
     {
@@ -602,6 +602,9 @@ public partial class BattleSceneController : BehaviourBase
         get { return BoardSet || preparationFailed ? 1f : preload == null ? 0f : preload.progress; }
     }
 
+    public bool PreparationReady { get { return BoardSet; } }
+    public bool PreparationFailed { get { return preparationFailed; } }
+
     public virtual IEnumerator PreloadResources()
     {
         BeginPreload();
@@ -644,9 +647,7 @@ public partial class BattleSceneController : BehaviourBase
 
     public static void TellNotSet(string why, Exception e)
     {
-        // One line for the error, the trace beside it for the developer.
-        Log.Error(NotSetLine + why + (e == null ? "" : " (" + e.GetType().Name + ": " + e.Message + ")"), null);
-        if (e != null) Log.Debug(e);
+        UnpreparedScene.Report(NotSetLine, why, e);
         MessageWindow.ShowWithCallback(WindowManager.Text(NotSetTextKey), delegate { ReturnToMainScene(); });
     }
 

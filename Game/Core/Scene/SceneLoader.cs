@@ -121,28 +121,28 @@ public class SceneLoader : BehaviourBase
         targetLoad = Application.LoadLevelAsync(index);
         yield return targetLoad;
         while (targetLoad != null && !targetLoad.isDone) yield return null;
-        if (index == BattleScene)
+        if (PreparesItself(index))
         {
-            // The fight's window opens over its board: the bar waits for this
-            // fight's own preload and for its board and both sides to stand,
+            // The fight's window opens over its board, the road's window
+            // over its road: the bar waits for this scene's own preparation,
             // not for the end of whatever batch of loads ends first.
-            awaitingBoard = true;
-            Log.Debug(AwaitsBoardLine);
-            BattleSceneController board = null;
-            while (level == BattleScene && !BoardSetOrFailed(board = BattleSceneController.get_Instance())) yield return null;
-            awaitingBoard = false;
+            awaitingScene = true;
+            Log.Debug(AwaitsSceneLine + index);
+            IScenePreparation scene = null;
+            while (level == index && !ReadyOrFailed(index, scene = PreparationOf(index))) yield return null;
+            awaitingScene = false;
             // A later load took the loader over (the game went back to its
             // login): it finishes instead of this one.
-            if (level != BattleScene) yield break;
-            if (board == null || board.preparationFailed)
+            if (level != index) yield break;
+            if (scene == null || scene.PreparationFailed)
             {
-                // The board has told the player and offers the way back; a
-                // scene without one is told here.
-                if (board == null) BattleSceneController.TellNotSet(NoBoardLine, null);
+                // The scene has told the player and offers the way back; a
+                // scene without its controller is told here.
+                if (scene == null) TellUnprepared(index);
                 EndWithoutScene();
                 yield break;
             }
-            Log.Debug(BoardSetLine);
+            Log.Debug(SceneReadyLine + index);
             if (resources != null) resources.progress = 1f;
         }
         // Without a resource manager there is nothing to wait for: the bar
@@ -167,18 +167,38 @@ public class SceneLoader : BehaviourBase
     }
 
     public const string MissingSceneLine = "scene loader: the build has no scene ";
-    public const string AwaitsBoardLine = "scene loader: the battle waits for its board";
-    public const string BoardSetLine = "scene loader: the battle's board is set";
+    public const string AwaitsSceneLine = "scene loader: the scene prepares itself: ";
+    public const string SceneReadyLine = "scene loader: the scene is ready: ";
     public const string NoBoardLine = "the battle scene has no board";
+    public const string NoRoadLine = "the mission scene has no road";
 
-    // While the battle scene's load waits for its board to be set.
-    public bool awaitingBoard;
+    // While a scene's load waits for the scene to prepare itself.
+    public bool awaitingScene;
 
-    // A battle scene that has come without its board has nothing to wait for.
-    private static bool BoardSetOrFailed(BattleSceneController board)
+    // The scenes that load their own resources once started.
+    public static bool PreparesItself(int index) { return index == BattleScene || index == MissionScene; }
+
+    // The started scene's preparation, once this load has brought it in
+    // (before, the scene found would be the one being left).
+    public IScenePreparation PreparationOf(int index)
     {
-        if (board == null) return Application.loadedLevel == BattleScene;
-        return board.BoardSet || board.preparationFailed;
+        if (targetLoad == null || !targetLoad.isDone || Application.loadedLevel != index) return null;
+        if (index == BattleScene) return BattleSceneController.get_Instance();
+        if (index == MissionScene) return MissionSceneController.OfLoadedScene();
+        return null;
+    }
+
+    // A scene that has come without its controller has nothing to wait for.
+    private static bool ReadyOrFailed(int index, IScenePreparation scene)
+    {
+        if (scene == null) return Application.loadedLevel == index;
+        return scene.PreparationReady || scene.PreparationFailed;
+    }
+
+    private static void TellUnprepared(int index)
+    {
+        if (index == BattleScene) BattleSceneController.TellNotSet(NoBoardLine, null);
+        else MissionSceneController.TellNotSet(NoRoadLine, null);
     }
 
     // A load that brought no scene to show: the bar starts again at the
@@ -245,12 +265,13 @@ public class SceneLoader : BehaviourBase
         LoadingWindow window = WindowManager.get_Instance().FindWindow<LoadingWindow>();
         if (window == null || window.holdProgress) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
-        // The battle's share is its own board's: the shared value moves with
-        // any load.
-        BattleSceneController board = level == BattleScene ? BattleSceneController.get_Instance() : null;
+        // A scene that prepares itself has its own share: the shared value
+        // moves with any load.
+        bool ownShare = PreparesItself(level);
+        IScenePreparation scene = ownShare ? PreparationOf(level) : null;
         StepProgress(transitionLoad == null ? -1 : transitionLoad.progress,
                      targetLoad == null ? -1 : targetLoad.progress,
-                     board != null ? board.PreparationProgress : level == BattleScene || resources == null ? 0 : resources.progress);
+                     scene != null ? scene.PreparationProgress : ownShare || resources == null ? 0 : resources.progress);
         if (window.progress != shownProgress) window.SetProgress(shownProgress);
     }
 

@@ -40,47 +40,27 @@ public class BattleScenarioDriver : ActivityPageDriver
         if (boardAtWindow != "not seen" && boardAtLoadingClose != "not seen") watchingHand = false;
     }
 
-    // A loading window that stands on the screen.
-    private static bool Shows(WindowBase w)
+    // Every battle's first preloads, held: the fight's list waits at its
+    // first name until they are released.
+    private static HeldBundles HoldPreload()
     {
-        return w != null && !w.isDestroyed && w.HasObject && w.gameObject.activeInHierarchy
-            && (w.GetState() == (int)WindowState.Open || w.GetState() == (int)WindowState.Opening);
-    }
-
-    // The names of every battle's first preloads, marked as opening in the
-    // resource manager: a list that asks for one of them waits there until
-    // the mark goes.
-    private HashSet<string> HoldPreload()
-    {
-        HashSet<string> opening = (HashSet<string>)typeof(ResourcesManager)
-            .GetField("opening", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
-            .GetValue(ResourcesManager.get_Instance());
-        heldNames.Add(BattleSceneController.TypeCPreloadBundle);
-        heldNames.AddRange(BattleSceneController.FixedPreloadBundles);
-        heldNames.RemoveAll(n => !opening.Add(n));
-        return opening;
-    }
-
-    private readonly List<string> heldNames = new List<string>();
-
-    private void ReleasePreload(HashSet<string> opening)
-    {
-        foreach (string n in heldNames) opening.Remove(n);
-        heldNames.Clear();
+        List<string> names = new List<string> { BattleSceneController.TypeCPreloadBundle };
+        names.AddRange(BattleSceneController.FixedPreloadBundles);
+        return new HeldBundles(names);
     }
 
     // While the fight's preload is held, a window's picture loads and ends:
     // the loader keeps the loading window up over the bare board, its bar
     // short of full, and the battle's window stays shut; once the preload
     // goes on the window opens over the set board.
-    private IEnumerable AnotherLoadEndsFirst(BattleSceneController c, HashSet<string> opening)
+    private IEnumerable AnotherLoadEndsFirst(BattleSceneController c, HeldBundles held)
     {
         ResourcesManager resources = ResourcesManager.get_Instance();
         SceneLoader loader = SceneLoader.Instance;
         WindowManager windows = WindowManager.get_Instance();
         bool pictureIn = false;
         resources.LoadResource("ladder_rank_none", delegate { pictureIn = true; }, ResourcesManager.LoaderCategory);
-        foreach (object step in UntilInPlace(() => pictureIn && (loader.awaitingBoard || windows.FindWindow<BattleWindow>() != null), 20f))
+        foreach (object step in UntilInPlace(() => pictureIn && (loader.awaitingScene || windows.FindWindow<BattleWindow>() != null), 20f))
             yield return step;
         LoadingWindow loading = windows.FindWindow<LoadingWindow>();
         Check(pictureIn && !c.preload.done && !c.BoardSet && Shows(loading) && loading.progress < 1f
@@ -90,7 +70,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             + ", battle window " + (windows.FindWindow<BattleWindow>() == null ? "shut" : "open")
             + ", preload " + (c.preload.done ? "done" : "held") + ", board " + (c.BoardSet ? "set" : "bare") + ")");
         watchingHand = true;
-        ReleasePreload(opening);
+        held.Release();
     }
 
     void Update()
@@ -358,14 +338,14 @@ public class BattleScenarioDriver : ActivityPageDriver
 
         // The cup battle, its preload held at its first bundle.
         BattleVisualsState.pendingPvpReturn = 1;
-        HashSet<string> bundlesOpening = HoldPreload();
+        HeldBundles heldPreload = HoldPreload();
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene().preload != null, 20f))
             yield return step;
         Check(Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, "the battle report loads the battle scene and its controller");
-        if (Scene() == null) { ReleasePreload(bundlesOpening); Finish(); yield break; }
+        if (Scene() == null) { heldPreload.Release(); Finish(); yield break; }
         BattleSceneController c = Scene();
-        foreach (object step in AnotherLoadEndsFirst(c, bundlesOpening)) yield return step;
+        foreach (object step in AnotherLoadEndsFirst(c, heldPreload)) yield return step;
         foreach (object step in UntilInPlace(() => c.started, 20f)) yield return step;
         Check(boardAtWindow == "set", "the battle's window opens over its set board (" + boardAtWindow + ")");
         Check(boardAtLoadingClose == "set", "the loading window goes once the board is set (" + boardAtLoadingClose + ")");
@@ -724,7 +704,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         LoadingWindow loading = windows.FindWindow<LoadingWindow>();
         string text = box == null || box.messageLabel == null ? "" : box.messageLabel.text;
         Check(text == "The battle could not be prepared.\nYou will be taken back." && c != null && c.preparationFailed
-            && windows.FindWindow<BattleWindow>() == null && Shows(loading) && !SceneLoader.Instance.awaitingBoard && SceneLoader.Instance.level == -1,
+            && windows.FindWindow<BattleWindow>() == null && Shows(loading) && !SceneLoader.Instance.awaitingScene && SceneLoader.Instance.level == -1,
             "a board that cannot be set is told over the loading window, the battle's window shut and the loader free (" + text + ")");
         if (box == null) yield break;
         box.ButtonClicked(MessageWindow.ConfirmName);

@@ -23,8 +23,58 @@ public class MissionScenarioDriver : ActivityPageDriver
 
     private int lastLevel = -1;
 
+    // Watched beside the run from the release of the road's held batch:
+    // what the batch had done when the road's window first stood and when
+    // the loading window first went.
+    private MissionSceneController watchedRoad;
+    private string batchAtWindow = "not seen";
+    private string batchAtLoadingClose = "not seen";
+
+    private void WatchHandOver()
+    {
+        if (watchedRoad == null) return;
+        string batch = watchedRoad.roadLoad != null && watchedRoad.roadLoad.done ? "in" : "held";
+        WindowManager windows = WindowManager.get_Instance();
+        if (batchAtWindow == "not seen" && windows.FindWindow<MissionMainWindow>() != null) batchAtWindow = batch;
+        if (batchAtLoadingClose == "not seen" && !Shows(windows.FindWindow<LoadingWindow>())) batchAtLoadingClose = batch;
+        if (batchAtWindow != "not seen" && batchAtLoadingClose != "not seen") watchedRoad = null;
+    }
+
+    // Every road's bundles, held: a road's batch waits at its first name
+    // (its prefab) until they are released.
+    private static HeldBundles HoldRoad()
+    {
+        List<string> names = new List<string> { MissionSceneController.RoadPrefabType3, MissionSceneController.RoadPrefabType4,
+            MissionSceneController.RoadPrefabType6, MissionSceneController.RoadPrefabOther };
+        names.AddRange(MissionSceneController.RoadBundles);
+        return new HeldBundles(names);
+    }
+
+    // While the road's batch is held, a window's picture loads and ends:
+    // the loader keeps the loading window up short of full and the road's
+    // window shut; once the batch goes on, the window opens on its road.
+    private IEnumerable AnotherLoadEndsFirst(MissionSceneController road, HeldBundles held)
+    {
+        SceneLoader loader = SceneLoader.Instance;
+        WindowManager windows = WindowManager.get_Instance();
+        bool pictureIn = false;
+        ResourcesManager.get_Instance().LoadResource("ladder_rank_none", delegate { pictureIn = true; }, ResourcesManager.LoaderCategory);
+        foreach (object w_ in UntilInPlace(() => pictureIn && (loader.awaitingScene || windows.FindWindow<MissionMainWindow>() != null), 20f))
+            yield return w_;
+        LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+        Check(pictureIn && !road.roadLoad.done && Shows(loading) && loading.progress < 1f && windows.FindWindow<MissionMainWindow>() == null
+            && loader.level == SceneLoader.MissionScene,
+            "another load ending while the road's batch is held leaves the loading window up short of full and the road's window shut ("
+            + (loading == null ? "no loading window" : (WindowState)loading.GetState() + " bar " + loading.progress)
+            + ", road window " + (windows.FindWindow<MissionMainWindow>() == null ? "shut" : "open")
+            + ", batch " + (road.roadLoad.done ? "in" : "held") + ", loader at " + loader.level + ")");
+        watchedRoad = road;
+        held.Release();
+    }
+
     void Update()
     {
+        WatchHandOver();
         int level = Application.loadedLevel;
         if (level != lastLevel) Debug.Log("mission scenario: level " + level);
         lastLevel = level;
@@ -68,11 +118,26 @@ public class MissionScenarioDriver : ActivityPageDriver
         PortRegistry ports = PortRegistry.get_Instance();
 
         // The chapter flow starts the mission; the server's "finished" reply
-        // makes it current and loads the road scene.
+        // makes it current and loads the road scene, whose batch is held
+        // while another load ends.
+        HeldBundles heldRoad = HoldRoad();
         ports.GetPort<MissionProgressPort>().Access(1901, 1, 0, null);
+        MissionSceneController arriving = null;
+        foreach (object w_ in UntilInPlace(() => (arriving = SceneLoader.Instance.PreparationOf(SceneLoader.MissionScene) as MissionSceneController) != null
+            && arriving.roadLoad != null, 20f)) yield return w_;
+        if (arriving == null || arriving.roadLoad == null)
+        {
+            Check(false, "the mission's start loads scene 4 and its controller asks for the road's batch");
+            heldRoad.Release();
+            Finish();
+            yield break;
+        }
+        foreach (object w_ in AnotherLoadEndsFirst(arriving, heldRoad)) yield return w_;
         foreach (object w_ in UntilInPlace(OnRoad, 20f)) yield return w_;
         MissionSceneController c = MissionSceneController.instance;
         Check(OnRoad(), "the mission's start loads scene 4 and its controller builds the road");
+        Check(batchAtWindow == "in" && batchAtLoadingClose == "in", "the road's window opens, and the loading window goes, once the road's own batch is in (at the window "
+            + batchAtWindow + ", at the loading window's close " + batchAtLoadingClose + ")");
         if (c == null) { Finish(); yield break; }
         Mission mission = MissionManager.GetInstance().currentMission;
         Check(c.figureController != null && c.figureController.name == "MissionFigure" && c.roadParent != null && c.roadRoot != null
@@ -531,6 +596,31 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(ui != null && names == 0, "no visitor's name stays on the screen once the road is left: " + names);
         foreach (object w_ in UntilInPlace(Unlocked, 3f)) yield return w_;
         Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
+
+        // Into the road of a mission whose event list has a hole: the road's
+        // batch comes and its window opens, but the road does not build; it
+        // is not left half made: it says so over the loading window, and its
+        // OK takes the player back to town.
+        Mission holed = new Mission(1901, 1);
+        holed.events = new MissionEvent[] { null };
+        MissionManager.GetInstance().currentMission = holed;
+        MainMenuWindow.EnterMissionScene();
+        MessageWindow notSet = null;
+        foreach (object w_ in UntilInPlace(() => Shown(notSet = windows.FindPopup<MessageWindow>()) && !notSet.IsOpenPending(), 30f)) yield return w_;
+        MissionSceneController unset = MissionSceneController.instance;
+        string told = notSet == null || notSet.messageLabel == null ? "" : notSet.messageLabel.text;
+        Check(told == "The mission's road could not be prepared.\nYou will be taken back to town." && unset != null && unset.loadFailed && !unset.entered
+            && Shows(windows.FindWindow<LoadingWindow>()) && SceneLoader.Instance.level == -1 && Unlocked(),
+            "a road that does not build is told over the loading window, the road unbuilt and the screen free (" + told + "; road "
+            + (unset == null ? "none" : (unset.loadFailed ? "failed" : "not failed") + (unset.entered ? " entered" : "")) + ", loading window "
+            + (Shows(windows.FindWindow<LoadingWindow>()) ? "up" : "gone") + ", loader at " + SceneLoader.Instance.level + ", unlocked " + Unlocked() + ")");
+        if (notSet != null) notSet.ButtonClicked(MessageWindow.ConfirmName);
+        foreach (object w_ in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null
+            && SceneLoader.Instance.level == -1 && LoadingClosed(), 30f)) yield return w_;
+        Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && windows.FindWindow<MissionMainWindow>() == null
+            && LoadingClosed() && ResourcesManager.get_Instance().missionRoadRecords.Count == 0,
+            "the message's close takes the road's way back to town: the main menu, the road's window and bundles gone");
+        MissionManager.GetInstance().ClearCurrentMission();
 
         // Back in from the main menu: the server names the mission in
         // progress, and the menu's way into it loads the road.

@@ -39,6 +39,14 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     protected static bool Shown(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
 
+    // A window that stands on the screen, open or still sliding in (the
+    // loading window slides in over the scene it leaves).
+    protected static bool Shows(WindowBase w)
+    {
+        return w != null && !w.isDestroyed && w.HasObject && w.gameObject.activeInHierarchy
+            && (w.GetState() == (int)WindowState.Open || w.GetState() == (int)WindowState.Opening);
+    }
+
     protected static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
 
     protected static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
