@@ -2410,6 +2410,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
             PlantMark(row, window, cover, model);
+            PlantCountOnStar(row, window, label, cover);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);

@@ -18,7 +18,7 @@ public partial class RoadProbe
         if (menu == null || menu.isDestroyed) return;
         if (menu.powerLabel != null && menu.powerIcon != null && menu.powerIcon.activeInHierarchy)
         {
-            Rect figure = InkRect(menu.powerLabel, menu.transform);
+            Rect figure = LegibilityCheck.InkRect(menu.powerLabel, p => menu.transform.InverseTransformPoint(p));
             UIWidget star = menu.powerIcon.GetComponent<UIWidget>();
             if (figure.width > 0 && star != null)
                 Debug.Log("probe: menu power star " + Whole(CornersRect(star, menu.transform).xMin - figure.xMax) + " past its figure");
@@ -28,14 +28,11 @@ public partial class RoadProbe
             if (!count.gameObject.activeInHierarchy || !count.enabled || string.IsNullOrEmpty(count.text)) continue;
             UIAtlasSprite star = StarUnder(count);
             if (star == null) continue;
-            Rect ink = InkRect(count, menu.transform);
+            Rect ink = LegibilityCheck.InkRect(count, p => menu.transform.InverseTransformPoint(p));
             if (ink.width <= 0) continue;
-            Rect disc = CornersRect(star, menu.transform);
-            float radius = Mathf.Min(disc.width, disc.height) / 2f, reach = 0f;
-            foreach (Vector2 corner in new[] { ink.min, ink.max, new Vector2(ink.xMin, ink.yMax), new Vector2(ink.xMax, ink.yMin) })
-                reach = Mathf.Max(reach, Vector2.Distance(corner, disc.center));
+            float reach = LegibilityCheck.ReachOnStar(ink, CornersRect(star, menu.transform));
             Debug.Log("probe: menu count " + count.name + " \"" + count.text + "\" on " + star.spriteName + " reaches "
-                      + (reach / radius).ToString("0.00", CultureInfo.InvariantCulture) + " of its radius");
+                      + reach.ToString("0.00", CultureInfo.InvariantCulture) + " of its radius");
         }
     }
 
@@ -55,24 +52,6 @@ public partial class RoadProbe
                 return sprite;
         }
         return null;
-    }
-
-    // The box of the glyphs a label draws, in the frame of the given node.
-    private static Rect InkRect(UITextLabel label, Transform frame)
-    {
-        UIBufferList<Vector3> verts = new UIBufferList<Vector3>();
-        label.OnFill(verts, new UIBufferList<Vector2>(), new UIBufferList<Color32>());
-        if (verts.size == 0) return new Rect();
-        float xMin = float.MaxValue, yMin = float.MaxValue, xMax = float.MinValue, yMax = float.MinValue;
-        for (int i = 0; i < verts.size; i++)
-        {
-            Vector3 p = frame.InverseTransformPoint(label.transform.TransformPoint(verts[i]));
-            xMin = Mathf.Min(xMin, p.x);
-            yMin = Mathf.Min(yMin, p.y);
-            xMax = Mathf.Max(xMax, p.x);
-            yMax = Mathf.Max(yMax, p.y);
-        }
-        return Rect.FromMinMax(xMin, yMin, xMax, yMax);
     }
 
     private static Rect CornersRect(UIWidget w, Transform frame)

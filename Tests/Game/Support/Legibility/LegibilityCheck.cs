@@ -35,6 +35,9 @@
 //     a label beside it writes again: a smear next to the words.
 //   - a button's mark (its badge, its dot) standing off its button on
 //     another: the player reads it as the other's.
+//   - a badge's count written on its star whose drawn glyphs reach past
+//     the solid middle the star's recipe gives it (none on a plain star):
+//     the digits run over its points and the notches between them.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -71,6 +74,7 @@ public static class LegibilityCheck
     // to read (a picture's name stands a fifth of its width high, or less).
     public const float SmallNamedPicture = 80f;
     public const string MarkOnAnotherControl = "mark on another control";
+    public const string OnStarsPoints = "count on its star's points";
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -120,6 +124,9 @@ public static class LegibilityCheck
     private static HashSet<string> bareGradients;
     // Picture name to the card's name its recipe writes into it.
     private static Dictionary<string, string> drawnNames;
+    // A star's picture name to the part of its radius its recipe fills as
+    // a solid disc ("middle=", in hundredths; 0 on a plain star).
+    private static Dictionary<string, float> starMiddles;
     // The words of a picture's name that say it shows a thing, not a ground;
     // a guide's picture by its number is the thing its notice is about (its
     // ground is "..._guide_bg").
@@ -234,6 +241,7 @@ public static class LegibilityCheck
         opaque = new HashSet<string>();
         bareGradients = new HashSet<string>();
         drawnNames = new Dictionary<string, string>();
+        starMiddles = new Dictionary<string, float>();
         if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
         List<string> files = new List<string>();
         files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
@@ -254,6 +262,7 @@ public static class LegibilityCheck
         if (bareGradients == null) bareGradients = new HashSet<string>();
         if (drawnNames == null) drawnNames = new Dictionary<string, string>();
         if (titledScenes == null) titledScenes = new HashSet<string>();
+        if (starMiddles == null) starMiddles = new Dictionary<string, float>();
         string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
         if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
         recipes[parts[0]] = parts[2];
@@ -272,6 +281,9 @@ public static class LegibilityCheck
         string drawn = Array.IndexOf(NamedRecipes, parts[2]) >= 0 ? Param(parts, "name") : null;
         if (!string.IsNullOrEmpty(drawn)) drawnNames[parts[0]] = drawn.Replace('_', ' ');
         else drawnNames.Remove(parts[0]);
+        int middle;
+        if (parts[2] != "star") starMiddles.Remove(parts[0]);
+        else starMiddles[parts[0]] = int.TryParse(Param(parts, "middle") ?? "0", out middle) ? middle / 100f : 0f;
     }
 
     private static void AddCover(string[] parts)
@@ -551,7 +563,85 @@ public static class LegibilityCheck
         if (camera != null) CountsOverPictures(widgets, window, faults);
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
+        if (camera != null) CountsOnStars(widgets, camera, window, faults);
         return faults;
+    }
+
+    // Words written on their badge's star (the star their node stands
+    // under, or a sibling at their very place, as a badge is built) whose
+    // farthest glyph corner lies past the star's solid middle.
+    private static void CountsOnStars(List<Shown> widgets, Camera camera, string window, List<string> faults)
+    {
+        if (starMiddles == null) return;
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            UIAtlasSprite star = BadgeStarOf(label);
+            int at = star == null ? -1 : widgets.FindIndex(o => o.widget == star);
+            if (at < 0 || !DrawnAfter(label, star)) continue;
+            Rect ink = InkRect(label, p => camera.WorldToScreenPoint(p));
+            if (ink.width <= 0) continue;
+            float middle = starMiddles[star.spriteName], reach = ReachOnStar(ink, widgets[at].rect);
+            if (reach > middle)
+                faults.Add(window + ": " + s.path + ": " + OnStarsPoints + ": \"" + label.text.Trim().Replace('\n', ' ') + "\" on " + star.spriteName
+                    + " reaches " + reach.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture) + " of its radius, its middle "
+                    + middle.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
+        }
+    }
+
+    // The star sprite a label is written on as its badge's count: its own
+    // node's parent's, or a sibling's standing at the label's place.
+    private static UIAtlasSprite BadgeStarOf(UITextLabel label)
+    {
+        Transform parent = label.transform.parent;
+        if (parent == null) return null;
+        UIAtlasSprite own = StarSprite(parent);
+        if (own != null) return own;
+        for (int i = 0; i < parent.childCount; i++)
+        {
+            Transform t = parent.GetChild(i);
+            if (t == label.transform || Vector3.Distance(t.localPosition, label.transform.localPosition) > 0.5f) continue;
+            UIAtlasSprite sibling = StarSprite(t);
+            if (sibling != null) return sibling;
+        }
+        return null;
+    }
+
+    private static UIAtlasSprite StarSprite(Transform t)
+    {
+        UIAtlasSprite sprite = t.GetComponent(typeof(UIAtlasSprite)) as UIAtlasSprite;
+        return sprite != null && sprite.spriteName != null && starMiddles.ContainsKey(sprite.spriteName) ? sprite : null;
+    }
+
+    // The farthest corner of a box of glyphs from a star's centre, over the
+    // star's radius (half its box's shorter side); both boxes in one frame.
+    public static float ReachOnStar(Rect ink, Rect star)
+    {
+        float reach = 0f;
+        foreach (Vector2 corner in new[] { ink.min, ink.max, new Vector2(ink.xMin, ink.yMax), new Vector2(ink.xMax, ink.yMin) })
+            reach = Mathf.Max(reach, Vector2.Distance(corner, star.center));
+        return reach / Mathf.Max(0.001f, Mathf.Min(star.width, star.height) / 2f);
+    }
+
+    // The box of the glyphs a label draws, each corner of their quads taken
+    // from the world to the frame the box is wanted in; empty when it draws
+    // none.
+    public static Rect InkRect(UITextLabel label, Func<Vector3, Vector3> toFrame)
+    {
+        UIBufferList<Vector3> verts = new UIBufferList<Vector3>();
+        label.OnFill(verts, new UIBufferList<Vector2>(), new UIBufferList<Color32>());
+        if (verts.size == 0) return new Rect();
+        float xMin = float.MaxValue, yMin = float.MaxValue, xMax = float.MinValue, yMax = float.MinValue;
+        for (int i = 0; i < verts.size; i++)
+        {
+            Vector3 p = toFrame(label.transform.TransformPoint(verts[i]));
+            xMin = Mathf.Min(xMin, p.x);
+            yMin = Mathf.Min(yMin, p.y);
+            xMax = Mathf.Max(xMax, p.x);
+            yMax = Mathf.Max(yMax, p.y);
+        }
+        return Rect.FromMinMax(xMin, yMin, xMax, yMax);
     }
 
     // A small picture with the card's name drawn into it, and a shown label
