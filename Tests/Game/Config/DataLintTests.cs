@@ -143,6 +143,17 @@ public class DataLintTests
         return pictures;
     }
 
+    // The pictures' recipe lines, each split into its words: the picture's
+    // name, its size, its recipe and the recipe's parameters.
+    private static IEnumerable<string[]> PictureRecipes(string source)
+    {
+        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        {
+            string[] f = line.Trim().Split(' ');
+            if (f.Length >= 3 && !f[0].StartsWith("#")) yield return f;
+        }
+    }
+
     // Each draw the lucky draw list shows has a banner of its own that
     // names it: the banner its kind loads is a picture whose title is the
     // draw's name, so two draws never stand under one draw's banner.
@@ -152,11 +163,10 @@ public class DataLintTests
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
         Dictionary<string, string> titleOfTexture = new Dictionary<string, string>();
-        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        foreach (string[] f in PictureRecipes(source))
         {
-            string[] f = line.Trim().Split(' ');
             string title = Array.Find(f, w => w.StartsWith("title="));
-            if (f.Length >= 3 && !f[0].StartsWith("#") && title != null) titleOfTexture[f[0]] = title.Substring(6).Replace('_', ' ');
+            if (title != null) titleOfTexture[f[0]] = title.Substring(6).Replace('_', ' ');
         }
         LuckyDrawSampleManager draws = LuckyDrawSampleManager.GetInstance();
         List<string> wrong = new List<string>();
@@ -184,11 +194,7 @@ public class DataLintTests
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
         Dictionary<string, string> recipes = new Dictionary<string, string>();
-        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
-        {
-            string[] f = line.Trim().Split(' ');
-            if (f.Length >= 3 && !f[0].StartsWith("#")) recipes[f[0]] = f[2];
-        }
+        foreach (string[] f in PictureRecipes(source)) recipes[f[0]] = f[2];
         foreach (string bundle in new[] { HolidayWindow.TopPicture, HolidayWindow.BottomPicture })
         {
             string picture, recipe = "no picture";
@@ -330,10 +336,8 @@ public class DataLintTests
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
         Dictionary<string, string> kindOfTexture = new Dictionary<string, string>();
-        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        foreach (string[] f in PictureRecipes(source))
         {
-            string[] f = line.Trim().Split(' ');
-            if (f.Length < 3 || f[0].StartsWith("#")) continue;
             string kind = Array.Find(f, w => w.StartsWith("kind="));
             kindOfTexture[f[0]] = f[2] == "item" && kind != null ? kind.Substring(5) : f[2];
         }
@@ -373,11 +377,10 @@ public class DataLintTests
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
         Dictionary<string, int> qualityOfTexture = new Dictionary<string, int>();
-        foreach (string line in File.ReadAllLines(Path.Combine(source, "Content", "Textures", "pictures.textures")))
+        foreach (string[] f in PictureRecipes(source))
         {
-            string[] f = line.Trim().Split(' ');
             string quality = Array.Find(f, w => w.StartsWith("quality="));
-            if (f.Length >= 3 && !f[0].StartsWith("#") && f[2] != "quality" && quality != null)
+            if (f[2] != "quality" && quality != null)
                 qualityOfTexture[f[0]] = int.Parse(quality.Substring(8));
         }
         List<string> wrong = new List<string>();

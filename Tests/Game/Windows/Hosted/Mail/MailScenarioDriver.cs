@@ -63,11 +63,15 @@ public class MailScenarioDriver : ActivityPageDriver
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
-        // Pictures from their bundles are in before the frame.
+        // Pictures from their bundles are in and the screen stands still
+        // before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
         // The time left and the age move on with the real clock between
         // runs; the frame is taken with each row showing one full day left
-        // and sent an hour ago.
+        // and sent an hour ago, in the frame the labels are set in (the
+        // list's countdown, on the wall clock, sets them again on its next
+        // second).
         foreach (GameObject item in box.mailList.items)
         {
             MailListItem shown = item.GetComponent<MailListItem>();
@@ -138,10 +142,7 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
         Check(Free(), "the lock is free while the mail is read");
         // The reading window at rest, its text clipped above the attachments.
-        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        KeptFrames.Capture("mail-reading.png");
-        yield return null;
-        yield return null;
+        yield return StartCoroutine(CaptureSettled("mail-reading.png"));
 
         Tap(reading.takeButton);
         foreach (object step in UntilInPlace(() => windows.FindWindow<MailInfoWindow>() == null && box.IsOpen && Free(), 5f)) yield return step;
