@@ -582,6 +582,10 @@ public static class LegibilityCheck
             if (at < 0 || !DrawnAfter(label, star)) continue;
             Rect ink = InkRect(label, p => camera.WorldToScreenPoint(p));
             if (ink.width <= 0) continue;
+            // A count on a plate of its own, drawn over the star, reads on
+            // the plate.
+            if (widgets.Exists(o => o.widget is UIAtlasSprite && o.widget != star && DrawnAfter(o.widget, star) && DrawnAfter(label, o.widget)
+                && o.rect.Contains(ink.min) && o.rect.Contains(ink.max))) continue;
             float middle = starMiddles[star.spriteName], reach = ReachOnStar(ink, widgets[at].rect);
             if (reach > middle)
                 faults.Add(window + ": " + s.path + ": " + OnStarsPoints + ": \"" + label.text.Trim().Replace('\n', ' ') + "\" on " + star.spriteName
