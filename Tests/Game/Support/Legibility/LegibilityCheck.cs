@@ -743,12 +743,19 @@ public static class LegibilityCheck
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": " + shown);
         }
         // A card's view holding a card shows the card's picture in its
-        // icon's frame.
+        // icon's frame; a view drawn as a card's place of its own, a frame
+        // a card's size, shows it too, though it was given no picture to
+        // fill.
         foreach (Component c in r.GetComponentsInChildren(typeof(RoleView), false))
         {
             RoleView view = (RoleView)c;
             if (!view.gameObject.activeInHierarchy || (view.card == null && view.cardSample == null)) continue;
             UITextureImage image = view.iconTexture;
+            if (image == null && DrawnAsACardsPlace(view))
+            {
+                faults.Add(window + ": " + WindowFrame.PathUnder(view.transform, top) + ": " + EmptyPicture + ": card with no picture");
+                continue;
+            }
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": card");
         }
@@ -774,6 +781,16 @@ public static class LegibilityCheck
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": goods " + row.goods.sid
                 + (image.mainTexture == null ? "" : " (its picture hidden)"));
         }
+    }
+
+    // A view whose own widget is a shown frame at least a small card
+    // icon's size: the place the player looks for the card.
+    private const int CardPlaceSide = 48;
+
+    private static bool DrawnAsACardsPlace(RoleView view)
+    {
+        UIWidget own = view.GetComponent<UIWidget>();
+        return own != null && own.enabled && own.width >= CardPlaceSide && own.height >= CardPlaceSide;
     }
 
     // Goods whose sample does not read are no star soul: their frame is
