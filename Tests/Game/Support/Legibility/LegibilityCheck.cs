@@ -34,6 +34,7 @@
 //     a label beside it writes again: a smear next to the words.
 //   - a button's mark (its badge, its dot) standing off its button on
 //     another: the player reads it as the other's.
+//   - a label's words drawn over another label's words: neither reads.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -70,6 +71,10 @@ public static class LegibilityCheck
     // to read (a picture's name stands a fifth of its width high, or less).
     public const float SmallNamedPicture = 80f;
     public const string MarkOnAnotherControl = "mark on another control";
+    public const string WordsOverWords = "words over other words";
+    // How far two labels' words may meet (a descender over the next
+    // line's cap) before the one reads over the other, in pixels.
+    public const float WordsOverlapSlack = 3f;
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -545,10 +550,54 @@ public static class LegibilityCheck
         }
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
+        if (camera != null) WordsOverOtherWords(widgets, window, faults);
         if (camera != null) CountsOverPictures(widgets, window, faults);
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
         return faults;
+    }
+
+    // Two shown labels whose printed words meet: the later named, with the
+    // label it stands on. A label writing the same words as the other (a
+    // shadow or an outline under its words) is part of it.
+    private static void WordsOverOtherWords(List<Shown> widgets, string window, List<string> faults)
+    {
+        List<KeyValuePair<Shown, Rect>> worded = new List<KeyValuePair<Shown, Rect>>();
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || label.text == null || label.text.Trim().Length == 0) continue;
+            Rect printed = Overlap(ChannelButtonClearance.PrintedIn(label, s.rect), s.shown);
+            if (printed.width <= 0 || printed.height <= 0) continue;
+            worded.Add(new KeyValuePair<Shown, Rect>(s, printed));
+        }
+        for (int i = 0; i < worded.Count; i++)
+            for (int j = 0; j < i; j++)
+            {
+                UITextLabel a = (UITextLabel)worded[i].Key.widget, b = (UITextLabel)worded[j].Key.widget;
+                if (a.text.Trim() == b.text.Trim()) continue;
+                // Captions of two buttons meet only where the buttons do,
+                // which the controls' own check judges (a carousel's items
+                // stand over one another by design).
+                Collider ca = TappedThrough(a.transform), cb = TappedThrough(b.transform);
+                if (ca != null && cb != null && ca != cb) continue;
+                Rect met = Overlap(worded[i].Value, worded[j].Value);
+                if (met.width <= WordsOverlapSlack || met.height <= WordsOverlapSlack) continue;
+                faults.Add(window + ": " + worded[i].Key.path + ": " + WordsOverWords + " " + worded[j].Key.path + ": \""
+                    + a.text.Trim().Replace('\n', ' ') + "\" over \"" + b.text.Trim().Replace('\n', ' ') + "\"");
+            }
+    }
+
+    // The collider a label's words are tapped through: its own or its
+    // nearest parent's; null for words on no control.
+    private static Collider TappedThrough(Transform t)
+    {
+        for (; t != null; t = t.parent)
+        {
+            Collider c = t.GetComponent<Collider>();
+            if (c != null) return c;
+        }
+        return null;
     }
 
     // A small picture with the card's name drawn into it, and a shown label
