@@ -10033,6 +10033,9 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
                    "probe: guide pointer at close in LuckyDrawShowWindow step 7005000",
                    "probe: shown Title \"First draw\" in LuckyDrawDetailWindow.open.1", "probe: mark LuckyDrawShowWindow.open.1", "battle: the end",
+                   // The list's badge counts the one draw the ticket pays for
+                   // in its words.
+                   "probe: shown Label \"1 draw\" in LuckyDrawListWindow.open.1",
                    // The battle is the mission's: its prizes show whole.
                    "probe: shown ExpValue \"50\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"100\" in FubenAwardWindow.open.1",
                    "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1",
