@@ -10691,6 +10691,9 @@ std::vector<WindowRoadRow> WalkRoads()
     // what the new player's menu cannot open yet says why, in words; every
     // window is read by the legibility check.
     std::vector<std::string> fromRegistration = tutorial.expected;
+    // The shares' received tab of a player whom no friend has sent one
+    // says so where its rows would stand.
+    fromRegistration.push_back("probe: shown Empty \"No share is waiting to be received.\" in FriendsShareWindow.open.1");
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
                                 "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
