@@ -10058,6 +10058,9 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // The first battle, played without a skip: the fight
                    // banner slides through the screen as the fight begins.
                    "probe: slide banner \"Fight!\" in",
+                   // Its enemies are the mission's two wolves, each in a
+                   // wolf's picture, over the player's own cards.
+                   "probe: battle card side 2 Wolf shows card_portrait_108", "probe: battle card side 1 Scout shows card_portrait_101",
                    // Its first action's multi-hit counts "3 hits" as one phrase.
                    "probe: hit counter \"3\" beside \"hits\"",
                    // The narration over the missions leaves the locked third
@@ -10069,7 +10072,9 @@ std::vector<WindowRoadRow> FoldedRoads()
                       "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",
                       "probe: mark GuideOverTalkWindw.open.2", "probe: mark GuideOverWindow.open.2",
                       // No pointer off the screen or under its step's text.
-                      "arrow on screen False", "clear of its text False"},
+                      "arrow on screen False", "clear of its text False",
+                      // No enemy of the first fight drawn as one of the player's cards.
+                      "probe: battle card side 2 Scout"},
          .goldens = {"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
                      "tutorial-guide-over", "tutorial-over"},
          // The drawn scout kept with the role, the ticket gone; the beast
