@@ -176,6 +176,23 @@ std::string ReadWhole(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// Draws the sheet `sheet` from its recipe lines into folder/out, as the data
+// build runs the art tool; what the tool wrote, which names a refusal.
+std::string DrawSheet(const fs::path& folder, const std::string& sheet, const std::string& lines, int& status)
+{
+    const fs::path atlas = folder / (sheet + ".atlas");
+    std::ofstream(atlas) << lines;
+    return RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (folder / "out").string(), status);
+}
+
+// A sprite the art tool drew for the sheet, read back.
+plat::FrameImage ReadSprite(const fs::path& folder, const std::string& sheet, const std::string& name)
+{
+    plat::FrameImage image;
+    EXPECT_TRUE(plat::ReadPng((folder / "out" / sheet / (name + ".png")).string(), image)) << name;
+    return image;
+}
+
 // The fixture sheet (distinct corners, a nine-slice frame, a button's four
 // states, a digit icon) drawn twice gives the same bytes, and packed it is
 // the golden sheet. With NUVRA_UPDATE_GOLDEN=1 the golden is rewritten.
@@ -386,21 +403,17 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
 // whose heart shows its kind, clear at its corners.
 TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
 {
-    const fs::path atlas = m_Folder / "hunt.atlas";
-    std::ofstream(atlas) << "size 512\n"
-                            "green 96x128 hunter quality=2 look=1\n"
-                            "purple 96x128 hunter quality=4 look=1\n"
-                            "oracle 96x128 hunter quality=4 look=1 crown=1\n"
-                            "sword 64x64 soul shape=sword color=#59b8ff\n"
-                            "star 64x64 soul shape=star color=#59b8ff\n";
     int status = 0;
-    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    const std::string output = DrawSheet(m_Folder, "hunt",
+        "size 512\n"
+        "green 96x128 hunter quality=2 look=1\n"
+        "purple 96x128 hunter quality=4 look=1\n"
+        "oracle 96x128 hunter quality=4 look=1 crown=1\n"
+        "sword 64x64 soul shape=sword color=#59b8ff\n"
+        "star 64x64 soul shape=star color=#59b8ff\n",
+        status);
     ASSERT_EQ(status, 0) << output;
-    auto read = [&](const char* name) {
-        plat::FrameImage image;
-        EXPECT_TRUE(plat::ReadPng((m_Folder / "out/hunt" / (std::string(name) + ".png")).string(), image)) << name;
-        return image;
-    };
+    auto read = [&](const char* name) { return ReadSprite(m_Folder, "hunt", name); };
     const plat::FrameImage green = read("green"), purple = read("purple"), oracle = read("oracle");
     auto at = [](const plat::FrameImage& g, int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
     // The robe's hem beside the front fold, and the corners of the ground.
@@ -586,16 +599,16 @@ TEST_F(SpriteSheetTest, EveryKindOfThingHasAPictureOfItsOwn)
 // colour (the element's at three tenths), in every picture a card takes.
 TEST_F(SpriteSheetTest, ABeastsCardShowsAnAnimalOnFourLegsWithItsEars)
 {
-    const fs::path atlas = m_Folder / "beasts.atlas";
-    std::ofstream(atlas) << "size 1024\n"
-                            "wolf 128x128 bust id=108 element=1 quality=1 figure=wolf\n"
-                            "cub 128x128 bust id=201 element=1 quality=3 figure=cub\n"
-                            "person 128x128 bust id=101 element=1 quality=1\n"
-                            "wolfportrait 128x192 portrait id=108 element=1 quality=1 name=Wolf figure=wolf\n"
-                            "wolfhead 144x96 bust id=108 element=1 quality=1 name=Wolf reads=72 figure=wolf\n"
-                            "cubface 52x52 bust id=201 element=1 quality=3 figure=cub\n";
     int status = 0;
-    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    const std::string output = DrawSheet(m_Folder, "beasts",
+        "size 1024\n"
+        "wolf 128x128 bust id=108 element=1 quality=1 figure=wolf\n"
+        "cub 128x128 bust id=201 element=1 quality=3 figure=cub\n"
+        "person 128x128 bust id=101 element=1 quality=1\n"
+        "wolfportrait 128x192 portrait id=108 element=1 quality=1 name=Wolf figure=wolf\n"
+        "wolfhead 144x96 bust id=108 element=1 quality=1 name=Wolf reads=72 figure=wolf\n"
+        "cubface 52x52 bust id=201 element=1 quality=3 figure=cub\n",
+        status);
     ASSERT_EQ(status, 0) << output;
     struct Shape
     {
@@ -603,8 +616,7 @@ TEST_F(SpriteSheetTest, ABeastsCardShowsAnAnimalOnFourLegsWithItsEars)
         int earRuns = 0, earsLeftOf = 0, legRuns = 0;
     };
     auto read = [&](const char* name) {
-        plat::FrameImage image;
-        EXPECT_TRUE(plat::ReadPng((m_Folder / "out/beasts" / (std::string(name) + ".png")).string(), image)) << name;
+        const plat::FrameImage image = ReadSprite(m_Folder, "beasts", name);
         // Element 1's red (200, 70, 50) at three tenths.
         auto figure = [&](int x, int y) {
             const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
