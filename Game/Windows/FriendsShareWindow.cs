@@ -71,6 +71,8 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
     public ButtonBase receiveAllButton;
     public UITextLabel sendAllLabel;
     public GameObject itemPrefab;
+    // Said in place of a tab's list when the tab has no row.
+    public UITextLabel emptyLabel;
     [NonSerialized] public FriendShareState shareRecord;
     [NonSerialized] public int tabIndex;
     [NonSerialized] public bool forceTab;
@@ -166,6 +168,7 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
                 if (!none) receivedView.SetMode(FriendShareListView.ReceivedMode);
             }
             if (sendView != null) sendView.gameObject.SetActive(false);
+            SayEmpty(none, NothingToReceiveKey);
         }
         else
         {
@@ -178,7 +181,23 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
                 if (!none) sendView.SetMode(FriendShareListView.SendMode);
             }
             if (receivedView != null) receivedView.gameObject.SetActive(false);
+            SayEmpty(none, HasFriends() ? NobodyToSendKey : NoFriendsKey);
         }
+    }
+
+    // A tab with no row says why in words, where its rows would stand.
+    private void SayEmpty(bool none, string key)
+    {
+        if (emptyLabel == null) return;
+        emptyLabel.gameObject.SetActive(none);
+        if (none) emptyLabel.text = Texts.GetText(key);
+    }
+
+    // Whether the player has a friend; friends not yet read count as some.
+    private static bool HasFriends()
+    {
+        FriendsData friends = FriendsManager.GetInstance().GetData();
+        return friends == null || (friends.friends != null && friends.friends.Length > 0);
     }
 
     public override void ToggleChanged(GameObject toggle, bool on)
@@ -218,8 +237,7 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
             Tell(NothingToReceiveKey);
             return;
         }
-        FriendsData friends = FriendsManager.GetInstance().GetData();
-        if (friends != null && (friends.friends == null || friends.friends.Length == 0))
+        if (!HasFriends())
         {
             Tell(NoFriendsKey);
             return;

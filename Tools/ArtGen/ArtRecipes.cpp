@@ -830,13 +830,88 @@ namespace ArtRecipesDetail
         return out;
     }
 
+    // What a card's picture shows: a person's head and shoulders, or a
+    // beast standing side on, facing left, on four legs.
+    enum class FigureKind
+    {
+        Person,
+        Wolf,
+        Cub,
+    };
+
+    FigureKind ParseFigure(const std::string& text)
+    {
+        if (text == "person")
+            return FigureKind::Person;
+        if (text == "wolf")
+            return FigureKind::Wolf;
+        if (text == "cub")
+            return FigureKind::Cub;
+        throw Failure{ "no figure '" + text + "' (person, wolf, cub)" };
+    }
+
+    // A beast's silhouette standing on the bottom of the box (left, top)
+    // to (right, bottom), as large as the box holds at its own proportions
+    // and centred across it. A wolf is long and low, with a long muzzle,
+    // tall pointed ears and a tail hanging behind; a cub is round, with a
+    // large head, round ears, a short muzzle and short legs. The eye is
+    // drawn lighter so the head reads as a head.
+    void Beast(Canvas& canvas, FigureKind kind, Color c, double left, double top, double right, double bottom)
+    {
+        const bool cub = kind == FigureKind::Cub;
+        const double aspect = cub ? 1.25 : 1.5;
+        const double boxW = right - left, boxH = bottom - top;
+        const double fw = std::min(boxW * 0.92, boxH * aspect), fh = fw / aspect;
+        const double x0 = left + (boxW - fw) / 2, y0 = bottom - fh;
+        auto at = [&](double u, double v) { return std::pair<double, double>{ x0 + u * fw, y0 + v * fh }; };
+        auto shape = [&](std::initializer_list<std::pair<double, double>> uv) {
+            std::vector<std::pair<double, double>> points;
+            for (const auto& [u, v] : uv)
+                points.push_back(at(u, v));
+            Polygon(canvas, points, c);
+        };
+        auto leg = [&](double u0, double u1, double v0) { shape({ { u0, v0 }, { u1, v0 }, { u1, 1.0 }, { u0, 1.0 } }); };
+        if (!cub)
+        {
+            shape({ { 0.28, 0.42 }, { 0.8, 0.4 }, { 0.88, 0.48 }, { 0.86, 0.7 }, { 0.3, 0.72 }, { 0.24, 0.6 } });
+            for (const double u : { 0.29, 0.4, 0.7, 0.8 })
+                leg(u, u + 0.065, 0.6);
+            // The neck and head, the muzzle reaching forward to the left.
+            shape({ { 0.22, 0.3 }, { 0.34, 0.44 }, { 0.34, 0.64 }, { 0.2, 0.5 } });
+            shape({ { 0.02, 0.38 }, { 0.1, 0.3 }, { 0.17, 0.22 }, { 0.3, 0.25 }, { 0.33, 0.42 }, { 0.2, 0.48 }, { 0.04, 0.45 } });
+            shape({ { 0.16, 0.25 }, { 0.19, 0.04 }, { 0.235, 0.24 } });
+            shape({ { 0.245, 0.25 }, { 0.29, 0.06 }, { 0.315, 0.3 } });
+            shape({ { 0.85, 0.45 }, { 0.99, 0.62 }, { 0.97, 0.74 }, { 0.84, 0.58 } });
+            const auto eye = at(0.16, 0.31);
+            Disc(canvas, eye.first, eye.second, std::max(1.0, fw * 0.018), Lighten(c, 60));
+        }
+        else
+        {
+            const auto body = at(0.6, 0.6), head = at(0.3, 0.42);
+            Disc(canvas, body.first, body.second, fh * 0.3, c);
+            for (const double u : { 0.34, 0.46, 0.68, 0.8 })
+                leg(u, u + 0.09, 0.7);
+            Disc(canvas, head.first, head.second, fh * 0.24, c);
+            for (const double u : { 0.19, 0.39 })
+            {
+                const auto ear = at(u, 0.16);
+                Disc(canvas, ear.first, ear.second, fh * 0.085, c);
+            }
+            const auto muzzle = at(0.12, 0.5);
+            Disc(canvas, muzzle.first, muzzle.second, fh * 0.1, c);
+            shape({ { 0.86, 0.5 }, { 0.97, 0.38 }, { 0.99, 0.46 }, { 0.9, 0.62 } });
+            const auto eye = at(0.22, 0.38);
+            Disc(canvas, eye.first, eye.second, std::max(1.0, fw * 0.022), Lighten(c, 60));
+        }
+    }
+
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band
     // inside the frame: the name keeps to the band's width by the card
     // icon's rule (NameLines), and a name of two lines gets a band that
     // holds both. Without a band the figure stands alone, for a view that
     // writes the name in a label of its own.
-    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, bool banded)
+    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, bool banded, FigureKind kind)
     {
         // The id names the card for the recipe's reader; it is not drawn.
         (void)id;
@@ -849,9 +924,14 @@ namespace ArtRecipesDetail
         }
         const Color figure = Scale(base, 30);
         const double cx = w / 2.0, headY = h * 0.36, headR = std::min(w, h) * 0.16;
-        Polygon(canvas, { { w * 0.14, h * 0.86 }, { w * 0.22, h * 0.6 }, { cx, h * 0.52 }, { w * 0.78, h * 0.6 },
-            { w * 0.86, h * 0.86 } }, figure);
-        Disc(canvas, cx, headY, headR, figure);
+        if (kind == FigureKind::Person)
+        {
+            Polygon(canvas, { { w * 0.14, h * 0.86 }, { w * 0.22, h * 0.6 }, { cx, h * 0.52 }, { w * 0.78, h * 0.6 },
+                { w * 0.86, h * 0.86 } }, figure);
+            Disc(canvas, cx, headY, headR, figure);
+        }
+        else
+            Beast(canvas, kind, figure, w * 0.04, h * 0.2, w * 0.96, h * 0.84);
         const int edge = std::max(2, std::min(w, h) / 24);
         const Color frame = QualityEdge(quality);
         canvas.Fill(0, 0, w, edge, frame);
@@ -893,7 +973,7 @@ namespace ArtRecipesDetail
     // high there, on one line or, for a name of two words or more that
     // would shrink below three quarters of that, on two lines of that size;
     // the figure fills what the band leaves above it.
-    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, int reads)
+    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, int reads, FigureKind kind)
     {
         // The id names the card for the recipe's reader; it is not drawn.
         (void)id;
@@ -929,9 +1009,14 @@ namespace ArtRecipesDetail
         const Color figure = Scale(base, 30);
         const double cx = w / 2.0, top = edge, above = bandTop - top;
         const double headR = std::min(w * 0.2, above * 0.26), headY = top + above * 0.38;
-        Polygon(canvas, { { w * 0.1, double(bandTop) }, { w * 0.18, top + above * 0.78 }, { cx, top + above * 0.66 },
-            { w * 0.82, top + above * 0.78 }, { w * 0.9, double(bandTop) } }, figure);
-        Disc(canvas, cx, headY, headR, figure);
+        if (kind == FigureKind::Person)
+        {
+            Polygon(canvas, { { w * 0.1, double(bandTop) }, { w * 0.18, top + above * 0.78 }, { cx, top + above * 0.66 },
+                { w * 0.82, top + above * 0.78 }, { w * 0.9, double(bandTop) } }, figure);
+            Disc(canvas, cx, headY, headR, figure);
+        }
+        else
+            Beast(canvas, kind, figure, edge, top + above * 0.06, w - edge, bandTop - (name.empty() ? above * 0.04 : 0.0));
         const Color frame = QualityEdge(quality);
         canvas.Fill(0, 0, w, edge, frame);
         canvas.Fill(0, h - edge, w, h, frame);
@@ -1715,11 +1800,13 @@ namespace ArtRecipesDetail
             else if (recipe == "portrait")
                 Portrait(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
-                    Optional(p, "name", ""), ParseInt(Optional(p, "band", "1"), 0, 1, "band") == 1);
+                    Optional(p, "name", ""), ParseInt(Optional(p, "band", "1"), 0, 1, "band") == 1,
+                    ParseFigure(Optional(p, "figure", "person")));
             else if (recipe == "bust")
                 Bust(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
-                    Optional(p, "name", ""), ParseInt(Optional(p, "reads", "0"), 0, 4096, "reads"));
+                    Optional(p, "name", ""), ParseInt(Optional(p, "reads", "0"), 0, 4096, "reads"),
+                    ParseFigure(Optional(p, "figure", "person")));
             else if (recipe == "face")
                 Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     ParseInt(Optional(p, "look", "0"), 0, 999, "look"), ParseInt(Optional(p, "high", "50"), 10, 50, "high"));

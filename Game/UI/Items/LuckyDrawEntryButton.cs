@@ -17,8 +17,9 @@ public class LuckyDrawEntryButton : ButtonBase
     public const string NotOpenTextKey = "lucky_draw_not_open";
     public const string FreeBadgeTextKey = "lucky_draw_free_badge";
     // The badge's counts, each with its words: the draws the holdings pay
-    // for, the free draws left.
+    // for (one draw in words of its own), the free draws left.
     public const string AffordableBadgeTextKey = "lucky_draw_affordable_badge";
+    public const string OneAffordableBadgeTextKey = "lucky_draw_affordable_badge_one";
     public const string FreePullsBadgeTextKey = "lucky_draw_free_pulls_badge";
     public const int SpecialPrizeKind = 7;
     public const int FreeTimerCurrency = 2;
@@ -150,7 +151,8 @@ public class LuckyDrawEntryButton : ButtonBase
         long affordable = Affordable(owned, value.GetFirstCost());
         if (countBadge != null) countBadge.SetActive(affordable > 0);
         if (affordable > 0 && countBadgeLabel != null)
-            countBadgeLabel.text = FirstCurrency == FreeTimerCurrency ? Texts.GetText(FreeBadgeTextKey) : Texts.GetTextWithOneArg(AffordableBadgeTextKey, affordable);
+            countBadgeLabel.text = FirstCurrency == FreeTimerCurrency ? Texts.GetText(FreeBadgeTextKey)
+                : affordable == 1 ? Texts.GetText(OneAffordableBadgeTextKey) : Texts.GetTextWithOneArg(AffordableBadgeTextKey, affordable);
     }
 
     // How many draws the amount pays for; a draw that costs nothing (or a

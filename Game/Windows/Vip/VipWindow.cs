@@ -71,6 +71,8 @@ public class VipWindow : WindowBase
     public const string HintSuffix = ":";
     // The gap between the amount still needed and its tail.
     public const int TailGap = 24;
+    // The amount stands this far after the hint's words, whichever hint.
+    public const int AmountGap = 8;
 
     [NonSerialized] public VipSample[] samples = new VipSample[0];
     [NonSerialized] public int currentIndex;
@@ -214,6 +216,11 @@ public class VipWindow : WindowBase
     {
         if (nextAmountLabel != null)
         {
+            if (hintLabel != null)
+            {
+                Vector3 hintAt = hintLabel.transform.localPosition, at = nextAmountLabel.transform.localPosition;
+                nextAmountLabel.transform.localPosition = new Vector3(hintAt.x + (float)Math.Ceiling(hintLabel.printedSize.x) + AmountGap, at.y, at.z);
+            }
             nextAmountLabel.text = amount.ToString();
             if (nextAmountTail != null)
             {

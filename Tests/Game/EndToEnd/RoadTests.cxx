@@ -10085,6 +10085,9 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
                    "probe: guide pointer at close in LuckyDrawShowWindow step 7005000",
                    "probe: shown Title \"First draw\" in LuckyDrawDetailWindow.open.1", "probe: mark LuckyDrawShowWindow.open.1", "battle: the end",
+                   // The list's badge counts the one draw the ticket pays for
+                   // in its words.
+                   "probe: shown Label \"1 draw\" in LuckyDrawListWindow.open.1",
                    // The battle is the mission's: its prizes show whole.
                    "probe: shown ExpValue \"50\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"100\" in FubenAwardWindow.open.1",
                    "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1",
@@ -10107,6 +10110,9 @@ std::vector<WindowRoadRow> FoldedRoads()
                    // The first battle, played without a skip: the fight
                    // banner slides through the screen as the fight begins.
                    "probe: slide banner \"Fight!\" in",
+                   // Its enemies are the mission's two wolves, each in a
+                   // wolf's picture, over the player's own cards.
+                   "probe: battle card side 2 Wolf shows card_portrait_108", "probe: battle card side 1 Scout shows card_portrait_101",
                    // Its first action's multi-hit counts "3 hits" as one phrase.
                    "probe: hit counter \"3\" beside \"hits\"",
                    // The narration over the missions leaves the locked third
@@ -10118,7 +10124,9 @@ std::vector<WindowRoadRow> FoldedRoads()
                       "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",
                       "probe: mark GuideOverTalkWindw.open.2", "probe: mark GuideOverWindow.open.2",
                       // No pointer off the screen or under its step's text.
-                      "arrow on screen False", "clear of its text False"},
+                      "arrow on screen False", "clear of its text False",
+                      // No enemy of the first fight drawn as one of the player's cards.
+                      "probe: battle card side 2 Scout"},
          .goldens = {"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
                      "tutorial-guide-over", "tutorial-over"},
          // The drawn scout kept with the role, the ticket gone; the beast
@@ -10753,6 +10761,9 @@ std::vector<WindowRoadRow> WalkRoads()
     // what the new player's menu cannot open yet says why, in words; every
     // window is read by the legibility check.
     std::vector<std::string> fromRegistration = tutorial.expected;
+    // The shares' received tab of a player whom no friend has sent one
+    // says so where its rows would stand.
+    fromRegistration.push_back("probe: shown Empty \"No share is waiting to be received.\" in FriendsShareWindow.open.1");
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
                                 "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",

@@ -1,7 +1,8 @@
 // Planted pictures a player cannot see though a widget stands for them: a
 // face under an opaque plate drawn after it (beside it a face in a hollow
 // frame, which shows), a card's view and a star soul's button holding their
-// thing with nothing in the icon's frame, and a thing's icon and a notice
+// thing with nothing in the icon's frame, a card's place drawn with no
+// picture widget at all, and a thing's icon and a notice
 // guide's picture drawn as a bare gradient (beside them grounds drawn so
 // and an icon whose gradient carries its symbol, which are sound).
 using System;
@@ -19,6 +20,7 @@ public partial class WindowGalleryDriver
         new[] { "PlantedPictureUnderAPlate", LegibilityCheck.PictureCovered, "" },
         new[] { "PlantedPictureInAHollowFrame", "", "" },
         new[] { "PlantedEmptyCardFrame", LegibilityCheck.EmptyPicture, "" },
+        new[] { "PlantedCardPlaceWithoutPicture", LegibilityCheck.EmptyPicture, "" },
         new[] { PlantedStarSoulWithoutPicture, LegibilityCheck.EmptyPicture, "" },
         new[] { "PlantedGradientIcon", LegibilityCheck.BareGradient, "" },
         new[] { "PlantedGradientGuidePicture", LegibilityCheck.BareGradient, "" },
@@ -51,6 +53,16 @@ public partial class WindowGalleryDriver
             UITextureImage image = PlantedPicture("Icon", viewObject.transform, null, 80);
             RoleView view = viewObject.AddComponent<RoleView>();
             view.iconTexture = image;
+            view.cardSample = new CardSample();
+        }
+        if (name == "PlantedCardPlaceWithoutPicture")
+        {
+            // A card's frame with its name under it, and no picture widget.
+            GameObject viewObject = PlantedChild(window, "Card", Vector3.zero);
+            UIAtlasSprite place = viewObject.AddComponent<UIAtlasSprite>();
+            place.width = 100;
+            place.height = 140;
+            RoleView view = viewObject.AddComponent<RoleView>();
             view.cardSample = new CardSample();
         }
         if (name == PlantedStarSoulWithoutPicture)

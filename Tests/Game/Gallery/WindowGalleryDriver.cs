@@ -2267,6 +2267,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // A card's small icon with its name drawn in, over a label that
         // writes the name again.
         new[] { "PlantedNameBesideItsLabel", LegibilityCheck.NameTwice, "Aster" },
+        // A line's words, and the next words of the line begun inside them.
+        new[] { "PlantedWordsOverWords", LegibilityCheck.WordsOverWords, "Become a member:" },
     };
 
     private IEnumerator Planted(WindowBase login)
@@ -2340,6 +2342,22 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 label.overflowMode = UITextLabel.Overflow.Shrink;
                 label.width = 80;
                 label.height = 12;
+            }
+            if (row[1] == LegibilityCheck.WordsOverWords)
+            {
+                GameObject nextObject = (GameObject)NuvraEngine.Object.Instantiate(labelObject);
+                nextObject.name = "Next";
+                nextObject.transform.parent = window.transform;
+                nextObject.transform.localScale = Vector3.one;
+                nextObject.transform.localPosition = Vector3.zero;
+                UITextLabel next = nextObject.GetComponent<UITextLabel>();
+                // Its left end where the first words stand, in their middle.
+                next.pivot = UIWidget.Pivot.Left;
+                nextObject.transform.localPosition = Vector3.zero;
+                next.text = "then read on";
+                // Words, not a control: the copy takes no taps.
+                Collider taps = nextObject.GetComponent<Collider>();
+                if (taps != null) DestroyEngineObject(taps);
             }
             bool framed = row[0] == "PlantedUnderAPlate" || row[0] == "PlantedInAHollowFrame" || row[0] == "PlantedInAPlateDrawnHollow";
             if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture || framed)

@@ -190,6 +190,23 @@ std::string ReadWhole(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// Draws the sheet `sheet` from its recipe lines into folder/out, as the data
+// build runs the art tool; what the tool wrote, which names a refusal.
+std::string DrawSheet(const fs::path& folder, const std::string& sheet, const std::string& lines, int& status)
+{
+    const fs::path atlas = folder / (sheet + ".atlas");
+    std::ofstream(atlas) << lines;
+    return RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (folder / "out").string(), status);
+}
+
+// A sprite the art tool drew for the sheet, read back.
+plat::FrameImage ReadSprite(const fs::path& folder, const std::string& sheet, const std::string& name)
+{
+    plat::FrameImage image;
+    EXPECT_TRUE(plat::ReadPng((folder / "out" / sheet / (name + ".png")).string(), image)) << name;
+    return image;
+}
+
 // The fixture sheet (distinct corners, a nine-slice frame, a button's four
 // states, a digit icon) drawn twice gives the same bytes, and packed it is
 // the golden sheet. With NUVRA_UPDATE_GOLDEN=1 the golden is rewritten.
@@ -430,21 +447,17 @@ TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
 // whose heart shows its kind, clear at its corners.
 TEST_F(SpriteSheetTest, HuntersAndStarSoulsAreFiguresOfTheirColourOnClearGround)
 {
-    const fs::path atlas = m_Folder / "hunt.atlas";
-    std::ofstream(atlas) << "size 512\n"
-                            "green 96x128 hunter quality=2 look=1\n"
-                            "purple 96x128 hunter quality=4 look=1\n"
-                            "oracle 96x128 hunter quality=4 look=1 crown=1\n"
-                            "sword 64x64 soul shape=sword color=#59b8ff\n"
-                            "star 64x64 soul shape=star color=#59b8ff\n";
     int status = 0;
-    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    const std::string output = DrawSheet(m_Folder, "hunt",
+        "size 512\n"
+        "green 96x128 hunter quality=2 look=1\n"
+        "purple 96x128 hunter quality=4 look=1\n"
+        "oracle 96x128 hunter quality=4 look=1 crown=1\n"
+        "sword 64x64 soul shape=sword color=#59b8ff\n"
+        "star 64x64 soul shape=star color=#59b8ff\n",
+        status);
     ASSERT_EQ(status, 0) << output;
-    auto read = [&](const char* name) {
-        plat::FrameImage image;
-        EXPECT_TRUE(plat::ReadPng((m_Folder / "out/hunt" / (std::string(name) + ".png")).string(), image)) << name;
-        return image;
-    };
+    auto read = [&](const char* name) { return ReadSprite(m_Folder, "hunt", name); };
     const plat::FrameImage green = read("green"), purple = read("purple"), oracle = read("oracle");
     auto at = [](const plat::FrameImage& g, int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
     // The robe's hem beside the front fold, and the corners of the ground.
@@ -624,6 +637,75 @@ TEST_F(SpriteSheetTest, EveryKindOfThingHasAPictureOfItsOwn)
     EXPECT_NE(refused.find("no item kind 'lump'"), std::string::npos) << refused;
 }
 
+// A beast's card shows an animal, not a person: standing side on, facing
+// left, with two ears over its head and four legs apart on the ground; a
+// person's bust has one pair of shoulders there. Read on the figure's own
+// colour (the element's at three tenths), in every picture a card takes.
+TEST_F(SpriteSheetTest, ABeastsCardShowsAnAnimalOnFourLegsWithItsEars)
+{
+    int status = 0;
+    const std::string output = DrawSheet(m_Folder, "beasts",
+        "size 1024\n"
+        "wolf 128x128 bust id=108 element=1 quality=1 figure=wolf\n"
+        "cub 128x128 bust id=201 element=1 quality=3 figure=cub\n"
+        "person 128x128 bust id=101 element=1 quality=1\n"
+        "wolfportrait 128x192 portrait id=108 element=1 quality=1 name=Wolf figure=wolf\n"
+        "wolfhead 144x96 bust id=108 element=1 quality=1 name=Wolf reads=72 figure=wolf\n"
+        "cubface 52x52 bust id=201 element=1 quality=3 figure=cub\n",
+        status);
+    ASSERT_EQ(status, 0) << output;
+    struct Shape
+    {
+        int top = -1, bottom = -1, left = 1 << 20, right = -1;
+        int earRuns = 0, earsLeftOf = 0, legRuns = 0;
+    };
+    auto read = [&](const char* name) {
+        const plat::FrameImage image = ReadSprite(m_Folder, "beasts", name);
+        // Element 1's red (200, 70, 50) at three tenths.
+        auto figure = [&](int x, int y) {
+            const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+            return p[0] == 60 && p[1] == 21 && p[2] == 15;
+        };
+        Shape s;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (figure(x, y))
+                {
+                    s.top = s.top < 0 ? y : s.top;
+                    s.bottom = y;
+                    s.left = std::min(s.left, x);
+                    s.right = std::max(s.right, x);
+                }
+        auto runs = [&](int y, int& lastStart) {
+            int count = 0;
+            for (int x = 0; x < image.width; ++x)
+                if (figure(x, y) && (x == 0 || !figure(x - 1, y)))
+                    ++count, lastStart = x;
+            return count;
+        };
+        if (s.top < 0)
+            return s;
+        const int height = s.bottom - s.top;
+        int lastEar = 0, lastLeg = 0;
+        s.earRuns = runs(s.top + height * 6 / 100, lastEar);
+        s.earsLeftOf = lastEar;
+        s.legRuns = runs(s.bottom - height * 8 / 100, lastLeg);
+        return s;
+    };
+    for (const char* name : { "wolf", "cub", "wolfportrait", "wolfhead", "cubface" })
+    {
+        const Shape s = read(name);
+        ASSERT_GE(s.top, 0) << name << ": the figure is drawn";
+        EXPECT_EQ(s.legRuns, 4) << name << ": four legs apart";
+        EXPECT_EQ(s.earRuns, 2) << name << ": two ears";
+        EXPECT_LT(s.earsLeftOf, (s.left + s.right) / 2) << name << ": the head is at the front, on the left";
+        EXPECT_GT(s.right - s.left, s.bottom - s.top) << name << ": longer than tall";
+    }
+    const Shape person = read("person");
+    EXPECT_EQ(person.legRuns, 1) << "a person's shoulders";
+    EXPECT_EQ(person.earRuns, 1) << "a person's head";
+}
+
 // A card's square icon and its tall portrait write the card's name whole
 // inside the frame at every size the windows take them in: the frame, in
 // the quality's colour, stays unbroken all round, and the name's white
@@ -742,6 +824,7 @@ const BadSheet kBadSheets[] = {
     { "PathOfOnePoint", "a 40x60 prop shape=ground path=100:900", "bad.atlas:2: a path needs two points or more" },
     { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
     { "StarMiddleBeyondItsPoints", "a 8x8 star color=#ffffff middle=95", "bad.atlas:2: '95' is not a valid star's middle" },
+    { "BustOfAnUnknownFigure", "a 64x64 bust id=1 name=Aster figure=dragon", "bad.atlas:2: no figure 'dragon' (person, wolf, cub)" },
     { "SlotWidthNotANumber", "a 64x64 bust id=1 name=Aster reads=wide", "bad.atlas:2: 'wide' is not a valid reads" },
     { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
     { "NameUsedTwice", "a 8x8 solid color=#ffffff\nb 8x8 button color=#ffffff\nb_hover 8x8 solid color=#ffffff",

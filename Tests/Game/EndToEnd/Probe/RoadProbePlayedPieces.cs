@@ -53,6 +53,24 @@ public partial class RoadProbe
         WatchCastTrims();
         WatchSceneCameras();
         WatchAttributeChanges();
+        WatchBattleCards();
+    }
+
+    // Each card on a battle's board once its picture is on it: "battle card
+    // side <side> <name> shows <texture>", the texture the figure's material
+    // draws.
+    private void WatchBattleCards()
+    {
+        if (galleryRunning || BattleSceneController.get_Instance() == null) return;
+        foreach (BattleCardActor actor in NuvraEngine.Object.FindObjectsOfType<BattleCardActor>())
+        {
+            if (actor.unit == null || actor.unit.card == null) continue;
+            BattleQuadModel model = actor.GetComponentInChildren<BattleQuadModel>();
+            MeshRenderer r = model == null ? null : model.GetComponent<MeshRenderer>();
+            Texture shown = r == null || r.material == null ? null : r.material.mainTexture;
+            if (shown == null || model.color != Color.white) continue;
+            SayPiece("battle card side " + actor.unit.sideId + " " + actor.unit.card.GetName() + " shows " + shown.name);
+        }
     }
 
     // Each attribute change over a battle's card, once it has hopped to its

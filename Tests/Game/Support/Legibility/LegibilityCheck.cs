@@ -38,6 +38,7 @@
 //   - a badge's count written on its star whose drawn glyphs reach past
 //     the solid middle the star's recipe gives it (none on a plain star):
 //     the digits run over its points and the notches between them.
+//   - a label's words drawn over another label's words: neither reads.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -75,6 +76,10 @@ public static class LegibilityCheck
     public const float SmallNamedPicture = 80f;
     public const string MarkOnAnotherControl = "mark on another control";
     public const string OnStarsPoints = "count on its star's points";
+    public const string WordsOverWords = "words over other words";
+    // How far two labels' words may meet (a descender over the next
+    // line's cap) before the one reads over the other, in pixels.
+    public const float WordsOverlapSlack = 3f;
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -560,6 +565,7 @@ public static class LegibilityCheck
         }
         foreach (GameObject r in roots)
             if (r != null) EmptyPictures(r, r == root ? root.transform : r.transform.parent, window, faults);
+        if (camera != null) WordsOverOtherWords(widgets, window, faults);
         if (camera != null) CountsOverPictures(widgets, window, faults);
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
@@ -608,6 +614,49 @@ public static class LegibilityCheck
             if (t == label.transform || Vector3.Distance(t.localPosition, label.transform.localPosition) > 0.5f) continue;
             UIAtlasSprite sibling = StarSprite(t);
             if (sibling != null) return sibling;
+        }
+        return null;
+    }
+
+    // Two shown labels whose printed words meet: the later named, with the
+    // label it stands on. A label writing the same words as the other (a
+    // shadow or an outline under its words) is part of it.
+    private static void WordsOverOtherWords(List<Shown> widgets, string window, List<string> faults)
+    {
+        List<KeyValuePair<Shown, Rect>> worded = new List<KeyValuePair<Shown, Rect>>();
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || label.text == null || label.text.Trim().Length == 0) continue;
+            Rect printed = Overlap(ChannelButtonClearance.PrintedIn(label, s.rect), s.shown);
+            if (printed.width <= 0 || printed.height <= 0) continue;
+            worded.Add(new KeyValuePair<Shown, Rect>(s, printed));
+        }
+        for (int i = 0; i < worded.Count; i++)
+            for (int j = 0; j < i; j++)
+            {
+                UITextLabel a = (UITextLabel)worded[i].Key.widget, b = (UITextLabel)worded[j].Key.widget;
+                if (a.text.Trim() == b.text.Trim()) continue;
+                // Captions of two buttons meet only where the buttons do,
+                // which the controls' own check judges (a carousel's items
+                // stand over one another by design).
+                Collider ca = TappedThrough(a.transform), cb = TappedThrough(b.transform);
+                if (ca != null && cb != null && ca != cb) continue;
+                Rect met = Overlap(worded[i].Value, worded[j].Value);
+                if (met.width <= WordsOverlapSlack || met.height <= WordsOverlapSlack) continue;
+                faults.Add(window + ": " + worded[i].Key.path + ": " + WordsOverWords + " " + worded[j].Key.path + ": \""
+                    + a.text.Trim().Replace('\n', ' ') + "\" over \"" + b.text.Trim().Replace('\n', ' ') + "\"");
+            }
+    }
+
+    // The collider a label's words are tapped through: its own or its
+    // nearest parent's; null for words on no control.
+    private static Collider TappedThrough(Transform t)
+    {
+        for (; t != null; t = t.parent)
+        {
+            Collider c = t.GetComponent<Collider>();
+            if (c != null) return c;
         }
         return null;
     }
@@ -840,12 +889,19 @@ public static class LegibilityCheck
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": " + shown);
         }
         // A card's view holding a card shows the card's picture in its
-        // icon's frame.
+        // icon's frame; a view drawn as a card's place of its own, a frame
+        // a card's size, shows it too, though it was given no picture to
+        // fill.
         foreach (Component c in r.GetComponentsInChildren(typeof(RoleView), false))
         {
             RoleView view = (RoleView)c;
             if (!view.gameObject.activeInHierarchy || (view.card == null && view.cardSample == null)) continue;
             UITextureImage image = view.iconTexture;
+            if (image == null && DrawnAsACardsPlace(view))
+            {
+                faults.Add(window + ": " + WindowFrame.PathUnder(view.transform, top) + ": " + EmptyPicture + ": card with no picture");
+                continue;
+            }
             if (image == null || !image.enabled || !image.gameObject.activeInHierarchy || image.mainTexture != null || Awaited(image)) continue;
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": card");
         }
@@ -871,6 +927,16 @@ public static class LegibilityCheck
             faults.Add(window + ": " + WindowFrame.PathUnder(image.transform, top) + ": " + EmptyPicture + ": goods " + row.goods.sid
                 + (image.mainTexture == null ? "" : " (its picture hidden)"));
         }
+    }
+
+    // A view whose own widget is a shown frame at least a small card
+    // icon's size: the place the player looks for the card.
+    private const int CardPlaceSide = 48;
+
+    private static bool DrawnAsACardsPlace(RoleView view)
+    {
+        UIWidget own = view.GetComponent<UIWidget>();
+        return own != null && own.enabled && own.width >= CardPlaceSide && own.height >= CardPlaceSide;
     }
 
     // Goods whose sample does not read are no star soul: their frame is
