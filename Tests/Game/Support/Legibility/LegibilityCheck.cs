@@ -34,6 +34,9 @@
 //     a label beside it writes again: a smear next to the words.
 //   - a button's mark (its badge, its dot) standing off its button on
 //     another: the player reads it as the other's.
+//   - a count's plate over the foot of a card's picture, where the
+//     picture writes the card's name, whose words leave the name out: the
+//     player reads how many, not which card.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -70,6 +73,10 @@ public static class LegibilityCheck
     // to read (a picture's name stands a fifth of its width high, or less).
     public const float SmallNamedPicture = 80f;
     public const string MarkOnAnotherControl = "mark on another control";
+    public const string NameUnderCount = "card's name under its count";
+    // The share of a card's picture, along its foot, that its drawn name
+    // stands in.
+    public const float NameBand = 0.2f;
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -548,7 +555,35 @@ public static class LegibilityCheck
         if (camera != null) CountsOverPictures(widgets, window, faults);
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
+        if (camera != null) NamesUnderCounts(widgets, window, faults);
         return faults;
+    }
+
+    // A goods icon's count whose plate (or, with none, its words) is drawn
+    // over half or more of the band along its picture's foot where the
+    // picture writes a card's name, and whose words do not write the name.
+    private static void NamesUnderCounts(List<Shown> widgets, string window, List<string> faults)
+    {
+        if (drawnNames == null) return;
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || label.panel == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            UIWidget pictureWidget = CountedPicture(label);
+            int at = pictureWidget == null ? -1 : widgets.FindIndex(o => o.widget == pictureWidget);
+            string picture = at < 0 ? null : PictureOf(pictureWidget), name;
+            if (picture == null || pictureWidget.panel == null || !drawnNames.TryGetValue(picture, out name)) continue;
+            string words = Markup.Replace(label.text, "").Replace('\n', ' ');
+            if (words.IndexOf(name, StringComparison.Ordinal) >= 0 || !DrawnAfter(label, pictureWidget)) continue;
+            Transform plateNode = label.transform.Find(GoodsIconButton.CountPlateChild);
+            int plate = plateNode == null ? -1 : widgets.FindIndex(o => o.widget.transform == plateNode && o.widget.panel != null && DrawnAfter(o.widget, pictureWidget));
+            Rect cover = plate >= 0 ? widgets[plate].shown : ChannelButtonClearance.PrintedIn(label, s.rect);
+            Rect seen = widgets[at].shown;
+            Rect foot = new Rect(seen.xMin, seen.yMin, seen.width, seen.height * NameBand);
+            Rect over = Overlap(cover, foot);
+            if (foot.width > 0 && over.width * over.height * 2f >= foot.width * foot.height)
+                faults.Add(window + ": " + s.path + ": " + NameUnderCount + ": \"" + words.Trim() + "\" over " + name);
+        }
     }
 
     // A small picture with the card's name drawn into it, and a shown label
