@@ -2404,6 +2404,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantFaintCaption(row, window, cover, label);
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
+            PlantNameIntoIcon(row, window, cover, label);
             PlantMark(row, window, cover, model);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);

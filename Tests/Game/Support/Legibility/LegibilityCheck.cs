@@ -36,7 +36,9 @@
 //     another: the player reads it as the other's.
 //   - a count's plate over the foot of a card's picture, where the
 //     picture writes the card's name, whose words leave the name out: the
-//     player reads how many, not which card.
+//     player reads how many, not which card;
+//   - a label's line that runs from beside a picture of a thing onto its
+//     edge (a row's name onto the row's icon), no plate between them.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -74,6 +76,7 @@ public static class LegibilityCheck
     public const float SmallNamedPicture = 80f;
     public const string MarkOnAnotherControl = "mark on another control";
     public const string NameUnderCount = "card's name under its count";
+    public const string IntoPicture = "words into a picture";
     // The share of a card's picture, along its foot, that its drawn name
     // stands in.
     public const float NameBand = 0.2f;
@@ -523,6 +526,9 @@ public static class LegibilityCheck
                 string face = PictureUnderCaption(s, printed, widgets);
                 if (face != null)
                     faults.Add(window + ": " + s.path + ": " + OverPicture + " " + face + ": \"" + oneLine + "\"");
+                string beside = PictureUnderWords(s, printed, widgets);
+                if (beside != null)
+                    faults.Add(window + ": " + s.path + ": " + IntoPicture + " " + beside + ": \"" + oneLine + "\"");
                 string faint = FaintOnItsPlate(label);
                 if (faint != null)
                     faults.Add(window + ": " + s.path + ": " + Faint + ": " + faint + ": \"" + oneLine + "\"");
@@ -1066,6 +1072,33 @@ public static class LegibilityCheck
             float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // A picture of a thing drawn under a label's words, which reach into it
+    // from beside it: a name whose line runs onto its row's icon. A
+    // button's caption (judged above) and an icon's count (on its plate)
+    // are left out, and so are words that stand on the picture as a whole.
+    private static string PictureUnderWords(Shown label, Rect printed, List<Shown> widgets)
+    {
+        UITextLabel words = label.widget as UITextLabel;
+        if (ButtonOf(label.widget) != null || words == null || CountedPicture(words) != null || printed.width <= 0 || printed.height <= 0) return null;
+        foreach (Shown o in widgets)
+        {
+            UITextureImage picture = o.widget as UITextureImage;
+            if (picture == null || picture.mainTexture == null || o.widget.panel == null || label.widget.panel == null) continue;
+            if (!IsThingRecipe(picture.mainTexture.name) || !DrawnAfter(label.widget, o.widget)) continue;
+            Rect r = Overlap(Overlap(o.rect, o.shown), printed);
+            if (r.width < 2f || r.height < printed.height / 2f) continue;
+            if (r.width >= printed.width - 1f) continue;
+            // A plate drawn between them (a talk's box over its speaker's
+            // portrait) hides that part of the picture: the words stand on
+            // the plate.
+            if (opaque != null && widgets.Exists(p => p.widget is UIAtlasSprite && p.widget.panel != null && opaque.Contains(PictureOf(p.widget) ?? "")
+                && !IsHollow(p.widget as UIAtlasSprite) && DrawnAfter(p.widget, o.widget) && DrawnAfter(label.widget, p.widget)
+                && p.rect.Contains(new Vector2(r.xMin + 0.5f, r.yMin + 0.5f)) && p.rect.Contains(new Vector2(r.xMax - 0.5f, r.yMax - 0.5f)))) continue;
+            return o.path;
         }
         return null;
     }
