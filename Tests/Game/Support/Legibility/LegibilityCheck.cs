@@ -34,9 +34,10 @@
 //     a label beside it writes again: a smear next to the words.
 //   - a button's mark (its badge, its dot) standing off its button on
 //     another: the player reads it as the other's.
-//   - a count's plate over the foot of a card's picture, where the
-//     picture writes the card's name, whose words leave the name out: the
-//     player reads how many, not which card;
+//   - a count's plate over the foot of a card's picture (one wide enough
+//     for its name to read), where the picture writes the card's name,
+//     whose words leave the name out: the player reads how many, not
+//     which card;
 //   - a label's line that runs from beside a picture of a thing onto its
 //     edge (a row's name onto the row's icon), no plate between them.
 // Faults read "<Window>: <path>: <kind>: <detail>".
@@ -568,6 +569,8 @@ public static class LegibilityCheck
     // A goods icon's count whose plate (or, with none, its words) is drawn
     // over half or more of the band along its picture's foot where the
     // picture writes a card's name, and whose words do not write the name.
+    // A picture drawn narrower than `SmallNamedPicture` writes its name too
+    // small to read: its count hides nothing a player could read there.
     private static void NamesUnderCounts(List<Shown> widgets, string window, List<string> faults)
     {
         if (drawnNames == null) return;
@@ -585,6 +588,7 @@ public static class LegibilityCheck
             int plate = plateNode == null ? -1 : widgets.FindIndex(o => o.widget.transform == plateNode && o.widget.panel != null && DrawnAfter(o.widget, pictureWidget));
             Rect cover = plate >= 0 ? widgets[plate].shown : ChannelButtonClearance.PrintedIn(label, s.rect);
             Rect seen = widgets[at].shown;
+            if (widgets[at].rect.width < SmallNamedPicture - 1f) continue;
             Rect foot = new Rect(seen.xMin, seen.yMin, seen.width, seen.height * NameBand);
             Rect over = Overlap(cover, foot);
             if (foot.width > 0 && over.width * over.height * 2f >= foot.width * foot.height)
