@@ -576,6 +576,10 @@ public class GoodsIconButton : ButtonBase
         SetFrame(QualityManager.GetQualityFrameSprite(quality));
         SetBack(quality);
         ShowCountLabel();
+        // A card's picture writes its name along its foot, under the
+        // count's plate: the plate says both, as a card's own icon does.
+        string cardName = PrizeCardName(prize);
+        if (cardName != null && countLabel != null) countLabel.text = CardCountText(cardName);
         if (prize.type == PrizeCardType)
         {
             Card shown = CardManager.GetInstance().CreateCardBySid(prize.sid);
@@ -613,9 +617,18 @@ public class GoodsIconButton : ButtonBase
     // The card whose name the count label writes, or null.
     private string CardName()
     {
+        if (Shown() == Content.Prize) return PrizeCardName(prize);
         if (Shown() == Content.Card) return card.GetName();
         if (Shown() == Content.CardSample && labelMode != LabelNameAndLevel) return cardSample.name;
         return null;
+    }
+
+    // The name of the card a prize gives, or null for a prize of another
+    // kind.
+    public static string PrizeCardName(PrizeSample shown)
+    {
+        if (shown == null || (shown.type != PrizeCardType && shown.type != PrizeSample.TypeCard2)) return null;
+        return shown.GetName();
     }
 
     private void DrawCard()
@@ -750,7 +763,8 @@ public class GoodsIconButton : ButtonBase
             case Content.Prize:
             case Content.IconPath:
                 SetCountVisible(count > 0);
-                if (countLabel != null) countLabel.text = CountText(count);
+                string cardName = Shown() == Content.Prize ? PrizeCardName(prize) : null;
+                if (countLabel != null) countLabel.text = cardName != null ? CardCountText(cardName) : CountText(count);
                 break;
             case Content.StarSoul:
                 SetCountVisible(count > 0);

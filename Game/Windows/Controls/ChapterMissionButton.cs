@@ -8,7 +8,6 @@ public class ChapterMissionButton : MissionButtonBase
 {
     public const string OpenSprite = "mission_open";
     public const string DoneSprite = "mission_done";
-    public const string NameSuffixKey = "chapter_mission_suffix";
     public const string RequiredLevelKey = "chapter_mission_level";
     public const string NotUnlockedKey = "chapter_mission_not_unlocked";
     public const int PrepareMode = 2;
@@ -40,18 +39,18 @@ public class ChapterMissionButton : MissionButtonBase
         MissionWindow owner = ownerWindow as MissionWindow;
         if (look == 0 && owner != null) owner.currentMissionButton = this;
 
+        // The name stands alone: a mark after it read as a stray sign.
         TextTableManager texts = TextTableManager.GetInstance();
-        string suffix = texts.GetText(NameSuffixKey);
         if (look >= 0)
         {
-            SetName((mission == null ? "" : mission.GetLongName()) + suffix);
+            SetName(mission == null ? "" : mission.GetLongName());
             Show(hintLabel, false);
             Show(lockObject, false);
             return;
         }
         Show(hintLabel, true);
         Show(lockObject, true);
-        SetName((mission == null ? "" : mission.GetShortName()) + suffix);
+        SetName(mission == null ? "" : mission.GetShortName());
         if (hintLabel == null) return;
         hintLabel.text = state == Mission.LockedText ? texts.GetText(NotUnlockedKey)
             : texts.GetTextWithOneArg(RequiredLevelKey, mission == null ? 0 : mission.GetRequiredLevel());

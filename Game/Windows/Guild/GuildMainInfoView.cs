@@ -8,7 +8,11 @@ using NuvraEngine;
 
 public class GuildMainInfoView : MonoBehaviour
 {
-    public const string NumberPrefix = "No.";
+    // The leader, the player's post and the members each say what they
+    // are, as the guild's other windows caption them.
+    public const string LeaderTextKey = GuildWindow.LeaderTextKey;
+    public const string PostTextKey = GuildBrifeInfoWindow.JobTextKey;
+    public const string MembersTextKey = GuildInfoWindow.MembersTextKey;
     public const string TextLinePrefix = "\u00b7  ";
     public const string TextLineFirst = " ";
     public const string TextLineSecond = ": ";
@@ -47,10 +51,11 @@ public class GuildMainInfoView : MonoBehaviour
                                                                         g.memberCount + "/" + g.memberLimit));
             if (postButton != null) postButton.SetActive(ShowsPostButton(g.position));
             GuildText.ShowPlain(nameLabel, g.name);
-            GuildText.ShowPlain(secondNameLabel, g.leaderName);
+            TextTableManager words = TextTableManager.GetInstance();
+            GuildText.ShowPlain(secondNameLabel, words.GetTextWithOneArg(LeaderTextKey, g.leaderName));
             GuildText.ShowPlain(levelLabel, "Lv." + g.level);
-            GuildText.ShowPlain(postLabel, KindLabel.Get(g.position));
-            GuildText.ShowPlain(membersLabel, NumberPrefix + g.memberCount + "/" + g.memberLimit);
+            GuildText.ShowPlain(postLabel, words.GetTextWithOneArg(PostTextKey, KindLabel.Get(g.position)));
+            GuildText.ShowPlain(membersLabel, words.GetTextWithTwoArgs(MembersTextKey, g.memberCount.ToString(), g.memberLimit.ToString()));
             GuildText.ShowPlain(noticeLabel, GuildMainJoinWindow.ShownNotice(g.notice, g.position));
             GuildText.ShowPlain(declarationLabel, GuildMainJoinWindow.ShownNotice(g.declaration, g.position));
             foreach (GuildMsg m in g.messages) texts.Add(TextLine(m));

@@ -7966,7 +7966,7 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards",
          .end = "ChapterSelectWindow.settled.2",
          .shown = {"probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1", "probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1", "probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2", "battle end: the dungeon mission's awards", "probe: drop sym_coin pops up in FubenAwardWindow", "probe: shown Name \"[3bceff]Dawn Blade\" in GearUpWindow.open.1", "windows: EquipAttrWindow on 8 below, the previous BattleWindow kept", "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: settled ChapterSelectWindow.open.2 locked False open True"},
-         .notShown = {"probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1", "battle end: the awards"},
+         .notShown = {"probe: shown FirstTitle \"Stamina held\" in TeamPrepareWindow.open.1", "battle end: the awards"},
          .served = {"BATTLE mission 3001 "},
          .kept = {"equips => [<<"},
          .taps = {

@@ -1,13 +1,17 @@
 // The planted windows of a goods icon's count on its plate: a small icon
 // whose count's plate is wider than the icon and stands out past it, and
 // beside it a row whose plate fits its icon, which the check must leave
-// unnamed; and a name with its count run on as one word.
+// unnamed; a name with its count run on as one word; and a card's icon
+// whose count's plate stands over the name its picture writes, with the
+// count alone and, unnamed, with the name and count.
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
     public const string PlantedPlateWiderThanItsIcon = "PlantedPlateWiderThanItsIcon";
     public const string PlantedPlateOnItsIcon = "PlantedPlateOnItsIcon";
+    public const string PlantedCountOverACardsName = "PlantedCountOverACardsName";
+    public const string PlantedCardsNameWithItsCount = "PlantedCardsNameWithItsCount";
 
     private static readonly string[][] PlantedPlateFaults =
     {
@@ -15,17 +19,22 @@ public partial class WindowGalleryDriver
         new[] { PlantedPlateOnItsIcon, "", "x5" },
         // A card's name and its count as one word.
         new[] { "PlantedCountJoinedToItsName", LegibilityCheck.JoinedCount, "Warlordx1" },
+        // A card's icon, its count's plate over the name along its foot.
+        new[] { PlantedCountOverACardsName, LegibilityCheck.NameUnderCount, "x1" },
+        new[] { PlantedCardsNameWithItsCount, "", "Aster x1" },
     };
 
     // A prize's icon of the row's size, its count along the picture's foot
     // on a plate the count's width: 80 wide under a 40-wide picture, or as
-    // wide as a 72-wide picture.
+    // wide as a 72-wide picture; a card's named icon 96 wide, its plate as
+    // wide.
     private static void PlantCountPlate(string name, GameObject window, UITextLabel label, UIAtlasSprite cover)
     {
-        if (name != PlantedPlateWiderThanItsIcon && name != PlantedPlateOnItsIcon) return;
-        int side = name == PlantedPlateWiderThanItsIcon ? 40 : 72;
-        int plateWidth = name == PlantedPlateWiderThanItsIcon ? 80 : 72;
-        PlantedGoodsIcon(window, label, side, 5);
+        bool card = name == PlantedCountOverACardsName || name == PlantedCardsNameWithItsCount;
+        if (name != PlantedPlateWiderThanItsIcon && name != PlantedPlateOnItsIcon && !card) return;
+        int side = name == PlantedPlateWiderThanItsIcon ? 40 : card ? 96 : 72;
+        int plateWidth = name == PlantedPlateWiderThanItsIcon ? 80 : side;
+        PlantedGoodsIcon(window, label, side, card ? 1 : 5, card ? "planted_icon" : PlantedGoodsPicture);
         label.transform.localPosition = new Vector3(0, 12 - side / 2, 0);
         label.pivot = UIWidget.Pivot.Center;
         label.overflowMode = UITextLabel.Overflow.Shrink;

@@ -2,7 +2,9 @@
 // row in a panel of the window's own drawn over the lower part of its
 // Back, which the check names though the button's caption still shows;
 // and the same button inside a hollow frame drawn after it, which takes no
-// taps and shows the button through its centre: no fault.
+// taps and shows the button through its centre: no fault. And a name
+// whose line runs onto the edge of a face beside it, and the same name on
+// a plate drawn over the face's edge, which stands between: no fault.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -10,12 +12,33 @@ public partial class WindowGalleryDriver
 {
     private const string PlantedCoveredButton = "PlantedCoveredButton";
     private const string PlantedButtonInAHollowFrame = "PlantedButtonInAHollowFrame";
+    private const string PlantedNameIntoItsIcon = "PlantedNameIntoItsIcon";
+    private const string PlantedNameOnAPlateOverItsIcon = "PlantedNameOnAPlateOverItsIcon";
 
     private static readonly string[][] PlantedCoverFaults =
     {
         new[] { PlantedCoveredButton, LegibilityCheck.CoveredControl, "Back" },
         new[] { PlantedButtonInAHollowFrame, "", "Back" },
+        new[] { PlantedNameIntoItsIcon, LegibilityCheck.IntoPicture, "Breakthrough Stone" },
+        new[] { PlantedNameOnAPlateOverItsIcon, "", "Breakthrough Stone" },
     };
+
+    // A 64-wide face, and the name's line starting 8 inside its right edge;
+    // the plate, where there is one, from 16 inside that edge under the
+    // whole line.
+    private static void PlantNameIntoIcon(string[] row, GameObject window, UIAtlasSprite cover, UITextLabel label)
+    {
+        if ((row[0] != PlantedNameIntoItsIcon && row[0] != PlantedNameOnAPlateOverItsIcon) || cover == null || label == null) return;
+        PlantedPicture("Icon", window.transform, "planted_face", 64);
+        label.pivot = UIWidget.Pivot.Left;
+        label.width = 300;
+        label.transform.localPosition = new Vector3(24, 0, 0);
+        if (row[0] != PlantedNameOnAPlateOverItsIcon) return;
+        GameObject plate = PlantedSprite(window, "Plate", 176, 0, cover, 320, 44, 25);
+        plate.GetComponent<UIAtlasSprite>().spriteName = "frame_gold";
+        foreach (Collider taps in plate.GetComponents<Collider>()) DestroyEngineObject(taps);
+        foreach (ButtonBase button in plate.GetComponents<ButtonBase>()) DestroyEngineObject(button);
+    }
 
     private static void PlantCoveredButton(string[] row, GameObject window, UIAtlasSprite cover, UITextLabel label)
     {

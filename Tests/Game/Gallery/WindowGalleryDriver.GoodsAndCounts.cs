@@ -115,15 +115,18 @@ public partial class WindowGalleryDriver
         return l;
     }
 
+    private const string PlantedGoodsPicture = "planted_goods";
+
     // A prize's icon for a planted window: its square picture of the given
-    // side, the prize's count, and the planted label as its count, under it.
-    private static GameObject PlantedGoodsIcon(GameObject window, UITextLabel label, int side, int count)
+    // side and texture, the prize's count, and the planted label as its
+    // count, under it.
+    private static GameObject PlantedGoodsIcon(GameObject window, UITextLabel label, int side, int count, string texture = PlantedGoodsPicture)
     {
         GameObject iconObject = PlantedChild(window, "Icon", Vector3.zero);
         GameObject pictureObject = PlantedChild(iconObject, "Picture", Vector3.zero);
         UITextureImage image = pictureObject.AddComponent<UITextureImage>();
         Texture2D figure = new Texture2D(8, 8);
-        figure.name = "planted_goods";
+        figure.name = texture;
         image.mainTexture = figure;
         image.width = side;
         image.height = side;

@@ -2427,6 +2427,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantOutlinedCaption(row[0], window, cover, label);
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
+            PlantNameIntoIcon(row, window, cover, label);
             PlantMark(row, window, cover, model);
             PlantCountOnStar(row, window, label, cover);
             for (int f = 0; f < 3; f++) yield return null;

@@ -39,6 +39,12 @@
 //     the solid middle the star's recipe gives it (none on a plain star):
 //     the digits run over its points and the notches between them.
 //   - a label's words drawn over another label's words: neither reads.
+//   - a count's plate over the foot of a card's picture (one wide enough
+//     for its name to read), where the picture writes the card's name,
+//     whose words leave the name out: the player reads how many, not
+//     which card;
+//   - a label's line that runs from beside a picture of a thing onto its
+//     edge (a row's name onto the row's icon), no plate between them.
 // Faults read "<Window>: <path>: <kind>: <detail>".
 using System;
 using System.Collections.Generic;
@@ -80,6 +86,11 @@ public static class LegibilityCheck
     // How far two labels' words may meet (a descender over the next
     // line's cap) before the one reads over the other, in pixels.
     public const float WordsOverlapSlack = 3f;
+    public const string NameUnderCount = "card's name under its count";
+    public const string IntoPicture = "words into a picture";
+    // The share of a card's picture, along its foot, that its drawn name
+    // stands in.
+    public const float NameBand = 0.2f;
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -536,6 +547,9 @@ public static class LegibilityCheck
                 string face = PictureUnderCaption(s, printed, widgets);
                 if (face != null)
                     faults.Add(window + ": " + s.path + ": " + OverPicture + " " + face + ": \"" + oneLine + "\"");
+                string beside = PictureUnderWords(s, printed, widgets);
+                if (beside != null)
+                    faults.Add(window + ": " + s.path + ": " + IntoPicture + " " + beside + ": \"" + oneLine + "\"");
                 string faint = FaintOnItsPlate(label);
                 if (faint != null)
                     faults.Add(window + ": " + s.path + ": " + Faint + ": " + faint + ": \"" + oneLine + "\"");
@@ -570,6 +584,7 @@ public static class LegibilityCheck
         if (camera != null) PlatesBeyondIcons(widgets, window, faults);
         if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
         if (camera != null) CountsOnStars(widgets, camera, window, faults);
+        if (camera != null) NamesUnderCounts(widgets, window, faults);
         return faults;
     }
 
@@ -695,6 +710,37 @@ public static class LegibilityCheck
             yMax = Mathf.Max(yMax, p.y);
         }
         return Rect.FromMinMax(xMin, yMin, xMax, yMax);
+    }
+
+
+    // A goods icon's count whose plate (or, with none, its words) is drawn
+    // over half or more of the band along its picture's foot where the
+    // picture writes a card's name, and whose words do not write the name.
+    // A picture drawn narrower than `SmallNamedPicture` writes its name too
+    // small to read: its count hides nothing a player could read there.
+    private static void NamesUnderCounts(List<Shown> widgets, string window, List<string> faults)
+    {
+        if (drawnNames == null) return;
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label == null || label.panel == null || string.IsNullOrEmpty(label.text) || label.text.Trim().Length == 0) continue;
+            UIWidget pictureWidget = CountedPicture(label);
+            int at = pictureWidget == null ? -1 : widgets.FindIndex(o => o.widget == pictureWidget);
+            string picture = at < 0 ? null : PictureOf(pictureWidget), name;
+            if (picture == null || pictureWidget.panel == null || !drawnNames.TryGetValue(picture, out name)) continue;
+            string words = Markup.Replace(label.text, "").Replace('\n', ' ');
+            if (words.IndexOf(name, StringComparison.Ordinal) >= 0 || !DrawnAfter(label, pictureWidget)) continue;
+            Transform plateNode = label.transform.Find(GoodsIconButton.CountPlateChild);
+            int plate = plateNode == null ? -1 : widgets.FindIndex(o => o.widget.transform == plateNode && o.widget.panel != null && DrawnAfter(o.widget, pictureWidget));
+            Rect cover = plate >= 0 ? widgets[plate].shown : ChannelButtonClearance.PrintedIn(label, s.rect);
+            Rect seen = widgets[at].shown;
+            if (widgets[at].rect.width < SmallNamedPicture - 1f) continue;
+            Rect foot = new Rect(seen.xMin, seen.yMin, seen.width, seen.height * NameBand);
+            Rect over = Overlap(cover, foot);
+            if (foot.width > 0 && over.width * over.height * 2f >= foot.width * foot.height)
+                faults.Add(window + ": " + s.path + ": " + NameUnderCount + ": \"" + words.Trim() + "\" over " + name);
+        }
     }
 
     // A small picture with the card's name drawn into it, and a shown label
@@ -1194,6 +1240,33 @@ public static class LegibilityCheck
             float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // A picture of a thing drawn under a label's words, which reach into it
+    // from beside it: a name whose line runs onto its row's icon. A
+    // button's caption (judged above) and an icon's count (on its plate)
+    // are left out, and so are words that stand on the picture as a whole.
+    private static string PictureUnderWords(Shown label, Rect printed, List<Shown> widgets)
+    {
+        UITextLabel words = label.widget as UITextLabel;
+        if (ButtonOf(label.widget) != null || words == null || CountedPicture(words) != null || printed.width <= 0 || printed.height <= 0) return null;
+        foreach (Shown o in widgets)
+        {
+            UITextureImage picture = o.widget as UITextureImage;
+            if (picture == null || picture.mainTexture == null || o.widget.panel == null || label.widget.panel == null) continue;
+            if (!IsThingRecipe(picture.mainTexture.name) || !DrawnAfter(label.widget, o.widget)) continue;
+            Rect r = Overlap(Overlap(o.rect, o.shown), printed);
+            if (r.width < 2f || r.height < printed.height / 2f) continue;
+            if (r.width >= printed.width - 1f) continue;
+            // A plate drawn between them (a talk's box over its speaker's
+            // portrait) hides that part of the picture: the words stand on
+            // the plate.
+            if (opaque != null && widgets.Exists(p => p.widget is UIAtlasSprite && p.widget.panel != null && opaque.Contains(PictureOf(p.widget) ?? "")
+                && !IsHollow(p.widget as UIAtlasSprite) && DrawnAfter(p.widget, o.widget) && DrawnAfter(label.widget, p.widget)
+                && p.rect.Contains(new Vector2(r.xMin + 0.5f, r.yMin + 0.5f)) && p.rect.Contains(new Vector2(r.xMax - 0.5f, r.yMax - 0.5f)))) continue;
+            return o.path;
         }
         return null;
     }

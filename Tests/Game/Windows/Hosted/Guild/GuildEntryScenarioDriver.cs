@@ -186,8 +186,8 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         Check(board != null && board.count == 1 && line != null && line.text.Contains("] " + name + "\n") && line.text.EndsWith(" joined")
               && board.offset == 0, "the home's board shows the joining as its one message: " + (line == null ? "none" : line.text));
         if (!Settled(home)) { Finish(); yield break; }
-        Check(home.infoPanel.postLabel.text == "Member" && !home.infoPanel.postButton.activeSelf,
-            "a member's panel shows his post and not the texts' editor: " + home.infoPanel.postLabel.text);
+        Check(home.infoPanel.postLabel.text == "Your place: Member" && home.infoPanel.membersLabel.text.StartsWith("Members ") && !home.infoPanel.postButton.activeSelf,
+            "a member's panel captions his post and the members and has not the texts' editor: " + home.infoPanel.postLabel.text + " / " + home.infoPanel.membersLabel.text);
         // A message the guild's push brings is added at the board's end.
         GuildManager.GetInstance().AddMessage("12:00 Bram donated");
         GuildMessageLine newest = home.infoPanel.newestLine;

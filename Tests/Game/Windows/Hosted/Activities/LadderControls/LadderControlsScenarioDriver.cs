@@ -201,11 +201,11 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
         ChapterMissionButton waiting = Make<ChapterMissionButton>("Controls/chapterMissionButton", missions);
         waiting.SetMission(new Mission(1002, 0));
         Check(Shown(waiting.hintLabel) && waiting.lockObject.activeSelf && !Shown(waiting.stateSprite) && waiting.hintLabel.text == "Opens at level 3"
-            && waiting.nameLabel.text == "Old bridge>", "below its level the mission shows the lock and the level hint: " + waiting.nameLabel.text);
+            && waiting.nameLabel.text == "Old bridge", "below its level the mission shows the lock and the level hint: " + waiting.nameLabel.text);
         ChapterMissionButton done = Make<ChapterMissionButton>("Controls/chapterMissionButton", missions);
         done.SetMission(new Mission(1001, 0));
         Check(Shown(done.stateSprite) && done.stateSprite.spriteName == ChapterMissionButton.DoneSprite && !Shown(done.hintLabel) && !done.lockObject.activeSelf
-            && done.nameLabel.text == "Wolves at the forest's edge>", "a done mission shows the done look and its long name: " + done.nameLabel.text);
+            && done.nameLabel.text == "Wolves at the forest's edge", "a done mission shows the done look and its long name: " + done.nameLabel.text);
         me.level = 5;
         waiting.SetMission(new Mission(1002, 0));
         Check(missions.currentMissionButton == waiting && waiting.stateSprite.spriteName == ChapterMissionButton.OpenSprite, "the open mission is the window's current one");

@@ -152,7 +152,7 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
         player.stamina = 37;
         List<GameObject> awards = new List<GameObject> { new GameObject("a"), new GameObject("b") };
         team.missionPanel.Show(awards);
-        Check(team.missionPanel.valueLabel.text == "37" && team.missionPanel.firstTitleLabel.text == "Stamina"
+        Check(team.missionPanel.valueLabel.text == "37" && team.missionPanel.firstTitleLabel.text == "Stamina held"
             && awards[1].transform.parent == team.missionPanel.awardContainer.transform && awards[1].transform.localPosition.x == 100f
             && awards[1].transform.localScale.x == 0.8f, "the panel shows the stamina and places the awards");
 
