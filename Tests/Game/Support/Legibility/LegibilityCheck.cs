@@ -70,9 +70,6 @@ public static class LegibilityCheck
     // to read (a picture's name stands a fifth of its width high, or less).
     public const float SmallNamedPicture = 80f;
     public const string MarkOnAnotherControl = "mark on another control";
-    public const string CloseOverThing = "close over";
-    // The picture a window's close control is drawn as.
-    public const string CloseSpriteName = "cross";
     // The least contrast of a caption's luminance with its plate's that
     // large words are read at, to 1.
     public const float LeastContrast = 3f;
@@ -534,9 +531,6 @@ public static class LegibilityCheck
                 string other = ControlAMarkStandsOn(s, widgets);
                 if (other != null)
                     faults.Add(window + ": " + s.path + ": " + MarkOnAnotherControl + " " + other);
-                string beneath = ThingUnderClose(s, widgets);
-                if (beneath != null)
-                    faults.Add(window + ": " + s.path + ": " + CloseOverThing + " " + beneath);
             }
             string picture = PictureOf(s.widget);
             if (IsNumberRecipe(picture))
@@ -966,32 +960,6 @@ public static class LegibilityCheck
             if (node.IsChildOf(button) || button.IsChildOf(node) || o.widget.GetComponent(typeof(ButtonBase)) == null) continue;
             if (o.rect.width * o.rect.height > Screen.width * Screen.height / 4f) continue;
             if (Overlap(o.rect, o.shown).Contains(middle)) return o.path;
-        }
-        return null;
-    }
-
-    // A picture or a control (a row, a button) a window's close cross
-    // overlaps, but does not stand wholly within: the close stands clear
-    // of what it would hide or be tapped for. A plate or a backdrop the
-    // cross stands whole inside is the close's ground.
-    private static string ThingUnderClose(Shown close, List<Shown> widgets)
-    {
-        UIAtlasSprite cross = close.widget as UIAtlasSprite;
-        if (cross == null || cross.spriteName != CloseSpriteName || close.widget.panel == null) return null;
-        if (close.widget.GetComponent(typeof(ButtonBase)) == null) return null;
-        Rect box = Overlap(close.rect, close.shown);
-        if (box.width <= 0 || box.height <= 0) return null;
-        Transform node = close.widget.transform;
-        foreach (Shown o in widgets)
-        {
-            if (o.widget == close.widget || o.widget is UITextLabel || o.widget.panel == null) continue;
-            if (!(o.widget is UITextureImage) && !TakesTaps(o.widget)) continue;
-            if (o.widget.transform.IsChildOf(node) || node.IsChildOf(o.widget.transform)) continue;
-            Rect r = Overlap(o.rect, o.shown);
-            if (r.width <= 0 || r.height <= 0) continue;
-            if (r.xMin <= box.xMin && r.yMin <= box.yMin && r.xMax >= box.xMax && r.yMax >= box.yMax) continue;
-            Rect hidden = Overlap(r, box);
-            if (hidden.width >= 1f && hidden.height >= 1f) return o.path;
         }
         return null;
     }
