@@ -85,7 +85,7 @@ public class ResolveEquipList : ScrollItemContainer
         UIAtlasSprite like = item.GetComponent<UIAtlasSprite>();
         if (item.transform.Find(MarkName) == null)
         {
-            Sprite(item, FrameName, FrameSpriteName, FrameDepth, like).gameObject.SetActive(true);
+            Sprite(item, FrameName, FrameSpriteName, FrameDepth, like);
             Sprite(item, MarkName, SelectionSpriteName, MarkDepth, like);
         }
         FillItem(item, i);
@@ -112,10 +112,14 @@ public class ResolveEquipList : ScrollItemContainer
         return mark != null && mark.gameObject.activeSelf;
     }
 
+    // The mark's box shows only under the mark: an empty box would stand
+    // over a quarter of a piece the player has not picked.
     private static void ShowMark(GameObject item, bool on)
     {
         Transform mark = item.transform.Find(MarkName);
         if (mark != null) mark.gameObject.SetActive(on);
+        Transform box = item.transform.Find(FrameName);
+        if (box != null) box.gameObject.SetActive(on);
     }
 
     public void OnEquipClicked(GameObject item, Equip equip)

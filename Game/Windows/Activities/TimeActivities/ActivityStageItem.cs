@@ -43,6 +43,10 @@ public class ActivityStageItem : MonoBehaviour
             icon.SetPrize(awards[i]);
             icon.ownerWindow = window;
         }
+        // A stage with fewer prizes than frames hides the frames it does not
+        // fill: an empty frame reads as a prize the player cannot see.
+        for (int i = n; i < awardIcons.Length; i++)
+            if (awardIcons[i] != null) awardIcons[i].gameObject.SetActive(false);
         SetActive(claimedMark, value.status == TimeActivityManager.StatusClaimed);
         SetActive(closedMark, value.status == TimeActivityManager.StatusClaimed || value.status == TimeActivityManager.StatusMissed);
         if (!hideCondition)
