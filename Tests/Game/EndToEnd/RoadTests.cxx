@@ -11617,7 +11617,7 @@ std::vector<WindowRoadRow> WalkRoads()
              // The award window counts the mission's money up over the board, the
              // whole amount at once for a player of no VIP level and no guild.
              EXPECT_TRUE(run.said("probe: gain count Money +100 | ")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Label \"Bandits hold the bridge\" in MissionWindow.open.2")) << run.lines;
              // The first-clear mail, read and taken: its 5 gems are in the header.
              EXPECT_TRUE(run.said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << run.lines;
              // Its attachment, the 5 gems, on the first slot of the paged awards.

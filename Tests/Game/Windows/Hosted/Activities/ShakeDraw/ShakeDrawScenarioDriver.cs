@@ -83,10 +83,11 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(view.extraCards[0].activeSelf && !view.extraCards[1].activeSelf && view.multiplierObject.activeSelf, "one extra card and the multiplier show");
         GoodsIconButton icon = view.prizeIcons[0];
         Check(icon.prize != null && icon.prize.sid == 3 && icon.count == 2 && view.prizeIcons[1].prize == null, "the extra card's icon counts it twice");
-        // Its count as the page draws it: the doubled count, 12 px or more.
+        // Its count as the page draws it: the card's name with the doubled
+        // count (a card prize names itself on its count's plate), 12 px or more.
         UITextLabel count = icon.countLabel;
         float size = count == null ? 0f : GoodsIconButton.DrawnSize(count) * ReadableWords.PlaceScale(count.transform, view.transform);
-        Check(count != null && count.gameObject.activeInHierarchy && count.text == "x2" && size >= 12f,
+        Check(count != null && count.gameObject.activeInHierarchy && count.text == "Cyra x2" && size >= 12f,
             "the icon writes its count where a player reads it: " + (count == null ? "none" : count.text + " at " + size));
         Check(view.friendButton.gameObject.activeSelf && view.friendButton.playerId == "u77", "the friend button asks for the met player");
         Check(view.busy, "shakes during the result are ignored");
