@@ -1063,6 +1063,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
         "ExpeditionSupplyWindow/boost", "MissionJoinWindow/start", "InterServiceFightLogWindow/replay", "MineTeamViewWindow/fight",
         "MineTeamViewWindow/giveUp", "MineFightLogWindow/replay",
         "LadderRecordsWindow/0", "GuildMijingFightPointWindow/fight",
+        // The cross-server hub's fight hands the screen over to its battle
+        // behind the loading window: a way back to the menu taken then
+        // would open the hub over that load, and the battle's window would
+        // put it away before its other controls are pressed.
+        "InterServiceFightWindow/fight",
         // The worn star soul's take-off empties the slot whose change and
         // strengthening lead on.
         "StarSoulAWindow/takeoff",
