@@ -44,8 +44,12 @@ public class GuildMainJoinWindow : WindowBase, IItemListOwner
     public const string RealmsName = "realms";
     public const string PrizesName = "prizes";
     public const string SkillsName = "skills";
-    // The skill hall's shortcut below the tabs.
+    // The buildings' shortcuts below the tabs: the hall's, the shop's, the
+    // skill hall's and the develop building's.
+    public const string HallShortcutName = "b1";
+    public const string ShopShortcutName = "b2";
     public const string SkillHallName = "b3";
+    public const string DevelopShortcutName = "b4";
     public const string SkillsBackName = "skillsBack";
     public const string SkillPanelName = "SkillPanel";
     public const string ShopSiftName = "shopSift";
@@ -463,6 +467,14 @@ public class GuildMainJoinWindow : WindowBase, IItemListOwner
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
     }
 
+    // Over the home, kept hidden, so the develop building's close shows it
+    // again on its first tab.
+    public void OpenDevelopWindow()
+    {
+        Guild g = Guilds.guild;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildDevelopWindow>(delegate(GuildDevelopWindow w) { w.Init(g); });
+    }
+
     // The skill panel in place of the info tab's, filled once the server
     // has sent the learned skills and the buildings' levels.
     public void OpenSkills()
@@ -558,7 +570,15 @@ public class GuildMainJoinWindow : WindowBase, IItemListOwner
                 WindowManager.get_Instance().OpenWindowWithCallback<MainMenuWindow>(delegate { });
                 break;
             case BuildingName:
+            case HallShortcutName:
                 Ports.GetPort<GuildBuildingListPort>().Access(OpenBuildWindow);
+                break;
+            // The shop tab's request frees the screen once its goods came.
+            case ShopShortcutName:
+                SwitchTab(ShopTab);
+                break;
+            case DevelopShortcutName:
+                OpenDevelopWindow();
                 break;
             case InviteName:
                 WindowManager.get_Instance().OpenPopupWithCallback<GuildInviteMinWindow>(delegate { });

@@ -311,6 +311,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             + info.nameLabel.text + " " + info.secondNameLabel.text + " " + info.levelLabel.text + " " + info.postLabel.text + " " + info.membersLabel.text);
         foreach (object step in WalkBuildings(home)) yield return step;
         foreach (object step in WalkSkills(home)) yield return step;
+        foreach (object step in WalkShortcuts(home)) yield return step;
 
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
@@ -890,6 +891,40 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(build, "Content/back");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
         Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");
+    }
+
+    // The buildings' shortcuts below the first tab, the secret realm built:
+    // the hall's opens the building list, the shop's the shop tab, the
+    // develop building's its own window; each way back shows the home's
+    // first tab with the screen free.
+    private IEnumerable WalkShortcuts(GuildMainJoinWindow home)
+    {
+        Check(!home.buildingButtons[3].disabled && FingerTap(home.buildingButtons[0]), "the hall's shortcut takes a tap");
+        GuildBuildWindow build = null;
+        foreach (object step in UntilInPlace(() => Settled(build = Windows.FindWindow<GuildBuildWindow>()) && ShownBuildings(build).Count == 4 && Free(), Patience)) yield return step;
+        Check(Settled(build) && ShownBuildings(build).Count == 4, "the hall's shortcut opens the building list");
+        if (!Settled(build)) { Finish(); yield break; }
+        TapPath(build, "Content/back");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
+        Check(Settled(home) && home.tabState == 1 && Free(), "the building list's back shows the home's first tab again");
+
+        Check(FingerTap(home.buildingButtons[1]), "the shop's shortcut takes a tap");
+        foreach (object step in UntilInPlace(() => home.tabState == 3 && home.shopListView.goods != null && home.shopListView.goods.Count == 10 && Free(), Patience)) yield return step;
+        Check(home.tabState == 3 && home.tabStrip.selectedTab == home.tabStrip.tabs[GuildMainJoinWindow.ShopTab] && home.shopListView.gameObject.activeInHierarchy
+              && !home.buildingRow.activeSelf && home.shopListView.goods != null && home.shopListView.goods.Count == 10 && Free(),
+            "the shop's shortcut shows the shop tab, selected, with the guild's goods and the screen free");
+        TapPath(home, "Content/Tabs/infoTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 1 && home.buildingRow.activeSelf && Free(), Patience)) yield return step;
+        Check(home.tabState == 1 && home.buildingRow.activeSelf, "the info tab shows the shortcuts again");
+
+        Check(FingerTap(home.buildingButtons[3]), "the develop building's shortcut takes a tap");
+        GuildDevelopWindow develop = null;
+        foreach (object step in UntilInPlace(() => Settled(develop = Windows.FindWindow<GuildDevelopWindow>()) && Free(), Patience)) yield return step;
+        Check(Settled(develop) && Free(), "the develop building's shortcut opens the develop building");
+        if (!Settled(develop)) { Finish(); yield break; }
+        TapPath(develop, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildDevelopWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
+        Check(Settled(home) && home.tabState == 1 && Free(), "the develop building's close shows the home's first tab again");
     }
 
     private static List<GuildSkillItem> ShownSkills(GuildMainJoinWindow home)
