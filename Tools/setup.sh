@@ -39,11 +39,11 @@ packages=(
   xvfb xauth xdotool
 )
 
+# One query for all of them: a package it does not know is missing too.
 missing=()
+installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [[ "$installed" == *" $p:installed "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
@@ -53,12 +53,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # What CMake found before may differ now.
+  rm -f "$build_dir/.setup-configured"
 fi
 
 # NUVRA_JOBS caps the cores the build and the suite use (default: all).
 jobs=${NUVRA_JOBS:-$(nproc)}
-echo "configuring $build_dir/ ($build_type, CMake and Ninja)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
+# A build folder configured with the same settings is left to Ninja, which
+# runs CMake again itself when a CMake file or a globbed folder changed.
+configured="$build_type ${NUVRA_CMAKE_ARGS:-}"
+if [ -f "$build_dir/build.ninja" ] && [ "$(cat "$build_dir/.setup-configured" 2>/dev/null)" = "$configured" ]; then
+  echo "$build_dir/ is configured ($build_type, CMake and Ninja)"
+else
+  echo "configuring $build_dir/ ($build_type, CMake and Ninja)"
+  rm -f "$build_dir/.setup-configured"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
+  printf '%s\n' "$configured" > "$build_dir/.setup-configured"
+fi
 echo "building $build_dir/ on $jobs cores (a first build takes a while; later ones only what changed)"
 cmake --build "$build_dir" -j "$jobs"
 built=$SECONDS

@@ -23,16 +23,19 @@ set(NUVRA_MONO_OPTIONS "-O=-float32")
 option(NUVRA_MANAGED_AHEAD "Compile the player's assemblies ahead of time" ON)
 
 # nuvra_add_assembly(<target> OUTPUT <file.dll> FOLDER <dir> [FOLDERS more dirs...]
-#                    [EXCLUDE dirs...] [REFERENCES targets-or-paths...])
+#                    [EXCLUDE dirs...] [REFERENCES targets-or-paths...]
+#                    [COPY_REFERENCES])
 #   Compiles every .cs below the folders into one library assembly in Data/Managed,
 #   leaving out those below an EXCLUDE folder (another assembly's sources).
-#   References that are targets of this function resolve to their output.
+#   References that are targets of this function resolve to their output;
+#   COPY_REFERENCES also copies those beside the assembly as part of its own
+#   compile step, so a build where nothing changed runs no step for it.
 #   AHEAD also compiles it ahead of time into "<file.dll>.so" beside it (see
 #   NUVRA_MANAGED_AHEAD); the target's NUVRA_AHEAD_IMAGE names it, and the
 #   global NUVRA_AHEAD_IMAGES lists every image, for the bundles copied from
 #   the built one.
 function(nuvra_add_assembly target)
-  cmake_parse_arguments(ARG "AHEAD" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "AHEAD;COPY_REFERENCES" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS;EXCLUDE" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${NUVRA_MANAGED_DIR})
   endif()
@@ -48,11 +51,15 @@ function(nuvra_add_assembly target)
   set(refs "")
   set(deps "")
   set(ref_dirs "")
+  set(copies "")
   foreach(r IN LISTS ARG_REFERENCES)
     if(TARGET ${r})
       get_target_property(rpath ${r} NUVRA_ASSEMBLY)
       list(APPEND refs -r:${rpath})
       list(APPEND deps ${r} ${rpath})
+      if(ARG_COPY_REFERENCES)
+        list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${rpath} ${ARG_OUTPUT_DIR}/)
+      endif()
     else()
       set(rpath ${r})
       list(APPEND refs -r:${r})
@@ -70,6 +77,7 @@ function(nuvra_add_assembly target)
     # as native log lines do.
     COMMAND ${NUVRA_MCS} -nologo -target:library -debug -warn:4 -nowarn:1591 -pathmap:${CMAKE_SOURCE_DIR}=. ${ARG_FLAGS}
             -out:${out} ${refs} ${sources}
+    ${copies}
     DEPENDS ${sources} ${deps}
     COMMENT "Compiling managed assembly ${ARG_OUTPUT}"
     VERBATIM)
@@ -100,16 +108,11 @@ endfunction()
 function(nuvra_nunit name)
   cmake_parse_arguments(ARG "SPLIT" "FOLDER" "REFERENCES" ${ARGN})
   set(dir ${CMAKE_BINARY_DIR}/managed-tests)
+  # nunit-console loads referenced assemblies from the test's folder: the
+  # compile step copies them there (a reference that changes compiles the
+  # test assembly again, and with it the copy).
   nuvra_add_assembly(${name} OUTPUT ${name}.dll FOLDER ${ARG_FOLDER} OUTPUT_DIR ${dir}
-    REFERENCES ${NUVRA_NUNIT_FRAMEWORK} ${ARG_REFERENCES})
-  # nunit-console loads referenced assemblies from the test's folder.
-  foreach(r IN LISTS ARG_REFERENCES)
-    if(TARGET ${r})
-      get_target_property(rpath ${r} NUVRA_ASSEMBLY)
-      add_custom_command(TARGET ${name} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${rpath} ${dir}/)
-    endif()
-  endforeach()
+    REFERENCES ${NUVRA_NUNIT_FRAMEWORK} ${ARG_REFERENCES} COPY_REFERENCES)
   # Each test case gets two minutes, so one stuck case fails alone instead
   # of holding the whole assembly until CTest's timeout.
   set(console ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000)
