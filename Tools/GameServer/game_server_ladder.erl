@@ -239,8 +239,9 @@ season(#{config := C}) ->
     Changed = game_server_roles:transact(fun(V) ->
         S0 = V({shared, ?SEASON}),
         S1 = case S0 of
-                 #{season := N0, started := Start0} when is_integer(N0), is_integer(Start0), Start0 =< Now ->
-                     Passed = (Now - Start0) div Length,
+                 #{season := N0, started := Start0} when is_integer(N0), is_integer(Start0) ->
+                     %% A clock set back keeps the season it is in.
+                     Passed = max(0, Now - Start0) div Length,
                      S0#{season => N0 + Passed, started => Start0 + Passed * Length};
                  _ -> #{season => 1, started => Now}
              end,
