@@ -176,6 +176,7 @@ feature(mission_step) -> game_server_missions;
 feature(mission_event) -> game_server_missions;
 feature(mission_formation) -> game_server_missions;
 feature(mission_exit) -> game_server_missions;
+feature(mission_abandon) -> game_server_missions;
 feature(chapter_award_list) -> game_server_missions;
 feature(chapter_award_claim) -> game_server_missions;
 feature(guide_step) -> game_server_tutorial;

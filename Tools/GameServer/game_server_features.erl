@@ -10,6 +10,7 @@
 -export([action/3]).
 %% An exchange's condition, as the notices' trades count their offers.
 -export([condition_met/5]).
+-export([beast_state/2]).
 
 -import(game_server_rules, [arg_int/3, arg_text/3, status/2]).
 -import(game_server_actions, [record/1, update/2, spend/4, grant/3, gain_pushes/2, need_text/3, need_int/3]).
@@ -29,6 +30,12 @@
 %% exchange offer of its chain's first stage, the request naming the
 %% offer's id as text; an owned beast evolves by the offer of its chain's
 %% next stage. Each offer's conditions and costs are those of any exchange.
+
+%% The beasts' counts as the player's information shows them: the beasts
+%% summoned (held) and the evolutions they went through (each beast's
+%% stage in its chain past the first).
+action(beast_state, _Pairs, St = #{tables := T}) ->
+    {ok, #{state => beast_state(game_server_actions:record(St), T)}, [], St};
 
 %% The summon: an offer of a card (kind 5) no beast of whose sample is held.
 action(beast_summon, Pairs, St) ->
@@ -775,6 +782,21 @@ next_stage(T, Sid, St) ->
     case [Next || Chain <- Chains, Next <- after_stage(Sid, Chain)] of
         [Next | _] -> Next;
         [] -> throw({refuse, status(St, last_stage), "the beast is at its chain's last stage"})
+    end.
+
+%% {summoned, evolved} of a record's beasts.
+beast_state(R, T) ->
+    Beasts = maps:get(beasts, R, []),
+    Chains = game_server_tables:beast_chains(T),
+    Evolved = lists:sum([stage_in(maps:get(sid, B, 0), Chains) || B <- Beasts]),
+    {length(Beasts), Evolved}.
+
+%% The evolutions a sample stands past its chain's first stage (0 for a
+%% sample no chain holds).
+stage_in(Sid, Chains) ->
+    case [N || Chain <- Chains, {N, {S, _}} <- lists:zip(lists:seq(0, length(Chain) - 1), Chain), S =:= Sid] of
+        [N | _] -> N;
+        [] -> 0
     end.
 
 after_stage(Sid, [{Sid, _}, Next | _]) -> [Next];

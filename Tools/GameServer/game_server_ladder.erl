@@ -10,8 +10,17 @@
 %% the group. A seat may hold another role of this server instead of a
 %% robot (player => Uid, as a role's record is seeded, or brought by new
 %% seats): it is fought by that role's own team. A refusal changes nothing.
+%%
+%% The seasons are this server's, one for all roles, kept in the shared
+%% record "ladder_season" as season => N and started => Seconds (this
+%% server's clock): a season lasts the rules' ladder_season_seconds, and
+%% the first request after its end starts the next one where the last
+%% ended (several, when the server was away longer), so every role reads
+%% the same season and the same end, which goes out on the role's clock.
+%% The rank's prize is claimed once a season: the record keeps the season
+%% it was claimed in.
 -module(game_server_ladder).
--export([action/3, standing/1]).
+-export([action/3, standing/1, season/1]).
 
 -import(game_server_rules, [status/2, arg_int/3, arg_text/3, lit/2]).
 -import(game_server_actions, [record/1, update/2, need_int/3, need_text/3, client_time/2]).
@@ -29,9 +38,26 @@
 %% A chest gives money and honour by its group.
 -define(CHEST_MONEY, 1000).
 -define(CHEST_HONOUR, 20).
+%% The shared record of the seasons.
+-define(SEASON, <<"ladder_season">>).
 
 action(ladder_hub_enter, _Pairs, St) ->
     {ok, #{}, [], St#{ladder_entered => true}};
+
+%% The running season and its end on the role's clock, whatever page is
+%% asked: the client only ever asks for the running one.
+action(ladder_hub_season, _Pairs, St) ->
+    {N, _Start, End} = season(St),
+    {ok, #{season => {N, client_time(End, St)}}, [], St};
+
+%% One chest's slot as the ladder reply lists it: its number, its percentage
+%% and its rank.
+action(ladder_hub_slot, Pairs, St) ->
+    Group = need_int(Pairs, 'LadderSlotKey', St),
+    case lists:keyfind(Group, 1, slots()) of
+        false -> throw({refuse, status(St, no_seat), "no such ladder slot"});
+        Slot -> {ok, #{slot => Slot}, [], St}
+    end;
 
 action(ladder_hub_info, _Pairs, St) ->
     case maps:get(ladder_entered, St, false) of
@@ -165,17 +191,18 @@ action(ladder_hub_target, Pairs, St) ->
 %% The season's prize of the member's rank, once a season: the first row of
 %% the rank prizes that covers his rank.
 action(ladder_hub_rank_reward, _Pairs, St = #{tables := T}) ->
+    {Season, _, _} = season(St),
     {Gains, R2} = update(St, fun(R) ->
         L = ladder(R),
         Prizes = case rank_prizes(maps:get(rank, L), T) of
                      none -> throw({refuse, status(St, nothing_to_claim), "no prize for the rank"});
                      P -> P
                  end,
-        maps:get(rank_reward_claimed, L, false) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed this season"}),
-        {G, R1} = game_server_actions:grant(Prizes, R#{ladder => L#{rank_reward_claimed => true}}, St),
+        claimed_in(L, Season) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed this season"}),
+        {G, R1} = game_server_actions:grant(Prizes, R#{ladder => L#{rank_reward_claimed => Season}}, St),
         {{G, R1}, R1}
     end),
-    io:format("LADDER rank reward claimed~n"),
+    io:format("LADDER rank reward claimed in season ~b~n", [Season]),
     {ok, #{}, game_server_actions:gain_pushes(Gains, R2), St}.
 
 rank_prizes(Rank, T) ->
@@ -185,11 +212,46 @@ rank_prizes(Rank, T) ->
     end.
 
 %% The rank reward as the ladder reply tells it: the rank, the season's end
-%% until which it can be claimed, and whether it is claimed (a rank no
-%% prize covers has none to claim).
-rank_reward(L, #{tables := T, config := C}) ->
-    Claimed = maps:get(rank_reward_claimed, L, false) orelse rank_prizes(maps:get(rank, L), T) =:= none,
-    {maps:get(rank, L), maps:get(ladder_season_end, C, 2000000000), case Claimed of true -> 1; false -> 0 end}.
+%% until which it can be claimed (on the role's clock), and whether it is
+%% claimed (a rank no prize covers has none to claim).
+rank_reward(L, St = #{tables := T}) ->
+    {Season, _, End} = season(St),
+    Claimed = claimed_in(L, Season) orelse rank_prizes(maps:get(rank, L), T) =:= none,
+    {maps:get(rank, L), client_time(End, St), case Claimed of true -> 1; false -> 0 end}.
+
+%% Whether the rank's prize was claimed in the season: a record from before
+%% the seasons ran keeps true, a claim of the first season.
+claimed_in(L, Season) ->
+    case maps:get(rank_reward_claimed, L, false) of
+        true -> Season =:= 1;
+        N -> N =:= Season
+    end.
+
+%% The running season, {number, start, end} on this server's clock: the
+%% first one starts at the first request that asks, and one that ended is
+%% followed by the next where it ended.
+season(#{config := C}) ->
+    Length = case maps:get(ladder_season_seconds, C, 604800) of
+                 L when is_integer(L), L > 0 -> L;
+                 _ -> 604800
+             end,
+    Now = erlang:system_time(second),
+    Changed = game_server_roles:transact(fun(V) ->
+        S0 = V({shared, ?SEASON}),
+        S1 = case S0 of
+                 #{season := N0, started := Start0} when is_integer(N0), is_integer(Start0) ->
+                     %% A clock set back keeps the season it is in.
+                     Passed = max(0, Now - Start0) div Length,
+                     S0#{season => N0 + Passed, started => Start0 + Passed * Length};
+                 _ -> #{season => 1, started => Now}
+             end,
+        [io:format("LADDER season ~b~n", [maps:get(season, S1)]) || maps:get(season, S1) =/= maps:get(season, S0, none)],
+        {S1, [{shared, ?SEASON, S1} || S1 =/= S0]}
+    end),
+    case Changed of
+        #{season := N, started := Start} -> {N, Start, Start + Length};
+        {error, Why} -> throw({refuse, refused, io_lib:format("the ladder's season could not be kept: ~p", [Why])})
+    end.
 
 %% Every role's ladder standing, the best rank first (the older uid first
 %% between equal ranks): {uid, rank, name, level, VIP level, honour}.
@@ -260,6 +322,9 @@ today() -> (erlang:system_time(second) + 28800) div 86400.
 used(L, _St) ->
     case maps:get(day, L, today()) =:= today() of true -> maps:get(used, L, 0); false -> 0 end.
 
+%% The chests' slots: the number, none, the percentage, the rank.
+slots() -> [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]].
+
 chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group := X} <- maps:get(seats, L), X =:= G]).
 
 %% The ladder reply's entries: the chests, the seats by group, the honour,
@@ -268,7 +333,7 @@ chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group :
 %% rank and the ladder's announcements.
 state(L, St) ->
     ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
-    Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
+    Slots = slots(),
     Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
      {"ladder_l", ClientDay, used(L, St)}, {"ladder_j", ClientDay, bought(L)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", rank_reward(L, St)},

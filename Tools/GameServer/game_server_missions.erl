@@ -126,6 +126,17 @@ action(mission_formation, _, St) ->
     Own = [{binary_to_integer(U), Max, Left} || {U, Max, Left} <- maps:get(wounds, Cur, []), decimal_uid(U)],
     {ok, #{formation => {Own, list_to_tuple(Grid ++ lists:duplicate(15 - length(Grid), {}))}}, [], St};
 
+%% The mission in progress given up, its team taken out of it: the record
+%% keeps no mission, and the answer is the point of the road the player
+%% left it at, passed, his teams in none (army 0).
+action(mission_abandon, _, St) ->
+    {Mission, Point} = update(St, fun(R) ->
+        Cur = maps:get(current, R, #{}),
+        {{maps:get(mission, Cur, 0), maps:get(event, Cur, 0)}, R#{current => #{mission => 0, step => 0}}}
+    end),
+    io:format("MISSION ~b given up at point ~b~n", [Mission, Point]),
+    {ok, #{status => atom(St, 'ProgressStatus'), progress => {Point, 1, {0, 0}, 0}}, [], St};
+
 action(mission_exit, _, St) ->
     update(St, fun(R) -> {ok, R#{current => #{mission => 0, step => 0}}} end),
     {ok, #{}, [], St};

@@ -70,7 +70,8 @@ action(sweep_state, _, St = #{tables := T}) ->
     Kind = 501,
     Times = #{activity_used => lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
               activity_bought => maps:get(Kind, maps:get(chapter_bought, R, #{}), 0),
-              sunday => game_server_sunday:state(St)},
+              sunday => game_server_sunday:state(St),
+              beast_state => game_server_features:beast_state(R, T)},
     case maps:get(sweep, R, none) of
         none -> {ok, Times#{state => atom(St, 'SweepNoneStatus'), hero_roads => Roads}, [], St};
         S -> {ok, Times#{state => sweep_pairs(S, R, false, Now, St), hero_roads => Roads}, [], St}

@@ -19,6 +19,7 @@
 -export([gift_box/2, ladder_rank_prizes/1, level_infos/1, friend_rewards/1, weekday_awards/1]).
 -export([level_info_levels/1]).
 -export([slot_levels/1]).
+-export([award_text/2]).
 -export([records/2, lines/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2, timed_kind/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
@@ -92,6 +93,9 @@ load(Dir) ->
       level_infos => [int(Id) || L <- lines(Dir, "level_info.rec"), [Id | _] <- [binary:split(L, <<"|">>)]],
       %% The player levels the level records open at, in file order.
       level_info_levels => [int(N) || L <- lines(Dir, "level_info.rec"), [_, N | _] <- [binary:split(L, <<"|">>, [global])]],
+      %% The award texts the server's notices and features name, by id:
+      %% their prizes as "type,sid,count#...".
+      award_texts => rows(Dir, "award_text.rec", fun([Id, P | _]) -> {int(Id), prize_list(P)} end),
       %% The ladder season's prizes by rank, in file order: the highest rank
       %% each row covers and its prizes.
       ladder_rank_prizes => [{int(Bound), prize_list(Prizes)}
@@ -375,6 +379,9 @@ weekday_awards(Tables) -> maps:get(weekday_awards, Tables, []).
 %% The player levels the main card's support slots open at, slot by slot
 %% (the unlock table's team-slot row, as the client reads it).
 slot_levels(Tables) -> maps:get(slot_levels, Tables, []).
+
+%% The prizes of an award text, or none when the table lacks it.
+award_text(Tables, Id) -> maps:get(Id, maps:get(award_texts, Tables, #{}), none).
 
 %% A gift box of the table, or none.
 gift_box(Tables, Id) -> maps:get(Id, maps:get(gift_boxes, Tables, #{}), none).

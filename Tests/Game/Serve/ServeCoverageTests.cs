@@ -46,6 +46,7 @@ public class ServeCoverageTests
         { ProtocolLiterals.PlayerCommand, new object[] { ProtocolLiterals.PlayerKey, "cup_p1" } },
         { ProtocolLiterals.GuildMemberQueryCommand, new object[] { ProtocolLiterals.GuildMemberQueryKey, "g9" } },
         { ProtocolLiterals.AlchemyCommand, new object[] { ProtocolLiterals.AlchemyCountKey, 1 } },
+        { ProtocolLiterals.LadderSlotRefreshCommand, new object[] { ProtocolLiterals.LadderSlotKey, 2 } },
     };
 
     // The road's commands in the order a road asks them, first: the start

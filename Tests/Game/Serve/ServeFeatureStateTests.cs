@@ -374,27 +374,50 @@ public class ServeFeatureStateTests
     }
 
     // The divine draw adds one blessing the first time a day and answers the
-    // blessings with what it added; a second draw that day is refused with
-    // its text and leaves the record as it was.
+    // blessings with what it added, and the goods its award window shows
+    // (award text 129864: 2000 coins, 20 gems, one each of props 71150 and
+    // 71151) are in the record and pushed to the header and the bag; a
+    // second draw that day is refused with its text and gives nothing.
     [Test]
-    public void TheDivineDrawBlessesOnceADay()
+    public void TheDivineDrawBlessesOnceADayAndGivesTheAwardItShows()
     {
-        using (ServeServer server = new ServeServer())
+        using (ServeServer server = ServeServer.WithNewRole("money => 100, gems => 5, props => []"))
         using (ServeSession s = ServeSession.Enter(server, "blessed"))
         {
             DivineAwardPort port = ServeSession.Port<DivineAwardPort>();
+            StorageManager storage = StorageManager.GetInstance();
             int amount = -1, gain = -1;
             port.AccessValue(0, delegate(int a, int g) { amount = a; gain = g; });
-            s.Pump(delegate { return amount >= 0; }, "the day's draw");
+            s.Pump(delegate { return amount >= 0 && s.Me.currency1 == 2100 && s.Me.currency2 == 25 && storage.GetPropCount(71151) == 1; },
+                   "the day's draw and its award");
             Assert.AreEqual(new[] { 1, 1 }, new[] { amount, gain });
-            StringAssert.Contains("divine_count=>1", Record(server));
+            Assert.AreEqual(1, storage.GetPropCount(71150));
+            string record = Record(server);
+            StringAssert.Contains("divine_count=>1", record);
+            StringAssert.Contains("money=>2100", record);
+            StringAssert.Contains("gems=>25", record);
+            StringAssert.Contains("#{count=>1,sid=>71150}", record);
+            StringAssert.Contains("#{count=>1,sid=>71151}", record);
 
             bool called = false;
             AssertRefused(s, ProtocolLiterals.DivineAwardCommand, 1, delegate { port.AccessValue(0, delegate { called = true; }); });
             Assert.IsFalse(called, "a refused draw calls nothing back");
             s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == "Today's blessing is already drawn; come back tomorrow."); },
                    "the refusal's text");
+            Assert.AreEqual(2100, s.Me.currency1, "a refused draw gives nothing");
+        }
+    }
+
+    // A bag that cannot take the award's goods refuses the draw: no
+    // blessing and no coins without the goods.
+    [Test]
+    public void ADrawWhoseGoodsTheBagCannotHoldIsRefused()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 100, prop_places => 1, props => [#{sid => 71130, count => 1}]"))
+        using (ServeSession s = ServeSession.Enter(server, "blessed"))
+        {
+            AssertRefused(s, ProtocolLiterals.DivineAwardCommand, 1, delegate { ServeSession.Port<DivineAwardPort>().AccessValue(0, delegate { }); });
+            StringAssert.DoesNotContain("divine_count", Record(server));
         }
     }
 }
-

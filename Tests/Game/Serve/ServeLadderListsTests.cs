@@ -118,4 +118,34 @@ public class ServeLadderListsTests
         using (ServeSession s = ServeSession.Enter(server, "unranked"))
             Assert.AreEqual("nothing_to_claim", Read<string>(s, ServeSession.Port<LadderRankRewardPort>().Access, "a claim without a prize"));
     }
+
+    // A slot's refresh answers the slot asked, as the ladder state lists it,
+    // and leaves the other slots as they were; a slot beyond the three is
+    // refused.
+    [Test]
+    public void ASlotsRefreshAnswersTheSlotAsked()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "slots"))
+        {
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, Read<string>(s, ServeSession.Port<LadderEnterPort>().Access, "the entry"));
+            bool read = false;
+            ServeSession.Port<LadderInfoPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the ladder state");
+            LadderManager ladder = LadderManager.GetInstance();
+            int[] listed = { ladder.groups[2].groupId, ladder.groups[2].percent, ladder.groups[2].rank };
+            ladder.groups[0] = new LadderGroup(1, 77, 7);
+            ladder.groups[2] = new LadderGroup(3, -1, -1);
+            bool refreshed = false;
+            ServeSession.Port<LadderSlotRefreshPort>().Access(3, delegate { refreshed = true; });
+            s.Pump(delegate { return refreshed; }, "the slot's refresh");
+            Assert.AreEqual(listed, new[] { ladder.groups[2].groupId, ladder.groups[2].percent, ladder.groups[2].rank }, "the slot asked");
+            Assert.AreEqual(new[] { 1, 77, 7 }, new[] { ladder.groups[0].groupId, ladder.groups[0].percent, ladder.groups[0].rank }, "the first slot kept");
+
+            int served = s.Served;
+            ServeSession.Port<LadderSlotRefreshPort>().Access(4, null);
+            s.PumpServed(served, 1, "a slot beyond the three");
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED ladder_slot_refresh no such ladder slot"), server.Output);
+        }
+    }
 }
