@@ -274,19 +274,24 @@ matched(St) ->
 round_open(C, Now, St) ->
     stage_of(Now, St) =:= 1 andalso maps:get(fought_round, C, -1) =/= round_of(Now, St).
 
-%% The other signed-up roles of this server with their figures.
+%% The other signed-up roles of this server, each as the opponent it would
+%% be, read before the change that matches: the change runs in the keeper
+%% and reads no other record.
 others(St = #{uid := Uid}) ->
-    [{U, cross(O, St)} || U <- game_server_roles:uids(), U =/= Uid, O <- [game_server_roles:record(U)], is_map(O), signed_up_now(O, St)].
+    [{U, opponent_of(U, O, cross(O, St), St)}
+     || U <- game_server_roles:uids(), U =/= Uid, O <- [game_server_roles:record(U)], is_map(O), signed_up_now(O, St)].
 
-%% The other role whose score is nearest, or the far server's guard.
-nearest(C, Others, St) ->
+opponent_of(U, R, C, St) ->
+    #{id => U, server => <<"local">>, name => maps:get(name, R, <<"Role">>), level => level(R, St),
+      score => maps:get(score, C), wins => maps:get(wins, C), losses => maps:get(losses, C)}.
+
+%% The other role whose score is nearest (ties by uid), or the far server's
+%% guard.
+nearest(C, Others, _St) ->
     Score = maps:get(score, C),
-    case lists:sort([{abs(maps:get(score, OC) - Score), U, OC} || {U, OC} <- Others]) of
+    case lists:sort([{abs(maps:get(score, O) - Score), U, O} || {U, O} <- Others]) of
         [] -> ?GUARD;
-        [{_, U, OC} | _] ->
-            OR = game_server_roles:record(U),
-            #{id => U, server => <<"local">>, name => maps:get(name, OR, <<"Role">>), level => level(OR, St),
-              score => maps:get(score, OC), wins => maps:get(wins, OC), losses => maps:get(losses, OC)}
+        [{_, _, O} | _] -> O
     end.
 
 %% The rounds' time points as offsets from the season's start (the
