@@ -32,7 +32,7 @@
 %% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
--export([start/2, start/3, start_memory/1, start_memory/2, start_memory/3, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
+-export([start/2, start/3, start_memory/1, start_memory/2, start_memory/3, login/1, create/2, record/1, records/0, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2, shared/1, transact/1, update_two/4]).
 -export([session/1]).
 
@@ -110,6 +110,12 @@ create(User, Name) -> call({create, User, Name}).
 
 %% The role's record as it is now.
 record(Uid) -> call({record, Uid}).
+
+%% Every role's record as the keeper holds it, [{Uid, Record}] in the
+%% order of uids/0, in one call: a standing of all roles (a rank list)
+%% reads them at once rather than one call a role. A role that never
+%% played has no record yet and is left out.
+records() -> call(records).
 
 %% Whether a role of that uid exists (a friend request names one).
 exists(Uid) -> call({exists, Uid}).
@@ -285,6 +291,8 @@ handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
     end;
 handle(uids, State) ->
     {all_uids(State), State};
+handle(records, State = #{records := Records}) ->
+    {[{U, R} || U <- all_uids(State), {ok, R} <- [maps:find(U, Records)]], State};
 handle({exists, Uid}, State = #{owners := Owners}) ->
     {lists:keymember(Uid, 1, Owners), State};
 handle({record, Uid}, State) ->
