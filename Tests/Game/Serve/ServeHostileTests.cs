@@ -147,8 +147,8 @@ public class ServeHostileTests
             Assert.IsFalse(File.Exists(Path.Combine(server.runDir, "erl_crash.dump")));
             // Half the descriptors, the rest left for the records and the
             // log; half of those for one address.
-            StringAssert.StartsWith("CONNECTIONS at most 48, 24 from one address,", server.WaitForLine("CONNECTIONS", 60000));
             Assert.IsNotNull(server.WaitForLine("REFUSED connection: 24 connections from its address already", 0), server.Output);
+            StringAssert.StartsWith("CONNECTIONS at most 48, 24 from one address,", server.WaitForLine("CONNECTIONS", 60000));
             Assert.IsNotNull(server.WaitForLine("REFUSED connection: 48 connections already", 0), server.Output);
         }
     }
@@ -223,7 +223,6 @@ public class ServeHostileTests
         using (ServeServer server = ServeServer.WithRules("{login_seconds, 3}.\n"))
         using (ServeSession s = ServeSession.Enter(server, "stays"))
         {
-            StringAssert.EndsWith("login within 3 s", server.WaitForLine("CONNECTIONS", 60000));
             using (TcpClient beating = new TcpClient("127.0.0.1", server.port))
             {
                 NetworkStream stream = beating.GetStream();
@@ -245,6 +244,7 @@ public class ServeHostileTests
             Assert.IsNull(server.WaitForLine("CLOSE idle", 0), server.Output);
             Assert.AreEqual(1, server.LinesStartingWith("CLOSE no login").Count, "the member's session stays:\n" + server.Output);
             s.LoadPlayer();
+            StringAssert.EndsWith("login within 3 s", server.WaitForLine("CONNECTIONS", 0));
         }
     }
 
@@ -256,7 +256,6 @@ public class ServeHostileTests
     {
         using (ServeServer server = ServeServer.WithRules("{connections_per_address, 2}.\n"))
         {
-            StringAssert.Contains(", 2 from one address,", server.WaitForLine("CONNECTIONS", 60000));
             using (TcpClient a = From(2, server.port))
             using (TcpClient b = From(2, server.port))
             {
@@ -276,6 +275,7 @@ public class ServeHostileTests
                     Assert.AreEqual(1, server.LinesStartingWith("REFUSED connection").Count, "taken once a place was free\n" + server.Output);
                 }
             }
+            StringAssert.Contains(", 2 from one address,", server.WaitForLine("CONNECTIONS", 0));
         }
     }
 
