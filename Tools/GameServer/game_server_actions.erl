@@ -613,6 +613,9 @@ update(St, _) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
 update_role(Uid, Fun) ->
     case game_server_roles:update(Uid, Fun) of
         {error, {throw, Thrown}} -> throw(Thrown);
+        %% A change that asked the keeper again is a fault of the server's
+        %% own, failed and logged as one.
+        {error, {error, Why = {keeper_called_from_a_change, _}}} -> error(Why);
         {error, {Class, Why}} when is_atom(Class) ->
             throw({refuse, refused, io_lib:format("the record could not be changed: ~p ~p", [Class, fault_kind(Why)])});
         {error, Why} -> throw({refuse, refused, io_lib:format("the record could not be changed: ~p", [fault_kind(Why)])});

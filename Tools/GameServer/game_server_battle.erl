@@ -154,7 +154,7 @@ rounds_text(#{rounds := Rounds, fighters := Fighters, result := Result}) ->
                                {io_lib:format("round ~b: ~b hits ~b for ~b (~b left)~n", [N, A, T, D, Left]), H#{T => Left}}
                            end, Hp, Hits)
         end, Hp0, lists:zip(lists:seq(1, length(Rounds)), Rounds)),
-    iolist_to_binary([[io_lib:format("fighter ~b: ~ts hp ~b attack ~b defence ~b agility ~b~n",
+    unicode:characters_to_binary([[io_lib:format("fighter ~b: ~ts hp ~b attack ~b defence ~b agility ~b~n",
                                      [maps:get(unit, F), maps:get(name, F), maps:get(hp, F), maps:get(attack, F),
                                       maps:get(defence, F), maps:get(agility, F)]) || F <- Fighters],
                       Lines, io_lib:format("result: ~p~n", [Result])]).

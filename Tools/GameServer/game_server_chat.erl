@@ -27,6 +27,8 @@
 -define(GUILD, 2).
 -define(PRIVATE, 3).
 -define(TEXT_LIMIT, 200).
+%% The chat lines a session may send in a minute, where the rules set none.
+-define(LINES_PER_MINUTE, 20).
 %% The lines kept of each channel, and the lines a fetch answers.
 -define(KEPT, 20).
 -define(PAGE, 10).
@@ -41,9 +43,10 @@ action(chat_fetch, _, St) ->
 action(chat_fetch_more, _, St) ->
     fetch(maps:get(chat_shown, St, 0), St);
 
-action(chat_send, Pairs, St = #{uid := Uid}) ->
-    Channel = need_int(Pairs, 'ChatChannelKey', St),
-    lists:member(Channel, [?WORLD, ?GUILD, ?PRIVATE]) orelse throw({refuse, status(St, 'ChatStatus3'), "no such channel"}),
+action(chat_send, Pairs, St0 = #{uid := Uid}) ->
+    Channel = need_int(Pairs, 'ChatChannelKey', St0),
+    lists:member(Channel, [?WORLD, ?GUILD, ?PRIVATE]) orelse throw({refuse, status(St0, 'ChatStatus3'), "no such channel"}),
+    St = paced(St0),
     case text(Pairs, 'ChatMessageKey', St) of
         none ->
             case game_server_rules:arg_text(Pairs, 'ChatLinkKeyA', St) of
@@ -55,6 +58,20 @@ action(chat_send, Pairs, St = #{uid := Uid}) ->
             end;
         Text -> relay(Channel, Uid, Pairs, {Text, {}}, St)
     end.
+
+%% A session sends at most the rules' chat_lines_per_minute lines (shares
+%% included) in any minute; one past them is refused as too fast and
+%% reaches no one, so a burst cannot flood every role's screen.
+paced(St = #{config := C}) ->
+    Most = case maps:get(chat_lines_per_minute, C, ?LINES_PER_MINUTE) of
+               N when is_integer(N), N > 0 -> N;
+               _ -> ?LINES_PER_MINUTE
+           end,
+    Now = erlang:monotonic_time(millisecond),
+    Recent = [T || T <- maps:get(chat_sent, St, []), Now - T < 60000],
+    length(Recent) < Most orelse throw({refuse, status(St, 'ChatStatus1'), "too many lines in a minute"}),
+    St#{chat_sent => [Now | Recent]};
+paced(St) -> St.
 
 %% The line of the text and attachment to the roles its channel reaches.
 relay(Channel, Uid, Pairs, {Text, Attachment}, St) ->

@@ -56,8 +56,9 @@ action(isf_state, _, St = #{uid := Uid}) ->
                 #{score := S, taken := T} -> {S, flag(T, St)};
                 _ -> {}
             end,
-    {ok, #{state => {rank(Uid, St), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
-                     division_rank(Uid, C, St)}}, Promotion, St};
+    Ranked = ranked(St),
+    {ok, #{state => {rank(Uid, Ranked), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
+                     division_rank(Uid, C, Ranked, St)}}, Promotion, St};
 
 %% The sign-up into the zone, once a season: answered with the zone, and
 %% the zone's sign-up award paid.
@@ -274,19 +275,27 @@ matched(St) ->
 round_open(C, Now, St) ->
     stage_of(Now, St) =:= 1 andalso maps:get(fought_round, C, -1) =/= round_of(Now, St).
 
-%% The other signed-up roles of this server with their figures.
+%% The other signed-up roles of this server, each as the opponent it would
+%% be, read before the change that matches: the change runs in the keeper
+%% and reads no other record.
 others(St = #{uid := Uid}) ->
-    [{U, cross(O, St)} || U <- game_server_roles:uids(), U =/= Uid, O <- [game_server_roles:record(U)], is_map(O), signed_up_now(O, St)].
+    [{U, opponent_of(U, O, C, St)} || {U, O, C} <- signed(St), U =/= Uid].
 
-%% The other role whose score is nearest, or the far server's guard.
-nearest(C, Others, St) ->
+%% The signed-up roles with their figures of this season, read in one call.
+signed(St) ->
+    [{U, R, cross(R, St)} || {U, R} <- game_server_roles:records(), is_map(R), signed_up_now(R, St)].
+
+opponent_of(U, R, C, St) ->
+    #{id => U, server => <<"local">>, name => maps:get(name, R, <<"Role">>), level => level(R, St),
+      score => maps:get(score, C), wins => maps:get(wins, C), losses => maps:get(losses, C)}.
+
+%% The other role whose score is nearest (ties by uid), or the far server's
+%% guard.
+nearest(C, Others, _St) ->
     Score = maps:get(score, C),
-    case lists:sort([{abs(maps:get(score, OC) - Score), U, OC} || {U, OC} <- Others]) of
+    case lists:sort([{abs(maps:get(score, O) - Score), U, O} || {U, O} <- Others]) of
         [] -> ?GUARD;
-        [{_, U, OC} | _] ->
-            OR = game_server_roles:record(U),
-            #{id => U, server => <<"local">>, name => maps:get(name, OR, <<"Role">>), level => level(OR, St),
-              score => maps:get(score, OC), wins => maps:get(wins, OC), losses => maps:get(losses, OC)}
+        [{_, _, O} | _] -> O
     end.
 
 %% The rounds' time points as offsets from the season's start (the
@@ -389,12 +398,10 @@ list_to_integer_or(V, Default) ->
 %% The signed-up roles, best score first (ties by uid).
 ranked(St) ->
     lists:sort(fun({U1, _, C1}, {U2, _, C2}) -> {-maps:get(score, C1), U1} =< {-maps:get(score, C2), U2} end,
-               [{U, R, cross(R, St)} || U <- game_server_roles:uids(), R <- [game_server_roles:record(U)], is_map(R),
-                                    signed_up_now(R, St)]).
+               signed(St)).
 
 %% The role's overall rank; 0 when not signed up.
-rank(Uid, St) ->
-    Ranked = ranked(St),
+rank(Uid, Ranked) ->
     case [I || {I, {U, _, _}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked), U =:= Uid] of
         [I] -> I;
         _ -> 0
@@ -424,9 +431,9 @@ flag(false, _) -> "0".
 
 %% The role's rank among the signed-up roles of its own division; 0 when
 %% not signed up.
-division_rank(Uid, C, St) ->
+division_rank(Uid, C, Ranked, St) ->
     D = division(maps:get(score, C), St),
-    In = [U || {U, _, OC} <- ranked(St), division(maps:get(score, OC), St) =:= D],
+    In = [U || {U, _, OC} <- Ranked, division(maps:get(score, OC), St) =:= D],
     case lists:takewhile(fun(U) -> U =/= Uid end, In) of
         Before when length(Before) < length(In) -> length(Before) + 1;
         _ -> 0

@@ -34,26 +34,25 @@ action(friend_delete, Pairs, St = #{uid := Own}) ->
 action(friend_requests, _, St) ->
     {ok, #{requests => friend_records(maps:get(friend_requests, record(St), []))}, [], St};
 
-%% Adding a player by uid makes both friends at once.
-action(friend_add, Pairs, St) ->
+%% Adding a player by uid (from his player window) asks him, as a request
+%% does: nobody becomes another's friend without his answer. A player who
+%% has asked this one already is answered by it, and both are friends.
+action(friend_add, Pairs, St = #{uid := Own}) ->
     Other = other_player(Pairs, St),
-    befriend(maps:get(uid, St), Other, St),
-    io:format("FRIEND added~n"),
-    {ok, #{}, [], St};
+    case lists:member(Other, maps:get(friend_requests, record(St), [])) of
+        true ->
+            befriend(Own, Other, St),
+            io:format("FRIEND added, answering his request~n"),
+            {ok, #{}, [], St};
+        false ->
+            ask(Other, St),
+            io:format("FRIEND added as a request~n"),
+            {ok, #{}, [], St}
+    end;
 
 %% A request waits in the other player's list until he answers it.
-action(friend_ask, Pairs, St = #{uid := Own}) ->
-    Other = other_player(Pairs, St),
-    R = record(St),
-    lists:member(Other, maps:get(friends, R, [])) andalso throw({refuse, atom(St, 'FriendStatus1'), "already friends"}),
-    length(maps:get(friends, R, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus5'), "the friend list is full"}),
-    update_role(Other, fun(O) ->
-        length(maps:get(friends, O, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"}),
-        Asked = maps:get(friend_requests, O, []),
-        lists:member(Own, Asked) andalso throw({refuse, atom(St, 'FriendStatus3'), "asked before"}),
-        {ok, O#{friend_requests => Asked ++ [Own]}}
-    end),
-    tell(Other, [friend_push('FriendRequestKind', Own)]),
+action(friend_ask, Pairs, St) ->
+    ask(other_player(Pairs, St), St),
     io:format("FRIEND asked~n"),
     {ok, #{}, [], St};
 
@@ -165,6 +164,20 @@ action(share_send_all, _, St = #{uid := Own, config := C, tables := T}) ->
     {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St}.
 
 %% --- helpers -----------------------------------------------------------------
+
+%% A request of this role's to the other: it waits in his list (and his
+%% session is told) until he answers it.
+ask(Other, St = #{uid := Own}) ->
+    R = record(St),
+    lists:member(Other, maps:get(friends, R, [])) andalso throw({refuse, atom(St, 'FriendStatus1'), "already friends"}),
+    length(maps:get(friends, R, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus5'), "the friend list is full"}),
+    update_role(Other, fun(O) ->
+        length(maps:get(friends, O, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"}),
+        Asked = maps:get(friend_requests, O, []),
+        lists:member(Own, Asked) andalso throw({refuse, atom(St, 'FriendStatus3'), "asked before"}),
+        {ok, O#{friend_requests => Asked ++ [Own]}}
+    end),
+    tell(Other, [friend_push('FriendRequestKind', Own)]).
 
 %% The friends a share can go to today: those not sent one yet.
 share_targets(R) -> [U || U <- maps:get(friends, R, []), not lists:member(U, maps:get(shares_sent, R, []))].

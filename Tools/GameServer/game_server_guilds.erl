@@ -618,7 +618,7 @@ client_seconds(St) -> game_server_actions:client_time(erlang:system_time(second)
 logged(V, G, R, What) ->
     {{_, _, _}, {H, Mi, _}} = calendar:system_time_to_universal_time(erlang:system_time(second), second),
     Name = binary:replace(iolist_to_binary(maps:get(name, R, <<"Role">>)), <<" ">>, <<"_">>, [global]),
-    Line = iolist_to_binary(io_lib:format("~2..0b:~2..0b ~s ~s", [H, Mi, Name, What])),
+    Line = unicode:characters_to_binary(io_lib:format("~2..0b:~2..0b ~ts ~ts", [H, Mi, Name, What])),
     Shared = shared(V, G),
     {shared, key(G), Shared#{log => lists:sublist([Line | maps:get(log, Shared, [])], ?LOG_KEPT)}}.
 

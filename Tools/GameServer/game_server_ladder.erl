@@ -343,7 +343,7 @@ state(L, St) ->
 %% The announcements the ladder's ticker runs: the member's own standing.
 news(L, St) ->
     Name = maps:get(name, record(St), <<"A member">>),
-    [iolist_to_binary(io_lib:format("~ts holds rank ~b of the ladder.", [Name, maps:get(rank, L)]))].
+    [unicode:characters_to_binary(io_lib:format("~ts holds rank ~b of the ladder.", [Name, maps:get(rank, L)]))].
 
 %% A robot's seat is the placeholder id; a player's names his uid, his
 %% ladder rank, his level and his head's number. His name

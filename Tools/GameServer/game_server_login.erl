@@ -63,10 +63,14 @@ action(relogin, Pairs, St) ->
         _ -> enter(User, 'LoginStatus7', St#{user => User})
     end;
 
+%% A logout ends the member's token: the hand-over file keeps it no more,
+%% so neither a login nor a login again takes it after; the member's next
+%% sign-in at the local services hands a new one over.
 action(logout, _, St = #{uid := _}) ->
     game_server_roles:left(self()),
+    end_token(St),
     io:format("LOGOUT~n"),
-    {ok, #{}, [], maps:without([uid, role], St)};
+    {ok, #{}, [], (maps:without([uid, role], St))#{logged_out => true}};
 action(logout, _, St) -> {ok, #{}, [], St};
 
 action(create_role, Pairs, St) ->
@@ -138,6 +142,12 @@ enter(User, Status, St) ->
         none ->
             io:format("LOGIN no role~n"),
             {ok, #{status => atom(St, 'LoginStatus6'), names => name_lists(St)}, [], St};
+        %% A record that did not read is kept aside, not replaced: the
+        %% member is told the server cannot serve him now, and the log
+        %% names the file to mend.
+        {damaged, Uid} ->
+            io:format("REFUSED the login: the record of ~s is damaged and set aside~n", [Uid]),
+            {refused, atom(St, 'LoginStatus11'), "a damaged record", St};
         {Uid, Name} ->
             io:format("LOGIN role~n"),
             case game_server_roles:take_over(Uid, self()) of
@@ -151,7 +161,7 @@ enter(User, Status, St) ->
             %% this one.
             Status =:= 'LoginStatus1' andalso
                 update_role(Uid, fun(R) -> {ok, R#{alchemy_uses => 0}} end),
-            {ok, #{status => atom(St, Status)}, [], St#{role => Name, uid => Uid}}
+            {ok, #{status => atom(St, Status)}, [], (maps:remove(logged_out, St))#{role => Name, uid => Uid}}
     end.
 
 name_lists(#{config := C}) ->
@@ -165,14 +175,49 @@ name_lists(#{config := C}) ->
 development_logins(#{mode := serve, run := _} = St) -> maps:get(development_logins, St, false) =:= true;
 development_logins(_) -> true.
 
-%% Whether the hand-over file has the line "<member> <token>": both whole
-%% words, neither empty.
+%% Whether the token is the member's live one: the last line of the
+%% hand-over file that names him is "<member> <token>", both whole words,
+%% neither empty. A token handed over before his last sign-in is over.
 token_issued(Member, Token, #{run := Run}) when is_binary(Member), Member =/= <<>>, is_binary(Token), Token =/= <<>>,
                                                 is_list(Run) orelse is_binary(Run) ->
-    case file:read_file(filename:join(Run, "channel-tokens")) of
-        {ok, Text} ->
-            Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
-            lists:any(fun(Line) -> binary:split(string:trim(Line), <<" ">>) =:= [Member, Token] end, Lines);
-        {error, _} -> false
+    case [T || [M, T] <- hand_over(Run), M =:= Member] of
+        [] -> false;
+        Tokens -> lists:last(Tokens) =:= Token
     end;
 token_issued(_, _, _) -> false.
+
+hand_over_file(Run) -> filename:join(Run, "channel-tokens").
+
+%% The hand-over file's lines as [member, token].
+hand_over(Run) ->
+    case file:read_file(hand_over_file(Run)) of
+        {ok, Text} -> [binary:split(string:trim(Line), <<" ">>) || Line <- binary:split(Text, <<"\n">>, [global, trim_all])];
+        {error, _} -> []
+    end.
+
+%% The logged-out member's lines are taken out of the hand-over file,
+%% written beside it and renamed over it (owner-only, as the local services
+%% write it), so the file holds only live tokens.
+end_token(#{user := {member, Member}, run := Run}) when is_list(Run) orelse is_binary(Run) ->
+    Lines = hand_over(Run),
+    case [L || L = [M | _] <- Lines, M =/= Member] of
+        Lines -> ok;
+        Kept ->
+            File = hand_over_file(Run),
+            Temp = iolist_to_binary([File, ".new"]),
+            Text = [[lists:join(" ", L), "\n"] || L <- Kept],
+            %% Made owner-only before a token is written into it.
+            Written = case file:write_file(Temp, <<>>) of
+                          ok -> case file:change_mode(Temp, 8#600) of ok -> file:write_file(Temp, Text); E -> E end;
+                          E -> E
+                      end,
+            case Written of
+                ok ->
+                    case file:rename(Temp, File) of
+                        ok -> io:format("TOKEN ended at the logout~n");
+                        {error, Why} -> io:format("FAIL ending the token: ~p~n", [Why])
+                    end;
+                {error, Why} -> io:format("FAIL ending the token: ~p~n", [Why])
+            end
+    end;
+end_token(_) -> ok.

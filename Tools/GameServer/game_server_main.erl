@@ -108,8 +108,9 @@
 %% for that member into the run folder's hand-over file ("channel-tokens",
 %% "<member id> <token>" a line); the roles are kept in the run folder's
 %% "roles.terms" and "roles/<uid>.terms". It takes at most 512 connections
-%% at once (half its descriptors when it may open fewer than 1,024) and
-%% closes one that sends nothing for 180 s.
+%% at once (half its descriptors when it may open fewer than 1,024), half
+%% of those from one address, closes one that has not logged in 10 s after
+%% its accept whatever it sent, and one that sends nothing for 180 s.
 %%
 %% "develop <literals> <run folder> [<rules>]" serves as "serve" does and
 %% also takes the development login (an account and no token), for the
@@ -132,7 +133,8 @@
 %% role it creates, then its share of the requests in turn: the player's
 %% record, an inventory, the mail, the missions' state, the chapters' state
 %% and a purchase in the shop (with "reads", the army instead of the
-%% purchase); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
+%% purchase; with "cross", the first three sessions signed up for the
+%% cross fight and its state instead of the purchase); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
 %% max_us=.. per_s=.. purchases=.. refused=..", each request timed from its
 %% send to its reply.
 %%
@@ -160,6 +162,9 @@
 %% A session with no frame for this long is closed: the client's heartbeat
 %% comes every 20 s, so only a connection that has gone quiet reaches it.
 -define(IDLE_MS, 180000).
+%% A connection that has not logged in this long after it was accepted is
+%% closed: the game logs in as soon as its connection stands.
+-define(LOGIN_MS, 10000).
 %% The most connections served at once; each holds a descriptor, and the
 %% records and the log need theirs too.
 -define(MAX_CONNECTIONS, 512).
@@ -244,6 +249,8 @@ mode(["load", LiteralsFile, Port, N, Requests, RunDir]) ->
     load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, purchases);
 mode(["load", LiteralsFile, Port, N, Requests, RunDir, "reads"]) ->
     load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, reads);
+mode(["load", LiteralsFile, Port, N, Requests, RunDir, "cross"]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, cross);
 mode(["reply", LiteralsFile, CommandRole | Keys]) ->
     reply_once(literals(LiteralsFile), CommandRole, Keys);
 mode(["battle", Seed, Mission]) ->
@@ -943,11 +950,24 @@ serve(L, RunDir, ExtraFile, Develop) ->
                  Secs when is_integer(Secs), Secs > 0 -> Secs * 1000;
                  _ -> ?IDLE_MS
              end,
-    io:format("CONNECTIONS at most ~b, idle ~b s~n", [Cap, IdleMs div 1000]),
+    LoginMs = case maps:get(login_seconds, Config, ?LOGIN_MS div 1000) of
+                  LSecs when is_integer(LSecs), LSecs > 0 -> LSecs * 1000;
+                  _ -> ?LOGIN_MS
+              end,
+    %% One address may hold at most half the places (fewer as the rules
+    %% say), so one peer's flood leaves room for the others.
+    Half = max(1, Cap div 2),
+    PerAddress = case maps:get(connections_per_address, Config, Half) of
+                     N when is_integer(N), N > 0 -> min(N, Half);
+                     _ -> Half
+                 end,
+    io:format("CONNECTIONS at most ~b, ~b from one address, idle ~b s, login within ~b s~n",
+              [Cap, PerAddress, IdleMs div 1000, LoginMs div 1000]),
     serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve, idle_ms => IdleMs,
+                           login_ms => LoginMs,
                            known => known_names(L), tables => Tables, roles => true, development_logins => Develop,
                            acceptor => self()},
-                 #{cap => Cap, sessions => #{}}).
+                 #{cap => Cap, per_address => PerAddress, sessions => #{}}).
 
 %% At most MAX_CONNECTIONS, and never more than half of the descriptors
 %% the VM may open, so a flood of connections leaves the rest for the
@@ -979,13 +999,21 @@ serve_accept(Listen, Ctx, Count) ->
                     io:format("REFUSED connection: ~b connections already~n", [map_size(Live)]),
                     gen_tcp:close(S),
                     serve_accept(Listen, Ctx, Count3);
-                Count3 = #{sessions := Live} ->
-                    {Pid, _} = spawn_monitor(fun() -> receive go -> serve_connection(S, Ctx) end end),
-                    case gen_tcp:controlling_process(S, Pid) of
-                        ok -> Pid ! go;
-                        {error, _} -> exit(Pid, kill), gen_tcp:close(S)
-                    end,
-                    serve_accept(Listen, Ctx, Count3#{sessions => Live#{Pid => true}})
+                Count3 = #{sessions := Live, per_address := PerAddress} ->
+                    Address = case inet:peername(S) of {ok, {A, _}} -> A; _ -> unknown end,
+                    case length([A || A <- maps:values(Live), A =:= Address]) of
+                        From when From >= PerAddress ->
+                            io:format("REFUSED connection: ~b connections from its address already~n", [From]),
+                            gen_tcp:close(S),
+                            serve_accept(Listen, Ctx, Count3);
+                        _ ->
+                            {Pid, _} = spawn_monitor(fun() -> receive go -> serve_connection(S, Ctx) end end),
+                            case gen_tcp:controlling_process(S, Pid) of
+                                ok -> Pid ! go;
+                                {error, _} -> exit(Pid, kill), gen_tcp:close(S)
+                            end,
+                            serve_accept(Listen, Ctx, Count3#{sessions => Live#{Pid => Address}})
+                    end
             end;
         {error, timeout} -> serve_accept(Listen, Ctx, Count2);
         {error, closed} ->
@@ -1022,11 +1050,12 @@ serve_connection(S, Ctx) ->
     io:format("CONNECT~n"),
     SendSeed = rand:uniform(16#7FFFFFFF), RecvSeed = rand:uniform(16#7FFFFFFF),
     try
-        St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
+        LoginBy = now_ms() + maps:get(login_ms, Ctx, ?LOGIN_MS),
+        St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0, login_by => LoginBy})),
         serve_loop(St)
     catch Class:Reason ->
         gen_tcp:close(S),
-        session_end(Ctx, io_lib:format("DROP ~p:~p", [Class, Reason]))
+        session_end(Ctx, io_lib:format("DROP ~p:~s", [Class, fault_kind(Reason)]))
     end,
     game_server_roles:left(self()).
 
@@ -1034,9 +1063,22 @@ serve_loop(St = #{sock := S}) ->
     ok = inet:setopts(S, [{active, once}]),
     serve_wait(St#{idle_at => now_ms() + maps:get(idle_ms, St, ?IDLE_MS)}).
 
+%% A connection holds one of the server's places: one that has not logged
+%% in by its deadline is closed whatever it sends (a heartbeat renews its
+%% idle time, never this), so no one keeps the players out with
+%% connections that never log in. Once a login has been answered (the
+%% session knows its user) the deadline is gone.
+login_deadline(St = #{user := _}) -> maps:remove(login_by, St);
+login_deadline(St) -> St.
+
 %% A session that sends nothing for the idle time is closed; what other
 %% roles tell it in the meantime does not keep it open.
-serve_wait(St = #{sock := S, idle_at := IdleAt}) ->
+serve_wait(St0 = #{sock := S, idle_at := IdleAt0}) ->
+    St = login_deadline(St0),
+    {IdleAt, Close} = case St of
+                          #{login_by := By} when By < IdleAt0 -> {By, "CLOSE no login"};
+                          _ -> {IdleAt0, "CLOSE idle"}
+                      end,
     receive
         {tcp, S, Frame} ->
             case serve_frame(Frame, St) of
@@ -1063,7 +1105,7 @@ serve_wait(St = #{sock := S, idle_at := IdleAt}) ->
             session_end(St, "CLOSE taken over")
     after max(0, IdleAt - now_ms()) ->
         gen_tcp:close(S),
-        session_end(St, "CLOSE idle")
+        session_end(St, Close)
     end.
 
 %% One frame: decoded at the edge (a frame that does not decode is logged and
@@ -1072,12 +1114,12 @@ serve_frame(<<1>>, St) -> St;
 serve_frame(Frame, St) ->
     case serve_decode(Frame, St) of
         {error, Why, none, St2} ->
-            io:format("REFUSED (frame) malformed: ~s~n", [printable(io_lib:format("~0p", [Why]))]),
+            refused_frame(Why, Frame),
             St2;
         %% A frame whose serial can be read gets its refusal, so the
         %% client is not left waiting for its time-out.
         {error, Why, Serial, St2} ->
-            io:format("REFUSED (frame) malformed: ~s~n", [printable(io_lib:format("~0p", [Why]))]),
+            refused_frame(Why, Frame),
             #{lit := L} = St2,
             Status = game_server_rules:status(St2, bad_request),
             case send_outputs([{reply, [{lit(L, 'CommonReplyKey'), Status}]}], St2#{serial => Serial}) of
@@ -1105,6 +1147,16 @@ serve_frame(Frame, St) ->
     end.
 
 
+
+%% A frame that does not decode is named by its fault's kind and its size:
+%% the fault's terms can hold the frame's own bytes (a bad match carries
+%% the rest of the message, a token or a name in it).
+refused_frame(Why, Frame) ->
+    io:format("REFUSED (frame) malformed: ~s, ~b bytes~n", [fault_kind(Why), byte_size(Frame)]).
+
+fault_kind(R) when is_atom(R) -> atom_to_list(R);
+fault_kind(R) when is_tuple(R), tuple_size(R) > 0, is_atom(element(1, R)) -> atom_to_list(element(1, R));
+fault_kind(_) -> "error".
 
 send_outputs([], St) -> St;
 send_outputs([close | _], St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
@@ -1387,10 +1439,15 @@ load_client(L, Port, I, Share, RunDir, Kind) ->
         {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', "Ld" ++ integer_to_list(I)}]),
         {Entered, C3} = plain_call(C2, 'LoginCommand', Login),
         Entered =:= binary_to_atom(lit(L, 'LoginStatus1'), latin1) orelse error({login, Entered}),
-        Last = case Kind of
-                   purchases -> {'BuyCountCommand', [{'GoodsKey', 2}, {'CountKey', 1}]};
-                   reads -> {'ArmyListCommand', []}
-               end,
+        %% The cross mix: the first three sessions sign up for the cross
+        %% fight, and every session's last request is the fight's state,
+        %% which matches a signed-up role with another.
+        {Last, C3b} = case Kind of
+                          purchases -> {{'BuyCountCommand', [{'GoodsKey', 2}, {'CountKey', 1}]}, C3};
+                          reads -> {{'ArmyListCommand', []}, C3};
+                          cross when I =< 3 -> {{'IsfStateCommand', []}, element(2, plain_call(C3, 'IsfAwardCommand', []))};
+                          cross -> {{'IsfStateCommand', []}, C3}
+                      end,
         Mix = [{'PlayerInfoCommand', []}, {'InventoryCommand', [{'InventoryNameKey', "card_store"}]}, {'MailListCommand', []},
                {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, Last],
         {Timed, _} = lists:mapfoldl(fun(K, C) ->
@@ -1403,7 +1460,7 @@ load_client(L, Port, I, Share, RunDir, Kind) ->
                                                    _ -> []
                                                end,
                                         {{erlang:monotonic_time(microsecond) - T0, Done}, C4}
-                                    end, C3, lists:seq(1, Share)),
+                                    end, C3b, lists:seq(1, Share)),
         gen_tcp:close(S),
         {[T || {T, _} <- Timed], lists:append([D || {_, D} <- Timed])}
     catch Class:Reason -> {fail, {I, Class, Reason}}

@@ -32,7 +32,7 @@
 %% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
--export([start/2, start/3, start_memory/1, start_memory/2, start_memory/3, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
+-export([start/2, start/3, start_memory/1, start_memory/2, start_memory/3, login/1, create/2, record/1, records/0, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2, shared/1, transact/1, update_two/4]).
 -export([session/1]).
 
@@ -53,8 +53,10 @@ start(RunDir, Template, Renew) ->
     remove_temporaries(RunDir),
     replay_transaction(RunDir),
     Owners = read_owners(RunDir),
-    Records = maps:from_list(lists:append([read_record(RunDir, Uid) || {Uid, _, _} <- Owners])),
-    spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{},
+    Read = lists:append([read_record(RunDir, Uid) || {Uid, _, _} <- Owners]),
+    Records = maps:from_list([{Uid, R} || {Uid, R} <- Read]),
+    Damaged = maps:from_list([{Uid, Aside} || {damaged, Uid, Aside} <- Read]),
+    spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{}, damaged => Damaged,
                    renew => Renew, shared => read_shared(RunDir), last_uid => last_uid(RunDir, Owners)}).
 
 
@@ -69,14 +71,14 @@ start_memory(Template, Others) -> start_memory(Template, Others, fun(R) -> R end
 %% The same with Renew(Record) -> Record run as each record is read, as
 %% start/3 runs it.
 start_memory(Template, [], Renew) ->
-    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}, shared => #{},
+    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}, shared => #{}, damaged => #{},
                    renew => Renew});
 start_memory(Template, Others, Renew) ->
     Own = {uid(1), {account, <<"served">>}, <<"Role">>},
     Roles = [{uid(I + 1), dated(Template#{uid => uid(I + 1), name => <<"Role">>}), F} || {I, F} <- lists:zip(lists:seq(1, length(Others)), Others)],
     Owners = [Own | [{Uid, {account, Uid}, maps:get(name, F, <<"Role">>)} || {Uid, _, F} <- Roles]],
     Records = maps:from_list([{Uid, maps:merge(R, F)} || {Uid, R, F} <- Roles]),
-    spawn_keeper(#{run => memory, template => Template, owners => Owners, records => Records, sessions => #{}, shared => #{},
+    spawn_keeper(#{run => memory, template => Template, owners => Owners, records => Records, sessions => #{}, shared => #{}, damaged => #{},
                    renew => Renew}).
 
 spawn_keeper(State) ->
@@ -98,7 +100,9 @@ stop() ->
             receive {'DOWN', Ref, process, Pid, _} -> ok end
     end.
 
-%% {Uid, Name} of the user's role, or none.
+%% {Uid, Name} of the user's role, none, or {damaged, Uid} when the role's
+%% record did not read at start (it is set aside, and the role is not
+%% played until it is mended).
 login(User) -> call({login, User}).
 
 %% Creates the user's role; {ok, Uid} or {refused, Why}.
@@ -106,6 +110,12 @@ create(User, Name) -> call({create, User, Name}).
 
 %% The role's record as it is now.
 record(Uid) -> call({record, Uid}).
+
+%% Every role's record as the keeper holds it, [{Uid, Record}] in the
+%% order of uids/0, in one call: a standing of all roles (a rank list)
+%% reads them at once rather than one call a role. A role that never
+%% played has no record yet and is left out.
+records() -> call(records).
 
 %% Whether a role of that uid exists (a friend request names one).
 exists(Uid) -> call({exists, Uid}).
@@ -149,12 +159,21 @@ session(Uid) -> call({session, Uid}).
 %% The session Pid has ended.
 left(Pid) -> ?KEEPER ! {left, Pid}, ok.
 
+%% A change runs inside the keeper: a call it made to the keeper would wait
+%% for itself until the call's limit, holding every role meanwhile. Such a
+%% call fails at once, naming itself, so the change is refused and the
+%% fault is plain in the log; what a change needs of other roles is read
+%% before it is asked for.
 call(Request) ->
+    whereis(?KEEPER) =:= self() andalso error({keeper_called_from_a_change, element(1, tuple(Request))}),
     Ref = make_ref(),
     ?KEEPER ! {call, self(), Ref, Request},
     receive {Ref, Reply} -> Reply
-    after ?CALL_MS -> error({keeper_timeout, element(1, Request)})
+    after ?CALL_MS -> error({keeper_timeout, element(1, tuple(Request))})
     end.
+
+tuple(T) when is_tuple(T) -> T;
+tuple(A) -> {A}.
 
 %% The keeper serialises each role's reads and writes, not all roles'
 %% together: a change of a role's record is applied at once and written by
@@ -244,6 +263,7 @@ drain(Calls, State) -> lists:foldl(fun(Call, S) -> dispatch(Call, S) end, State,
 
 handle({login, User}, State = #{owners := Owners, run := Run}) ->
     case lists:keyfind(User, 2, Owners) of
+        {Uid, User, _} when is_map_key(Uid, map_get(damaged, State)) -> {{damaged, Uid}, State};
         {Uid, User, Name} -> {{Uid, Name}, State};
         false when Run =:= memory -> {{<<"p1001">>, <<"Role">>}, State};
         false -> {none, State}
@@ -271,6 +291,8 @@ handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
     end;
 handle(uids, State) ->
     {all_uids(State), State};
+handle(records, State = #{records := Records}) ->
+    {[{U, R} || U <- all_uids(State), {ok, R} <- [maps:find(U, Records)]], State};
 handle({exists, Uid}, State = #{owners := Owners}) ->
     {lists:keymember(Uid, 1, Owners), State};
 handle({record, Uid}, State) ->
@@ -323,6 +345,9 @@ handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
 
 %% The record as it is written: with its owner's user, which rebuilds the
 %% owners file should it be lost.
+%% A role whose record was set aside as damaged is never written again
+%% (the change is refused): a new record would replace it unseen.
+owned(Uid, _, #{damaged := Damaged}) when is_map_key(Uid, Damaged) -> error({damaged_record, Uid});
 owned(Uid, R, #{owners := Owners}) when is_map(R) ->
     case lists:keyfind(Uid, 1, Owners) of
         {Uid, User, _} -> R#{owner => User};
@@ -439,7 +464,13 @@ is_user(_) -> false.
 %% folder. A record that names no owner cannot say whose it is: the server
 %% stops, the files left as they are.
 rebuild_owners(Run, Why) ->
-    Records = [{Uid, R} || {Uid, File} <- record_files(Run), {ok, [{role_record, _, R}]} <- [file:consult(File)], is_map(R)],
+    Read = [{Uid, File, file:consult(File)} || {Uid, File} <- record_files(Run)],
+    Records = [{Uid, R} || {Uid, _, {ok, [{role_record, _, R}]}} <- Read, is_map(R)],
+    %% A record that does not read names no owner to rebuild from: each is
+    %% said and set aside, its uid never given again.
+    [set_aside(File, case Got of {error, E} -> file:format_error(E); _ -> "not one {role_record, 1, Map}" end,
+               "left out of the rebuilt owners file")
+     || {_, File, Got} <- Read, not is_record_read(Got)],
     case {Why, Records} of
         {none, []} -> [];
         _ ->
@@ -461,6 +492,9 @@ rebuild_owners(Run, Why) ->
                                                    [case Why of none -> "it is missing"; _ -> Why end, Uid]))
             end
     end.
+
+is_record_read({ok, [{role_record, _, R}]}) -> is_map(R);
+is_record_read(_) -> false.
 
 %% A role is made by writing its record, then the owners file: a server
 %% stopped between the two left a record its owners file does not name.
@@ -560,16 +594,21 @@ remove_temporaries(Run) ->
 
 list(Dir) -> case file:list_dir(Dir) of {ok, Fs} -> Fs; _ -> [] end.
 
+%% A role's record, or {damaged, Uid, Aside} for one that does not read:
+%% set aside, its member is refused until someone mends it (the file named
+%% in the log, put back as roles/<uid>.terms), never served a new player's
+%% record in its place.
 read_record(Run, Uid) ->
     File = record_file(Run, Uid),
+    Damaged = fun(Why) -> [{damaged, Uid, set_aside(File, Why, "its member is refused until it is mended")}] end,
     case file:consult(File) of
         {ok, Terms} ->
             case check_record(Terms) of
                 {ok, Record} -> [{Uid, Record}];
-                {error, Why} -> set_aside(File, Why), []
+                {error, Why} -> Damaged(Why)
             end;
         {error, enoent} -> [];
-        {error, Reason} -> set_aside(File, file:format_error(Reason)), []
+        {error, Reason} -> Damaged(file:format_error(Reason))
     end.
 
 %% A record file holds one {role_record, Version, Map} whose map has every
@@ -643,8 +682,6 @@ write_synced(File, Bytes) ->
         E -> E
     end.
 
-set_aside(File, Why) -> set_aside(File, Why, "the role starts again as a new player").
-
 set_aside(File, Why, Then) ->
     Aside = iolist_to_binary([File, ".damaged-", integer_to_list(erlang:system_time(second))]),
     Moved = file:rename(File, Aside),
@@ -653,4 +690,5 @@ set_aside(File, Why, Then) ->
                case Moved of
                    ok -> ["set aside as ", filename:basename(Aside), ", ", Then];
                    {error, R} -> io_lib:format("could not be set aside (~p)", [R])
-               end]).
+               end]),
+    Aside.

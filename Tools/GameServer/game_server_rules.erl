@@ -166,9 +166,22 @@ status(#{lit := L, config := C}, Name) ->
 %% Answers one request: {Outputs, Session}. Outputs are {reply, Pairs},
 %% {push, Command, Pairs} and close, in order; Pairs are literal keys and
 %% values ready to encode (the serial is the caller's).
-answer({Cmd, Pairs}, St = #{lit := L, rules := Rules}) ->
+answer({Cmd, Pairs}, St = #{lit := L}) ->
     case check_request(Cmd, Pairs, St) of
         {refused, Reason, Why} -> refuse(Cmd, Reason, Why, St);
+        ok when map_get(logged_out, St) =:= true, not is_map_key(uid, St) ->
+            %% After a logout only a login (or the heartbeat) is taken:
+            %% any other request gets the logged-out status, whatever
+            %% feature it asks of.
+            case lists:member(Cmd, [lit(L, C) || C <- ['PingCommand', 'LoginCommand', 'ReloginCommand', 'LogoutCommand']]) of
+                true -> answer_by_rule(Cmd, Pairs, St);
+                false -> refuse(Cmd, 'LoginStatus9', "after the logout", St)
+            end;
+        ok -> answer_by_rule(Cmd, Pairs, St)
+    end.
+
+answer_by_rule(Cmd, Pairs, St = #{lit := L, rules := Rules}) ->
+    case ok of
         ok ->
             case [{Id, A} || {rule, Id, Role, Match, A} <- Rules, lit(L, Role) =:= Cmd, matches(L, Pairs, Match)] of
                 [{Id, Action} | _] -> run(Id, Action, Cmd, Pairs, St);
@@ -381,10 +394,13 @@ as_text(X) -> X.
 arg(Pairs, K, #{lit := L}) ->
     case lists:keyfind(lit(L, K), 1, Pairs) of {_, V} -> {ok, V}; false -> missing end.
 
-%% The request's whole number under K, from an integer or its text.
+%% The request's whole number under K, from an integer or its text; a count
+%% the game always sends as an integer is refused as text (a value of the
+%% wrong type is no request of the game's).
 arg_int(Pairs, K, St) ->
     case arg(Pairs, K, St) of
         {ok, N} when is_integer(N) -> {ok, N};
+        {ok, _} when K =:= 'CountKey'; K =:= 'AlchemyCountKey'; K =:= 'ShakeCountKey' -> {bad, K};
         {ok, V} ->
             try {ok, binary_to_integer(string:trim(text(V)))}
             catch _:_ -> {bad, K}

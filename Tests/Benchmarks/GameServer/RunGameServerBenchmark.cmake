@@ -3,11 +3,12 @@
 # it (its new roles with money enough for the purchases), then the server
 # script's load client with SESSIONS sessions at once sending REQUESTS
 # requests in all, one in six a purchase (MIX=reads: none, an army read in
-# its place); prints the client's "LOAD ..." line (reply times from send to
+# its place; MIX=cross: three sessions signed up for the cross fight, on its
+# clock at a round's matching stage, and its state read in its place); prints the client's "LOAD ..." line (reply times from send to
 # reply, 50th and 99th percentile), the server's own time per request at
 # the same percentiles (its SERVED lines) and its resident memory before
 # and after.
-#   cmake -DSOURCE=<source dir> -DWORK=<scratch> [-DSESSIONS=10] [-DREQUESTS=10000] [-DMIX=reads]
+#   cmake -DSOURCE=<source dir> -DWORK=<scratch> [-DSESSIONS=10] [-DREQUESTS=10000] [-DMIX=reads|cross]
 #         -P RunGameServerBenchmark.cmake
 cmake_minimum_required(VERSION 3.16)
 if(NOT SESSIONS)
@@ -23,6 +24,9 @@ file(MAKE_DIRECTORY ${WORK}/run)
 file(WRITE ${WORK}/rules.terms "{new_roles, past_tutorial}.\n{new_role_with, #{money => 100000000, gems => 100000000}}.\n")
 if(MIX STREQUAL "reads")
   set(mix reads)
+elseif(MIX STREQUAL "cross")
+  set(mix cross)
+  file(APPEND ${WORK}/rules.terms "{cross_clock, 1798545600}.\n")
 else()
   set(mix "")
 endif()

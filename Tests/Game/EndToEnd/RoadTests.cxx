@@ -11696,8 +11696,11 @@ std::vector<WindowRoadRow> WalkRoads()
              }
              EXPECT_EQ(logins, (std::vector<std::string>{"POST /open/member/", "POST /center/1", "POST /open/member/", "POST /center/1"}))
                  << ::testing::PrintToString(logins);
-             // Neither start's output shows the password or the token handed over.
+             // Neither start's output shows the password or the token handed over;
+             // the second sign-in ended the first's token, so the hand-over file
+             // holds the live one only.
              const std::string handOver = ReadText(run.root / "run/channel-tokens");
+             EXPECT_EQ(std::count(handOver.begin(), handOver.end(), '\n'), 1) << handOver;
              const std::string token = handOver.substr(handOver.find(' ') + 1, handOver.find('\n') - handOver.find(' ') - 1);
              ASSERT_GE(token.size(), 16u) << handOver;
              for (const std::string* text : std::vector<const std::string*>{&run.output, &run.again})

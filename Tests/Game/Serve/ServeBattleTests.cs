@@ -105,6 +105,7 @@ public class ServeBattleTests
                 bool added = false;
                 ServeSession.Port<FriendPort>().AccessAdd("p1001", delegate { added = true; });
                 ann.Pump(delegate { return added; }, "the friend's add");
+                ann.AcceptAsAnotherMember("bea", "p1002");
 
                 int[] fighters = new int[2];
                 string[] against = { "p1001", "p1002" };

@@ -169,4 +169,33 @@ public class ServeChatTests
             StringAssert.DoesNotContain("Line 1", p.server.Output, "the kept lines stay out of the log");
         }
     }
+
+    // A burst of world lines past the rules' rate (three a minute here):
+    // the lines within it go out, each one past it is answered as too fast
+    // and reaches no one.
+    [Test]
+    public void LinesPastTheChatRateAreAnsweredAsTooFast()
+    {
+        using (ServeServer server = ServeServer.WithRules("{chat_lines_per_minute, 3}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "talker"))
+        {
+            List<string> statuses = new List<string>();
+            for (int i = 0; i < 5; i++)
+            {
+                ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ChatSendCommand);
+                m.Put(ProtocolLiterals.ChatChannelKey, new ErlInt(1));
+                m.Put(ProtocolLiterals.ChatMessageKey, new ErlString("line " + i));
+                m.Put(ProtocolLiterals.ChatLinkKeyA, new ErlString("0"));
+                m.Put(ProtocolLiterals.ChatLinkKeyB, new ErlString("0"));
+                ErlKVMessage reply = null;
+                ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, m, delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+                s.Pump(delegate { return reply != null; }, "the reply to line " + i);
+                statuses.Add(ReplyTerms.Status(reply));
+            }
+            Assert.AreEqual(new[] { ProtocolLiterals.SuccessStatus, ProtocolLiterals.SuccessStatus, ProtocolLiterals.SuccessStatus,
+                                    ProtocolLiterals.ChatStatus1, ProtocolLiterals.ChatStatus1 }, statuses.ToArray());
+            Assert.AreEqual(2, server.CountOnceAtLeast("REFUSED chat_send too many lines in a minute", 2), server.Output);
+            Assert.AreEqual(3, server.LinesStartingWith("CHAT a line on channel 1").Count, "the refused lines went nowhere");
+        }
+    }
 }

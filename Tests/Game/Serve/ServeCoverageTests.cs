@@ -228,6 +228,27 @@ public class ServeCoverageTests
         }
     }
 
+    // A role named in Chinese, and one in accented Latin letters, ask every
+    // command a port sends: no action fails on the name (no FAIL line) and
+    // no request is answered as the server's fault.
+    [TestCase("张伟")]
+    [TestCase("Élodie")]
+    public void EveryCommandPlaysForANameOfAnyScript(string name)
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "sweep", name))
+        {
+            Assert.AreEqual(name, s.Me.name);
+            List<Answer> answers = AskEveryCommand(s);
+            List<string> faults = answers.FindAll(a => a.reply != null && a.reply.Get(ProtocolLiterals.CommonReplyKey) is ErlAtom
+                                                       && ((ErlAtom)a.reply.Get(ProtocolLiterals.CommonReplyKey)).value == "server_error")
+                                         .ConvertAll(a => a.command);
+            Assert.IsEmpty(faults, faults.Count + " commands answered as the server's fault:\n" + string.Join("\n", faults.ToArray()));
+            List<string> failed = server.LinesStartingWith("FAIL");
+            Assert.IsEmpty(failed, string.Join("\n", failed.ToArray()));
+        }
+    }
+
     [Test]
     public void AnUnknownCommandGetsAFailureStatusAndALogLine()
     {

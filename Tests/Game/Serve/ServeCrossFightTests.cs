@@ -112,6 +112,58 @@ public class ServeCrossFightTests
         }
     }
 
+    // Three roles signed up: Ann's search is matched with one of the other
+    // two (every score 0 so far) while a fourth role, who fights nobody,
+    // reads his record on a connection of his own; then Bea's state read
+    // matches her. No request fails and none waits on another's change.
+    [Test]
+    public void ThreeSignedUpRolesAreMatchedWithEachOtherWhileAFourthReadsHisRecord()
+    {
+        using (ServeServer server = WithRole(null))
+        {
+            string[] names = { "Ann", "Bea", "Cai" };
+            foreach (string name in names)
+                using (ServeSession s = ServeSession.Enter(server, name.ToLowerInvariant(), name))
+                    Call<InterServiceFightAwardPort>(s, "the sign-up of " + name);
+            using (ServeSession dee = ServeSession.Enter(server, "dee", "Dee")) { }
+            using (ServeSession ann = ServeSession.Enter(server, "ann", "Ann"))
+            {
+                const string Other = "127.1";
+                ConnectManager connects = ConnectManager.get_Instance();
+                bool open = false;
+                connects.Open(Other, server.port, delegate { open = true; });
+                ann.Pump(delegate { return open; }, "the fourth role's connection");
+                ErlKVMessage login = null, search = null, read = null;
+                connects.Send(Other, server.port, ServeSession.ChannelLogin(server, "dee"), delegate(Connect c, ErlKVMessage r) { login = r; }, null);
+                ann.Pump(delegate { return login != null; }, "the fourth role's login");
+                Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(login));
+
+                connects.Send(ann.net.Host, ann.net.Port, new ErlKVMessage(ProtocolLiterals.IsfEntryCommand),
+                              delegate(Connect c, ErlKVMessage r) { search = r; }, null);
+                connects.Send(Other, server.port, new ErlKVMessage(ProtocolLiterals.PlayerInfoCommand),
+                              delegate(Connect c, ErlKVMessage r) { read = r; }, null);
+                ann.Pump(delegate { return search != null && read != null; }, "the search and the fourth role's read");
+                Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Status(search), server.Output);
+                Assert.AreEqual(ProtocolLiterals.ReplyCommand, read.Command);
+                Assert.IsInstanceOf<ErlArray>(read.Get(ProtocolLiterals.CommonReplyKey), "the fourth role's data, not a refusal\n" + server.Output);
+
+                InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+                Call<InterServiceFightStatePort>(ann, "Ann's state with her opponent");
+                Assert.AreEqual("local", isf.opponentServer, "another role of this server");
+                CollectionAssert.Contains(new[] { "Bea", "Cai" }, isf.opponentName);
+                Assert.That(isf.myRank, Is.InRange(1, 3), "one of the three signed-up roles");
+            }
+            using (ServeSession bea = ServeSession.Enter(server, "bea", "Bea"))
+            {
+                InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+                Call<InterServiceFightStatePort>(bea, "Bea's state, matched as it is read");
+                Assert.AreEqual("local", isf.opponentServer);
+                CollectionAssert.Contains(new[] { "Ann", "Cai" }, isf.opponentName);
+            }
+            Assert.IsEmpty(server.LinesStartingWith("FAIL"), server.Output);
+        }
+    }
+
     [Test]
     public void APlayerSignsUpIsMatchedFightsAndReadsHisLogAndRank()
     {

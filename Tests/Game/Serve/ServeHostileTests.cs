@@ -103,9 +103,20 @@ public class ServeHostileTests
         }
     }
 
-    // At a limit of 96 descriptors, a flood of 150 connections that never
-    // send anything: the server turns away those past its cap, stays up, and
-    // a member logs in once the flood is gone; no crash dump is written.
+    // A connection from a loopback address of its own (127.0.0.N), as
+    // another machine's would come.
+    private static TcpClient From(int address, int port)
+    {
+        TcpClient c = new TcpClient(new System.Net.IPEndPoint(System.Net.IPAddress.Parse("127.0.0." + address), 0));
+        c.Connect("127.0.0.1", port);
+        return c;
+    }
+
+    // At a limit of 96 descriptors, a flood of 160 connections that never
+    // send anything, from four addresses: the server turns away those of an
+    // address past its share (half the cap) and those past its cap, stays
+    // up, and a member logs in once the flood is gone; no crash dump is
+    // written.
     [Test]
     public void AFloodOfIdleConnectionsAtALowDescriptorLimitLeavesTheServerServing()
     {
@@ -114,9 +125,9 @@ public class ServeHostileTests
             List<TcpClient> flood = new List<TcpClient>();
             try
             {
-                for (int i = 0; i < 150; i++)
+                for (int i = 0; i < 160; i++)
                 {
-                    try { flood.Add(new TcpClient("127.0.0.1", server.port)); }
+                    try { flood.Add(From(2 + i / 40, server.port)); }
                     catch (SocketException) { break; }
                 }
                 Assert.IsNotNull(server.WaitForLine("REFUSED connection: ", 60000), server.Output);
@@ -134,8 +145,10 @@ public class ServeHostileTests
                 Assert.AreEqual(10100, s.Me.currency1, "a new player's record");
             Assert.IsFalse(server.HasExited, server.Output);
             Assert.IsFalse(File.Exists(Path.Combine(server.runDir, "erl_crash.dump")));
-            // Half the descriptors, the rest left for the records and the log.
-            StringAssert.StartsWith("CONNECTIONS at most 48,", server.WaitForLine("CONNECTIONS", 60000));
+            // Half the descriptors, the rest left for the records and the
+            // log; half of those for one address.
+            Assert.IsNotNull(server.WaitForLine("REFUSED connection: 24 connections from its address already", 0), server.Output);
+            StringAssert.StartsWith("CONNECTIONS at most 48, 24 from one address,", server.WaitForLine("CONNECTIONS", 60000));
             Assert.IsNotNull(server.WaitForLine("REFUSED connection: 48 connections already", 0), server.Output);
         }
     }
@@ -148,7 +161,7 @@ public class ServeHostileTests
     {
         using (ServeServer server = ServeServer.WithRules("{idle_seconds, 2}.\n"))
         {
-            StringAssert.EndsWith("idle 2 s", server.WaitForLine("CONNECTIONS", 60000));
+            StringAssert.Contains(" idle 2 s,", server.WaitForLine("CONNECTIONS", 60000));
             using (TcpClient quiet = new TcpClient("127.0.0.1", server.port))
             {
                 Assert.IsNotNull(server.WaitForLine("CLOSE idle", 60000), server.Output);
@@ -162,6 +175,172 @@ public class ServeHostileTests
             using (TcpClient next = new TcpClient("127.0.0.1", server.port))
                 Assert.AreEqual(2, server.CountOnceAtLeast("CLOSE idle", 2), "the next connection served and closed in its turn\n" + server.Output);
             Assert.IsFalse(server.HasExited, server.Output);
+        }
+    }
+
+    // The server's handshake read off a raw connection: the seed the
+    // server reads the client's frames with.
+    private static int ReadHandshake(NetworkStream stream)
+    {
+        byte[] handshake = new byte[10];
+        int got = 0;
+        while (got < handshake.Length)
+        {
+            int n = stream.Read(handshake, got, handshake.Length - got);
+            if (n <= 0) throw new IOException("the handshake was cut short");
+            got += n;
+        }
+        return ByteKit.ReadInt(handshake, 2);
+    }
+
+    private static void WriteFrame(NetworkStream stream, byte[] frame)
+    {
+        stream.Write(new[] { (byte)(frame.Length >> 8), (byte)frame.Length }, 0, 2);
+        stream.Write(frame, 0, frame.Length);
+        stream.Flush();
+    }
+
+    // Whether the server has closed the stream (a read of nothing), reading
+    // whatever it sent before.
+    private static bool ClosedByServer(NetworkStream stream)
+    {
+        byte[] buffer = new byte[256];
+        try
+        {
+            while (true)
+                if (stream.Read(buffer, 0, buffer.Length) <= 0) return true;
+        }
+        catch (IOException) { return true; }
+    }
+
+    // A connection that never logs in holds its place for the login time
+    // the rules set (three seconds here) and no longer, though it sends the
+    // heartbeat all the while; a session that logged in stays, and the
+    // heartbeat keeps it.
+    [Test]
+    public void AConnectionThatDoesNotLogInIsClosedAtItsDeadlineWhateverItSends()
+    {
+        using (ServeServer server = ServeServer.WithRules("{login_seconds, 3}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "stays"))
+        {
+            using (TcpClient beating = new TcpClient("127.0.0.1", server.port))
+            {
+                NetworkStream stream = beating.GetStream();
+                ReadHandshake(stream);
+                System.Threading.Thread beat = new System.Threading.Thread(delegate()
+                {
+                    try
+                    {
+                        while (server.WaitForLine("CLOSE no login", 100) == null) WriteFrame(stream, new byte[] { 1 });
+                    }
+                    catch (IOException) { }
+                    catch (ObjectDisposedException) { }
+                });
+                beat.Start();
+                Assert.IsNotNull(server.WaitForLine("CLOSE no login", 60000), server.Output);
+                beat.Join();
+                Assert.IsTrue(ClosedByServer(stream), "the server closed it");
+            }
+            Assert.IsNull(server.WaitForLine("CLOSE idle", 0), server.Output);
+            Assert.AreEqual(1, server.LinesStartingWith("CLOSE no login").Count, "the member's session stays:\n" + server.Output);
+            s.LoadPlayer();
+            StringAssert.EndsWith("login within 3 s", server.WaitForLine("CONNECTIONS", 0));
+        }
+    }
+
+    // One address holds at most its share of the server's places (two
+    // here): its next connection is turned away, another address's is
+    // taken, and a place freed is taken again.
+    [Test]
+    public void OneAddressHoldsNoMoreThanItsShareOfTheConnections()
+    {
+        using (ServeServer server = ServeServer.WithRules("{connections_per_address, 2}.\n"))
+        {
+            using (TcpClient a = From(2, server.port))
+            using (TcpClient b = From(2, server.port))
+            {
+                ReadHandshake(a.GetStream());
+                ReadHandshake(b.GetStream());
+                using (TcpClient c = From(2, server.port))
+                {
+                    Assert.IsNotNull(server.WaitForLine("REFUSED connection: 2 connections from its address already", 60000), server.Output);
+                    Assert.IsTrue(ClosedByServer(c.GetStream()), "turned away");
+                }
+                using (TcpClient other = From(3, server.port)) ReadHandshake(other.GetStream());
+                a.Close();
+                Assert.GreaterOrEqual(server.CountOnceAtLeast("DISCONNECT", 1), 1, server.Output);
+                using (TcpClient again = From(2, server.port))
+                {
+                    ReadHandshake(again.GetStream());
+                    Assert.AreEqual(1, server.LinesStartingWith("REFUSED connection").Count, "taken once a place was free\n" + server.Output);
+                }
+            }
+            StringAssert.Contains(", 2 from one address,", server.WaitForLine("CONNECTIONS", 0));
+        }
+    }
+
+    // A frame whose message is cut short (its command's length past its
+    // end), carrying a token: its refusal names the fault and the frame's
+    // size, and no byte of it reaches the log.
+    [Test]
+    public void AMalformedFramesRefusalNamesItsKindAndSizeNeverItsBytes()
+    {
+        using (ServeServer server = new ServeServer())
+        using (TcpClient raw = new TcpClient("127.0.0.1", server.port))
+        {
+            NetworkStream stream = raw.GetStream();
+            int[] key = StreamScrambler.BuildKey(ReadHandshake(stream));
+            string token = "SECRET" + Guid.NewGuid().ToString("N");
+            byte[] text = Encoding.ASCII.GetBytes(token);
+            byte[] message = new byte[1 + text.Length];
+            message[0] = 0xFF;
+            Buffer.BlockCopy(text, 0, message, 1, text.Length);
+            byte[] body = new byte[4 + message.Length];
+            ByteKit.WriteInt(Crc32.Adler32(message, 0, message.Length), body, 0);
+            Buffer.BlockCopy(message, 0, body, 4, message.Length);
+            byte[] scrambled = StreamScrambler.Apply(key, new ByteBuffer(body)).ToArray();
+            byte[] frame = new byte[1 + scrambled.Length];
+            frame[0] = 0x0D;
+            Buffer.BlockCopy(scrambled, 0, frame, 1, scrambled.Length);
+            WriteFrame(stream, frame);
+            string line = server.WaitForLine("REFUSED (frame)", 60000);
+            Assert.AreEqual("REFUSED (frame) malformed: badmatch, " + frame.Length + " bytes", line, server.Output);
+            string log = server.Output;
+            foreach (string part in new[] { token, "SECRET", string.Join(",", Array.ConvertAll(Encoding.ASCII.GetBytes("SECRET"), b => b.ToString())) })
+                Assert.IsFalse(log.Contains(part), "the log holds " + part + ":\n" + log);
+        }
+    }
+
+    // A member's token is his until he logs out or signs in anew: a login
+    // again after a reconnect takes the live one; after a new sign-in the
+    // earlier token enters nothing, and after the logout neither does the
+    // last, which the hand-over file no longer holds.
+    [Test]
+    public void AHandedOverTokenEndsWithTheLogoutOrTheNextSignIn()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "1001", "Vic"))
+        {
+            OpenOther(s);
+            Func<string, ErlKVMessage> again = delegate(string token)
+            {
+                return Message(ProtocolLiterals.ReloginCommand, ProtocolLiterals.AccountKey, "1001", ProtocolLiterals.LoginKeyB, 1,
+                               ProtocolLiterals.ChannelTokenKey, token);
+            };
+            string first = server.IssueToken("1001");
+            Assert.AreEqual(ProtocolLiterals.LoginStatus7, ReplyTerms.Status(Ask(s, Other, again(first))), "the live token");
+            string second = server.IssueToken("1001");
+            Assert.AreEqual(ProtocolLiterals.LoginStatus9, ReplyTerms.Status(Ask(s, Other, again(first))), "a token before the last sign-in");
+            Assert.AreEqual(ProtocolLiterals.LoginStatus7, ReplyTerms.Status(Ask(s, Other, again(second))), "the new one");
+
+            Ask(s, Other, new ErlKVMessage(ProtocolLiterals.LogoutCommand));
+            Assert.IsNotNull(server.WaitForLine("TOKEN ended at the logout", 60000), server.Output);
+            Assert.AreEqual(ProtocolLiterals.LoginStatus9, ReplyTerms.Status(Ask(s, Other, again(second))), "the token after the logout");
+            ErlKVMessage login = Message(ProtocolLiterals.LoginCommand, ProtocolLiterals.ChannelUserKey, "1001", ProtocolLiterals.LoginKeyB, 1,
+                                         ProtocolLiterals.ChannelTokenKey, second);
+            Assert.AreEqual(ProtocolLiterals.LoginStatus9, ReplyTerms.Status(Ask(s, Other, login)), "nor a login with it");
+            string kept = File.ReadAllText(Path.Combine(server.runDir, "channel-tokens"));
+            StringAssert.DoesNotContain("1001 ", kept, "no token of his is kept");
         }
     }
 

@@ -102,7 +102,7 @@ public class ServePlayerTextTests
     }
 
     [Test]
-    public void AStoredNameThatIsNotUtf8IsSetAsideAtStartAndTheServerServesOn()
+    public void AStoredNameThatIsNotUtf8IsSetAsideAtStartItsMemberRefusedAndTheServerServesOn()
     {
         string run = Path.Combine(Path.GetTempPath(), "serve-badname-" + Guid.NewGuid().ToString("N"));
         Directory.CreateDirectory(Path.Combine(run, "roles"));
@@ -123,12 +123,18 @@ public class ServePlayerTextTests
                 string line = server.WaitForLine("DAMAGED p1001.terms", 60000);
                 Assert.IsNotNull(line, server.Output);
                 StringAssert.Contains("[name]", line);
+                // Its member is refused, never given a new player's record in
+                // its place; the server serves the others.
                 using (ServeSession s = new ServeSession(server))
                 {
-                    s.LogIn("hurt");
-                    s.LoadPlayer();
-                    Assert.AreEqual("Hale", s.Me.name, "a new player's record under the account's name");
+                    ErlKVMessage reply = null;
+                    ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, ServeSession.ChannelLogin(server, "hurt"),
+                                                       delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+                    s.Pump(delegate { return reply != null; }, "the login's reply");
+                    Assert.AreEqual(ProtocolLiterals.LoginStatus11, ReplyTerms.Status(reply));
                 }
+                using (ServeSession s = ServeSession.Enter(server, "other", "Ola")) Assert.AreEqual("Ola", s.Me.name);
+                Assert.IsFalse(File.Exists(file), "no record written in its place");
             }
         }
         finally

@@ -182,8 +182,11 @@ public class ServeRobustnessTests
         }
     }
 
+    // A record that does not read at start is set aside and kept, and its
+    // member is refused in words at the login, never played from a new
+    // player's record written over his; the other members play on.
     [Test]
-    public void ADamagedRecordIsReportedAtStartAndSetAside()
+    public void ADamagedRecordIsReportedAtStartSetAsideAndItsMemberRefused()
     {
         string run = Path.Combine(Path.GetTempPath(), "serve-damaged-" + Guid.NewGuid().ToString("N"));
         Directory.CreateDirectory(Path.Combine(run, "roles"));
@@ -196,19 +199,97 @@ public class ServeRobustnessTests
                 string line = server.WaitForLine("DAMAGED p1001.terms", 60000);
                 Assert.IsNotNull(line, server.Output);
                 StringAssert.Contains("set aside as p1001.terms.damaged-", line);
-                Assert.IsFalse(File.Exists(Path.Combine(run, "roles", "p1001.terms")), "the damaged record moved");
-                Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "roles"), "p1001.terms.damaged-*").Length, "and kept");
+                StringAssert.Contains("its member is refused until it is mended", line);
                 using (ServeSession s = new ServeSession(server))
                 {
-                    s.LogIn("hurt");
-                    s.LoadPlayer();
-                    Assert.AreEqual(new object[] { "Hale", 10100 }, new object[] { s.Me.name, s.Me.currency1 }, "a new player's record");
+                    ServeSession.Port<LoginPort>().AccessChannel("hurt", 1, server.IssueToken("hurt"), delegate { Assert.Fail("the login was taken"); });
+                    s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == "The server is under maintenance."); },
+                           "the refusal's words");
+                    TestWorld.Dismiss(w => w is MessageWindow);
                 }
+                Assert.IsNotNull(server.WaitForLine("REFUSED the login: the record of p1001 is damaged and set aside", 60000), server.Output);
+                using (ServeSession s = ServeSession.Enter(server, "well", "Wes")) Assert.AreEqual("Wes", s.Me.name);
+                Assert.IsFalse(File.Exists(Path.Combine(run, "roles", "p1001.terms")), "no new record in its place");
+                Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "roles"), "p1001.terms.damaged-*").Length, "the damaged one kept");
             }
         }
         finally
         {
             Directory.Delete(run, true);
+        }
+    }
+
+    // An owners file rebuilt from the records says each record it could
+    // not read, and sets it aside; the readable one keeps its member.
+    [Test]
+    public void TheOwnersRebuildReportsEveryRecordItCouldNotRead()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-rebuild-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "roles"));
+        try
+        {
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {mem");
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"),
+                "{role_record, 1, #{uid => <<\"p1001\">>, name => <<\"Ann\">>, exp => 1000, money => 77, gems => 20, stamina => 30, cards => [],"
+                + " equips => [], props => [], mails => [], missions => [], team => [], owner => {member, <<\"ann\">>}}}.\n");
+            File.WriteAllText(Path.Combine(run, "roles", "p1002.terms"), "{role_record, 1, #{uid => <<\"p10");
+            File.WriteAllText(Path.Combine(run, "roles", "p1003.terms"), "{something_else}.\n");
+            using (ServeServer server = new ServeServer(run, null))
+            {
+                Assert.IsNotNull(server.WaitForLine("REBUILT roles.terms from 1 records", 60000), server.Output);
+                foreach (string uid in new[] { "p1002", "p1003" })
+                {
+                    string line = server.WaitForLine("DAMAGED " + uid + ".terms", 0);
+                    Assert.IsNotNull(line, server.Output);
+                    StringAssert.Contains("left out of the rebuilt owners file", line);
+                    Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "roles"), uid + ".terms.damaged-*").Length, uid + " kept aside");
+                }
+                using (ServeSession s = ServeSession.Enter(server, "ann")) Assert.AreEqual(new object[] { "Ann", 77 }, new object[] { s.Me.name, s.Me.currency1 });
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    // After a logout every request but a login gets the logged-out status,
+    // whatever feature it asks of, and none fails on the missing role.
+    [Test]
+    public void EveryRequestAfterALogoutGetsTheLoggedOutRefusal()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "leaver"))
+        {
+            Ask(s, new ErlKVMessage(ProtocolLiterals.LogoutCommand));
+            foreach (string command in new[] { ProtocolLiterals.MineQueryCommand, ProtocolLiterals.PlatformFriendListCommand,
+                                               ProtocolLiterals.StaminaBuyCommand, ProtocolLiterals.PlayerInfoCommand, ProtocolLiterals.MailListCommand })
+                Assert.AreEqual(ProtocolLiterals.LoginStatus9, ReplyTerms.Status(Ask(s, new ErlKVMessage(command))), command);
+            Assert.IsEmpty(server.LinesStartingWith("FAIL"), server.Output);
+            Assert.AreEqual(5, server.CountOnceAtLeast("REFUSED ", 5), server.Output);
+        }
+    }
+
+    // A count sent as text (the game sends it as a whole number) is refused
+    // with the request's refusal and buys nothing.
+    [Test]
+    public void ACountSentAsTextIsRefusedAndBuysNothing()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 500"))
+        using (ServeSession s = ServeSession.Enter(server, "typed"))
+        {
+            string before = server.RecordText("p1001");
+            ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
+            m.Put(ProtocolLiterals.GoodsKey, new ErlInt(2));
+            m.Put(ProtocolLiterals.CountKey, new ErlString("1"));
+            Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, m)));
+            Assert.IsNotNull(server.WaitForLine("REFUSED shop_buy bad value of CountKey", 60000), server.Output);
+            Assert.AreEqual(before, server.RecordText("p1001"), "nothing bought");
+            m = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
+            m.Put(ProtocolLiterals.GoodsKey, new ErlInt(2));
+            m.Put(ProtocolLiterals.CountKey, new ErlInt(1));
+            Assert.IsInstanceOf<ErlArray>(Ask(s, m).Get(ProtocolLiterals.CommonReplyKey), "the same count as a number buys\n" + server.Output);
+            Assert.AreNotEqual(before, server.RecordText("p1001"), "and is bought");
         }
     }
 

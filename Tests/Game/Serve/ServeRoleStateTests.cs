@@ -328,7 +328,8 @@ public class ServeRoleStateTests
         }
     }
 
-    // Bea (p1001) and Ann (p1002) become friends by Ann's add; Bea ends the
+    // Bea (p1001) and Ann (p1002) become friends by Ann's add, once Bea has
+    // answered it; Bea ends the
     // friendship, which leaves both lists; a second end is refused and
     // changes nothing.
     [Test]
@@ -342,6 +343,8 @@ public class ServeRoleStateTests
                 bool added = false;
                 ServeSession.Port<FriendPort>().AccessAdd(First, delegate { added = true; });
                 ann.Pump(delegate { return added; }, "the add");
+                StringAssert.DoesNotContain("friends=>[<<\"p1001\">>]", Compact(server, Second), "a request, until Bea answers it");
+                ann.AcceptAsAnotherMember("bea", Second);
             }
             using (ServeSession bea = Enter(server, "bea", "Bea"))
             {
@@ -937,6 +940,7 @@ public class ServeRoleStateTests
                 bool added = false;
                 port.AccessAdd(First, delegate { added = true; });
                 ann.Pump(delegate { return added; }, "the add");
+                ann.AcceptAsAnotherMember("bea", Second);
 
                 bool listed = false;
                 ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });

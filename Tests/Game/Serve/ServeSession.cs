@@ -78,6 +78,29 @@ public sealed class ServeSession : IDisposable
         return m;
     }
 
+    // The member accepts the friend request of the role requester on a
+    // connection of his own, beside this session's (a friend by an add or a
+    // request is one only once the other has answered).
+    public void AcceptAsAnotherMember(string member, string requester)
+    {
+        const string Other = "127.1";
+        ConnectManager connects = ConnectManager.get_Instance();
+        bool open = false;
+        connects.Open(Other, server.port, delegate { open = true; });
+        Pump(delegate { return open; }, member + "'s connection");
+        ErlKVMessage reply = null;
+        connects.Send(Other, server.port, ChannelLogin(server, member), delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+        Pump(delegate { return reply != null; }, member + "'s login");
+        ErlKVMessage answer = new ErlKVMessage(ProtocolLiterals.FriendAnswerCommand);
+        answer.Put(ProtocolLiterals.UidKey, new ErlString(requester));
+        answer.Put(ProtocolLiterals.KindKey, new ErlInt(1));
+        reply = null;
+        connects.Send(Other, server.port, answer, delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+        Pump(delegate { return reply != null; }, member + "'s answer");
+        Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Status(reply), member + " accepts\nserver:\n" + server.Output);
+        connects.Close(Other, server.port);
+    }
+
     // The login sequence's data: the player record, the three inventories
     // and the extra data, each read by its port.
     public void LoadPlayer()

@@ -163,8 +163,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
 }
 
 // Writes the owner-only hand-over file anew: one "<member id> <token>" line
-// for each token the channel still signs in with, the new one included, so
-// a member who signs in again and again adds no lines. The file is written
+// for each other member's token the channel still signs in with, and the
+// member's new one: a sign-in ends the member's earlier token, so a member
+// who signs in again and again adds no lines and the file holds only live
+// tokens. The file is written
 // beside and renamed over the old one, so the game server never reads half
 // of it.
 bool HandOver(const std::string& file, const std::string& member, const std::string& token,
@@ -182,7 +184,7 @@ bool HandOver(const std::string& file, const std::string& member, const std::str
             if (space == std::string::npos)
                 continue;
             const std::string oldMember = line.substr(0, space), oldToken = line.substr(space + 1);
-            if (oldToken != token && channel.memberOfToken(oldToken) == oldMember &&
+            if (oldMember != member && oldToken != token && channel.memberOfToken(oldToken) == oldMember &&
                 std::find(lines.begin(), lines.end(), line) == lines.end())
                 lines.push_back(line);
         }
