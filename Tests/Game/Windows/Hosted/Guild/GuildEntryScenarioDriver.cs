@@ -5,8 +5,9 @@
 // with the level it needs; the join lists the server's guild, a search by part of
 // its name finds it without asking the server, its row's view opens its
 // screen, the application there shows on the row once the screen is
-// closed, and the application makes the player a member, whose guild home then
-// shows the joining on its message board. After each the lock is free. It
+// closed, and the application makes the player a member, counted on the
+// guild's row with no apply left, whose guild home then shows the joining
+// on its message board. After each the lock is free. It
 // logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -159,14 +160,16 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         TapPath(seen, "Content/apply");
         string joined = "You have joined " + seen.viewedGuild.name + ".";
         foreach (object step in UntilInPlace(() => LastLine() == joined && Free(), Patience)) yield return step;
-        Check(LastLine() == joined && Free() && seen.applyButton.caption.text != "Withdraw",
-            "the application is taken at once and a line says the player joined; the lock is free: " + LastLine());
+        Check(LastLine() == joined && Free() && !seen.applyButton.gameObject.activeSelf,
+            "the application is taken at once and a line says the player joined, the apply gone from the screen; the lock is free: " + LastLine());
 
         // The screen's close shows the list again, whose close leads back.
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
         foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
-        Check(Settled(search) && (row == null || row.applyButton.caption.text != "Withdraw"),
-            "the screen's close shows the list again, with no application to withdraw");
+        row = FirstRow(search);
+        Check(Settled(search) && row != null && row.countLabel.text == "2 members, max 20" && !row.applyButton.gameObject.activeSelf,
+            "the screen's close shows the list again, the player counted among the guild's members and no apply: "
+            + (row == null ? "(no row)" : row.countLabel.text + (row.applyButton.gameObject.activeSelf ? ", " + row.applyButton.caption.text : "")));
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
