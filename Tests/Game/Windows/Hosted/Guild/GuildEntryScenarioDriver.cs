@@ -157,6 +157,7 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
 
         // The application: the server takes the player at once, so a line
         // says he joined the guild and no application waits to withdraw.
+        int before = seen.viewedGuild.value4;
         TapPath(seen, "Content/apply");
         string joined = "You have joined " + seen.viewedGuild.name + ".";
         foreach (object step in UntilInPlace(() => LastLine() == joined && Free(), Patience)) yield return step;
@@ -164,12 +165,16 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
             "the application is taken at once and a line says the player joined, the apply gone from the screen; the lock is free: " + LastLine());
 
         // The screen's close shows the list again, whose close leads back.
+        Guild joinedGuild = GuildManager.GetInstance().guild;
+        string counted = (joinedGuild == null ? -1 : joinedGuild.memberCount) + GuildSearchRow.MembersOf + "20";
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
-        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && search.guildList.laidOut
+                                                 && FirstRow(search) != null && FirstRow(search).countLabel.text == counted, Patience)) yield return step;
         row = FirstRow(search);
-        Check(Settled(search) && row != null && row.countLabel.text == "2 members, max 20" && !row.applyButton.gameObject.activeSelf,
+        Check(Settled(search) && row != null && joinedGuild != null && joinedGuild.memberCount > before && row.countLabel.text == counted
+              && !row.applyButton.gameObject.activeSelf,
             "the screen's close shows the list again, the player counted among the guild's members and no apply: "
-            + (row == null ? "(no row)" : row.countLabel.text + (row.applyButton.gameObject.activeSelf ? ", " + row.applyButton.caption.text : "")));
+            + before + " before, " + (row == null ? "(no row)" : row.countLabel.text + (row.applyButton.gameObject.activeSelf ? ", " + row.applyButton.caption.text : "")));
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
