@@ -44,6 +44,11 @@ public sealed class TruthCheck
         new Figure("MailWindow", "unreadCountLabel", RoleRecord.UnreadMails, 0, true),
         new Figure("LuckyDrawListWindow", "gemsLabel", RoleRecord.Gems),
         new Figure("EquipChangeWindow", "moneyLabel", RoleRecord.Money),
+        new Figure("LevelShopWindow", "moneyLabel", RoleRecord.Money),
+        new Figure("LevelShopWindow", "gemLabel", RoleRecord.Gems),
+        new Figure("VipExchangeShopWindow", "balanceLabel", RoleRecord.Gems),
+        new Figure("HappySundayWindow", "balanceLabel", RoleRecord.Gems),
+        new Figure("GuildMijingOpenSelectWindow", "diamondsLabel", RoleRecord.Gems),
     };
 
     private static readonly Regex Markup = new Regex(@"\[[0-9a-fA-F]{6}\]|\[-\]|\[/?[a-z]+\]");
