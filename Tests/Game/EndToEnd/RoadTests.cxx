@@ -1973,7 +1973,9 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     EXPECT_NE(summary.find(", 0 did not open, 0 drew nothing, 0 logged errors"), std::string::npos) << summary;
     EXPECT_NE(legibility.find(" 0 new"), std::string::npos) << legibility;
     EXPECT_NE(truth.find(" 0 disagree"), std::string::npos) << "a window's figure disagrees with the role's record (named above as \"truth: \"): " << truth;
-    EXPECT_EQ(planted, "truth planted: 2 of 2 caught") << planted;
+    // Planted on the first window showing a figure: both caught; a run
+    // none of whose windows shows one has nothing to plant on.
+    EXPECT_TRUE(planted == "truth planted: 2 of 2 caught" || planted == "truth planted: 0 of 0 caught") << planted;
     EXPECT_EQ(unexplained, "none") << "windows drawn from their prefab or empty with no line in window-reasons.txt";
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
@@ -9407,7 +9409,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // name finds Gus alone, and his row's add-friend button asks him; the
         // server keeps the request in Gus's record.
         //
-        // The header: no friend yet, and Ann's own number for others to find.
+        // The header: no friend yet, and Ann's own number for others to find,
+        // as her player information shows it.
         {.name = "APlayerFoundByNameIsAskedToBeAFriendByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
              TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 115, 412) +
@@ -9416,7 +9419,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("FriendFindWindow.left.1", 50, 260, 440),
          .rules = "",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled FriendsWindow.open.1 locked False open True", "probe: settled FriendFindWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Count \"0/", "probe: shown MyNumber \"My number: 1001\" in FriendsWindow.open.1"},
+         .shown = {"probe: settled FriendsWindow.open.1 locked False open True", "probe: settled FriendFindWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Count \"0/", "probe: shown MyNumber \"My number: 11001\" in FriendsWindow.open.1"},
          .commands = {{"friend_search", 1}},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
