@@ -6901,8 +6901,8 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
              EXPECT_EQ(lines.find("AllAwardViewWindow.open.2"), std::string::npos) << lines;
          }},
-        // A returning member of level 5 (the level the cross-server fight opens
-        // at) meets the season's sign-up in the competitions' hall: its fifth tile
+        // A returning member of level 5 (the cross-server fight is open to him
+        // from the start) meets the season's sign-up in the competitions' hall: its fifth tile
         // shows the sign-up's countdown with its badge; a tap signs him up through
         // the hall (the zone's award is told), after which the tile shows the
         // signed-up phase without the badge; a tap then opens the cross-server hub
