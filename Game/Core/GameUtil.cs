@@ -411,23 +411,19 @@ public static class GameUtil
         return text != null && DisplayNumberPattern.IsMatch(text);
     }
 
-    // The display number of a player id: the id's digits after the
-    // prefix, the id itself when it has none.
-    public static string DisplayNumberOf(string uid)
-    {
-        if (uid != null && uid.StartsWith(PlayerIdPrefix, StringComparison.Ordinal) && IsValidNumberText(uid.Substring(PlayerIdPrefix.Length)))
-            return uid.Substring(PlayerIdPrefix.Length);
-        return uid ?? "";
-    }
-
-    // The full player id of a display number; the invalid marker for one
-    // that names nobody (not a number, or 0).
+    // The player id a display number names: the number as the player
+    // information and the friends' page show it (the own server part, then
+    // the role's serial), so a friend types what he reads there. The invalid
+    // marker for a number that names nobody: not digits, not led by the own
+    // server part, or a serial of 0.
     public static string ParseDisplayUid(string text)
     {
+        if (!IsValidNumberText(text)) return InvalidUid;
+        string server = ((OwnUid() << 16) >> 48).ToString(CultureInfo.InvariantCulture);
+        if (text.Length <= server.Length || !text.StartsWith(server, StringComparison.Ordinal)) return InvalidUid;
         int n;
-        if (!IsValidNumberText(text) || !int.TryParse(text, System.Globalization.NumberStyles.None,
-                System.Globalization.CultureInfo.InvariantCulture, out n) || n <= 0) return InvalidUid;
-        return PlayerIdPrefix + n.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (!int.TryParse(text.Substring(server.Length), NumberStyles.None, CultureInfo.InvariantCulture, out n) || n <= 0) return InvalidUid;
+        return PlayerIdPrefix + n.ToString(CultureInfo.InvariantCulture);
     }
 
     // The part after the last '/': the whole path when it has none.

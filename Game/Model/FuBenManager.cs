@@ -32,8 +32,10 @@ public class FuBenManager
     // The levels the dungeon's features open at; the second is the ladder's.
     public int[] levelList;
     // The level the cross-server fight opens at when the server names no
-    // levels.
-    public const int CrossServerOpenLevel = 5;
+    // levels: from the start, as the server takes a sign-up at any level.
+    // The hall's tile and the menu's entry both read it from the unlock
+    // entries, so the two say one level.
+    public const int CrossServerOpenLevel = 1;
     // The key and id records the dungeon reply lists.
     public List<KeyedIdList> keyedIdLists = new List<KeyedIdList>();
     // Whether the scenes' gain popups show the count of what the current
@@ -115,6 +117,15 @@ public class FuBenManager
         unlockLevels = made;
         unlockLevelsFrom = levelList;
         return made;
+    }
+
+    // The level an unlock entry's kind opens at; 1 for a kind no entry
+    // names.
+    public int OpenLevelOf(int kind)
+    {
+        foreach (ActivityEntryData e in GetUnlockLevels() ?? new ActivityEntryData[0])
+            if (e != null && e.kind == kind) return e.level;
+        return 1;
     }
 
     public void SetStarAwardClaims(List<StarAwardClaim> list) { starAwardClaims = list; }

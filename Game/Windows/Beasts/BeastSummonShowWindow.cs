@@ -211,6 +211,8 @@ public class BeastSummonShowWindow : WindowBase
     public void OnEvolved()
     {
         BeastEvolveManager.GetInstance().evolveCount++;
+        // The evolved count the player information shows is the server's.
+        PortRegistry.get_Instance().GetPort<BeastEvolveStatePort>().Access(null);
         if (isDestroyed)
         {
             evolving = false;

@@ -165,6 +165,9 @@ public class BeastSummonWindow : WindowBase
         summons++;
         GuideManager.GetInstance().NextGuideStep();
         BeastEvolveManager.GetInstance().summonCount++;
+        // The beasts summoned and evolved, as the player information counts
+        // them, are the server's: read again now one more is summoned.
+        PortRegistry.get_Instance().GetPort<BeastEvolveStatePort>().Access(null);
         if (isDestroyed) return;
         if (summonEffect != null) summonEffect.SetActive(true);
         BeastAttrWindow below = previousWindow as BeastAttrWindow;
@@ -194,6 +197,10 @@ public class BeastSummonWindow : WindowBase
     {
         if (evolve == null) return;
         Card card = evolve.GetOwnedOrFirstStageCard();
-        PortRegistry.get_Instance().GetPort<BeastEvolvePort>().Access(card.uid, delegate { BeastEvolveManager.GetInstance().evolveCount++; }, null);
+        PortRegistry.get_Instance().GetPort<BeastEvolvePort>().Access(card.uid, delegate
+        {
+            BeastEvolveManager.GetInstance().evolveCount++;
+            PortRegistry.get_Instance().GetPort<BeastEvolveStatePort>().Access(null);
+        }, null);
     }
 }

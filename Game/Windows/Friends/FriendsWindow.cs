@@ -83,7 +83,7 @@ public class FriendsWindow : WindowBase
         if (friendCountLabel != null) friendCountLabel.text = count + CountSeparator + (d == null ? 0 : d.friendLimit);
         Player me = PlayerManager.GetInstance().player;
         if (myIdLabel != null && me != null)
-            myIdLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(MyNumberTextKey, GameUtil.DisplayNumberOf(me.uid));
+            myIdLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(MyNumberTextKey, GameUtil.FormatPlayerUid(me.uid));
     }
 
     // The shown page's list again from the manager.

@@ -1,8 +1,10 @@
 // The apply-to-join button of a guild: its caption says whether the player
-// has applied already. A tap withdraws an application the player made, or
-// sends one while the guild manager allows a further application; each
-// reply says so in a line, a guild that took the player at once that he
-// has joined it.
+// has applied already, and it stands only while the player has no guild. A
+// tap withdraws an application the player made, or sends one while the
+// guild manager allows a further application; each reply says so in a
+// line, a guild that took the player at once that he has joined it. A join
+// counts the player among the guild's members in the known list at once,
+// and the window the tap came from redraws what the join changed.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -29,6 +31,23 @@ public class GuildApplyButton : MonoBehaviour
     {
         guild = info;
         if (caption != null) caption.text = WindowManager.Text(HasApplied() ? WithdrawTextKey : ApplyTextKey);
+        // A member applies nowhere: the button goes once the player has
+        // joined, wherever the guild's row or page is drawn again.
+        if (GuildManager.GetInstance().guild != null && gameObject != null) gameObject.SetActive(false);
+    }
+
+    // The guild the player joined, as the server's guild state counts its
+    // members, in the shown record and the known list's.
+    public static void CountJoined(GuildRankInfo shown, Guild joined)
+    {
+        if (shown == null || joined == null) return;
+        GuildRankInfo known = GuildManager.GetInstance().FindGuild(shown.guildId);
+        foreach (GuildRankInfo r in new[] { shown, known })
+        {
+            if (r == null) continue;
+            r.value4 = joined.memberCount;
+            if (joined.memberLimit > 0) r.value5 = joined.memberLimit;
+        }
     }
 
     public void Apply(WindowBase window)
@@ -62,7 +81,10 @@ public class GuildApplyButton : MonoBehaviour
                 Guild joined = m.guild;
                 bool member = joined != null && joined.guildId == shown.guildId;
                 if (!member) m.AddAppliedGuild(shown.guildId);
+                else CountJoined(shown, joined);
                 if (this != null && gameObject != null) SetGuild(shown);
+                IGuildJoinFollower follower = window as IGuildJoinFollower;
+                if (member && follower != null && !window.isDestroyed) follower.OnGuildJoined(shown);
                 WindowManager.get_Instance().ShowMessageLine(member
                     ? TextTableManager.GetInstance().GetTextWithOneArg(JoinedLineKey, shown.name)
                     : WindowManager.Text(AppliedLineKey));
@@ -70,4 +92,11 @@ public class GuildApplyButton : MonoBehaviour
             });
         }, window);
     }
+}
+
+// A window showing a guild that may take the player at once: told of the
+// join, it draws again what the join changed (the members, the apply).
+public interface IGuildJoinFollower
+{
+    void OnGuildJoined(GuildRankInfo guild);
 }

@@ -8,7 +8,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class GuildInfoWindow : WindowBase
+public class GuildInfoWindow : WindowBase, IGuildJoinFollower
 {
     public const string CloseName = "close";
     public const string ApplyName = "apply";
@@ -48,6 +48,15 @@ public class GuildInfoWindow : WindowBase
         bool mayApply = MayApply(PlayerManager.GetInstance().player.level, GuildManager.GetInstance().guild != null);
         applyButton.gameObject.SetActive(mayApply);
         if (mayApply) applyButton.SetGuild(GuildManager.GetInstance().FindRankInfo(guild));
+    }
+
+    // The player joined the guild shown: the members line counts him as
+    // the server's guild state does, and the apply goes.
+    public void OnGuildJoined(GuildRankInfo guild)
+    {
+        if (guild == null) return;
+        if (countLabel != null) countLabel.text = Texts.GetTextWithTwoArgs(MembersTextKey, guild.value4, guild.value5);
+        if (applyButton != null) applyButton.gameObject.SetActive(false);
     }
 
     public static bool MayApply(int level, bool inGuild) { return level > ApplyAboveLevel && !inGuild; }

@@ -7,7 +7,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class GuildSearchWindow : WindowBase
+public class GuildSearchWindow : WindowBase, IGuildJoinFollower
 {
     public const string SearchName = "search";
     public const string RefreshName = "refresh";
@@ -53,6 +53,10 @@ public class GuildSearchWindow : WindowBase
         if (isDestroyed || guildList == null) return;
         guildList.Init();
     }
+
+    // A row's guild took the player: its members and every row's apply are
+    // drawn again from the loaded list.
+    public void OnGuildJoined(GuildRankInfo guild) { ShowLoaded(); }
 
     // A row's buttons: the apply sends the application (its reply frees the
     // screen); the view's own callback opens the guild, whose open frees it.

@@ -5,7 +5,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class GuildSeeMainWindow : WindowBase
+public class GuildSeeMainWindow : WindowBase, IGuildJoinFollower
 {
     public const string CloseName = "close";
     public const string RulesName = "rules";
@@ -79,6 +79,12 @@ public class GuildSeeMainWindow : WindowBase
     {
         if (applyButton != null && viewedGuild != null) applyButton.SetGuild(viewedGuild);
         MaskWindow.Unlock();
+    }
+
+    // The player is now the guild's member: nothing is left to apply for.
+    public void OnGuildJoined(GuildRankInfo guild)
+    {
+        if (applyButton != null) applyButton.gameObject.SetActive(false);
     }
 
     public override void ButtonClicked(string name)

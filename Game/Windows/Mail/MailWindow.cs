@@ -36,6 +36,8 @@ public class MailWindow : WindowBase
     public UITextLabel unreadCountLabel;
     [NonSerialized] public string confirmText;
     [NonSerialized] public bool mailTabActive;
+    // The unread count the mail tab's badge shows, 0 while it is hidden.
+    [NonSerialized] public int shownUnread;
     // What the list shows, newest first (also without a bound list).
     [NonSerialized] public List<Mail> shown = new List<Mail>();
     [NonSerialized] public List<TimedItem> shownTemp = new List<TimedItem>();
@@ -170,6 +172,7 @@ public class MailWindow : WindowBase
     public void UpdateUnreadCount()
     {
         int unread = MailManager.GetInstance().CountUnread();
+        shownUnread = unread;
         ShowCount(unreadCountLabel, unread > 0, unread);
     }
 
@@ -229,6 +232,7 @@ public class MailWindow : WindowBase
             {
                 PlaySound(TakeAllSoundId);
                 RefillMailList();
+                UpdateUnreadCount();
                 UpdateButtons(true);
             });
         });

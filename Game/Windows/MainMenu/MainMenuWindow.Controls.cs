@@ -185,6 +185,14 @@ public partial class MainMenuWindow
                 MaskWindow.Unlock();
                 return;
             case CrossServerButton:
+                // Below the level the competitions' hall shows on the
+                // fight's tile, the line says that level.
+                int crossLevel = FuBenManager.GetInstance().OpenLevelOf(ActivityEntryData.CrossServer);
+                if (Me.level < crossLevel)
+                {
+                    WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(FeatureUnlockGate.LevelTextKey, crossLevel));
+                    return;
+                }
                 // The season (its start and whether it is open), then the
                 // zone and the figures, the replies in this order; once
                 // read, the hub opens at once and asks again itself.

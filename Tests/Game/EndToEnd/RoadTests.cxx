@@ -1918,6 +1918,9 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
     setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     setenv("NUVRA_GALLERY_REASONS", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/window-reasons.txt", 1);
+    // The server's run folder, whose role records the truth check holds the
+    // windows' figures to.
+    setenv("NUVRA_TRUTH_RUN", (root / "run").c_str(), 1);
     const auto start = std::chrono::steady_clock::now();
     // The gallery's gestures (a swipe, the back key), each played on its
     // mark; the role-state runs press none of the windows they are for.
@@ -1929,6 +1932,7 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     unsetenv("NUVRA_LEGIBILITY_CONTENT");
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     unsetenv("NUVRA_GALLERY_REASONS");
+    unsetenv("NUVRA_TRUTH_RUN");
     const fs::path kept = InRoadBuild(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role" / (run != nullptr ? std::string(run->folder) : "share-" + std::to_string(GetParam()));
     std::error_code ec;
     fs::remove_all(kept, ec);
@@ -1946,9 +1950,15 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     std::printf("gallery role: the run took %lld s; the pictures are in %s\n", static_cast<long long>(seconds), kept.c_str());
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(said("probe: quit at end gallery.done")) << LogLines();
-    std::string summary, legibility, unexplained;
+    std::string summary, legibility, unexplained, truth, planted;
     for (const std::string& line : lines)
     {
+        // Each window's figures held to the role's record: none disagrees,
+        // and the check planted on a lying figure caught it.
+        if (line.rfind("truth: ", 0) == 0 && line.find(" numbers compared, ") != std::string::npos)
+            truth = line;
+        if (line.rfind("truth planted: ", 0) == 0)
+            planted = line;
         if (line.find(" windows, ") != std::string::npos && line.find(" drawn, ") != std::string::npos)
             summary = line;
         // A window drawn from its prefab or empty must say why in the
@@ -1962,6 +1972,10 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     }
     EXPECT_NE(summary.find(", 0 did not open, 0 drew nothing, 0 logged errors"), std::string::npos) << summary;
     EXPECT_NE(legibility.find(" 0 new"), std::string::npos) << legibility;
+    EXPECT_NE(truth.find(" 0 disagree"), std::string::npos) << "a window's figure disagrees with the role's record (named above as \"truth: \"): " << truth;
+    // Planted on the first window showing a figure: both caught; a run
+    // none of whose windows shows one has nothing to plant on.
+    EXPECT_TRUE(planted == "truth planted: 2 of 2 caught" || planted == "truth planted: 0 of 0 caught") << planted;
     EXPECT_EQ(unexplained, "none") << "windows drawn from their prefab or empty with no line in window-reasons.txt";
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
@@ -6887,8 +6901,8 @@ std::vector<WindowRoadRow> PlainRoads()
              EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
              EXPECT_EQ(lines.find("AllAwardViewWindow.open.2"), std::string::npos) << lines;
          }},
-        // A returning member of level 5 (the level the cross-server fight opens
-        // at) meets the season's sign-up in the competitions' hall: its fifth tile
+        // A returning member of level 5 (the cross-server fight is open to him
+        // from the start) meets the season's sign-up in the competitions' hall: its fifth tile
         // shows the sign-up's countdown with its badge; a tap signs him up through
         // the hall (the zone's award is told), after which the tile shows the
         // signed-up phase without the badge; a tap then opens the cross-server hub
@@ -9395,7 +9409,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // name finds Gus alone, and his row's add-friend button asks him; the
         // server keeps the request in Gus's record.
         //
-        // The header: no friend yet, and Ann's own number for others to find.
+        // The header: no friend yet, and Ann's own number for others to find,
+        // as her player information shows it.
         {.name = "APlayerFoundByNameIsAskedToBeAFriendByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
              TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 115, 412) +
@@ -9404,7 +9419,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("FriendFindWindow.left.1", 50, 260, 440),
          .rules = "",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled FriendsWindow.open.1 locked False open True", "probe: settled FriendFindWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Count \"0/", "probe: shown MyNumber \"My number: 1001\" in FriendsWindow.open.1"},
+         .shown = {"probe: settled FriendsWindow.open.1 locked False open True", "probe: settled FriendFindWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Count \"0/", "probe: shown MyNumber \"My number: 11001\" in FriendsWindow.open.1"},
          .commands = {{"friend_search", 1}},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
@@ -11329,6 +11344,14 @@ std::vector<WindowRoadRow> WalkRoads()
                  std::printf("menu walk: legibility %s\n", line.c_str());
                  EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
              }
+             // Every figure of the member's holdings the walk's windows show
+             // is the one the server's record of him holds.
+             for (const std::string& line : LinesStartingWith(run.lines, "probe: truth "))
+             {
+                 std::printf("menu walk: truth %s\n", line.c_str());
+                 EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+             }
+             EXPECT_NE(run.lines.find("probe: truth "), std::string::npos) << "the walk's windows were held to the role's record";
              // The windows the walk reached, each drawn with the member's data: full,
              // or empty with what it shows.
              const std::vector<std::string> reached = LinesStartingWith(run.lines, "probe: reached ");

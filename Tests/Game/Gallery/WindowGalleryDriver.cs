@@ -573,6 +573,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             DestroyEngineObject(shot);
             names.Add(type.Name);
             ReadFaults(tally, LegibilityCheck.Check(opened.gameObject, type.Name));
+            if (onRole) CheckTruth(opened.gameObject, type.Name);
             // The floating chat entry stands over the menu, outside its tree.
             if (type == typeof(MainMenuWindow)) ReadChatEntry(tally);
             // Signed in through the channel, its button floats over the
@@ -617,6 +618,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                       (tally.unexplained.Count > 0 ? string.Join(", ", tally.unexplained.ToArray()) : "none"));
         Debug.Log(tag + "legibility: " + tally.faultCount + " faults in " + tally.faultWindows + " windows, " + (tally.faultCount - tally.newFaults) +
                   " known, " + tally.newFaults + " new");
+        if (onRole) TellTruth();
         if (onRole)
         {
             Debug.Log(tag + "the channel's button at its starting place stands over " + tally.underLabels[0] + " labels in " +
@@ -1039,6 +1041,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
         kept.empty = Emptiness(w, prefab);
         kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
+        CheckTruth(w.gameObject, w.GetType().Name);
         if (w is MainMenuWindow) kept.faults.AddRange(ChatEntryFaults());
         kept.under = UnderAt(w.gameObject);
         kept.errors = new List<string>(errors);

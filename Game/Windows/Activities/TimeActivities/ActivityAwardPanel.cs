@@ -13,7 +13,8 @@ public class ActivityAwardPanel : BehaviourBase
     public const string ClaimedTextKey = "login_award_claimed";
     public const string HeroRoadTextKey = "login_award_hero_road";
     public const string DailyLimitTextKey = "login_award_daily_limit";
-    public const string CountPrefix = "x";
+    // The count stands a word apart from the award's name: "Gems x20".
+    public const string CountPrefix = " x";
     public const string Separator = "~";
     public const int ClaimSound = 600014;
     public const float RefreshDelay = 0.5f;

@@ -1493,6 +1493,7 @@ public partial class RoadProbe : MonoBehaviour
                     if (w is MissionMainWindow) Debug.Log("probe: legibility road names " + scene.Length + " in " + name);
                     foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name, scene))
                         Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+                    CheckRoadTruth(w);
                     // Each window reached, the first time it settles: does
                     // it draw more than its frame with the role's data?
                     string type = w.GetType().Name;
@@ -3686,6 +3687,7 @@ public partial class RoadProbe : MonoBehaviour
         GuideManager guide = GuideManager.GetInstance();
         if (guide != null) Debug.Log("probe: guide step " + guide.stepId + (GuideOver(guide) ? " (not running)" : " (running)"));
         EndFirstStartGallery();
+        TellRoadTruth();
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();

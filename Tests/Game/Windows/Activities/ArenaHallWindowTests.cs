@@ -55,8 +55,8 @@ public class ArenaHallWindowTests
 
     // The hall lists the dungeon reply's levels, kind by place (the second
     // the ladder's), and takes a new list when one comes; without one it
-    // lists its five competitions, the ladder, the mines and the expedition
-    // open from the start and the cross-server fight from level 5.
+    // lists its five competitions, the ladder, the mines, the expedition and
+    // the cross-server fight open from the start, as the server takes them.
     [Test]
     public void TheHallListsTheLevelsTheDungeonReplyGave()
     {
@@ -69,7 +69,7 @@ public class ArenaHallWindowTests
         Assert.AreEqual("0:12 1:18", Describe(dungeon.GetUnlockLevels()));
         dungeon.levelList = null;
         ActivityEntryData[] own = dungeon.GetUnlockLevels();
-        Assert.AreEqual("1:1 2:1 3:1 4:5", Describe(own).Substring(Describe(own).IndexOf(' ') + 1));
+        Assert.AreEqual("1:1 2:1 3:1 4:1", Describe(own).Substring(Describe(own).IndexOf(' ') + 1));
         Assert.AreEqual(ActivityEntryData.Arena, own[0].kind);
     }
 
@@ -124,6 +124,25 @@ public class ArenaHallWindowTests
         tile.DoClickCallback();
         Assert.IsFalse(TestWorld.Mask.locked);
         Assert.AreEqual(0, TestWorld.Loader.made.Count, "nothing opens");
+    }
+
+    // The cross-server fight's tile in the hall and the menu's entry to the
+    // fight open at one level, the dungeon reply's when it names one: below
+    // it the tile shows that level and the menu's entry says it in a line;
+    // at it the entry goes on to ask for the season.
+    [TestCase(6, false)]
+    [TestCase(7, true)]
+    public void TheHallsTileAndTheMenusEntryOpenTheCrossFightAtOneLevel(int level, bool open)
+    {
+        TextTableManager.GetInstance().SetText(FeatureUnlockGate.LevelTextKey, "Opens at level %1.");
+        FuBenManager.GetInstance().levelList = new[] { 3, 1, 1, 1, 7 };
+        PlayerManager.GetInstance().player.level = level;
+        ActivityEntryButton tile = new ActivityEntryButton();
+        tile.Init(FuBenManager.GetInstance().GetUnlockLevels()[ActivityEntryData.CrossServer], null);
+        Assert.AreEqual(new object[] { open, 7 }, new object[] { tile.unlocked, tile.entry.level }, "the tile, locked below level 7, says 7");
+        TestWorld.Open<MainMenuWindow>().ButtonClicked(MainMenuWindow.CrossServerButton);
+        Assert.AreEqual(open ? new string[0] : new[] { "Opens at level 7." }, TestWorld.Lines().ToArray());
+        FuBenManager.GetInstance().levelList = null;
     }
 
     // Phases 0 and 8 share a text, and so do 1 and 9; a phase outside the

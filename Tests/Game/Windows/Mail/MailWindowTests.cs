@@ -244,7 +244,8 @@ public class MailWindowTests
         });
     }
 
-    // Take-all marks the listed mails taken and tells so; clear-all asks
+    // Take-all marks the listed mails taken and tells so, the tab's unread
+    // count going with the mail it took; clear-all asks
     // first, sends nothing on result 0, and drops the handled mails on the
     // server's answer.
     [Test]
@@ -252,7 +253,7 @@ public class MailWindowTests
     {
         string steps =
             "{request, 'MailListCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', {" + MailTerm("m1", "[{{'$atom', 'AwardMoneyName'}, 300}]", 1) + ", " + MailTerm("m2", "[]", 1) + "}}]}.\n" +
+            "{reply, [{'CommonReplyKey', {" + MailTerm("m1", "[{{'$atom', 'AwardMoneyName'}, 300}]", 0) + ", " + MailTerm("m2", "[]", 1) + "}}]}.\n" +
             "{expect, 'GuideStepCommand', []}.\n" +
             "{request, 'MailTakeAllCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {\"m1\"}}]}.\n" +
@@ -266,12 +267,14 @@ public class MailWindowTests
             Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "mail list reply");
             MailWindow box = TestWorld.Open<MailWindow>();
             box.ShowTab(MailWindow.MailTab);
+            Assert.AreEqual(1, box.shownUnread, "the unread mail counted");
             box.ButtonClicked(MailWindow.TakeAllName);
             Assert.IsTrue(net.PumpUntil(delegate { return RecordingWindowLoader.Current.Last<MessageWindow>() != null; }), "take-all reply");
             MessageWindow told = RecordingWindowLoader.Current.Last<MessageWindow>();
             Assert.AreEqual("all taken", told.text);
             TestWorld.Press(told, 0);
             Assert.AreEqual(global::Mail.Done, MailManager.GetInstance().FindMail("m1").state);
+            Assert.AreEqual(0, box.shownUnread, "the count went with the mail taken, the box still open");
 
             box.ButtonClicked(MailWindow.ClearAllName);
             MessageWindow ask = RecordingWindowLoader.Current.Last<MessageWindow>();

@@ -5,8 +5,9 @@
 // with the level it needs; the join lists the server's guild, a search by part of
 // its name finds it without asking the server, its row's view opens its
 // screen, the application there shows on the row once the screen is
-// closed, and the application makes the player a member, whose guild home then
-// shows the joining on its message board. After each the lock is free. It
+// closed, and the application makes the player a member, counted on the
+// guild's row with no apply left, whose guild home then shows the joining
+// on its message board. After each the lock is free. It
 // logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -156,17 +157,24 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
 
         // The application: the server takes the player at once, so a line
         // says he joined the guild and no application waits to withdraw.
+        int before = seen.viewedGuild.value4;
         TapPath(seen, "Content/apply");
         string joined = "You have joined " + seen.viewedGuild.name + ".";
         foreach (object step in UntilInPlace(() => LastLine() == joined && Free(), Patience)) yield return step;
-        Check(LastLine() == joined && Free() && seen.applyButton.caption.text != "Withdraw",
-            "the application is taken at once and a line says the player joined; the lock is free: " + LastLine());
+        Check(LastLine() == joined && Free() && !seen.applyButton.gameObject.activeSelf,
+            "the application is taken at once and a line says the player joined, the apply gone from the screen; the lock is free: " + LastLine());
 
         // The screen's close shows the list again, whose close leads back.
+        Guild joinedGuild = GuildManager.GetInstance().guild;
+        string counted = (joinedGuild == null ? -1 : joinedGuild.memberCount) + GuildSearchRow.MembersOf + "20";
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
-        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
-        Check(Settled(search) && (row == null || row.applyButton.caption.text != "Withdraw"),
-            "the screen's close shows the list again, with no application to withdraw");
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && search.guildList.laidOut
+                                                 && FirstRow(search) != null && FirstRow(search).countLabel.text == counted, Patience)) yield return step;
+        row = FirstRow(search);
+        Check(Settled(search) && row != null && joinedGuild != null && joinedGuild.memberCount > before && row.countLabel.text == counted
+              && !row.applyButton.gameObject.activeSelf,
+            "the screen's close shows the list again, the player counted among the guild's members and no apply: "
+            + before + " before, " + (row == null ? "(no row)" : row.countLabel.text + (row.applyButton.gameObject.activeSelf ? ", " + row.applyButton.caption.text : "")));
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");

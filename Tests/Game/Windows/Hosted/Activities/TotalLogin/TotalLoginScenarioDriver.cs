@@ -87,6 +87,7 @@ public class TotalLoginScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Free() && panel.replies == 1 && wednesday.claimButton.disabled && player.currency2 == gems0 + 20, Patience)) yield return step;
         Check(panel.replies == 1 && wednesday.entry.claimed && wednesday.claimButton.disabled && player.currency2 == gems0 + 20 && Free(),
             "the sign-in paid its 20 gems and shows received, the screen free: " + gems0 + " -> " + player.currency2);
+        Check(Lines().Contains("Received Gems x20."), "its line names the award and its count a word apart: " + string.Join(" | ", Lines().ToArray()));
 
         // Claimed before: one box, nothing sent.
         panel.OnAwardButtonClicked(TimeActivityItem.ClaimButtonPrefix + Wednesday);

@@ -1,0 +1,163 @@
+// Whether a shown window tells the truth of the role: each of its figures
+// that names a holding or a state of the role (money, gems, level, friends,
+// unread mails) is read off its label and held to the role's record as the
+// game server keeps it, read afresh at each window. A figure the window
+// hides while the fact is 0 (a badge) counts as 0. A window that disagrees
+// names itself, the widget's path under it and both values:
+//   "<Window>: <path>: shows "<text>" (<n>), the role's record holds <v> (<fact>)"
+// The windows' figures and the facts they stand for are the table below.
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.Reflection;
+using System.Text.RegularExpressions;
+using NuvraEngine;
+
+public sealed class TruthCheck
+{
+    public sealed class Figure
+    {
+        public readonly string window;
+        public readonly string field;
+        public readonly string fact;
+        // Which of the label's numbers is the figure: 0 the first.
+        public readonly int place;
+        public readonly bool hiddenIsZero;
+
+        public Figure(string window, string field, string fact, int place = 0, bool hiddenIsZero = false)
+        {
+            this.window = window;
+            this.field = field;
+            this.fact = fact;
+            this.place = place;
+            this.hiddenIsZero = hiddenIsZero;
+        }
+    }
+
+    public static readonly Figure[] Figures =
+    {
+        new Figure("MainMenuWindow", "moneyLabel", RoleRecord.Money),
+        new Figure("MainMenuWindow", "gemsLabel", RoleRecord.Gems),
+        new Figure("MainMenuWindow", "levelLabel", RoleRecord.Level),
+        new Figure("PlayerInfoWindow", "levelLabel", RoleRecord.Level),
+        new Figure("FriendsWindow", "friendCountLabel", RoleRecord.Friends),
+        new Figure("MailWindow", "unreadCountLabel", RoleRecord.UnreadMails, 0, true),
+        new Figure("LuckyDrawListWindow", "gemsLabel", RoleRecord.Gems),
+        new Figure("EquipChangeWindow", "moneyLabel", RoleRecord.Money),
+        new Figure("LevelShopWindow", "moneyLabel", RoleRecord.Money),
+        new Figure("LevelShopWindow", "gemLabel", RoleRecord.Gems),
+        new Figure("VipExchangeShopWindow", "balanceLabel", RoleRecord.Gems),
+        new Figure("HappySundayWindow", "balanceLabel", RoleRecord.Gems),
+        new Figure("GuildMijingOpenSelectWindow", "diamondsLabel", RoleRecord.Gems),
+    };
+
+    private static readonly Regex Markup = new Regex(@"\[[0-9a-fA-F]{6}\]|\[-\]|\[/?[a-z]+\]");
+    private static readonly Regex Numbers = new Regex(@"-?\d+");
+
+    private readonly Func<RoleRecord> record;
+    public int windowsChecked;
+    public int numbersCompared;
+    public readonly List<string> disagreements = new List<string>();
+
+    // The record is read by the function at each window, so a window is
+    // held to the role as it stands when the window is shown.
+    public TruthCheck(Func<RoleRecord> record) { this.record = record; }
+
+    public static List<Figure> FiguresOf(string window)
+    {
+        return new List<Figure>(Array.FindAll(Figures, f => f.window == window));
+    }
+
+    // The disagreements of the shown window named so; none for a window the
+    // table has no figure of, or while the record cannot be read.
+    public List<string> Check(GameObject window, string name)
+    {
+        List<string> found = new List<string>();
+        List<Figure> figures = FiguresOf(name);
+        if (window == null || figures.Count == 0) return found;
+        RoleRecord role = record();
+        if (role == null) return found;
+        Component owner = window.GetComponent(name);
+        if (owner == null) return found;
+        int compared = 0;
+        foreach (Figure f in figures)
+        {
+            UITextLabel label = LabelOf(owner, f.field);
+            long truth;
+            if (label == null || !role.TryGet(f.fact, out truth)) continue;
+            bool shown = label.gameObject.activeInHierarchy;
+            if (!shown && !f.hiddenIsZero) continue;
+            long value = 0;
+            string text = shown ? label.text ?? "" : "";
+            if (shown && !TryRead(text, f.place, out value)) continue;
+            compared++;
+            if (value != truth) found.Add(Disagreement(name, PathOf(label.transform, window.transform), shown ? text : "(hidden)", value, truth, f.fact));
+        }
+        if (compared > 0) windowsChecked++;
+        numbersCompared += compared;
+        disagreements.AddRange(found);
+        return found;
+    }
+
+    public static string Disagreement(string window, string path, string text, long shown, long truth, string fact)
+    {
+        return window + ": " + path + ": shows \"" + text + "\" (" + shown.ToString(CultureInfo.InvariantCulture) + "), the role's record holds "
+            + truth.ToString(CultureInfo.InvariantCulture) + " (" + fact + ")";
+    }
+
+    // The number at the place among a label's numbers, its colour marks
+    // left out ("Lv.20" is 20, "3/30" is 3 then 30).
+    public static bool TryRead(string text, int place, out long value)
+    {
+        value = 0;
+        MatchCollection found = Numbers.Matches(Markup.Replace(text ?? "", ""));
+        return place >= 0 && place < found.Count && long.TryParse(found[place].Value, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out value);
+    }
+
+    private static UITextLabel LabelOf(Component owner, string field)
+    {
+        FieldInfo info = owner.GetType().GetField(field, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
+        return info == null ? null : info.GetValue(owner) as UITextLabel;
+    }
+
+    private static string PathOf(Transform t, Transform root)
+    {
+        List<string> names = new List<string>();
+        for (; t != null && t != root; t = t.parent) names.Insert(0, t.gameObject.name);
+        return string.Join("/", names.ToArray());
+    }
+
+    // The check made to see a lie: on the window's first shown figure, the
+    // true window passes, and the same figure written one more than the
+    // record holds fails, naming the window, the widget and both values.
+    // The label gets its own words back. Each line says caught or missed.
+    public List<string> Plant(GameObject window, string name, out int caught)
+    {
+        caught = 0;
+        List<string> lines = new List<string>();
+        Component owner = window == null ? null : window.GetComponent(name);
+        RoleRecord role = record();
+        foreach (Figure f in FiguresOf(name))
+        {
+            UITextLabel label = owner == null ? null : LabelOf(owner, f.field);
+            long truth;
+            if (label == null || !label.gameObject.activeInHierarchy || role == null || !role.TryGet(f.fact, out truth)) continue;
+            string kept = label.text;
+            TruthCheck alone = new TruthCheck(record);
+            bool passes = !alone.Check(window, name).Exists(d => d.Contains(": " + PathOf(label.transform, window.transform) + ": "));
+            lines.Add("truth planted the true " + name + " " + f.field + (passes ? " caught: passes" : " missed: " + string.Join(" | ", alone.disagreements.ToArray())));
+            if (passes) caught++;
+            string lie = (truth + 1).ToString(CultureInfo.InvariantCulture);
+            label.text = lie;
+            string expected = Disagreement(name, PathOf(label.transform, window.transform), lie, truth + 1, truth, f.fact);
+            List<string> told = new TruthCheck(record).Check(window, name);
+            label.text = kept;
+            bool fails = told.Contains(expected);
+            lines.Add("truth planted a lying " + name + " " + f.field + (fails ? " caught: " + expected : " missed: " + string.Join(" | ", told.ToArray())));
+            if (fails) caught++;
+            return lines;
+        }
+        lines.Add("truth planted: no figure of " + name + " shown to plant on");
+        return lines;
+    }
+}
