@@ -208,10 +208,10 @@ public sealed class HostileRelay : IDisposable
             if (!serial && kind == Damage.PastThirtyTwoBits)
             {
                 WriteName(b, key);
-                // 2^40 as the server's encoder writes it: a small big
-                // integer of 6 digit bytes.
-                b.WriteShort(9);
-                b.WriteBytes(new byte[] { 110, 6, 0, 0, 0, 0, 0, 0, 1 });
+                // 2^40 as the server's encoder writes it: the version
+                // byte and a big integer of 6 digit bytes.
+                b.WriteShort(10);
+                b.WriteBytes(new byte[] { 131, 110, 6, 0, 0, 0, 0, 0, 0, 1 });
                 continue;
             }
             if (!serial && (kind == Damage.NegativeCount || kind == Damage.HugeCount))
