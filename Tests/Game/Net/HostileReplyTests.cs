@@ -16,7 +16,9 @@ public class HostileReplyTests
     public class Target
     {
         public string name;
+        // The command whose reply is damaged, or the push's.
         public string command;
+        public bool push;
         public Action<Action> act;
         public override string ToString() { return name; }
     }
@@ -29,6 +31,10 @@ public class HostileReplyTests
                      act = done => ServeSession.Port<GuildListPort>().Access(done) },
         new Target { name = "BackgroundInvitations", command = ProtocolLiterals.GuildInvitationListCommand,
                      act = done => { GuildInvitationListPort p = ServeSession.Port<GuildInvitationListPort>(); p.waitMask = false; p.Access(done); } },
+        // The new bulletins' reply is followed by a push of the one put up
+        // meanwhile; the push is damaged, the reply passes.
+        new Target { name = "PushedBulletin", command = ProtocolLiterals.GameEventPush, push = true,
+                     act = done => ServeSession.Port<NewBulletinPort>().Access(done) },
     };
 
     public class Case
@@ -81,6 +87,16 @@ public class HostileReplyTests
         return TestWorld.sink.lines.Exists(l => l.Contains("matches no request") || l.Contains("request ended") || l.Contains("malformed message") || l.Contains("checksum"));
     }
 
+    // A damaged push has no request to end: the client has read it, or
+    // refused it, or lost it with the frame or the connection.
+    private static bool PushSettled(ServeSession s, HostileRelay relay)
+    {
+        List<string> done = relay.Done;
+        if (done.Count == 0) return false;
+        if (done[0].StartsWith(HostileRelay.Damage.DroppedFrame.ToString()) || s.net.controller.disconnects > 0) return true;
+        return TestWorld.sink.lines.Exists(l => l.Contains("push: " + ProtocolLiterals.GameEventPush) || l.Contains("malformed message") || l.Contains("checksum"));
+    }
+
     [Test, TestCaseSource("Cases")]
     public void EveryRequestEndsForItsOwner(Case c)
     {
@@ -92,6 +108,7 @@ public class HostileReplyTests
             s.LogIn("hostile" + n, "Ro" + (char)('a' + n / 26) + (char)('a' + n % 26));
             int called = 0;
             c.target.act(delegate { called++; });
+            if (c.target.push) s.Pump(delegate { return PushSettled(s, relay); }, "the damaged push taken");
             s.Pump(delegate { return Seen(s, called) != Outcome.Silence || Settled(relay); }, "the damaged reply's end");
             long waited = 0;
             if (Seen(s, called) == Outcome.Silence)
@@ -119,6 +136,14 @@ public class HostileReplyTests
             }
             Assert.AreEqual(0, s.net.controller.disconnects, "one bad reply is no lost connection");
             Assert.AreNotEqual(Outcome.Silence, o);
+            if (c.target.push)
+            {
+                // The push is read whole or not at all: the one bulletin it
+                // carries, or none.
+                List<NewBulletin> pushed = BulletinManager.GetInstance().newBulletins;
+                Assert.LessOrEqual(pushed == null ? 0 : pushed.Count, 1);
+                Assert.IsEmpty(s.Errors.FindAll(l => l.StartsWith("exception:")), "no reader's fault escapes");
+            }
             SystemMessageWindow box = Refusal();
             if (box == null) return;
             // The refusal offers the request again; sent again, it goes
