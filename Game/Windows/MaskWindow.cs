@@ -227,12 +227,16 @@ public class MaskWindow : MonoBehaviour
         m.iconDelay = m.InGame ? IconDelayInGame : IconDelayBeforeLogin;
     }
 
-    // Ends the owner's wait; the layer goes when no other wait is left.
+    // Ends the owner's wait, and the wait without an owner, which a flow
+    // shows before its request and which any reply ends; the layer goes when
+    // no request's wait is left.
     public static void HideWaiting(object owner)
     {
         MaskWindow m = Live;
         if (m == null) return;
-        if (m.owned.RemoveAll(w => w.owner == owner) > 0) m.HideIfNoneWaits();
+        m.owned.RemoveAll(w => w.owner == owner);
+        m.waitTimeout = 0f;
+        m.HideIfNoneWaits();
     }
 
     public static bool IsWaitingFor(object owner)

@@ -132,24 +132,35 @@ public class PortBase
         private void Refuse(RequestFailure.Kind kind, Exception e)
         {
             EngineLog.LogWarning(port.GetType().Name + ": request refused: " + e.Message);
+            // The loss's own handling speaks for the requests it took, and
+            // decides what follows them.
+            if (kind == RequestFailure.Kind.ConnectionLost) return;
             MaskWindow.Unlock();
             if (failed != null && failed(e)) return;
-            // The loss's own handling speaks for the requests it took, and a
-            // silent reconnection's outcome for those that failed meanwhile.
-            if (kind == RequestFailure.Kind.ConnectionLost) return;
+            // A silent reconnection's outcome speaks for those that failed
+            // meanwhile.
             GameController controller = GameController.instance;
             if (controller != null && (controller.reconnectTried || controller.reconnecting)) return;
             TextTableManager texts = TextTableManager.GetInstance();
             string text = texts.GetText(kind == RequestFailure.Kind.TimedOut ? TimedOutTextKey : UnreadableTextKey);
-            // Send again on the first button, back to the window on the
-            // second; a box that goes without a press does neither.
+            // Send again on the first button, back on the second: to the
+            // window as it was, or, before the game is entered (the login
+            // chain, which has no window to go back to), to the login. A box
+            // that goes without a press does neither.
             WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
             {
                 w.Init(2, texts.GetText(RetryButtonTextKey), texts.GetText(BackButtonTextKey), text, delegate(MessageHandle h)
                 {
                     if (h.dismissed == 1) Retry();
+                    else if (h.resultCode != 0) GoBack();
                 });
             });
+        }
+
+        private static void GoBack()
+        {
+            GameController controller = GameController.instance;
+            if (controller != null && !controller.inGame) controller.BackToLogin();
         }
 
         private void Retry()

@@ -119,6 +119,8 @@ public class MaskWindowTests
     [TestCase(true, "A B a", "-W- d- 0 ", TestName = "OneRequestsReplyLeavesTheOtherWaiting")]
     [TestCase(true, "A B a b", "--- -- 0 ", TestName = "TheWaitEndsWithTheLastRequestsReply")]
     [TestCase(true, "A N n", "-WI d- 0 ", TestName = "APingsReplyLeavesARequestWaiting")]
+    [TestCase(true, "S A a T9", "--- -- 0 ", TestName = "ARequestsReplyEndsTheWaitWithoutAnOwnerToo")]
+    [TestCase(true, "S A B a", "-W- d- 0 ", TestName = "ARequestsReplyLeavesAnotherRequestWaiting")]
     [TestCase(true, "A T4 B T4.1", "-WI -- 0 A", TestName = "EachRequestTimesOutOnItsOwnClockAndAloneWithoutADisconnect")]
     [TestCase(true, "A T4 B T4.1 T4", "--- -- 0 AB", TestName = "TheLastRequestsTimeOutEndsTheWait")]
     [TestCase(true, "A F9 T4", "-WI -- 0 ", TestName = "ARequestsTimeOutWaitsForTheClockToo")]
