@@ -100,7 +100,7 @@ public class PushDispatcher
         }
         catch (Exception e)
         {
-            EngineLog.LogError(port.GetType().Name + ": push " + command + " refused: " + e.Message);
+            EngineLog.LogWarning(port.GetType().Name + ": push " + command + " refused: " + e.Message);
         }
     }
 
