@@ -440,6 +440,14 @@ public static class GameUtil
         return 0;
     }
 
+    // The 32-bit number the whole text writes; false for any other text,
+    // where ParseInt would give 0.
+    public static bool TryParseInt(string text, out int value)
+    {
+        value = 0;
+        return text != null && int.TryParse(text, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out value);
+    }
+
     public static long ParseLong(string text)
     {
         long v;

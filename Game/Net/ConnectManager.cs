@@ -81,13 +81,21 @@ public class ConnectManager
 
     public void Send(string host, int port, ErlKVMessage message, ReplyCallback callback, object argument)
     {
+        Send(host, port, message, callback, null, argument);
+    }
+
+    // False when the connection was not ready: nothing was sent, and the
+    // controller's lost-connection handling has been told.
+    public bool Send(string host, int port, ErlKVMessage message, ReplyCallback callback, RequestFailedCallback failed, object argument)
+    {
         GameConnect c = pool.GetOrCreate(host, port) as GameConnect;
         if (c != null && c.IsReady())
         {
-            RequestDispatcher.Instance.Send(c, message, callback ?? defaultReplyCallback, argument, RequestTimeout);
-            return;
+            RequestDispatcher.Instance.Send(c, message, callback ?? defaultReplyCallback, failed, argument, RequestTimeout);
+            return true;
         }
         EngineLog.PrintMessage(ProtocolLiterals.NotReadyLine + (c == null ? 1 : 2));
         if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
+        return false;
     }
 }

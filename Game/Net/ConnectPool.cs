@@ -46,10 +46,10 @@ public class ConnectPool
         return connects.ToArray();
     }
 
-    // Polls every connection once, last to first. A failure stops this
+    // Polls every connection once, last to first. A broken stream stops this
     // frame's polling, is logged and shown once (until the player confirms
-    // it), and a connection whose stream is broken is closed so the failure
-    // does not repeat every frame.
+    // it), and its connection is closed so the failure does not repeat every
+    // frame; any other failure is logged and polling goes on.
     private bool polling;
 
     // A poll asked for from inside the game's callbacks (a time-out's check);
@@ -87,11 +87,12 @@ public class ConnectPool
             catch (Exception e)
             {
                 EngineLog.LogWarning(e.ToString());
-                if (e is ConnectionProtocolException || e is System.Net.Sockets.SocketException)
-                {
-                    all[i].Close();
-                    connects.Remove(all[i]);
-                }
+                // Only a broken stream is a lost connection. Anything else
+                // came from a reader of one message, which refuses that
+                // message alone: the session stays.
+                if (!(e is ConnectionProtocolException || e is System.Net.Sockets.SocketException)) continue;
+                all[i].Close();
+                connects.Remove(all[i]);
                 ShowFailure();
                 return;
             }

@@ -165,6 +165,39 @@ public static class ErlCodec
                     e = new ErlInt(v);
                     e.tag = ErlInt.Tag;
                 }
+                else if (t == ErlBinary.Tag)
+                {
+                    if (end - ++at < 4) throw Short(ref c, at, 4);
+                    int length = (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
+                    at += 4;
+                    if (length < 0 || end - at < length) throw Short(ref c, at, length < 0 ? int.MaxValue : length);
+                    byte[] bytes = new byte[length];
+                    for (int k = 0; k < length; k++) bytes[k] = p[at + k];
+                    at += length;
+                    e = new ErlBinary(new ByteBuffer(bytes));
+                    e.tag = ErlBinary.Tag;
+                }
+                else if (t == ErlLong.Tag || t == ErlLong.LargeTag)
+                {
+                    // A big integer: its digit count, its sign, its digits
+                    // from the lowest. Only those of 64 bits are read.
+                    int countBytes = t == ErlLong.Tag ? 1 : 4;
+                    int tagAt = at;
+                    if (end - ++at < countBytes + 1) throw Short(ref c, at, countBytes + 1);
+                    int n = countBytes == 1 ? p[at] : (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
+                    at += countBytes;
+                    bool negative = p[at++] != 0;
+                    if (n < 0 || end - at < n) throw Short(ref c, at, n < 0 ? int.MaxValue : n);
+                    long big;
+                    if (!ErlLong.TryRead(p, at, n, negative, out big))
+                    {
+                        c.at = tagAt;
+                        throw new ErlDecodeException("integer of " + n + " bytes past 64 bits at " + tagAt);
+                    }
+                    at += n;
+                    e = new ErlLong(big);
+                    e.tag = t;
+                }
                 else if (t == ErlAtom.Tag)
                 {
                     // A u16 count read as signed: a count of 0 or above

@@ -188,7 +188,9 @@ public class GameConnect : Connect
             int computed = Crc32.Adler32(body);
             if (expected != computed)
             {
-                EngineLog.PrintMessage("checksum mismatch, expected " + expected + " computed " + computed);
+                string fault = "checksum mismatch, expected " + expected + " computed " + computed;
+                EngineLog.PrintMessage(fault);
+                FailUnreadable(body, fault);
                 return;
             }
         }
@@ -197,9 +199,30 @@ public class GameConnect : Connect
         if (message.DecodeError != null)
         {
             EngineLog.PrintMessage("malformed message dropped: " + message.DecodeError);
+            FailUnreadable(message, message.DecodeError);
             return;
         }
         if (handler != null) handler.OnMessage(this, message);
+    }
+
+    // A reply that cannot be read ends its request now, when what was read
+    // of it names one (its command and serial come first); otherwise the
+    // request ends by its time-out.
+    private void FailUnreadable(ErlKVMessage partial, string fault)
+    {
+        if (partial.Command != ProtocolLiterals.ReplyCommand && partial.Command != ProtocolLiterals.ReplyCommandAlt) return;
+        RequestDispatcher dispatcher = handler as RequestDispatcher;
+        if (dispatcher != null) dispatcher.FailUnreadable(this, partial.GetSerial(), fault);
+    }
+
+    // A body whose checksum failed: its bytes are read only to find the
+    // request they answer, and only a serial that one of this connection's
+    // requests awaits is taken.
+    private void FailUnreadable(ByteBuffer body, string fault)
+    {
+        ErlKVMessage partial = new ErlKVMessage(null);
+        partial.Decode(body);
+        FailUnreadable(partial, fault);
     }
 
     public string Describe()
@@ -225,5 +248,7 @@ public class GameConnect : Connect
         pendingBody = null;
         nextLength = 0;
         lengthRead = 0;
+        RequestDispatcher dispatcher = handler as RequestDispatcher;
+        if (dispatcher != null) dispatcher.EndRequestsOf(this);
     }
 }

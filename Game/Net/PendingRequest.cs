@@ -8,4 +8,7 @@ public class PendingRequest
     // The request's command, for the log when its reply is waited for too long.
     public string command;
     public long expiry;
+    // Told when the request ends without a readable reply (null: the
+    // default callback gets the old time-out notice instead).
+    public RequestFailedCallback failed;
 }

@@ -1,7 +1,9 @@
 // The handler of every game connection: stamps requests with serials,
 // matches replies to them by connection and serial, hands every other
-// message (pushes) and the notices of expired requests to the default
-// callback.
+// message (pushes) to the default callback, and ends every request for its
+// owner: a request sent with a failure callback hears of its time-out or of
+// a reply that could not be read there; one sent without gets the default
+// callback's time-out notice as before.
 using System.Collections.Generic;
 
 public class RequestDispatcher : ConnectHandler
@@ -48,6 +50,11 @@ public class RequestDispatcher : ConnectHandler
 
     public void Send(GameConnect connection, ErlKVMessage message, ReplyCallback callback, object argument, long timeout)
     {
+        Send(connection, message, callback, null, argument, timeout);
+    }
+
+    public void Send(GameConnect connection, ErlKVMessage message, ReplyCallback callback, RequestFailedCallback failed, object argument, long timeout)
+    {
         ByteBuffer buffer = new ByteBuffer();
         message.Encode(buffer);
         PendingRequest p = new PendingRequest();
@@ -56,6 +63,7 @@ public class RequestDispatcher : ConnectHandler
         p.argument = argument;
         p.serial = message.GetSerial();
         p.command = message.Command;
+        p.failed = failed;
         // A request's time-out is real time: a run whose game clock follows
         // its frames must not count a slow reply as lost.
         p.expiry = TimeKit.MonotonicMs + timeout;
@@ -79,7 +87,10 @@ public class RequestDispatcher : ConnectHandler
             // Serial 0 is also what a reply without one reads as.
             if (serial == 0) return;
             PendingRequest p = TakePending(connection, serial);
-            if (p != null && p.callback != null) p.callback(connection, message);
+            // A late reply (its request already failed) or a serial never
+            // issued: its request, if any, ends by its own time-out.
+            if (p == null) Log.Debug("reply with serial " + serial + " matches no request, dropped");
+            else if (p.callback != null) p.callback(connection, message);
             return;
         }
         message.Put(ProtocolLiterals.CommandKey, new ErlString(command));
@@ -126,11 +137,49 @@ public class RequestDispatcher : ConnectHandler
             {
                 if (p.expiry > now) continue;
                 pending.Remove(p);
-                if (p.callback != null) expired.Add(p);
+                if (p.callback != null || p.failed != null) expired.Add(p);
             }
         }
         foreach (PendingRequest p in expired)
-            if (defaultCallback != null) defaultCallback(p.connection, new ErlKVMessage(ProtocolLiterals.TimeoutCommand));
+            Fail(p, new RequestFailure(RequestFailure.Kind.TimedOut, p.command, "no reply within its time limit"));
+    }
+
+    // Ends the request sent on the connection with the serial whose reply
+    // could not be read; false when no such request waits (a push, or a
+    // reply too damaged to name its request: that one ends by time-out).
+    public bool FailUnreadable(Connect connection, int serial, string reason)
+    {
+        if (serial == 0) return false;
+        PendingRequest p = TakePending(connection, serial);
+        if (p == null) return false;
+        Fail(p, new RequestFailure(RequestFailure.Kind.Unreadable, p.command, reason));
+        return true;
+    }
+
+    // The connection is closed: the requests sent on it with a failure
+    // callback end now, as lost with it; the others run out by time-out.
+    public void EndRequestsOf(Connect connection)
+    {
+        List<PendingRequest> lost = new List<PendingRequest>();
+        lock (pending)
+        {
+            foreach (PendingRequest p in pending.ToArray())
+                if (p.connection == connection && p.failed != null)
+                {
+                    pending.Remove(p);
+                    lost.Add(p);
+                }
+        }
+        foreach (PendingRequest p in lost)
+            Fail(p, new RequestFailure(RequestFailure.Kind.ConnectionLost, p.command, "its connection was closed"));
+    }
+
+    private void Fail(PendingRequest p, RequestFailure failure)
+    {
+        Log.Debug("request ended: " + failure);
+        if (p.failed != null) p.failed(p.connection, failure);
+        else if (p.callback != null && defaultCallback != null)
+            defaultCallback(p.connection, new ErlKVMessage(ProtocolLiterals.TimeoutCommand));
     }
 
     public void ClearPending()

@@ -1,8 +1,13 @@
 // The one input blocker of the game's interface, on an object of the UI
 // root: the screen lock, the network wait with its delayed icon, and the
-// request time-out that hands an unanswered request to the controller as a
-// lost connection. It is never opened or stacked; every caller reaches it
+// request time-outs. A request that waits under its own name (a port's)
+// keeps the wait layer up until it ends, whatever else ends, and its
+// time-out goes to that request alone; the one wait without an owner (the
+// reconnection's, the login steps') hands its time-out to the controller as
+// a lost connection. It is never opened or stacked; every caller reaches it
 // through the static operations, which do nothing while it is absent.
+using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class MaskWindow : MonoBehaviour
@@ -27,6 +32,21 @@ public class MaskWindow : MonoBehaviour
     // a lost connection.
     public long waitStartedMs;
     public bool keepIcon;
+    // The connection check after a pause is up (ShowWaitingNow).
+    public bool checkShown;
+
+    // A wait of one request: its own countdown and what its time-out does.
+    private class OwnedWait
+    {
+        public object owner;
+        public float remaining;
+        public long startedMs;
+        public Action onTimeout;
+    }
+
+    private readonly List<OwnedWait> owned = new List<OwnedWait>();
+
+    public int OwnedWaits { get { return owned.Count; } }
 
     private static MaskWindow Live
     {
@@ -115,8 +135,38 @@ public class MaskWindow : MonoBehaviour
                 }
                 Log.Debug("request wait: no reply within " + RequestTimeout + " s; awaited " + RequestDispatcher.Instance.DescribePending());
                 if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
-                HideWaiting();
+                EndAnonymousWait();
             }
+        }
+        TickOwned(deltaTime);
+    }
+
+    // Each request's own countdown, counted as the anonymous one (frames and
+    // real time both); a request whose time is up leaves the list before its
+    // time-out runs, so that the time-out may show words or send again.
+    private void TickOwned(float deltaTime)
+    {
+        if (owned.Count == 0) return;
+        bool due = false;
+        foreach (OwnedWait w in owned)
+        {
+            if (w.remaining > 0f) w.remaining = (float)((double)w.remaining - deltaTime);
+            if (w.remaining <= 0f) due = true;
+        }
+        if (!due) return;
+        ConnectManager.TakeArrived();
+        foreach (OwnedWait w in owned.ToArray())
+        {
+            if (w.remaining > 0f || !owned.Contains(w)) continue;
+            if (TimeKit.MonotonicMs - w.startedMs < (long)(RequestTimeout * 1000f))
+            {
+                w.remaining = float.Epsilon;
+                continue;
+            }
+            owned.Remove(w);
+            Log.Debug("request wait: no reply within " + RequestTimeout + " s for " + w.owner);
+            HideIfNoneWaits();
+            if (w.onTimeout != null) w.onTimeout();
         }
     }
 
@@ -163,15 +213,71 @@ public class MaskWindow : MonoBehaviour
         m.waitStartedMs = TimeKit.MonotonicMs;
     }
 
+    // A wait that belongs to one request: the wait layer stays up until the
+    // owner ends it (HideWaiting with the same owner) or its time-out runs
+    // out, whatever else ends meanwhile; onTimeout runs then, after the wait
+    // has left the list. A second wait of the same owner restarts it.
+    public static void ShowWaiting(object owner, Action onTimeout)
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.owned.RemoveAll(w => w.owner == owner);
+        m.owned.Add(new OwnedWait { owner = owner, remaining = RequestTimeout, startedMs = TimeKit.MonotonicMs, onTimeout = onTimeout });
+        m.Show(Layer.Wait, true);
+        m.iconDelay = m.InGame ? IconDelayInGame : IconDelayBeforeLogin;
+    }
+
+    // Ends the owner's wait, and the wait without an owner, which a flow
+    // shows before its request and which any reply ends; the layer goes when
+    // no request's wait is left.
+    public static void HideWaiting(object owner)
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.owned.RemoveAll(w => w.owner == owner);
+        m.waitTimeout = 0f;
+        m.HideIfNoneWaits();
+    }
+
+    public static bool IsWaitingFor(object owner)
+    {
+        MaskWindow m = Live;
+        return m != null && m.owned.Exists(w => w.owner == owner);
+    }
+
+    private void HideIfNoneWaits()
+    {
+        if (owned.Count > 0 || waitTimeout > 0f || checkShown) return;
+        HideLayers();
+    }
+
+    // The anonymous wait's end: the layer stays while a request waits.
+    private void EndAnonymousWait()
+    {
+        waitTimeout = 0f;
+        if (owned.Count > 0) return;
+        HideLayers();
+    }
+
+    // Ends every wait at once (a reply to the anonymous wait, a failed
+    // flow, the disconnect handling). The requests that waited under their
+    // own names still end for their owners by the dispatcher's time limit.
     public static void HideWaiting()
     {
         MaskWindow m = Live;
         if (m == null) return;
-        m.Show(Layer.Wait, false);
+        m.owned.Clear();
+        m.checkShown = false;
         m.waitTimeout = 0f;
-        if (m.keepIcon) return;
-        m.iconDelay = 0f;
-        m.Show(Layer.Icon, false);
+        m.HideLayers();
+    }
+
+    private void HideLayers()
+    {
+        Show(Layer.Wait, false);
+        if (keepIcon) return;
+        iconDelay = 0f;
+        Show(Layer.Icon, false);
     }
 
     // The short connection check after a pause: icon and wait at once, no
@@ -180,14 +286,19 @@ public class MaskWindow : MonoBehaviour
     {
         MaskWindow m = Live;
         if (m == null) return;
+        m.checkShown = true;
         m.Show(Layer.Icon, true);
         m.Show(Layer.Wait, true);
     }
 
+    // Ends the connection check only: a ping's reply leaves alone a wait
+    // that a request still holds.
     public static void HideWaitingNow()
     {
         MaskWindow m = Live;
-        if (m == null) return;
+        if (m == null || !m.checkShown) return;
+        m.checkShown = false;
+        if (m.owned.Count > 0 || m.waitTimeout > 0f) return;
         m.Show(Layer.Icon, false);
         m.Show(Layer.Wait, false);
     }

@@ -363,7 +363,7 @@ public class Storage<T> : Storage where T : StorageItem, new()
     public override void Parse(ErlArray data)
     {
         ErlTerm[] e = ReplyTerms.Tuple(data, 2, "inventory");
-        int places = GameUtil.ParseInt(e[0] == null ? null : e[0].GetValueText());
+        int places = ReplyTerms.Count(e[0], "inventory places");
         ErlTerm[] records = ReplyTerms.Elements(e[1], "inventory records");
         if (records.Length == 0)
         {

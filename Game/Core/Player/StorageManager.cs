@@ -37,15 +37,24 @@ public class StorageManager
     // storage as it was; screens holding the old view keep the old items.
     public void InitStorage(string kind, ErlTerm data)
     {
+        Keep(kind, ReadStorage(kind, data));
+    }
+
+    // The inventory the reply brings, read whole and not yet kept. An
+    // inventory of a kind the client has no storage for refuses the reply.
+    public static Storage ReadStorage(string kind, ErlTerm data)
+    {
         Storage fresh = NewStorage(kind);
-        if (fresh == null)
-        {
-            Log.Warn("inventory of unknown kind " + kind);
-            return;
-        }
+        if (fresh == null) throw new ReplyFormatException("inventory of unknown kind " + kind);
         ErlArray array = data as ErlArray;
         if (array == null) throw new ReplyFormatException("inventory " + kind + " is no tuple but " + ReplyTerms.Kind(data));
         fresh.Parse(array);
+        return fresh;
+    }
+
+    // Replaces the kind's inventory with one ReadStorage read.
+    public void Keep(string kind, Storage fresh)
+    {
         CountChange(kind);
         switch (kind)
         {

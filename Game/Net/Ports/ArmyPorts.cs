@@ -438,6 +438,10 @@ public class CardTrainingTimePort : PortBase
         ErlTerm value = TrainingReplies.FirstValue(message);
         Action<int, int> slotCall = slotCallback;
         slotCallback = null;
+        // A status comes as an atom, or as a text that is no number (the
+        // server's refusal of a request it could not read).
+        int ignored;
+        if (value is ErlString && !GameUtil.TryParseInt(value.GetValueText(), out ignored)) value = new ErlAtom(value.GetValueText());
         if (slotCall != null && !(value is ErlAtom))
         {
             int[] pair = ReadSlotAndEnd(value, requestedSlot);
@@ -458,7 +462,13 @@ public class CardTrainingTimePort : PortBase
             string status = ((ErlAtom)value).value;
             for (int i = 0; i < statusMessages.GetLength(0); i++)
                 if (status == statusMessages[i, 0])
+                {
                     MessageWindow.Show(TextTableManager.GetInstance().GetText(statusMessages[i, 1]));
+                    return;
+                }
+            // A refusal of no known status is still said.
+            EngineLog.LogWarning("card training time refused: " + status);
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(UnreadableTextKey));
             return;
         }
         int n = ReplyTerms.Int(value, "training time");

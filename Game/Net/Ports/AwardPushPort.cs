@@ -171,7 +171,7 @@ public class AwardPushPort : PortBase
                     break;
                 case ProtocolLiterals.AwardExpName:
                     // The player's experience after the award.
-                    long exp = GameUtil.ParseLong(Text(e, 1));
+                    long exp = PushValues.Long(e.Length > 1 ? e[1] : null);
                     steps.Add(delegate { r.SetExp(exp); });
                     break;
                 case ProtocolLiterals.AwardMeritName:
@@ -250,7 +250,13 @@ public class AwardPushPort : PortBase
         return e[i].GetValueText();
     }
 
-    private static int Int(ErlTerm[] e, int i) { return GameUtil.ParseInt(Text(e, i)); }
+    // An award's amounts are counts: a text of no number, one past 32 bits
+    // or a negative one refuses the award.
+    private static int Int(ErlTerm[] e, int i)
+    {
+        Text(e, i);
+        return ReplyTerms.Count(e[i], "award entry " + e[0].GetValueText() + " value " + i);
+    }
 
     // The entry's record tuple at element 1, with at least n elements.
     private static ErlArray Record(ErlTerm[] e, int n)

@@ -16,14 +16,14 @@ public class PlayerStatePushPort : PortBase
         ErlArray a;
         if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardMoneyName)) != null)
         {
-            PlayerManager.GetInstance().player.currency1 = PushValues.Int(v);
+            PlayerManager.GetInstance().player.currency1 = PushValues.Count(v);
             IncreaseManager.ResetCounters(1);
             IncreaseManager.ResetCounters(2);
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardGemName)) != null)
         {
             Player p = PlayerManager.GetInstance().player;
-            p.currency2 = PushValues.Int(v);
+            p.currency2 = PushValues.Count(v);
             MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             if (main != null) main.RefreshCurrency();
             ShopWindow shop = WindowManager.get_Instance().FindWindow<ShopWindow>();
@@ -36,7 +36,7 @@ public class PlayerStatePushPort : PortBase
         {
             // The merit left after a purchase: the open merit shop shows it.
             Player p = PlayerManager.GetInstance().player;
-            if (p != null) p.meritPoints = System.Math.Max(0, PushValues.Int(v));
+            if (p != null) p.meritPoints = PushValues.Count(v);
             MeritShopWindow merit = WindowManager.get_Instance().FindWindow<MeritShopWindow>();
             if (merit != null && !merit.isDestroyed) merit.UpdateMerit();
         }
@@ -53,9 +53,9 @@ public class PlayerStatePushPort : PortBase
             if (vip != null) vip.RefreshLevel();
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.Resource1CapKey)) != null)
-            PlayerManager.GetInstance().player.staminaMax = PushValues.Int(v);
+            PlayerManager.GetInstance().player.staminaMax = PushValues.Count(v);
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.AstrolabePush)) != null)
-            PlayerManager.GetInstance().player.UpdateCounter(PushValues.Int(v));
+            PlayerManager.GetInstance().player.UpdateCounter(PushValues.Count(v));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.FriendLimitKey)) != null)
             FriendsManager.GetInstance().SetFriendLimit(PushValues.Int(v));
         else if ((a = PushValues.Array(message, ProtocolLiterals.AwardCardName)) != null)

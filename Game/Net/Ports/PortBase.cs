@@ -1,6 +1,10 @@
 // Base of every command port: sends a request to the current game server
 // with the network-wait indicator shown, and runs the port's reply reader
-// under a guard when the reply comes back.
+// under a guard when the reply comes back. Every request ends for the port
+// that sent it: a reply it reads, or a refusal in words when no reply came
+// in time or the reply could not be read, with the choice to send it again
+// or to go back to the window as it was. Such a refusal ends this one action
+// only; the session and the other windows stay as they are.
 using System;
 using System.Collections;
 using System.Text;
@@ -12,6 +16,11 @@ public class PortBase
     public const string KeepWaitingSuffix = "HoldPort";
 
     private const string FailureSeparator = " | ";
+
+    public const string TimedOutTextKey = "net_request_timeout";
+    public const string UnreadableTextKey = "net_reply_unread";
+    public const string RetryButtonTextKey = "net_retry";
+    public const string BackButtonTextKey = "net_back";
 
     public bool waitMask;
 
@@ -30,22 +39,136 @@ public class PortBase
     // dropped.
     public void Send(ErlKVMessage message)
     {
-        Send(message, OnReply);
+        Send(message, ReadReply);
     }
 
     // A request whose reply goes to its own reader: a port that several
     // windows ask at once gives each request's reply to that request.
     protected void Send(ErlKVMessage message, Action<ErlKVMessage> read)
     {
-        Send(message, delegate(Connect connection, ErlKVMessage reply) { Read(reply, read); });
-    }
-
-    private void Send(ErlKVMessage message, ReplyCallback onReply)
-    {
         Json_ServerInfo server = ChosenServer();
         if (server == null) return;
-        if (waitMask) MaskWindow.ShowWaiting();
-        ConnectManager.get_Instance().Send(server.host, server.port, message, onReply, null);
+        new PortRequest(this, server, message, read, TakeFailureHandler()).Send();
+    }
+
+    private Func<Exception, bool> TakeFailureHandler()
+    {
+        Func<Exception, bool> failed = onReplyFailed;
+        onReplyFailed = null;
+        return failed;
+    }
+
+    private bool HidesWaitOnReply
+    {
+        get { return !GetType().Name.EndsWith(KeepWaitingSuffix, StringComparison.Ordinal); }
+    }
+
+    // One request of the port, from its send to its one end: the reply read,
+    // or the refusal. Its wait sign is its own.
+    private sealed class PortRequest
+    {
+        private readonly PortBase port;
+        private readonly Json_ServerInfo server;
+        private readonly ErlKVMessage message;
+        private readonly Action<ErlKVMessage> read;
+        private readonly Func<Exception, bool> failed;
+        private Connect connection;
+        private int serial;
+        private bool ended;
+
+        public PortRequest(PortBase port, Json_ServerInfo server, ErlKVMessage message, Action<ErlKVMessage> read, Func<Exception, bool> failed)
+        {
+            this.port = port;
+            this.server = server;
+            this.message = message;
+            this.read = read;
+            this.failed = failed;
+        }
+
+        public override string ToString() { return port.GetType().Name + " " + message.Command; }
+
+        public void Send()
+        {
+            if (port.waitMask) MaskWindow.ShowWaiting(this, OnWaitTimedOut);
+            bool sent = ConnectManager.get_Instance().Send(server.host, server.port, message, OnReply, OnFailed, null);
+            // Not sent: the controller's lost-connection handling has it.
+            if (!sent)
+            {
+                ended = true;
+                MaskWindow.HideWaiting(this);
+                return;
+            }
+            serial = message.GetSerial();
+        }
+
+        private void OnReply(Connect c, ErlKVMessage reply)
+        {
+            if (ended) return;
+            ended = true;
+            connection = c;
+            if (port.waitMask && port.HidesWaitOnReply) MaskWindow.HideWaiting(this);
+            Exception e = port.TryRead(reply, read);
+            if (e != null) Refuse(RequestFailure.Kind.Unreadable, e);
+        }
+
+        private void OnFailed(Connect c, RequestFailure failure)
+        {
+            if (ended) return;
+            ended = true;
+            MaskWindow.HideWaiting(this);
+            Refuse(failure.kind, new ReplyFormatException(failure.ToString()));
+        }
+
+        // The wait sign's time-out: the request leaves the dispatcher, so
+        // that a reply coming later is dropped rather than read twice.
+        private void OnWaitTimedOut()
+        {
+            if (ended) return;
+            ended = true;
+            RequestDispatcher.Instance.TakePending(connection, serial);
+            Refuse(RequestFailure.Kind.TimedOut, new TimeoutException("no reply to " + message.Command + " within " + MaskWindow.RequestTimeout + " s"));
+        }
+
+        private void Refuse(RequestFailure.Kind kind, Exception e)
+        {
+            EngineLog.LogWarning(port.GetType().Name + ": request refused: " + e.Message);
+            // The loss's own handling speaks for the requests it took, and
+            // decides what follows them.
+            if (kind == RequestFailure.Kind.ConnectionLost) return;
+            MaskWindow.Unlock();
+            if (failed != null && failed(e)) return;
+            // A silent reconnection's outcome speaks for those that failed
+            // meanwhile.
+            GameController controller = GameController.instance;
+            if (controller != null && (controller.reconnectTried || controller.reconnecting)) return;
+            TextTableManager texts = TextTableManager.GetInstance();
+            string text = texts.GetText(kind == RequestFailure.Kind.TimedOut ? TimedOutTextKey : UnreadableTextKey);
+            // Send again on the first button, back on the second: to the
+            // window as it was, or, before the game is entered (the login
+            // chain, which has no window to go back to), to the login. A box
+            // that goes without a press does neither.
+            WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
+            {
+                w.Init(2, texts.GetText(RetryButtonTextKey), texts.GetText(BackButtonTextKey), text, delegate(MessageHandle h)
+                {
+                    if (h.dismissed == 1) Retry();
+                    else if (h.resultCode != 0) GoBack();
+                });
+            });
+        }
+
+        private static void GoBack()
+        {
+            GameController controller = GameController.instance;
+            if (controller != null && !controller.inGame) controller.BackToLogin();
+        }
+
+        private void Retry()
+        {
+            Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
+            if (now == null) return;
+            new PortRequest(port, now, message, read, failed).Send();
+        }
     }
 
     public void SendWithoutReply(ErlKVMessage message)
@@ -61,27 +184,32 @@ public class PortBase
         return server;
     }
 
+    // A reply handed to the port outside a request of its own (a caller
+    // that sent the request itself): read under the same guard; what the
+    // reader threw goes to the caller's failure handler, else on up.
     public void OnReply(Connect connection, ErlKVMessage message)
     {
-        Read(message, ReadReply);
+        Func<Exception, bool> failed = TakeFailureHandler();
+        if (waitMask && HidesWaitOnReply) MaskWindow.HideWaiting();
+        Exception e = TryRead(message, ReadReply);
+        if (e == null) return;
+        MaskWindow.Unlock();
+        if (failed != null && failed(e)) return;
+        throw e;
     }
 
-    private void Read(ErlKVMessage message, Action<ErlKVMessage> read)
+    // Runs the reader; what it threw, logged, or null when it read the reply.
+    private Exception TryRead(ErlKVMessage message, Action<ErlKVMessage> read)
     {
-        Func<Exception, bool> failed = onReplyFailed;
-        onReplyFailed = null;
         try
         {
-            if (waitMask && !GetType().Name.EndsWith(KeepWaitingSuffix, StringComparison.Ordinal))
-                MaskWindow.HideWaiting();
             read(message);
+            return null;
         }
         catch (Exception e)
         {
             EngineLog.LogError(e.Message + FailureSeparator + DataText(e.Data) + FailureSeparator + e.StackTrace);
-            MaskWindow.Unlock();
-            if (failed != null && failed(e)) return;
-            throw;
+            return e;
         }
     }
 

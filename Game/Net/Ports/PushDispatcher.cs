@@ -1,6 +1,7 @@
 // Routes the messages the server sends unasked to the port registered for
 // their command. Its ports are its own, not the registry's, so a push never
 // calls a window's pending callback.
+using System;
 using System.Collections.Generic;
 
 public class PushDispatcher
@@ -91,7 +92,16 @@ public class PushDispatcher
             Log.Debug(NoPortText);
             return;
         }
-        port.ReadReply(message);
+        // A push the port cannot read is refused whole and logged: there is
+        // no action of the player's to refuse, and the session goes on.
+        try
+        {
+            port.ReadReply(message);
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogWarning(port.GetType().Name + ": push " + command + " refused: " + e.Message);
+        }
     }
 
     public PortBase FindPort(string command)

@@ -30,9 +30,20 @@ public static class PushValues
         return Term(m, key) as ErlAtom;
     }
 
-    public static int Int(ErlTerm t) { return GameUtil.ParseInt(t.GetValueText()); }
+    // A value that is there but does not read as a number of its range
+    // refuses the push (ReplyFormatException), never becomes 0.
+    public static int Int(ErlTerm t) { return ReplyTerms.Int(t, "pushed value"); }
 
-    public static long Long(ErlTerm t) { return GameUtil.ParseLong(t.GetValueText()); }
+    // An amount or a count: negative ones are refused as well.
+    public static int Count(ErlTerm t) { return ReplyTerms.Count(t, "pushed count"); }
+
+    public static long Long(ErlTerm t)
+    {
+        long v;
+        if (t == null || !long.TryParse(t.GetValueText(), System.Globalization.NumberStyles.AllowLeadingSign, System.Globalization.CultureInfo.InvariantCulture, out v))
+            throw new ReplyFormatException("pushed value is not a number but " + ReplyTerms.Kind(t));
+        return v;
+    }
 
     // The elements of a tuple or a list; the empty list has none.
     public static ErlTerm[] Elements(ErlTerm t)

@@ -71,12 +71,30 @@ public static class ReplyTerms
         return t is ErlInt || t is ErlByte || t is ErlString || t is ErlAtom || t is ErlLong || t is ErlBinary;
     }
 
-    // An int read the game's way (the value text parsed, 0 when it does not
-    // parse), refusing containers and missing values.
+    // An int of 32 bits: a whole number, or a text that reads as one.
+    // Containers, missing values, texts of no number and numbers past 32
+    // bits are refused, never read as 0 or cut down.
     public static int Int(ErlTerm t, string what)
     {
         if (!IsScalar(t)) throw new ReplyFormatException(what + " is not a number but " + Kind(t));
-        return GameUtil.ParseInt(t.GetValueText());
+        int v;
+        if (!GameUtil.TryParseInt(t.GetValueText(), out v))
+            throw new ReplyFormatException(what + " is not a 32-bit number but " + Kind(t) + " " + Clip(t.GetValueText()));
+        return v;
+    }
+
+    // A count or an amount: an int of 0 or more.
+    public static int Count(ErlTerm t, string what)
+    {
+        int v = Int(t, what);
+        if (v < 0) throw new ReplyFormatException(what + " is negative: " + v);
+        return v;
+    }
+
+    private static string Clip(string text)
+    {
+        if (text == null) return "nothing";
+        return text.Length <= 24 ? "\"" + text + "\"" : "\"" + text.Substring(0, 24) + "...\"";
     }
 
     public static string Text(ErlTerm t, string what)

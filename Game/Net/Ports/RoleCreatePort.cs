@@ -7,7 +7,6 @@ public class RoleCreatePort : PortBase
 
     private static Action<MessageWindow> lengthInit;
     private static Action<MessageWindow> limitInit;
-    private static Action<MessageWindow> otherInit;
 
     public void Access(string name, int a, int b, int c, Action callback)
     {
@@ -27,8 +26,10 @@ public class RoleCreatePort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        // A missing or non-atom status fails here, under the reply guard.
-        string status = ((ErlAtom)ReplyValue(message)).value;
+        // A missing or non-atom status refuses the reply, under the guard.
+        ErlAtom atom = ReplyValue(message) as ErlAtom;
+        if (atom == null) throw new ReplyFormatException("role creation status is no atom but " + ReplyTerms.Kind(ReplyValue(message)));
+        string status = atom.value;
         WindowManager windows = WindowManager.get_Instance();
         if (status == ProtocolLiterals.RoleStatus1 || status == ProtocolLiterals.RoleStatus2)
             callback();
@@ -68,12 +69,10 @@ public class RoleCreatePort : PortBase
         }
         else
         {
-            if (otherInit == null)
-                otherInit = delegate(MessageWindow w)
-                {
-                    w.Init(1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleRejectTextId), null);
-                };
-            windows.OpenPopupWithCallback(otherInit);
+            // A status of no known meaning says nothing of the name: the
+            // role may well have been made. The reply is refused as one that
+            // cannot be read, never taken for a rejected name.
+            throw new ReplyFormatException("role creation status unknown: " + status);
         }
     }
 }

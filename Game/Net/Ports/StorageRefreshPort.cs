@@ -1,5 +1,6 @@
 // Refreshes stored item records by storage kind.
 using System;
+using System.Collections.Generic;
 
 public class StorageRefreshPort : PortBase
 {
@@ -17,14 +18,18 @@ public class StorageRefreshPort : PortBase
         if (callback != null) callback();
     }
 
+    // Every inventory is read before any is kept: one that cannot be read
+    // refuses the whole refresh and leaves all of them as they were.
     public static void ReadItems(ErlKVMessage message)
     {
+        List<KeyValuePair<string, Storage>> read = new List<KeyValuePair<string, Storage>>();
         foreach (ErlTerm pair in ReplyTerms.Elements(ReplyValue(message), "storage refresh"))
         {
             ErlTerm[] kv = ReplyTerms.Tuple(pair, 2, "storage refresh pair");
             ErlAtom kind = kv[0] as ErlAtom;
             if (kind == null) throw new ReplyFormatException("storage refresh kind is no atom");
-            StorageManager.GetInstance().InitStorage(kind.Value, kv[1]);
+            read.Add(new KeyValuePair<string, Storage>(kind.Value, StorageManager.ReadStorage(kind.Value, kv[1])));
         }
+        foreach (KeyValuePair<string, Storage> s in read) StorageManager.GetInstance().Keep(s.Key, s.Value);
     }
 }

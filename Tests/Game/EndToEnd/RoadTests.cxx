@@ -3348,30 +3348,32 @@ std::vector<WindowRoadRow> StartRoads()
                        std::string::npos)
                  << server;
          }},
-        // A menu request the server never answers: the screen's wait for it
-        // runs out (8 s of game time and of the clock), the game takes the
-        // connection for lost and logs in again on a new one, and the player
-        // is back in the game with the screen free, never left waiting.
-        {.name = "ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame",
+        // A request of the log-in's refresh the server never answers: its
+        // own wait runs out (8 s of game time and of the clock), the refresh
+        // goes on past it to its end, and the player is in the game with the
+        // screen free, on the same connection, never left waiting.
+        {.name = "ARequestNeverAnsweredEndsItsWaitAndTheRefreshGoesOn",
          .rules = "{rule, 'MailListCommand', [], noreply}.\n",
-         .end = "back",
-         .shown = {"request wait: no reply within 8 s", "probe: back in the game as Ann", "locked False, connected True"},
-         .commands = {{"login", 2}}},
+         .end = "MainMenuWindow.settled.1",
+         .shown = {"request wait: no reply within 8 s for MailListPort", "refresh: step 2 (MailListPort) failed, going on",
+                   "locked False, connected True"},
+         .notShown = {"probe: mark reconnecting"},
+         .commands = {{"login", 1}}},
         // The game server answers a returning member's player record with a
-        // value the client cannot read: the failure goes up to the
-        // dispatcher, and the player is told in words that the connection
-        // failed; the box's own button, in the middle of its row, leads back
-        // to the login, which signs the member in again (with the saved
-        // token, so whether the login window shows on the way depends on how
-        // fast the services answer) and meets the same record: the box comes
+        // value the client cannot read: the record's request is refused, and
+        // the player is told in words that the server's answer could not be
+        // read, with Retry and Back. Before the game is entered Back leads to
+        // the login, which signs the member in again (with the saved token,
+        // so whether the login window shows on the way depends on how fast
+        // the services answer) and meets the same record: the box comes
         // again.
-        {.name = "AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToTheLogin",
-         .timeline = "at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 160,267\n"
+        {.name = "AnUnreadablePlayerRecordIsRefusedInWordsAndBackLeadsToTheLogin",
+         .timeline = "at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 205,270\n"
                      "at mark SystemMessageWindow.settled.1 +21 end touch 1\n",
          .rules = "{rule, 'PlayerInfoCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n",
          .end = "SystemMessageWindow.settled.2",
-         .shown = {Settled("SystemMessageWindow.open.1"), "probe: label Text \"The connection to the server was lost."},
-         .notShown = {"probe: mark MainMenuWindow.open"},
+         .shown = {Settled("SystemMessageWindow.open.1"), "probe: label Text \"The server's answer could not be read."},
+         .notShown = {"probe: mark MainMenuWindow.open", "The connection to the server was lost."},
          .commands = {{"login", 2}},
          .commandsInOrder = {"login", "client_info", "player_info", "login", "client_info", "player_info"},
          .firstCommands = {"login", "client_info", "player_info"},

@@ -268,11 +268,15 @@ public class ErlCodecTests
     [TestCase("6B 00 05 68 65 6C 6C 6F", 6, "term needs 5 bytes at 3, 3 left", 3, TestName = "StringBeyondTop")]
     [TestCase("6C 00 00 00 01 61 07 6A", 7, "term needs 1 bytes at 7, 0 left", 7, TestName = "ListTailBeyondTop")]
     [TestCase("6C 00 00 00 01 6C 00 00 00 01 61 07 6A 6A", 13, "term needs 1 bytes at 13, 0 left", 13, TestName = "OuterListTailBeyondTop")]
-    [TestCase("68 02 68 01 61 07 6D", 7, "unsupported tag 109 at 6", 6, TestName = "UnsupportedElementAfterANestedTuple")]
+    [TestCase("68 02 68 01 61 07 75", 7, "unsupported tag 117 at 6", 6, TestName = "UnsupportedElementAfterANestedTuple")]
     [TestCase("69 7F FF FF FF 61 01", 7, "element count 2147483647 beyond the 2 bytes left", 5, TestName = "TupleCountBeyondTop")]
     [TestCase("6C 00 00 00 03 61 01 6A", 8, "element count 3 beyond the 3 bytes left", 5, TestName = "ListCountLeavesNoTail")]
     [TestCase("68 02 61 01 6C 00 00 00 00", 9, "element count 0 beyond the 0 bytes left", 9, TestName = "EmptyListWithoutRoomForItsTail")]
-    [TestCase("68 01 6D 00 00 00 01 01", 8, "unsupported tag 109 at 2", 2, TestName = "UnsupportedElement")]
+    [TestCase("68 01 75 00 00 00 01 01", 8, "unsupported tag 117 at 2", 2, TestName = "UnsupportedElement")]
+    [TestCase("83 6D 00 00 00 05 68 69", 8, "term needs 5 bytes at 6, 2 left", 6, TestName = "BinaryBeyondTop")]
+    [TestCase("83 6E 09 00 00 00 00 00 00 00 00 00 01", 13, "integer of 9 bytes past 64 bits at 1", 1, TestName = "IntegerPast64Bits")]
+    [TestCase("83 6E 08 00 00 00 00 00 00 00 00 80", 12, "integer of 8 bytes past 64 bits at 1", 1, TestName = "PositiveIntegerOfTheSixtyFourthBit")]
+    [TestCase("83 6F 00 00 00 03 00 01 02", 9, "term needs 3 bytes at 7, 2 left", 7, TestName = "LargeIntegerBeyondTop")]
     [TestCase("83", 1, "term needs 1 bytes at 1, 0 left", 1, TestName = "VersionByteAlone")]
     public void MalformedTermMessageAndPosition(string hex, int top, string message, int position)
     {
@@ -280,6 +284,45 @@ public class ErlCodecTests
         ErlDecodeException e = Assert.Throws<ErlDecodeException>(delegate { ErlCodec.ReadTerm(b); });
         Assert.AreEqual(message, e.Message);
         Assert.AreEqual(position, b.Position);
+    }
+
+    // What the server's encoder writes past the client's own layouts: a
+    // binary, and whole numbers of more than 32 bits (big integers, short
+    // and long digit counts, either sign, high digits of 0).
+    [TestCase("83 6D 00 00 00 02 68 69", "ErlBinary [68,69]", TestName = "ABinary")]
+    [TestCase("83 68 02 6D 00 00 00 00 61 07", "ErlBinary []", TestName = "AnEmptyBinaryInATuple")]
+    [TestCase("83 6E 06 00 00 00 00 00 00 01", "ErlLong 1099511627776", TestName = "TwoToTheFortieth")]
+    [TestCase("83 6E 01 01 05", "ErlLong -5", TestName = "ANegativeBigInteger")]
+    [TestCase("83 6E 08 01 00 00 00 00 00 00 00 80", "ErlLong -9223372036854775808", TestName = "TheLeast64BitNumber")]
+    [TestCase("83 6F 00 00 00 0A 00 07 00 00 00 00 00 00 00 00 00", "ErlLong 7", TestName = "ALongDigitCountWithHighZeros")]
+    public void ReadsBinariesAndBigIntegers(string hex, string expected)
+    {
+        ErlTerm t = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(hex)));
+        if (t is ErlArray) t = ((ErlArray)t).value[0];
+        Assert.AreEqual(expected, t.GetType().Name + " " + t.GetValueText());
+    }
+
+    // A reply's number where a 32-bit one is read: texts of no number and
+    // numbers past 32 bits are refused with what was read, never taken as 0.
+    [TestCase("7", 7, TestName = "ATextOfANumber")]
+    [TestCase("-12", -12, TestName = "ATextOfANegativeNumber")]
+    [TestCase("12x", null, TestName = "ATextOfNoNumber")]
+    [TestCase("", null, TestName = "AnEmptyText")]
+    [TestCase("4294967296", null, TestName = "ATextPast32Bits")]
+    public void ReplyNumbersAreReadWholeOrRefused(string text, int? expected)
+    {
+        ErlTerm t = new ErlString(text);
+        if (expected.HasValue) Assert.AreEqual(expected.Value, ReplyTerms.Int(t, "n"));
+        else Assert.Throws<ReplyFormatException>(delegate { ReplyTerms.Int(t, "n"); });
+    }
+
+    [Test]
+    public void BigIntegersAndNegativeCountsAreRefusedWhereTheyAreRead()
+    {
+        ErlTerm big = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex("83 6E 06 00 00 00 00 00 00 01")));
+        StringAssert.Contains("not a 32-bit number", Assert.Throws<ReplyFormatException>(delegate { ReplyTerms.Int(big, "merit"); }).Message);
+        StringAssert.Contains("negative", Assert.Throws<ReplyFormatException>(delegate { ReplyTerms.Count(new ErlInt(int.MinValue), "merit"); }).Message);
+        Assert.AreEqual(1099511627776L, PushValues.Long(big));
     }
 
     [Test]
@@ -400,12 +443,13 @@ public class ErlCodecTests
         Assert.AreEqual(1, b.Position);
     }
 
-    [TestCase("68 02 61 01 6E 01 00 05", TestName = "UnsupportedTagInTuple")]
+    [TestCase("68 02 61 01 75 01 00 05", TestName = "UnsupportedTagInTuple")]
     [TestCase("68 02 61 01", TestName = "TupleCutShort")]
     [TestCase("69 7F FF FF FF 61 01", TestName = "TupleCountBeyondInput")]
     [TestCase("6C FF FF FF FF 6A", TestName = "NegativeListCount")]
     [TestCase("6B 00 09 61", TestName = "StringBeyondInput")]
-    [TestCase("68 01 6D 00 00 00 01 01", TestName = "BinaryInTuple")]
+    [TestCase("68 01 6D 00 00 00 02 01", TestName = "BinaryInTupleCutShort")]
+    [TestCase("68 01 6E 02 00 05", TestName = "BigIntegerInTupleCutShort")]
     public void MalformedContainerIsAnError(string hex)
     {
         Assert.Throws<ErlDecodeException>(delegate { ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(hex))); });

@@ -75,9 +75,13 @@ public class ErlangLoopbackTests
             ports.GetPort<PlayerTextListPort>().Access(delegate { texts++; });
             net.Frame();
             TestWorld.Advance(ConnectManager.RequestTimeout + RequestDispatcher.CheckInterval);
+            // The time-out ends the request for its port, which refuses it in
+            // words with a way on; nothing of it reaches the push handler.
             Assert.AreEqual(0, texts);
-            Assert.AreEqual(ProtocolLiterals.TimeoutCommand, net.defaults[1].Command);
-            StringAssert.Contains("push: " + ProtocolLiterals.TimeoutCommand, TestWorld.stdout.ToString());
+            Assert.AreEqual(1, net.defaults.Count);
+            SystemMessageWindow refusal = TestWorld.Popup<SystemMessageWindow>();
+            Assert.IsNotNull(refusal, "the request's refusal");
+            Assert.AreEqual(2, refusal.buttonCount, "try again, or go back");
 
             Assert.IsTrue(net.PumpUntil(delegate { return !c.IsLive(); }), "peer close seen");
             Assert.AreEqual(1, ConnectManager.get_Instance().GetState(net.Host, net.Port));

@@ -72,4 +72,32 @@ public class RequestDispatcherTests
         d.OnMessage(a, Reply(1));
         Assert.AreEqual(0, calls.Count);
     }
+
+    // A request sent with a failure callback ends there: by its time-out,
+    // by a reply that could not be read, or with its connection; once ended
+    // it is gone, so a late reply finds nothing, and the default callback
+    // hears of none of it.
+    [TestCase("timeout", "TimedOut")]
+    [TestCase("unreadable", "Unreadable")]
+    [TestCase("closed", "ConnectionLost")]
+    public void ARequestWithAFailureCallbackEndsThere(string how, string kind)
+    {
+        List<string> failures = new List<string>();
+        d.Send(a, new ErlKVMessage("x"), Named("own"), delegate(Connect c, RequestFailure f) { failures.Add(f.kind + " " + f.command); }, null, 10000);
+        d.Send(b, new ErlKVMessage("y"), Named("other"), delegate(Connect c, RequestFailure f) { failures.Add(f.kind + " " + f.command); }, null, 20000);
+        if (how == "timeout")
+        {
+            TestWorld.now += 10000;
+            d.CheckTimeouts();
+        }
+        else if (how == "unreadable")
+        {
+            Assert.IsFalse(d.FailUnreadable(b, 1, "wrong connection"), "a serial of another connection's request");
+            Assert.IsTrue(d.FailUnreadable(a, 1, "cut"));
+        }
+        else d.EndRequestsOf(a);
+        CollectionAssert.AreEqual(new[] { kind + " x" }, failures);
+        d.OnMessage(a, Reply(1));
+        Assert.AreEqual(new object[] { 0, 0, 1 }, new object[] { calls.Count, defaults.Count, d.PendingCount }, "the other request still waits");
+    }
 }

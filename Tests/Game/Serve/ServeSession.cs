@@ -15,12 +15,15 @@ public sealed class ServeSession : IDisposable
     public readonly NetHarness net;
 
     // The game's generated tables, then the connection to the server.
-    public ServeSession(ServeServer server)
+    public ServeSession(ServeServer server) : this(server, server.port) { }
+
+    // The same through another port on loopback (a relay before the server).
+    public ServeSession(ServeServer server, int port)
     {
         this.server = server;
         ConfigFixture.Reset();
         ConfigFixture.UseGeneratedTables();
-        net = new NetHarness(server.port);
+        net = new NetHarness(port);
         RunClockOnRealTime();
         net.OpenReady();
     }

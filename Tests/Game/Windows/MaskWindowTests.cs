@@ -6,7 +6,9 @@ using NUnit.Framework;
 // connection check, n its end, T<seconds> one frame of that long on the
 // clock too, F<seconds> one frame of that long while the clock stands (the
 // frames of a virtual clock outpacing a slow reply), G<seconds> one frame of
-// that long on a game clock that follows the frames while real time stands.
+// that long on a game clock that follows the frames while real time stands;
+// A and B a wait of one request each (a and b its reply), whose time-outs
+// are listed after the disconnect reports.
 [TestFixture]
 public class MaskWindowTests
 {
@@ -25,12 +27,15 @@ public class MaskWindowTests
     private RecordingMaskWindow mask;
     private UnlockingController controller;
     private long gameClockMs;
+    private string timedOut;
+    private static readonly object RequestA = "A", RequestB = "B";
 
     [SetUp]
     public void SetUp()
     {
         TestWorld.Reset();
         gameClockMs = 0;
+        timedOut = "";
         mask = RecordingMaskWindow.Install();
         controller = new UnlockingController();
         GameController.instance = controller;
@@ -50,6 +55,10 @@ public class MaskWindowTests
                 case 'H': MaskWindow.HideWaiting(); break;
                 case 'N': MaskWindow.ShowWaitingNow(); break;
                 case 'n': MaskWindow.HideWaitingNow(); break;
+                case 'A': MaskWindow.ShowWaiting(RequestA, delegate { timedOut += "A"; }); break;
+                case 'B': MaskWindow.ShowWaiting(RequestB, delegate { timedOut += "B"; }); break;
+                case 'a': MaskWindow.HideWaiting(RequestA); break;
+                case 'b': MaskWindow.HideWaiting(RequestB); break;
                 case 'T':
                 case 'F':
                 case 'G':
@@ -105,6 +114,24 @@ public class MaskWindowTests
         mask.inGame = inGame;
         Run(steps);
         Assert.AreEqual(expected, State());
+    }
+
+    [TestCase(true, "A B a", "-W- d- 0 ", TestName = "OneRequestsReplyLeavesTheOtherWaiting")]
+    [TestCase(true, "A B a b", "--- -- 0 ", TestName = "TheWaitEndsWithTheLastRequestsReply")]
+    [TestCase(true, "A N n", "-WI d- 0 ", TestName = "APingsReplyLeavesARequestWaiting")]
+    [TestCase(true, "S A a T9", "--- -- 0 ", TestName = "ARequestsReplyEndsTheWaitWithoutAnOwnerToo")]
+    [TestCase(true, "S A B a", "-W- d- 0 ", TestName = "ARequestsReplyLeavesAnotherRequestWaiting")]
+    [TestCase(true, "A T4 B T4.1", "-WI -- 0 A", TestName = "EachRequestTimesOutOnItsOwnClockAndAloneWithoutADisconnect")]
+    [TestCase(true, "A T4 B T4.1 T4", "--- -- 0 AB", TestName = "TheLastRequestsTimeOutEndsTheWait")]
+    [TestCase(true, "A F9 T4", "-WI -- 0 ", TestName = "ARequestsTimeOutWaitsForTheClockToo")]
+    [TestCase(true, "A F9 T4 T4", "--- -- 0 A", TestName = "ARequestsTimeOutFiresOnceTheClockHasPassedIt")]
+    [TestCase(true, "A a T9", "--- -- 0 ", TestName = "AnAnsweredRequestNeverTimesOut")]
+    [TestCase(true, "S A H T9", "--- -- 0 ", TestName = "EndingEveryWaitEndsTheRequestsWaitsToo")]
+    public void RequestWaits(bool inGame, string steps, string expected)
+    {
+        mask.inGame = inGame;
+        Run(steps);
+        Assert.AreEqual(expected, State() + " " + timedOut);
     }
 
     [Test]

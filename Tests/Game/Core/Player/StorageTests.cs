@@ -123,9 +123,16 @@ public class StorageTests
         PropStorage s = new PropStorage();
         s.Parse(A(S("12"), L()));
         Assert.AreEqual(new[] { 12, 0 }, new[] { s.GetCapacity(), s.Count });
-        s.Parse(A(S("x"), L(A(N(7), N(5)), A(N(7), N(2)))));
-        Assert.AreEqual(new[] { 0, 2, 5, 2 }, new[] { s.GetCapacity(), s.Count, s.items[0].count, s.items[1].count },
-            "a place count that is no number gives 0; records of one sid stay two stacks");
+        // A place count that is no number, or a negative one, refuses the
+        // inventory and leaves it as it was; it never reads as 0 places.
+        foreach (ErlTerm bad in new ErlTerm[] { S("x"), N(-1) })
+        {
+            Assert.Throws<ReplyFormatException>(delegate { s.Parse(A(bad, L(A(N(7), N(5))))); });
+            Assert.AreEqual(new[] { 12, 0 }, new[] { s.GetCapacity(), s.Count });
+        }
+        s.Parse(A(N(3), L(A(N(7), N(5)), A(N(7), N(2)))));
+        Assert.AreEqual(new[] { 3, 2, 5, 2 }, new[] { s.GetCapacity(), s.Count, s.items[0].count, s.items[1].count },
+            "records of one sid stay two stacks");
     }
 
     [TestCase(0, 2, true)]
@@ -194,7 +201,7 @@ public class StorageTests
         m.InitStorage(StorageManager.PropKind, A(N(5), L(A(N(8), N(1)))));
         Assert.AreNotSame(first, m.props);
         Assert.AreEqual(new[] { 7, 8, before + 1 }, new[] { view[0].sid, m.props.items[0].sid, m.propVersion });
-        m.InitStorage("unknown kind", A(N(5), L()));
+        Assert.Throws<ReplyFormatException>(delegate { m.InitStorage("unknown kind", A(N(5), L())); }, "an inventory of no known kind is refused");
         Assert.AreEqual(8, m.props.items[0].sid);
     }
 

@@ -149,7 +149,9 @@ public class NoticeManagerTests
     [Test]
     public void ValuesAndAlchemy()
     {
-        m.LoadNotices(L(A(S("2"), S("7")), A(S("9"), S("x"))));
+        // A value of no number refuses the notices; it is never read as 0.
+        Assert.Throws<ReplyFormatException>(delegate { m.LoadNotices(L(A(S("2"), S("7")), A(S("9"), S("x")))); });
+        m.LoadNotices(L(A(S("2"), S("7")), A(S("9"), S("0"))));
         Assert.AreEqual(new[] { 7, 0 }, new[] { m.FindNotice(2).value, m.FindNotice(9).value });
         m.MarkNoticeValue(9);
         Assert.IsTrue(NoticeManager.IsValueOne(m.FindNotice(9)));

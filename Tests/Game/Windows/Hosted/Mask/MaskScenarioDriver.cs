@@ -3,8 +3,9 @@
 // takes the lock and shows the wait, its icon follows after 0.8 s of game
 // time and the reply, which the server sends once the driver signals that the
 // icon shows, hides both; a request the server leaves unanswered ends after
-// 8 s in the disconnect handling and its system box, whose confirm button is
-// tapped; at the end nothing of the mask shows and the lock is free. It logs
+// 8 s in its own system box (the server did not answer: Retry, Back), whose
+// Back is tapped and leaves the menu as it was; at the end nothing of the
+// mask shows and the lock is free. It logs
 // one line per check and a summary.
 using System;
 using System.Collections;
@@ -102,14 +103,17 @@ public class MaskScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Windows.FindPopup<TiliMessageWindow>() == null && !Mask.IsLocked, 5f));
         Check(!Mask.IsLocked, "and the lock is free once the box has gone");
 
-        // The same request again; the server never answers it.
+        // The same request again; the server never answers it. The
+        // request's own wait runs out after 8 s: the player reads that the
+        // server did not answer, with Retry and Back.
         stamina.SendMessage(UICamera.ClickEvent);
         Check(Mask.IsWaiting, "the second request waits");
         sent = Time.time;
         yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 60f));
         float lostAfter = Time.time - sent;
         SystemMessageWindow lost = Windows.FindPopup<SystemMessageWindow>();
-        Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting, "after 8 s the disconnect handling shows its system box: " + lostAfter.ToString("0.0") + " s");
+        Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting && lost.buttonCount == 2,
+            "after 8 s the request's time-out shows its box, Retry and Back: " + lostAfter.ToString("0.0") + " s");
         if (lost != null)
         {
             // The system box at rest, against its golden.
@@ -117,12 +121,11 @@ public class MaskScenarioDriver : ActivityPageDriver
             KeptFrames.Capture("mask-system-box.png");
             yield return null;
             yield return null;
-            GameObject confirm = lost.singleButton != null && lost.singleButton.activeInHierarchy ? lost.singleButton : lost.confirmButton;
-            confirm.SendMessage(UICamera.ClickEvent);
+            lost.confirmButton.SendMessage(UICamera.ClickEvent);
         }
-        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null
-            && Windows.FindWindow<GameLoginWindow>().IsOpen && !Mask.IsLocked, 5f));
-        Check(Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null, "the tap on its button confirms it, back at the login");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() == null && !Mask.IsLocked, 5f));
+        Check(Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() == null && menu != null && menu.IsOpen,
+            "Back closes the box and leaves the menu as it was, the session kept");
         yield return StartCoroutine(Hold(0.5f));
         Check(!Mask.lockMask.activeSelf && !Mask.waitMask.activeSelf && !Mask.waitIcon.activeSelf, "nothing of the mask shows and the lock is free");
         Finish();

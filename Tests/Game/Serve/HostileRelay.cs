@@ -1,0 +1,294 @@
+// A relay on loopback between the game's connection and the serve mode that
+// damages the server's replies as a broken or hostile server would: it reads
+// both directions' framing (the handshake's seeds give it both scramblers),
+// learns each request's command by its serial, and damages the replies to
+// the commands it is told to, each with a kind drawn from a seeded random
+// source at a given rate. Everything else passes as it came. What it did is
+// logged, one line a damaged reply, for the test to wait on.
+using System;
+using System.Collections.Generic;
+using System.Net;
+using System.Net.Sockets;
+using System.Text;
+using System.Threading;
+
+public sealed class HostileRelay : IDisposable
+{
+    public enum Damage { WrongSerial, DroppedFrame, KeyMissing, WrongType, PastThirtyTwoBits, NegativeCount, HugeCount, CutFrame, ClosedMidReply }
+
+    public static readonly Damage[] AllKinds = (Damage[])Enum.GetValues(typeof(Damage));
+
+    public readonly int port;
+    private readonly TcpListener listener;
+    private readonly int upstreamPort;
+    private readonly Random random;
+    private readonly Damage[] kinds;
+    private readonly double rate;
+    private readonly HashSet<string> targets;
+    private readonly Dictionary<int, string> commands = new Dictionary<int, string>();
+    private readonly List<string> done = new List<string>();
+    private readonly List<Thread> threads = new List<Thread>();
+    private TcpClient client, upstream;
+    private volatile bool stopping;
+    // The most replies damaged; those after pass as they came.
+    public int limit = int.MaxValue;
+
+    // Replies to the target commands are damaged at `rate` (0 to 1), with a
+    // kind drawn from `kinds` by a source seeded with `seed`.
+    public HostileRelay(int upstreamPort, int seed, double rate, Damage[] kinds, params string[] targets)
+    {
+        this.upstreamPort = upstreamPort;
+        random = new Random(seed);
+        this.rate = rate;
+        this.kinds = kinds;
+        this.targets = new HashSet<string>(targets);
+        listener = new TcpListener(IPAddress.Loopback, 0);
+        listener.Start();
+        port = ((IPEndPoint)listener.LocalEndpoint).Port;
+        Start(Accept);
+    }
+
+    // The damage done so far, one line each: "<kind> <command>".
+    public List<string> Done
+    {
+        get { lock (done) return new List<string>(done); }
+    }
+
+    private void Start(ThreadStart body)
+    {
+        Thread t = new Thread(delegate()
+        {
+            try { body(); }
+            catch (Exception) { if (!stopping) throw; }
+        });
+        t.IsBackground = true;
+        threads.Add(t);
+        t.Start();
+    }
+
+    private void Accept()
+    {
+        client = listener.AcceptTcpClient();
+        upstream = new TcpClient();
+        upstream.Connect(IPAddress.Loopback, upstreamPort);
+        client.NoDelay = upstream.NoDelay = true;
+        byte[] hs = ReadExactly(upstream.GetStream(), GameConnect.HandshakeLength);
+        if (hs == null) return;
+        // The client sends with the first seed and receives with the second.
+        int[] requestKey = StreamScrambler.BuildKey(ByteKit.ReadInt(hs, 2));
+        int[] replyInKey = StreamScrambler.BuildKey(ByteKit.ReadInt(hs, 6));
+        int[] replyOutKey = StreamScrambler.BuildKey(ByteKit.ReadInt(hs, 6));
+        client.GetStream().Write(hs, 0, hs.Length);
+        Start(delegate { Requests(requestKey); });
+        Replies(replyInKey, replyOutKey);
+    }
+
+    private static byte[] ReadExactly(NetworkStream s, int n)
+    {
+        byte[] b = new byte[n];
+        for (int got = 0; got < n;)
+        {
+            int r = s.Read(b, got, n - got);
+            if (r <= 0) return null;
+            got += r;
+        }
+        return b;
+    }
+
+    // One frame: its flag and body, or null at the stream's end.
+    private static byte[] ReadFrame(NetworkStream s, out int flag, out byte[] head)
+    {
+        flag = 0;
+        head = ReadExactly(s, 3);
+        if (head == null) return null;
+        int length = ByteKit.ReadUnsignedShort(head, 0);
+        flag = head[2];
+        return ReadExactly(s, length - 1);
+    }
+
+    // The message a frame carries, with its body undone as the client
+    // undoes it (the scrambler advanced once for a scrambled frame).
+    private static ErlKVMessage Open(int flag, byte[] body, int[] key, out byte[] payload)
+    {
+        ByteBuffer b = new ByteBuffer(body);
+        if ((flag & 8) != 0) b = StreamScrambler.Apply(key, b);
+        if ((flag & 2) != 0) b = new ByteBuffer(ZlibHelper.Decompress(b.GetArray(), b.Position, b.Remaining));
+        if ((flag & 4) != 0) b.ReadInt();
+        payload = new byte[b.Remaining];
+        Array.Copy(b.GetArray(), b.Position, payload, 0, payload.Length);
+        ErlKVMessage m = new ErlKVMessage(null);
+        m.Decode(new ByteBuffer(payload));
+        return m;
+    }
+
+    private void Requests(int[] key)
+    {
+        NetworkStream from = client.GetStream(), to = upstream.GetStream();
+        while (!stopping)
+        {
+            int flag;
+            byte[] head;
+            byte[] body = ReadFrame(from, out flag, out head);
+            if (body == null) break;
+            byte[] payload;
+            ErlKVMessage m = Open(flag, body, key, out payload);
+            lock (commands) commands[m.GetSerial()] = m.Command;
+            to.Write(head, 0, head.Length);
+            to.Write(body, 0, body.Length);
+        }
+        Close();
+    }
+
+    private void Replies(int[] inKey, int[] outKey)
+    {
+        NetworkStream from = upstream.GetStream(), to = client.GetStream();
+        while (!stopping)
+        {
+            int flag;
+            byte[] head;
+            byte[] body = ReadFrame(from, out flag, out head);
+            if (body == null) break;
+            byte[] payload;
+            ErlKVMessage m = Open(flag, body, inKey, out payload);
+            string command;
+            lock (commands) commands.TryGetValue(m.GetSerial(), out command);
+            bool reply = m.Command == ProtocolLiterals.ReplyCommand || m.Command == ProtocolLiterals.ReplyCommandAlt;
+            string what = reply ? command : m.Command;
+            int damaged;
+            lock (done) damaged = done.Count;
+            if (what == null || !targets.Contains(what) || damaged >= limit || random.NextDouble() >= rate)
+            {
+                Send(to, payload, outKey);
+                continue;
+            }
+            Damage kind = kinds[random.Next(kinds.Length)];
+            lock (done) done.Add(kind + " " + what);
+            switch (kind)
+            {
+                case Damage.DroppedFrame:
+                    break;
+                case Damage.CutFrame:
+                    Send(to, Cut(payload), outKey);
+                    break;
+                case Damage.ClosedMidReply:
+                    byte[] frame = Frame(payload, outKey);
+                    to.Write(frame, 0, frame.Length / 2);
+                    to.Flush();
+                    Close();
+                    return;
+                default:
+                    Send(to, Damaged(m, kind), outKey);
+                    break;
+            }
+        }
+        Close();
+    }
+
+    private static byte[] Cut(byte[] payload)
+    {
+        byte[] half = new byte[payload.Length / 2];
+        Array.Copy(payload, half, half.Length);
+        return half;
+    }
+
+    // The message written again with one fault: the serial, the reply's
+    // value or a number in it.
+    private static byte[] Damaged(ErlKVMessage m, Damage kind)
+    {
+        ByteBuffer b = new ByteBuffer();
+        WriteName(b, m.Command);
+        for (int i = 0; i < m.Keys.Count; i++)
+        {
+            string key = m.Keys[i];
+            ErlTerm value = m.Values[i] as ErlTerm;
+            bool serial = key == null;
+            if (serial && kind == Damage.WrongSerial) value = new ErlInt(m.GetSerial() + 7919);
+            if (!serial && kind == Damage.KeyMissing) continue;
+            if (!serial && kind == Damage.WrongType) value = value is ErlAtom ? (ErlTerm)new ErlInt(42) : new ErlAtom("wrong_type");
+            if (!serial && kind == Damage.PastThirtyTwoBits)
+            {
+                WriteName(b, key);
+                // 2^40 as the server's encoder writes it: the version
+                // byte and a big integer of 6 digit bytes.
+                b.WriteShort(10);
+                b.WriteBytes(new byte[] { 131, 110, 6, 0, 0, 0, 0, 0, 0, 1 });
+                continue;
+            }
+            if (!serial && (kind == Damage.NegativeCount || kind == Damage.HugeCount))
+            {
+                int n = kind == Damage.NegativeCount ? -3 : int.MinValue;
+                if (!SetFirstInt(value, n)) value = new ErlInt(n);
+            }
+            WriteName(b, key);
+            ByteBuffer v = new ByteBuffer();
+            ((ErlEncodable)(value ?? new ErlNil())).Encode(v);
+            b.WriteBytes(v.GetArray(), 0, v.Top);
+        }
+        return b.ToArray();
+    }
+
+    // The first whole number in the term, depth first, set to n.
+    private static bool SetFirstInt(ErlTerm t, int n)
+    {
+        if (t is ErlInt) { ((ErlInt)t).value = n; return true; }
+        ErlTerm[] e = t is ErlArray ? ((ErlArray)t).value : t is ErlList ? ((ErlList)t).value : null;
+        if (e == null) return false;
+        for (int i = 0; i < e.Length; i++)
+        {
+            if (e[i] is ErlByte)
+            {
+                e[i] = new ErlInt(n);
+                return true;
+            }
+            if (SetFirstInt(e[i], n)) return true;
+        }
+        return false;
+    }
+
+    private static void WriteName(ByteBuffer b, string name)
+    {
+        if (name == null)
+        {
+            b.WriteByte(0);
+            return;
+        }
+        byte[] bytes = Encoding.UTF8.GetBytes(name);
+        b.WriteByte(bytes.Length);
+        b.WriteBytes(bytes);
+    }
+
+    // A frame as the server writes it: checksum in front, scrambled.
+    private static byte[] Frame(byte[] payload, int[] key)
+    {
+        ByteBuffer body = new ByteBuffer(payload.Length + 4);
+        body.WriteInt(Crc32.Adler32(new ByteBuffer(payload)));
+        body.WriteBytes(payload);
+        body = StreamScrambler.Apply(key, body);
+        ByteBuffer framed = new ByteBuffer(body.Remaining + 3);
+        framed.WriteShort(body.Remaining + 1);
+        framed.WriteByte(8 + 4 + 1);
+        framed.WriteBytes(body.GetArray(), body.Position, body.Remaining);
+        return framed.ToArray();
+    }
+
+    private static void Send(NetworkStream to, byte[] payload, int[] key)
+    {
+        byte[] frame = Frame(payload, key);
+        to.Write(frame, 0, frame.Length);
+        to.Flush();
+    }
+
+    private void Close()
+    {
+        stopping = true;
+        try { if (client != null) client.Close(); } catch (Exception) { }
+        try { if (upstream != null) upstream.Close(); } catch (Exception) { }
+    }
+
+    public void Dispose()
+    {
+        Close();
+        listener.Stop();
+        foreach (Thread t in threads) t.Join(5000);
+    }
+}
