@@ -4931,7 +4931,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // A member of level 10 who won the gold cave's hall opens its challenge
         // list by taps from the dungeon map: the hall is counted won and the
         // vault, the next, shows its place in the chapter as "Mission 2" and its first award
-        // after the words "Drops", two stones said on its icon, where the hall shows its cost
+        // after the words "Drops", the stones' icon without their count, where the hall shows its cost
         // after the words "Stamina cost".
         {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
@@ -4942,7 +4942,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
           "probe: shown NumberCaption \"Mission\" in ChapterChallengeWindow.open.1",
           "probe: shown Number \"2\" in ChapterChallengeWindow.open.1",
-          "probe: mission award 5002 2 Breakthrough Stone count x2 taps off",
+          "probe: mission award 5002 2 Breakthrough Stone count hidden taps off",
           "probe: shown Caption \"Stamina cost\" in ChapterChallengeWindow.open.1",
           "probe: shown AwardCaption \"Drops\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
@@ -6298,13 +6298,14 @@ std::vector<WindowRoadRow> PlainRoads()
         // nodes stand.
         // The sweep's count names the mission and its difficulty in words.
         // The progress window named the mission's runs, the result window the
-        // player's level and title and the army's cards by their figures,
+        // player's second name, level and title and the army's cards by their figures,
         // over the names their views write.
         // The confirmation ended the sweep: the role's record holds none.
         {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
          .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1",
+                   "probe: shown SecondName \"Arrow of the Dawn\" in SweepResultWindow.open.1",
                    "probe: sweep result card 1 picture card_figure_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
@@ -7663,6 +7664,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // second look's fight goes on to both sides' lineups.
         //
         // The card stands over the road, which is there again once it closes.
+        // The boss's card is none of the player's: its page offers neither
+        // skill learning, equip best nor share.
         {.name = "TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
@@ -7670,6 +7673,8 @@ std::vector<WindowRoadRow> PlainRoads()
              "{opponent, 1005, [{101, 3, 50}]}.\n",
          .end = "BattleLineupWindow.settled.1",
          .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1"},
+         .notShown = {"probe: shown Label \"Learn skill\" in CardBookWindow.open.1", "probe: shown Label \"Equip best\" in CardBookWindow.open.1",
+                      "probe: shown Label \"Share\" in CardBookWindow.open.1"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
@@ -8089,7 +8094,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // halls' two challenges of the day.
         // The guardian's row shows its award where the echo hall's shows its
         // stamina: its place in the chapter under its caption, and the stones'
-        // icon, which says the two it gives and takes no tap. Each hit's number
+        // icon, which names the award without its count and takes no tap. Each hit's number
         // hops over its card and stays inside the screen, the opponents' row
         // at the board's top too.
         // Honour is no money: only the experience is counted over the board.
@@ -8099,7 +8104,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
-                   "probe: mission award 3002 2 Radiant Stone count x2 taps off",
+                   "probe: mission award 3002 2 Radiant Stone count hidden taps off",
                    "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
