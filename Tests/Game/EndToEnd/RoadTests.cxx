@@ -4593,9 +4593,12 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: quit at end CardStoreWindow.settled.2"},
          .kept = {"count => 999995"}, .notServed = {"RESOLVE "}},
         // A returning member of level 10 opens the task awards from the menu: they
-        // open on the level-up rewards, whose badge says one is due; its claim is
-        // granted by the server (the table's 500 gold) and the next reward is not due
-        // yet; the title bar's cross leads back to the menu. At level 10 the notices
+        // open on the level-up rewards, whose badge says one is due, a row a
+        // reward: its level, its first prize by its picture and name, the star of
+        // the level reached and the bar of the way from the last claim (none: 10 x
+        // 0.84 over the 10 levels to the first). The due row's tap claims it,
+        // granted by the server (the table's 500 gold); the list then starts at
+        // the next reward, not due yet; the title bar's cross leads back to the menu. At level 10 the notices
         // show at the login; their close shows the menu. The level-up tab with its
         // badge of one, before the claim.
         {.name = "TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants",
@@ -4604,6 +4607,9 @@ std::vector<WindowRoadRow> WindowRoads()
           TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20),
          .rules = "{new_role_with, #{exp => 4500, money => 1000}}.\n", .end = "MainMenuWindow.settled.after.TaskAwardWindow.gone.1",
          .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"),
+          "probe: level reward row 01 10 Coins item_icon_money reached, progress 8.4/10",
+          "probe: level reward row 02 20 Healing Draught item_icon_71 not reached, progress 8.4/20",
+          "probe: level reward row 01 20 Healing Draught item_icon_71 not reached, progress 0/10",
           "probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1"},
          .goldens = {"task-awards"}, .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 1", "money => 1500"}},
         // A member of level 20 who holds the chain's first beast and the ten beast
@@ -8681,28 +8687,15 @@ std::vector<WindowRoadRow> PlainRoads()
         // draught's tap shows the draught's detail over the rewards; the detail's
         // tap closes it and the rewards' close leads to the menu.
         //
-        // The entry after the one the server says was taken.
-        // Back on the menu, its entry shows the reward due: its level, its first
-        // prize (the draught's picture), the mark of a level reached, and the
-        // way the level-25 member came from the level-ten claim, (25 - 10) x
-        // 0.84 over the 10 levels to this one; no chat line waits.
-        // The menu named that reward from its first showing, before the rewards
-        // were asked for: the login's record carries the step taken, and no
-        // entry showed the level-ten reward taken before.
+        // The entry after the one the server says was taken; no chat line waits.
         {.name = "ALevelUpRewardsPrizeOpensItsDetailFromTheMenu",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 265, 450) +
              TapAt("LevelupRewardWindow.settled.1", 20, 60, 275) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
              TapAt("PropAttrWindow.gone.1", 20, 220, 375),
          .rules = "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n",
          .end = "LevelupRewardWindow.gone.1",
-         .shown = {"probe: settled LevelupRewardWindow.open.1 locked False open True", "probe: settled PropAttrWindow.open.1 locked False open True", "probe: shown Required \"20\" in LevelupRewardWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1", "probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10", "probe: menu chat badge hidden, animation off", "probe: settled LevelupRewardWindow.gone.1 locked False"},
-         .notShown = {"probe: menu level-up entry Lv.10 "},
-         .commands = {{"levelup_claim", 0}},
-         .checked = [](const RoadRun& run) {
-             const std::string& lines = run.lines;
-             const size_t entry = lines.find("probe: menu level-up entry Lv.20 ");
-             EXPECT_LT(entry, lines.find("probe: mark LevelupRewardWindow.open.1")) << lines;
-         }},
+         .shown = {"probe: settled LevelupRewardWindow.open.1 locked False open True", "probe: settled PropAttrWindow.open.1 locked False open True", "probe: shown Required \"20\" in LevelupRewardWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1", "probe: menu chat badge hidden, animation off", "probe: settled LevelupRewardWindow.gone.1 locked False"},
+         .commands = {{"levelup_claim", 0}}},
         // A member without material-category cards strengthens an archer with what
         // he holds, by taps: the strengthening refused without a material says so;
         // its Add lists his two spare archers (not "No card fits.") and takes the
@@ -11419,7 +11412,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown ExpCaption \"Exp\" in PlayerInfoWindow.open.1")) << run.lines;
              for (const char* bonus : {"GuildBonus1 \"Coins 0%", "GuildBonus2 \"Experience 0%", "GuildBonus3 \"Contribution 0%"})
                  EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Coins\" in TaskAwardWindow.open.1")) << run.lines;
              // The quiz's tab asked the server for the role's quizzes, the VIP
              // prizes' tab for their claim's state, the star draw for its counters.
              for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})

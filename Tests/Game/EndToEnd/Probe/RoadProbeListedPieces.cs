@@ -22,6 +22,7 @@ public partial class RoadProbe
             WatchBeastIcons(w);
             WatchBeastRing(w as BeastCarouselWindow);
             WatchMissionRowAwards(w);
+            WatchLevelRewardRows(w as TaskAwardWindow);
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
             WatchGoodsFrames(w);
@@ -170,6 +171,24 @@ public partial class RoadProbe
             SayPiece("mission award " + item.mission.sid + " " + TextOf(item.numberLabel) + " " + shown + " count "
                      + (counted ? TextOf(icon.countLabel) : "hidden")
                      + " taps " + (box != null && box.enabled ? "on" : "off"));
+        }
+    }
+
+    // Each level-up reward row as drawn, once its picture is in: "level
+    // reward row <row> Lv.<level> <name> <picture> reached|not reached,
+    // progress <done>/<span>".
+    private void WatchLevelRewardRows(TaskAwardWindow w)
+    {
+        if (w == null || w.rewardList == null || !w.rewardList.gameObject.activeInHierarchy) return;
+        foreach (Component c in w.rewardList.GetComponentsInChildren(typeof(LevelRewardItem), false))
+        {
+            LevelRewardItem row = (LevelRewardItem)c;
+            UITextureImage picture = row.rewardIcon == null ? null : row.rewardIcon.pictureWidget as UITextureImage;
+            if (picture == null || picture.mainTexture == null || row.progressElement == null) continue;
+            Transform mark = row.rewardIcon.transform.Find(GoodsIconButton.MarkChild);
+            SayPiece("level reward row " + row.name + " " + TextOf(row.levelLabel) + " " + TextOf(row.nameLabel) + " " + picture.mainTexture.name + " "
+                     + (mark != null && mark.gameObject.activeSelf ? "reached" : "not reached") + ", progress "
+                     + row.progressElement.done.ToString("0.##", System.Globalization.CultureInfo.InvariantCulture) + "/" + row.progressElement.span);
         }
     }
 
