@@ -86,7 +86,9 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
     }
 
     // A draw here counts at once and shows its prizes in the gift window,
-    // without the reveal; the panel stays under it.
+    // without the reveal; the panel stays under it and asks for its
+    // counters again, so that the draws left, the ranking and the balance
+    // the draw paid from follow it.
     protected override void ShowDrawResults(LuckyDrawResults results)
     {
         if (lastOption >= 0 && draw != null) draw.RecordPurchase(lastOption);
@@ -96,6 +98,7 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         {
             w.ShowResult(results, drawn, 1, activity);
         });
+        RequestStanding();
     }
 
     protected override void Cleanup()

@@ -4381,11 +4381,15 @@ std::vector<WindowRoadRow> WindowRoads()
          {{"notice_entry_claim", 1}}, {}, {"prize_claims => [910102]"}},
         // A returning member opens the lucky draw's tab of the notices (kind 17, the
         // counted draw the server serves beside its featured wheel): the lucky-draw
-        // window opens over them with the counting panel, its two counters from the
-        // served reply, its guarantee line and the ranking's ticker. One draw (10 of
-        // the member's 20 gems) shows its prize, the draw's first, 500 gold, in the
-        // gift window straight away, without a reveal; the gift window's tap leads
-        // back to the panel, and its close shows the notices again. The thirteenth
+        // window opens over them with the counting panel, its two counters served
+        // from the role's draws (all 20 of the activity's left, no prize limit), its
+        // guarantee line, the gem balance and an empty ranking: no role has drawn
+        // there yet. One draw (10 of the member's 20 gems) shows its prize, the
+        // draw's first, 500 gold, in the gift window straight away, without a
+        // reveal, and the panel under it asks for its counters again: 19 draws
+        // left, the 10 gems the role holds, the member first with the draw's 10
+        // points. The gift window's tap leads back to the panel, and its close
+        // shows the notices again. The thirteenth
         // tab names the draw; its window shows the counting panel. The draw's prize
         // in the gift window, and no reveal.
         {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
@@ -4401,11 +4405,12 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
-          std::string("probe: shown ") + "01 \"1. Ann  120\"" + " in LuckyActivtyDrawWindow.open.1",
+          "probe: lucky counts 20 No limit balance 20 ranking []",
+          "probe: lucky counts 19 No limit balance 10 ranking [1. Ann  10]",
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
           "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
-         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 1}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
         // A returning member spins the lucky wheel from its row in the notices: the
         // row opens the wheel on the server's featured draw; one draw (10 of the
         // member's 20 gems) plays on the wheel and reveals the card the server drew;

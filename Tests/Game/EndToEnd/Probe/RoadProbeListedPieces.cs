@@ -23,6 +23,7 @@ public partial class RoadProbe
             WatchBeastRing(w as BeastCarouselWindow);
             WatchMissionRowAwards(w);
             WatchLevelRewardRows(w as TaskAwardWindow);
+            WatchLuckyCounts(w);
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
             WatchGoodsFrames(w);
@@ -190,6 +191,21 @@ public partial class RoadProbe
                      + (mark != null && mark.gameObject.activeSelf ? "reached" : "not reached") + ", progress "
                      + row.progressElement.done.ToString("0.##", System.Globalization.CultureInfo.InvariantCulture) + "/" + row.progressElement.span);
         }
+    }
+
+    // The counting lucky-draw panel as it stands, each time it changes:
+    // "lucky counts <draws left> <prizes left> balance <balance> ranking
+    // [<line>|...]".
+    private void WatchLuckyCounts(WindowBase w)
+    {
+        LuckyDrawPanel panel = w.GetComponentInChildren<LuckyDrawPanel>();
+        if (panel == null || panel.firstCountLabel == null || string.IsNullOrEmpty(panel.firstCountLabel.text)) return;
+        List<string> lines = new List<string>();
+        if (panel.rankTicker != null && panel.rankTicker.lineParent != null)
+            foreach (Component c in panel.rankTicker.lineParent.GetComponentsInChildren(typeof(UITextLabel), false))
+                lines.Add(((UITextLabel)c).text);
+        SayPiece("lucky counts " + TextOf(panel.firstCountLabel) + " " + TextOf(panel.secondCountLabel) + " balance " + TextOf(panel.balanceLabel)
+                 + " ranking [" + string.Join("|", lines.ToArray()) + "]");
     }
 
     // The card chooser's cells that are team card slots: "chooser cell
