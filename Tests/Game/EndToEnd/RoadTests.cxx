@@ -4411,6 +4411,17 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
          {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+        // A member who has made all 20 of the counted draw's draws opens its tab:
+        // the panel counts none left, the prizes sold out, and its Draw 1 says the
+        // draws are used up and sends nothing.
+        {.name = "TheCountedLuckyDrawSaysItsDrawsAreUsedUpAndSendsNone",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179),
+         .rules = "{new_role_with, #{lucky_entry_drawn => #{362 => 20}}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: lucky counts 0 Sold out balance 20 ranking []",
+                   "probe: shown Text \"This activity's draws are used up.\" in MessageWindow.open.1"},
+         .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
         // A returning member spins the lucky wheel from its row in the notices: the
         // row opens the wheel on the server's featured draw; one draw (10 of the
         // member's 20 gems) plays on the wheel and reveals the card the server drew;
