@@ -4624,7 +4624,8 @@ std::vector<WindowRoadRow> WindowRoads()
         // open on the level-up rewards, whose badge says one is due, a row a
         // reward: its level, its first prize by its picture and name, the star of
         // the level reached and the bar of the way from the last claim (none: 10 x
-        // 0.84 over the 10 levels to the first). The due row's tap claims it,
+        // 0.84 over the 10 levels to the first). The next row's tap says the level
+        // it waits for and claims nothing; the due row's tap claims it,
         // granted by the server (the table's 500 gold); the list then starts at
         // the next reward, not due yet; the title bar's cross leads back to the menu. At level 10 the notices
         // show at the login; their close shows the menu. The level-up tab with its
@@ -4632,9 +4633,11 @@ std::vector<WindowRoadRow> WindowRoads()
         {.name = "TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
           TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 285, 390) +
-          TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20),
+          TapAt("TaskAwardWindow.settled.1", 20, 265, 163) + TapAt("MessageLineWindow.settled.1", 20, 265, 115) +
+          TapAt("MessageLineWindow.settled.2", 20, 295, 20),
          .rules = "{new_role_with, #{exp => 4500, money => 1000}}.\n", .end = "MainMenuWindow.settled.after.TaskAwardWindow.gone.1",
-         .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"),
+         .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"), Settled("MessageLineWindow.open.2"),
+          "probe: shown Text \"This reward comes at level 20.\" in MessageLineWindow.open.1",
           "probe: level reward row 01 10 Coins item_icon_money reached, progress 8.4/10",
           "probe: level reward row 02 20 Healing Draught item_icon_71 not reached, progress 8.4/20",
           "probe: level reward row 01 20 Healing Draught item_icon_71 not reached, progress 0/10",
