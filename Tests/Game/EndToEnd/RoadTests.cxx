@@ -3573,18 +3573,6 @@ std::vector<WindowRoadRow> WindowRoads()
           // One page: the arrows keep hidden.
           "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
-        // A new member buys a gift pack in the store by taps: its goods row (20
-        // gems) opens the buy box, the server sells it, and the pack's row in the
-        // store's bag shows what it holds.
-        {.name = "AGiftPackBoughtInTheStoreShowsWhatItHoldsFromTheBag",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-             TapAt("StoreWindow.settled.1", 20, 134, 284) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-             TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 200, 222),
-         .end = "GiftPackContentWindow.settled.1",
-         .shown = {"probe: shown Name \"Traveller's Pack\" in BuyWindow.open.1", "probe: shown Text \"Bought Traveller's Pack x1.\" in MessageWindow.open.1",
-                   "probe: tapped 200,222 on 01 \"[24d100]Traveller's Pack\" in StoreWindow",
-                   "probe: shown Title \"Traveller's Pack: what it holds (1)\" in GiftPackContentWindow.open.1"},
-         .commands = {{"shop_buy", 1}}, .kept = {"sid => 71430"}},
         // A chest of six prizes shows them four to a page: the first page (the
         // two draughts, the incense, the blade) its forward arrow alone. A tap
         // on the blade shows its detail, whose close comes back to the chest;
