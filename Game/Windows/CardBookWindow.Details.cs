@@ -278,7 +278,7 @@ public partial class CardBookWindow
         RefreshSkills(card);
         LayoutActionButtons(card);
         RefreshStageRows(card);
-        if (equipUpgradeMark != null) equipUpgradeMark.SetActive(OwnsCard(mode) && CardManager.GetInstance().HasBetterEquipment(card));
+        if (equipUpgradeMark != null) equipUpgradeMark.SetActive(OwnsShownCard() && CardManager.GetInstance().HasBetterEquipment(card));
     }
 
     private void RefreshExp(Card card)
@@ -370,7 +370,7 @@ public partial class CardBookWindow
         if (duplicateMark != null) duplicateMark.SetActive(!ownMain && OwnsCard(mode) && card.HasDuplicateForRule());
         if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
         if (upgradeMark != null)
-            upgradeMark.SetActive(ShowsUpgradeHint(card, OwnsCard(mode)) && !IsExpCapped(card, OwnMainUid(), OwnMainCardLevel()));
+            upgradeMark.SetActive(ShowsUpgradeHint(card, OwnsShownCard()) && !IsExpCapped(card, OwnMainUid(), OwnMainCardLevel()));
     }
 
     // A card of someone else (a chat card) or the storage check left out
@@ -421,7 +421,7 @@ public partial class CardBookWindow
         bool slotBook = mode == FromLineupMode && SlotBookLineup() != null;
         if (strengthenButton != null) strengthenButton.SetActive(layout.second && (mode == FromLineupMode ? slotBook : OffersStrengthening()));
         if (strengthenLabel != null) strengthenLabel.text = Texts.GetText(mode == FromLineupMode ? CardBookActionLayout.TakeOutKey : StrengthenKey);
-        if (fourthButton != null) fourthButton.SetActive(layout.fourth && OwnsCard(mode));
+        if (fourthButton != null) fourthButton.SetActive(layout.fourth && OwnsShownCard());
         if (evolutionButton != null) evolutionButton.SetActive(layout.extra && mode != FromLineupMode);
         if (talentButton != null) talentButton.SetActive(layout.right);
         Place(trainingButton, layout.leftX, leftHome, leftHome.y);

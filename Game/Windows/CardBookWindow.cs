@@ -433,20 +433,20 @@ public partial class CardBookWindow : WindowBase
     public bool OffersStrengthening()
     {
         Card card = CurrentCard();
-        return card != null && OwnsCard(mode) && mode != FromLineupMode && !ShowsOwnMainCard()
+        return card != null && OwnsShownCard() && mode != FromLineupMode && !ShowsOwnMainCard()
                && !string.IsNullOrEmpty(card.uid) && StorageManager.GetInstance().GetCard(card.uid) != null;
     }
 
     // The feeding, skill-learning, equip-best and share buttons act on a
-    // card of the player's own: a book on another player's card, or on an
-    // item's, shows none of them.
+    // card of the player's own: a book on another player's card, on an
+    // item's or on a card he does not hold shows none of them.
     public GameObject[] ownCardButtons = new GameObject[0];
 
     // The advance of the own main card, or the strengthen of another: each
     // page shows the one its card offers.
     private void ShowCardButtons()
     {
-        bool owned = OwnsCard(mode);
+        bool owned = OwnsShownCard();
         foreach (GameObject b in ownCardButtons) if (b != null) b.SetActive(owned);
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());
@@ -462,7 +462,7 @@ public partial class CardBookWindow : WindowBase
     public bool OffersHeroRoad()
     {
         Card card = CurrentCard();
-        return card != null && OwnsCard(mode) && !string.IsNullOrEmpty(card.uid)
+        return card != null && OwnsShownCard()
                && HeroRoadManager.HasRoad(card.GetSampleGroupId());
     }
 
@@ -521,7 +521,7 @@ public partial class CardBookWindow : WindowBase
     public bool ShowsOwnMainCard()
     {
         Card card = CurrentCard();
-        return card != null && OwnsCard(mode) && card.uid == PlayerManager.GetInstance().player.mainCardUid;
+        return card != null && OwnsShownCard() && card.uid == PlayerManager.GetInstance().player.mainCardUid;
     }
 
     private void OpenMainCardAdvance()
@@ -567,7 +567,7 @@ public partial class CardBookWindow : WindowBase
         if (buttonName == TalentName) { OpenTalents(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
-        if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card, RefreshCard);
+        if (card != null && OwnsShownCard()) LearningSkillWindow.Open(card, RefreshCard);
         else MaskWindow.Unlock();
     }
 
@@ -625,7 +625,7 @@ public partial class CardBookWindow : WindowBase
     private void OpenFeeding()
     {
         Card card = CurrentCard();
-        if (card == null || !OwnsCard(mode)) { MaskWindow.Unlock(); return; }
+        if (card == null || !OwnsShownCard()) { MaskWindow.Unlock(); return; }
         IntensifyManager intensify = IntensifyManager.GetInstance();
         intensify.ClearMaterials();
         intensify.SetSelectedCard(card);
@@ -637,7 +637,7 @@ public partial class CardBookWindow : WindowBase
     public void EquipBest()
     {
         Card card = CurrentCard();
-        if (card == null || !OwnsCard(mode)) { MaskWindow.Unlock(); return; }
+        if (card == null || !OwnsShownCard()) { MaskWindow.Unlock(); return; }
         if (!CardManager.GetInstance().HasBetterEquipment(card))
         {
             WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
@@ -663,7 +663,7 @@ public partial class CardBookWindow : WindowBase
         ChatManager chat = ChatManager.GetInstance();
         int channel = chat.currentChannel;
         FriendInfo to = channel == PrivateChannel ? chat.selectedContact : null;
-        if (card == null || !OwnsCard(mode) || (channel == PrivateChannel && to == null))
+        if (card == null || !OwnsShownCard() || (channel == PrivateChannel && to == null))
         {
             if (card != null && channel == PrivateChannel && to == null)
                 WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ChatSendMsgWindow.NoContactKey));
@@ -699,6 +699,20 @@ public partial class CardBookWindow : WindowBase
 
     // Books on the player's own cards; not another player's, nor an item's.
     public static bool OwnsCard(int mode) { return !IsViewedPlayerMode(mode) && mode != ViewedCardMode && mode != ItemIconMode; }
+
+    // A card the player holds: one of his storages keeps it by its uid. A
+    // card shown from an award, an offer or a boss is made from its sample
+    // and is held by no storage, whatever the mode the book was opened with.
+    public static bool IsHeld(Card card)
+    {
+        if (card == null || string.IsNullOrEmpty(card.uid)) return false;
+        StorageManager storage = StorageManager.GetInstance();
+        return storage.GetCard(card.uid) != null || storage.GetBeast(card.uid) != null;
+    }
+
+    // The page's card is one the player holds, in a book on his own cards:
+    // only then does the book offer what acts on it.
+    public bool OwnsShownCard() { return OwnsCard(mode) && IsHeld(CurrentCard()); }
 
     [NonSerialized] public CardBookSlotItem[] lineupSlots;
     [NonSerialized] public LineupRecord lineup;

@@ -144,6 +144,7 @@ feature(card_view) -> game_server_pvp;
 feature(lucky_draw_list) -> game_server_lucky_draws;
 feature(lucky_draw) -> game_server_lucky_draws;
 feature(lucky_activity_standing) -> game_server_lucky_draws;
+feature(lucky_entry_info) -> game_server_lucky_draws;
 feature(mail_read) -> game_server_mail;
 feature(mail_delete) -> game_server_mail;
 feature(mail_delete_all) -> game_server_mail;

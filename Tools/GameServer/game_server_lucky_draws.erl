@@ -1,5 +1,5 @@
 %% The serve mode's lucky draws: the draws' state, a draw paid and its
-%% prizes, and the lucky activity's standing.
+%% prizes, the lucky activity's standing and a counted activity's counters.
 %% Called by game_server_actions:act/3 under its catch, so a throw here is
 %% a refusal as there; a refused action leaves the record as it was.
 -module(game_server_lucky_draws).
@@ -37,6 +37,17 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
                           _ -> throw({refuse, status(St, no_draw), "a draw kind or count that does not read"})
                       end,
     {OptionId, PerPull, Currency, Rule} = Option,
+    %% A counted activity's draws stop at its limit: a draw of more pulls
+    %% than are left is refused whole.
+    case arg_int(Pairs, 'ActivityKindKey', St) of
+        {ok, Counted} ->
+            case entry_draws_left(Counted, record(St), C) of
+                Left when is_integer(Left), Left < Pulls * PerPull ->
+                    throw({refuse, status(St, lucky_draws_used), "the activity's draws are used up"});
+                _ -> ok
+            end;
+        _ -> ok
+    end,
     {Drew, Results} = update(St, fun(R) ->
         Bought = maps:get(lucky_bought, R, #{}),
         Before = maps:get({Id, OptionId}, Bought, 0),
@@ -79,9 +90,33 @@ action(lucky_activity_standing, Pairs, St) ->
     Lines = [Line || L <- Kept, Line <- [broadcast_line(L)], Line =/= none],
     length(Lines) =:= length(Kept)
         orelse io:format("LUCKY LINES: ~b kept lines of activity ~b left out~n", [length(Kept) - length(Lines), Activity]),
-    {ok, #{standing => {Points, Place}, rows => Rows, lines => list_to_tuple(Lines)}, [], St}.
+    {ok, #{standing => {Points, Place}, rows => Rows, lines => list_to_tuple(Lines)}, [], St};
+
+%% A counted activity's two counters and its ranking: the draws the role
+%% has left in it (its limit less the pulls it drew there), the prizes
+%% left (-1: no limit), and the roles that drew there by their points,
+%% best first, each {name, points}.
+action(lucky_entry_info, Pairs, St = #{config := C}) ->
+    Activity = need_int(Pairs, 'IdKey', St),
+    {Left, Prizes} = case lists:keyfind(Activity, 1, maps:get(lucky_entry_limits, C, [])) of
+                         {Activity, _, P} -> {entry_draws_left(Activity, record(St), C), P};
+                         false -> throw({refuse, status(St, no_draw), "no counted draw activity"})
+                     end,
+    Scores = lists:reverse(lists:sort([{maps:get(Activity, maps:get(lucky_points, game_server_roles:record(U), #{}), 0), U}
+                                       || U <- game_server_roles:uids()])),
+    Rows = [{client(maps:get(name, game_server_roles:record(U), <<>>)), P} || {P, U} <- Scores, P > 0],
+    {ok, #{counts => {Left, Prizes}, ranking => Rows}, [], St}.
 
 %% --- helpers -----------------------------------------------------------------
+
+%% The draws a role has left in a counted activity: its limit less the
+%% pulls it drew there, never below 0; none for an activity without a limit.
+entry_draws_left(Activity, R, C) ->
+    case lists:keyfind(Activity, 1, maps:get(lucky_entry_limits, C, [])) of
+        {Activity, Limit, _} when is_integer(Limit) ->
+            max(0, Limit - maps:get(Activity, maps:get(lucky_entry_drawn, R, #{}), 0));
+        _ -> none
+    end.
 
 kept_lines(R) ->
     case maps:get(lucky_lines, R, []) of
@@ -99,12 +134,15 @@ broadcast_line(_) -> none.
 lucky_price({1, P}, _) -> P;
 lucky_price({2, [P0, Step, Rise, Cap]}, N) when Step > 0 -> min(Cap, P0 + Rise * (N div Step)).
 
-%% A draw for a lucky activity scores ten points a prize there.
+%% A draw for a lucky activity scores ten points a prize there, and counts
+%% its pulls against the activity's draws.
 lucky_score(Pairs, Prizes, R, St) ->
     case arg_int(Pairs, 'ActivityKindKey', St) of
         {ok, Activity} ->
             Points = maps:get(lucky_points, R, #{}),
-            R#{lucky_points => Points#{Activity => maps:get(Activity, Points, 0) + 10 * Prizes}};
+            Drawn = maps:get(lucky_entry_drawn, R, #{}),
+            R#{lucky_points => Points#{Activity => maps:get(Activity, Points, 0) + 10 * Prizes},
+               lucky_entry_drawn => Drawn#{Activity => maps:get(Activity, Drawn, 0) + Prizes}};
         _ -> R
     end.
 

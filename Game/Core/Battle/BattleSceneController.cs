@@ -129,15 +129,21 @@ public partial class BattleSceneController : BehaviourBase, IScenePreparation
         return instance;
     }
 
+    // Set from the moment a battle scene's controller stands until its scene
+    // is left: windows that would start or end a fight wait while one runs.
+    public static bool fighting;
+
     public static void RegisterInstance(BattleSceneController c)
     {
         if (instance == null) instance = c;
+        fighting = instance != null;
     }
 
     // The scene is left: the next battle scene registers its own.
     public static void ForgetInstance(BattleSceneController c)
     {
         if (instance == c) instance = null;
+        fighting = instance != null;
     }
 
     public static void StartActionDelay(BattleSceneController c)

@@ -305,6 +305,8 @@ public class Player : RoleInfo
 
     public string GetHeadIconName() { return PlayerManager.GetInstance().GetIndexedText(roleType); }
     public string GetRoleName() { return PlayerManager.GetRoleName(roleType); }
+    // The role's second name, the epithet shown under the player's name.
+    public string GetPortraitName() { return TextTableManager.GetInstance().GetText(PlayerManager.GetInstance().GetIndexedTextB(roleType)); }
 
     // A pushed total: the gain is counted from the base.
     public void UpdateCounter(int value)

@@ -11,7 +11,9 @@ public class PlayerManager
     // numbers.
     private static readonly int[] RoleIconTable = { 1, 2, 3, 4, 5, 6, 7, 8 };
     public const string HeadIconPrefix = "icon_head_";
-    public const string PortraitPrefix = "portrait_";
+    // The key of a role's second name in the text table: the prefix and the
+    // role's number, as its head icon has.
+    public const string PortraitPrefix = "role_second_name_";
     public const string RoleNameKeyA = "role_name_a";
     public const string RoleNameKeyB = "role_name_b";
     public const string RoleNameKeyC = "role_name_c";

@@ -1,6 +1,7 @@
 // A mission's number (its place in its chapter) and its first award as an
-// icon, in a row of a mission list. The icon says how many the award gives,
-// as the game's small icons do, and takes no taps.
+// icon, in a row of a mission list. The icon names the kind of award only:
+// its count stays hidden (the mission's detail says how many), and it takes
+// no taps.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -62,10 +63,9 @@ public class MissionAwardItem : MonoBehaviour
         return awards == null || awards.Length == 0 ? null : awards[0];
     }
 
-    // The award in a goods icon of its kind with the award's count: a card,
-    // a piece of equipment or else a prop, deaf to taps. An award named by
-    // its kind alone (money, gems) has no prop row and shows as the award it
-    // is. The row draws the icon small; its count keeps the size it reads at.
+    // The award in a goods icon of its kind: a card, a piece of equipment or
+    // else a prop, its count hidden and deaf to taps. An award named by its
+    // kind alone (money, gems) has no prop row and shows as the award it is.
     public GameObject CreateAwardIcon(PrizeSample award)
     {
         if (iconPrefab == null || award == null) return null;
@@ -80,7 +80,7 @@ public class MissionAwardItem : MonoBehaviour
             else if (award.type == PrizeSample.TypeEquip) button.SetEquip(EquipManager.CreateEquipBySid(award.sid), award.num);
             else if (props.IsRowMissing(award.sid) && !props.IsSampleCreated(award.sid)) button.SetPrize(award);
             else button.SetProp(PropManager.GetInstance().CreatePropBySidCount(award.sid, award.num));
-            button.WriteCountForPlace(iconParent != null ? iconParent.transform : made.transform.parent);
+            if (button.countLabel != null) button.countLabel.gameObject.SetActive(false);
         }
         Collider hit = made.GetComponent<Collider>();
         if (hit != null) hit.enabled = false;

@@ -51,6 +51,9 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
     public override void WireButtons()
     {
         base.WireButtons();
+        GuardDraws(onceButton, 1);
+        GuardDraws(freeButton, 1);
+        GuardDraws(tenButton, 10);
         if (awardsFirstButton == null) return;
         int activity = activityId;
         LuckyDrawPanel self = this;
@@ -61,6 +64,27 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
             {
                 w.OpenOnTab(activity, shown, w.page);
             });
+        };
+    }
+
+    public const string DrawsUsedTextKey = "lucky_draws_used";
+
+    // A draw of more pulls than the activity has left is not sent: the
+    // server would refuse it, and the player is told why instead.
+    private void GuardDraws(ButtonBase button, int pulls)
+    {
+        if (button == null || button.clickCallback == null) return;
+        ButtonClickCallback draw = button.clickCallback;
+        LuckyDrawPanel self = this;
+        button.clickCallback = delegate(GameObject clicked)
+        {
+            if (self != null && self.firstCount < pulls)
+            {
+                MaskWindow.Unlock();
+                MessageWindow.Show(TextTableManager.GetInstance().GetText(DrawsUsedTextKey));
+                return;
+            }
+            draw(clicked);
         };
     }
 
@@ -86,7 +110,9 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
     }
 
     // A draw here counts at once and shows its prizes in the gift window,
-    // without the reveal; the panel stays under it.
+    // without the reveal; the panel stays under it and asks for its
+    // counters again, so that the draws left, the ranking and the balance
+    // the draw paid from follow it.
     protected override void ShowDrawResults(LuckyDrawResults results)
     {
         if (lastOption >= 0 && draw != null) draw.RecordPurchase(lastOption);
@@ -96,6 +122,7 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         {
             w.ShowResult(results, drawn, 1, activity);
         });
+        RequestStanding();
     }
 
     protected override void Cleanup()

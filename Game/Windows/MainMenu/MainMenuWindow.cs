@@ -87,7 +87,6 @@ public partial class MainMenuWindow : WindowBase
     public GameObject starSoulBadge;
     public OnlineAwardTip onlineAwardWidget;
     public GameObject levelupRewardEntry;
-    public LevelRewardItem levelupRewardItem;
     public GameObject importantBulletinEntry;
     public int subGuideId;
 
@@ -744,13 +743,7 @@ public partial class MainMenuWindow : WindowBase
 
     public void RefreshLevelUpRewardEntry()
     {
-        bool due = LevelupClaimManager.GetInstance().CanClaimNext();
-        SetActive(levelupRewardEntry, due);
-        if (!due || levelupRewardItem == null) return;
-        // The entry's row: the next reward's level and its first prize.
-        LevelupReward next = LevelupRewardWindow.NextEntry(LevelupClaimManager.GetInstance().lastClaimedId);
-        if (next == null) return;
-        levelupRewardItem.Init(next.requiredLevel, next.prizes.Count > 0 ? next.prizes[0] : null);
+        SetActive(levelupRewardEntry, LevelupClaimManager.GetInstance().CanClaimNext());
     }
 
     // The widget shows the next online award while there is one.

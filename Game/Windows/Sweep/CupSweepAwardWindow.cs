@@ -38,9 +38,6 @@ public class CupSweepAwardWindow : WindowBase
     [NonSerialized] public readonly List<GameObject> icons = new List<GameObject>();
     [NonSerialized] public Timer countdownTimer;
 
-    // Set while a cup fight is being started: the window's buttons wait.
-    public static bool fightBusy;
-
     private static SweepManager Sweep { get { return SweepManager.GetInstance(); } }
     private static PvpInfoManager Cup { get { return PvpInfoManager.GetInstance(); } }
 
@@ -197,7 +194,8 @@ public class CupSweepAwardWindow : WindowBase
 
     public override void ButtonClicked(string name)
     {
-        if (fightBusy) return;
+        // While a fight runs the window's buttons wait for its end.
+        if (BattleSceneController.fighting) return;
         switch (name)
         {
             case CloseName:

@@ -28,6 +28,7 @@ public class SweepResultWindow : WindowBase
     public static readonly Vector3 FrontOverBack = new Vector3(0, 110, 0);
 
     public UITextLabel nameLabel;
+    public UITextLabel secondNameLabel;
     public UITextLabel titleLabel;
     public UIAtlasSprite titleSprite;
     public UITextLabel levelLabel;
@@ -105,6 +106,7 @@ public class SweepResultWindow : WindowBase
     {
         Player me = PlayerManager.GetInstance().player;
         if (nameLabel != null) nameLabel.text = me.name;
+        SetText(secondNameLabel, me.GetPortraitName());
         Card main = StorageManager.GetInstance().GetCard(me.mainCardUid);
         if (iconTexture != null && main != null && ResourcesManager.get_Instance() != null)
             ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + main.GetIconId(), iconTexture);

@@ -25,6 +25,8 @@ public class TaskAwardWindow : WindowBase, ITaskItemSource, ITaskListOwner
     public UITextLabel badgeB;
     public UITextLabel badgeC;
     public GameObject rowPrefab;
+    // The row of the level-up rewards list.
+    public GameObject levelRowPrefab;
     [NonSerialized] public Action closeCallback;
     [NonSerialized] public int currentTab = -1;
 
@@ -185,11 +187,62 @@ public class TaskAwardWindow : WindowBase, ITaskItemSource, ITaskListOwner
         MaskWindow.Unlock();
     }
 
-    // The title bar's cross closes as the window's own close does.
+    // The title bar's cross closes as the window's own close does; a row of
+    // the level-up rewards claims its reward.
     public override void ButtonClicked(GameObject button)
     {
         if (button != null && button == TitleBarClose) { ButtonClicked(CloseName); return; }
+        if (button != null && rewardList != null && button.GetComponent<LevelRewardItem>() != null)
+        {
+            ClaimLevelReward(rewardList.RewardOf(button));
+            return;
+        }
         base.ButtonClicked(button);
+    }
+
+    public const string LevelRewardLowTextKey = "task_level_reward_low";
+    public const string LevelRewardOrderTextKey = "task_level_reward_order";
+
+    // Rewards are claimed one after another in the table's order, each once
+    // the player has its level: the next one due is the step after the last
+    // claimed, or the table's first.
+    public static bool CanClaim(LevelupReward reward, int lastClaimedId, int firstStep, int playerLevel)
+    {
+        if (reward == null) return false;
+        int next = lastClaimedId > 0 ? lastClaimedId + 1 : firstStep;
+        return next == reward.stepId && playerLevel >= reward.requiredLevel;
+    }
+
+    // Why a level reward cannot be claimed: the level it needs, else the
+    // rewards before it, which are claimed first.
+    public static string LevelRewardRefusal(LevelupReward reward, int playerLevel)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        int need = reward == null ? 0 : reward.requiredLevel;
+        if (playerLevel < need) return texts.GetTextWithOneArg(LevelRewardLowTextKey, need);
+        return texts.GetText(LevelRewardOrderTextKey);
+    }
+
+    public void ClaimLevelReward(LevelupReward reward)
+    {
+        if (reward == null) { MaskWindow.Unlock(); return; }
+        int level = Level;
+        if (!CanClaim(reward, LevelupClaimManager.GetInstance().lastClaimedId, LevelupRewardManager.GetInstance().GetFirstStep(), level))
+        {
+            MaskWindow.Unlock();
+            WindowManager.get_Instance().ShowMessageLine(LevelRewardRefusal(reward, level));
+            return;
+        }
+        TaskAwardWindow self = this;
+        int step = reward.stepId;
+        PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(delegate(bool success)
+        {
+            // The reply reaches here before the port records the claim: the
+            // list is built from the step just granted, which leaves it.
+            if (success) LevelupClaimManager.GetInstance().lastClaimedId = step;
+            if (success && !self.isDestroyed) self.RefreshList();
+            MaskWindow.Unlock();
+        }, step);
     }
 
     public override void ButtonClicked(string buttonName)
@@ -203,8 +256,8 @@ public class TaskAwardWindow : WindowBase, ITaskItemSource, ITaskListOwner
     }
 }
 
-// The level-up rewards still to come, one task row each in its level-up
-// reward mode.
+// The level-up rewards still to come, one level reward row each; a row's
+// tap reaches the window, which claims the reward when it is due.
 public class LevelupRewardListView : ScrollItemContainer
 {
     [NonSerialized] public LevelupReward[] rewards;
@@ -218,18 +271,38 @@ public class LevelupRewardListView : ScrollItemContainer
 
     public void RefreshRewards(LevelupReward[] list) { SetRewards(list); }
 
+    // The reward a row of the list shows; null for an object not among them.
+    public LevelupReward RewardOf(GameObject row)
+    {
+        int i = items == null || row == null ? -1 : items.IndexOf(row);
+        return rewards != null && i >= 0 && i < rewards.Length ? rewards[i] : null;
+    }
+
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || rewards == null || dataIndex < 0 || dataIndex >= rewards.Length) return;
-        TaskItem t = item.GetComponent<TaskItem>();
-        if (t != null) t.InitLevelReward(rewards[dataIndex]);
+        Show(item.GetComponent<LevelRewardItem>(), rewards[dataIndex]);
     }
 
     public override void CreateItem(int index)
     {
         if (rewards == null || index < 0 || index >= rewards.Length) return;
-        ITaskItemSource owner = ownerWindow as ITaskItemSource;
-        TaskItem t = TaskListView.MakeRow(this, index, owner == null ? null : owner.TaskItemPrefab);
-        if (t != null) t.InitLevelReward(rewards[index]);
+        if (items[index] == null)
+        {
+            TaskAwardWindow owner = ownerWindow as TaskAwardWindow;
+            if (owner == null || owner.levelRowPrefab == null) return;
+            items[index] = UIToolkitUtil.AddChild(gameObject, owner.levelRowPrefab);
+            items[index].SetActive(true);
+        }
+        items[index].name = GameUtil.FormatNumber(index + 1);
+        Show(items[index].GetComponent<LevelRewardItem>(), rewards[index]);
+    }
+
+    // The row: the reward's level and its first prize.
+    private void Show(LevelRewardItem row, LevelupReward reward)
+    {
+        if (row == null) return;
+        row.SetOwnerWindow(ownerWindow as WindowBase);
+        row.Init(reward.requiredLevel, reward.prizes != null && reward.prizes.Count > 0 ? reward.prizes[0] : null);
     }
 }

@@ -1,15 +1,13 @@
 // One row of the task list: the task's name, its current step's text,
 // progress and award, and one action button. A complete step's button
 // claims the award; otherwise it takes the player to the feature where the
-// task is done (the sample's feature id, 1001 to 1019). A second mode
-// claims a level-up reward instead.
+// task is done (the sample's feature id, 1001 to 1019).
 using System;
 using NuvraEngine;
 
 public class TaskItem : MonoBehaviour
 {
     public const string ClaimTextKey = "task_claim";
-    public const string LevelRewardStepTextKey = "task_level_reward_step";
     public const string GoTextKey = "task_go";
     public const string ClaimSpriteA = "btn_green_normal";
     public const string ClaimSpriteB = "btn_green_normal";
@@ -43,9 +41,7 @@ public class TaskItem : MonoBehaviour
     [NonSerialized] public Task task;
     [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public string awardName = "";
-    [NonSerialized] public LevelupReward levelReward;
     [NonSerialized] public int awardCount;
-    [NonSerialized] public bool levelRewardMode;
     [NonSerialized] public int dungeonEntryMode = 1;
     [NonSerialized] public bool buttonShown;
     [NonSerialized] public bool claimStyle;
@@ -68,7 +64,6 @@ public class TaskItem : MonoBehaviour
         ownerWindow = actionButton == null ? null : actionButton.ownerWindow as WindowBase;
         if (actionButton != null) actionButton.clickCallback = OnActionClicked;
         SetTask(task);
-        levelRewardMode = false;
         if (task != null) ShowButton(task.GetSample().jumpId != 0 || TaskManager.GetInstance().IsComplete(task));
     }
 
@@ -135,58 +130,14 @@ public class TaskItem : MonoBehaviour
 
     public void OnAwardIconClick(GameObject clicked) { }
 
-    // The row of a level-up reward: its first text, the level it needs, its
-    // first prize, and a claim button that is usable while it is the next
-    // reward due.
-    public void InitLevelReward(LevelupReward reward)
-    {
-        if (reward == null) return;
-        ownerWindow = actionButton == null ? null : actionButton.ownerWindow as WindowBase;
-        if (actionButton != null) actionButton.clickCallback = OnActionClicked;
-        task = null;
-        levelReward = reward;
-        levelRewardMode = true;
-        if (nameLabel != null) nameLabel.text = reward.texts != null && reward.texts.Length > 0 ? reward.texts[0] : "";
-        if (stepTextLabel != null) stepTextLabel.text = Texts.GetTextWithOneArg(LevelRewardStepTextKey, reward.requiredLevel.ToString());
-        // A level past the one the reward needs reads as that level reached.
-        if (progressLabel != null) progressLabel.text = Math.Min(PlayerManager.GetInstance().player.level, Math.Max(0, reward.requiredLevel)) + "/" + reward.requiredLevel;
-        PrizeSample award = reward.prizes != null && reward.prizes.Count > 0 ? reward.prizes[0] : null;
-        awardCount = award == null ? 0 : award.num;
-        if (awardIcon != null && award != null)
-        {
-            awardIcon.Setup(award, null, ownerWindow);
-            awardIcon.clickCallback = OnAwardIconClick;
-            if (awardIcon.countLabel != null) awardIcon.countLabel.text = CountPrefix + awardCount;
-        }
-        if (actionButton == null) return;
-        claimStyle = true;
-        ShowButton(true);
-        UITextLabel label = HasObject(actionButton) ? actionButton.GetComponentInChildren<UITextLabel>() : null;
-        // A reward whose level is not reached names that level on its
-        // button; the button still takes a tap, which says why it waits.
-        bool low = PlayerManager.GetInstance().player.level < reward.requiredLevel;
-        if (label != null) label.text = low ? Texts.GetTextWithOneArg(LevelRewardButtonTextKey, reward.requiredLevel) : Texts.GetText(ClaimTextKey);
-        actionButton.SetDisabled(false);
-    }
-
     public void OnActionClicked(GameObject clicked)
     {
-        if (actionButton == null || (task == null && !levelRewardMode) || clicked != (HasObject(actionButton) ? actionButton.gameObject : null)) return;
+        if (actionButton == null || task == null || clicked != (HasObject(actionButton) ? actionButton.gameObject : null)) return;
         GuideManager.GetInstance().NextGuideStepAndShow();
-        if (!levelRewardMode && TaskManager.GetInstance().IsComplete(task))
+        if (TaskManager.GetInstance().IsComplete(task))
         {
             if (CanClaimAward()) Ports.GetPort<TaskClaimPort>().Access(task.sid, ownerWindow as ITaskListOwner, OnClaimReply);
             else ShowClaimRefused();
-            return;
-        }
-        if (levelRewardMode)
-        {
-            if (CanClaimLevelReward()) Ports.GetPort<LevelupRewardPort>().Access(OnLevelRewardReply, levelReward.stepId);
-            else
-            {
-                MaskWindow.Unlock();
-                WindowManager.get_Instance().ShowMessageLine(LevelRewardRefusal());
-            }
             return;
         }
         GoToFeature(task.GetSample().jumpId);
@@ -271,33 +222,6 @@ public class TaskItem : MonoBehaviour
             refusedBox = w => w.Init(1, TextTableManager.GetInstance().GetText(RefusedButtonKey), null,
                 TextTableManager.GetInstance().GetText(RefusedTextKey), null);
         Windows.OpenPopupWithCallback(refusedBox);
-    }
-
-    public const string LevelRewardLowTextKey = "task_level_reward_low";
-    public const string LevelRewardButtonTextKey = "task_level_reward_button";
-    public const string LevelRewardOrderTextKey = "task_level_reward_order";
-
-    // Why a level reward cannot be claimed: the level it needs, else the
-    // rewards before it, which are claimed first.
-    public string LevelRewardRefusal()
-    {
-        int need = levelReward == null ? 0 : levelReward.requiredLevel;
-        if (PlayerManager.GetInstance().player.level < need) return Texts.GetTextWithOneArg(LevelRewardLowTextKey, need);
-        return Texts.GetText(LevelRewardOrderTextKey);
-    }
-
-    public bool CanClaimLevelReward()
-    {
-        if (levelReward == null) return false;
-        int last = LevelupClaimManager.GetInstance().lastClaimedId;
-        int next = last > 0 ? last + 1 : LevelupRewardManager.GetInstance().GetFirstStep();
-        return next == levelReward.stepId && PlayerManager.GetInstance().player.level >= levelReward.requiredLevel;
-    }
-
-    public void OnLevelRewardReply(bool success)
-    {
-        if (success) RefreshOwnerWindow();
-        MaskWindow.Unlock();
     }
 
     // The feature router. The features that only open their window open

@@ -4397,11 +4397,15 @@ std::vector<WindowRoadRow> WindowRoads()
          {{"notice_entry_claim", 1}}, {}, {"prize_claims => [910102]"}},
         // A returning member opens the lucky draw's tab of the notices (kind 17, the
         // counted draw the server serves beside its featured wheel): the lucky-draw
-        // window opens over them with the counting panel, its two counters from the
-        // served reply, its guarantee line and the ranking's ticker. One draw (10 of
-        // the member's 20 gems) shows its prize, the draw's first, 500 gold, in the
-        // gift window straight away, without a reveal; the gift window's tap leads
-        // back to the panel, and its close shows the notices again. The thirteenth
+        // window opens over them with the counting panel, its two counters served
+        // from the role's draws (all 20 of the activity's left, no prize limit), its
+        // guarantee line, the gem balance and an empty ranking: no role has drawn
+        // there yet. One draw (10 of the member's 20 gems) shows its prize, the
+        // draw's first, 500 gold, in the gift window straight away, without a
+        // reveal, and the panel under it asks for its counters again: 19 draws
+        // left, the 10 gems the role holds, the member first with the draw's 10
+        // points. The gift window's tap leads back to the panel, and its close
+        // shows the notices again. The thirteenth
         // tab names the draw; its window shows the counting panel. The draw's prize
         // in the gift window, and no reveal.
         {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
@@ -4417,11 +4421,23 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
-          std::string("probe: shown ") + "01 \"1. Ann  120\"" + " in LuckyActivtyDrawWindow.open.1",
+          "probe: lucky counts 20 No limit balance 20 ranking []",
+          "probe: lucky counts 19 No limit balance 10 ranking [1. Ann  10]",
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
           "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
-         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 1}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+        // A member who has made all 20 of the counted draw's draws opens its tab:
+        // the panel counts none left, the prizes sold out, and its Draw 1 says the
+        // draws are used up and sends nothing.
+        {.name = "TheCountedLuckyDrawSaysItsDrawsAreUsedUpAndSendsNone",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179),
+         .rules = "{new_role_with, #{lucky_entry_drawn => #{362 => 20}}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: lucky counts 0 Sold out balance 20 ranking []",
+                   "probe: shown Text \"This activity's draws are used up.\" in MessageWindow.open.1"},
+         .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
         // A returning member spins the lucky wheel from its row in the notices: the
         // row opens the wheel on the server's featured draw; one draw (10 of the
         // member's 20 gems) plays on the wheel and reveals the card the server drew;
@@ -4609,17 +4625,26 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: quit at end CardStoreWindow.settled.2"},
          .kept = {"count => 999995"}, .notServed = {"RESOLVE "}},
         // A returning member of level 10 opens the task awards from the menu: they
-        // open on the level-up rewards, whose badge says one is due; its claim is
-        // granted by the server (the table's 500 gold) and the next reward is not due
-        // yet; the title bar's cross leads back to the menu. At level 10 the notices
+        // open on the level-up rewards, whose badge says one is due, a row a
+        // reward: its level, its first prize by its picture and name, the star of
+        // the level reached and the bar of the way from the last claim (none: 10 x
+        // 0.84 over the 10 levels to the first). The next row's tap says the level
+        // it waits for and claims nothing; the due row's tap claims it,
+        // granted by the server (the table's 500 gold); the list then starts at
+        // the next reward, not due yet; the title bar's cross leads back to the menu. At level 10 the notices
         // show at the login; their close shows the menu. The level-up tab with its
         // badge of one, before the claim.
         {.name = "TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
           TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 285, 390) +
-          TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20),
+          TapAt("TaskAwardWindow.settled.1", 20, 265, 163) + TapAt("MessageLineWindow.settled.1", 20, 265, 115) +
+          TapAt("MessageLineWindow.settled.2", 20, 295, 20),
          .rules = "{new_role_with, #{exp => 4500, money => 1000}}.\n", .end = "MainMenuWindow.settled.after.TaskAwardWindow.gone.1",
-         .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"),
+         .shown = {Settled("TaskAwardWindow.open.1"), Settled("MessageLineWindow.open.1"), Settled("MessageLineWindow.open.2"),
+          "probe: shown Text \"This reward comes at level 20.\" in MessageLineWindow.open.1",
+          "probe: level reward row 01 10 Coins item_icon_money reached, progress 8.4/10",
+          "probe: level reward row 02 20 Healing Draught item_icon_71 not reached, progress 8.4/20",
+          "probe: level reward row 01 20 Healing Draught item_icon_71 not reached, progress 0/10",
           "probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1"},
          .goldens = {"task-awards"}, .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 1", "money => 1500"}},
         // A member of level 20 who holds the chain's first beast and the ten beast
@@ -4947,7 +4972,7 @@ std::vector<WindowRoadRow> WindowRoads()
         // A member of level 10 who won the gold cave's hall opens its challenge
         // list by taps from the dungeon map: the hall is counted won and the
         // vault, the next, shows its place in the chapter as "Mission 2" and its first award
-        // after the words "Drops", two stones said on its icon, where the hall shows its cost
+        // after the words "Drops", the stones' icon without their count, where the hall shows its cost
         // after the words "Stamina cost".
         {.name = "TheGoldCavesChallengeListShowsTheVaultsAwardAndCountsTheHallWon",
          .rules = "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
@@ -4958,7 +4983,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Name \"Coin vault\" in ChapterChallengeWindow.open.1",
           "probe: shown NumberCaption \"Mission\" in ChapterChallengeWindow.open.1",
           "probe: shown Number \"2\" in ChapterChallengeWindow.open.1",
-          "probe: mission award 5002 2 Breakthrough Stone count x2 taps off",
+          "probe: mission award 5002 2 Breakthrough Stone count hidden taps off",
           "probe: shown Caption \"Stamina cost\" in ChapterChallengeWindow.open.1",
           "probe: shown AwardCaption \"Drops\" in ChapterChallengeWindow.open.1"},
          .notShown = {"probe: shown Lock "},
@@ -6314,13 +6339,14 @@ std::vector<WindowRoadRow> PlainRoads()
         // nodes stand.
         // The sweep's count names the mission and its difficulty in words.
         // The progress window named the mission's runs, the result window the
-        // player's level and title and the army's cards by their figures,
+        // player's second name, level and title and the army's cards by their figures,
         // over the names their views write.
         // The confirmation ended the sweep: the role's record holds none.
         {.name = "AClearedMissionIsSweptByTapsFromTheMenuAndBack",
          .rules = "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "GameSettingWindow.settled.1",
          .shown = {"probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1", "probe: shown Progress \"Runs: 0/1\" in SweepMainWindow.open.1", "probe: shown Level \"Lv.15\" in SweepResultWindow.open.1", "probe: shown Title \"Desert\" in SweepResultWindow.open.1",
+                   "probe: shown SecondName \"Arrow of the Dawn\" in SweepResultWindow.open.1",
                    "probe: sweep result card 1 picture card_figure_101 drawn", "probe: sweep result cards pictured: 1 of 1"},
          .goldens = {"chapter-map"},
          .served = {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"},
@@ -7679,6 +7705,8 @@ std::vector<WindowRoadRow> PlainRoads()
         // second look's fight goes on to both sides' lineups.
         //
         // The card stands over the road, which is there again once it closes.
+        // The boss's card is none of the player's: its page offers neither
+        // skill learning, equip best nor share.
         {.name = "TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
@@ -7686,6 +7714,8 @@ std::vector<WindowRoadRow> PlainRoads()
              "{opponent, 1005, [{101, 3, 50}]}.\n",
          .end = "BattleLineupWindow.settled.1",
          .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1"},
+         .notShown = {"probe: shown Label \"Learn skill\" in CardBookWindow.open.1", "probe: shown Label \"Equip best\" in CardBookWindow.open.1",
+                      "probe: shown Label \"Share\" in CardBookWindow.open.1"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
@@ -8105,7 +8135,7 @@ std::vector<WindowRoadRow> PlainRoads()
         // halls' two challenges of the day.
         // The guardian's row shows its award where the echo hall's shows its
         // stamina: its place in the chapter under its caption, and the stones'
-        // icon, which says the two it gives and takes no tap. Each hit's number
+        // icon, which names the award without its count and takes no tap. Each hit's number
         // hops over its card and stays inside the screen, the opponents' row
         // at the board's top too.
         // Honour is no money: only the experience is counted over the board.
@@ -8115,7 +8145,7 @@ std::vector<WindowRoadRow> PlainRoads()
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Name \"Guardian's hall\" in FuBenMissionListWindow.open.1",
-                   "probe: mission award 3002 2 Radiant Stone count x2 taps off",
+                   "probe: mission award 3002 2 Radiant Stone count hidden taps off",
                    "probe: shown NumberCaption \"Mission\" in FuBenMissionListWindow.open.1",
                    "probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1", "fuben award: a special battle", "fuben award: battle background Textures/fuben_award_bg_0 shown", "probe: shown ExpValue \"80\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"15\" in FubenAwardWindow.open.1", "probe: shown MoneyCaption \"Honour\" in FubenAwardWindow.open.1", "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1", "probe: special battle award: gains 80/15, award row 0, extra row Radiant Stone x2", "probe: shown Name \"Radiant Stone\" in FubenAwardWindow.open.1", "probe: tapped 105,330 on close \"OK\" in FubenAwardWindow", "probe: gain count Exp ", "probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2",
                    "probe: shown Times \"2/2\" in TeamPrepareWindow.open.1", "probe: shown Times \"1/2\" in TeamPrepareWindow.open.2"},
@@ -8692,28 +8722,15 @@ std::vector<WindowRoadRow> PlainRoads()
         // draught's tap shows the draught's detail over the rewards; the detail's
         // tap closes it and the rewards' close leads to the menu.
         //
-        // The entry after the one the server says was taken.
-        // Back on the menu, its entry shows the reward due: its level, its first
-        // prize (the draught's picture), the mark of a level reached, and the
-        // way the level-25 member came from the level-ten claim, (25 - 10) x
-        // 0.84 over the 10 levels to this one; no chat line waits.
-        // The menu named that reward from its first showing, before the rewards
-        // were asked for: the login's record carries the step taken, and no
-        // entry showed the level-ten reward taken before.
+        // The entry after the one the server says was taken; no chat line waits.
         {.name = "ALevelUpRewardsPrizeOpensItsDetailFromTheMenu",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 265, 450) +
              TapAt("LevelupRewardWindow.settled.1", 20, 60, 275) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
              TapAt("PropAttrWindow.gone.1", 20, 220, 375),
          .rules = "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n",
          .end = "LevelupRewardWindow.gone.1",
-         .shown = {"probe: settled LevelupRewardWindow.open.1 locked False open True", "probe: settled PropAttrWindow.open.1 locked False open True", "probe: shown Required \"20\" in LevelupRewardWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1", "probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10", "probe: menu chat badge hidden, animation off", "probe: settled LevelupRewardWindow.gone.1 locked False"},
-         .notShown = {"probe: menu level-up entry Lv.10 "},
-         .commands = {{"levelup_claim", 0}},
-         .checked = [](const RoadRun& run) {
-             const std::string& lines = run.lines;
-             const size_t entry = lines.find("probe: menu level-up entry Lv.20 ");
-             EXPECT_LT(entry, lines.find("probe: mark LevelupRewardWindow.open.1")) << lines;
-         }},
+         .shown = {"probe: settled LevelupRewardWindow.open.1 locked False open True", "probe: settled PropAttrWindow.open.1 locked False open True", "probe: shown Required \"20\" in LevelupRewardWindow.open.1", "probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1", "probe: menu chat badge hidden, animation off", "probe: settled LevelupRewardWindow.gone.1 locked False"},
+         .commands = {{"levelup_claim", 0}}},
         // A member without material-category cards strengthens an archer with what
         // he holds, by taps: the strengthening refused without a material says so;
         // its Add lists his two spare archers (not "No card fits.") and takes the
@@ -11439,7 +11456,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown ExpCaption \"Exp\" in PlayerInfoWindow.open.1")) << run.lines;
              for (const char* bonus : {"GuildBonus1 \"Coins 0%", "GuildBonus2 \"Experience 0%", "GuildBonus3 \"Contribution 0%"})
                  EXPECT_TRUE(run.said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Name \"Coins\" in TaskAwardWindow.open.1")) << run.lines;
              // The quiz's tab asked the server for the role's quizzes, the VIP
              // prizes' tab for their claim's state, the star draw for its counters.
              for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})

@@ -22,6 +22,8 @@ public partial class RoadProbe
             WatchBeastIcons(w);
             WatchBeastRing(w as BeastCarouselWindow);
             WatchMissionRowAwards(w);
+            WatchLevelRewardRows(w as TaskAwardWindow);
+            WatchLuckyCounts(w);
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
             WatchGoodsFrames(w);
@@ -171,6 +173,39 @@ public partial class RoadProbe
                      + (counted ? TextOf(icon.countLabel) : "hidden")
                      + " taps " + (box != null && box.enabled ? "on" : "off"));
         }
+    }
+
+    // Each level-up reward row as drawn, once its picture is in: "level
+    // reward row <row> Lv.<level> <name> <picture> reached|not reached,
+    // progress <done>/<span>".
+    private void WatchLevelRewardRows(TaskAwardWindow w)
+    {
+        if (w == null || w.rewardList == null || !w.rewardList.gameObject.activeInHierarchy) return;
+        foreach (Component c in w.rewardList.GetComponentsInChildren(typeof(LevelRewardItem), false))
+        {
+            LevelRewardItem row = (LevelRewardItem)c;
+            UITextureImage picture = row.rewardIcon == null ? null : row.rewardIcon.pictureWidget as UITextureImage;
+            if (picture == null || picture.mainTexture == null || row.progressElement == null) continue;
+            Transform mark = row.rewardIcon.transform.Find(GoodsIconButton.MarkChild);
+            SayPiece("level reward row " + row.name + " " + TextOf(row.levelLabel) + " " + TextOf(row.nameLabel) + " " + picture.mainTexture.name + " "
+                     + (mark != null && mark.gameObject.activeSelf ? "reached" : "not reached") + ", progress "
+                     + row.progressElement.done.ToString("0.##", System.Globalization.CultureInfo.InvariantCulture) + "/" + row.progressElement.span);
+        }
+    }
+
+    // The counting lucky-draw panel as it stands, each time it changes:
+    // "lucky counts <draws left> <prizes left> balance <balance> ranking
+    // [<line>|...]".
+    private void WatchLuckyCounts(WindowBase w)
+    {
+        LuckyDrawPanel panel = w.GetComponentInChildren<LuckyDrawPanel>();
+        if (panel == null || panel.firstCountLabel == null || string.IsNullOrEmpty(panel.firstCountLabel.text)) return;
+        List<string> lines = new List<string>();
+        if (panel.rankTicker != null && panel.rankTicker.lineParent != null)
+            foreach (Component c in panel.rankTicker.lineParent.GetComponentsInChildren(typeof(UITextLabel), false))
+                lines.Add(((UITextLabel)c).text);
+        SayPiece("lucky counts " + TextOf(panel.firstCountLabel) + " " + TextOf(panel.secondCountLabel) + " balance " + TextOf(panel.balanceLabel)
+                 + " ranking [" + string.Join("|", lines.ToArray()) + "]");
     }
 
     // The card chooser's cells that are team card slots: "chooser cell

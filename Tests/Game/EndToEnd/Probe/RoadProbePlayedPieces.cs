@@ -198,29 +198,13 @@ public partial class RoadProbe
         if (dropsSeen.Contains(window) && marks.Contains(window + ".settled.1")) Mark("drop.up." + window);
     }
 
-    // The menu's chat entry and level-up reward entry as drawn: "menu chat
-    // badge shown|hidden, animation on|off" and, while a reward is due,
-    // "menu level-up entry Lv.<level> <prize> reached|not reached, progress
-    // <done>/<span>" (the prize the icon's picture shows).
+    // The menu's chat entry as drawn: "menu chat badge shown|hidden,
+    // animation on|off".
     private void WatchMenuEntries(MainMenuWindow menu)
     {
         BadgeButton chat = menu.chatButton;
         if (chat != null && chat.badgeObject != null && chat.countEffect != null)
             SayPiece("menu chat badge " + (chat.badgeObject.activeSelf ? "shown" : "hidden") + ", animation " + (chat.countEffect.enabled ? "on" : "off"));
-        LevelRewardItem row = menu.levelupRewardItem;
-        if (row == null || !row.gameObject.activeInHierarchy || row.rewardIcon == null || row.levelLabel == null) return;
-        UITextureImage picture = row.rewardIcon.pictureWidget as UITextureImage;
-        if (picture == null || picture.mainTexture == null || row.progressElement == null) return;
-        Transform mark = row.rewardIcon.transform.Find(GoodsIconButton.MarkChild);
-        SayPiece("menu level-up entry " + Caption(row.transform.Find("LevelCaption")) + row.levelLabel.text + " " + picture.mainTexture.name + " "
-                 + (mark != null && mark.gameObject.activeSelf ? "reached" : "not reached") + ", progress "
-                 + row.progressElement.done.ToString("0.##") + "/" + row.progressElement.span);
-    }
-
-    private static string Caption(Transform t)
-    {
-        UITextLabel label = t == null ? null : t.GetComponent<UITextLabel>();
-        return label == null ? "" : label.text;
     }
 
     // The ladder's ticker: each announcement once it runs inside the strip

@@ -1,6 +1,7 @@
 // The cup sweep's award window: its countdown's minutes and seconds, when
-// the waiting awards show, and that equal prizes stay apart; the
-// experience award's amounts of a part that names none.
+// the waiting awards show, and that equal prizes stay apart; its buttons
+// waiting while a fight runs; the experience award's amounts of a part
+// that names none.
 using NUnit.Framework;
 
 [TestFixture]
@@ -20,6 +21,28 @@ public class CupSweepAwardRulesTests
     public void TheWaitingAwardsShowWhileTheCupRunsOrAwardsWait(bool cupTimeLeft, int pending, bool shown)
     {
         Assert.AreEqual(shown, CupSweepAwardWindow.ShowsPending(cupTimeLeft, pending));
+    }
+
+    // A battle scene's controller marks a fight from its start to its end;
+    // while it stands the continue button does not even set the sweep
+    // marker.
+    [Test]
+    public void ItsButtonsWaitWhileAFightRuns()
+    {
+        BattleVisualsState.sweepMarker = 0;
+        BattleSceneController fight = new BattleSceneController();
+        BattleSceneController.RegisterInstance(fight);
+        try
+        {
+            Assert.IsTrue(BattleSceneController.fighting);
+            new CupSweepAwardWindow().ButtonClicked(CupSweepAwardWindow.ContinueName);
+            Assert.AreEqual(0, BattleVisualsState.sweepMarker);
+        }
+        finally
+        {
+            BattleSceneController.ForgetInstance(fight);
+        }
+        Assert.IsFalse(BattleSceneController.fighting);
     }
 
     // A part with neither money nor experience shows 0 and 0; one with

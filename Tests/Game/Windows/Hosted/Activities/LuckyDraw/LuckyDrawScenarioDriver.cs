@@ -101,6 +101,12 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Tap(gift.transform.Find("Content/Frame"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowGiftWindow>() == null && host.IsOpen && Free(), 6f));
         Check(host.IsOpen && host.panel == panel, "the gift window gone, the panel's window is there");
+        // The draw's reply had the panel ask for its counters again: they
+        // and the ticker follow the draw.
+        yield return StartCoroutine(Until(() => panel.firstCountLabel.text == "10", 6f));
+        Check(panel.firstCountLabel.text == "10" && panel.rankTicker.records != null && panel.rankTicker.records.Count == 2
+              && ((RankItemKind1)panel.rankTicker.records[0]).name == "tester",
+            "after the draw the counters are served again, 10 left, the tester first: " + panel.firstCountLabel.text);
         // The panel with its counters and ticker, its countdown over for a
         // steady frame: the frame of its golden.
         int end = panel.end;

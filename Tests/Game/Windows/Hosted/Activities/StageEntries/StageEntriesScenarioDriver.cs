@@ -216,7 +216,7 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
 
         // A dungeon row's award view: the mission's first award as an icon
         // of the icon template, for a card, a piece and a prop alike, its
-        // count said on it and its collider off.
+        // count hidden and its collider off.
         GameObject row = new GameObject("awardView");
         MissionAwardItem award = row.AddComponent<MissionAwardItem>();
         award.iconParent = row;
@@ -236,9 +236,9 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
             bool kind = icon != null && (shownAward.type == PrizeSample.TypeCard ? icon.card != null && icon.card.sid == 101
                 : shownAward.type == PrizeSample.TypeEquip ? icon.equip != null : icon.prop != null && icon.prop.sid == 71001);
             Check(kind && box2 != null && !box2.enabled && award.shownIcon.transform.parent == row.transform
-                && icon.countLabel.gameObject.activeSelf && icon.countLabel.text.EndsWith("x" + shownAward.num) && row.transform.childCount == 1,
-                "a row's first award of kind " + shownAward.type + " shows as its icon with its count, which takes no tap: "
-                + (icon == null ? "none" : "\"" + icon.countLabel.text + "\""));
+                && !icon.countLabel.gameObject.activeSelf && row.transform.childCount == 1,
+                "a row's first award of kind " + shownAward.type + " shows as its icon without its count, which takes no tap: "
+                + (icon == null ? "none" : "count shown " + icon.countLabel.gameObject.activeSelf));
         }
         Destroy(row);
         team.CloseWindow();
