@@ -6131,7 +6131,10 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "TheMenusOtherControlsChangeItInPlaceOrSayWhyNot",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "",
-         .shown = {"probe: shown Caption \"All power\" in MainMenuWindow.open.1", "probe: shown Caption \"Main power\" in MainMenuWindow.open."},
+         // The account's box, opened from the options' box, stands in front
+         // of it.
+         .shown = {"probe: shown Caption \"All power\" in MainMenuWindow.open.1", "probe: shown Caption \"Main power\" in MainMenuWindow.open.",
+                   "probe: popup ChannelLinkWindow in front of GameSettingWindow True"},
          .goldens = {"player-info"},
          .steps = {
                  // The power toggle shows the main cards' power alone, its caption

@@ -1449,6 +1449,7 @@ public partial class RoadProbe : MonoBehaviour
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            if (stillOpen && w.isPopup && w.HasObject) LogPopupsBehind(w);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
             if (stillOpen && w is PvpPlayerWindow) Debug.Log("probe: player view empty places " + EmptyPlaceStars((PvpPlayerWindow)w));
             if (stillOpen && w is ChapterSelectWindow) LogStageRows((ChapterSelectWindow)w);
@@ -3970,5 +3971,22 @@ public partial class RoadProbe : MonoBehaviour
     {
         const float slack = 1e-3f;
         return inner.xMin >= outer.xMin - slack && inner.xMax <= outer.xMax + slack && inner.yMin >= outer.yMin - slack && inner.yMax <= outer.yMax + slack;
+    }
+
+    // A popup settled over other popups still shown: whether it is drawn in
+    // front of each (its shallowest panel deeper than their deepest).
+    private static void LogPopupsBehind(WindowBase w)
+    {
+        int own = int.MaxValue;
+        foreach (UIPanel p in w.gameObject.GetComponentsInChildren<UIPanel>(true)) own = System.Math.Min(own, p.depth);
+        foreach (WindowBase other in WindowManager.get_Instance().popupWindows)
+        {
+            if (other == w || other == null || other.isDestroyed || !other.HasObject || !other.IsOpen || !other.gameObject.activeInHierarchy) continue;
+            if (other is BackGroundWindow) continue;
+            int theirs = int.MinValue;
+            foreach (UIPanel p in other.gameObject.GetComponentsInChildren<UIPanel>(true)) theirs = System.Math.Max(theirs, p.depth);
+            if (theirs == int.MinValue) continue;
+            Debug.Log("probe: popup " + w.GetType().Name + " in front of " + other.GetType().Name + " " + (own > theirs));
+        }
     }
 }
