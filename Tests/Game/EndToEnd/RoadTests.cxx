@@ -8258,12 +8258,11 @@ std::vector<WindowRoadRow> PlainRoads()
              },
          .servedCounts = {{"BATTLE ", 1}}},
         // The same member goes back to town from the beast's road by the road's
-        // town button: its first tap only finishes the guide's town step (reported
-        // to the server), the second loads the main scene with the mission kept in
-        // progress on the server, and the chapter's screen the map was opened
-        // from.
+        // town button: its one tap finishes the guide's town step (reported to
+        // the server) and loads the main scene with the mission kept in progress
+        // on the server, and the chapter's screen the map was opened from.
         {.name = "TheRoadsTownButtonGoesBackToTownWithTheMissionKept",
-         .timeline = TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200),
+         .timeline = TapAt("road.free.1", 20, 295, 200),
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n",
          .end = "MissionWindow.settled.2",
          .shown = {"probe: settled MissionWindow.open.2 locked False open True", "probe: shown ChapterName \"Forest road\" in MissionWindow.open.2",
