@@ -3368,6 +3368,13 @@ std::vector<WindowRoadRow> StartRoads()
 std::vector<WindowRoadRow> WindowRoads()
 {
     return {
+        // A group's entry tapped two frames after its group's button, while
+        // the group's plate still folds out, is taken the first time: the
+        // star souls open.
+        {.name = "AGroupsEntryTappedWhileItsPlateFoldsOutIsTakenTheFirstTime",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 23, 85, 390),
+         .end = "StarSoulWindow.settled.1",
+         .shown = {"probe: settled StarSoulWindow.open.1 locked False open True"}},
         // The star souls' shop tab lists its goods from the list's top edge
         // down: the first row stands whole below it.
         {"TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop",
