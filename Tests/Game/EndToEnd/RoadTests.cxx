@@ -862,6 +862,27 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
            password + "\"\n" + at + "110 key 13\n";
 }
 
+// The marks the README lists for a headless first session, in its order:
+// the names of its list's items ("- `NAME`: ...") from the line that
+// introduces them to the line after the list.
+std::vector<std::string> TheReadmesFirstSessionMarks()
+{
+    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/README.md"));
+    std::vector<std::string> marks;
+    bool inList = false;
+    for (std::string line; std::getline(readme, line);)
+    {
+        if (line.find("The marks a headless timeline waits") != std::string::npos) inList = true;
+        else if (inList && line.rfind("Further on", 0) == 0) break;
+        else if (inList && line.rfind("- `", 0) == 0)
+        {
+            const std::size_t end = line.find('`', 3);
+            if (end != std::string::npos) marks.push_back(line.substr(3, end - 3));
+        }
+    }
+    return marks;
+}
+
 // The login window's server entry, once the SDK has delivered the servers.
 std::string TapTheServerEntry(const std::string& mark)
 {
@@ -3066,6 +3087,26 @@ std::vector<WindowRoadRow> StartRoads()
          .secretsUnsaid = true,
          .unsent = {"password", "secret12", " token", " memberid"},
          .checked = &ExpectTheRegistrationsRoadAndStores},
+        // The README's first session, played from its own timeline file on the
+        // marks the game itself raises: the registration, the server's entry
+        // and the role's creation, to the welcome talk. Each mark the README
+        // lists for that road comes, in the README's order.
+        {.name = "TheFirstSessionsTimelineReachesTheWelcomeTalkOnTheMarksTheReadmeLists",
+         .timeline = ReadText(NUVRA_SOURCE_DIR "/Tools/Timelines/first-session.timeline"),
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "TalkWindow.settled.1",
+         .member = nullptr,
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> marks = TheReadmesFirstSessionMarks();
+             ASSERT_GE(marks.size(), 3u) << "the README lists no marks of the first session";
+             std::size_t after = 0;
+             for (const std::string& mark : marks)
+             {
+                 const std::size_t at = run.output.find("timeline mark " + mark + " ", after);
+                 EXPECT_NE(at, std::string::npos) << mark << " did not come after the marks before it\n" << run.output;
+                 if (at != std::string::npos) after = at;
+             }
+         }},
         // A new member who taps the server entry as soon as the channel
         // signed him in, while the server list is still on its way (answered
         // 5 s late): that one tap enters the server the list brings, and the
