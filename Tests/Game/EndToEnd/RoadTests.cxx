@@ -10121,7 +10121,10 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                    "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40",
                    "probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
-                   "probe: guide pointer at Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
+                   // The team editor's pointer on each empty place in turn,
+                   // then on its close.
+                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
+                   "probe: guide pointer moves to Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
                    "probe: guide pointer at Mission1 in MissionWindow step 9001000",
                    // The task list at the tutorial's task step holds the
                    // tutorial's task alone; a feature the tutorial has not

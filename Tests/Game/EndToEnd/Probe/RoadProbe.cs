@@ -3728,6 +3728,8 @@ public partial class RoadProbe : MonoBehaviour
     // Each step's pointer once it is drawn over its target, where it stands
     // and how large the hole is, in any run: a road taps what the pointer
     // shows on its mark.
+    private Transform pointerTarget;
+
     private void WatchGuidePointer()
     {
         GuideView view = WindowManager.get_Instance().FindGuideView();
@@ -3739,6 +3741,17 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
                 + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
             pointerStep = view.shownStep;
+            pointerTarget = view.target;
+        }
+        // A step whose pointer goes on to another control (the team's next
+        // empty place, then its close) says where.
+        else if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep != 0 && view.target != null
+                 && view.shownStep == pointerStep && view.target != pointerTarget)
+        {
+            pointerTarget = view.target;
+            WindowBase owner = view.target.GetComponentInParent<WindowBase>();
+            Debug.Log("probe: guide pointer moves to " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
+                + view.shownStep);
         }
         // Once its window has come to stand, where the pointer's arrow is:
         // whole on the screen, and not under the step's own text.
