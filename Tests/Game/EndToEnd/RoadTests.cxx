@@ -3068,8 +3068,10 @@ std::vector<WindowRoadRow> StartRoads()
          .end = "MainMenuWindow.open",
          .shown = {"probe: mark GameLoginWindow.open", "probe: server 1 Local server open True", "login: no role, with names",
                    "probe: mark RoleNameWindow.open", "role window: the role of character 6 (icon 6) is sent",
-                   "role window: the name row lifted 496 over the keyboard",
-                   "role window: the name row lifted 0 over the keyboard", "probe: main menu Rhea level 5 money 10100 gems 20",
+                   // The name row over the keyboard, the characters gone from
+                   // under it until it is down again.
+                   "role window: the name row lifted 496 over the keyboard, the characters hidden",
+                   "role window: the name row lifted 0 over the keyboard, the characters shown", "probe: main menu Rhea level 5 money 10100 gems 20",
                    "locked False, connected True", "copy 1", "bundle card_picture/role_1 loaded, packaged 0",
                    "bundle card_picture/role_2 loaded, packaged 1"},
          .notShown = {"login: back to the saved server", "reply not read"},
@@ -10820,7 +10822,7 @@ std::vector<WindowRoadRow> WalkRoads()
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
                                 "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
-                                "at TeamEdit in MainMenuWindow step 8001000", "at Close in TeamEditWindow step 8002000",
+                                "at TeamEdit in MainMenuWindow step 8001000", "at Slot_2 in TeamEditWindow step 8002000",
                                 "at Mission in MainMenuWindow step 8009000",
                                 "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
                                 "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
@@ -10831,7 +10833,7 @@ std::vector<WindowRoadRow> WalkRoads()
         fromRegistration.push_back(std::string("probe: guide pointer ") + pointer);
         // Once its window stands, the pointer's arrow is whole on the screen
         // and clear of the step's text, and the text leaves the target and
-        // every word of the target's window readable (the team editor's close over a
+        // every word of the target's window readable (the team editor's place over a
         // window full of words, the mission window's first mission over
         // the next).
         const std::string step = std::strrchr(pointer, ' ') + 1;
