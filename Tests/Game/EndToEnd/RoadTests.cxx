@@ -4910,7 +4910,9 @@ std::vector<WindowRoadRow> WindowRoads()
           {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
           {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, "BattleHudWindow"},
           {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
-          {"road.free.2", 260, 450, "TalkWindow"}, {"TalkWindow.settled.1", 160, 430, nullptr}, {"road.free.3", 50, 30, "MessageWindow"},
+          // The end step's talk, its two lines each turned by Next once typed.
+          {"road.free.2", 260, 450, "TalkWindow"}, {"talk.typed.1", 160, 430, nullptr}, {"talk.typed.2", 160, 430, nullptr},
+          {"road.free.3", 50, 30, "MessageWindow"},
           {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"}, {"MissionLeaveWindow.settled.1", 160, 270, nullptr}}},
         // The ladder's announcements from its reply run along the hub's top: the
         // member's own standing crosses the strip beside the rules button.
@@ -7617,9 +7619,11 @@ std::vector<WindowRoadRow> PlainRoads()
                  // whose OK takes the battle back to the road.
                  {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // Back from the battle: on to the end step, whose treasure cut-in
-                 // goes by itself and hands on to the talk, tapped once it settles.
+                 // goes by itself and hands on to the talk, each of its two lines
+                 // turned by Next once typed (a line stays until then).
                  {"road.free.2", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
+                 {"talk.typed.2", 160, 430, nullptr},
                  // The done road's back button, its box's Leave and the way to town.
                  {"road.free.3", 50, 30, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
@@ -7868,7 +7872,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  // The end step's talk; then the mission's whole award, whose OK
                  // hands on to the popups, each closed by a tap on its frame.
                  {"road.free.4", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
                  {"FubenAwardWindow.settled.3", FubenAwardOk.x, FubenAwardOk.y, "ItemGivenWindow"},
                  {"ItemGivenWindow.settled.1", 160, 240, nullptr},
                  {"ItemGivenWindow.settled.2", 160, 240, nullptr},
@@ -7941,7 +7945,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleLineupWindow.settled.1", 220, 405, nullptr},
                  {"FubenAwardWindow.settled.2", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.4", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
              },
          .notServed = {"MAP EXIT award"},
          .checked = [](const RoadRun& run) {
@@ -8973,7 +8977,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.1", 260, 450, nullptr},
                  {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
                  {"road.free.2", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
              },
          .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
@@ -9039,7 +9043,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.1", 260, 450, nullptr},
                  {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
                  {"road.free.2", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
                  // At the end: the hold, then the back button once the hold's
                  // touch is over, its box's leave and the leave window's OK.
                  {"road.free.3", 60, 410, nullptr},
@@ -9109,7 +9113,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.3", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
              }},
         // A returning player whose role stopped after the first road (the guide
         // at the road's word, the first mission cleared) signs in by the saved
@@ -9824,7 +9828,7 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"road.free.1", 260, 450, "BattleHudWindow"},
              {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
              {"road.free.2", 260, 450, "TalkWindow"},
-             {"TalkWindow.settled.1", 160, 430, "PracticeAwardWindow"},
+             {"talk.typed.1", 160, 430, "PracticeAwardWindow"},
              {"practice.award.shown", 160, 325, nullptr},
              // The road back under the closed result, left by its back button.
              {"practice.award.closed", 50, 30, "MessageWindow"},
