@@ -251,13 +251,15 @@ public class GuideView : MonoBehaviour
     // The one-character codes of targets no path names: the player's own
     // card among the menu's team, the menu's missions entry, the start of
     // the open team preparation, the title bar's close of the highest
-    // window that has one, and the first draw of the open lucky draw list
-    // (whose buttons the list makes as it shows).
+    // window that has one, the first draw of the open lucky draw list
+    // (whose buttons the list makes as it shows), and the team editor's
+    // first empty open place, or its close once no place is empty.
     public const string OwnCardTarget = "c";
     public const string MenuMissionsTarget = "m";
     public const string PrepareStartTarget = "s";
     public const string TopCloseTarget = "x";
     public const string FirstDrawTarget = "d";
+    public const string EmptyPlaceTarget = "e";
 
     private Transform FindTarget(string code)
     {
@@ -274,6 +276,12 @@ public class GuideView : MonoBehaviour
                 return prepare == null || prepare.isDestroyed ? null : FindByPath(prepare.transform, MissionPanel.StartName);
             case TopCloseTarget:
                 return TopClose(w);
+            case EmptyPlaceTarget:
+                // Under another window (the bag a place is filled from) the
+                // pointer waits for the editor to stand again.
+                TeamEditWindow team = w.FindWindow<TeamEditWindow>();
+                if (team == null || team.isDestroyed || !team.HasObject || !team.gameObject.activeInHierarchy || w.GetTopWindow() != team) return null;
+                return EmptyPlace(team) ?? TopClose(w);
             case FirstDrawTarget:
                 LuckyDrawListWindow draws = w.FindWindow<LuckyDrawListWindow>();
                 if (draws == null || draws.isDestroyed || draws.listView == null || draws.listView.rows.Count == 0) return null;
@@ -282,6 +290,35 @@ public class GuideView : MonoBehaviour
         }
         UIScreenRoot root = w.uiRoot;
         return root == null ? null : FindByPath(root.transform, code);
+    }
+
+    // The team editor's first main place that is open and holds no card,
+    // while the bag holds a card the team has not: its frame, which a tap
+    // fills from the bag.
+    private static Transform EmptyPlace(TeamEditWindow team)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        int level = me == null ? 0 : me.level;
+        Transform first = null;
+        var placedUids = new System.Collections.Generic.HashSet<string>();
+        var placedSids = new System.Collections.Generic.HashSet<int>();
+        for (int i = 0; i < team.mainFrames.Length; i++)
+        {
+            GameObject frame = team.mainFrames[i];
+            RoleView view = i < team.mainViews.Length ? team.mainViews[i] : null;
+            if (view != null && view.card != null && view.gameObject.activeInHierarchy)
+            {
+                placedUids.Add(view.card.uid);
+                placedSids.Add(view.card.sid);
+                continue;
+            }
+            if (first == null && frame != null && frame.activeInHierarchy && TeamEditWindow.IsMainPositionOpen(i, level)) first = frame.transform;
+        }
+        if (first == null) return null;
+        // A card of a kind the team holds already does not go in beside it.
+        foreach (Card c in StorageManager.GetInstance().cards.readOnlyItems)
+            if (c != null && !placedUids.Contains(c.uid) && !placedSids.Contains(c.sid)) return first;
+        return null;
     }
 
     // The close of the highest window: its title bar's, or, where its title

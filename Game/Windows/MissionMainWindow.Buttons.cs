@@ -17,9 +17,9 @@ public partial class MissionMainWindow
     public const string ShareName = "share";
     public const string LevelShopName = "levelShop";
     public const string PvpName = "pvp";
-    // Straight back to town, the mission kept in progress; the first tap
-    // of a player whose guide has not finished its town sub-step only
-    // finishes that sub-step.
+    // Straight back to town, the mission kept in progress; the tap of a
+    // player whose guide has not finished its town sub-step finishes that
+    // sub-step on the way: no tap on it is lost.
     public const string TownName = "town";
     public const int TownSubStep = 603001000;
     public const int PvpCupStartSound = 600027;
@@ -140,12 +140,7 @@ public partial class MissionMainWindow
     {
         GuideManager guide = GuideManager.GetInstance();
         MissionSceneController road = MissionSceneController.instance;
-        if (!guide.IsSubStepDone(TownSubStep))
-        {
-            guide.FinishSubGuideStep(TownSubStep);
-            MaskWindow.Unlock();
-            return;
-        }
+        if (!guide.IsSubStepDone(TownSubStep)) guide.FinishSubGuideStep(TownSubStep);
         if (road == null)
         {
             MaskWindow.Unlock();

@@ -179,13 +179,18 @@ public class RoleNameWindow : WindowBase
     // ---- the name row over the on-screen keyboard ----
 
     // While the keyboard is up, the name field, its random button and
-    // Create stand above it, Create's lower edge this far over its top.
+    // Create stand above it, Create's lower edge this far over its top, and
+    // never higher than keeps the field's upper edge this far inside the
+    // screen. The characters go while the row stands over them (the field
+    // and Create would be drawn under the portraits), and come back with it.
     public const float KeyboardMargin = 16f;
+    public const string CharactersPath = "Content/Cards";
     public const float ScreenUnits = 960f;
     public static readonly string[] LiftedPaths = { "Content/nameInput", "Content/random", "Content/" + CreateButton };
     [NonSerialized] public Transform[] liftedParts;
     [NonSerialized] public Vector3[] restPlaces;
     [NonSerialized] public float lowestRestEdge;
+    [NonSerialized] public float highestRestEdge;
     [NonSerialized] public float lift;
 
     // How far up (in the window's units, 960 the screen's height, y up from
@@ -206,7 +211,7 @@ public class RoleNameWindow : WindowBase
         if (!HasObject) return;
         if (liftedParts == null) FindLiftedParts();
         Rect k = TouchScreenKeyboard.visible ? TouchScreenKeyboard.area : new Rect(0f, 0f, 0f, 0f);
-        float wanted = KeyboardLift(k.y, k.height, Screen.height, lowestRestEdge);
+        float wanted = Mathf.Min(KeyboardLift(k.y, k.height, Screen.height, lowestRestEdge), ScreenUnits / 2f - KeyboardMargin - highestRestEdge);
         if (Mathf.Abs(wanted - lift) < 0.5f) return;
         // A tap that closes the keyboard ends on the row where it began:
         // the row comes down once the finger is up.
@@ -218,7 +223,9 @@ public class RoleNameWindow : WindowBase
         // arrows wait until it is down again.
         foreach (Collider c in CardColliders())
             c.enabled = lift <= 0f;
-        Log.Debug("role window: the name row lifted " + (int)lift + " over the keyboard");
+        Transform characters = transform.Find(CharactersPath);
+        if (characters != null) characters.gameObject.SetActive(lift <= 0f);
+        Log.Debug("role window: the name row lifted " + (int)lift + " over the keyboard, the characters " + (lift <= 0f ? "shown" : "hidden"));
     }
 
     private IEnumerable<Collider> CardColliders()
@@ -238,6 +245,7 @@ public class RoleNameWindow : WindowBase
         liftedParts = new Transform[LiftedPaths.Length];
         restPlaces = new Vector3[LiftedPaths.Length];
         lowestRestEdge = float.MaxValue;
+        highestRestEdge = float.MinValue;
         for (int i = 0; i < LiftedPaths.Length; i++)
         {
             Transform t = transform.Find(LiftedPaths[i]);
@@ -247,8 +255,10 @@ public class RoleNameWindow : WindowBase
             UIWidget w = t.GetComponent<UIWidget>();
             float half = w == null ? 0f : w.height / 2f;
             lowestRestEdge = Mathf.Min(lowestRestEdge, t.localPosition.y - half);
+            highestRestEdge = Mathf.Max(highestRestEdge, t.localPosition.y + half);
         }
         if (lowestRestEdge == float.MaxValue) lowestRestEdge = 0f;
+        if (highestRestEdge == float.MinValue) highestRestEdge = 0f;
     }
 
     public override void OnBegin()

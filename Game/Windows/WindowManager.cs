@@ -396,6 +396,7 @@ public class WindowManager
             // with them keeps its place.
             UIPanel root = window.HasObject ? window.GetComponent<UIPanel>() : null;
             if (root != null && root.depth == 0) StandInFrontOfTheShown(window, request, popupWindows);
+            else if (root != null) StandInFrontOfItsLevel(window, root);
             popupWindows.Add(window);
             // Popups never hide the window below: what it shows is dimmed
             // under the popup's box instead, read as behind it.
@@ -439,6 +440,30 @@ public class WindowManager
         Vector3 at = window.transform.localPosition;
         if (root != null) window.transform.localPosition = new Vector3(at.x, at.y, -root.depth);
         Log.Debug("windows: " + window.Name + " stands in front at depth " + (front + 1));
+    }
+
+    // A popup whose prefab gives it the depth of a popup shown now (a box
+    // opened from another box: the settings' account) comes in front of the
+    // popups at that depth, with its own lists: level with them it would be
+    // drawn under the box that opened it, which would keep its taps.
+    private void StandInFrontOfItsLevel(WindowBase window, UIPanel root)
+    {
+        int level = root.depth, front = int.MinValue;
+        foreach (WindowBase w in popupWindows)
+        {
+            if (w == window || w.isDestroyed || !w.HasObject || !w.gameObject.activeSelf) continue;
+            if (w.state != (int)WindowState.Open && w.state != (int)WindowState.Opening) continue;
+            UIPanel theirs = w.GetComponent<UIPanel>();
+            if (theirs == null || theirs.depth != level) continue;
+            foreach (UIPanel p in w.gameObject.GetComponentsInChildren<UIPanel>(true)) front = Math.Max(front, p.depth);
+        }
+        if (front == int.MinValue) return;
+        int back = int.MaxValue;
+        foreach (UIPanel p in window.gameObject.GetComponentsInChildren<UIPanel>(true)) back = Math.Min(back, p.depth);
+        UIToolkitUtil.ShiftDepth(window.gameObject, front + 1 - back);
+        Vector3 at = window.transform.localPosition;
+        window.transform.localPosition = new Vector3(at.x, at.y, -root.depth);
+        Log.Debug("windows: " + window.Name + " stands in front of the popups at its level, at depth " + root.depth);
     }
 
     // A window opened by what a popup shows (its awards, its detail) comes

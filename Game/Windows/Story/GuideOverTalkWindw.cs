@@ -1,5 +1,6 @@
 // The talk over the menu near the tutorial's end: its lines fade in and out
-// one after the other, then the window closes itself and calls back. While
+// one after the other, each standing whole for the time its words take to
+// read, then the window closes itself and calls back. While
 // it shows, the menu's team row and its function panels stay hidden; its
 // skip ends it at once.
 using System;
@@ -9,7 +10,6 @@ using NuvraEngine;
 public class GuideOverTalkWindw : WindowBase
 {
     public const float FadeSeconds = 1f;
-    public const float ShownSeconds = 2.5f;
     public const float GoneSeconds = 1f;
     public const string SkipName = "skip";
     // The menu's parts the talk stands in place of.
@@ -43,7 +43,7 @@ public class GuideOverTalkWindw : WindowBase
                 talkLabel.text = line ?? "";
                 UIAlphaAnimator.Begin(talkLabel.gameObject, FadeSeconds, 1f);
             }
-            yield return new WaitForSeconds(ShownSeconds);
+            yield return new WaitForSeconds(FadeSeconds + ReadingTime.Seconds(line));
             if (talkLabel != null) UIAlphaAnimator.Begin(talkLabel.gameObject, FadeSeconds, 0f);
             yield return new WaitForSeconds(GoneSeconds);
         }

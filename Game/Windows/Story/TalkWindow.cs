@@ -2,9 +2,9 @@
 // the one speaking bright and in front, the other darkened behind; each
 // line shows its speaker's name and portrait and types its text page by
 // page. A click completes the page being typed, the next turns it; the
-// skip button ends the talk. While the mission window or the battle window
-// is up, a typed page moves on by itself. Whoever began the talk is called
-// back once the window has closed.
+// skip button ends the talk. A typed page stays until the player taps
+// Next, wherever the talk is said: its words never leave before they are
+// read. Whoever began the talk is called back once the window has closed.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -23,7 +23,6 @@ public class TalkWindow : WindowBase
     public const float CharacterWait = 0.04f;
     public const float SwapWait = 0.1f;
     public const float LeaveWait = 0.5f;
-    public const long AutoAdvanceMs = 1700;
     public const int SwitchSoundId = 600000;
     public static readonly Vector3 OffStage = new Vector3(900f, 0f, 0f);
     // Texts a line may hold for the player's name and title.
@@ -46,7 +45,6 @@ public class TalkWindow : WindowBase
     [NonSerialized] public string[] shownNames = new string[2];
     [NonSerialized] public Action finishA;
     [NonSerialized] public Action finishB;
-    [NonSerialized] public Timer autoTimer;
     [NonSerialized] public int remainingLines;
     [NonSerialized] public int pageIndex;
     [NonSerialized] public bool closing;
@@ -295,44 +293,6 @@ public class TalkWindow : WindowBase
             if (panel != null) panel.SetText(step);
             yield return new WaitForSeconds(CharacterWait);
         }
-        if (AutoAdvances(WindowManager.get_Instance())) StartAutoAdvance();
-    }
-
-    // Talks move on by themselves while the mission window or the battle
-    // window is up.
-    public static bool AutoAdvances(WindowManager windows)
-    {
-        if (windows == null) return false;
-        MissionMainWindow mission = windows.missionMainWindow;
-        if (mission != null && !mission.isDestroyed) return true;
-        BattleWindow battle = windows.FindWindow<BattleWindow>();
-        return battle != null && !battle.isDestroyed;
-    }
-
-    private void StartAutoAdvance()
-    {
-        StopAutoAdvance();
-        TimerManager timers = TimerManager.get_Instance();
-        if (timers == null) return;
-        autoTimer = timers.CreateTimer(AutoAdvanceMs);
-        TalkWindow self = this;
-        autoTimer.SetOnTick(delegate { self.OnAutoAdvance(); });
-        autoTimer.Start();
-    }
-
-    public void StopAutoAdvance()
-    {
-        if (autoTimer != null) autoTimer.Stop();
-        autoTimer = null;
-    }
-
-    // The page's wait is over: on to the next line, the line's pages left
-    // unshown.
-    public void OnAutoAdvance()
-    {
-        StopAutoAdvance();
-        if (isDestroyed || closing) return;
-        if (!HasObject || gameObject.activeInHierarchy) ShowNextLine();
     }
 
     // The page is still being typed out: its panel shows less than the page.
@@ -364,7 +324,6 @@ public class TalkWindow : WindowBase
             {
                 if (HasObject) StopCoroutine(TypeRoutineName);
                 panel.SetText(page);
-                if (AutoAdvances(WindowManager.get_Instance())) StartAutoAdvance();
             }
             else
             {
@@ -392,7 +351,6 @@ public class TalkWindow : WindowBase
     public void NextPage()
     {
         if (closing) return;
-        StopAutoAdvance();
         if (remainingPages > 1)
         {
             remainingPages--;
@@ -406,7 +364,6 @@ public class TalkWindow : WindowBase
         if (closeStarted) yield break;
         closeStarted = true;
         closesRun++;
-        StopAutoAdvance();
         if (skipHint != null) skipHint.SetActive(false);
         closing = true;
         moreFollows = false;
@@ -436,18 +393,12 @@ public class TalkWindow : WindowBase
     public override void OnDeactivated()
     {
         base.OnDeactivated();
-        StopAutoAdvance();
         foreach (TalkSpeakerPanel p in panels) if (p != null) p.ClearPortrait();
         WindowBase below = previousWindow;
         if (below is EmptyWindow && !below.isDestroyed && below.IsOpen) below.CloseWindow();
         MaskWindow.Unlock();
     }
 
-    public override void OnDestroyHook()
-    {
-        StopAutoAdvance();
-        base.OnDestroyHook();
-    }
 }
 
 // A line of a talk as the window shows it: its speaker, its pages, the

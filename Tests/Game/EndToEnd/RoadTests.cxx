@@ -862,6 +862,27 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
            password + "\"\n" + at + "110 key 13\n";
 }
 
+// The marks the README lists for a headless first session, in its order:
+// the names of its list's items ("- `NAME`: ...") from the line that
+// introduces them to the line after the list.
+std::vector<std::string> TheReadmesFirstSessionMarks()
+{
+    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/README.md"));
+    std::vector<std::string> marks;
+    bool inList = false;
+    for (std::string line; std::getline(readme, line);)
+    {
+        if (line.find("The marks a headless timeline waits") != std::string::npos) inList = true;
+        else if (inList && line.rfind("Further on", 0) == 0) break;
+        else if (inList && line.rfind("- `", 0) == 0)
+        {
+            const std::size_t end = line.find('`', 3);
+            if (end != std::string::npos) marks.push_back(line.substr(3, end - 3));
+        }
+    }
+    return marks;
+}
+
 // The login window's server entry, once the SDK has delivered the servers.
 std::string TapTheServerEntry(const std::string& mark)
 {
@@ -3061,8 +3082,10 @@ std::vector<WindowRoadRow> StartRoads()
          .end = "MainMenuWindow.open",
          .shown = {"probe: mark GameLoginWindow.open", "probe: server 1 Local server open True", "login: no role, with names",
                    "probe: mark RoleNameWindow.open", "role window: the role of character 6 (icon 6) is sent",
-                   "role window: the name row lifted 496 over the keyboard",
-                   "role window: the name row lifted 0 over the keyboard", "probe: main menu Rhea level 5 money 10100 gems 20",
+                   // The name row over the keyboard, the characters gone from
+                   // under it until it is down again.
+                   "role window: the name row lifted 496 over the keyboard, the characters hidden",
+                   "role window: the name row lifted 0 over the keyboard, the characters shown", "probe: main menu Rhea level 5 money 10100 gems 20",
                    "locked False, connected True", "copy 1", "bundle card_picture/role_1 loaded, packaged 0",
                    "bundle card_picture/role_2 loaded, packaged 1"},
          .notShown = {"login: back to the saved server", "reply not read"},
@@ -3080,6 +3103,26 @@ std::vector<WindowRoadRow> StartRoads()
          .secretsUnsaid = true,
          .unsent = {"password", "secret12", " token", " memberid"},
          .checked = &ExpectTheRegistrationsRoadAndStores},
+        // The README's first session, played from its own timeline file on the
+        // marks the game itself raises: the registration, the server's entry
+        // and the role's creation, to the welcome talk. Each mark the README
+        // lists for that road comes, in the README's order.
+        {.name = "TheFirstSessionsTimelineReachesTheWelcomeTalkOnTheMarksTheReadmeLists",
+         .timeline = ReadText(NUVRA_SOURCE_DIR "/Tools/Timelines/first-session.timeline"),
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "TalkWindow.settled.1",
+         .member = nullptr,
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> marks = TheReadmesFirstSessionMarks();
+             ASSERT_GE(marks.size(), 3u) << "the README lists no marks of the first session";
+             std::size_t after = 0;
+             for (const std::string& mark : marks)
+             {
+                 const std::size_t at = run.output.find("timeline mark " + mark + " ", after);
+                 EXPECT_NE(at, std::string::npos) << mark << " did not come after the marks before it\n" << run.output;
+                 if (at != std::string::npos) after = at;
+             }
+         }},
         // A new member who taps the server entry as soon as the channel
         // signed him in, while the server list is still on its way (answered
         // 5 s late): that one tap enters the server the list brings, and the
@@ -3384,6 +3427,13 @@ std::vector<WindowRoadRow> StartRoads()
 std::vector<WindowRoadRow> WindowRoads()
 {
     return {
+        // A group's entry tapped two frames after its group's button, while
+        // the group's plate still folds out, is taken the first time: the
+        // star souls open.
+        {.name = "AGroupsEntryTappedWhileItsPlateFoldsOutIsTakenTheFirstTime",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 23, 85, 390),
+         .end = "StarSoulWindow.settled.1",
+         .shown = {"probe: settled StarSoulWindow.open.1 locked False open True"}},
         // The star souls' shop tab lists its goods from the list's top edge
         // down: the first row stands whole below it.
         {"TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop",
@@ -4901,7 +4951,9 @@ std::vector<WindowRoadRow> WindowRoads()
           {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"}, {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode},
           {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"}, {"road.free.1", 260, 450, "BattleHudWindow"},
           {"BattleHudWindow.settled.1", 275, 450, nullptr}, {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
-          {"road.free.2", 260, 450, "TalkWindow"}, {"TalkWindow.settled.1", 160, 430, nullptr}, {"road.free.3", 50, 30, "MessageWindow"},
+          // The end step's talk, its two lines each turned by Next once typed.
+          {"road.free.2", 260, 450, "TalkWindow"}, {"talk.typed.1", 160, 430, nullptr}, {"talk.typed.2", 160, 430, nullptr},
+          {"road.free.3", 50, 30, "MessageWindow"},
           {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"}, {"MissionLeaveWindow.settled.1", 160, 270, nullptr}}},
         // The ladder's announcements from its reply run along the hub's top: the
         // member's own standing crosses the strip beside the rules button.
@@ -6172,7 +6224,10 @@ std::vector<WindowRoadRow> PlainRoads()
         {.name = "TheMenusOtherControlsChangeItInPlaceOrSayWhyNot",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "",
-         .shown = {"probe: shown Caption \"All power\" in MainMenuWindow.open.1", "probe: shown Caption \"Main power\" in MainMenuWindow.open."},
+         // The account's box, opened from the options' box, stands in front
+         // of it.
+         .shown = {"probe: shown Caption \"All power\" in MainMenuWindow.open.1", "probe: shown Caption \"Main power\" in MainMenuWindow.open.",
+                   "probe: popup ChannelLinkWindow in front of GameSettingWindow True"},
          .goldens = {"player-info"},
          .steps = {
                  // The power toggle shows the main cards' power alone, its caption
@@ -7606,9 +7661,11 @@ std::vector<WindowRoadRow> PlainRoads()
                  // whose OK takes the battle back to the road.
                  {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  // Back from the battle: on to the end step, whose treasure cut-in
-                 // goes by itself and hands on to the talk, tapped once it settles.
+                 // goes by itself and hands on to the talk, each of its two lines
+                 // turned by Next once typed (a line stays until then).
                  {"road.free.2", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
+                 {"talk.typed.2", 160, 430, nullptr},
                  // The done road's back button, its box's Leave and the way to town.
                  {"road.free.3", 50, 30, "MessageWindow"},
                  {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
@@ -7861,7 +7918,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  // The end step's talk; then the mission's whole award, whose OK
                  // hands on to the popups, each closed by a tap on its frame.
                  {"road.free.4", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
                  {"FubenAwardWindow.settled.3", FubenAwardOk.x, FubenAwardOk.y, "ItemGivenWindow"},
                  {"ItemGivenWindow.settled.1", 160, 240, nullptr},
                  {"ItemGivenWindow.settled.2", 160, 240, nullptr},
@@ -7934,7 +7991,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleLineupWindow.settled.1", 220, 405, nullptr},
                  {"FubenAwardWindow.settled.2", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.4", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
              },
          .notServed = {"MAP EXIT award"},
          .checked = [](const RoadRun& run) {
@@ -8301,12 +8358,11 @@ std::vector<WindowRoadRow> PlainRoads()
              },
          .servedCounts = {{"BATTLE ", 1}}},
         // The same member goes back to town from the beast's road by the road's
-        // town button: its first tap only finishes the guide's town step (reported
-        // to the server), the second loads the main scene with the mission kept in
-        // progress on the server, and the chapter's screen the map was opened
-        // from.
+        // town button: its one tap finishes the guide's town step (reported to
+        // the server) and loads the main scene with the mission kept in progress
+        // on the server, and the chapter's screen the map was opened from.
         {.name = "TheRoadsTownButtonGoesBackToTownWithTheMissionKept",
-         .timeline = TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200),
+         .timeline = TapAt("road.free.1", 20, 295, 200),
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n",
          .end = "MissionWindow.settled.2",
          .shown = {"probe: settled MissionWindow.open.2 locked False open True", "probe: shown ChapterName \"Forest road\" in MissionWindow.open.2",
@@ -8954,7 +9010,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.1", 260, 450, nullptr},
                  {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
                  {"road.free.2", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
              },
          .switches = LegibilitySwitches,
          .checked = [](const RoadRun& run) {
@@ -9020,7 +9076,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"road.free.1", 260, 450, nullptr},
                  {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
                  {"road.free.2", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
                  // At the end: the hold, then the back button once the hold's
                  // touch is over, its box's leave and the leave window's OK.
                  {"road.free.3", 60, 410, nullptr},
@@ -9090,7 +9146,7 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"BattleHudWindow.settled.1", 275, 450, nullptr},
                  {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
                  {"road.free.3", 260, 450, "TalkWindow"},
-                 {"TalkWindow.settled.1", 160, 430, nullptr},
+                 {"talk.typed.1", 160, 430, nullptr},
              }},
         // A returning player whose role stopped after the first road (the guide
         // at the road's word, the first mission cleared) signs in by the saved
@@ -9806,7 +9862,7 @@ std::vector<WindowRoadRow> FoldedRoads()
              {"road.free.1", 260, 450, "BattleHudWindow"},
              {"FubenAwardWindow.settled.1", FubenAwardOk.x, FubenAwardOk.y, nullptr},
              {"road.free.2", 260, 450, "TalkWindow"},
-             {"TalkWindow.settled.1", 160, 430, "PracticeAwardWindow"},
+             {"talk.typed.1", 160, 430, "PracticeAwardWindow"},
              {"practice.award.shown", 160, 325, nullptr},
              // The road back under the closed result, left by its back button.
              {"practice.award.closed", 50, 30, "MessageWindow"},
@@ -10105,7 +10161,10 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                    "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40",
                    "probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
-                   "probe: guide pointer at Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
+                   // The team editor's pointer on each empty place in turn,
+                   // then on its close.
+                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
+                   "probe: guide pointer moves to Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
                    "probe: guide pointer at Mission1 in MissionWindow step 9001000",
                    // The task list at the tutorial's task step holds the
                    // tutorial's task alone; a feature the tutorial has not
@@ -10801,7 +10860,7 @@ std::vector<WindowRoadRow> WalkRoads()
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
                                 "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
-                                "at TeamEdit in MainMenuWindow step 8001000", "at Close in TeamEditWindow step 8002000",
+                                "at TeamEdit in MainMenuWindow step 8001000", "at Slot_2 in TeamEditWindow step 8002000",
                                 "at Mission in MainMenuWindow step 8009000",
                                 "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
                                 "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
@@ -10812,7 +10871,7 @@ std::vector<WindowRoadRow> WalkRoads()
         fromRegistration.push_back(std::string("probe: guide pointer ") + pointer);
         // Once its window stands, the pointer's arrow is whole on the screen
         // and clear of the step's text, and the text leaves the target and
-        // every word of the target's window readable (the team editor's close over a
+        // every word of the target's window readable (the team editor's place over a
         // window full of words, the mission window's first mission over
         // the next).
         const std::string step = std::strrchr(pointer, ' ') + 1;

@@ -1449,6 +1449,7 @@ public partial class RoadProbe : MonoBehaviour
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            if (stillOpen && w.isPopup && w.HasObject) LogPopupsBehind(w);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
             if (stillOpen && w is PvpPlayerWindow) Debug.Log("probe: player view empty places " + EmptyPlaceStars((PvpPlayerWindow)w));
             if (stillOpen && w is ChapterSelectWindow) LogStageRows((ChapterSelectWindow)w);
@@ -3729,6 +3730,8 @@ public partial class RoadProbe : MonoBehaviour
     // Each step's pointer once it is drawn over its target, where it stands
     // and how large the hole is, in any run: a road taps what the pointer
     // shows on its mark.
+    private Transform pointerTarget;
+
     private void WatchGuidePointer()
     {
         GuideView view = WindowManager.get_Instance().FindGuideView();
@@ -3740,6 +3743,17 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
                 + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
             pointerStep = view.shownStep;
+            pointerTarget = view.target;
+        }
+        // A step whose pointer goes on to another control (the team's next
+        // empty place, then its close) says where.
+        else if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep != 0 && view.target != null
+                 && view.shownStep == pointerStep && view.target != pointerTarget)
+        {
+            pointerTarget = view.target;
+            WindowBase owner = view.target.GetComponentInParent<WindowBase>();
+            Debug.Log("probe: guide pointer moves to " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
+                + view.shownStep);
         }
         // Once its window has come to stand, where the pointer's arrow is:
         // whole on the screen, and not under the step's own text.
@@ -3972,5 +3986,22 @@ public partial class RoadProbe : MonoBehaviour
     {
         const float slack = 1e-3f;
         return inner.xMin >= outer.xMin - slack && inner.xMax <= outer.xMax + slack && inner.yMin >= outer.yMin - slack && inner.yMax <= outer.yMax + slack;
+    }
+
+    // A popup settled over other popups still shown: whether it is drawn in
+    // front of each (its shallowest panel deeper than their deepest).
+    private static void LogPopupsBehind(WindowBase w)
+    {
+        int own = int.MaxValue;
+        foreach (UIPanel p in w.gameObject.GetComponentsInChildren<UIPanel>(true)) own = System.Math.Min(own, p.depth);
+        foreach (WindowBase other in WindowManager.get_Instance().popupWindows)
+        {
+            if (other == w || other == null || other.isDestroyed || !other.HasObject || !other.IsOpen || !other.gameObject.activeInHierarchy) continue;
+            if (other is BackGroundWindow) continue;
+            int theirs = int.MinValue;
+            foreach (UIPanel p in other.gameObject.GetComponentsInChildren<UIPanel>(true)) theirs = System.Math.Max(theirs, p.depth);
+            if (theirs == int.MinValue) continue;
+            Debug.Log("probe: popup " + w.GetType().Name + " in front of " + other.GetType().Name + " " + (own > theirs));
+        }
     }
 }

@@ -485,6 +485,12 @@ public class MissionScenarioDriver : ActivityPageDriver
         Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
         int beginsUnderTalk = counters == null ? 0 : counters.beginsRun;
+        // Typed, its page stays until Next is tapped: the road's talk never
+        // goes on by itself.
+        foreach (object w_ in UntilInPlace(() => talk == null || !talk.Typing, 10f)) yield return w_;
+        float typedAt = Time.time;
+        foreach (object w_ in UntilInPlace(() => talk == null || talk.isDestroyed || Time.time - typedAt > 4f, 10f)) yield return w_;
+        Check(talk != null && !talk.isDestroyed && talk.IsOpen && !c.completed, "the road's talk, typed, stands until Next is tapped");
         if (nextButton != null) nextButton.OnClick();
         foreach (object w_ in UntilInPlace(() => c.completed, 10f)) yield return w_;
         Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<OpenTreasureWindow>() == null
@@ -880,12 +886,15 @@ public class MissionScenarioDriver : ActivityPageDriver
         }
 
         // The guide's narration: its two lines fade in one after the other,
-        // then it closes by itself, the guide one step on and its opener
-        // called back once; a tap on it does nothing.
+        // and stand, the hint saying a tap goes on, for their reading time
+        // (nine words: the least, three seconds) before it closes by itself,
+        // the guide one step on and its opener called back once; a tap on
+        // anything but its click area does nothing.
         GuideManager guide = GuideManager.GetInstance();
         int stepBefore = guide.stepIndex;
         int narrated = 0;
-        windows.OpenPopupWithCallback<GuideTextWindow>(delegate(GuideTextWindow w) { w.Show("The road is long.", "Walk it with your team.", delegate { narrated++; }); });
+        float stoodAt = -1f, goneAt = -1f;
+        windows.OpenPopupWithCallback<GuideTextWindow>(delegate(GuideTextWindow w) { w.Show("The road is long.", "Walk it with your team.", delegate { narrated++; goneAt = Time.time; }); });
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() != null && windows.FindPopup<GuideTextWindow>().IsOpen
             && windows.FindPopup<GuideTextWindow>().firstLabel.alpha > 0f, 10f)) yield return w_;
         GuideTextWindow narration = windows.FindPopup<GuideTextWindow>();
@@ -895,12 +904,31 @@ public class MissionScenarioDriver : ActivityPageDriver
         if (narration != null) narration.ButtonClicked(UiNames.CloseChild);
         Check(narration != null && narration.firstLabel.text == "The road is long." && (firstAlpha >= 1f || secondAlpha == 0f) && narration.IsOpen,
             "the narration fades its first line in while the second waits, and a tap leaves it open (" + firstAlpha + ", " + secondAlpha + ")");
-        foreach (object w_ in UntilInPlace(() => narration != null && narration.secondLabel.alpha > 0f, 10f)) yield return w_;
-        Check(narration != null && narration.firstLabel.alpha == 1f && narration.secondLabel.text == "Walk it with your team." && narrated == 0,
-            "the second line fades in once the first is whole");
+        Check(narration != null && narration.hintLabel != null && narration.hintLabel.text == "Tap to go on" && narration.hintLabel.gameObject.activeInHierarchy,
+            "the narration says how to go on");
+        foreach (object w_ in UntilInPlace(() => narration != null && narration.standing, 10f)) yield return w_;
+        stoodAt = Time.time;
+        Check(narration != null && narration.firstLabel.alpha == 1f && narration.secondLabel.alpha == 1f && narration.secondLabel.text == "Walk it with your team."
+            && narrated == 0 && narration.readingSeconds == 3f,
+            "the second line fades in once the first is whole, and both stand three seconds (" + (narration == null ? 0f : narration.readingSeconds) + ")");
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() == null && narrated > 0, 10f)) yield return w_;
-        Check(windows.FindPopup<GuideTextWindow>() == null && narrated == 1 && guide.stepIndex == stepBefore + 1,
-            "the narration closes by itself, the guide one step on (" + stepBefore + " to " + guide.stepIndex + ") and its opener called back once");
+        Check(windows.FindPopup<GuideTextWindow>() == null && narrated == 1 && guide.stepIndex == stepBefore + 1 && goneAt - stoodAt >= 3f - 0.001f,
+            "the narration closes by itself after its reading time (" + (goneAt - stoodAt) + " s), the guide one step on ("
+            + stepBefore + " to " + guide.stepIndex + ") and its opener called back once");
+
+        // Tapped: the first tap while the lines fade in shows them whole,
+        // the second goes on at once.
+        stepBefore = guide.stepIndex;
+        narrated = 0;
+        windows.OpenPopupWithCallback<GuideTextWindow>(delegate(GuideTextWindow w) { w.Show("The road is long.", "Walk it with your team.", delegate { narrated++; }); });
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() != null && windows.FindPopup<GuideTextWindow>().IsOpen, 10f)) yield return w_;
+        narration = windows.FindPopup<GuideTextWindow>();
+        yield return StartCoroutine(TapNamed(narration == null ? null : narration.transform, GuideTextWindow.NextName));
+        Check(narration != null && narration.standing && narration.secondLabel.alpha == 1f && narration.secondLabel.text == "Walk it with your team." && narrated == 0,
+            "a tap while the lines fade in shows them whole and leaves them standing");
+        yield return StartCoroutine(TapNamed(narration == null ? null : narration.transform, GuideTextWindow.NextName));
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() == null && narrated > 0, 10f)) yield return w_;
+        Check(narrated == 1 && guide.stepIndex == stepBefore + 1, "a tap on the standing lines goes on, the guide one step on");
 
         // The guide-over talk: without lines it closes at once and calls
         // back; with lines it shows the first, and its skip ends it, calling

@@ -115,7 +115,13 @@ public class TutorialRoadDriver : ActivityPageDriver
         Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
         if (game != null) game.guideValue = 0;
-        if (nextButton != null) nextButton.OnClick();
+        // Next once each line is typed: a typed line stays until then.
+        for (int taps = 0; taps < 4 && OpenTalk() != null; taps++)
+        {
+            foreach (object w_ in UntilInPlace(() => OpenTalk() == null || !OpenTalk().Typing, 10f)) yield return w_;
+            if (nextButton != null && OpenTalk() != null) nextButton.OnClick();
+            yield return null;
+        }
         foreach (object w_ in UntilInPlace(() => c.completed && OpenTalk() == null, 10f)) yield return w_;
         Check(c.completed && !c.busy && guide.stepId == stepAfter && game != null && game.guideValue == valueAfter,
             "the talk's end completes mission " + missionId + " and leaves the guide at " + stepAfter + " with the controller's guide value " + valueAfter + " ("

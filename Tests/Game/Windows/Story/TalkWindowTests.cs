@@ -1,7 +1,7 @@
 using System.Collections.Generic;
 using NUnit.Framework;
 
-// The talk window's pages, clicks, skip, timed advance and callbacks, on a
+// The talk window's pages, clicks, skip, its waiting for Next and callbacks, on a
 // window opened the game's way through the recording loader. A window
 // without its object types each page through at once.
 [TestFixture]
@@ -88,19 +88,21 @@ public class TalkWindowTests
         CollectionAssert.AreEqual(new[] { "B", "A" }, calls);
     }
 
-    // Whether the mission window is up -> the line after a typed page.
-    [TestCase(true, "four", TestName = "under the mission window a typed page moves on after 1.7 s, to the next line")]
-    [TestCase(false, "one", TestName = "without it the page waits for a click")]
-    public void ATypedPageMovesOnByItselfOnlyUnderTheMissionWindow(bool missionWindow, string shownAfter)
+    // A typed page waits for Next wherever the talk is said: on a road, in
+    // a battle, on the menu. A minute goes by and the page still stands;
+    // the tap turns it.
+    [TestCase(true, TestName = "under the mission window a typed page stays until Next")]
+    [TestCase(false, TestName = "elsewhere a typed page stays until Next")]
+    public void ATypedPageStaysUntilNextIsTapped(bool missionWindow)
     {
         if (missionWindow) WindowManager.get_Instance().missionMainWindow = new MissionMainWindow();
         TalkWindow w = Open(1);
-        TestWorld.now += TalkWindow.AutoAdvanceMs - 1;
+        TestWorld.now += 60000;
         TimerManager.get_Instance().Update();
-        Assert.AreEqual("one", w.panels[0].Text, "not before its time");
-        TestWorld.now += 1;
-        TimerManager.get_Instance().Update();
-        Assert.AreEqual(shownAfter, missionWindow ? w.panels[1].Text : w.panels[0].Text);
+        Assert.AreEqual(new object[] { "one", "", 0 }, new object[] { w.panels[0].Text, w.panels[1].Text, w.pageIndex });
+        Assert.IsFalse(w.isDestroyed);
+        w.ButtonClicked(TalkWindow.NextName);
+        Assert.AreEqual("two", w.panels[0].Text);
     }
 
     [Test]
