@@ -134,7 +134,11 @@ public partial class WindowGalleryDriver
         GoodsIconButton icon = iconObject.AddComponent<GoodsIconButton>();
         icon.pictureWidget = image;
         icon.countLabel = label;
-        icon.prize = PrizeSample.ConstructFromValues(2, 0, count);
+        // A prop, as a shop's or an award's icon shows one: a tap on it
+        // opens its detail, which names it.
+        icon.prize = PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 0, count);
+        BoxCollider taps = iconObject.AddComponent<BoxCollider>();
+        taps.size = new Vector3(side, side, 0f);
         label.gameObject.name = "Count";
         label.transform.parent = iconObject.transform;
         return iconObject;

@@ -26,6 +26,8 @@ public partial class WindowGalleryDriver
         rows.AddRange(PlantedPictureFaults);
         rows.AddRange(PlantedCoverFaults);
         rows.AddRange(PlantedMarkFaults);
+        rows.AddRange(PlantedFrameFaults);
+        rows.AddRange(PlantedWordlessFaults);
         return rows.ToArray();
     }
 
@@ -39,6 +41,8 @@ public partial class WindowGalleryDriver
         o.transform.localScale = Vector3.one;
         o.transform.localPosition = new Vector3(x, y, 0f);
         foreach (Transform child in o.transform) DestroyEngineObject(child.gameObject);
+        // A picture, not the login's button it was copied from.
+        foreach (ButtonBase button in o.GetComponents<ButtonBase>()) DestroyEngineObject(button);
         UIAtlasSprite sprite = o.GetComponent<UIAtlasSprite>();
         sprite.type = UIImageBase.Type.Sliced;
         sprite.width = width;
@@ -53,7 +57,7 @@ public partial class WindowGalleryDriver
     {
         GameObject button = PlantedSprite(window, name, x, y, cover, 64, 40, 20);
         if (button.GetComponent<BoxCollider>() == null) button.AddComponent<BoxCollider>();
-        if (button.GetComponent<ButtonBase>() == null) button.AddComponent<ButtonBase>();
+        button.AddComponent<ButtonBase>();
         UITextLabel label = PlantedLabel(button, model, "Caption", caption, new Vector3(0f, -12f, 0f));
         label.depth = 33;
         label.pivot = UIWidget.Pivot.Center;

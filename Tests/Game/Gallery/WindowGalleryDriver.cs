@@ -563,7 +563,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
             yield return null;
             yield return new WaitForEndOfFrame();
             Texture2D shot = ScreenShots.Shot();
-            bool onlyBackdrop = ScreenShots.SamePixels(shot.GetPixels32(), backdrop);
+            Color32[] pixels = shot.GetPixels32();
+            int shotWidth = shot.width, shotHeight = shot.height;
+            bool onlyBackdrop = ScreenShots.SamePixels(pixels, backdrop);
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             // Behind the menu no background stands: the bare screen is one
@@ -572,7 +574,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (onRole && onlyBackdrop) drew = true;
             DestroyEngineObject(shot);
             names.Add(type.Name);
-            ReadFaults(tally, LegibilityCheck.Check(opened.gameObject, type.Name));
+            // Its words as the picture shows them, and as its widgets lay
+            // them out.
+            List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name);
+            faults.AddRange(LegibilityCheck.CheckFrame(opened.gameObject, type.Name, pixels, shotWidth, shotHeight));
+            ReadFaults(tally, faults);
             if (onRole) CheckTruth(opened.gameObject, type.Name);
             // The floating chat entry stands over the menu, outside its tree.
             if (type == typeof(MainMenuWindow)) ReadChatEntry(tally);
@@ -1037,10 +1043,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
         Texture2D shot = ScreenShots.Shot();
         FirstReach kept = new FirstReach { png = shot.EncodeToPNG(), tile = new Color32[TileWidth * TileHeight] };
         kept.varied = Place(kept.tile, TileWidth, shot, 0, 0, 0);
+        Color32[] pixels = shot.GetPixels32();
+        int shotWidth = shot.width, shotHeight = shot.height;
         DestroyEngineObject(shot);
         GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
         kept.empty = Emptiness(w, prefab);
         kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
+        kept.faults.AddRange(LegibilityCheck.CheckFrame(w.gameObject, w.GetType().Name, pixels, shotWidth, shotHeight));
         CheckTruth(w.gameObject, w.GetType().Name);
         if (w is MainMenuWindow) kept.faults.AddRange(ChatEntryFaults());
         kept.under = UnderAt(w.gameObject);
@@ -2372,6 +2381,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             {
                 GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
                 coverObject.name = row[1] == LegibilityCheck.NumberPicture ? "Picture" : "Cover";
+                // A plate, not the login's button it was copied from: where
+                // a row wants a control under or over the words, its
+                // collider takes the taps.
+                foreach (ButtonBase button in coverObject.GetComponents<ButtonBase>()) DestroyEngineObject(button);
                 coverObject.transform.parent = window.transform;
                 coverObject.transform.localScale = Vector3.one;
                 coverObject.transform.localPosition = Vector3.zero;
@@ -2438,8 +2451,18 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantNameIntoIcon(row, window, cover, label);
             PlantMark(row, window, cover, model);
             PlantCountOnStar(row, window, label, cover);
+            PlantFrameWords(row, window, cover, label);
+            PlantWordless(row, window, cover, model);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
+            if (ReadFromTheFrame(row))
+            {
+                // Read from the frame the planted words are drawn in.
+                yield return new WaitForEndOfFrame();
+                Texture2D shot = ScreenShots.Shot();
+                faults.AddRange(LegibilityCheck.CheckFrame(window, row[0], shot.GetPixels32(), shot.width, shot.height));
+                DestroyEngineObject(shot);
+            }
             foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
             // A fault of the planted kind, and only of that kind; a row of no
             // kind is caught clean, with no fault.

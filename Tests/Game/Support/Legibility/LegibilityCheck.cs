@@ -52,7 +52,7 @@ using System.IO;
 using System.Text.RegularExpressions;
 using NuvraEngine;
 
-public static class LegibilityCheck
+public static partial class LegibilityCheck
 {
     public const string RawKey = "raw text key";
     public const string Placeholder = "unfilled placeholder";
@@ -483,24 +483,9 @@ public static class LegibilityCheck
         UICamera ui = UICamera.FindCameraForLayer(5);
         if (root == null) return faults;
         Camera camera = ui == null ? null : ui.ownCamera;
-        List<Shown> widgets = new List<Shown>();
         List<GameObject> roots = new List<GameObject> { root };
         if (alsoShown != null) roots.AddRange(alsoShown);
-        foreach (GameObject r in roots)
-        {
-            if (r == null) continue;
-            Transform top = r == root ? root.transform : r.transform.parent;
-            foreach (Component c in r.GetComponentsInChildren(typeof(UIWidget), false))
-            {
-                UIWidget w = (UIWidget)c;
-                if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
-                if (w.width <= 0 || w.height <= 0 || Moving(w.transform, r.transform)) continue;
-                Shown s = new Shown { widget = w, path = WindowFrame.PathUnder(w.transform, top) };
-                s.rect = camera == null ? new Rect() : ChannelButtonClearance.BoxOnScreen(camera, w.worldCorners);
-                s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
-                widgets.Add(s);
-            }
-        }
+        List<Shown> widgets = ShownWidgets(root, roots, camera);
         foreach (Shown s in widgets)
         {
             UITextLabel label = s.widget as UITextLabel;
@@ -585,7 +570,32 @@ public static class LegibilityCheck
         if (camera != null) NamesDrawnBesideLabels(widgets, window, faults);
         if (camera != null) CountsOnStars(widgets, camera, window, faults);
         if (camera != null) NamesUnderCounts(widgets, window, faults);
+        if (camera != null) WordlessControls(roots, widgets, window, faults);
+        if (camera != null) UnnamedPrizes(roots, widgets, window, faults);
         return faults;
+    }
+
+    // The shown widgets of the roots, each named by its path from its own
+    // root (the window's from the window).
+    private static List<Shown> ShownWidgets(GameObject root, List<GameObject> roots, Camera camera)
+    {
+        List<Shown> widgets = new List<Shown>();
+        foreach (GameObject r in roots)
+        {
+            if (r == null) continue;
+            Transform top = r == root ? root.transform : r.transform.parent;
+            foreach (Component c in r.GetComponentsInChildren(typeof(UIWidget), false))
+            {
+                UIWidget w = (UIWidget)c;
+                if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
+                if (w.width <= 0 || w.height <= 0 || Moving(w.transform, r.transform)) continue;
+                Shown s = new Shown { widget = w, path = WindowFrame.PathUnder(w.transform, top) };
+                s.rect = camera == null ? new Rect() : ChannelButtonClearance.BoxOnScreen(camera, w.worldCorners);
+                s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
+                widgets.Add(s);
+            }
+        }
+        return widgets;
     }
 
     // Words written on their badge's star (the star their node stands
