@@ -37,6 +37,11 @@ std::unique_ptr<BVSdk>& Instance()
     return sdk;
 }
 
+// How far the channel's floating button's top stands above the screen's
+// bottom edge where it starts, in points (the game's scripts keep their
+// words clear of it there).
+constexpr double kAssistiveTopAboveBottom = 180;
+
 enum AlertTag
 {
     kRetryServerList = 2001,
@@ -212,14 +217,18 @@ void BVSdk::loginWithServerId(const std::string&)
 {
     RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
     channel.setServerId("2");
-    // The channel's floating button starts docked half off the middle of
-    // the screen's left edge: at the channel's own place, wholly on the
-    // screen, it stood over the game's controls and cards on most screens;
-    // half of it still shows and takes the tap. The player's drag snaps it
-    // back onto the screen as the channel does. The screen is read here,
-    // as the channel's window is made, not when the SDK starts.
+    // The channel's floating button starts docked half off the screen's
+    // left edge, its top 180 points above the bottom edge: at the channel's
+    // own place, wholly on the screen, it stood over the game's controls
+    // and cards on most screens, and at the middle of the edge over the
+    // rows of cards and goods the windows keep there; lower, it stands
+    // between those and the windows' lower buttons, and under the status
+    // bar's clearance, which moves a button near the top. Half of it still
+    // shows and takes the tap. The player's drag snaps it back onto the
+    // screen as the channel does. The screen is read here, as the
+    // channel's window is made, not when the SDK starts.
     const plat::Size screen = plat::Screen::mainScreen().bounds().size;
-    channel.setAssistiveCoordinate({-KTAssistiveTouchButton::kHalf, (screen.height - KTAssistiveTouchButton::kSize) / 2});
+    channel.setAssistiveCoordinate({-KTAssistiveTouchButton::kHalf, screen.height - kAssistiveTopAboveBottom});
     channel.KTLogin();
 }
 

@@ -905,13 +905,128 @@ namespace ArtRecipesDetail
         }
     }
 
+    // A card's sign: the weapon or mark of its class, drawn beside its
+    // figure so that cards of one team tell apart by shape, not only by
+    // colour. Warriors carry a sword, guardians a shield, archers a bow,
+    // mages a staff, healers a cross, assassins two crossed daggers and
+    // beasts a claw's three slashes.
+    const char* const kCardSigns[] = { "none", "sword", "shield", "bow", "staff", "heal", "dagger", "claw" };
+
+    std::string ParseSign(const std::string& text)
+    {
+        for (const char* sign : kCardSigns)
+            if (text == sign)
+                return text;
+        throw Failure{ "no sign '" + text + "' (none, sword, shield, bow, staff, heal, dagger, claw)" };
+    }
+
+    // The sign's shape in one colour filling a square canvas, its inner
+    // lines in `line`.
+    void SignShape(Canvas& canvas, const std::string& sign, Color c, Color line)
+    {
+        const double s = canvas.Width(), t = std::max(2.0, s / 8.0);
+        if (sign == "sword")
+        {
+            // A blade from the lower left to the upper right, its point up,
+            // a cross-guard, the grip and a round pommel.
+            Polygon(canvas, { { s * 0.3, s * 0.62 }, { s * 0.8, s * 0.12 }, { s * 0.92, s * 0.08 }, { s * 0.88, s * 0.2 },
+                { s * 0.38, s * 0.7 } }, c);
+            Stroke(canvas, s * 0.18, s * 0.52, s * 0.48, s * 0.82, t, c);
+            Stroke(canvas, s * 0.33, s * 0.67, s * 0.16, s * 0.84, t * 0.8, c);
+            Disc(canvas, s * 0.13, s * 0.87, t * 0.7, c);
+            Stroke(canvas, s * 0.4, s * 0.6, s * 0.82, s * 0.18, std::max(1.0, t * 0.2), line);
+        }
+        else if (sign == "shield")
+        {
+            // A heater shield with a cross on its face.
+            Polygon(canvas, { { s * 0.12, s * 0.1 }, { s * 0.88, s * 0.1 }, { s * 0.86, s * 0.5 }, { s * 0.5, s * 0.94 },
+                { s * 0.14, s * 0.5 } }, c);
+            Stroke(canvas, s * 0.5, s * 0.2, s * 0.5, s * 0.78, t * 0.6, line);
+            Stroke(canvas, s * 0.24, s * 0.38, s * 0.76, s * 0.38, t * 0.6, line);
+        }
+        else if (sign == "bow")
+        {
+            // A bow bent to the left, its string straight on the right and
+            // an arrow laid across it, its head to the left.
+            const double cx = s * 0.62, cy = s * 0.5, r = s * 0.44;
+            for (int i = 0; i < 24; ++i)
+            {
+                const double a0 = M_PI / 2 + M_PI * i / 24, a1 = M_PI / 2 + M_PI * (i + 1) / 24;
+                Stroke(canvas, cx + r * 0.7 * std::cos(a0), cy + r * std::sin(a0), cx + r * 0.7 * std::cos(a1), cy + r * std::sin(a1), t, c);
+            }
+            Stroke(canvas, cx, cy - r, cx, cy + r, std::max(1.0, t * 0.35), c);
+            Stroke(canvas, s * 0.2, cy, s * 0.94, cy, std::max(1.0, t * 0.45), c);
+            Polygon(canvas, { { s * 0.04, cy }, { s * 0.22, cy - t * 1.2 }, { s * 0.22, cy + t * 1.2 } }, c);
+            Polygon(canvas, { { s * 0.84, cy }, { s * 0.98, cy - t }, { s * 0.98, cy + t } }, c);
+        }
+        else if (sign == "staff")
+        {
+            // A long staff standing from the lower left, a glowing orb held
+            // in a ring at its top.
+            Stroke(canvas, s * 0.14, s * 0.94, s * 0.64, s * 0.36, t * 0.9, c);
+            Disc(canvas, s * 0.72, s * 0.26, s * 0.24, c);
+            Disc(canvas, s * 0.72, s * 0.26, s * 0.13, line);
+            Disc(canvas, s * 0.68, s * 0.22, s * 0.05, c);
+        }
+        else if (sign == "heal")
+        {
+            // A healer's cross on a round plaque.
+            Disc(canvas, s * 0.5, s * 0.5, s * 0.48, c);
+            canvas.Fill(int(s * 0.4), int(s * 0.16), int(s * 0.6 + 0.5), int(s * 0.84 + 0.5), line);
+            canvas.Fill(int(s * 0.16), int(s * 0.4), int(s * 0.84 + 0.5), int(s * 0.6 + 0.5), line);
+        }
+        else if (sign == "dagger")
+        {
+            // Two short blades crossed, points up, each with its guard and
+            // grip.
+            for (const bool right : { false, true })
+            {
+                auto x = [&](double u) { return right ? s * (1 - u) : s * u; };
+                Polygon(canvas, { { x(0.26), s * 0.68 }, { x(0.82), s * 0.14 }, { x(0.95), s * 0.05 }, { x(0.88), s * 0.2 },
+                    { x(0.32), s * 0.74 } }, c);
+                Stroke(canvas, x(0.12), s * 0.6, x(0.42), s * 0.9, t * 0.8, c);
+                Stroke(canvas, x(0.26), s * 0.74, x(0.07), s * 0.93, t * 0.8, c);
+            }
+        }
+        else if (sign == "claw")
+        {
+            // A beast's mark: three slashes side by side, as a claw leaves.
+            for (int i = 0; i < 3; ++i)
+            {
+                const double o = s * 0.26 * (i - 1);
+                Polygon(canvas, { { s * 0.62 + o, s * 0.06 }, { s * 0.74 + o, s * 0.1 }, { s * 0.44 + o, s * 0.94 }, { s * 0.36 + o, s * 0.88 } },
+                    c);
+            }
+        }
+    }
+
+    // The sign in light metal edged in dark, so it reads on the element's
+    // colour and over the figure's shadow alike; `side` pixels square, its
+    // top left at (left, top).
+    void Sign(Canvas& canvas, const std::string& sign, int left, int top, int side)
+    {
+        if (sign == "none" || side < 6)
+            return;
+        const Color light{ 244, 238, 220, 255 }, ink{ 28, 24, 24, 255 };
+        const int edge = std::max(1, side / 18);
+        Canvas outline(side, side), body(side, side);
+        SignShape(outline, sign, ink, ink);
+        SignShape(body, sign, light, ink);
+        for (int dy = -edge; dy <= edge; ++dy)
+            for (int dx = -edge; dx <= edge; ++dx)
+                if (dx != 0 || dy != 0)
+                    canvas.Stamp(outline, left + dx, top + dy);
+        canvas.Stamp(body, left, top);
+    }
+
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band
     // inside the frame: the name keeps to the band's width by the card
     // icon's rule (NameLines), and a name of two lines gets a band that
     // holds both. Without a band the figure stands alone, for a view that
     // writes the name in a label of its own.
-    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, bool banded, FigureKind kind)
+    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, bool banded, FigureKind kind,
+        const std::string& sign)
     {
         // The id names the card for the recipe's reader; it is not drawn.
         (void)id;
@@ -932,6 +1047,18 @@ namespace ArtRecipesDetail
         }
         else
             Beast(canvas, kind, figure, w * 0.04, h * 0.2, w * 0.96, h * 0.84);
+        // The sign stands at the figure's right shoulder, as if held; over
+        // a beast, above its back.
+        if (kind == FigureKind::Person)
+        {
+            const int side = int(std::min(w, h) * 0.46);
+            Sign(canvas, sign, int(w * 0.74) - side / 2, int(h * 0.64) - side / 2, side);
+        }
+        else
+        {
+            const int side = int(std::min(w, h) * 0.4);
+            Sign(canvas, sign, int(w * 0.72) - side / 2, int(h * 0.24) - side / 2, side);
+        }
         const int edge = std::max(2, std::min(w, h) / 24);
         const Color frame = QualityEdge(quality);
         canvas.Fill(0, 0, w, edge, frame);
@@ -973,7 +1100,8 @@ namespace ArtRecipesDetail
     // high there, on one line or, for a name of two words or more that
     // would shrink below three quarters of that, on two lines of that size;
     // the figure fills what the band leaves above it.
-    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, int reads, FigureKind kind)
+    void Bust(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name, int reads, FigureKind kind,
+        const std::string& sign)
     {
         // The id names the card for the recipe's reader; it is not drawn.
         (void)id;
@@ -1007,16 +1135,41 @@ namespace ArtRecipesDetail
         // The figure fills the space above the band: the shoulders reach
         // the band and the head stands over them.
         const Color figure = Scale(base, 30);
-        const double cx = w / 2.0, top = edge, above = bandTop - top;
+        // A person carrying a sign stands left of the middle, the sign in
+        // the room that leaves on the right.
+        const bool signed_ = sign != "none" && kind == FigureKind::Person;
+        const double cx = signed_ ? w * 0.4 : w / 2.0, top = edge, above = bandTop - top;
         const double headR = std::min(w * 0.2, above * 0.26), headY = top + above * 0.38;
         if (kind == FigureKind::Person)
         {
-            Polygon(canvas, { { w * 0.1, double(bandTop) }, { w * 0.18, top + above * 0.78 }, { cx, top + above * 0.66 },
-                { w * 0.82, top + above * 0.78 }, { w * 0.9, double(bandTop) } }, figure);
+            Polygon(canvas, { { cx - w * 0.4, double(bandTop) }, { cx - w * 0.32, top + above * 0.78 }, { cx, top + above * 0.66 },
+                { cx + w * 0.32, top + above * 0.78 }, { cx + w * 0.4, double(bandTop) } }, figure);
             Disc(canvas, cx, headY, headR, figure);
         }
         else
-            Beast(canvas, kind, figure, edge, top + above * 0.06, w - edge, bandTop - (name.empty() ? above * 0.04 : 0.0));
+            // A beast carrying a sign stands lower and smaller, the sign
+            // above its back.
+            Beast(canvas, kind, figure, edge, top + above * (sign != "none" ? 0.32 : 0.06), w - edge,
+                bandTop - (name.empty() ? above * 0.04 : 0.0));
+        // The sign stands in the lower right corner over the figure's
+        // shoulder, clear of its head; over a beast, in the upper right
+        // corner above its back.
+        if (kind == FigureKind::Person)
+        {
+            // It keeps clear of the head: beside it on the right, or below
+            // its chin where that leaves more room.
+            const int gap = std::max(1, std::min(w, int(above)) / 40) + 1;
+            const int right = w - edge - std::max(1, w / 64), lowest = bandTop - std::max(1, int(above) / 32);
+            const int beside = std::min(right - int(cx + headR) - gap, int(above * 0.8));
+            const int below = std::min(lowest - int(headY + headR) - gap, int(std::min(double(w), above) * 0.5));
+            const int side = std::max(beside, below);
+            Sign(canvas, sign, right - side, lowest - side, side);
+        }
+        else
+        {
+            const int side = int(std::min(double(w), above) * 0.5);
+            Sign(canvas, sign, w - edge - side - std::max(1, w / 64), int(top) + std::max(1, int(above) / 32), side);
+        }
         const Color frame = QualityEdge(quality);
         canvas.Fill(0, 0, w, edge, frame);
         canvas.Fill(0, h - edge, w, h, frame);
@@ -1801,12 +1954,12 @@ namespace ArtRecipesDetail
                 Portrait(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     Optional(p, "name", ""), ParseInt(Optional(p, "band", "1"), 0, 1, "band") == 1,
-                    ParseFigure(Optional(p, "figure", "person")));
+                    ParseFigure(Optional(p, "figure", "person")), ParseSign(Optional(p, "sign", "none")));
             else if (recipe == "bust")
                 Bust(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     Optional(p, "name", ""), ParseInt(Optional(p, "reads", "0"), 0, 4096, "reads"),
-                    ParseFigure(Optional(p, "figure", "person")));
+                    ParseFigure(Optional(p, "figure", "person")), ParseSign(Optional(p, "sign", "none")));
             else if (recipe == "face")
                 Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     ParseInt(Optional(p, "look", "0"), 0, 999, "look"), ParseInt(Optional(p, "high", "50"), 10, 50, "high"));

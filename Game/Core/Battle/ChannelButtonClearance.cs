@@ -1,7 +1,7 @@
 // Texts over a battle card keep clear of the channel's floating button
-// where it starts: a native 60-point square docked half off the middle of
-// the screen's left edge (the screen 320 points wide), drawn over the
-// whole game. A
+// where it starts: a native 60-point square docked half off the screen's
+// left edge, its top 180 points above the bottom edge (the screen 320
+// points wide), drawn over the whole game. A
 // text whose way from its start to the top of its rise or hop would pass
 // under the button starts below it instead, or above it when that is the
 // shorter move, and keeps its place across; the player reads it there
@@ -12,6 +12,11 @@ public static class ChannelButtonClearance
 {
     public const float ScreenPoints = 320f;
     public const float ButtonPoints = 60f;
+    // How far the button's top stands above the screen's bottom edge, in
+    // points: its shown half lies between the windows' lower controls and
+    // the rows of cards and goods most windows keep along the middle of the
+    // left edge.
+    public const float DockTopAboveBottomPoints = 180f;
     // Room left between the words and the button's edge, in pixels.
     public const float Margin = 2f;
 
@@ -19,8 +24,8 @@ public static class ChannelButtonClearance
     // half lies off the screen.
     public static Rect ButtonOnScreen(float screenWidth, float screenHeight)
     {
-        float side = screenWidth / ScreenPoints * ButtonPoints;
-        return new Rect(-side / 2f, (screenHeight - side) / 2f, side, side);
+        float perPoint = screenWidth / ScreenPoints, side = perPoint * ButtonPoints;
+        return new Rect(-side / 2f, (DockTopAboveBottomPoints - ButtonPoints) * perPoint, side, side);
     }
 
     // How far a text's start moves (pixels, up positive) so that its words,

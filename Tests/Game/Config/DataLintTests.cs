@@ -203,6 +203,46 @@ public class DataLintTests
         }
     }
 
+    // Every picture a card is drawn in carries its class's sign, so cards of
+    // one colour tell apart: the card type's weapon or mark (1 Warrior a
+    // sword, 2 Guardian a shield, 3 Archer a bow, 4 Mage a staff, 5 Healer a
+    // cross, 6 Assassin two daggers), a beast's (its category 2, or drawn as
+    // an animal) a claw.
+    [Test]
+    public void EveryCardsPicturesCarryItsClassSign()
+    {
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
+        Dictionary<string, string[]> recipes = new Dictionary<string, string[]>();
+        foreach (string[] f in PictureRecipes(source)) recipes[f[0]] = f;
+        string[] byType = { null, "sword", "shield", "bow", "staff", "heal", "dagger" };
+        CardSampleManager cards = CardSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        int read = 0;
+        foreach (int sid in cards.GetAllSids())
+        {
+            CardSample card = cards.GetSample(sid);
+            string[] bundles = { "card_picture/" + card.pictureId, "card_standing/" + card.pictureId, "card_lineup/" + card.pictureId,
+                                 "icon/" + card.iconId, "card_head/" + card.iconId, "card_face/" + card.iconId, "card_figure/" + card.iconId };
+            foreach (string bundle in bundles)
+            {
+                string picture;
+                string[] recipe;
+                if (!pictures.TryGetValue(bundle, out picture) || !recipes.TryGetValue(picture, out recipe)) continue;
+                if (recipe[2] != "portrait" && recipe[2] != "bust") continue;
+                read++;
+                string sign = Array.Find(recipe, w => w.StartsWith("sign="));
+                string figure = Array.Find(recipe, w => w.StartsWith("figure="));
+                bool beast = card.category == 2 || (figure != null && figure != "figure=person");
+                string expected = beast ? "claw" : card.cardType >= 1 && card.cardType < byType.Length ? byType[card.cardType] : null;
+                if (expected == null) wrong.Add(sid + " " + card.name + ": card type " + card.cardType + " has no sign");
+                else if (sign != "sign=" + expected) wrong.Add(sid + " " + card.name + " " + bundle + " (" + picture + "): " + (sign ?? "no sign") + ", not " + expected);
+            }
+        }
+        Assert.Greater(read, cards.GetAllSids().Length, "the cards' pictures are read");
+        Assert.IsEmpty(wrong, "cards' pictures without their class's sign");
+    }
+
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
     // bundle the game lacks. And the row shows what it gives: its picture is

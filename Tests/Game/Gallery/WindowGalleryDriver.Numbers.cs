@@ -25,6 +25,7 @@ public partial class WindowGalleryDriver
         rows.AddRange(PlantedPlateFaults);
         rows.AddRange(PlantedPictureFaults);
         rows.AddRange(PlantedCoverFaults);
+        rows.AddRange(PlantedStarFaults);
         rows.AddRange(PlantedMarkFaults);
         rows.AddRange(PlantedFrameFaults);
         rows.AddRange(PlantedWordlessFaults);

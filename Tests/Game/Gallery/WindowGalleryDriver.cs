@@ -627,15 +627,15 @@ public partial class WindowGalleryDriver : MonoBehaviour
         if (onRole) TellTruth();
         if (onRole)
         {
-            Debug.Log(tag + "the channel's button at its starting place stands over " + tally.underLabels[0] + " labels in " +
+            Debug.Log(tag + "the channel's button at its starting place stands over " + tally.underLabels[0] + " words and controls in " +
                       tally.underWindows[0] + " windows");
             List<string> places = new List<string>();
             for (int place = 1; place < 9; place++)
-                places.Add(place + ": " + tally.underLabels[place] + " labels in " + tally.underWindows[place] + " windows");
+                places.Add(place + ": " + tally.underLabels[place] + " words and controls in " + tally.underWindows[place] + " windows");
             Debug.Log(tag + "the channel's button would stand over, by its starting place: " + string.Join("; ", places.ToArray()));
             places.Clear();
             for (int p = 0; p < ChannelPoints.Length; p++)
-                places.Add(ChannelPoints[p].x + "," + ChannelPoints[p].y + ": " + tally.underLabels[9 + p] + " labels in " + tally.underWindows[9 + p] + " windows");
+                places.Add(ChannelPoints[p].x + "," + ChannelPoints[p].y + ": " + tally.underLabels[9 + p] + " words and controls in " + tally.underWindows[9 + p] + " windows");
             Debug.Log(tag + "the channel's button would stand over, by its starting point: " + string.Join("; ", places.ToArray()));
         }
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
@@ -684,29 +684,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
         public readonly int[] underLabels = new int[9 + ChannelPoints.Length], underWindows = new int[9 + ChannelPoints.Length];
     }
 
-    // Other starting points the channel's button might be given, its top
-    // left corner in the 320 by 480 point screen: along the left and the
-    // right edges, told with the places of its table.
-    private static readonly Vector2[] ChannelPoints =
-    {
-        new Vector2(0, 90), new Vector2(0, 130), new Vector2(0, 160), new Vector2(0, 250), new Vector2(0, 280), new Vector2(0, 310), new Vector2(0, 340),
-        new Vector2(260, 90), new Vector2(260, 130), new Vector2(260, 160), new Vector2(260, 250), new Vector2(260, 280), new Vector2(260, 310), new Vector2(260, 340),
-    };
-
-    // The labels the channel's button stands over: at its starting place
-    // first, then at each place of its table.
-    private static List<string>[] UnderAt(GameObject root)
-    {
-        List<string>[] under = new List<string>[9 + ChannelPoints.Length];
-        under[0] = LegibilityCheck.UnderChannelButton(root);
-        for (int place = 1; place < 9; place++) under[place] = LegibilityCheck.UnderChannelButton(root, place);
-        for (int p = 0; p < ChannelPoints.Length; p++)
-            under[9 + p] = LegibilityCheck.UnderChannelButton(root, LegibilityCheck.ChannelButtonAt(ChannelPoints[p].x, ChannelPoints[p].y));
-        return under;
-    }
-
-    // A label under the button where it starts is a fault of legibility
-    // as any other: the player sees the button there before he moves it.
+    // Words or a control under the button where it starts are a fault of
+    // legibility as any other: the player sees the button there before he
+    // moves it.
     private void CountUnder(Tally tally, string name, List<string>[] under)
     {
         if (under == null) return;
@@ -2448,6 +2428,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantOutlinedCaption(row[0], window, cover, label);
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
+            PlantButtonByTheStar(row, window, cover);
             PlantNameIntoIcon(row, window, cover, label);
             PlantMark(row, window, cover, model);
             PlantCountOnStar(row, window, label, cover);
@@ -2463,7 +2444,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 faults.AddRange(LegibilityCheck.CheckFrame(window, row[0], shot.GetPixels32(), shot.width, shot.height));
                 DestroyEngineObject(shot);
             }
-            foreach (string path in LegibilityCheck.UnderChannelButton(window)) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
+            foreach (string path in UnderTheStar(window, LegibilityCheck.ChannelButton())) faults.Add(row[0] + ": " + path + ": " + LegibilityCheck.UnderChannel);
             // A fault of the planted kind, and only of that kind; a row of no
             // kind is caught clean, with no fault.
             string found = row[1].Length == 0 ? (faults.Count == 0 ? "no fault" : null) : faults.Find(x => x.Contains(": " + row[1]));

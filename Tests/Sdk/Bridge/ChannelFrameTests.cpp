@@ -197,17 +197,17 @@ TEST_F(ChannelFrames, TheGamesSdkStartsTheAssistiveButtonHalfOffTheLeftEdge)
     wait(0.1);
     const KTAssistiveTouchButton& button = facade.assistiveTouch()->assistiveButton();
     ASSERT_FALSE(button.hidden());
-    EXPECT_EQ(button.center(), (plat::Point{0, 240}));
+    EXPECT_EQ(button.center(), (plat::Point{0, 330}));
     const plat::FrameImage frame = draw("assistive-button");
     // Its right half shows at the edge and takes the tap; past half a
     // button from the edge the game's frame is bare.
     bool shown = false;
-    for (double y = 225; y <= 255; ++y)
+    for (double y = 315; y <= 345; ++y)
         shown = shown || at(frame, {3, y}) != kGame;
     EXPECT_TRUE(shown);
-    for (double y = 200; y <= 280; y += 4)
+    for (double y = 290; y <= 370; y += 4)
         for (double x = KTAssistiveTouchButton::kHalf + 1; x < 90; x += 4)
             EXPECT_EQ(at(frame, {x, y}), kGame) << x << "," << y;
-    EXPECT_EQ(game->hitTest({10, 240}), &button);
-    EXPECT_NE(game->hitTest({40, 240}), &button);
+    EXPECT_EQ(game->hitTest({10, 330}), &button);
+    EXPECT_NE(game->hitTest({40, 330}), &button);
 }

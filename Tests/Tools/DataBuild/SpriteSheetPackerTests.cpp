@@ -706,6 +706,75 @@ TEST_F(SpriteSheetTest, ABeastsCardShowsAnAnimalOnFourLegsWithItsEars)
     EXPECT_EQ(person.earRuns, 1) << "a person's head";
 }
 
+// Each class's sign draws a shape of its own beside the figure, in light
+// metal over the element's colour, in every picture a card takes: cards of
+// one team that share a colour still tell apart. With no sign the picture
+// carries none.
+TEST_F(SpriteSheetTest, EachClassSignIsAShapeOfItsOwnInEveryCardPicture)
+{
+    const char* const signs[] = { "sword", "shield", "bow", "staff", "heal", "dagger", "claw" };
+    const std::vector<std::pair<std::string, std::string>> pictures = {
+        { "portrait", "128x192 portrait id=101 element=2 quality=1 name=Scout" },
+        { "icon", "128x128 bust id=101 element=2 quality=1 name=Scout" },
+        { "face", "52x52 bust id=101 element=2 quality=1" },
+        { "head", "144x96 bust id=101 element=2 quality=1 name=Scout reads=72" },
+        { "wolf", "128x128 bust id=108 element=2 quality=1 name=Wolf figure=wolf" },
+    };
+    std::string sheet = "size 2048\n";
+    for (const auto& [name, recipe] : pictures)
+    {
+        sheet += name + "_none " + recipe + "\n";
+        for (const char* sign : signs)
+            sheet += name + "_" + sign + " " + recipe + " sign=" + sign + "\n";
+    }
+    int status = 0;
+    const std::string output = DrawSheet(m_Folder, "signs", sheet, status);
+    ASSERT_EQ(status, 0) << output;
+    // The sign's light metal (244, 238, 220), which nothing else in a
+    // card's picture is drawn in.
+    int width = 0, height = 0;
+    auto metal = [&](const std::string& name) {
+        const plat::FrameImage image = ReadSprite(m_Folder, "signs", name);
+        width = image.width, height = image.height;
+        std::vector<bool> lit(size_t(image.width) * size_t(image.height));
+        for (size_t i = 0; i < lit.size(); ++i)
+            lit[i] = image.rgba[i * 4] == 244 && image.rgba[i * 4 + 1] == 238 && image.rgba[i * 4 + 2] == 220;
+        return lit;
+    };
+    for (const auto& [name, recipe] : pictures)
+    {
+        const std::vector<bool> none = metal(name + "_none");
+        EXPECT_EQ(std::count(none.begin(), none.end(), true), 0) << name << ": no sign, no metal";
+        std::vector<std::vector<bool>> drawn;
+        for (const char* sign : signs)
+        {
+            drawn.push_back(metal(name + "_" + sign));
+            const std::vector<bool>& lit = drawn.back();
+            int left = width, right = -1, top = height, bottom = -1;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (lit[size_t(y) * size_t(width) + size_t(x)])
+                        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            EXPECT_GE(size_t(std::count(lit.begin(), lit.end(), true)) * 100, lit.size()) << name << " " << sign << ": a sign, not a speck";
+            EXPECT_GE(std::max(right - left, bottom - top) * 4, std::min(width, height))
+                << name << " " << sign << ": the sign spans a quarter of the picture or more";
+        }
+        // Two signs' shapes differ in a fifth or more of the pixels either
+        // covers.
+        for (size_t a = 0; a < drawn.size(); ++a)
+            for (size_t b = a + 1; b < drawn.size(); ++b)
+            {
+                size_t either = 0, one = 0;
+                for (size_t i = 0; i < drawn[a].size(); ++i)
+                {
+                    either += drawn[a][i] || drawn[b][i];
+                    one += drawn[a][i] != drawn[b][i];
+                }
+                EXPECT_GE(one * 5, either) << name << ": " << signs[a] << " and " << signs[b] << " look alike";
+            }
+    }
+}
+
 // A card's square icon and its tall portrait write the card's name whole
 // inside the frame at every size the windows take them in: the frame, in
 // the quality's colour, stays unbroken all round, and the name's white
@@ -825,6 +894,8 @@ const BadSheet kBadSheets[] = {
     { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
     { "StarMiddleBeyondItsPoints", "a 8x8 star color=#ffffff middle=95", "bad.atlas:2: '95' is not a valid star's middle" },
     { "BustOfAnUnknownFigure", "a 64x64 bust id=1 name=Aster figure=dragon", "bad.atlas:2: no figure 'dragon' (person, wolf, cub)" },
+    { "CardOfAnUnknownSign", "a 64x96 portrait id=1 name=Aster sign=axe",
+      "bad.atlas:2: no sign 'axe' (none, sword, shield, bow, staff, heal, dagger, claw)" },
     { "SlotWidthNotANumber", "a 64x64 bust id=1 name=Aster reads=wide", "bad.atlas:2: 'wide' is not a valid reads" },
     { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
     { "NameUsedTwice", "a 8x8 solid color=#ffffff\nb 8x8 button color=#ffffff\nb_hover 8x8 solid color=#ffffff",

@@ -108,29 +108,29 @@ public class BattleEffectsTests
     }
 
     // The channel's button starts as a 60-point square docked half off the
-    // middle of the left edge: on a 640 by 960 screen (2 pixels a point),
-    // x -60..60 and y 420..540, y up. Words 80 wide and 20 high over the
-    // left card of the lower row, rising 48 pixels, start below it; words
-    // that would end inside it from near its top go above it, the shorter
-    // way; words beside its shown half, or whose rise ends short of it,
-    // stay. Words that swing down on
+    // left edge, its top 180 points above the bottom: on a 640 by 960 screen
+    // (2 pixels a point), x -60..60 and y 240..360, y up. Words 80 wide and
+    // 20 high over the left card of the lower row, rising 48 pixels, start
+    // below it; words that would end inside it from near its top go above
+    // it, the shorter way; words beside its shown half, or whose rise ends
+    // short of it, stay. Words that swing down on
     // their way (an elastic settle) keep clear over the swing too: resting
     // just above the button, they start higher by what the swing would
     // take into it.
-    [TestCase(40f, 398f, 48f, 0f, -48f)]
-    [TestCase(40f, 520f, 0f, 0f, 22f)]
-    [TestCase(40f, 430f, 0f, 0f, -32f)]
-    [TestCase(121f, 398f, 48f, 0f, 0f)]
-    [TestCase(60f, 398f, 48f, 0f, 0f)]
-    [TestCase(40f, 340f, 48f, 0f, 0f)]
-    [TestCase(40f, 541f, 48f, 0f, 0f)]
-    [TestCase(40f, 542f, 30f, 11f, 11f)]
-    [TestCase(40f, 553f, 30f, 11f, 0f)]
-    [TestCase(40f, 372f, 30f, 11f, -4f)]
+    [TestCase(40f, 218f, 48f, 0f, -48f)]
+    [TestCase(40f, 340f, 0f, 0f, 22f)]
+    [TestCase(40f, 250f, 0f, 0f, -32f)]
+    [TestCase(121f, 218f, 48f, 0f, 0f)]
+    [TestCase(60f, 218f, 48f, 0f, 0f)]
+    [TestCase(40f, 160f, 48f, 0f, 0f)]
+    [TestCase(40f, 361f, 48f, 0f, 0f)]
+    [TestCase(40f, 362f, 30f, 11f, 11f)]
+    [TestCase(40f, 373f, 30f, 11f, 0f)]
+    [TestCase(40f, 192f, 30f, 11f, -4f)]
     public void ATextOverACardStartsClearOfTheChannelsButton(float left, float bottom, float rise, float dip, float expected)
     {
         Rect button = ChannelButtonClearance.ButtonOnScreen(640f, 960f);
-        Assert.AreEqual(new Rect(-60f, 420f, 120f, 120f), button);
+        Assert.AreEqual(new Rect(-60f, 240f, 120f, 120f), button);
         float shift = ChannelButtonClearance.ShiftClear(new Rect(left, bottom, 80f, 20f), rise, dip, button);
         Assert.AreEqual(expected, shift, 1e-3f);
         Rect moved = new Rect(left, bottom + shift, 80f, 20f);
