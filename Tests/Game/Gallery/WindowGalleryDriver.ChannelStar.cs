@@ -89,12 +89,12 @@ public partial class WindowGalleryDriver
         return new Rect(left, bottom, Mathf.Max(0f, Mathf.Min(a.xMax, b.xMax) - left), Mathf.Max(0f, Mathf.Min(a.yMax, b.yMax) - bottom));
     }
 
-    // A 64 by 40 button whose middle stands on the middle of the channel's
-    // button's shown part, or the same button a button's width clear of
-    // it to the right.
-    private static void PlantButtonByTheStar(string[] row, GameObject window, UIAtlasSprite cover)
+    // A 64 by 40 button captioned "Shop" whose middle stands on the middle
+    // of the channel's button's shown part, or the same button a button's
+    // width clear of it to the right.
+    private static void PlantButtonByTheStar(string[] row, GameObject window, UIAtlasSprite cover, UITextLabel model)
     {
-        if ((row[0] != PlantedButtonUnderTheChannel && row[0] != PlantedButtonBesideTheChannel) || cover == null) return;
+        if ((row[0] != PlantedButtonUnderTheChannel && row[0] != PlantedButtonBesideTheChannel) || cover == null || model == null) return;
         UICamera ui = UICamera.FindCameraForLayer(5);
         if (ui == null || ui.ownCamera == null) return;
         Rect button = LegibilityCheck.ChannelButton();
@@ -113,6 +113,11 @@ public partial class WindowGalleryDriver
         plate.depth = 12;
         BoxCollider taps = buttonObject.AddComponent<BoxCollider>();
         taps.size = new Vector3(64, 40, 1);
+        UITextLabel caption = PlantedLabel(buttonObject, model, "Caption", "Shop", new Vector3(0f, -12f, 0f));
+        caption.depth = 33;
+        caption.pivot = UIWidget.Pivot.Center;
+        caption.width = 64;
+        caption.height = 16;
         Vector3 at = ui.ownCamera.ScreenToWorldPoint(new Vector3(x, shown.center.y, 0));
         buttonObject.transform.position = new Vector3(at.x, at.y, buttonObject.transform.position.z);
     }

@@ -2428,7 +2428,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantOutlinedCaption(row[0], window, cover, label);
             PlantHiddenPicture(row[0], window);
             PlantCoveredButton(row, window, cover, label);
-            PlantButtonByTheStar(row, window, cover);
+            PlantButtonByTheStar(row, window, cover, model);
             PlantNameIntoIcon(row, window, cover, label);
             PlantMark(row, window, cover, model);
             PlantCountOnStar(row, window, label, cover);

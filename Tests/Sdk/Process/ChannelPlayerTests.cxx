@@ -425,7 +425,7 @@ TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
     // touches are off while its resources are checked), the centre's account
     // reply, each code's and the binding's.
     timeline +=
-        "at mark sdk.get_server_list_sucess.1 +92 begin touch 5 at 10,240\n"    // the assistive button's shown half
+        "at mark sdk.get_server_list_sucess.1 +92 begin touch 5 at 10,330\n"    // the assistive button's shown half
         "at mark sdk.get_server_list_sucess.1 +93 end touch 5\n"
         "at mark sdk.get_server_list_sucess.1 +147 begin touch 6 at 140,240\n"  // its member-centre bubble
         "at mark sdk.get_server_list_sucess.1 +148 end touch 6\n"
