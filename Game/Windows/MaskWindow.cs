@@ -86,6 +86,9 @@ public class MaskWindow : MonoBehaviour
 
     public bool IsLocked { get { return IsShown(Layer.Lock); } }
     public bool IsWaiting { get { return IsShown(Layer.Wait); } }
+    // Whether a request or a flow waits on a reply under the wait layer (the
+    // connection check after a pause is not a reply awaited).
+    public bool AwaitsReply { get { return IsWaiting && (waitTimeout > 0f || owned.Count > 0); } }
     public bool IsIconShown { get { return IsShown(Layer.Icon); } }
 
     // ---- engine ----

@@ -1587,7 +1587,7 @@ public partial class RoadProbe : MonoBehaviour
     private static bool Waiting()
     {
         MaskWindow m = MaskWindow.instance;
-        return m != null && m.IsWaiting && m.waitTimeout > 0f;
+        return m != null && m.AwaitsReply;
     }
 
     private static void Dump(WindowBase w)
