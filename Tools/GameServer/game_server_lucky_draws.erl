@@ -102,9 +102,11 @@ action(lucky_entry_info, Pairs, St = #{config := C}) ->
                          {Activity, _, P} -> {entry_draws_left(Activity, record(St), C), P};
                          false -> throw({refuse, status(St, no_draw), "no counted draw activity"})
                      end,
-    Scores = lists:reverse(lists:sort([{maps:get(Activity, maps:get(lucky_points, game_server_roles:record(U), #{}), 0), U}
-                                       || U <- game_server_roles:uids()])),
-    Rows = [{client(maps:get(name, game_server_roles:record(U), <<>>)), P} || {P, U} <- Scores, P > 0],
+    %% One read of every role's record, best points first (the later uid
+    %% first between equal points, as the ranking always listed them).
+    Scores = lists:reverse(lists:sort([{maps:get(Activity, maps:get(lucky_points, R, #{}), 0), U, R}
+                                       || {U, R} <- game_server_roles:records(), is_map(R)])),
+    Rows = [{client(maps:get(name, R, <<>>)), P} || {P, _U, R} <- Scores, P > 0],
     {ok, #{counts => {Left, Prizes}, ranking => Rows}, [], St}.
 
 %% --- helpers -----------------------------------------------------------------
