@@ -129,3 +129,17 @@ function(nuvra_gtest name)
                ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
                TIMEOUT ${ARG_TIMEOUT})
 endfunction()
+
+# nuvra_player_script_test(<name> SCRIPT file TIMEOUT seconds [MONO] [ARGS settings...])
+#   A test that runs a script of the calling folder with the player:
+#   cmake -DPLAYER=<player> <settings> -P <folder>/<file>. MONO gives the run
+#   the managed runtime's options. A setting holding a list keeps it whole.
+function(nuvra_player_script_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 RUN "MONO" "SCRIPT;TIMEOUT" "ARGS")
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> ${RUN_ARGS} -P ${CMAKE_CURRENT_SOURCE_DIR}/${RUN_SCRIPT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${RUN_TIMEOUT})
+  if(RUN_MONO)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS}")
+  endif()
+endfunction()
