@@ -25,9 +25,17 @@ literal([<<"int">>, Name, _, <<"0x", Hex/binary>>]) -> {binary_to_atom(Name, utf
 literal([<<"int">>, Name, _, <<"-0x", Hex/binary>>]) -> {binary_to_atom(Name, utf8), -binary_to_integer(Hex, 16)};
 literal([<<"int">>, Name, _, Dec]) -> {binary_to_atom(Name, utf8), binary_to_integer(Dec)}.
 
-lit(L, Role) when is_atom(Role) -> maps:get(Role, L);
+%% A literal by its role (a binary stands for itself); a role the table does
+%% not hold is an error that names it.
+lit(L, Role) when is_atom(Role) ->
+    case maps:find(Role, L) of
+        {ok, V} -> V;
+        error -> error({no_literal, Role})
+    end;
 lit(_, Bin) when is_binary(Bin) -> Bin.
 
+%% A term with each {'$atom', Role} and {'$lit', Role} in it replaced by the
+%% literal as an atom or a string.
 resolve(L, {'$atom', Role}) -> binary_to_atom(lit(L, Role), latin1);
 resolve(L, {'$lit', Role}) -> binary_to_list(lit(L, Role));
 resolve(L, T) when is_tuple(T) -> list_to_tuple([resolve(L, E) || E <- tuple_to_list(T)]);
