@@ -137,19 +137,12 @@ read_terms(Fd, Name, Line, Acc) ->
     end.
 
 %% --- literals --------------------------------------------------------------------
+%% The protocol's literals are the wire's (game_server_frames, which the
+%% server's start loads before any rule).
 
-lit(L, Role) when is_atom(Role) ->
-    case maps:find(Role, L) of
-        {ok, V} -> V;
-        error -> error({no_literal, Role})
-    end;
-lit(_, Bin) when is_binary(Bin) -> Bin.
+lit(L, Role) -> game_server_frames:lit(L, Role).
 
-resolve(L, {'$atom', Role}) -> binary_to_atom(lit(L, Role), latin1);
-resolve(L, {'$lit', Role}) -> binary_to_list(lit(L, Role));
-resolve(L, T) when is_tuple(T) -> list_to_tuple([resolve(L, E) || E <- tuple_to_list(T)]);
-resolve(L, [H | T]) -> [resolve(L, H) | resolve(L, T)];
-resolve(_, X) -> X.
+resolve(L, T) -> game_server_frames:resolve(L, T).
 
 %% The status a refusal of Name answers with: the configuration's, else the
 %% literal of that role as an atom, else the name itself as a text.
