@@ -862,12 +862,13 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
            password + "\"\n" + at + "110 key 13\n";
 }
 
-// The marks the README lists for a headless first session, in its order:
+// The marks the player's page (docs/player.md, to which the README leads)
+// lists for a headless first session, in its order:
 // the names of its list's items ("- `NAME`: ...") from the line that
 // introduces them to the line after the list.
 std::vector<std::string> TheReadmesFirstSessionMarks()
 {
-    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/README.md"));
+    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/docs/player.md"));
     std::vector<std::string> marks;
     bool inList = false;
     for (std::string line; std::getline(readme, line);)
@@ -3103,10 +3104,10 @@ std::vector<WindowRoadRow> StartRoads()
          .secretsUnsaid = true,
          .unsent = {"password", "secret12", " token", " memberid"},
          .checked = &ExpectTheRegistrationsRoadAndStores},
-        // The README's first session, played from its own timeline file on the
+        // The first session the player's page describes, played from its own timeline file on the
         // marks the game itself raises: the registration, the server's entry
-        // and the role's creation, to the welcome talk. Each mark the README
-        // lists for that road comes, in the README's order.
+        // and the role's creation, to the welcome talk. Each mark the page
+        // lists for that road comes, in the page's order.
         {.name = "TheFirstSessionsTimelineReachesTheWelcomeTalkOnTheMarksTheReadmeLists",
          .timeline = ReadText(NUVRA_SOURCE_DIR "/Tools/Timelines/first-session.timeline"),
          .rules = "{new_roles, tutorial}.\n",
@@ -3114,7 +3115,7 @@ std::vector<WindowRoadRow> StartRoads()
          .member = nullptr,
          .checked = [](const RoadRun& run) {
              const std::vector<std::string> marks = TheReadmesFirstSessionMarks();
-             ASSERT_GE(marks.size(), 3u) << "the README lists no marks of the first session";
+             ASSERT_GE(marks.size(), 3u) << "the player's page lists no marks of the first session";
              std::size_t after = 0;
              for (const std::string& mark : marks)
              {
