@@ -3640,6 +3640,27 @@ std::vector<WindowRoadRow> WindowRoads()
           // One page: the arrows keep hidden.
           "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
+        // A member of level 20 who took the level-ten reward claims the next from
+        // the task awards by taps: the server grants the level-twenty prizes, the
+        // traveller's pack among them, and the pack's row in the store's bag shows
+        // what the gift pack table says it holds: three draughts, 500 coins and
+        // 10 gems, on one page.
+        {.name = "TheLevelTwentyRewardsGiftPackShowsWhatItHoldsFromTheBag",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 285, 390) +     // the task awards
+             TapAt("TaskAwardWindow.settled.1", 20, 265, 115) +                            // the level-twenty row
+             TapAt("MessageLineWindow.settled.1", 20, 295, 20) +                           // the awards' close
+             TapAt("MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 20, 55, 450) +   // the group with the store
+             TapAt("MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 60, 35, 390) +   // the store, on the bag
+             TapAt("StoreWindow.settled.1", 20, 200, 222),                                 // the pack's row
+         .rules = "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n",
+         .end = "GiftPackContentWindow.settled.1",
+         .shown = {"probe: level reward row 01 20 Healing Draught item_icon_71 reached",
+                   "probe: shown Text \"Reward received.\" in MessageLineWindow.open.1",
+                   "probe: store bag row 01 \"[24d100]Traveller's Pack\" x1", "probe: store bag row 04 \"[ffffff]Healing Draught\" x4",
+                   "probe: shown Title \"Traveller's Pack: what it holds (1)\" in GiftPackContentWindow.open.1",
+                   "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
+         .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 2", "sid => 71430"}},
         // A chest of six prizes shows them four to a page: the first page (the
         // two draughts, the incense, the blade) its forward arrow alone. A tap
         // on the blade shows its detail, whose close comes back to the chest;
