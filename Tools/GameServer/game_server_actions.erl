@@ -171,6 +171,7 @@ feature(vip_gift) -> game_server_vip;
 feature(vip_gift_list) -> game_server_vip;
 feature(mission_info) -> game_server_missions;
 feature(fuben_info) -> game_server_missions;
+feature(fuben_timed) -> game_server_missions;
 feature(mission_start) -> game_server_missions;
 feature(activity_fight) -> game_server_missions;
 feature(mission_step) -> game_server_missions;

@@ -32,6 +32,19 @@ action(fuben_info, Pairs, St = #{tables := T}) ->
     Used = lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
     {ok, #{entries => Main, counts => Counts, ids => Ids, used => Used}, [], St};
 
+%% The timed chapters' state (the dungeon map's trial halls and the scout's
+%% trail: the chapters whose kind is in the sid list), one tuple a timed
+%% kind that has a chapter: {kind, challenges used today, 0, 0, challenges
+%% bought today, 0, []}, the used ones counted from the day's starts of the
+%% kind's missions, so the times left the map shows follow each start.
+action(fuben_timed, _, St = #{tables := T}) ->
+    R = record(St),
+    Kinds = lists:usort([K || #{kind := K} <- maps:values(game_server_tables:stages(T)), game_server_tables:timed_kind(T, K)]),
+    Starts = maps:get(starts, R, []),
+    Bought = maps:get(chapter_bought, R, #{}),
+    {ok, #{chapters => [{K, lists:sum([N || {Id, N} <- Starts, chapter_kind(T, Id) =:= K]), 0, 0, maps:get(K, Bought, 0), 0, []}
+                        || K <- Kinds]}, [], St};
+
 %% A mission's start: refused when the mission is unknown, above the
 %% player's level, behind an uncleared mission of its chapter, started its
 %% daily limit of times today, or (a mission without a road, which is one
