@@ -11931,10 +11931,22 @@ std::vector<WindowRoadRow> WalkRoads()
              {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
              {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
          },
-         .switches = FirstStartGallerySwitches,
+         .switches = [] {
+             // Each window the new player settles on is held to his record too.
+             std::vector<std::pair<const char*, const char*>> switches = FirstStartGallerySwitches;
+             switches.push_back({"NUVRA_ROAD_TRUTH", "1"});
+             return switches;
+         }(),
          .computed = [](const std::string& output, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
+             const std::vector<std::string> truth = LinesStartingWith(lines, "probe: truth ");
+             EXPECT_FALSE(truth.empty()) << "the walk's windows were held to the role's record";
+             for (const std::string& line : truth)
+             {
+                 std::printf("walk from registration: truth %s\n", line.c_str());
+                 EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+             }
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
