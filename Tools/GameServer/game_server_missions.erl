@@ -54,9 +54,9 @@ action(fuben_timed, _, St = #{tables := T}) ->
 %% dressed alike. No mission running, nobody.
 action(mission_players, _, St = #{uid := Own, tables := T}) ->
     Mission = maps:get(mission, maps:get(current, record(St), #{}), 0),
-    On = [R || Mission =/= 0, {Uid, R} <- game_server_roles:records(), Uid =/= Own,
-               maps:get(mission, maps:get(current, R, #{}), 0) =:= Mission],
-    {ok, #{players => [visitor(R, T) || R <- lists:sublist(On, ?ROAD_VISITORS)]}, [], St};
+    On = [{Uid, R} || Mission =/= 0, {Uid, R} <- game_server_roles:records(), Uid =/= Own,
+                      maps:get(mission, maps:get(current, R, #{}), 0) =:= Mission],
+    {ok, #{players => [visitor(Uid, R, T) || {Uid, R} <- lists:sublist(On, ?ROAD_VISITORS)]}, [], St};
 
 %% A mission's start: refused when the mission is unknown, above the
 %% player's level, behind an uncleared mission of its chapter, started its
@@ -447,8 +447,8 @@ first_battle(Id, R, #{config := C}) ->
     end.
 
 %% Another role as a figure on the road.
-visitor(R, T) ->
+visitor(Uid, R, T) ->
     Main = [maps:get(sid, C, 0) || C <- maps:get(cards, R, []), maps:get(uid, C) =:= maps:get(main_card, R, none)],
     Figure = case Main of [Sid | _] when is_integer(Sid) -> Sid rem 4 + 1; _ -> 1 end,
-    {game_server_rules:wire_text(maps:get(uid, R)), game_server_rules:wire_text(maps:get(name, R, <<"Role">>)),
+    {game_server_rules:wire_text(Uid), game_server_rules:wire_text(maps:get(name, R, <<"Role">>)),
      level(R, {player, T}), level(R, {vip, T}), 1, integer_to_list(Figure), []}.
