@@ -25,6 +25,10 @@
 %%   {'$each_tuple', Field, Pattern}  the same as a tuple
 %%   {'$eclock', F}              the element's field F, a time in the server's
 %%                               seconds, on the role's clock
+%%   {'$clock', Second}          a time in the server's seconds an action put
+%%                               in a push, on the clock of the role it is
+%%                               filled for (another role's, for a push told
+%%                               to his session)
 %%   {'$b', Name}                a value the action bound (a pair whose value
 %%                               the action did not bind is left out)
 %%   {'$b_all', Name}            inside a tuple: each element of a list the
@@ -290,6 +294,7 @@ render({'$rclock', Path}, Ctx = #{record := R, clock := Clock}) -> Clock(field(R
 render({'$e', F}, #{item := E}) -> value(item_field(E, F));
 render({'$et', F}, #{item := E}) -> as_text(item_field(E, F));
 render({'$eclock', F}, #{item := E, clock := Clock}) -> Clock(item_field(E, F));
+render({'$clock', At}, #{clock := Clock}) when is_integer(At) -> Clock(At);
 render({'$b', Name}, #{binds := B}) -> value(maps:get(Name, B, '$none'));
 render({'$bt', Name}, #{binds := B}) -> as_text(maps:get(Name, B, 0));
 render({'$arg', K}, #{lit := L, args := A}) ->

@@ -4439,6 +4439,36 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: honour tier changed True icon medal_2 stars 1,0,0 glow False",
           "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
          {}, {"honour"}, {{"honor", 1}}, {"HONOUR risen for 40"}, {"honor_level => 4", "honor_points => 0"}},
+        // A knight with 100 points rises twice without leaving the window: after
+        // each rise the bonuses now and next are the new level's and the one
+        // after it, and the points and the next cost are what the record keeps.
+        {"TheHonourRisesTwiceInOneWindowAndEachRiseShowsItsLevelsBonuses",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+          TapAt("honour.revealed.2", 20, 160, 385) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
+         "{new_role_with, #{honor_level => 3, honor_points => 100}}.\n", "MainMenuWindow.settled.2",
+         {"probe: shown Name \"Knight\" in HonorWindow.open.1",
+          std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Points/Value \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Cost/Value \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Now \"300\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Next \"20\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Content/Name \"Baron\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Cost/Value \"[ff4040]90[-]\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus1/Now \"400\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus2/Now \"80\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus3/Now \"60\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus4/Now \"80\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus5/Now \"20\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus1/Next \"500\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus2/Next \"100\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus3/Next \"75\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus4/Next \"100\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus5/Next \"25\"" + " in honour.revealed.2",
+          "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {}, {{"honor", 2}}, {"HONOUR risen for 40", "HONOUR risen for 60"}, {"honor_level => 5", "honor_points => 0"}},
         // A baron with 90 points rises to count, the top level: its third star lights
         // (no new tier), its bonuses count up and the next level's labels say there
         // is none; a further rise is answered on the spot and asks nothing.
@@ -11923,10 +11953,22 @@ std::vector<WindowRoadRow> WalkRoads()
              {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
              {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
          },
-         .switches = FirstStartGallerySwitches,
+         .switches = [] {
+             // Each window the new player settles on is held to his record too.
+             std::vector<std::pair<const char*, const char*>> switches = FirstStartGallerySwitches;
+             switches.push_back({"NUVRA_ROAD_TRUTH", "1"});
+             return switches;
+         }(),
          .computed = [](const std::string& output, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
+             const std::vector<std::string> truth = LinesStartingWith(lines, "probe: truth ");
+             EXPECT_FALSE(truth.empty()) << "the walk's windows were held to the role's record";
+             for (const std::string& line : truth)
+             {
+                 std::printf("walk from registration: truth %s\n", line.c_str());
+                 EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+             }
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());

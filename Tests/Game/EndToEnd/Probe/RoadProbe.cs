@@ -1505,6 +1505,7 @@ public partial class RoadProbe : MonoBehaviour
                         Debug.Log("probe: reached " + type + (empty == null ? " drew full" : " drew empty: " + empty));
                     }
                 }
+                else if (roadTruthAlone) CheckRoadTruth(w);
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
                 if (ranking != null && ranking.waitingMarker != null)
