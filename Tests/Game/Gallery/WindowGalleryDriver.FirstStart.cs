@@ -178,10 +178,17 @@ public partial class WindowGalleryDriver
         Texture2D shot = ScreenShots.Shot();
         File.WriteAllBytes(Path.Combine(firstStartFolder, type.Name + ".png"), shot.EncodeToPNG());
         bool drew = Place(firstStartSheet, TileWidth * Columns, shot, n % Columns, FirstStartRows - 1 - n / Columns);
+        Color32[] pixels = shot.GetPixels32();
+        int shotWidth = shot.width, shotHeight = shot.height;
         DestroyEngineObject(shot);
         firstStartNames.Add(type.Name);
         WriteName(firstStartSheet, TileWidth * Columns, n % Columns, FirstStartRows - 1 - n / Columns, type.Name);
-        ReadFaults(firstStartTally, LegibilityCheck.Check(w.gameObject, type.Name));
+        // Its words as its widgets lay them out and as the picture shows
+        // them, with the texts floating over a fight's cards.
+        GameObject[] floating = LegibilityCheck.FloatingTexts();
+        List<string> faults = LegibilityCheck.Check(w.gameObject, type.Name, floating);
+        faults.AddRange(LegibilityCheck.CheckFrame(w.gameObject, type.Name, pixels, shotWidth, shotHeight, floating));
+        ReadFaults(firstStartTally, faults);
         GameObject prefab = Resources.Load(PrefabOf(type)) as GameObject;
         string empty = Emptiness(w, prefab);
         string bar = CloseOutsideFrame(w);
