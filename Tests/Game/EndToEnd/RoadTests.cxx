@@ -6259,6 +6259,12 @@ std::vector<WindowRoadRow> WindowRoads()
     };
 }
 
+// The gallery on the roads that play the guide's parts (defined below).
+static std::vector<std::pair<const char*, const char*>> GuideGallerySwitches(const char* part);
+static void ExpectTheGuidesGallery(const std::string& output, const std::string& part, const std::vector<const char*>& full,
+                                   const std::vector<const char*>& empty);
+static void KeepTheFirstStartsGallery(const fs::path& root, const char* part);
+
 // The roads through the windows, each from the start it names (a returning
 // member's menu where it names none), with what each reads of its records
 // and logs.
@@ -9244,14 +9250,21 @@ std::vector<WindowRoadRow> PlainRoads()
          .notShown = {"probe: mark TalkWindow.open.2"},
          .kept = {"guide => <<\"200001000\">>"},
          .taps = {
-                 {"StoryPrologueWindow.settled.1", 275, 450, "TalkWindow"},
+                 {"gallery.pictured.StoryPrologueWindow", 275, 450, "TalkWindow"},
                  {"talk.typed.1", 160, 430, nullptr},
                  {"talk.typed.2", 160, 430, nullptr},
                  {"talk.typed.3", 160, 430, nullptr},
-                 {"tweenpopup.in.1", 160, 280, "FadeSplashWindow"},
+                 {"gallery.pictured.TweenPopupWindow", 160, 280, "FadeSplashWindow"},
              },
+         // The prologue's windows pictured as the player meets them, each
+         // with what its opener gave it, read by the legibility check.
+         .switches = GuideGallerySwitches("prologue"),
+         .computed = [](const std::string& output, const std::string&) {
+             ExpectTheGuidesGallery(output, "the prologue", {"StoryPrologueWindow", "FadeSplashWindow"}, {"TweenPopupWindow"});
+         },
          .member = "Rhea",
          .checked = [](const RoadRun& run) {
+             KeepTheFirstStartsGallery(run.root, "prologue");
              const std::string& lines = run.lines;
              const std::string served = run.game.stop();
              EXPECT_EQ(LinesStartingWith(lines, "probe: shown Text \"Long ago").size(), 1u) << lines;

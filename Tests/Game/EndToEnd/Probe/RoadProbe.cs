@@ -1490,7 +1490,10 @@ public partial class RoadProbe : MonoBehaviour
                 {
                     // The road's window is read with the names the road keeps
                     // over its visitors' figures, which show on it.
-                    GameObject[] scene = w is MissionMainWindow ? RoadNames() : new GameObject[0];
+                    // So are the texts floating over a fight's cards.
+                    List<GameObject> shownWith = new List<GameObject>(w is MissionMainWindow ? RoadNames() : new GameObject[0]);
+                    shownWith.AddRange(LegibilityCheck.FloatingTexts());
+                    GameObject[] scene = shownWith.ToArray();
                     if (w is MissionMainWindow) Debug.Log("probe: legibility road names " + scene.Length + " in " + name);
                     foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name, scene))
                         Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
