@@ -2048,6 +2048,16 @@ std::string TapOn(const std::string& mark, int offset, double x, double y, const
 // sideways by chance.
 constexpr const char* ChapterMapNode = "MissionChapterWindow/Content/Scroll/Path/*";
 
+// Taps each waiting on the finger's mark "finger.<n>" and aimed by the
+// probe where the screen shows the player to tap (see RoadProbeFinger).
+std::string FingerTaps(int count)
+{
+    std::string out;
+    for (int i = 1; i <= count; ++i)
+        out += TapOn("finger." + std::to_string(i), 1, 160, 240, "FINGER");
+    return out;
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -10160,10 +10170,18 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at TaskList in MainMenuWindow step 50002000 hole 96x40",
                    "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                    "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40",
-                   "probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   // On a road the pointer stands on its Go on, on its Town once
+                   // the mission is done, and back in town on the control the
+                   // step names; over the first battle's awards on their OK,
+                   // then on the menu's missions.
+                   "probe: guide pointer at go in MissionMainWindow step 6004000", "probe: guide pointer moves to town in MissionMainWindow step 6004000",
+                   "probe: guide pointer moves to LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   "probe: guide pointer at close in FubenAwardWindow step 10001000", "probe: guide pointer moves to Mission in MainMenuWindow step 10001000",
+                   "probe: guide pointer at go in MissionMainWindow step 13008000", "probe: guide pointer at town in MissionMainWindow step 15001000",
                    // The team editor's pointer on each empty place in turn,
                    // then on its close.
-                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
+                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Card_1 in CardStoreWindow step 8002000",
+                   "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
                    "probe: guide pointer moves to Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
                    "probe: guide pointer at Mission1 in MissionWindow step 9001000",
                    // The task list at the tutorial's task step holds the
@@ -10858,12 +10876,14 @@ std::vector<WindowRoadRow> WalkRoads()
     // says so where its rows would stand.
     fromRegistration.push_back("probe: shown Empty \"No share is waiting to be received.\" in FriendsShareWindow.open.1");
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
-                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
+                                "at go in MissionMainWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
                                 "at TeamEdit in MainMenuWindow step 8001000", "at Slot_2 in TeamEditWindow step 8002000",
                                 "at Mission in MainMenuWindow step 8009000",
                                 "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
+                                "at close in FubenAwardWindow step 10001000",
                                 "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
+                                "at go in MissionMainWindow step 13008000", "at town in MissionMainWindow step 15001000",
                                 "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
                                 "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
                                 "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
@@ -11919,6 +11939,21 @@ std::vector<WindowRoadRow> WalkRoads()
          .walkFrom = "MainMenuWindow.settled.10",
          .walkBefore = {{"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
                         {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}}},
+        // The finger: a new member registers, creates the role and plays the
+        // whole tutorial tapping only where the guide's pointer stands, read
+        // from the screen (its place and the control a tap there reaches),
+        // and each talk's and window's Next once its words are read on the
+        // player's clock. It fails where a step shows no pointer, the pointer
+        // stands on nothing or beside what a tap reaches, words leave before
+        // their reading time, or a tap changes nothing on the screen.
+        {.name = "TheFingerPlaysTheWholeTutorialByThePointersAlone",
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "finger.done",
+         .shown = {"probe: finger: the guide is over at step 113001000"},
+         .notShown = {"probe: finger fails"},
+         .member = nullptr,
+         .before = RegisterByName("GameLoginWindow.open", "finger1", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea") + FingerTaps(120)},
         // The play session as a player starts it, with the tutorial on: a
         // new member registers, creates the role and plays the tutorial
         // through (its three missions, the first draw and the beast) by the
