@@ -6186,6 +6186,16 @@ std::vector<WindowRoadRow> WindowRoads()
              const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
              EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
          }},
+        // A role without gems buys stamina in the menu's stamina box: the box
+        // says the gems are short, with one OK, and offers no top-up this
+        // client has no way to.
+        {.name = "TheStaminaBoxsBuyWithoutGemsSaysSoAndOffersNoTopUp",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 235, 390) + TapAt("TiliMessageWindow.settled.1", 20, 95, 370),
+         .rules = "{new_role_with, #{gems => 0}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: tapped 95,370 on Buy", "probe: shown Text \"Not enough gems for this purchase.\" in MessageWindow.open.1",
+                   "probe: shown Label \"OK\" in MessageWindow.open.1"},
+         .notShown = {"Top up", "probe: shown Label \"Go\" in MessageWindow.open.1", "probe: shown Label \"Cancel\" in MessageWindow.open.1"}},
         // The same box of a role at 26 of its 60 stamina points: the header
         // shows the 26 of 60 and counts down to the next point the server
         // serves, which comes within one point's time; the box captions its
@@ -6860,6 +6870,18 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string& lines = run.lines;
              EXPECT_TRUE(run.said("probe: shown Remaining \"00:19:") || run.said("probe: shown Remaining \"00:20:")) << lines;
          }},
+        // The online awards from the menu's fourth group before the first is
+        // due (a hundred seconds of its ten minutes online): its row's Claim
+        // says how much longer to stay online, and nothing is asked of the
+        // server.
+        {.name = "TheOnlineAwardsClaimBeforeItIsDueSaysHowLongToStayOnline",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("OnlineAwardWindow.settled.1", 20, 255, 155),
+         .rules = "{new_role_with, #{online => #{seconds => 100, at => 0, claimed => []}}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: tapped 255,155 on Claim", "probe: shown Text \"Stay online 00:0",
+                   " more to claim this award.\" in MessageLineWindow.open.1"},
+         .commands = {{"online_award_claim", 0}}},
         // Fin works a mine, and a line of his in the world chat names it. Its join
         // button looks the mine up and opens the mines' hub at its page, Fin's team
         // in its first place and the others free to join; a free place opens the
