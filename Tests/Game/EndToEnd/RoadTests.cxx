@@ -6870,6 +6870,18 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string& lines = run.lines;
              EXPECT_TRUE(run.said("probe: shown Remaining \"00:19:") || run.said("probe: shown Remaining \"00:20:")) << lines;
          }},
+        // A role that passed the forest's third mission but not its first: the
+        // missions from the menu list the second, locked until the first is
+        // passed; its row says so where it is tapped and opens no preparation
+        // whose start could only refuse.
+        {.name = "ALockedMissionsRowSaysWhyAndOpensNoPreparation",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) +
+             TapOn("MissionWindow.settled.1", 20, 160, 230, "MissionWindow/Content/Missions/Mission2"),
+         .rules = "{new_role_with, #{missions => [#{id => 41003, stars => 3}]}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: shown Hint \"Pass the mission before it\" in MissionWindow.open.1", "on Mission2",
+                   "probe: shown Text \"Pass the mission before it first.\" in MessageWindow.open.1"},
+         .notShown = {"probe: mark TeamPrepareWindow.open.1"}},
         // The online awards from the menu's fourth group before the first is
         // due (a hundred seconds of its ten minutes online): its row's Claim
         // says how much longer to stay online, and nothing is asked of the
