@@ -372,7 +372,7 @@ public class GuideManager
     // keeps its parts put away there.
     public void ShowGuideOverAwards()
     {
-        if (IsGuideOver() || stepId != FirstTalkFreeStep || firstTalkFreeShown)
+        if (stepId != FirstTalkFreeStep || firstTalkFreeShown || IsGuideOver())
         {
             HideGuideObjects();
             return;
