@@ -2049,6 +2049,16 @@ std::string TapOn(const std::string& mark, int offset, double x, double y, const
 // sideways by chance.
 constexpr const char* ChapterMapNode = "MissionChapterWindow/Content/Scroll/Path/*";
 
+// Taps each waiting on the finger's mark "finger.<n>" and aimed by the
+// probe where the screen shows the player to tap (see RoadProbeFinger).
+std::string FingerTaps(int count)
+{
+    std::string out;
+    for (int i = 1; i <= count; ++i)
+        out += TapOn("finger." + std::to_string(i), 1, 160, 240, "FINGER");
+    return out;
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -6228,6 +6238,16 @@ std::vector<WindowRoadRow> WindowRoads()
              const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
              EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
          }},
+        // A role without gems buys stamina in the menu's stamina box: the box
+        // says the gems are short, with one OK, and offers no top-up this
+        // client has no way to.
+        {.name = "TheStaminaBoxsBuyWithoutGemsSaysSoAndOffersNoTopUp",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 235, 390) + TapAt("TiliMessageWindow.settled.1", 20, 95, 370),
+         .rules = "{new_role_with, #{gems => 0}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: tapped 95,370 on Buy", "probe: shown Text \"Not enough gems for this purchase.\" in MessageWindow.open.1",
+                   "probe: shown Label \"OK\" in MessageWindow.open.1"},
+         .notShown = {"Top up", "probe: shown Label \"Go\" in MessageWindow.open.1", "probe: shown Label \"Cancel\" in MessageWindow.open.1"}},
         // The same box of a role at 26 of its 60 stamina points: the header
         // shows the 26 of 60 and counts down to the next point the server
         // serves, which comes within one point's time; the box captions its
@@ -6908,6 +6928,30 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string& lines = run.lines;
              EXPECT_TRUE(run.said("probe: shown Remaining \"00:19:") || run.said("probe: shown Remaining \"00:20:")) << lines;
          }},
+        // A role that passed the forest's third mission but not its first: the
+        // missions from the menu list the second, locked until the first is
+        // passed; its row says so where it is tapped and opens no preparation
+        // whose start could only refuse.
+        {.name = "ALockedMissionsRowSaysWhyAndOpensNoPreparation",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) +
+             TapOn("MissionWindow.settled.1", 20, 160, 230, "MissionWindow/Content/Missions/Mission2"),
+         .rules = "{new_role_with, #{missions => [#{id => 41003, stars => 3}]}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: shown Hint \"Pass the mission before it\" in MissionWindow.open.1", "on Mission2",
+                   "probe: shown Text \"Pass the mission before it first.\" in MessageWindow.open.1"},
+         .notShown = {"probe: mark TeamPrepareWindow.open.1"}},
+        // The online awards from the menu's fourth group before the first is
+        // due (a hundred seconds of its ten minutes online): its row's Claim
+        // says how much longer to stay online, and nothing is asked of the
+        // server.
+        {.name = "TheOnlineAwardsClaimBeforeItIsDueSaysHowLongToStayOnline",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("OnlineAwardWindow.settled.1", 20, 255, 155),
+         .rules = "{new_role_with, #{online => #{seconds => 100, at => 0, claimed => []}}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: tapped 255,155 on Claim", "probe: shown Text \"Stay online 00:0",
+                   " more to claim this award.\" in MessageLineWindow.open.1"},
+         .commands = {{"online_award_claim", 0}}},
         // Fin works a mine, and a line of his in the world chat names it. Its join
         // button looks the mine up and opens the mines' hub at its page, Fin's team
         // in its first place and the others free to join; a free place opens the
@@ -10225,10 +10269,18 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at TaskList in MainMenuWindow step 50002000 hole 96x40",
                    "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                    "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40",
-                   "probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   // On a road the pointer stands on its Go on, on its Town once
+                   // the mission is done, and back in town on the control the
+                   // step names; over the first battle's awards on their OK,
+                   // then on the menu's missions.
+                   "probe: guide pointer at go in MissionMainWindow step 6004000", "probe: guide pointer moves to town in MissionMainWindow step 6004000",
+                   "probe: guide pointer moves to LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   "probe: guide pointer at close in FubenAwardWindow step 10001000", "probe: guide pointer moves to Mission in MainMenuWindow step 10001000",
+                   "probe: guide pointer at go in MissionMainWindow step 13008000", "probe: guide pointer at town in MissionMainWindow step 15001000",
                    // The team editor's pointer on each empty place in turn,
                    // then on its close.
-                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
+                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Card_1 in CardStoreWindow step 8002000",
+                   "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
                    "probe: guide pointer moves to Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
                    "probe: guide pointer at Mission1 in MissionWindow step 9001000",
                    // The task list at the tutorial's task step holds the
@@ -10923,12 +10975,14 @@ std::vector<WindowRoadRow> WalkRoads()
     // says so where its rows would stand.
     fromRegistration.push_back("probe: shown Empty \"No share is waiting to be received.\" in FriendsShareWindow.open.1");
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
-                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
+                                "at go in MissionMainWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
                                 "at TeamEdit in MainMenuWindow step 8001000", "at Slot_2 in TeamEditWindow step 8002000",
                                 "at Mission in MainMenuWindow step 8009000",
                                 "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
+                                "at close in FubenAwardWindow step 10001000",
                                 "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
+                                "at go in MissionMainWindow step 13008000", "at town in MissionMainWindow step 15001000",
                                 "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
                                 "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
                                 "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
@@ -11996,6 +12050,21 @@ std::vector<WindowRoadRow> WalkRoads()
          .walkFrom = "MainMenuWindow.settled.10",
          .walkBefore = {{"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
                         {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}}},
+        // The finger: a new member registers, creates the role and plays the
+        // whole tutorial tapping only where the guide's pointer stands, read
+        // from the screen (its place and the control a tap there reaches),
+        // and each talk's and window's Next once its words are read on the
+        // player's clock. It fails where a step shows no pointer, the pointer
+        // stands on nothing or beside what a tap reaches, words leave before
+        // their reading time, or a tap changes nothing on the screen.
+        {.name = "TheFingerPlaysTheWholeTutorialByThePointersAlone",
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "finger.done",
+         .shown = {"probe: finger: the guide is over at step 113001000"},
+         .notShown = {"probe: finger fails"},
+         .member = nullptr,
+         .before = RegisterByName("GameLoginWindow.open", "finger1", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea") + FingerTaps(120)},
         // The play session as a player starts it, with the tutorial on: a
         // new member registers, creates the role and plays the tutorial
         // through (its three missions, the first draw and the beast) by the

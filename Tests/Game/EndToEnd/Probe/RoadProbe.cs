@@ -241,6 +241,7 @@ public partial class RoadProbe : MonoBehaviour
             WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
+            WatchFinger();
             WatchMenuGroups(windows.mainMenuWindow);
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
@@ -3615,6 +3616,8 @@ public partial class RoadProbe : MonoBehaviour
     {
         string gallery = GalleryBusy();
         if (gallery != null) return gallery;
+        string reading = FingerBusy();
+        if (reading != null) return reading;
         if (goldens)
         {
             if (frame - lastMarkFrame < GoldenSettleFrames) return "a golden frame may still be kept";
