@@ -7784,16 +7784,18 @@ std::vector<WindowRoadRow> PlainRoads()
         //
         // The card stands over the road, which is there again once it closes.
         // The boss's card is none of the player's: its page offers neither
-        // skill learning, equip best nor share.
+        // skill learning, equip best nor share. The page shows the scout at
+        // the level the road's fight meets it at, the third.
         {.name = "TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
              " #{id => 1004, stars => 3}]}}.\n"
              "{opponent, 1005, [{101, 3, 50}]}.\n",
          .end = "BattleLineupWindow.settled.1",
-         .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1"},
+         .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1",
+                   "probe: shown Level \"Lv.3/30\" in CardBookWindow.open.1"},
          .notShown = {"probe: shown Label \"Learn skill\" in CardBookWindow.open.1", "probe: shown Label \"Equip best\" in CardBookWindow.open.1",
-                      "probe: shown Label \"Share\" in CardBookWindow.open.1"},
+                      "probe: shown Label \"Share\" in CardBookWindow.open.1", "probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
