@@ -3644,6 +3644,32 @@ std::vector<WindowRoadRow> WindowRoads()
         // traveller's pack among them, and the pack's row in the store's bag shows
         // what the gift pack table says it holds: three draughts, 500 coins and
         // 10 gems, on one page.
+        // The store's equipment tab counts the pieces the role holds against
+        // its room, the two its scout wears among them.
+        {.name = "TheStoresEquipmentTabCountsEveryPieceHeldAgainstItsRoom",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) +                        // the group with the store
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) +                                // the store, on the bag
+             TapAt("StoreWindow.settled.1", 20, 195, 130),                                   // the equipment tab
+         .rules = "{new_role_with, #{equip_places => 30,\n"
+             "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>, <<\"e2\">>]}]}}.\n",
+         .end = "touch.rest.3",
+         .shown = {"probe: store tab 1 holds \"2/30\" at touch.rest.3"}},
+        // The scout's empty first slot opens the choice of what it may wear:
+        // the one free blade, as the mail and the boots the role holds are
+        // the archer's; the choice's count against the room is still the
+        // three pieces held, the store's count of them.
+        {.name = "TheEquipmentChoiceCountsThePiecesHeldNotThePiecesListed",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180),
+         .rules = "{new_role_with, #{equip_places => 30,\n"
+             "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1},\n"
+             "             #{uid => <<\"e3\">>, sid => 2003, exp => 0, state => 1}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},\n"
+             "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => [<<\"e2\">>, <<\"e3\">>]}]}}.\n",
+         .end = "EquipChooseWindow.settled.1",
+         .shown = {"probe: shown CountCaption \"Equipment held\" in EquipChooseWindow.open.1", "probe: shown Count \"3/30\" in EquipChooseWindow.open.1",
+                   "Dawn Blade\" in EquipChooseWindow.open.1"},
+         .notShown = {"Dawn Mail\" in EquipChooseWindow.open.1"}},
         {.name = "TheLevelTwentyRewardsGiftPackShowsWhatItHoldsFromTheBag",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
              TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 285, 390) +     // the task awards

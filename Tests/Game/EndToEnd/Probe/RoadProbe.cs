@@ -3409,7 +3409,17 @@ public partial class RoadProbe : MonoBehaviour
         List<WindowBase> open = windows == null ? new List<WindowBase>() : windows.StackedWindows();
         if (open.Count > 0) Places(open[open.Count - 1]);
         if (open.Count > 0) PackPage(open[open.Count - 1] as GiftPackContentWindow, "touch.rest." + (restedEnds));
+        if (open.Count > 0) StoreCount(open[open.Count - 1] as StoreWindow, "touch.rest." + restedEnds);
         Mark("touch.rest." + restedEnds);
+    }
+
+    // The store's count of what its tab lists against its room, as a tap on
+    // a tab leaves it.
+    private static void StoreCount(StoreWindow store, string at)
+    {
+        if (store == null || store.countLabel == null) return;
+        Debug.Log("probe: store tab " + store.SelectedTab + " holds \"" + (store.countLabel.gameObject.activeInHierarchy ? store.countLabel.text : "")
+                  + "\" at " + at);
     }
 
     // A road that waits on a mark while the game has come to rest without
