@@ -3410,7 +3410,17 @@ public partial class RoadProbe : MonoBehaviour
         if (open.Count > 0) Places(open[open.Count - 1]);
         if (open.Count > 0) PackPage(open[open.Count - 1] as GiftPackContentWindow, "touch.rest." + (restedEnds));
         if (open.Count > 0) StoreCount(open[open.Count - 1] as StoreWindow, "touch.rest." + restedEnds);
+        MailBadge(windows == null ? null : windows.FindWindow<MailWindow>(), "touch.rest." + restedEnds);
         Mark("touch.rest." + restedEnds);
+    }
+
+    // The mailbox's unread badge on its mail tab as a tap leaves it, a box
+    // over the mailbox or none: its count, or hidden.
+    private static void MailBadge(MailWindow box, string at)
+    {
+        if (box == null || box.isDestroyed || !box.IsOpen || box.unreadCountLabel == null) return;
+        Debug.Log("probe: mail tab badge " + (box.unreadCountLabel.gameObject.activeInHierarchy ? "\"" + box.unreadCountLabel.text + "\"" : "hidden")
+                  + " at " + at);
     }
 
     // The store's count of what its tab lists against its room, as a tap on
