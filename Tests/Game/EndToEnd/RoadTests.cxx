@@ -10947,6 +10947,9 @@ std::vector<WindowRoadRow> WalkRoads()
         fromRegistration.push_back(std::string("probe: guide pointer step ") + step +
                                    " arrow on screen True, clear of its text True, over no words of its window True, its target uncovered True");
     fromRegistration.push_back("probe: guide at 113001000 (not running)");
+    // The player information after the tutorial counts the beast its summon
+    // gave.
+    fromRegistration.push_back("probe: shown BeastA \"1 summoned\" in PlayerInfoWindow.open.1");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",
                                 "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
@@ -11971,6 +11974,22 @@ std::vector<WindowRoadRow> WalkRoads()
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
              ExpectTheFirstStartsGallery(output);
+             // One player number: the one the player information shows is
+             // the one the friends' page gives him to be found by.
+             const auto digits = [&](const std::string& head, const std::string& window) {
+                 std::string number;
+                 for (const std::string& line : LinesStartingWith(lines, head))
+                 {
+                     if (line.find("\" in " + window) == std::string::npos) continue;
+                     for (char c : line.substr(head.size(), line.find('"', head.size()) - head.size()))
+                         if (c >= '0' && c <= '9') number += c;
+                     break;
+                 }
+                 return number;
+             };
+             const std::string sheet = digits("probe: shown Id \"", "PlayerInfoWindow"), friends = digits("probe: shown MyNumber \"", "FriendsWindow");
+             EXPECT_FALSE(sheet.empty()) << lines;
+             EXPECT_EQ(sheet, friends) << "the player information's number and the friends' page's";
          },
          .member = nullptr,
          .secretsUnsaid = true,
