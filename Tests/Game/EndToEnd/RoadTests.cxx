@@ -3646,17 +3646,20 @@ std::vector<WindowRoadRow> WindowRoads()
         // 10 gems, on one page.
         // Three unread mails, each with coins: the mailbox's tab counts them;
         // Take all takes every attachment, and the tab's badge is gone under
-        // the box that says so, no mail unread, and after its OK.
+        // the box that says so, no mail unread, and after its OK; back on the
+        // menu its mail badge, three before, is gone too.
         {.name = "TheMailTabsBadgeGoesOnceTakeAllHasTakenEveryAttachment",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 85, 429) +
-             TapAt("MessageWindow.settled.1", 20, 160, 270),
+             TapAt("MessageWindow.settled.1", 20, 160, 270) + TapAt("touch.rest.3", 20, 290, 30),
          .rules = "{new_role_with, #{mails => [\n"
              "  #{id => <<\"1\">>, title => <<\"One\">>, text => <<\"First.\">>, time => {ago, 600}, state => 0, attachments => [{<<\"money\">>, 100}]},\n"
              "  #{id => <<\"2\">>, title => <<\"Two\">>, text => <<\"Second.\">>, time => {ago, 700}, state => 0, attachments => [{<<\"money\">>, 200}]},\n"
              "  #{id => <<\"3\">>, title => <<\"Three\">>, text => <<\"Third.\">>, time => {ago, 800}, state => 0, attachments => [{<<\"money\">>, 300}]}]}}.\n",
-         .end = "touch.rest.3",
+         .end = "MainMenuWindow.settled.2",
          .shown = {"probe: mail tab badge \"3\" at touch.rest.1", "probe: shown Text \"Every attachment was taken.\" in MessageWindow.open.1",
-                   "probe: mail tab badge hidden at touch.rest.2", "probe: mail tab badge hidden at touch.rest.3"}},
+                   "probe: mail tab badge hidden at touch.rest.2", "probe: mail tab badge hidden at touch.rest.3",
+                   "probe: shown MailCount \"3\" in MainMenuWindow.open.1"},
+         .notShown = {"probe: shown MailCount \"3\" in MainMenuWindow.open.2"}},
         // The store's equipment tab counts the pieces the role holds against
         // its room, the two its scout wears among them.
         {.name = "TheStoresEquipmentTabCountsEveryPieceHeldAgainstItsRoom",
