@@ -10953,6 +10953,10 @@ std::vector<WindowRoadRow> WalkRoads()
     // The player information after the tutorial counts the beast its summon
     // gave.
     fromRegistration.push_back("probe: shown BeastA \"1 summoned\" in PlayerInfoWindow.open.1");
+    // One opening level for the cross-server fight: the new player of level
+    // 1 finds its hall tile open on the season's sign-up, as the menu's entry
+    // opens its hub (the walk's CrossServer step).
+    fromRegistration.push_back("probe: cross tile 1 \"Sign-up closes in ");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",
                                 "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
