@@ -32,12 +32,26 @@ public class BattleCardInfoWindow : WindowBase
     public UITextureImage frameImageA;
     public UITextureImage frameImageB;
 
-    // The mission's presented cards: the lead cards of its opponents' lineup.
+    // The mission's presented cards: the lead cards of its opponents' lineup,
+    // each at the level it fights at (the server names it with the lineup;
+    // the card made from its kind alone stands at level 1), so the card and
+    // its page in the card book show the boss the road's fight meets.
     public static Card[] MissionCards(Mission mission)
     {
         BattleFormationCard[] lineup = mission == null ? null : mission.secondFormation;
         if (lineup == null) return new Card[0];
-        return Array.FindAll(Array.ConvertAll(lineup, f => f == null ? null : f.card), c => c != null);
+        return Array.FindAll(Array.ConvertAll(lineup, AtItsLevel), c => c != null);
+    }
+
+    public static Card AtItsLevel(BattleFormationCard f)
+    {
+        if (f == null || f.card == null) return null;
+        int level = f.GetLevel();
+        if (level <= 0 || level == f.card.level) return f.card;
+        Card shown = (Card)f.card.Clone();
+        shown.level = level;
+        shown.exp = shown.GetLevelStartExp(level);
+        return shown;
     }
 
     // A skill's line: its name, level and effect.

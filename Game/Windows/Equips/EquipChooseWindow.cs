@@ -84,7 +84,10 @@ public class EquipChooseWindow : WindowBase
         equips = OrderForGuide(equips);
         if (mode == EvolveMode) equips = KeepEvolving(equips);
         FillList();
-        shownCount = equips.Count + CountSeparator + storage.GetEquipCapacity();
+        // The count against the storage's room is what the storage holds,
+        // worn pieces and pieces this list leaves out among them, as the
+        // store's equipment tab counts it: the rows show what is listed.
+        shownCount = storage.GetEquipItems().Count + CountSeparator + storage.GetEquipCapacity();
         if (countLabel != null) countLabel.text = shownCount;
         if (emptyLabel != null) emptyLabel.text = equips.Count == 0 ? WindowManager.Text(EmptyKey) : "";
     }

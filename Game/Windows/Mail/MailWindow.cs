@@ -228,13 +228,15 @@ public class MailWindow : WindowBase
         PortRegistry.get_Instance().GetPort<MailTakeAllPort>().Access(delegate(bool ok)
         {
             string text = ok ? Text(AllTakenTextKey) : Text(ModelTexts.MailDefaultErrorTextId);
-            MessageWindow.ShowWithCallback(text, delegate(MessageHandle h)
+            // The list, the tab's unread badge and the buttons show the mails
+            // taken as the reply comes, under the box that says so.
+            if (!isDestroyed)
             {
-                PlaySound(TakeAllSoundId);
                 RefillMailList();
                 UpdateUnreadCount();
                 UpdateButtons(true);
-            });
+            }
+            MessageWindow.ShowWithCallback(text, delegate(MessageHandle h) { PlaySound(TakeAllSoundId); });
         });
     }
 

@@ -3655,6 +3655,48 @@ std::vector<WindowRoadRow> WindowRoads()
         // traveller's pack among them, and the pack's row in the store's bag shows
         // what the gift pack table says it holds: three draughts, 500 coins and
         // 10 gems, on one page.
+        // Three unread mails, each with coins: the mailbox's tab counts them;
+        // Take all takes every attachment, and the tab's badge is gone under
+        // the box that says so, no mail unread, and after its OK; back on the
+        // menu its mail badge, three before, is gone too.
+        {.name = "TheMailTabsBadgeGoesOnceTakeAllHasTakenEveryAttachment",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 85, 429) +
+             TapAt("MessageWindow.settled.1", 20, 160, 270) + TapAt("touch.rest.3", 20, 290, 30),
+         .rules = "{new_role_with, #{mails => [\n"
+             "  #{id => <<\"1\">>, title => <<\"One\">>, text => <<\"First.\">>, time => {ago, 600}, state => 0, attachments => [{<<\"money\">>, 100}]},\n"
+             "  #{id => <<\"2\">>, title => <<\"Two\">>, text => <<\"Second.\">>, time => {ago, 700}, state => 0, attachments => [{<<\"money\">>, 200}]},\n"
+             "  #{id => <<\"3\">>, title => <<\"Three\">>, text => <<\"Third.\">>, time => {ago, 800}, state => 0, attachments => [{<<\"money\">>, 300}]}]}}.\n",
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: mail tab badge \"3\" at touch.rest.1", "probe: shown Text \"Every attachment was taken.\" in MessageWindow.open.1",
+                   "probe: mail tab badge hidden at touch.rest.2", "probe: mail tab badge hidden at touch.rest.3",
+                   "probe: shown MailCount \"3\" in MainMenuWindow.open.1"},
+         .notShown = {"probe: shown MailCount \"3\" in MainMenuWindow.open.2"}},
+        // The store's equipment tab counts the pieces the role holds against
+        // its room, the two its scout wears among them.
+        {.name = "TheStoresEquipmentTabCountsEveryPieceHeldAgainstItsRoom",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) +                        // the group with the store
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) +                                // the store, on the bag
+             TapAt("StoreWindow.settled.1", 20, 195, 130),                                   // the equipment tab
+         .rules = "{new_role_with, #{equip_places => 30,\n"
+             "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>, <<\"e2\">>]}]}}.\n",
+         .end = "touch.rest.3",
+         .shown = {"probe: store tab 1 holds \"2/30\" at touch.rest.3"}},
+        // The scout's empty first slot opens the choice of what it may wear:
+        // the one free blade, as the mail and the boots the role holds are
+        // the archer's; the choice's count against the room is still the
+        // three pieces held, the store's count of them.
+        {.name = "TheEquipmentChoiceCountsThePiecesHeldNotThePiecesListed",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180),
+         .rules = "{new_role_with, #{equip_places => 30,\n"
+             "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1},\n"
+             "             #{uid => <<\"e3\">>, sid => 2003, exp => 0, state => 1}],\n"
+             "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},\n"
+             "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => [<<\"e2\">>, <<\"e3\">>]}]}}.\n",
+         .end = "EquipChooseWindow.settled.1",
+         .shown = {"probe: shown CountCaption \"Equipment held\" in EquipChooseWindow.open.1", "probe: shown Count \"3/30\" in EquipChooseWindow.open.1",
+                   "Dawn Blade\" in EquipChooseWindow.open.1"},
+         .notShown = {"Dawn Mail\" in EquipChooseWindow.open.1"}},
         {.name = "TheLevelTwentyRewardsGiftPackShowsWhatItHoldsFromTheBag",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
              TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 285, 390) +     // the task awards
@@ -7865,16 +7907,18 @@ std::vector<WindowRoadRow> PlainRoads()
         //
         // The card stands over the road, which is there again once it closes.
         // The boss's card is none of the player's: its page offers neither
-        // skill learning, equip best nor share.
+        // skill learning, equip best nor share. The page shows the scout at
+        // the level the road's fight meets it at, the third.
         {.name = "TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups",
          .timeline = TapAt("MissionWindow.settled.1", 40, 160, 390),
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
              " #{id => 1004, stars => 3}]}}.\n"
              "{opponent, 1005, [{101, 3, 50}]}.\n",
          .end = "BattleLineupWindow.settled.1",
-         .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1"},
+         .shown = {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.open.3 locked False open True", "probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2", "probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1", "probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1",
+                   "probe: shown Level \"Lv.3/30\" in CardBookWindow.open.1"},
          .notShown = {"probe: shown Label \"Learn skill\" in CardBookWindow.open.1", "probe: shown Label \"Equip best\" in CardBookWindow.open.1",
-                      "probe: shown Label \"Share\" in CardBookWindow.open.1"},
+                      "probe: shown Label \"Share\" in CardBookWindow.open.1", "probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1"},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
                  {"MissionWindow.settled.1", 270, 125, nullptr},
@@ -11004,6 +11048,13 @@ std::vector<WindowRoadRow> WalkRoads()
         fromRegistration.push_back(std::string("probe: guide pointer step ") + step +
                                    " arrow on screen True, clear of its text True, over no words of its window True, its target uncovered True");
     fromRegistration.push_back("probe: guide at 113001000 (not running)");
+    // The player information after the tutorial counts the beast its summon
+    // gave.
+    fromRegistration.push_back("probe: shown BeastA \"1 summoned\" in PlayerInfoWindow.open.1");
+    // One opening level for the cross-server fight: the new player of level
+    // 1 finds its hall tile open on the season's sign-up, as the menu's entry
+    // opens its hub (the walk's CrossServer step).
+    fromRegistration.push_back("probe: cross tile 1 \"Sign-up closes in ");
     for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
                                 "\"This function is not open yet.\" in MessageLineWindow.open.4",
                                 "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
@@ -12040,6 +12091,22 @@ std::vector<WindowRoadRow> WalkRoads()
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
              ExpectTheFirstStartsGallery(output);
+             // One player number: the one the player information shows is
+             // the one the friends' page gives him to be found by.
+             const auto digits = [&](const std::string& head, const std::string& window) {
+                 std::string number;
+                 for (const std::string& line : LinesStartingWith(lines, head))
+                 {
+                     if (line.find("\" in " + window) == std::string::npos) continue;
+                     for (char c : line.substr(head.size(), line.find('"', head.size()) - head.size()))
+                         if (c >= '0' && c <= '9') number += c;
+                     break;
+                 }
+                 return number;
+             };
+             const std::string sheet = digits("probe: shown Id \"", "PlayerInfoWindow"), friends = digits("probe: shown MyNumber \"", "FriendsWindow");
+             EXPECT_FALSE(sheet.empty()) << lines;
+             EXPECT_EQ(sheet, friends) << "the player information's number and the friends' page's";
          },
          .member = nullptr,
          .secretsUnsaid = true,

@@ -3414,7 +3414,27 @@ public partial class RoadProbe : MonoBehaviour
         List<WindowBase> open = windows == null ? new List<WindowBase>() : windows.StackedWindows();
         if (open.Count > 0) Places(open[open.Count - 1]);
         if (open.Count > 0) PackPage(open[open.Count - 1] as GiftPackContentWindow, "touch.rest." + (restedEnds));
+        if (open.Count > 0) StoreCount(open[open.Count - 1] as StoreWindow, "touch.rest." + restedEnds);
+        MailBadge(windows == null ? null : windows.FindWindow<MailWindow>(), "touch.rest." + restedEnds);
         Mark("touch.rest." + restedEnds);
+    }
+
+    // The mailbox's unread badge on its mail tab as a tap leaves it, a box
+    // over the mailbox or none: its count, or hidden.
+    private static void MailBadge(MailWindow box, string at)
+    {
+        if (box == null || box.isDestroyed || !box.IsOpen || box.unreadCountLabel == null) return;
+        Debug.Log("probe: mail tab badge " + (box.unreadCountLabel.gameObject.activeInHierarchy ? "\"" + box.unreadCountLabel.text + "\"" : "hidden")
+                  + " at " + at);
+    }
+
+    // The store's count of what its tab lists against its room, as a tap on
+    // a tab leaves it.
+    private static void StoreCount(StoreWindow store, string at)
+    {
+        if (store == null || store.countLabel == null) return;
+        Debug.Log("probe: store tab " + store.SelectedTab + " holds \"" + (store.countLabel.gameObject.activeInHierarchy ? store.countLabel.text : "")
+                  + "\" at " + at);
     }
 
     // A road that waits on a mark while the game has come to rest without

@@ -63,7 +63,9 @@ public class EquipChooseWindowTests
         List<string> wanted = new List<string>(expected);
         wanted.Sort();
         CollectionAssert.AreEqual(wanted, listed);
-        Assert.AreEqual(expected.Length + "/" + StorageManager.GetInstance().GetEquipCapacity(), w.shownCount);
+        // Whatever the mode lists, the count against the room is the five
+        // pieces the storage holds.
+        Assert.AreEqual("5/" + StorageManager.GetInstance().GetEquipCapacity(), w.shownCount);
     }
 
     // A slot no free piece fits says so in words; a slot with pieces keeps

@@ -333,7 +333,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
         EquipListItem item = row == null ? null : row.GetComponent<EquipListItem>();
         Check(choose != null && choose.mode == 2 && item != null && item.equip == spareBlade && choose.equipList.transform.Find(GameUtil.FormatNumber(2)) == null
-            && choose.shownCount.StartsWith("1/", StringComparison.Ordinal),
+            && choose.equips.Count == 1,
             "the choice list holds the free weapon only: " + (choose == null ? "no window" : choose.equips.Count + " " + choose.shownCount));
         if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         w = null;
