@@ -135,8 +135,16 @@ public partial class MotionTween
         if (!TryResolveSteps(kindName, methodName, arguments.ContainsKey("route"), out generation, out apply)) return;
         Steps[generation](this);
         Action<MotionTween> step = Steps[apply];
+        kindStep = step;
         applyStep = () => step(this);
+        kindsApplyStep = applyStep;
     }
+
+    // The kind's step and the applyStep ResolveKind made from it: while
+    // applyStep is still that one, each frame calls the kind's step at once
+    // rather than through the closure around it.
+    private Action<MotionTween> kindStep;
+    private ApplyStep kindsApplyStep;
 
     // ---- shared reading rules ---------------------------------------------
 
@@ -283,7 +291,7 @@ public partial class MotionTween
         if (Has("steer") && Arg<bool>("steer"))
         {
             arguments["focus"] = end;
-            focusGiven = true;
+            FocusGiven();
         }
     }
 
