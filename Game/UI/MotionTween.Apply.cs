@@ -21,6 +21,13 @@ public partial class MotionTween
         {
             float t = percentage;
             EaseKind kind = easeKind;
+            if (kind == EaseKind.Linear)
+            {
+                // CurveLinear's own arithmetic, its clamp made once for the
+                // three parts.
+                double c = Mathf.Clamp01(t);
+                return new Vector3((float)(s.x + (e.x - s.x) * c), (float)(s.y + (e.y - s.y) * c), (float)(s.z + (e.z - s.z) * c));
+            }
             return new Vector3(EaseByKind(kind, s.x, e.x, t), EaseByKind(kind, s.y, e.y, t), EaseByKind(kind, s.z, e.z, t));
         }
         return new Vector3(Ease(s.x, e.x), Ease(s.y, e.y), Ease(s.z, e.z));

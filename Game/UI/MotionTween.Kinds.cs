@@ -136,15 +136,41 @@ public partial class MotionTween
         Steps[generation](this);
         Action<MotionTween> step = Steps[apply];
         kindStep = step;
+        kindStepIndex = Array.IndexOf(DirectSteps, apply);
         applyStep = () => step(this);
         kindsApplyStep = applyStep;
     }
 
     // The kind's step and the applyStep ResolveKind made from it: while
-    // applyStep is still that one, each frame calls the kind's step at once
-    // rather than through the closure around it.
+    // applyStep is still that one, each frame makes the kind's step itself
+    // (RunKindStep), rather than through the closure around it.
     private Action<MotionTween> kindStep;
     private ApplyStep kindsApplyStep;
+    private int kindStepIndex = -1;
+
+    // The steps of the moving kinds, which run every frame for as long as a
+    // tween runs, in RunKindStep's order.
+    private static readonly string[] DirectSteps =
+    {
+        "ApplyTranslateTarget", "ApplyTranslateOffset", "ApplyRoute", "ApplySize", "ApplyTurnTarget", "ApplyTurnOffset",
+        "ApplyFace", "ApplyTint",
+    };
+
+    private void RunKindStep()
+    {
+        switch (kindStepIndex)
+        {
+            case 0: ApplyTranslateTarget(); break;
+            case 1: ApplyTranslateOffset(); break;
+            case 2: ApplyRoute(); break;
+            case 3: ApplySize(); break;
+            case 4: ApplyTurnTarget(); break;
+            case 5: ApplyTurnOffset(); break;
+            case 6: ApplyFace(); break;
+            case 7: ApplyTint(); break;
+            default: kindStep(this); break;
+        }
+    }
 
     // ---- shared reading rules ---------------------------------------------
 

@@ -426,7 +426,7 @@ public partial class MotionTween : MonoBehaviour
     private void RunApplyStep()
     {
         if (applyStep == null) return;
-        if ((object)applyStep == (object)kindsApplyStep) kindStep(this);
+        if ((object)applyStep == (object)kindsApplyStep) RunKindStep();
         else applyStep();
     }
 
