@@ -54,7 +54,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   # What CMake found before may differ now.
-  rm -f "$build_dir/.setup-configured"
+  rm -f "$build_dir/.setup-configured" "$build_dir/.setup-built-sources"
 fi
 
 # NUVRA_JOBS caps the cores the build and the suite use (default: all).
@@ -62,16 +62,45 @@ jobs=${NUVRA_JOBS:-$(nproc)}
 # A build folder configured with the same settings is left to Ninja, which
 # runs CMake again itself when a CMake file or a globbed folder changed.
 configured="$build_type ${NUVRA_CMAKE_ARGS:-}"
+sources_mark="$build_dir/.setup-built-sources"
+outputs_mark="$build_dir/.setup-built-outputs"
 if [ -f "$build_dir/build.ninja" ] && [ "$(cat "$build_dir/.setup-configured" 2>/dev/null)" = "$configured" ]; then
   echo "$build_dir/ is configured ($build_type, CMake and Ninja)"
 else
   echo "configuring $build_dir/ ($build_type, CMake and Ninja)"
-  rm -f "$build_dir/.setup-configured"
+  rm -f "$build_dir/.setup-configured" "$sources_mark"
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
   printf '%s\n' "$configured" > "$build_dir/.setup-configured"
 fi
-echo "building $build_dir/ on $jobs cores (a first build takes a while; later ones only what changed)"
-cmake --build "$build_dir" -j "$jobs"
+# The run command's check: when no file of the tree has changed since the
+# last build this script finished, and what the run needs of the build is
+# still as it left it, the build is skipped. The mark of the sources is made
+# before that build began (a file saved while it ran counts as changed),
+# the mark of the outputs after it ended (an output removed since changes
+# its folder). Anything else (or any other mode) is left to Ninja.
+unchanged_since_build() {
+  [ -f "$sources_mark" ] && [ -f "$outputs_mark" ] || return 1
+  [ "$(cat "$sources_mark")" = "$configured" ] || return 1
+  [ -x "$build_dir/bin/player" ] && [ -x "$build_dir/bin/localservices" ] && [ -d "$build_dir/bundle" ] || return 1
+  # Build folders inside the tree (any folder holding a CMake cache) and
+  # the history are not sources.
+  local prune=(-path ./.git) dir
+  for dir in ./*/; do
+    [ -f "$dir/CMakeCache.txt" ] && prune+=(-o -path "${dir%/}")
+  done
+  [ -z "$(find . \( "${prune[@]}" \) -prune -o -newer "$sources_mark" -print -quit)" ] || return 1
+  [ -z "$(find "$build_dir/bin/player" "$build_dir/bin/localservices" "$build_dir/bundle" -newer "$outputs_mark" -print -quit)" ]
+}
+if [ "$mode" = run ] && unchanged_since_build; then
+  echo "$build_dir/ is up to date: nothing in the tree changed since its last build"
+else
+  echo "building $build_dir/ on $jobs cores (a first build takes a while; later ones only what changed)"
+  rm -f "$sources_mark.new"
+  printf '%s\n' "$configured" > "$sources_mark.new"
+  cmake --build "$build_dir" -j "$jobs"
+  mv "$sources_mark.new" "$sources_mark"
+  touch "$outputs_mark"
+fi
 built=$SECONDS
 
 # The run command: the game's Erlang server and the local HTTPS services on
@@ -83,11 +112,11 @@ built=$SECONDS
 run_game() {
   local run=${NUVRA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/nuvra-run}
   local bundle="$build_dir/bundle"
-  game_pid="" services_pid=""
+  game_pid="" services_pid="" player_pid="" interrupted=""
   mkdir -p "$run/servers" "$run/home"
   chmod 700 "$run"
-  # Both are signalled before either is waited for, and only once, so a
-  # Ctrl-C that interrupts the wait still leaves neither running.
+  # Both servers are signalled before either is waited for, and only once,
+  # so a Ctrl-C that interrupts the wait still leaves neither running.
   stop_servers() {
     local pids="${services_pid:-} ${game_pid:-}"
     services_pid="" game_pid=""
@@ -95,9 +124,29 @@ run_game() {
     kill -TERM $pids 2>/dev/null || true
     wait $pids 2>/dev/null || true
   }
-  trap stop_servers EXIT
-  trap 'exit 130' INT TERM
-  # +Bi: Ctrl-C reaches the whole group; the VM leaves its stop to SIGTERM.
+  # A Ctrl-C reaches the player itself (it shares the terminal's process
+  # group), and a second signal would end it without its termination, so
+  # after one it is only waited for; otherwise (a server that did not
+  # start, a SIGTERM to this script) it is asked to end.
+  stop_player() {
+    local pid=${player_pid:-}
+    player_pid=""
+    [ -n "$pid" ] || return 0
+    [ -n "$interrupted" ] || kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  }
+  # Waits, as long as process $3 runs, for a line of file $1 matching $2
+  # (grep's basic syntax); it looks every 10 ms, since the player waits on
+  # the servers, and ends with 1 if the process ends first.
+  wait_for_line() {
+    while ! grep -q "$2" "$1" 2>/dev/null; do
+      kill -0 "$3" 2>/dev/null || grep -q "$2" "$1" 2>/dev/null || return 1
+      sleep 0.01
+    done
+  }
+  trap 'stop_player; stop_servers' EXIT
+  trap 'interrupted=yes; exit 130' INT
+  trap 'exit 130' TERM
   # A new role starts at the tutorial; NUVRA_TUTORIAL=0 starts it past the
   # tutorial, at the main menu.
   local start=tutorial
@@ -115,13 +164,41 @@ run_game() {
   fi
   echo "{new_roles, $start}." >> "$rules_file"
   local rules=("$rules_file")
-  echo "starting the game server and the local services (run folder $run)"
+  # The run bundle: the built bundle's entries linked; its own SDK settings
+  # follow once the services are up.
+  rm -rf "$run/bundle"
+  mkdir -p "$run/bundle"
+  local entry entries=()
+  for entry in "$(realpath "$bundle")"/*; do
+    [ "${entry##*/}" = sdk-config.plist ] || entries+=("$entry")
+  done
+  ln -s "${entries[@]}" "$run/bundle/"
+  # Without a display the player cannot show a window: say so, and how to
+  # see it, rather than leave a terminal that seems to hang.
+  local arg mode_named=""
+  for arg in "$@"; do
+    case "$arg" in --headless|--window|--frames|--frames=*) mode_named=yes ;; esac
+  done
+  if [ -z "$mode_named" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "no display (DISPLAY is not set): the player runs headless and shows nothing; Ctrl-C ends it." >&2
+    echo "  To see and tap it, give it a virtual display (docs/player.md, \"Playing without a display\"):" >&2
+    echo "  Xvfb :7 -screen 0 640x960x24 -nolisten tcp & DISPLAY=:7 Tools/setup.sh run --capture /tmp/frames" >&2
+  fi
+  # The player starts at once, beside the servers: its window and the
+  # engine's start do not need them, and its SDK waits for the settings
+  # file (NUVRA_SDK_CONFIG_PENDING) until the services' addresses are known.
+  # Its authority's file is written by the services before they are ready.
+  echo "starting the player, the game server and the local services (run folder $run)"
+  NUVRA_SDK_CONFIG_PENDING=1 NUVRA_EXTRA_CA="$run/servers/authority.pem" \
+    "$build_dir/bin/player" --bundle "$run/bundle" --home "$run/home" "$@" &
+  player_pid=$!
+  # +Bi: Ctrl-C reaches the whole group; the VM leaves its stop to SIGTERM.
   # A crash dump, should the VM ever write one, goes to the run folder.
   ERL_CRASH_DUMP="$run/servers/erl_crash.dump" ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
   local port=""
-  sh cmake/wait-for-line.sh "$run/game-server.log" '^PORT ' "$game_pid" 2>/dev/null &&
+  wait_for_line "$run/game-server.log" '^PORT ' "$game_pid" &&
     port=$(sed -n 's/^PORT //p' "$run/game-server.log")
   if [ -z "$port" ]; then
     echo "the game server did not start; see $run/game-server.log" >&2
@@ -134,19 +211,14 @@ run_game() {
   "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" --shipped "$bundle/Data/Raw" \
     > "$run/local-services.log" 2>&1 &
   services_pid=$!
-  sh cmake/wait-for-line.sh "$run/local-services.log" '^READY' "$services_pid" 2>/dev/null ||
+  wait_for_line "$run/local-services.log" '^READY' "$services_pid" ||
     { echo "the local services did not start; see $run/local-services.log" >&2; exit 1; }
   local list channel stats
   list=$(sed -n 's/^SERVER_LIST //p' "$run/local-services.log")
   channel=$(sed -n 's/^CHANNEL_API //p' "$run/local-services.log")
   stats=$(sed -n 's/^STATS //p' "$run/local-services.log")
-  # The run bundle: the built bundle's entries linked, its own SDK settings.
-  rm -rf "$run/bundle"
-  mkdir -p "$run/bundle"
-  for entry in "$bundle"/*; do
-    [ "$(basename "$entry")" = sdk-config.plist ] || ln -s "$(realpath "$entry")" "$run/bundle/"
-  done
-  cat > "$run/bundle/sdk-config.plist" <<PLIST
+  # Written beside and moved into place, so the player reads it whole.
+  cat > "$run/bundle/.sdk-config.plist.new" <<PLIST
 <?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
 <dict>
@@ -160,20 +232,11 @@ run_game() {
 </dict>
 </plist>
 PLIST
+  mv "$run/bundle/.sdk-config.plist.new" "$run/bundle/sdk-config.plist"
   echo "game server 127.0.0.1:$port, server list $list (logs in $run)"
-  # Without a display the player cannot show a window: say so, and how to
-  # see it, rather than leave a terminal that seems to hang.
-  local arg mode_named=""
-  for arg in "$@"; do
-    case "$arg" in --headless|--window|--frames|--frames=*) mode_named=yes ;; esac
-  done
-  if [ -z "$mode_named" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "no display (DISPLAY is not set): the player runs headless and shows nothing; Ctrl-C ends it." >&2
-    echo "  To see and tap it, give it a virtual display (docs/player.md, \"Playing without a display\"):" >&2
-    echo "  Xvfb :7 -screen 0 640x960x24 -nolisten tcp & DISPLAY=:7 Tools/setup.sh run --capture /tmp/frames" >&2
-  fi
   local status=0
-  NUVRA_EXTRA_CA="$run/servers/authority.pem" "$build_dir/bin/player" --bundle "$run/bundle" --home "$run/home" "$@" || status=$?
+  wait "$player_pid" || status=$?
+  player_pid=""
   stop_servers
   return $status
 }

@@ -18,7 +18,7 @@ public class ErlByte : ErlTerm
         value = buffer.ReadUnsignedByte();
     }
 
-    public override void Encode(ByteBuffer buffer)
+    public override unsafe void Encode(ByteBuffer buffer)
     {
         byte[] a = buffer.array;
         int at = buffer.top;
@@ -30,6 +30,14 @@ public class ErlByte : ErlTerm
             return;
         }
         buffer.top = at + 4;
+        // The four bytes 0, 2, the tag and the value, in one store (the
+        // room for them was checked above); a machine that keeps the
+        // highest byte first writes them one by one.
+        if (System.BitConverter.IsLittleEndian)
+        {
+            fixed (byte* p = a) *(uint*)(p + at) = (2u << 8) | ((uint)Tag << 16) | ((uint)(byte)value << 24);
+            return;
+        }
         a[at] = 0;
         a[at + 1] = 2;
         a[at + 2] = Tag;

@@ -18,7 +18,7 @@ public class ErlInt : ErlTerm
         value = buffer.ReadInt();
     }
 
-    public override void Encode(ByteBuffer buffer)
+    public override unsafe void Encode(ByteBuffer buffer)
     {
         byte[] a = buffer.array;
         int at = buffer.top;
@@ -31,6 +31,20 @@ public class ErlInt : ErlTerm
         }
         buffer.top = at + 7;
         int v = value;
+        // The prefix and tag (0, 5, the tag) and the value's four bytes,
+        // highest first, in two stores where the machine keeps the lowest
+        // byte first (the room for all seven was checked above).
+        if (System.BitConverter.IsLittleEndian)
+        {
+            uint u = (uint)v;
+            uint value32 = (u >> 24) | ((u >> 8) & 0xFF00u) | ((u << 8) & 0xFF0000u) | (u << 24);
+            fixed (byte* p = a)
+            {
+                *(uint*)(p + at) = (5u << 8) | ((uint)Tag << 16) | ((value32 & 0xFFu) << 24);
+                *(uint*)(p + at + 3) = value32;
+            }
+            return;
+        }
         a[at] = 0;
         a[at + 1] = 5;
         a[at + 2] = Tag;

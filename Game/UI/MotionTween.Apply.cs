@@ -13,7 +13,25 @@ public partial class MotionTween
 {
     private float Ease(float s, float e) { return easeCurve(s, e, percentage); }
 
-    private Vector3 Ease(Vector3 s, Vector3 e) { return new Vector3(Ease(s.x, e.x), Ease(s.y, e.y), Ease(s.z, e.z)); }
+    private Vector3 Ease(Vector3 s, Vector3 e)
+    {
+        // Only a curve of the list takes the direct calls: Jolt has none, and
+        // a curve set from outside keeps its delegate.
+        if ((object)easeCurve != null && (object)easeCurve == (object)kindsCurve)
+        {
+            float t = percentage;
+            EaseKind kind = easeKind;
+            if (kind == EaseKind.Linear)
+            {
+                // CurveLinear's own arithmetic, its clamp made once for the
+                // three parts.
+                double c = Mathf.Clamp01(t);
+                return new Vector3((float)(s.x + (e.x - s.x) * c), (float)(s.y + (e.y - s.y) * c), (float)(s.z + (e.z - s.z) * c));
+            }
+            return new Vector3(EaseByKind(kind, s.x, e.x, t), EaseByKind(kind, s.y, e.y, t), EaseByKind(kind, s.z, e.z, t));
+        }
+        return new Vector3(Ease(s.x, e.x), Ease(s.y, e.y), Ease(s.z, e.z));
+    }
 
     // ---- feed, tint, sound, oneshot --------------------------------------
 
@@ -156,7 +174,7 @@ public partial class MotionTween
             float lead = ArgOr("lead", Defaults.routeLead);
             float t2 = easeCurve(0f, 1f, Mathf.Min(1f, (float)(percentage + lead)));
             arguments["focus"] = routeCurve.PointAt(Mathf.Clamp(t2, 0f, 1f));
-            focusGiven = true;
+            FocusGiven();
         }
         EndPositionStep();
     }

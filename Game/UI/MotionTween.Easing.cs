@@ -23,7 +23,57 @@ public partial class MotionTween
         return i >= 0 && i < Curves.Length ? Curves[i] : null;
     }
 
-    private void SetEasingFunction() { easeCurve = CurveOf(easeKind); }
+    private void SetEasingFunction()
+    {
+        easeCurve = CurveOf(easeKind);
+        kindsCurve = easeCurve;
+    }
+
+    // The curve SetEasingFunction chose: while easeCurve is still that one,
+    // the steps evaluate it by a direct call (EaseByKind) rather than through
+    // the delegate, three times a frame for every moving tween.
+    private EaseCurve kindsCurve;
+
+    // The kind's curve at t, called directly; the same values as the kind's
+    // delegate gives.
+    private static float EaseByKind(EaseKind kind, float s, float e, float t)
+    {
+        switch (kind)
+        {
+            case EaseKind.QuadIn: return CurveQuadIn(s, e, t);
+            case EaseKind.QuadOut: return CurveQuadOut(s, e, t);
+            case EaseKind.QuadInOut: return CurveQuadInOut(s, e, t);
+            case EaseKind.CubicIn: return CurveCubicIn(s, e, t);
+            case EaseKind.CubicOut: return CurveCubicOut(s, e, t);
+            case EaseKind.CubicInOut: return CurveCubicInOut(s, e, t);
+            case EaseKind.QuartIn: return CurveQuartIn(s, e, t);
+            case EaseKind.QuartOut: return CurveQuartOut(s, e, t);
+            case EaseKind.QuartInOut: return CurveQuartInOut(s, e, t);
+            case EaseKind.QuintIn: return CurveQuintIn(s, e, t);
+            case EaseKind.QuintOut: return CurveQuintOut(s, e, t);
+            case EaseKind.QuintInOut: return CurveQuintInOut(s, e, t);
+            case EaseKind.SineIn: return CurveSineIn(s, e, t);
+            case EaseKind.SineOut: return CurveSineOut(s, e, t);
+            case EaseKind.SineInOut: return CurveSineInOut(s, e, t);
+            case EaseKind.ExpoIn: return CurveExpoIn(s, e, t);
+            case EaseKind.ExpoOut: return CurveExpoOut(s, e, t);
+            case EaseKind.ExpoInOut: return CurveExpoInOut(s, e, t);
+            case EaseKind.CircIn: return CurveCircIn(s, e, t);
+            case EaseKind.CircOut: return CurveCircOut(s, e, t);
+            case EaseKind.CircInOut: return CurveCircInOut(s, e, t);
+            case EaseKind.Linear: return CurveLinear(s, e, t);
+            case EaseKind.Spring: return CurveSpring(s, e, t);
+            case EaseKind.BounceIn: return CurveBounceIn(s, e, t);
+            case EaseKind.BounceOut: return CurveBounceOut(s, e, t);
+            case EaseKind.BounceInOut: return CurveBounceInOut(s, e, t);
+            case EaseKind.BackIn: return CurveBackIn(s, e, t);
+            case EaseKind.BackOut: return CurveBackOut(s, e, t);
+            case EaseKind.BackInOut: return CurveBackInOut(s, e, t);
+            case EaseKind.ElasticIn: return CurveElasticIn(s, e, t);
+            case EaseKind.ElasticOut: return CurveElasticOut(s, e, t);
+            default: return CurveElasticInOut(s, e, t);
+        }
+    }
 
     public static float CurveQuadIn(float s, float e, float t) { double c = e - s; return (float)(c * t * t + s); }
     public static float CurveQuadOut(float s, float e, float t) { double c = e - s; return (float)(-c * t * (t - 2.0) + s); }

@@ -135,7 +135,41 @@ public partial class MotionTween
         if (!TryResolveSteps(kindName, methodName, arguments.ContainsKey("route"), out generation, out apply)) return;
         Steps[generation](this);
         Action<MotionTween> step = Steps[apply];
+        kindStep = step;
+        kindStepIndex = Array.IndexOf(DirectSteps, apply);
         applyStep = () => step(this);
+        kindsApplyStep = applyStep;
+    }
+
+    // The kind's step and the applyStep ResolveKind made from it: while
+    // applyStep is still that one, each frame makes the kind's step itself
+    // (RunKindStep), rather than through the closure around it.
+    private Action<MotionTween> kindStep;
+    private ApplyStep kindsApplyStep;
+    private int kindStepIndex = -1;
+
+    // The steps of the moving kinds, which run every frame for as long as a
+    // tween runs, in RunKindStep's order.
+    private static readonly string[] DirectSteps =
+    {
+        "ApplyTranslateTarget", "ApplyTranslateOffset", "ApplyRoute", "ApplySize", "ApplyTurnTarget", "ApplyTurnOffset",
+        "ApplyFace", "ApplyTint",
+    };
+
+    private void RunKindStep()
+    {
+        switch (kindStepIndex)
+        {
+            case 0: ApplyTranslateTarget(); break;
+            case 1: ApplyTranslateOffset(); break;
+            case 2: ApplyRoute(); break;
+            case 3: ApplySize(); break;
+            case 4: ApplyTurnTarget(); break;
+            case 5: ApplyTurnOffset(); break;
+            case 6: ApplyFace(); break;
+            case 7: ApplyTint(); break;
+            default: kindStep(this); break;
+        }
     }
 
     // ---- shared reading rules ---------------------------------------------
@@ -283,7 +317,7 @@ public partial class MotionTween
         if (Has("steer") && Arg<bool>("steer"))
         {
             arguments["focus"] = end;
-            focusGiven = true;
+            FocusGiven();
         }
     }
 

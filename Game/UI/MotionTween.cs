@@ -263,8 +263,9 @@ public partial class MotionTween : MonoBehaviour
         // Read once, like every other argument: the frame's step and the
         // late focus following test these instead of the table.
         stepCallbackGiven = Has("onstep");
-        focusGiven = Has("focus");
         followsFocus = kindName == "translate" || kindName == "jitter" || kindName == "jolt";
+        if (Has("focus")) FocusGiven();
+        if (usesPhysics) NeedStepper();
     }
 
     // Whether the table names a step callback and a focus, and whether the
@@ -382,9 +383,27 @@ public partial class MotionTween : MonoBehaviour
         if (!usesPhysics) Tick();
     }
 
-    private void FixedUpdate()
+    // The fixed step of a tween on a rigid body, from its stepper.
+    internal void FixedStep()
     {
         if (usesPhysics) Tick();
+    }
+
+    // The fixed step and the late focus following live in a stepper beside
+    // the tween, made only for the tweens that need them, so that the many
+    // tweens that need neither cost no fixed or late pass.
+    private MotionTweenStepper stepper;
+
+    private void NeedStepper()
+    {
+        if (stepper != null) return;
+        stepper = gameObject.AddComponent<MotionTweenStepper>();
+        stepper.tween = this;
+    }
+
+    private void OnDestroy()
+    {
+        if (stepper != null) Destroy(stepper);
     }
 
     // Only an enabled tween receives its frame and fixed updates (retiring
@@ -406,7 +425,9 @@ public partial class MotionTween : MonoBehaviour
 
     private void RunApplyStep()
     {
-        if (applyStep != null) applyStep();
+        if (applyStep == null) return;
+        if ((object)applyStep == (object)kindsApplyStep) RunKindStep();
+        else applyStep();
     }
 
     private void Step()
@@ -488,8 +509,17 @@ public partial class MotionTween : MonoBehaviour
         }
     }
 
-    private void LateUpdate()
+    // Late in the frame, from the stepper.
+    internal void LateStep()
     {
         if (isRunning && followsFocus && focusGiven && arguments != null) SeekFace(gameObject, arguments);
+    }
+
+    // A focus given or set by the tween itself (a steered move) is followed
+    // late in each frame by the kinds that follow one.
+    private void FocusGiven()
+    {
+        focusGiven = true;
+        if (followsFocus) NeedStepper();
     }
 }

@@ -62,27 +62,24 @@ namespace NuvraEngine
                     continue;
                 Action call = calls[i];
                 Object target = targets[i];
-                if (call == null || (object)target == null)
+                if (call == null || (object)target == null || (byte*)target.m_CachedPtr != behaviour)
                 {
                     frame->at = i;
                     return null;
                 }
-                fixed (IntPtr* cached = &target.m_CachedPtr)
-                {
-                    if (*(byte**)cached != behaviour)
-                    {
-                        frame->at = i;
-                        return null;
-                    }
-                }
+                // The member's index is all a call leaves behind; the
+                // component's id is read only when the call threw, from its
+                // target, which stays in place when the call takes the member
+                // out of the list.
                 frame->at = i;
-                frame->contextInstanceID = target.m_InstanceID;
                 try
                 {
                     call();
                 }
                 catch (Exception exception)
                 {
+                    Object thrower = targets[frame->at];
+                    frame->contextInstanceID = (object)thrower != null ? thrower.m_InstanceID : 0;
                     return exception;
                 }
             }

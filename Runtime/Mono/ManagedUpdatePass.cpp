@@ -371,11 +371,13 @@ namespace ManagedUpdatePassDetail
         Mirror& mirror = *static_cast<Mirror*>(state);
         if (index >= mirror.built || mirror.targetsHandle == 0 || !IsManagedRuntimeInitialized())
             return;
-        MonoArray* targets = Targets(mirror);
         MonoArray* calls = Calls(mirror);
         if (mono_array_get(calls, MonoObject*, index) != nullptr)
             --mirror.entries;
-        mono_array_setref(targets, index, nullptr);
+        // The target stays until the mirror is rebuilt (when the list is
+        // squeezed): a member that left the list during its own call, as a
+        // script that destroys or disables itself does, is still named by
+        // the loop when that call throws.
         mono_array_setref(calls, index, nullptr);
     }
 

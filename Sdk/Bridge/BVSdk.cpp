@@ -19,6 +19,7 @@
 #include "Sdk/Bridge/BVHttp.h"
 #include "Sdk/Bridge/BVUpdateController.h"
 #include "Sdk/Bridge/SdkProxy.h"
+#include "Sdk/Bridge/SdkSettingsFile.h"
 #include "Sdk/Bridge/SdkText.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "Sdk/Channel/UI/KTAssistiveTouch.h"
@@ -134,23 +135,12 @@ void BVSdk::destroyDefault() { Instance().reset(); }
 BVSdk::BVSdk()
 {
     m_Comlogin = false;
-    plat::Value settings;
-    const std::string path = plat::Bundle::mainBundle().bundlePath() + "/sdk-config.plist";
-    if (ReadPropertyListFile(path, settings) && settings.kind() == plat::Value::Kind::Dictionary)
-    {
-        for (const auto& [key, value] : settings.asDictionary())
-        {
-            if (value.kind() == plat::Value::Kind::String)
-                m_Config[key] = value.asString();
-        }
-    }
-    else
-        plat::Log(plat::LogLevel::Warning, "sdk-config.plist is missing or unreadable: the SDK has no settings");
-
-    RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
-    channel.setAppId(config("apple_id"));
-    channel.setAppKey(config("apple_key"));
-    channel.setScreenOrientation(2);
+    // Settings still being written by the run's starter are read at their
+    // first use, so that the engine starts meanwhile.
+    m_SettingsPending = SdkSettingsPending();
+    if (!m_SettingsPending)
+        loadSettings();
+    RUVuvadiro::defaultRUVuvadiro().setScreenOrientation(2);
 
     plat::NotificationCenter& center = plat::NotificationCenter::defaultCenter();
     std::weak_ptr<bool> alive = m_Alive;
@@ -183,8 +173,41 @@ BVSdk::BVSdk()
         else
             report();
     });
-    gameStepInfo("0");
+    // Step 0 waits for the statistics address when the settings are still
+    // coming; it is sent as they are read, before the step that read them.
+    if (m_SettingsPending)
+        m_StepZeroPending = true;
+    else
+        gameStepInfo("0");
     m_UpdateChecked = false;
+}
+
+void BVSdk::loadSettings()
+{
+    if (m_SettingsLoaded)
+        return;
+    m_SettingsLoaded = true;
+    m_SettingsPending = false;
+    plat::Value settings;
+    if (ReadSdkSettingsFile(settings) && settings.kind() == plat::Value::Kind::Dictionary)
+    {
+        for (const auto& [key, value] : settings.asDictionary())
+        {
+            if (value.kind() == plat::Value::Kind::String)
+                m_Config[key] = value.asString();
+        }
+    }
+    else
+        plat::Log(plat::LogLevel::Warning, "sdk-config.plist is missing or unreadable: the SDK has no settings");
+
+    RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
+    channel.setAppId(config("apple_id"));
+    channel.setAppKey(config("apple_key"));
+    if (m_StepZeroPending)
+    {
+        m_StepZeroPending = false;
+        gameStepInfo("0");
+    }
 }
 
 BVSdk::~BVSdk()
@@ -198,8 +221,9 @@ BVSdk::~BVSdk()
     BVHttp::CancelAll();
 }
 
-std::string BVSdk::config(const char* key) const
+std::string BVSdk::config(const char* key)
 {
+    loadSettings();
     auto it = m_Config.find(key);
     return it != m_Config.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -497,7 +521,7 @@ void BVSdk::loginReply(bool ok, const std::string& data)
 void BVSdk::getPlatform()
 {
     const std::string platform = config("platform");
-    SendSdkMessage("get_platform_success", m_Config.contains("platform") ? json(platform) : json());
+    SendSdkMessage("get_platform_success", settings().contains("platform") ? json(platform) : json());
 }
 
 void BVSdk::getPlatformUserId()
@@ -514,7 +538,7 @@ void BVSdk::getAppInfo()
         {"appName", ""},
         {"appId", bundle.objectForInfoDictionaryKey("CFBundleIdentifier").asString()},
         {"version", shortVersion()},
-        {"platform", m_Config.contains("platform") ? config("platform") : std::string()},
+        {"platform", settings().contains("platform") ? config("platform") : std::string()},
         {"deviceId", deviceId ? deviceId : ""},
         {"platformUser", m_PlateformUserId},
     };

@@ -51,6 +51,12 @@ public:
 
     static std::string encodeToPercentEscapeString(const std::string& text);
 
+    // Reads the settings file if it has not been read yet (waiting for it
+    // while the run's starter is still writing it). Every call from the
+    // scripts comes after it, so the channel has its application's id
+    // before anything reaches the channel.
+    void loadSettings();
+
     // What tests look at.
     const nlohmann::json& serverList() const { return m_ServerList; }
     const std::string& resroot() const { return m_Resroot; }
@@ -61,7 +67,12 @@ public:
 private:
     void friendListReply(bool ok, const std::string& data);
     BVSdk();
-    std::string config(const char* key) const;
+    std::string config(const char* key);
+    const nlohmann::json& settings()
+    {
+        loadSettings();
+        return m_Config;
+    }
     std::string shortVersion() const;
     void serverListReply(bool ok, const std::string& data);
     void retryServerListAlert(const char* message);
@@ -71,6 +82,11 @@ private:
     void openDownloadUrl();
 
     nlohmann::json m_Config = nlohmann::json::object();
+    // The settings are read once, at construction or, while the run's
+    // starter is still writing them, at their first use.
+    bool m_SettingsLoaded = false;
+    bool m_SettingsPending = false;
+    bool m_StepZeroPending = false;
     std::string m_DownloadUrl;
     std::string m_CenterUrl;
     std::string m_ServerSid;

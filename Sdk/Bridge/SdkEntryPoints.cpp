@@ -19,6 +19,7 @@ public:
         if (name == "updateinfo")
             return BVUpdateController::defaultSdk().updateinfo();
         BVSdk& sdk = BVSdk::defaultSdk();
+        sdk.loadSettings();
         if (name == "getServerList")
             sdk.getServerList();
         else if (name == "loginWithServerId:")

@@ -107,6 +107,14 @@ public:
         return true;
     }
     bool Test(const void* ptr) const;
+    // Test, inline for a block whose leaf is at hand (the common free).
+    bool TestInline(const void* ptr) const
+    {
+        uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+        if (const Leaf* leaf = FindCachedLeaf(address))
+            return (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
+        return Test(ptr);
+    }
 
 private:
     enum
@@ -338,7 +346,7 @@ private:
             return false;
         if (!m_Lock.TryLock())
             return false;
-        if (!m_Bitmap.Test(ptr))
+        if (!m_Bitmap.TestInline(ptr))
         {
             m_Lock.Unlock();
             return false;

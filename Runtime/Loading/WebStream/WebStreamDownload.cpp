@@ -9,6 +9,7 @@
 #include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace
 const size_t kChunkSize = kWebStreamFirstChunkSize;
 const int kMaxChunksPerDownload = 9;
 const size_t kPooledChunkLimit = 3;
+// The longest either side waits before it looks again without being woken
+// (a flag written without a wake-up, such as an abort from the shutdown).
 const double kPollSeconds = 0.05;
 // A level table the data cannot complete.
 const char* const kLevelsMissingError = "Invalid Nuvra Web File (the data ends before the levels it announces).";
@@ -67,6 +70,7 @@ WebStreamDownload::WebStreamDownload(const char* cacheKey, int version, uint32_t
 WebStreamDownload::~WebStreamDownload()
 {
     m_Abort = true;
+    Wake();
     m_Thread.WaitForExit(true);
     delete m_Reader.exchange(nullptr);
     for (const QueuedChunk& node : m_Queue)
@@ -111,20 +115,49 @@ std::string WebStreamDownload::GetError() const
 
 void WebStreamDownload::SetError(const std::string& message)
 {
-    Mutex::AutoLock lock(m_ErrorLock);
-    m_Error = message;
-    m_HasError = true;
+    {
+        Mutex::AutoLock lock(m_ErrorLock);
+        m_Error = message;
+        m_HasError = true;
+    }
+    // A feeder waiting for a chunk stops waiting once an error is set.
+    Wake();
+}
+
+uint64_t WebStreamDownload::WakeCount()
+{
+    std::lock_guard<std::mutex> lock(m_WakeLock);
+    return m_WakeCount;
+}
+
+void WebStreamDownload::Wake()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_WakeLock);
+        ++m_WakeCount;
+    }
+    m_WakeUp.notify_all();
+}
+
+void WebStreamDownload::WaitForWake(uint64_t seen)
+{
+    std::unique_lock<std::mutex> lock(m_WakeLock);
+    m_WakeUp.wait_for(lock, std::chrono::duration<double>(kPollSeconds), [&] { return m_WakeCount != seen; });
 }
 
 uint8_t* WebStreamDownload::AcquireChunk()
 {
+    // The count is read after the wake count, so a chunk released in
+    // between wakes the wait at once.
+    uint64_t seen = WakeCount();
     int count = ++m_ChunkCount;
     while (count > kMaxChunksPerDownload)
     {
         --m_ChunkCount;
         if (m_HasError || m_Abort)
             return nullptr;
-        Thread::Sleep(kPollSeconds);
+        WaitForWake(seen);
+        seen = WakeCount();
         count = ++m_ChunkCount;
     }
     ChunkPool& pool = GetChunkPool();
@@ -142,13 +175,17 @@ uint8_t* WebStreamDownload::AcquireChunk()
 
 void WebStreamDownload::ReleaseChunk(uint8_t* chunk)
 {
+    {
+        ChunkPool& pool = GetChunkPool();
+        Mutex::AutoLock lock(pool.lock);
+        if (pool.chunks.size() > kPooledChunkLimit)
+            delete[] chunk;
+        else
+            pool.chunks.push_back(chunk);
+    }
     --m_ChunkCount;
-    ChunkPool& pool = GetChunkPool();
-    Mutex::AutoLock lock(pool.lock);
-    if (pool.chunks.size() > kPooledChunkLimit)
-        delete[] chunk;
-    else
-        pool.chunks.push_back(chunk);
+    // A feeder waiting for a free chunk takes this one.
+    Wake();
 }
 
 void WebStreamDownload::FeedData(const uint8_t* bytes, size_t length, bool final)
@@ -180,6 +217,8 @@ void WebStreamDownload::FeedData(const uint8_t* bytes, size_t length, bool final
     }
     if (final)
         m_DownloadComplete = true;
+    // The decoding thread takes the new bytes now rather than at its next look.
+    Wake();
 }
 
 int WebStreamDownload::DecodeThread(void* userData)
@@ -192,6 +231,9 @@ void WebStreamDownload::DecodeLoop()
 {
     while (!m_Abort)
     {
+        // Read before the queue, so bytes queued after this pass looked wake
+        // the wait below at once.
+        const uint64_t seen = WakeCount();
         const bool complete = m_DownloadComplete;
         for (;;)
         {
@@ -225,7 +267,7 @@ void WebStreamDownload::DecodeLoop()
             if (!processed)
                 return;
         }
-        Thread::Sleep(kPollSeconds);
+        WaitForWake(seen);
     }
     if (FileStream* reader = m_Reader.load())
         reader->Finish();
@@ -495,6 +537,7 @@ void CleanupWebStreamList()
     for (WebStreamDownload* download : downloads)
     {
         download->m_Abort = true;
+        download->Wake();
         download->m_Thread.WaitForExit(true);
     }
     {

@@ -17,7 +17,10 @@
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <mutex>
 #include <memory>
 #include <string>
 
@@ -40,9 +43,9 @@ public:
     // Destroys the download when the last owner lets go.
     void Release();
 
-    // Queues the bytes; final marks the last call. Blocks (0.05 s sleeps)
-    // while 9 chunks of this download are in use; drops the bytes once an
-    // error is set.
+    // Queues the bytes; final marks the last call. Blocks while 9 chunks of
+    // this download are in use, until the decoding thread releases one;
+    // drops the bytes once an error is set.
     void FeedData(const uint8_t* bytes, size_t length, bool final);
 
     // Failed, or ready (and, with an expected CRC, finished and checked).
@@ -87,6 +90,14 @@ private:
     uint8_t* AcquireChunk();
     void ReleaseChunk(uint8_t* chunk);
     void SetError(const std::string& message);
+    // The two threads wake each other when there is something to take: the
+    // feeder after queuing bytes, the decoding thread after releasing a
+    // chunk, either after an error or an abort. A waiter notes the wake
+    // count before it looks, then waits for it to change (or at most 0.05 s),
+    // so a wake-up between its look and its wait is never lost.
+    uint64_t WakeCount();
+    void Wake();
+    void WaitForWake(uint64_t seen);
     // Sets the error (the level table's when message is empty) and takes the
     // download off the list.
     void FailUnlisted(const std::string& message);
@@ -124,6 +135,9 @@ private:
     std::atomic<FileStream*> m_Reader{nullptr};
     std::deque<QueuedChunk> m_Queue;
     Mutex m_QueueLock;
+    std::mutex m_WakeLock;
+    std::condition_variable m_WakeUp;
+    uint64_t m_WakeCount = 0;
 };
 
 // The per-frame update of every listed download (main thread).

@@ -1,11 +1,11 @@
 #include "Sdk/Channel/MarluneAPI/KTConnectionManager.h"
 
-#include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/PropertyList.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/Foundation/OutsideJson.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
+#include "Sdk/Bridge/SdkSettingsFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -87,7 +87,7 @@ KTConnectionManager& KTConnectionManager::manager()
 KTConnectionManager::KTConnectionManager()
 {
     plat::Value config;
-    if (plat::ReadPropertyListFile(plat::Bundle::mainBundle().bundlePath() + "/sdk-config.plist", config))
+    if (ReadSdkSettingsFile(config))
         m_Base = config["channel_api_url"].asString();
 }
 

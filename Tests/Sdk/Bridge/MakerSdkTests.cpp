@@ -102,6 +102,28 @@ TEST_F(MakerSdk, ServerListRunsTheUpdateOnceAndHandsTheScriptsTheListAndFolder)
     EXPECT_TRUE(sdk.updateChecked());
 }
 
+// The run command starts the player before the services its settings name
+// are up, and writes the settings file once they are: the SDK made before
+// the file exists reads it at its first use, sending step 0 first.
+TEST_F(MakerSdk, SettingsAnnouncedAsComingAreReadAtTheirFirstUse)
+{
+    std::filesystem::remove(root() + "/bundle/sdk-config.plist");
+    struct Announce
+    {
+        Announce() { setenv("NUVRA_SDK_CONFIG_PENDING", "1", 1); }
+        ~Announce() { unsetenv("NUVRA_SDK_CONFIG_PENDING"); }
+    } announce;
+    BVSdk& sdk = BVSdk::defaultSdk();
+    writeBundle(config());
+    sdk.gameStepInfo("1");
+    ASSERT_TRUE(frameUntil([&] { return requestsTo("/stats").size() == 2; }));
+    std::vector<std::string> steps;
+    for (const auto& r : requestsTo("/stats"))
+        steps.push_back(QueryValue(r.query, "step"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(RUVuvadiro::defaultRUVuvadiro().appId(), "app-1");
+}
+
 TEST_F(MakerSdk, VersionsCompareAsNumbersAndANewerOneStopsOnTheUpdateAlert)
 {
     struct Case

@@ -3,13 +3,17 @@
 // set the same positions in their Update, and against frames with neither.
 // The three sides take turns (the order rotating from turn to turn), each
 // turn a block of frames after a few settling frames with only that side's
-// objects active; each side's figure is the median of its turns. Over the
+// objects active. The turns come in rounds: each round gives each side the
+// median of its turns, and each side's figure is the median of its rounds'
+// medians, so that one slow stretch of a loaded machine moves neither; the
+// line also gives the lowest and highest of the rounds' own ratios. Over the
 // tween turns the collector's counters give the bytes the frames allocated
 // and the collections they ran, beside the same counters over the empty
 // turns. One line per size:
 //   "tween bench <n> objects: tween <ms> ms, update <ms> ms, empty <ms> ms,
-//    ratio <r> (above the empty frame); allocated a frame: tween <b> B,
-//    empty <b> B; collections: tween <c>, empty <c>"
+//    ratio <r> (above the empty frame; ...; rounds' ratios <lo> to <hi>);
+//    allocated a frame: tween <b> B, empty <b> B; collections: tween <c>,
+//    empty <c>"
 using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
@@ -36,6 +40,7 @@ namespace TweenBench
         private const int Settle = 6;
         private const int FramesPerTurn = 40;
         private const int Turns = 7;
+        private const int Rounds = 5;
         private const float Span = 100000f;
 
         private static System.Func<long> allocatedBytes;
@@ -82,40 +87,53 @@ namespace TweenBench
             SetActive(tweened, false);
 
             const int Empty = 0, Tween = 1, Plain = 2;
-            List<double>[] samples = { new List<double>(), new List<double>(), new List<double>() };
+            List<double>[] roundMedians = { new List<double>(), new List<double>(), new List<double>() };
+            List<double> roundRatios = new List<double>();
             long[] bytes = new long[3];
             int[] collections = new int[3];
-            for (int turn = 0; turn < Turns; turn++)
+            for (int round = 0; round < Rounds; round++)
             {
-                for (int k = 0; k < 3; k++)
+                List<double>[] samples = { new List<double>(), new List<double>(), new List<double>() };
+                for (int turn = 0; turn < Turns; turn++)
                 {
-                    int side = (turn + k) % 3;
-                    SetActive(tweened, side == Tween);
-                    SetActive(moved, side == Plain);
-                    for (int i = 0; i < Settle; i++) yield return null;
-                    long bytesBefore = allocatedBytes != null ? allocatedBytes() : 0;
-                    int collectionsBefore = System.GC.CollectionCount(0);
-                    // Wall time: under the virtual clock the engine's real time
-                    // steps with the frames and would not show their cost.
-                    System.Diagnostics.Stopwatch watch = System.Diagnostics.Stopwatch.StartNew();
-                    for (int i = 0; i < FramesPerTurn; i++) yield return null;
-                    samples[side].Add(watch.Elapsed.TotalMilliseconds / FramesPerTurn);
-                    bytes[side] += (allocatedBytes != null ? allocatedBytes() : 0) - bytesBefore;
-                    collections[side] += System.GC.CollectionCount(0) - collectionsBefore;
-                    SetActive(tweened, false);
-                    SetActive(moved, false);
+                    for (int k = 0; k < 3; k++)
+                    {
+                        int side = (turn + k) % 3;
+                        SetActive(tweened, side == Tween);
+                        SetActive(moved, side == Plain);
+                        for (int i = 0; i < Settle; i++) yield return null;
+                        long bytesBefore = allocatedBytes != null ? allocatedBytes() : 0;
+                        int collectionsBefore = System.GC.CollectionCount(0);
+                        // Wall time: under the virtual clock the engine's real time
+                        // steps with the frames and would not show their cost.
+                        System.Diagnostics.Stopwatch watch = System.Diagnostics.Stopwatch.StartNew();
+                        for (int i = 0; i < FramesPerTurn; i++) yield return null;
+                        samples[side].Add(watch.Elapsed.TotalMilliseconds / FramesPerTurn);
+                        bytes[side] += (allocatedBytes != null ? allocatedBytes() : 0) - bytesBefore;
+                        collections[side] += System.GC.CollectionCount(0) - collectionsBefore;
+                        SetActive(tweened, false);
+                        SetActive(moved, false);
+                    }
                 }
+                double e = Median(samples[Empty]), tw = Median(samples[Tween]), pl = Median(samples[Plain]);
+                roundMedians[Empty].Add(e);
+                roundMedians[Tween].Add(tw);
+                roundMedians[Plain].Add(pl);
+                if (pl > e) roundRatios.Add((tw - e) / (pl - e));
             }
             foreach (GameObject o in tweened) Destroy(o);
             foreach (GameObject o in moved) Destroy(o);
             yield return StartCoroutine(Frame(Settle));
 
-            double empty = Median(samples[Empty]), tween = Median(samples[Tween]), plain = Median(samples[Plain]);
+            double empty = Median(roundMedians[Empty]), tween = Median(roundMedians[Tween]), plain = Median(roundMedians[Plain]);
             double t = tween - empty, u = plain - empty;
-            double frames = Turns * FramesPerTurn;
+            double frames = Rounds * Turns * FramesPerTurn;
+            roundRatios.Sort();
+            string spread = roundRatios.Count == 0 ? "-" : F(roundRatios[0], "F2") + " to " + F(roundRatios[roundRatios.Count - 1], "F2");
             Debug.Log("tween bench " + n + " objects: tween " + F(tween, "F3") + " ms, update " + F(plain, "F3") + " ms, empty " +
-                      F(empty, "F3") + " ms, ratio " + (u > 0 ? F(t / u, "F2") : "-") + " (above the empty frame; " + Turns +
-                      " turns of " + FramesPerTurn + " frames, medians); allocated a frame: tween " +
+                      F(empty, "F3") + " ms, ratio " + (u > 0 ? F(t / u, "F2") : "-") + " (above the empty frame; " + Rounds +
+                      " rounds of " + Turns + " turns of " + FramesPerTurn + " frames, medians of the rounds' medians; rounds' ratios " +
+                      spread + "); allocated a frame: tween " +
                       (allocatedBytes != null ? F(bytes[Tween] / frames, "F0") + " B, empty " + F(bytes[Empty] / frames, "F0") + " B"
                                               : "unknown (no allocation counter)") +
                       "; collections: tween " + collections[Tween] + ", empty " + collections[Empty]);

@@ -609,6 +609,7 @@ namespace TweenTest
             for (int i = 1; i + 1 < r.positions.Count; i++) heldBack &= r.positions[i].z < 4f;
             Check(heldBack, "the steps leave the Transform to the body");
             yield return StartCoroutine(Frames(4));
+            Check(r.GetComponent<MotionTweenStepper>() == null, "the fixed steps' stepper goes with its tween");
             // Where the body then takes the object is the physics module's
             // part; logged, not checked here.
             Say("the body's object ended at " + r.transform.position + " (kinematic " + body.isKinematic + ")");
