@@ -689,6 +689,28 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return out;
 }
 
+// The road's windows held to the role's record after each action (a tap's
+// requests answered, the record changed, the screen still again): printed
+// for the record, none disagrees (its lines begin "disagrees after "), some
+// action was checked, and the check planted on the first action that moved
+// a shown figure caught both the true window and one kept at its old value.
+void ExpectWindowsFollowTheirActions(const std::string& lines, const char* road)
+{
+    for (const std::string& line : LinesStartingWith(lines, "probe: truth "))
+        if (line.find("after ") != std::string::npos || line.rfind("action ", 0) == 0)
+        {
+            std::printf("%s: truth %s\n", road, line.c_str());
+            EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+        }
+    for (const std::string& line : LinesStartingWith(lines, "probe: truth planted after "))
+        EXPECT_NE(line.find(" caught: "), std::string::npos) << line;
+    const std::vector<std::string> summary = LinesStartingWith(lines, "probe: truth after actions: ");
+    ASSERT_EQ(summary.size(), 1u) << "the windows were held to the record after the road's actions";
+    EXPECT_EQ(summary[0].rfind("0 actions", 0), std::string::npos) << summary[0];
+    EXPECT_NE(summary[0].find(" 0 disagree"), std::string::npos) << summary[0];
+    EXPECT_NE(lines.find("probe: truth after actions planted: 2 of 2 caught"), std::string::npos) << "the check planted after an action";
+}
+
 // How often the game server's log holds the request of a command (with no
 // arguments) after the first request of another and before the next request
 // of a third (to the log's end for none).
@@ -11460,6 +11482,9 @@ std::vector<WindowRoadRow> WalkRoads()
                  EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
              }
              EXPECT_NE(run.lines.find("probe: truth "), std::string::npos) << "the walk's windows were held to the role's record";
+             // So is every figure after each action the walk takes (a
+             // score award taken, the guild joined, a chest opened, a prayer).
+             ExpectWindowsFollowTheirActions(run.lines, "menu walk");
              // The windows the walk reached, each drawn with the member's data: full,
              // or empty with what it shows.
              const std::vector<std::string> reached = LinesStartingWith(run.lines, "probe: reached ");
@@ -11947,6 +11972,9 @@ std::vector<WindowRoadRow> WalkRoads()
                  std::printf("walk from registration: truth %s\n", line.c_str());
                  EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
              }
+             // The tutorial's draw and summon, its missions' awards: each
+             // window follows them.
+             ExpectWindowsFollowTheirActions(lines, "walk from registration");
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
@@ -12022,11 +12050,19 @@ std::vector<WindowRoadRow> WalkRoads()
          .computed = [](const std::string&, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
+             // Each window settled, and each after the session's actions
+             // (the mail taken, the guild joined, the pouch bought, the card
+             // strengthened, the arena entered, the ladder fight won: held
+             // in the first start's check below), shows the role as the
+             // server keeps it.
+             for (const std::string& line : LinesStartingWith(lines, "probe: truth disagrees "))
+                 ADD_FAILURE() << "truth disagrees " << line;
          },
          .records = {{"run/shared/chat-world.terms", {"Hello, forest"}, {}}},
          .member = nullptr,
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
+             ExpectWindowsFollowTheirActions(run.lines, "play session");
              std::vector<std::string> road;
              for (const std::string& c : CommandsIn(run.game.stop()))
                  if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||
