@@ -697,11 +697,11 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
 void ExpectWindowsFollowTheirActions(const std::string& lines, const char* road)
 {
     for (const std::string& line : LinesStartingWith(lines, "probe: truth "))
+    {
         if (line.find("after ") != std::string::npos || line.rfind("action ", 0) == 0)
-        {
             std::printf("%s: truth %s\n", road, line.c_str());
-            EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
-        }
+        EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+    }
     for (const std::string& line : LinesStartingWith(lines, "probe: truth planted after "))
         EXPECT_NE(line.find(" caught: "), std::string::npos) << line;
     const std::vector<std::string> summary = LinesStartingWith(lines, "probe: truth after actions: ");
@@ -4442,13 +4442,13 @@ std::vector<WindowRoadRow> WindowRoads()
         // A knight with 100 points rises twice without leaving the window: after
         // each rise the bonuses now and next are the new level's and the one
         // after it, and the points and the next cost are what the record keeps.
-        {"TheHonourRisesTwiceInOneWindowAndEachRiseShowsItsLevelsBonuses",
-         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+        {.name = "TheHonourRisesTwiceInOneWindowAndEachRiseShowsItsLevelsBonuses",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
           TapAt("honour.revealed.2", 20, 160, 385) +
           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
-         "{new_role_with, #{honor_level => 3, honor_points => 100}}.\n", "MainMenuWindow.settled.2",
-         {"probe: shown Name \"Knight\" in HonorWindow.open.1",
+         .rules = "{new_role_with, #{honor_level => 3, honor_points => 100}}.\n", .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Name \"Knight\" in HonorWindow.open.1",
           std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Points/Value \"60\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Cost/Value \"60\"" + " in honour.revealed.1",
@@ -4468,7 +4468,11 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Bonus4/Next \"100\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus5/Next \"25\"" + " in honour.revealed.2",
           "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
-         {}, {}, {{"honor", 2}}, {"HONOUR risen for 40", "HONOUR risen for 60"}, {"honor_level => 5", "honor_points => 0"}},
+         .commands = {{"honor", 2}}, .served = {"HONOUR risen for 40", "HONOUR risen for 60"}, .kept = {"honor_level => 5", "honor_points => 0"},
+         // The window's points, and every figure of the windows up, follow
+         // each rise as the record keeps it.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "honour rises"); }},
         // A baron with 90 points rises to count, the top level: its third star lights
         // (no new tier), its bonuses count up and the next level's labels say there
         // is none; a further rise is answered on the spot and asks nothing.
