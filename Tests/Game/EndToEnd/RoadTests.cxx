@@ -4267,15 +4267,18 @@ std::vector<WindowRoadRow> WindowRoads()
         // last of the six layouts, the best quality among them (a Warlord, quality 5)
         // plays 600003, and the screen is free when Continue shows; Continue counts
         // the ten draws and the close leads back to the notices.
-        {"ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
-         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+        {.name = "ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 352) +
           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
           TapAt("touch.rest.6", 5, 285, 27),
-         "{new_role_with, #{gems => 100}}.\n", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
-         {"probe: wheel revealed 10 cards, sound 600003", "layout Layout6, locked False",
+         .rules = "{new_role_with, #{gems => 100}}.\n", .end = "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         .shown = {"probe: wheel revealed 10 cards, sound 600003", "layout Layout6, locked False",
           "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
-         {}, {}, {{"lucky_draw", 1}}, {}, {"gems => 10", "lucky_points => #{361 => 100}"}},
+         .commands = {{"lucky_draw", 1}}, .kept = {"gems => 10", "lucky_points => #{361 => 100}"},
+         // The wheel's gems follow the ten draws, as does every figure up.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "lucky wheel"); }},
         // The market stall's third offer, the veteran's pouch, wants player level 30:
         // its row shows the unmet condition on a button, whose tap shows the offer in
         // detail over the notices (what it gives, its cost against what the player
@@ -4514,12 +4517,12 @@ std::vector<WindowRoadRow> WindowRoads()
         // shows the notices again. The thirteenth
         // tab names the draw; its window shows the counting panel. The draw's prize
         // in the gift window, and no reveal.
-        {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
-         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+        {.name = "TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445),
-         "", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
-         {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
+         .rules = "", .end = "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
+         .shown = {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
           std::string("probe: shown ") + "Title \"Lucky draw\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Caption \"Draws left\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Count \"20\"" + " in LuckyActivtyDrawWindow.open.1",
@@ -4532,7 +4535,11 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
           "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
-         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+         .notShown = {"LuckyDrawShowWindow.open.1"}, .commands = {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}},
+         .kept = {"gems => 10", "money => 10600"},
+         // The panel's gems follow the draw, as does every figure up.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "counted draw"); }},
         // A member who has made all 20 of the counted draw's draws opens its tab:
         // the panel counts none left, the prizes sold out, and its Draw 1 says the
         // draws are used up and sends nothing.

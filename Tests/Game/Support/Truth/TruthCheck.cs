@@ -58,6 +58,8 @@ public sealed class TruthCheck
         new Figure("FriendsWindow", "friendCountLabel", RoleRecord.Friends),
         new Figure("MailWindow", "unreadCountLabel", RoleRecord.UnreadMails, 0, true),
         new Figure("LuckyDrawListWindow", "gemsLabel", RoleRecord.Gems),
+        new Figure("LuckyActivtyDrawWindow", "panel.balanceLabel", RoleRecord.Gems),
+        new Figure("NewLuckyActivtyDrawWindow", "wheelPanel.balanceLabel", RoleRecord.Gems),
         new Figure("LuckyDrawDetailWindow", "balanceLabel", RoleRecord.Money, when: w => ((LuckyDrawDetailWindow)w).CurrencyKind == 1),
         new Figure("LuckyDrawDetailWindow", "balanceLabel", RoleRecord.Gems, when: w => ((LuckyDrawDetailWindow)w).CurrencyKind == 2),
         new Figure("EquipChangeWindow", "moneyLabel", RoleRecord.Money),
