@@ -11753,8 +11753,13 @@ std::vector<WindowRoadRow> WalkRoads()
              + TapAt("MainMenuWindow.settled.5", 20, 35, 390) + TapAt("StoreWindow.settled.3", 20, 160, 350),
          .end = "MainMenuWindow.settled.6",
          .goldens = {"store-bag", "battle-award"},
+         // Every figure up after each action (the mission's clear, the mail
+         // taken, the chest opened, the pouch bought), and each window under
+         // them when it comes back, is the role's record.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
          .member = nullptr,
          .checked = [](const RoadRun& run) {
+             ExpectWindowsFollowTheirActions(run.lines, "mission session");
              for (const char* settled :
                   {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
                    "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
