@@ -31,6 +31,12 @@ public class PlayerStatePushPort : PortBase
             // The rotating shops' renewal reply comes before its gems.
             TavrekShopWindow rotating = WindowManager.get_Instance().FindPopup<TavrekShopWindow>();
             if (rotating != null && rotating.contentView != null) rotating.contentView.RefreshCurrencies();
+            // The lucky wheel's and the counted draw's balances follow the
+            // gems their draw took, under the reveal too.
+            NewLuckyActivtyDrawWindow wheel = WindowManager.get_Instance().FindWindow<NewLuckyActivtyDrawWindow>();
+            if (wheel != null && !wheel.isDestroyed && wheel.wheelPanel != null) wheel.wheelPanel.ShowHeldGems();
+            LuckyActivtyDrawWindow counted = WindowManager.get_Instance().FindWindow<LuckyActivtyDrawWindow>();
+            if (counted != null && !counted.isDestroyed && counted.panel != null) counted.panel.ShowHeldGems();
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardMeritName)) != null)
         {

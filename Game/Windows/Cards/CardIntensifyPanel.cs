@@ -365,6 +365,8 @@ public class CardIntensifyPanel : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown, diff));
         Selection().Reset();
         if (slots != null) slots.HideMarksOfEmptySlots();
+        // The money the step took shows at once under the success box.
+        RefreshCost();
     }
 
     // The screen held for the effects is freed when the panel goes.

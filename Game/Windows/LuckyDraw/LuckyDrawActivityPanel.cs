@@ -297,7 +297,17 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     public void OnDrawReply(LuckyDrawResults results)
     {
+        ShowHeldGems();
         ShowDrawResults(results);
+    }
+
+    // The gems held, as a draw's reply or the gems' push leaves them, show
+    // at once, under a reveal too: only the balance, which stands for the
+    // premium currency alone.
+    public void ShowHeldGems()
+    {
+        if (draw == null || draw.options == null || draw.options.Length < 2 || draw.options[0].GetCostCurrency() != 2) return;
+        SetLabel(balanceLabel, BalancePrefix + PlayerManager.GetInstance().player.currency2);
     }
 
     // The results over the panel in the reveal window; the draw counts at

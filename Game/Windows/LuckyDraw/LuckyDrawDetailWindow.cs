@@ -128,7 +128,9 @@ public class LuckyDrawDetailWindow : WindowBase
         if (singleIdleFx != null) singleIdleFx.SetActive(true);
     }
 
-    private int CurrencyKind { get { return draw.options[0].GetCostCurrency(); } }
+    // What the draw costs and the balance shows: 1 money, 2 gems, 3 its
+    // item; 0 before a draw is shown.
+    public int CurrencyKind { get { return draw == null || draw.options == null || draw.options.Length == 0 ? 0 : draw.options[0].GetCostCurrency(); } }
 
     private void LoadCurrencyIcons()
     {

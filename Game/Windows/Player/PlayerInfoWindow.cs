@@ -89,6 +89,10 @@ public class PlayerInfoWindow : TitledWindow
     {
         base.Init();
         ShowPlayer();
+        // The beasts' counts are the server's: asked afresh, as nothing
+        // else keeps them when no beast window was opened since the login.
+        BeastEvolveStatePort port = PortRegistry.get_Instance().GetPort<BeastEvolveStatePort>();
+        if (port != null) port.Access(delegate { if (!isDestroyed && HasObject) ShowPlayer(); });
     }
 
     public void ShowPlayer()

@@ -689,6 +689,28 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return out;
 }
 
+// The road's windows held to the role's record after each action (a tap's
+// requests answered, the record changed, the screen still again): printed
+// for the record, none disagrees (its lines begin "disagrees after "), some
+// action was checked, and the check planted on the first action that moved
+// a shown figure caught both the true window and one kept at its old value.
+void ExpectWindowsFollowTheirActions(const std::string& lines, const char* road)
+{
+    for (const std::string& line : LinesStartingWith(lines, "probe: truth "))
+    {
+        if (line.find("after ") != std::string::npos || line.rfind("action ", 0) == 0)
+            std::printf("%s: truth %s\n", road, line.c_str());
+        EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+    }
+    for (const std::string& line : LinesStartingWith(lines, "probe: truth planted after "))
+        EXPECT_NE(line.find(" caught: "), std::string::npos) << line;
+    const std::vector<std::string> summary = LinesStartingWith(lines, "probe: truth after actions: ");
+    ASSERT_EQ(summary.size(), 1u) << "the windows were held to the record after the road's actions";
+    EXPECT_EQ(summary[0].rfind("0 actions", 0), std::string::npos) << summary[0];
+    EXPECT_NE(summary[0].find(" 0 disagree"), std::string::npos) << summary[0];
+    EXPECT_NE(lines.find("probe: truth after actions planted: 2 of 2 caught"), std::string::npos) << "the check planted after an action";
+}
+
 // How often the game server's log holds the request of a command (with no
 // arguments) after the first request of another and before the next request
 // of a third (to the log's end for none).
@@ -4319,15 +4341,18 @@ std::vector<WindowRoadRow> WindowRoads()
         // last of the six layouts, the best quality among them (a Warlord, quality 5)
         // plays 600003, and the screen is free when Continue shows; Continue counts
         // the ten draws and the close leads back to the notices.
-        {"ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
-         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+        {.name = "ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 352) +
           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) + TapAt("LuckyWheel.revealed.1", 5, 160, 315) +
           TapAt("touch.rest.6", 5, 285, 27),
-         "{new_role_with, #{gems => 100}}.\n", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
-         {"probe: wheel revealed 10 cards, sound 600003", "layout Layout6, locked False",
+         .rules = "{new_role_with, #{gems => 100}}.\n", .end = "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         .shown = {"probe: wheel revealed 10 cards, sound 600003", "layout Layout6, locked False",
           "probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1"},
-         {}, {}, {{"lucky_draw", 1}}, {}, {"gems => 10", "lucky_points => #{361 => 100}"}},
+         .commands = {{"lucky_draw", 1}}, .kept = {"gems => 10", "lucky_points => #{361 => 100}"},
+         // The wheel's gems follow the ten draws, as does every figure up.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "lucky wheel"); }},
         // The market stall's third offer, the veteran's pouch, wants player level 30:
         // its row shows the unmet condition on a button, whose tap shows the offer in
         // detail over the notices (what it gives, its cost against what the player
@@ -4494,13 +4519,13 @@ std::vector<WindowRoadRow> WindowRoads()
         // A knight with 100 points rises twice without leaving the window: after
         // each rise the bonuses now and next are the new level's and the one
         // after it, and the points and the next cost are what the record keeps.
-        {"TheHonourRisesTwiceInOneWindowAndEachRiseShowsItsLevelsBonuses",
-         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+        {.name = "TheHonourRisesTwiceInOneWindowAndEachRiseShowsItsLevelsBonuses",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
           TapAt("honour.revealed.2", 20, 160, 385) +
           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
-         "{new_role_with, #{honor_level => 3, honor_points => 100}}.\n", "MainMenuWindow.settled.2",
-         {"probe: shown Name \"Knight\" in HonorWindow.open.1",
+         .rules = "{new_role_with, #{honor_level => 3, honor_points => 100}}.\n", .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: shown Name \"Knight\" in HonorWindow.open.1",
           std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Points/Value \"60\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Cost/Value \"60\"" + " in honour.revealed.1",
@@ -4520,7 +4545,11 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Bonus4/Next \"100\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus5/Next \"25\"" + " in honour.revealed.2",
           "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
-         {}, {}, {{"honor", 2}}, {"HONOUR risen for 40", "HONOUR risen for 60"}, {"honor_level => 5", "honor_points => 0"}},
+         .commands = {{"honor", 2}}, .served = {"HONOUR risen for 40", "HONOUR risen for 60"}, .kept = {"honor_level => 5", "honor_points => 0"},
+         // The window's points, and every figure of the windows up, follow
+         // each rise as the record keeps it.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "honour rises"); }},
         // A baron with 90 points rises to count, the top level: its third star lights
         // (no new tier), its bonuses count up and the next level's labels say there
         // is none; a further rise is answered on the spot and asks nothing.
@@ -4562,12 +4591,12 @@ std::vector<WindowRoadRow> WindowRoads()
         // shows the notices again. The thirteenth
         // tab names the draw; its window shows the counting panel. The draw's prize
         // in the gift window, and no reveal.
-        {"TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
-         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+        {.name = "TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445),
-         "", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
-         {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
+         .rules = "", .end = "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1",
+         .shown = {"probe: shown Label \"Lucky draw\" in NoticeWindow.open.1", "probe: settled LuckyActivtyDrawWindow.open.1 locked False open True",
           std::string("probe: shown ") + "Title \"Lucky draw\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Caption \"Draws left\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Count \"20\"" + " in LuckyActivtyDrawWindow.open.1",
@@ -4580,7 +4609,11 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
           "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
-         {"LuckyDrawShowWindow.open.1"}, {}, {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}}, {}, {"gems => 10", "money => 10600"}},
+         .notShown = {"LuckyDrawShowWindow.open.1"}, .commands = {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}},
+         .kept = {"gems => 10", "money => 10600"},
+         // The panel's gems follow the draw, as does every figure up.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "counted draw"); }},
         // A member who has made all 20 of the counted draw's draws opens its tab:
         // the panel counts none left, the prizes sold out, and its Draw 1 says the
         // draws are used up and sends nothing.
@@ -11600,6 +11633,9 @@ std::vector<WindowRoadRow> WalkRoads()
                  EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
              }
              EXPECT_NE(run.lines.find("probe: truth "), std::string::npos) << "the walk's windows were held to the role's record";
+             // So is every figure after each action the walk takes (a
+             // score award taken, the guild joined, a chest opened, a prayer).
+             ExpectWindowsFollowTheirActions(run.lines, "menu walk");
              // The windows the walk reached, each drawn with the member's data: full,
              // or empty with what it shows.
              const std::vector<std::string> reached = LinesStartingWith(run.lines, "probe: reached ");
@@ -11857,8 +11893,13 @@ std::vector<WindowRoadRow> WalkRoads()
              + TapAt("MainMenuWindow.settled.5", 20, 35, 390) + TapAt("StoreWindow.settled.3", 20, 160, 350),
          .end = "MainMenuWindow.settled.6",
          .goldens = {"store-bag", "battle-award"},
+         // Every figure up after each action (the mission's clear, the mail
+         // taken, the chest opened, the pouch bought), and each window under
+         // them when it comes back, is the role's record.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
          .member = nullptr,
          .checked = [](const RoadRun& run) {
+             ExpectWindowsFollowTheirActions(run.lines, "mission session");
              for (const char* settled :
                   {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
                    "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
@@ -12087,6 +12128,9 @@ std::vector<WindowRoadRow> WalkRoads()
                  std::printf("walk from registration: truth %s\n", line.c_str());
                  EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
              }
+             // The tutorial's draw and summon, its missions' awards: each
+             // window follows them.
+             ExpectWindowsFollowTheirActions(lines, "walk from registration");
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
@@ -12193,11 +12237,19 @@ std::vector<WindowRoadRow> WalkRoads()
          .computed = [](const std::string&, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
+             // Each window settled, and each after the session's actions
+             // (the mail taken, the guild joined, the pouch bought, the card
+             // strengthened, the arena entered, the ladder fight won: held
+             // in the first start's check below), shows the role as the
+             // server keeps it.
+             for (const std::string& line : LinesStartingWith(lines, "probe: truth disagrees "))
+                 ADD_FAILURE() << "truth disagrees " << line;
          },
          .records = {{"run/shared/chat-world.terms", {"Hello, forest"}, {}}},
          .member = nullptr,
          .secretsUnsaid = true,
          .checked = [](const RoadRun& run) {
+             ExpectWindowsFollowTheirActions(run.lines, "play session");
              std::vector<std::string> road;
              for (const std::string& c : CommandsIn(run.game.stop()))
                  if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||

@@ -14,7 +14,7 @@ public class TruthCheckTests
         "{role_record,1,\n" +
         "    #{name => <<\"Ann\">>,money => 52000,gems => 730,exp => 19000,stamina_max => 60,card_places => 40,\n" +
         "      cards => [#{uid => <<\"1\">>,sid => 101},#{uid => <<\"2\">>,sid => 102},#{uid => <<\"3\">>,sid => 102}],\n" +
-        "      friends => [<<\"p1002\">>,<<\"p1003\">>],\n" +
+        "      friends => [<<\"p1002\">>,<<\"p1003\">>],beasts => [#{uid => <<\"b1\">>,sid => 801}],\n" +
         "      mails =>\n" +
         "          [#{id => <<\"m1\">>,state => 0,items => [{money,300}]},\n" +
         "           #{id => <<\"m2\">>,state => 1},\n" +
@@ -28,6 +28,7 @@ public class TruthCheckTests
     [TestCase(RoleRecord.StaminaLimit, 60)]
     [TestCase(RoleRecord.CardsHeld, 3)]
     [TestCase(RoleRecord.CardPlaces, 40)]
+    [TestCase(RoleRecord.BeastsSummoned, 1)]
     public void ARecordAsTheServerWritesItGivesTheRolesFacts(string fact, long expected)
     {
         string why;
@@ -76,6 +77,17 @@ public class TruthCheckTests
         long value;
         Assert.IsTrue(TruthCheck.TryRead(text, place, out value));
         Assert.AreEqual(expected, value);
+    }
+
+    // A figure put back to another value keeps the label's other words and
+    // numbers, its colour marks left out.
+    [TestCase("Balance 1100", 0, 100L, "Balance 100")]
+    [TestCase("3/30", 1, 40L, "3/40")]
+    [TestCase("[ff4040]60[-] points", 0, 0L, "0 points")]
+    [TestCase("none", 0, 5L, "none")]
+    public void AFigureIsWrittenBackAtItsPlace(string text, int place, long value, string expected)
+    {
+        Assert.AreEqual(expected, TruthCheck.WithNumber(text, place, value));
     }
 
     [TestCase("none", 0)]

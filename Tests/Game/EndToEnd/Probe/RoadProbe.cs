@@ -232,6 +232,7 @@ public partial class RoadProbe : MonoBehaviour
             wasOpen = nowOpen;
             ClosedWhileOpening(open);
             WatchSettling();
+            WatchActionTruth(open);
             WatchDefeatHints();
             WatchWheel(open);
             WatchSparks(open);

@@ -4,7 +4,20 @@
 // beside the player's home (or the folder NUVRA_TRUTH_RUN names). Each disagreement is a line
 // "probe: truth disagrees <fault>"; the road's end says how many windows and
 // numbers were compared.
+//
+// After an action too: once the replies of the requests a tap sent have all
+// come and the screen stands still again (no request awaited, nothing
+// settling, no wait up, no play-once animation running), a record that the
+// server changed meanwhile makes an action, named by the commands answered.
+// Every window then open is held to the record at once, and each window
+// hidden under them is held to it when it comes back (its next settle). A
+// disagreement is "probe: truth disagrees after <commands>: <fault>" (or
+// "after <commands>, back: <fault>" for a window that came back). The first
+// action that changed a fact an open window shows has the check planted on
+// it: the true window passes, and the figure put back to its value before
+// the action must fail.
 using System;
+using System.Collections.Generic;
 using System.IO;
 using NuvraEngine;
 
@@ -24,6 +37,14 @@ public partial class RoadProbe
         return string.IsNullOrEmpty(home) ? null : Path.Combine(Path.GetDirectoryName(home), "run");
     }
 
+    private static string RoadRoleFile()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        string folder = RoadRunFolder();
+        if (me == null || string.IsNullOrEmpty(me.uid) || string.IsNullOrEmpty(folder)) return null;
+        return Path.Combine(Path.Combine(folder, "roles"), me.uid + ".terms");
+    }
+
     private static RoleRecord RoadRole()
     {
         Player me = PlayerManager.GetInstance().player;
@@ -35,7 +56,157 @@ public partial class RoadProbe
     {
         if (w == null) return;
         if (roadTruth == null) roadTruth = new TruthCheck(RoadRole);
-        foreach (string fault in roadTruth.Check(w.gameObject, w.GetType().Name)) Debug.Log("probe: truth disagrees " + fault);
+        string type = w.GetType().Name;
+        foreach (string fault in roadTruth.Check(w.gameObject, type)) Debug.Log("probe: truth disagrees " + fault);
+        KeyValuePair<string, RoleRecord> owed;
+        if (!owedWindows.TryGetValue(type, out owed) || !w.IsOpen)
+        {
+            // A window made anew after an action (the menu after a
+            // mission) shows it too.
+            if (!actionPlanted && movedWas != null && w.IsOpen) PlantAfterAction(w, type, movedWas, movedAction + ", opened");
+            return;
+        }
+        owedWindows.Remove(type);
+        string action = owed.Key;
+        if (!actionPlanted) PlantAfterAction(w, type, owed.Value, action + ", back");
+        foreach (string fault in ActionTruth().Check(w.gameObject, type)) Debug.Log("probe: truth disagrees after " + action + ", back: " + fault);
+    }
+
+    // ---- after an action ----
+
+    private TruthCheck actionTruth;
+    private int actionsChecked;
+    private List<string> pendingBefore = new List<string>();
+    private readonly List<string> answeredSinceRest = new List<string>();
+    // The record's text at the last still screen; null before the first.
+    private string recordAtRest;
+    // The windows hidden under the screen at an action, by class, with the
+    // action they are held to when they come back and the record before it.
+    private readonly Dictionary<string, KeyValuePair<string, RoleRecord>> owedWindows = new Dictionary<string, KeyValuePair<string, RoleRecord>>();
+    private int actionsMoving;
+    // The last action that moved a fact a window may show, and the record
+    // before it.
+    private string movedAction;
+    private RoleRecord movedWas;
+    private bool actionPlanted;
+    private int actionCaught, actionPlants;
+
+    private bool RoadTruthOn { get { return !string.IsNullOrEmpty(legibility) || roadTruthAlone; } }
+
+    private TruthCheck ActionTruth()
+    {
+        if (actionTruth == null) actionTruth = new TruthCheck(RoadRole);
+        return actionTruth;
+    }
+
+    private void WatchActionTruth(List<WindowBase> open)
+    {
+        if (!RoadTruthOn) return;
+        // The commands whose requests left the list since the last frame:
+        // answered (or timed out, which the mask tells as a failure).
+        string described = RequestDispatcher.Instance.DescribePending();
+        List<string> now = described == "none" ? new List<string>() : new List<string>(described.Split(new[] { ", " }, StringSplitOptions.None));
+        List<string> left = new List<string>(now);
+        foreach (string c in pendingBefore)
+            if (!left.Remove(c) && !answeredSinceRest.Contains(c)) answeredSinceRest.Add(c);
+        pendingBefore = now;
+        if (now.Count > 0 || !StandsStill(open)) return;
+        string file = RoadRoleFile();
+        string text = file != null && File.Exists(file) ? File.ReadAllText(file) : null;
+        if (recordAtRest == null || text == null)
+        {
+            recordAtRest = text;
+            answeredSinceRest.Clear();
+            return;
+        }
+        if (answeredSinceRest.Count == 0) return;
+        string action = string.Join("+", answeredSinceRest.ToArray());
+        answeredSinceRest.Clear();
+        string before = recordAtRest;
+        recordAtRest = text;
+        if (text == before) return;
+        actionsChecked++;
+        string why;
+        RoleRecord was = RoleRecord.FromText(before, out why);
+        string moved = Moved(was, RoleRecord.FromText(text, out why));
+        if (moved.Length > 0)
+        {
+            actionsMoving++;
+            movedAction = action;
+            movedWas = was;
+        }
+        Debug.Log("probe: truth action " + actionsChecked + " " + action + (moved.Length > 0 ? " moved " + moved : ""));
+        foreach (WindowBase w in open)
+        {
+            if (w == null || w.isDestroyed || !w.HasObject) continue;
+            string type = w.GetType().Name;
+            if (TruthCheck.FiguresOf(type).Count == 0) continue;
+            if (!w.IsOpen)
+            {
+                // A window hidden over several actions is held to them all,
+                // from the record it last showed.
+                KeyValuePair<string, RoleRecord> earlier;
+                owedWindows[type] = owedWindows.TryGetValue(type, out earlier)
+                    ? new KeyValuePair<string, RoleRecord>(earlier.Key + " then " + action, earlier.Value)
+                    : new KeyValuePair<string, RoleRecord>(action, was);
+                continue;
+            }
+            if (!actionPlanted && was != null) PlantAfterAction(w, type, was, action);
+            foreach (string fault in ActionTruth().Check(w.gameObject, type)) Debug.Log("probe: truth disagrees after " + action + ": " + fault);
+        }
+    }
+
+    // The screen as it stands after the replies: nothing awaited, no window
+    // settling, opening, closing or moving, no click running, no fight or
+    // road under way, and no tween or animator that ends still playing.
+    private bool StandsStill(List<WindowBase> open)
+    {
+        if (settling.Count > 0 || Locked() || Waiting() || Awaiting() || ButtonBase.clickBusy || !KeptFrames.Settled()) return false;
+        BattleSceneController fight = BattleSceneController.get_Instance();
+        if (fight != null && (!fight.ended || fight.returning)) return false;
+        MissionSceneController road = MissionSceneController.instance;
+        if (road != null && (!road.entered || road.busy)) return false;
+        foreach (WindowBase w in open)
+        {
+            if (w == null || w.isDestroyed) continue;
+            int state = w.GetState();
+            if (state == (int)WindowState.Opening || state == (int)WindowState.Closing) return false;
+            if (Springing(w) || Revealing(w) || ListsReloading(w) || Typing(w)) return false;
+        }
+        foreach (System.Collections.Hashtable tween in MotionTween.registry)
+        {
+            GameObject subject = tween["subject"] as GameObject;
+            if (subject == null || !subject.activeInHierarchy) continue;
+            object loop = tween["repeat"];
+            if (loop == null || loop.ToString() == "None" || loop.ToString() == "none") return false;
+        }
+        return true;
+    }
+
+    // The facts a window may show that the action changed, "fact a->b"
+    // each; "" for none.
+    private static string Moved(RoleRecord was, RoleRecord now)
+    {
+        if (was == null || now == null) return "";
+        List<string> moved = new List<string>();
+        HashSet<string> facts = new HashSet<string>();
+        foreach (TruthCheck.Figure f in TruthCheck.Figures)
+        {
+            long a, b;
+            if (facts.Add(f.fact) && was.TryGet(f.fact, out a) && now.TryGet(f.fact, out b) && a != b) moved.Add(f.fact + " " + a + "->" + b);
+        }
+        return string.Join(", ", moved.ToArray());
+    }
+
+    private void PlantAfterAction(WindowBase w, string type, RoleRecord was, string action)
+    {
+        int caught;
+        List<string> lines = TruthCheck.PlantKept(RoadRole, w.gameObject, type, was, "after " + action + ": ", out caught);
+        if (lines.Count == 0) return;
+        foreach (string line in lines) Debug.Log("probe: " + line);
+        actionPlanted = true;
+        actionCaught = caught;
+        actionPlants = 2;
     }
 
     private void TellRoadTruth()
@@ -43,5 +214,12 @@ public partial class RoadProbe
         if (roadTruth != null)
             Debug.Log("probe: truth " + roadTruth.windowsChecked + " windows checked, " + roadTruth.numbersCompared + " numbers compared, " +
                       roadTruth.disagreements.Count + " disagree");
+        if (RoadTruthOn)
+        {
+            TruthCheck after = ActionTruth();
+            Debug.Log("probe: truth after actions: " + actionsChecked + " actions checked (" + actionsMoving + " moved a shown fact), " + after.windowsChecked + " windows, " +
+                      after.numbersCompared + " numbers compared, " + after.disagreements.Count + " disagree");
+            Debug.Log("probe: truth after actions planted: " + actionCaught + " of " + actionPlants + " caught");
+        }
     }
 }

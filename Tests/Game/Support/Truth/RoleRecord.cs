@@ -18,6 +18,7 @@ public sealed class RoleRecord
     public const string CardsHeld = "cards held";
     public const string CardPlaces = "card places";
     public const string HonourPoints = "honour points";
+    public const string BeastsSummoned = "beasts summoned";
 
     private readonly object record;
 
@@ -90,6 +91,11 @@ public sealed class RoleRecord
             // Only a role whose honour moved keeps its points; before, the
             // server's rules give them, which the record does not say.
             case HonourPoints: return Number(TermText.Field(record, "honor_points"), out value);
+            // Each beast held is one summoned; none before the first.
+            case BeastsSummoned:
+                List<object> beasts = TermText.Field(record, "beasts") as List<object>;
+                value = beasts == null ? 0 : beasts.Count;
+                return true;
             case Friends:
                 List<object> friends = TermText.Field(record, "friends") as List<object>;
                 value = friends == null ? 0 : friends.Count;

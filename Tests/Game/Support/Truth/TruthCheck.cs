@@ -1,7 +1,7 @@
 // Whether a shown window tells the truth of the role: each of its figures
 // that names a holding or a state of the role (money, gems, level, VIP
 // level, the stamina's limit, cards held and their places, honour points,
-// friends, unread mails) is read off its label and held to the role's record as the
+// friends, unread mails, beasts summoned) is read off its label and held to the role's record as the
 // game server keeps it, read afresh at each window. A figure the window
 // hides while the fact is 0 (a badge) counts as 0. A window that disagrees
 // names itself, the widget's path under it and both values:
@@ -24,9 +24,13 @@ public sealed class TruthCheck
         // Which of the label's numbers is the figure: 0 the first.
         public readonly int place;
         public readonly bool hiddenIsZero;
+        // Whether the window shows this fact in the label now (a balance
+        // of the draw's own currency); always when null.
+        public readonly Func<Component, bool> when;
 
-        public Figure(string window, string field, string fact, int place = 0, bool hiddenIsZero = false)
+        public Figure(string window, string field, string fact, int place = 0, bool hiddenIsZero = false, Func<Component, bool> when = null)
         {
+            this.when = when;
             this.window = window;
             this.field = field;
             this.fact = fact;
@@ -46,9 +50,18 @@ public sealed class TruthCheck
         new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardPlaces, 1),
         new Figure("HonorWindow", "pointsLabel", RoleRecord.HonourPoints),
         new Figure("PlayerInfoWindow", "levelLabel", RoleRecord.Level),
+        new Figure("PlayerInfoWindow", "beastCountLabelA", RoleRecord.BeastsSummoned),
+        new Figure("IntensifyCardWindow", "strengthenPanel.balanceLabel", RoleRecord.Money),
+        new Figure("MaincardStrengWindow", "strengthenPanel.balanceLabel", RoleRecord.Money),
+        new Figure("LearningSkillWindow", "moneyLabel", RoleRecord.Money),
+        new Figure("SkillInheritWindow", "moneyLabel", RoleRecord.Money),
         new Figure("FriendsWindow", "friendCountLabel", RoleRecord.Friends),
         new Figure("MailWindow", "unreadCountLabel", RoleRecord.UnreadMails, 0, true),
         new Figure("LuckyDrawListWindow", "gemsLabel", RoleRecord.Gems),
+        new Figure("LuckyActivtyDrawWindow", "panel.balanceLabel", RoleRecord.Gems),
+        new Figure("NewLuckyActivtyDrawWindow", "wheelPanel.balanceLabel", RoleRecord.Gems),
+        new Figure("LuckyDrawDetailWindow", "balanceLabel", RoleRecord.Money, when: w => ((LuckyDrawDetailWindow)w).CurrencyKind == 1),
+        new Figure("LuckyDrawDetailWindow", "balanceLabel", RoleRecord.Gems, when: w => ((LuckyDrawDetailWindow)w).CurrencyKind == 2),
         new Figure("EquipChangeWindow", "moneyLabel", RoleRecord.Money),
         new Figure("LevelShopWindow", "moneyLabel", RoleRecord.Money),
         new Figure("LevelShopWindow", "gemLabel", RoleRecord.Gems),
@@ -88,6 +101,7 @@ public sealed class TruthCheck
         int compared = 0;
         foreach (Figure f in figures)
         {
+            if (f.when != null && !f.when(owner)) continue;
             UITextLabel label = LabelOf(owner, f.field);
             long truth;
             if (label == null || !role.TryGet(f.fact, out truth)) continue;
@@ -120,10 +134,18 @@ public sealed class TruthCheck
         return place >= 0 && place < found.Count && long.TryParse(found[place].Value, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out value);
     }
 
+    // The label a field names, through the window's parts where the name
+    // is a path ("strengthenPanel.balanceLabel").
     private static UITextLabel LabelOf(Component owner, string field)
     {
-        FieldInfo info = owner.GetType().GetField(field, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
-        return info == null ? null : info.GetValue(owner) as UITextLabel;
+        object at = owner;
+        foreach (string step in field.Split('.'))
+        {
+            if (at == null) return null;
+            FieldInfo info = at.GetType().GetField(step, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
+            at = info == null ? null : info.GetValue(at);
+        }
+        return at as UITextLabel;
     }
 
     private static string PathOf(Transform t, Transform root)
@@ -145,6 +167,7 @@ public sealed class TruthCheck
         RoleRecord role = record();
         foreach (Figure f in FiguresOf(name))
         {
+            if (owner != null && f.when != null && !f.when(owner)) continue;
             UITextLabel label = owner == null ? null : LabelOf(owner, f.field);
             long truth;
             if (label == null || !label.gameObject.activeInHierarchy || role == null || !role.TryGet(f.fact, out truth)) continue;
@@ -165,5 +188,57 @@ public sealed class TruthCheck
         }
         lines.Add("truth planted: no figure of " + name + " shown to plant on");
         return lines;
+    }
+
+    // The check made to see a window that does not follow an action: on the
+    // first shown figure whose fact the action changed (the record `was`
+    // before it), the true window passes, and the figure put back to its
+    // value before the action fails, naming the window, the widget and both
+    // values after the action (`after` begins each line). The label gets its
+    // own words back. None when no shown figure changed.
+    public static List<string> PlantKept(Func<RoleRecord> record, GameObject window, string name, RoleRecord was, string after, out int caught)
+    {
+        caught = 0;
+        List<string> lines = new List<string>();
+        Component owner = window == null ? null : window.GetComponent(name);
+        RoleRecord role = record();
+        if (owner == null || role == null || was == null) return lines;
+        foreach (Figure f in FiguresOf(name))
+        {
+            if (f.when != null && !f.when(owner)) continue;
+            UITextLabel label = LabelOf(owner, f.field);
+            long truth, old;
+            if (label == null || !label.gameObject.activeInHierarchy || !role.TryGet(f.fact, out truth) || !was.TryGet(f.fact, out old)
+                || old == truth)
+                continue;
+            string kept = label.text;
+            long shown;
+            if (!TryRead(kept, f.place, out shown)) continue;
+            string path = PathOf(label.transform, window.transform);
+            List<string> told = new TruthCheck(record).Check(window, name);
+            bool passes = !told.Exists(d => d.Contains(": " + path + ": "));
+            lines.Add("truth planted " + after + "the true " + name + " " + f.field + (passes ? " caught: passes" : " missed: " + string.Join(" | ", told.ToArray())));
+            if (passes) caught++;
+            string stale = WithNumber(kept, f.place, old);
+            label.text = stale;
+            string expected = Disagreement(name, path, stale, old, truth, f.fact);
+            told = new TruthCheck(record).Check(window, name);
+            label.text = kept;
+            bool fails = told.Contains(expected);
+            lines.Add("truth planted " + after + "a " + name + " " + f.field + " kept at its old value" +
+                      (fails ? " caught: " + after + expected : " missed: " + string.Join(" | ", told.ToArray())));
+            if (fails) caught++;
+            return lines;
+        }
+        return lines;
+    }
+
+    // The label's words, its marks left out, with the number at the place
+    // written as the value.
+    public static string WithNumber(string text, int place, long value)
+    {
+        int at = 0;
+        return Numbers.Replace(Markup.Replace(text ?? "", ""),
+            m => at++ == place ? value.ToString(CultureInfo.InvariantCulture) : m.Value);
     }
 }
