@@ -12,6 +12,7 @@
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/Preferences/UserDefaults.h"
 #include "PlatformKit/Views/AlertView.h"
+#include "PlatformKit/Views/ProgressHud.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -636,6 +637,17 @@ extern "C" __attribute__((visibility("default"), used)) void _roadChannelSettle(
             button.showAlpha();
         }
     }
+}
+
+// The text the progress box showed inside itself in the last drawn frame
+// (a line the box cuts off is not in it), written into `text` (`size`
+// bytes); answers its length, 0 while no box stands.
+extern "C" __attribute__((visibility("default"), used)) int _roadHudShown(char* text, int size)
+{
+    const std::string shown = plat::ProgressHud::visible() ? plat::ProgressHud::shownText() : std::string();
+    if (text != nullptr && size > 0)
+        std::snprintf(text, static_cast<size_t>(size), "%s", shown.c_str());
+    return static_cast<int>(shown.size());
 }
 
 // What the engine and the platform still have under way for the game, as
@@ -3133,6 +3145,15 @@ std::vector<WindowRoadRow> StartRoads()
                  if (at != std::string::npos) after = at;
              }
          }},
+        // A new member registers with a user name that begins with a digit:
+        // the screen refuses it in words, whole inside their box over the
+        // input panel (the box grows by the lines the words wrap to).
+        {.name = "ARefusedUserNameAtRegistrationSaysWhyInWordsThatStandWhole",
+         .timeline = RegisterByName("GameLoginWindow.open", "9roadie", "secret12"),
+         .end = "hud.shown",
+         .shown = {"probe: hud shows \"用户名须为2-10位字母或数字，以字母开头\""},
+         .member = nullptr,
+         .everyFrameDrawn = true},
         // A new member who taps the server entry as soon as the channel
         // signed him in, while the server list is still on its way (answered
         // 5 s late): that one tap enters the server the list brings, and the
