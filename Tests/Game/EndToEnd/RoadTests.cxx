@@ -4890,6 +4890,29 @@ std::vector<WindowRoadRow> WindowRoads()
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"battle.hints", 160, 255, "MessageWindow"},
           {"MessageWindow.settled.1", 160, 267, nullptr}, {"MessageWindow.left.1", 160, 352, nullptr}}},
+        // A mission's first fight offers Skip, its Return switched off: a tap
+        // on the Return says in words why, and the fight goes on.
+        {.name = "AFirstFightsSwitchedOffReturnSaysWhyWhenTapped",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"battle hud: open, stage locked False", "probe: tapped 205,450 on return \"Return\" in BattleHudWindow",
+                   "probe: shown Text \"Return opens once this mission is cleared: tap Skip to end this fight now.\" in MessageLineWindow.open.1"},
+         .notShown = {"battle hud: the battle goes to its end"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"BattleHudWindow.settled.1", 205, 450, nullptr}}},
+        // The same mission played again once it is cleared: its fight offers
+        // Return, not Skip, and the Return takes the fight to its end and on
+        // to its awards.
+        {.name = "AClearedMissionsReplayIsTakenToItsEndByItsReturn",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "FubenAwardWindow.settled.1",
+         .shown = {"battle hud: open, stage locked True", "probe: tapped 205,450 on return \"Return\" in BattleHudWindow", "battle hud: the battle goes to its end"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"BattleHudWindow.settled.1", 205, 450, nullptr}}},
         // A mission's battle fought to its end by an archer against two scouts,
         // its skip left alone, and back to the road by the award's OK: each of the
         // battle's effects plays where the fight comes to it and goes when its
