@@ -879,7 +879,9 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
 // introduces them to the line after the list.
 std::vector<std::string> TheReadmesFirstSessionMarks()
 {
-    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/README.md"));
+    // The player's guide holds the list where the README leads to it.
+    const fs::path guide = NUVRA_SOURCE_DIR "/docs/player.md";
+    std::istringstream readme(ReadText(fs::exists(guide) ? guide : fs::path(NUVRA_SOURCE_DIR "/README.md")));
     std::vector<std::string> marks;
     bool inList = false;
     for (std::string line; std::getline(readme, line);)
