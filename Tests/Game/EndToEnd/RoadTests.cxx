@@ -12005,6 +12005,9 @@ std::vector<WindowRoadRow> WalkRoads()
          .computed = [](const std::string& output, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
+             // Each box the walk opened over another stood in front of it.
+             for (const std::string& popup : LinesStartingWith(lines, "probe: popup "))
+                 EXPECT_EQ(popup.find(" False"), std::string::npos) << "behind what opened it: " << popup;
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
