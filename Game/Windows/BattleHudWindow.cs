@@ -16,6 +16,7 @@ public partial class BattleHudWindow : WindowBase
     public const string LeaveName = "leave";
     public const string SpeedPrefix = "x";
     public const string SkipTextKey = "battle_hud_skipping";
+    public const string ReturnOffTextKey = "battle_hud_return_off";
     public const string OpenLine = "battle hud: open, stage locked ";
     public const string SkipLine = "battle hud: the battle goes to its end";
     public const string SpeedLine = "battle hud: speed x";
@@ -86,6 +87,9 @@ public partial class BattleHudWindow : WindowBase
             mission == null ? 0 : mission.sid, FuBenManager.GetInstance());
         if (returnButton != null)
         {
+            // Switched off where the fight can be skipped: a tap on it says
+            // so, rather than going unanswered.
+            returnButton.offText = stageLocked ? null : WindowManager.Text(ReturnOffTextKey);
             returnButton.SetDisabled(!stageLocked);
             Collider c = returnButton.GetComponent<Collider>();
             if (c != null) c.enabled = true;
@@ -451,6 +455,9 @@ public partial class BattleHudWindow : WindowBase
     {
         if (returnButton != null)
         {
+            // Pressed once: a further tap hears that the battle is on its way
+            // to its end.
+            returnButton.offText = WindowManager.Text(SkipTextKey);
             returnButton.SetDisabled(true);
             Collider c = returnButton.GetComponent<Collider>();
             if (c != null) c.enabled = true;

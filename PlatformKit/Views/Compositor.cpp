@@ -498,41 +498,50 @@ void DrawText(const Mapping& map, const std::string& text, Rect r, double fontSi
     DrawRect(map, Rect(x, y, w, h), t, Color{color.r, color.g, color.b, color.a * alpha});
 }
 
-// Lines of text wrapped by characters to the width, from the top.
-void DrawWrapped(const Mapping& map, const std::string& text, Rect r, double fontSize, Color color, TextAlignment alignment,
-                 double alpha)
+// The lines a text wraps to by characters at the width (points).
+std::vector<std::string> WrapLines(const std::string& text, double width, double fontSize)
 {
+    std::vector<std::string> lines;
     if (text.empty() || !EnsureFont())
-        return;
+        return lines;
     const State& s = S();
     const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * s.scale)));
-    const double lineHeight = fontSize * 1.2;
     std::vector<uint32_t> line;
-    double y = r.minY();
-    auto flush = [&] {
-        DrawText(map, Encode(line), Rect(r.minX(), y, r.size.width, lineHeight), fontSize, false, color, alignment, alpha);
-        y += lineHeight;
-        line.clear();
-    };
     for (uint32_t cp : Decode(text))
     {
         if (cp == '\n')
         {
-            flush();
+            lines.push_back(Encode(line));
+            line.clear();
             continue;
         }
         line.push_back(cp);
-        if (TextWidth(line, pixels, false) > r.size.width * s.scale && line.size() > 1)
+        if (TextWidth(line, pixels, false) > width * s.scale && line.size() > 1)
         {
             line.pop_back();
-            flush();
-            line.push_back(cp);
+            lines.push_back(Encode(line));
+            line.assign(1, cp);
         }
-        if (y > r.maxY())
-            return;
     }
     if (!line.empty())
-        flush();
+        lines.push_back(Encode(line));
+    return lines;
+}
+
+// Lines of text wrapped by characters to the width, from the top, as many
+// as the rectangle holds.
+void DrawWrapped(const Mapping& map, const std::string& text, Rect r, double fontSize, Color color, TextAlignment alignment,
+                 double alpha)
+{
+    const double lineHeight = fontSize * 1.2;
+    double y = r.minY();
+    for (const std::string& line : WrapLines(text, r.size.width, fontSize))
+    {
+        if (y > r.maxY())
+            return;
+        DrawText(map, line, Rect(r.minX(), y, r.size.width, lineHeight), fontSize, false, color, alignment, alpha);
+        y += lineHeight;
+    }
 }
 
 // ---- views ----
@@ -868,7 +877,12 @@ void DrawHud(const Mapping& map, Rect screen)
         return;
     const std::string& status = ProgressHud::status();
     const double w = std::min(screen.size.width - 40, std::max(100.0, MeasureTextWidth(status, 14) + 30));
-    const double h = ProgressHud::waiting() ? 90 : 44;
+    // A text alone stands whole: its box grows by the lines it wraps to.
+    const double lineHeight = 14 * 1.2;
+    const std::vector<std::string> lines = WrapLines(status, w - 20, 14);
+    const double h = ProgressHud::waiting()
+                         ? 90
+                         : std::min(screen.size.height - 40, std::max(44.0, 27 + lines.size() * lineHeight));
     Point centre = screen.center();
     if (std::shared_ptr<View> host = ProgressHud::hostView())
         if (Window* window = host->window(); window && !window->hidden())
@@ -894,8 +908,21 @@ void DrawHud(const Mapping& map, Rect screen)
                  TextAlignment::Center, 1);
     }
     else
-        DrawWrapped(map, status, Rect(box.minX() + 10, box.minY() + 13, box.size.width - 20, h - 16), 14, kWhiteColor,
-                    TextAlignment::Center, 1);
+    {
+        // Only lines inside the box count as shown.
+        std::string shown;
+        double y = box.minY() + 13;
+        for (const std::string& line : lines)
+        {
+            if (y + lineHeight > box.maxY())
+                break;
+            DrawText(map, line, Rect(box.minX() + 10, y, box.size.width - 20, lineHeight), 14, false, kWhiteColor,
+                     TextAlignment::Center, 1);
+            shown += line;
+            y += lineHeight;
+        }
+        ProgressHud::noteShownText(shown);
+    }
 }
 
 // The front alert: a white box with its title, message and buttons.

@@ -14,6 +14,7 @@ struct HudState
     std::string status;
     std::weak_ptr<View> host;
     int shown = 0;
+    std::string drawn;
     TimerId hideTimer = 0;
 };
 
@@ -101,6 +102,7 @@ void ProgressHud::dismiss()
     HudState& hud = Hud();
     hud.visible = false;
     hud.waiting = false;
+    hud.drawn.clear();
 }
 
 bool ProgressHud::visible() { return Hud().visible; }
@@ -108,4 +110,6 @@ bool ProgressHud::waiting() { return Hud().waiting; }
 const std::string& ProgressHud::status() { return Hud().status; }
 std::shared_ptr<View> ProgressHud::hostView() { return Hud().host.lock(); }
 int ProgressHud::shownCount() { return Hud().shown; }
+const std::string& ProgressHud::shownText() { return Hud().drawn; }
+void ProgressHud::noteShownText(const std::string& text) { Hud().drawn = text; }
 } // namespace plat

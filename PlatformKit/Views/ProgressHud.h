@@ -34,5 +34,10 @@ public:
     static std::shared_ptr<View> hostView();
     // How many times a hud was shown (for checks that one appeared at all).
     static int shownCount();
+    // The text the last drawn frame showed inside the box, its lines joined
+    // (what a reader saw: a line the box cuts off is not in it); noted by
+    // the drawing, cleared when the box goes.
+    static const std::string& shownText();
+    static void noteShownText(const std::string& text);
 };
 } // namespace plat

@@ -12,6 +12,7 @@
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/Preferences/UserDefaults.h"
 #include "PlatformKit/Views/AlertView.h"
+#include "PlatformKit/Views/ProgressHud.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -636,6 +637,17 @@ extern "C" __attribute__((visibility("default"), used)) void _roadChannelSettle(
             button.showAlpha();
         }
     }
+}
+
+// The text the progress box showed inside itself in the last drawn frame
+// (a line the box cuts off is not in it), written into `text` (`size`
+// bytes); answers its length, 0 while no box stands.
+extern "C" __attribute__((visibility("default"), used)) int _roadHudShown(char* text, int size)
+{
+    const std::string shown = plat::ProgressHud::visible() ? plat::ProgressHud::shownText() : std::string();
+    if (text != nullptr && size > 0)
+        std::snprintf(text, static_cast<size_t>(size), "%s", shown.c_str());
+    return static_cast<int>(shown.size());
 }
 
 // What the engine and the platform still have under way for the game, as
@@ -3156,6 +3168,15 @@ std::vector<WindowRoadRow> StartRoads()
                  if (at != std::string::npos) after = at;
              }
          }},
+        // A new member registers with a user name that begins with a digit:
+        // the screen refuses it in words, whole inside their box over the
+        // input panel (the box grows by the lines the words wrap to).
+        {.name = "ARefusedUserNameAtRegistrationSaysWhyInWordsThatStandWhole",
+         .timeline = RegisterByName("GameLoginWindow.open", "9roadie", "secret12"),
+         .end = "hud.shown",
+         .shown = {"probe: hud shows \"用户名须为2-10位字母或数字，以字母开头\""},
+         .member = nullptr,
+         .everyFrameDrawn = true},
         // A new member who taps the server entry as soon as the channel
         // signed him in, while the server list is still on its way (answered
         // 5 s late): that one tap enters the server the list brings, and the
@@ -4996,6 +5017,29 @@ std::vector<WindowRoadRow> WindowRoads()
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"battle.hints", 160, 255, "MessageWindow"},
           {"MessageWindow.settled.1", 160, 267, nullptr}, {"MessageWindow.left.1", 160, 352, nullptr}}},
+        // A mission's first fight offers Skip, its Return switched off: a tap
+        // on the Return says in words why, and the fight goes on.
+        {.name = "AFirstFightsSwitchedOffReturnSaysWhyWhenTapped",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"battle hud: open, stage locked False", "probe: tapped 205,450 on return \"Return\" in BattleHudWindow",
+                   "probe: shown Text \"Return opens once this mission is cleared: tap Skip to end this fight now.\" in MessageLineWindow.open.1"},
+         .notShown = {"battle hud: the battle goes to its end"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"BattleHudWindow.settled.1", 205, 450, nullptr}}},
+        // The same mission played again once it is cleared: its fight offers
+        // Return, not Skip, and the Return takes the fight to its end and on
+        // to its awards.
+        {.name = "AClearedMissionsReplayIsTakenToItsEndByItsReturn",
+         .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n"
+                  "{opponent, 1003, [{101, 1, 50}]}.\n",
+         .end = "FubenAwardWindow.settled.1",
+         .shown = {"battle hud: open, stage locked True", "probe: tapped 205,450 on return \"Return\" in BattleHudWindow", "battle hud: the battle goes to its end"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+          {"road.free.1", 260, 450, "BattleHudWindow"}, {"BattleHudWindow.settled.1", 205, 450, nullptr}}},
         // A mission's battle fought to its end by an archer against two scouts,
         // its skip left alone, and back to the road by the award's OK: each of the
         // battle's effects plays where the fight comes to it and goes when its
@@ -12131,6 +12175,9 @@ std::vector<WindowRoadRow> WalkRoads()
              // The tutorial's draw and summon, its missions' awards: each
              // window follows them.
              ExpectWindowsFollowTheirActions(lines, "walk from registration");
+             // Each box the walk opened over another stood in front of it.
+             for (const std::string& popup : LinesStartingWith(lines, "probe: popup "))
+                 EXPECT_EQ(popup.find(" False"), std::string::npos) << "behind what opened it: " << popup;
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());

@@ -84,6 +84,9 @@ public partial class RoadProbe : MonoBehaviour
     [DllImport("__Internal")]
     private static extern int _roadUnderWay(System.Text.StringBuilder what, int size);
 
+    [DllImport("__Internal")]
+    private static extern int _roadHudShown(System.Text.StringBuilder text, int size);
+
     // Frames after a mark at which a golden is kept; the login screen is
     // typed into from +40, the role name from +260 (once the channel's
     // banner and button fade, 3 s after its login, are over).
@@ -434,6 +437,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchGuildMembersTab();
         WatchShareSendTab();
         if (!quitting) WatchGuidePointer();
+        WatchHud();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
@@ -1546,6 +1550,22 @@ public partial class RoadProbe : MonoBehaviour
                 Mark(inGame);
             }
         }
+    }
+
+    // The platform's progress box (the channel screens' checks and replies):
+    // each text it shows, as far as it stands inside the box, once, and a
+    // mark once it has shown one.
+    private string hudShown = "";
+
+    private void WatchHud()
+    {
+        System.Text.StringBuilder text = new System.Text.StringBuilder(512);
+        string now = _roadHudShown(text, text.Capacity) > 0 ? text.ToString() : "";
+        if (now == hudShown) return;
+        hudShown = now;
+        if (now.Length == 0) return;
+        Debug.Log("probe: hud shows \"" + now + "\"");
+        Mark("hud.shown");
     }
 
     // The last mark raised: a road that ends at its time limit says where
