@@ -200,6 +200,11 @@ public partial class WindowGalleryDriver
                      .Afterwards(typeof(IntensifyCardChooseWindow), "Content/confirm", Lead.Returns, null));
         // A card's skill held in the card book: its tips.
         ways.Add(new DeepWay(typeof(SkillTipsWindow), typeof(CardBookWindow)).Holds(typeof(CardBookWindow), "Content/Details/MainSkill"));
+        // The cup's full attack's use box spending the role's banner that
+        // restores every PvP point: the picture message of what it gave.
+        ways.Add(new DeepWay(typeof(MessageTextureWindow), typeof(PvpCupFightWindow))
+                     .Opens(typeof(PvpCupFightWindow), "Content/Buttons/full")
+                     .Opens(typeof(PvpUseWindow), "Content/Full/full"));
         AddRoleStateWays(ways);
         return ways;
     }
