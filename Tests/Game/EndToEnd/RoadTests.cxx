@@ -1438,6 +1438,7 @@ bool GameRoad::s_SourcesFound = false;
 bool GameRoad::s_PlayerRan = false;
 } // namespace
 
+// Not a row: no player runs here; the road is the services' alone.
 // No phone receives the channel's codes on this machine: the services print
 // each code they would have sent to their log in the run folder, and a
 // registration by number with that code signs the member in. The first
@@ -1477,6 +1478,7 @@ TEST_F(GameRoad, ThePhoneCodeIsPrintedToTheServicesLog)
     EXPECT_EQ(ReadText(root / "run/channel-accounts.json").find(code), std::string::npos);
 }
 
+// Not a row: a figure taken by hand, which checks nothing a row could hold.
 // The figure of the client's share of the login chain, run by hand with
 // --gtest_also_run_disabled_tests and never by CI (one run a process: the
 // runtime starts once a process). A returning member's road: from the
@@ -1890,6 +1892,7 @@ protected:
     }
 };
 
+// Not a row: the gallery's runs, a quarter of the windows or a role's state each, with checks of their own over every window.
 TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
 {
     const RoleStateRun* run = RoleStateRunOf(GetParam());
@@ -2187,6 +2190,7 @@ int ShownStamina(const std::string& lines, const std::string& settled)
     return -1;
 }
 
+// Not a row: the play session's row runs it, as its second start, in a process of its own.
 // The second start of the play session, run by the first in a process of
 // its own: the player on the first start's run folder and home, its
 // timeline and output in files there. Skipped when run on its own.
@@ -2440,6 +2444,7 @@ const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\
                                      "funds_given => 0, joined => 0}}}.\n";
 
 
+// Not a row yet: as a row its checks would run under another name (Rows/WindowRoad...), and the roads keep their names.
 // A material that had been broken through gives its breakthrough's money
 // back: the archer is strengthened with a Training Spirit at its first
 // breakthrough, picked by hand from the material list; once the result's
