@@ -76,6 +76,31 @@ function(nuvra_link_engine target)
   endforeach()
 endfunction()
 
+# nuvra_targets_exist(<out-var> targets...)
+#   TRUE where every target named is made in this build, FALSE where one is
+#   not (a part left out, a tool not found).
+function(nuvra_targets_exist out)
+  foreach(target IN LISTS ARGN)
+    if(NOT TARGET ${target})
+      set(${out} FALSE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
+# nuvra_copy_engine_assembly(<bundle-dir>)
+#   The command that copies the engine's assembly into the bundle's
+#   Data/Managed as NuvraEngine.dll, its output for a target to wait on.
+function(nuvra_copy_engine_assembly bundle)
+  get_target_property(engine NuvraEngine NUVRA_ASSEMBLY)
+  add_custom_command(OUTPUT ${bundle}/Data/Managed/NuvraEngine.dll
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}/Data/Managed
+    COMMAND ${CMAKE_COMMAND} -E copy ${engine} ${bundle}/Data/Managed/NuvraEngine.dll
+    DEPENDS NuvraEngine ${engine}
+    VERBATIM)
+endfunction()
+
 # nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds])
 #   A GoogleTest executable whose tests CTest discovers and runs one process
 #   each, because engine state (runtime statics, the managed runtime) exists
