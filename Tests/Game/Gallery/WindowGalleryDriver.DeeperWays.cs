@@ -32,9 +32,14 @@ public partial class WindowGalleryDriver
     // A tap that taps may lead to more than one window (a stop that asks
     // first while the runs go on, or goes on at once): the game is let
     // come to rest, and the next tap finds its window by name.
-    private enum Lead { Opens, Stays, Returns, Menu, Picks, PicksMain, Holds, HoldsBack, Taps }
+    // A tap the gallery's presses found opens the window it opened then,
+    // waited for as a press's window is: a second of quiet, where an
+    // opening waits five for the tap's show.
+    private enum Lead { Opens, Stays, Returns, Menu, Picks, PicksMain, Holds, HoldsBack, Taps, Found }
 
-    private sealed class DeepTap
+    // A tap of a way: the ways from the menu and the deeper ways are lists
+    // of these, walked alike.
+    private sealed class WayTap
     {
         public Type window;
         public string path;
@@ -56,7 +61,7 @@ public partial class WindowGalleryDriver
     {
         public Type target;
         public Type from;
-        public readonly List<DeepTap> taps = new List<DeepTap>();
+        public readonly List<WayTap> taps = new List<WayTap>();
 
         public DeepWay(Type target, Type from)
         {
@@ -64,9 +69,9 @@ public partial class WindowGalleryDriver
             this.from = from;
         }
 
-        private DeepWay Add(List<DeepTap> to, Type window, string path, Lead lead, Type back, bool named, bool optional)
+        private DeepWay Add(List<WayTap> to, Type window, string path, Lead lead, Type back, bool named, bool optional)
         {
-            to.Add(new DeepTap { window = window, path = path, lead = lead, to = back, named = named, optional = optional });
+            to.Add(new WayTap { window = window, path = path, lead = lead, to = back, named = named, optional = optional });
             return this;
         }
 
@@ -83,7 +88,7 @@ public partial class WindowGalleryDriver
 
         // Taps after the window is pictured, which put back what the way
         // chose.
-        public readonly List<DeepTap> afterwards = new List<DeepTap>();
+        public readonly List<WayTap> afterwards = new List<WayTap>();
 
         public DeepWay Afterwards(Type window, string path, Lead lead, Type to) { return Add(afterwards, window, path, lead, to, false, false); }
 
@@ -117,7 +122,7 @@ public partial class WindowGalleryDriver
         public override string ToString()
         {
             List<string> steps = new List<string>();
-            foreach (DeepTap tap in taps) steps.Add(tap.lead == Lead.Menu ? "the menu's " + tap.path : tap.window.Name + "'s " + tap.path);
+            foreach (WayTap tap in taps) steps.Add(tap.lead == Lead.Menu ? "the menu's " + tap.path : tap.window.Name + "'s " + tap.path);
             return string.Join(", then ", steps.ToArray()) + " (from " + from.Name + " by its way)";
         }
     }
@@ -304,19 +309,19 @@ public partial class WindowGalleryDriver
             Type target = way.target;
             if (menuOpeners.ContainsKey(target) || innerOpeners.ContainsKey(target) || cameWith.ContainsKey(target)) continue;
             if (TraceNames != null && !Traced(target.Name)) continue;
-            InnerOpener toFrom;
-            string control = null;
             if (!TakesWaysFrom(way.from)) continue;
-            bool inner = innerOpeners.TryGetValue(way.from, out toFrom);
-            if (!inner) menuOpeners.TryGetValue(way.from, out control);
+            // The way to its first window: the one the gallery found, or the
+            // menu's control of it.
+            InnerOpener toFrom;
+            if (!innerOpeners.TryGetValue(way.from, out toFrom)) toFrom = new InnerOpener { menuControl = menuOpeners[way.from], first = way.from };
             // The way's time is its menu window's, as the shares are split.
             System.Diagnostics.Stopwatch wayWall = System.Diagnostics.Stopwatch.StartNew();
             IEnumerator back = Restore(windows, null);
             while (back.MoveNext()) yield return back.Current;
             WindowBase at = null;
-            IEnumerator reaching = inner ? ReachWindow(windows, toFrom, way.from, w => at = w) : OpenFromMenu(windows, control, way.from, w => at = w);
+            IEnumerator reaching = ReachWindow(windows, toFrom, way.from, w => at = w);
             while (reaching.MoveNext()) yield return reaching.Current;
-            IEnumerator walking = Walk(windows, at, way.taps, target, way, w => at = w);
+            IEnumerator walking = Walk(windows, at, way.taps, target, way, way.ToString(), w => at = w);
             while (walking.MoveNext()) yield return walking.Current;
             Action lift = letGo;
             letGo = null;
@@ -331,7 +336,7 @@ public partial class WindowGalleryDriver
                 // later window needs it so.
                 if (way.afterwards.Count > 0 && !at.isDestroyed && at.IsOpen)
                 {
-                    IEnumerator tidying = Walk(windows, at, way.afterwards, null, way, w => at = w);
+                    IEnumerator tidying = Walk(windows, at, way.afterwards, null, way, way.ToString(), w => at = w);
                     while (tidying.MoveNext()) yield return tidying.Current;
                     LetGo();
                 }
@@ -342,24 +347,28 @@ public partial class WindowGalleryDriver
                 if (at != null) Debug.Log(tag + "deeper way to " + target.Name + " ends on " + at.GetType().Name + "; open: " + OpenNamed(windows));
                 if (lift != null) lift();
             }
-            Spend(inner ? toFrom.first.Name : way.from.Name, wayWall);
+            Spend(toFrom.first.Name, wayWall);
         }
         IEnumerator home = Restore(windows, null);
         while (home.MoveNext()) yield return home.Current;
     }
 
-    // The way's taps from the window it starts on; `done` is given the
-    // window the last tap led to (null where a tap led nowhere), the held
-    // control lifted and the held tip let go once the caller has it.
-    private IEnumerator Walk(WindowManager windows, WindowBase at, List<DeepTap> taps, Type target, DeepWay way, Action<WindowBase> done)
+    // The way's taps from the window it starts on, to the target (none on
+    // a way back); `done` is given the window the last tap led to (null
+    // where a tap led nowhere), the held control lifted and the held tip
+    // let go once the caller has it. A deeper way's walk (`way` given)
+    // pictures the windows it passes and tells where it stopped; a way
+    // from the menu, walked to a window found before, leaves that to its
+    // caller.
+    private IEnumerator Walk(WindowManager windows, WindowBase at, List<WayTap> taps, Type target, DeepWay way, string wayName, Action<WindowBase> done)
     {
         string towards = target == null ? "the way back" : target.Name;
-        DeepTap last = null;
+        WayTap last = null;
         string lastPath = null;
         WindowBase lastOn = null;
         for (int i = 0; at != null && i < taps.Count; i++)
         {
-            DeepTap tap = taps[i];
+            WayTap tap = taps[i];
             Type next = i + 1 < taps.Count ? taps[i + 1].window : target;
             if (tap.lead == Lead.Menu)
             {
@@ -378,7 +387,12 @@ public partial class WindowGalleryDriver
                 continue;
             }
             string path = tap.path;
-            if (tap.named)
+            if (!tap.named)
+            {
+                IEnumerator showing = UntilShown(at, path, wayName);
+                while (showing.MoveNext()) yield return showing.Current;
+            }
+            else
             {
                 WindowBase host = null;
                 IEnumerator finding = ShowingNamed(windows, tap, (w, p) => { host = w; path = p; });
@@ -404,8 +418,11 @@ public partial class WindowGalleryDriver
                     while (picturing.MoveNext()) yield return picturing.Current;
                 }
             }
-            IEnumerator running = NoteASweepsStop(at, path);
-            while (running.MoveNext()) yield return running.Current;
+            if (way != null)
+            {
+                IEnumerator running = NoteASweepsStop(at, path);
+                while (running.MoveNext()) yield return running.Current;
+            }
             HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
             if (tap.lead == Lead.Holds && at.GetType() == tap.window)
             {
@@ -430,9 +447,10 @@ public partial class WindowGalleryDriver
                 if (pressed != null && !pressed.gameObject.activeInHierarchy) pressed = null;
                 if (pressed != null) pressed.OnPress(true);
             }
-            if (at.GetType() != tap.window || (tap.lead == Lead.HoldsBack ? pressed == null : !Tap(at, path)))
+            if (at.isDestroyed || at.GetType() != tap.window || (tap.lead == Lead.HoldsBack ? pressed == null : !Tap(at, path)))
             {
-                Debug.Log(tag + "deeper way to " + towards + ": " + at.GetType().Name + " has no " + path + " to tap; its controls: " +
+                if (way != null)
+                    Debug.Log(tag + "deeper way to " + towards + ": " + at.GetType().Name + " has no " + path + " to tap; its controls: " +
                           string.Join(", ", Controls(at).ToArray()));
                 at = null;
                 break;
@@ -476,12 +494,17 @@ public partial class WindowGalleryDriver
                     while (settling.MoveNext()) yield return settling.Current;
                 }
             }
+            else if (tap.lead == Lead.Found)
+            {
+                IEnumerator waiting = NewWindow(windows, before, then, w => at = w);
+                while (waiting.MoveNext()) yield return waiting.Current;
+            }
             else if (then != null)
             {
                 IEnumerator waiting = AfterItsShow(windows, before, then, w => at = w);
                 while (waiting.MoveNext()) yield return waiting.Current;
             }
-            if (at == null && then != null)
+            if (at == null && then != null && way != null)
                 Debug.Log(tag + "deeper way to " + towards + ": " + tap.window.Name + "'s " + path + " did not lead to " + then.Name +
                           "; open: " + OpenNamed(windows));
             // A window the way passes, pictured as it comes.
@@ -500,6 +523,28 @@ public partial class WindowGalleryDriver
         done(at);
     }
 
+    // A tap's control once its window shows it: a list makes its rows once
+    // what it shows has come, so the row is waited for until the game is
+    // quiet (no reply awaited, nothing loading, nothing moving) and the row
+    // still is not there.
+    private IEnumerator UntilShown(WindowBase at, string path, string wayName)
+    {
+        IEnumerator standing = UntilControlsStand(at);
+        while (standing.MoveNext()) yield return standing.Current;
+        System.Diagnostics.Stopwatch rowWall = System.Diagnostics.Stopwatch.StartNew();
+        string tapRow = RowOf(path);
+        int rowQuiet = 0;
+        for (int f = 0; !at.isDestroyed && at.transform.Find(path) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null &&
+                        StillWaiting(f, rowWall) && rowQuiet < QuietFrames; f++)
+        {
+            yield return null;
+            rowQuiet = Awaiting() || BundleLoader.loadsPending > 0 || Settling(at) ? 0 : rowQuiet + 1;
+        }
+        if (!at.isDestroyed && at.transform.Find(path) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null)
+            Debug.Log(tag + "the way " + wayName + " finds no " + path + " on " + at.GetType().Name + " after " + (int)rowWall.Elapsed.TotalSeconds +
+                      " s; it shows " + string.Join(", ", Controls(at).ToArray()));
+    }
+
     // The open windows by name, a box with what it says (a box a tap
     // brought says why a way stops there).
     private static string OpenNamed(WindowManager windows)
@@ -513,7 +558,7 @@ public partial class WindowGalleryDriver
     // The newest open window of the tap's type that shows a control whose
     // name starts as the tap's path, once it has come and laid its
     // controls out; none once the game is quiet without one.
-    private IEnumerator ShowingNamed(WindowManager windows, DeepTap tap, Action<WindowBase, string> done)
+    private IEnumerator ShowingNamed(WindowManager windows, WayTap tap, Action<WindowBase, string> done)
     {
         Predicate<string> named = p => p.Substring(p.LastIndexOf('/') + 1).StartsWith(tap.path, StringComparison.Ordinal);
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();

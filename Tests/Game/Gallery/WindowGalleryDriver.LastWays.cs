@@ -405,7 +405,7 @@ public partial class WindowGalleryDriver
         IEnumerator picturing = PictureFirstReach(box);
         while (picturing.MoveNext()) yield return picturing.Current;
         innerOpeners.Remove(typeof(GuildMasterInterfaceWindow));
-        cameWith[typeof(GuildMasterInterfaceWindow)] = "the leader's edit of GuildMainWindow's " + toNotice.taps[toNotice.taps.Count - 1].Value;
+        cameWith[typeof(GuildMasterInterfaceWindow)] = "the leader's edit of GuildMainWindow's " + toNotice.taps[toNotice.taps.Count - 1].path;
         if (Tap(box, edit))
         {
             settling = Settle(box);

@@ -880,13 +880,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // the controls tapped on each window it leads through, the last one on
     // the window that opens it.
     // A tap that keeps its window and changes what it shows (a tab, a
-    // page's arrow) stays: the next tap is on the same window.
+    // page's arrow) stays: the next tap is on the same window. Its taps are
+    // those of a deeper way, walked by the same walk.
     private sealed class InnerOpener
     {
         public string menuControl;
         public Type first;
-        public List<KeyValuePair<Type, string>> taps = new List<KeyValuePair<Type, string>>();
-        public List<bool> stays = new List<bool>();
+        public List<WayTap> taps = new List<WayTap>();
 
         public InnerOpener Then(Type window, string path)
         {
@@ -897,9 +897,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         {
             InnerOpener longer = new InnerOpener { menuControl = menuControl, first = first };
             longer.taps.AddRange(taps);
-            longer.stays.AddRange(stays);
-            longer.taps.Add(new KeyValuePair<Type, string>(window, path));
-            longer.stays.Add(stay);
+            longer.taps.Add(new WayTap { window = window, path = path, lead = stay ? Lead.Stays : Lead.Found });
             return longer;
         }
 
@@ -914,7 +912,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         public override string ToString()
         {
             List<string> steps = new List<string>();
-            foreach (KeyValuePair<Type, string> tap in taps) steps.Add(tap.Key.Name + "'s " + tap.Value);
+            foreach (WayTap tap in taps) steps.Add(tap.window.Name + "'s " + tap.path);
             return string.Join(", then ", steps.ToArray()) + " (from the menu's " + menuControl + ")";
         }
     }
@@ -1329,43 +1327,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
         WindowBase at = null;
         IEnumerator opening = OpenFromMenu(windows, way.menuControl, way.first, w => at = w);
         while (opening.MoveNext()) yield return opening.Current;
-        for (int i = 0; at != null && i < way.taps.Count; i++)
-        {
-            IEnumerator standing = UntilControlsStand(at);
-            while (standing.MoveNext()) yield return standing.Current;
-            // A list makes its rows once what it shows has come: the row is
-            // waited for, until the game is quiet (no reply awaited, nothing
-            // loading, nothing moving) and the row still is not there.
-            System.Diagnostics.Stopwatch rowWall = System.Diagnostics.Stopwatch.StartNew();
-            string tapRow = RowOf(way.taps[i].Value);
-            int rowQuiet = 0;
-            for (int f = 0; !at.isDestroyed && at.transform.Find(way.taps[i].Value) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null &&
-                            StillWaiting(f, rowWall) && rowQuiet < QuietFrames; f++)
-            {
-                yield return null;
-                rowQuiet = Awaiting() || BundleLoader.loadsPending > 0 || Settling(at) ? 0 : rowQuiet + 1;
-            }
-            if (!at.isDestroyed && at.transform.Find(way.taps[i].Value) == null && Controls(at).Find(p => RowOf(p) == tapRow) == null)
-                Debug.Log(tag + "the way " + way + " finds no " + way.taps[i].Value + " on " + at.GetType().Name + " after " + (int)rowWall.Elapsed.TotalSeconds +
-                          " s; it shows " + string.Join(", ", Controls(at).ToArray()));
-            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
-            if (at.isDestroyed || !Tap(at, way.taps[i].Value))
-            {
-                at = null;
-                break;
-            }
-            if (way.stays[i])
-            {
-                // The window shows what the tap chose once its replies came.
-                IEnumerator settling = Settle(at);
-                while (settling.MoveNext()) yield return settling.Current;
-                if (at.isDestroyed || !at.IsOpen) at = null;
-                continue;
-            }
-            Type next = i + 1 < way.taps.Count ? way.taps[i + 1].Key : type;
-            IEnumerator waiting = NewWindow(windows, before, next, w => at = w);
-            while (waiting.MoveNext()) yield return waiting.Current;
-        }
+        // A reach leaves held what its taps held (a deeper way's lift of its
+        // own hold waits on it).
+        Action held = letGo;
+        IEnumerator walking = Walk(windows, at, way.taps, type, null, way.ToString(), w => at = w);
+        while (walking.MoveNext()) yield return walking.Current;
+        letGo = held;
         done(at);
     }
 
