@@ -188,6 +188,18 @@ public static class ByteKit
                 *(uint*)(to + i) = (uint)(four & 0xFF) | (uint)((four >> 8) & 0xFF00) |
                                    (uint)((four >> 16) & 0xFF0000) | (uint)((four >> 24) & 0xFF000000);
             }
+            // The last one to three characters of a text of four or more
+            // are the end of its last four, written again over what the
+            // loop wrote.
+            if (i < n && whole != 0)
+            {
+                i = n - 4;
+                ulong four = *(ulong*)(from + i);
+                wide |= four;
+                *(uint*)(to + i) = (uint)(four & 0xFF) | (uint)((four >> 8) & 0xFF00) |
+                                   (uint)((four >> 16) & 0xFF0000) | (uint)((four >> 24) & 0xFF000000);
+                i = n;
+            }
             for (; i < n; i++)
             {
                 char c = from[i];

@@ -159,7 +159,8 @@ public class ErlString : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        string s = value;
+        // A text read as ASCII is its text as it stands.
+        string s = store == RawOfText ? text : value;
         int n = s == null ? 0 : s.Length;
         if (n == 0)
         {

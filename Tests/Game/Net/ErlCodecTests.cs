@@ -31,6 +31,7 @@ public class ErlCodecTests
         Assert.AreEqual("6C 00 00 00 01 00 02 61 01 6A", Encoded(new ErlList(new ErlTerm[] { new ErlByte(1) })));
         Assert.AreEqual("62 3F F0 00 00 00 00 00 00", Encoded(new ErlDouble(1.0)));
         Assert.AreEqual("64 00 02 6F 6B", Encoded(new ErlAtom("ok")));
+        Assert.AreEqual("64 00 09 71 75 61 6C 69 66 69 65 64", Encoded(new ErlAtom("qualified")));
         Assert.IsTrue(Encoded(new ErlArray(Bytes(255))).StartsWith("68 FF"));
         Assert.IsTrue(Encoded(new ErlArray(Bytes(256))).StartsWith("69 00 00 01 00"));
     }
@@ -48,11 +49,15 @@ public class ErlCodecTests
         b.WriteByte(1);
         Assert.Throws<ArgumentException>(delegate { new ErlAtom("abcdefg\u0101h").Encode(b); });
         Assert.AreEqual("01", TestWorld.Hex(b));
+        Assert.Throws<ArgumentException>(delegate { new ErlAtom("abcde\u0101").Encode(b); });
+        Assert.AreEqual("01", TestWorld.Hex(b));
     }
 
     [TestCase("abcdefg\u00e9", "00 0A 6B 61 62 63 64 65 66 67 C3 A9", TestName = "TextTurnsNonAsciiLate")]
     [TestCase("\u00e9abcdefg", "00 0A 6B C3 A9 61 62 63 64 65 66 67", TestName = "TextStartsNonAscii")]
     [TestCase("abcdefghi", "00 0A 6B 61 62 63 64 65 66 67 68 69", TestName = "AsciiText")]
+    [TestCase("abcd\u00e9", "00 07 6B 61 62 63 64 C3 A9", TestName = "TextEndsNonAsciiAfterItsFirstFour")]
+    [TestCase("item_7", "00 07 6B 69 74 65 6D 5F 37", TestName = "AsciiTextOfSixCharacters")]
     public void TextsAreWrittenAsUtf8(string text, string hex)
     {
         Assert.AreEqual(hex, Encoded(new ErlString(text)));
