@@ -25,21 +25,19 @@ public class PlayerInfoPort : PortBase
 
     public static void ReadPlayer(ErlKVMessage message)
     {
-        ErlTerm[] e = ((ErlArray)ReplyValue(message)).value;
-        if (e.Length < ElementCount)
-            throw new InvalidOperationException("player record of " + e.Length + " elements");
+        ErlTerm value = ReplyValue(message);
+        if (!(value is ErlArray)) throw new ReplyFormatException("player record is no tuple but " + ReplyTerms.Kind(value));
+        ErlTerm[] e = ReplyTerms.Tuple(value, ElementCount, "player record");
         Func<int, string> text = delegate(int i) { return e[i].GetValueText(); };
-        Func<int, int> num = delegate(int i) { return GameUtil.ParseInt(e[i].GetValueText()); };
-        Func<int, long> big = delegate(int i) { return GameUtil.ParseLong(e[i].GetValueText()); };
+        Func<int, int> num = delegate(int i) { return ReplyTerms.Int(e[i], "player record [" + i + "]"); };
+        Func<int, long> big = delegate(int i) { return ReplyTerms.Long(e[i], "player record [" + i + "]"); };
 
         string id = text(0);
         EngineLog.LogWarning("player id " + id);
         string name = text(21);
         if (name == ProtocolLiterals.PlayerNamePlaceholder1 || name == ProtocolLiterals.PlayerNamePlaceholder2)
             name = TextTableManager.GetInstance().GetText(ProtocolLiterals.DefaultNameTextId);
-        ErlTerm[] list = ((ErlArray)e[33]).value ?? new ErlTerm[0];
-        int[] ints = new int[list.Length];
-        for (int i = 0; i < ints.Length; i++) ints[i] = GameUtil.ParseInt(list[i].GetValueText());
+        int[] ints = ReplyTerms.Ints(e[33], "player record [33]");
 
         // The battle speed is the device's, kept per player.
         int battleSpeed = GamePrefs.GetInt(id + Player.BattleSpeedSuffix, 0);

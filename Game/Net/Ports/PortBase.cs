@@ -223,9 +223,17 @@ public class PortBase
 
     public virtual void ReadReply(ErlKVMessage message) { }
 
+    // A whole number of 32 bits, or a text that reads as one. Anything else
+    // (missing, a container, a text of no number, a number past 32 bits)
+    // refuses the reply: it is never read as 0.
     public static int TermToInt(ErlTerm term)
     {
-        return GameUtil.ParseInt(term == null ? null : term.GetValueText());
+        return ReplyTerms.Int(term, "number");
+    }
+
+    public static int TermToInt(ErlTerm term, string what)
+    {
+        return ReplyTerms.Int(term, what);
     }
 
     // The value under the common reply key.
