@@ -350,6 +350,9 @@ public class PlayerManager
 
     // ---- the refresh chain ----
 
+    public const string RefreshStepFailedTextKey = "net_refresh_step_failed";
+    public const string RefreshGoOnTextKey = "net_carry_on";
+
     public void StartPostLoginRefresh(bool showNotices)
     {
         showNoticesAfterRefresh = showNotices;
@@ -471,8 +474,11 @@ public class PlayerManager
 
         public void Run() { Next(); }
 
-        // The step's port, set to hand a reply it cannot read back to the
-        // chain: the step is logged as failed and the next one starts.
+        // The step's port, set to hand a reply it cannot read (or one that
+        // never came) back to the chain: the step is logged as failed and the
+        // player is told so, with the choice to ask for it again or to carry
+        // on without it. A box closed without a press carries on, so that the
+        // refresh always comes to its end.
         private T GetPort<T>() where T : PortBase, new()
         {
             T port = Ports.GetPort<T>();
@@ -481,10 +487,38 @@ public class PlayerManager
             {
                 if (step != next) return false;
                 EngineLog.LogError("refresh: step " + step + " (" + typeof(T).Name + ") failed, going on: " + e.Message);
-                Next();
+                // A silent reconnection's outcome speaks for the step it
+                // took with it.
+                GameController controller = GameController.instance;
+                if (controller != null && (controller.reconnectTried || controller.reconnecting))
+                {
+                    Next();
+                    return true;
+                }
+                AskAgainOrGoOn(step);
                 return true;
             };
             return port;
+        }
+
+        private void AskAgainOrGoOn(int step)
+        {
+            TextTableManager texts = TextTableManager.GetInstance();
+            WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
+            {
+                w.Init(2, texts.GetText(PortBase.RetryButtonTextKey), texts.GetText(RefreshGoOnTextKey), texts.GetText(RefreshStepFailedTextKey),
+                       delegate(MessageHandle h)
+                       {
+                           if (step != next) return;
+                           if (h.dismissed == 1)
+                           {
+                               // The failed step once more, from its start.
+                               next = step - 1;
+                               Next();
+                           }
+                           else Next();
+                       });
+            });
         }
 
         public void SkipLostStep()
