@@ -431,7 +431,19 @@ public class PlayerManager
                 if (GuildManager.GetInstance().guild == null) done();
                 else ports.GetPort<GuildInfoPort>().Access(delegate { ports.GetPort<GuildAppliedListPort>().Access(done); });
             });
-            steps.Add(done => ports.GetPort<LadderInfoPort>().Access(delegate { done(); }));
+            steps.Add(done =>
+            {
+                // The ladder's port reads its own failures (its hub says
+                // them when opened); a state it could not read, no refusal
+                // of the server's, fails the step as an unread reply does.
+                int step = ports.next;
+                LadderInfoPort ladder = ports.GetPort<LadderInfoPort>();
+                ladder.Access(delegate(bool ok)
+                {
+                    if (ok || ladder.failureStatus != "") done();
+                    else ports.StepFailed(step, typeof(LadderInfoPort).Name, "the ladder's state could not be read");
+                });
+            });
             steps.Add(done => { ports.GetPort<NoticeRecordPort>(); NoticeRecordManager.GetInstance().LoadUnlessLoaded(done); });
             steps.Add(done => ports.GetPort<TimeActivityListPort>().Access(done));
             steps.Add(done => ports.GetPort<FuBenInfoPort>().Access(done, RefreshDungeonKind));
@@ -483,22 +495,24 @@ public class PlayerManager
         {
             T port = Ports.GetPort<T>();
             int step = next;
-            port.onReplyFailed = delegate(Exception e)
-            {
-                if (step != next) return false;
-                EngineLog.LogError("refresh: step " + step + " (" + typeof(T).Name + ") failed, going on: " + e.Message);
-                // A silent reconnection's outcome speaks for the step it
-                // took with it.
-                GameController controller = GameController.instance;
-                if (controller != null && (controller.reconnectTried || controller.reconnecting))
-                {
-                    Next();
-                    return true;
-                }
-                AskAgainOrGoOn(step);
-                return true;
-            };
+            port.onReplyFailed = delegate(Exception e) { return StepFailed(step, typeof(T).Name, e.Message); };
             return port;
+        }
+
+        private bool StepFailed(int step, string port, string why)
+        {
+            if (step != next) return false;
+            EngineLog.LogError("refresh: step " + step + " (" + port + ") failed, going on: " + why);
+            // A silent reconnection's outcome speaks for the step it took
+            // with it.
+            GameController controller = GameController.instance;
+            if (controller != null && (controller.reconnectTried || controller.reconnecting))
+            {
+                Next();
+                return true;
+            }
+            AskAgainOrGoOn(step);
+            return true;
         }
 
         private void AskAgainOrGoOn(int step)

@@ -224,6 +224,10 @@ public class LoginChainTests
     // chain, the second never called back; both then went on unsaid.
     [TestCase("{reply, [{'CommonReplyKey', {0, [], 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n", "LevelInfoPort", TestName = "AnUnreadableStartUpInfoFailsItsStepAndTheRefreshGoesOn")]
     [TestCase("{reply, [{'CommonReplyKey', {0, 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', 7}]}.\n", "HappySundayStatePort", TestName = "ASundayStateThatIsNoTupleFailsItsStepAndTheRefreshGoesOn")]
+    // The ladder's port reads its own failures; one of no server status was
+    // passed over unsaid.
+    [TestCase("{expect_exact, 'LadderInfoCommand', []}.\n{reply, [{'CommonReplyKey', {}}]}.\n",
+              "{expect_exact, 'LadderInfoCommand', []}.\n{reply, [{'CommonReplyKey', 7}]}.\n", "LadderInfoPort", TestName = "ALadderStateThatIsNoTupleFailsItsStepAndTheRefreshGoesOn")]
     public void AMalformedRefreshReplyFailsItsStepAndTheRefreshGoesOn(string good, string bad, string port)
     {
         Assume.That(RefreshSteps.Contains(good));
