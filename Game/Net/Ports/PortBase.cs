@@ -147,14 +147,22 @@ public class PortBase
             // window as it was, or, before the game is entered (the login
             // chain, which has no window to go back to), to the login. A box
             // that goes without a press does neither.
-            WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
+            Action<MessageWindow> init = delegate(MessageWindow w)
             {
                 w.Init(2, texts.GetText(RetryButtonTextKey), texts.GetText(BackButtonTextKey), text, delegate(MessageHandle h)
                 {
                     if (h.dismissed == 1) Retry();
                     else if (h.resultCode != 0) GoBack();
                 });
-            });
+            };
+            // In the game the box is one of its windows' boxes: the windows
+            // behind it go on as they would (a way back from the last of
+            // them opens the menu). A system notice would be taken for one
+            // that leads to the login, and the screen would wait locked
+            // behind it for a menu that never comes.
+            WindowManager windows = WindowManager.get_Instance();
+            if (controller != null && controller.inGame) windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w) { init(w); });
+            else windows.OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w) { init(w); });
         }
 
         private static void GoBack()
