@@ -51,19 +51,24 @@ public class ErlBinary : ErlTerm
         buffer.WriteBytes(value.ToArray());
     }
 
+    // The server writes texts as binaries of UTF-8. Bytes that are no UTF-8
+    // text have no text form: reading one as text is refused with its size,
+    // so that no byte soup reaches a label or a comparison. The buffer's
+    // position is left as it was, so the text reads the same every time.
     public override string GetValueText()
     {
-        StringBuilder s = new StringBuilder(TextForm.Open);
-        if (value != null)
+        if (value == null) return "";
+        byte[] bytes = value.GetArray();
+        int n = value.Top;
+        try
         {
-            int n = value.Remaining;
-            for (int i = 0; i < n; i++)
-            {
-                if (i > 0) s.Append(TextForm.Separator);
-                int b = value.ReadUnsignedByte();
-                s.Append(b >> 4).Append(b & 0xF);
-            }
+            return StrictUtf8.GetString(bytes, 0, n);
         }
-        return s.Append("]").ToString();
+        catch (DecoderFallbackException)
+        {
+            throw new ErlDecodeException("binary of " + n + " bytes is no UTF-8 text");
+        }
     }
+
+    private static readonly UTF8Encoding StrictUtf8 = new UTF8Encoding(false, true);
 }

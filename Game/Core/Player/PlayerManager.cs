@@ -350,6 +350,9 @@ public class PlayerManager
 
     // ---- the refresh chain ----
 
+    public const string RefreshStepFailedTextKey = "net_refresh_step_failed";
+    public const string RefreshGoOnTextKey = "net_carry_on";
+
     public void StartPostLoginRefresh(bool showNotices)
     {
         showNoticesAfterRefresh = showNotices;
@@ -428,7 +431,19 @@ public class PlayerManager
                 if (GuildManager.GetInstance().guild == null) done();
                 else ports.GetPort<GuildInfoPort>().Access(delegate { ports.GetPort<GuildAppliedListPort>().Access(done); });
             });
-            steps.Add(done => ports.GetPort<LadderInfoPort>().Access(delegate { done(); }));
+            steps.Add(done =>
+            {
+                // The ladder's port reads its own failures (its hub says
+                // them when opened); a state it could not read, no refusal
+                // of the server's, fails the step as an unread reply does.
+                int step = ports.next;
+                LadderInfoPort ladder = ports.GetPort<LadderInfoPort>();
+                ladder.Access(delegate(bool ok)
+                {
+                    if (ok || ladder.failureStatus != "") done();
+                    else ports.StepFailed(step, typeof(LadderInfoPort).Name, "the ladder's state could not be read");
+                });
+            });
             steps.Add(done => { ports.GetPort<NoticeRecordPort>(); NoticeRecordManager.GetInstance().LoadUnlessLoaded(done); });
             steps.Add(done => ports.GetPort<TimeActivityListPort>().Access(done));
             steps.Add(done => ports.GetPort<FuBenInfoPort>().Access(done, RefreshDungeonKind));
@@ -471,20 +486,53 @@ public class PlayerManager
 
         public void Run() { Next(); }
 
-        // The step's port, set to hand a reply it cannot read back to the
-        // chain: the step is logged as failed and the next one starts.
+        // The step's port, set to hand a reply it cannot read (or one that
+        // never came) back to the chain: the step is logged as failed and the
+        // player is told so, with the choice to ask for it again or to carry
+        // on without it. A box closed without a press carries on, so that the
+        // refresh always comes to its end.
         private T GetPort<T>() where T : PortBase, new()
         {
             T port = Ports.GetPort<T>();
             int step = next;
-            port.onReplyFailed = delegate(Exception e)
+            port.onReplyFailed = delegate(Exception e) { return StepFailed(step, typeof(T).Name, e.Message); };
+            return port;
+        }
+
+        private bool StepFailed(int step, string port, string why)
+        {
+            if (step != next) return false;
+            EngineLog.LogError("refresh: step " + step + " (" + port + ") failed, going on: " + why);
+            // A silent reconnection's outcome speaks for the step it took
+            // with it.
+            GameController controller = GameController.instance;
+            if (controller != null && (controller.reconnectTried || controller.reconnecting))
             {
-                if (step != next) return false;
-                EngineLog.LogError("refresh: step " + step + " (" + typeof(T).Name + ") failed, going on: " + e.Message);
                 Next();
                 return true;
-            };
-            return port;
+            }
+            AskAgainOrGoOn(step);
+            return true;
+        }
+
+        private void AskAgainOrGoOn(int step)
+        {
+            TextTableManager texts = TextTableManager.GetInstance();
+            WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
+            {
+                w.Init(2, texts.GetText(PortBase.RetryButtonTextKey), texts.GetText(RefreshGoOnTextKey), texts.GetText(RefreshStepFailedTextKey),
+                       delegate(MessageHandle h)
+                       {
+                           if (step != next) return;
+                           if (h.dismissed == 1)
+                           {
+                               // The failed step once more, from its start.
+                               next = step - 1;
+                               Next();
+                           }
+                           else Next();
+                       });
+            });
         }
 
         public void SkipLostStep()

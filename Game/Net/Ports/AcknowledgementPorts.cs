@@ -38,7 +38,7 @@ public class TeamStatePort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         Player p = PlayerManager.GetInstance().player;
-        p.teamState = GameUtil.ParseInt(ReplyTerms.Text(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "team state"));
+        p.teamState = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "team state");
         p.teamStateKnown = true;
         if (callback != null) callback();
     }

@@ -36,7 +36,7 @@ public class AutoEquipPort : PortBase
         ErlTerm[] e = ReplyTerms.Tuple(value, 3, "automatic equipping");
         string uid = ReplyTerms.Text(e[0], "card uid");
         if (!ReplyTerms.IsInteger(e[1])) throw new ReplyFormatException("automatic equipping: the result kind is no number");
-        int kind = TermToInt(e[1]);
+        int kind = TermToInt(e[1], "automatic equipping result kind");
         ErlTerm[] worn = ReplyTerms.Elements(e[2], "worn pieces");
         StorageManager storage = StorageManager.GetInstance();
         Card card = storage.GetCard(uid);

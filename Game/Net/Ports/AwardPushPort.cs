@@ -166,7 +166,7 @@ public class AwardPushPort : PortBase
                     });
                     break;
                 case ProtocolLiterals.AwardLongKind:
-                    long amount = GameUtil.ParseLong(Text(e, 1));
+                    long amount = Long(e, 1);
                     steps.Add(delegate { r.longAmount = amount; });
                     break;
                 case ProtocolLiterals.AwardExpName:
@@ -177,14 +177,14 @@ public class AwardPushPort : PortBase
                 case ProtocolLiterals.AwardMeritName:
                     // The player's merit points after the award.
                     int merit = Int(e, 1);
-                    steps.Add(delegate { PlayerManager.GetInstance().player.meritPoints = Math.Max(0, merit); });
+                    steps.Add(delegate { PlayerManager.GetInstance().player.meritPoints = merit; });
                     break;
                 case ProtocolLiterals.AwardMoneyName:
                     int money = Int(e, 1);
                     steps.Add(delegate { r.SetMoney(money); });
                     break;
                 case ProtocolLiterals.AwardNamedKind:
-                    NamedLong named = new NamedLong(Text(e, 1), GameUtil.ParseLong(Text(e, 2)));
+                    NamedLong named = new NamedLong(Text(e, 1), Long(e, 2));
                     steps.Add(delegate { r.namedValues.Add(named); });
                     break;
                 case ProtocolLiterals.AwardCounterKind1:
@@ -215,7 +215,7 @@ public class AwardPushPort : PortBase
                     break;
                 case ProtocolLiterals.AwardCardExpName:
                     CardExpAward cardExp = new CardExpAward { cardUid = Text(e, 1) };
-                    long cardNewExp = GameUtil.ParseLong(Text(e, 2));
+                    long cardNewExp = Long(e, 2);
                     steps.Add(delegate
                     {
                         cardExp.SetExp(cardNewExp);
@@ -256,6 +256,14 @@ public class AwardPushPort : PortBase
     {
         Text(e, i);
         return ReplyTerms.Count(e[i], "award entry " + e[0].GetValueText() + " value " + i);
+    }
+
+    // A total of 64 bits (an amount, an experience): refused as Int refuses,
+    // never read as 0.
+    private static long Long(ErlTerm[] e, int i)
+    {
+        Text(e, i);
+        return ReplyTerms.Long(e[i], "award entry " + e[0].GetValueText() + " value " + i);
     }
 
     // The entry's record tuple at element 1, with at least n elements.

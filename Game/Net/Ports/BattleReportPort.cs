@@ -523,9 +523,15 @@ public class BattleReportPort : PortBase
         {
             ErlTerm[] p = PushValues.Tuple(e[i], 2, "battle award");
             string[] rest = p[1].GetValueText().Split(ConfigManagerBase.FieldSeparator);
-            awards[i] = rest.Length == 2
-                ? PrizeSample.ConstructFromTypeName(p[0].GetValueText(), GameUtil.ParseInt(rest[0]), GameUtil.ParseInt(rest[1]))
-                : PrizeSample.ConstructDefault();
+            if (rest.Length != 2)
+            {
+                awards[i] = PrizeSample.ConstructDefault();
+                continue;
+            }
+            int sid, num;
+            if (!GameUtil.TryParseInt(rest[0], out sid) || !GameUtil.TryParseInt(rest[1], out num) || num < 0)
+                throw new ReplyFormatException("battle award " + i + " is no id and count: " + ReplyTerms.Kind(p[1]));
+            awards[i] = PrizeSample.ConstructFromTypeName(p[0].GetValueText(), sid, num);
         }
         return awards;
     }

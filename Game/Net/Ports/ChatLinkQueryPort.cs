@@ -26,6 +26,6 @@ public class ChatLinkQueryPort : PortBase
             MaskWindow.Unlock();
             return;
         }
-        if (call != null) call(TermToInt(value));
+        if (call != null) call(TermToInt(value, "linked id"));
     }
 }

@@ -109,12 +109,14 @@ public class FriendPort : PortBase
         switch (mode)
         {
             case OverviewMode:
-                if (value is ErlArray)
-                {
-                    friends.ApplyInfo((ErlArray)value);
-                    Call();
-                }
-                else Unlisted(value);
+                // The overview is the list and its counts, never a status:
+                // anything else refuses the reply (it was only logged, and
+                // its window waited on a list that did not come).
+                if (!(value is ErlArray)) throw new ReplyFormatException("friend overview is no tuple but " + ReplyTerms.Kind(value));
+                // The list's limit is a count: a negative one refuses it.
+                ReplyTerms.Count(ReplyTerms.Tuple(value, 1, "friend overview")[0], "friend limit");
+                friends.ApplyInfo((ErlArray)value);
+                Call();
                 return;
             case AddMode:
                 if (status == ProtocolLiterals.SuccessStatus) { Line(ProtocolLiterals.FriendAddedTextId); Call(); }

@@ -57,10 +57,22 @@ public class OnlineAwardStatePort : PortBase
         if (!(value is ErlArray)) award.SetLoaded(false);
         else
         {
+            CheckInfo((ErlArray)value);
             try { award.ParseInfo(value); }
             catch (ReplyFormatException e) { EngineLog.LogWarning("online award state not read: " + e.Message); }
         }
         if (callback != null) callback();
+    }
+
+    // The state's numbers are checked before it is read: a time, a count of
+    // seconds or an id that is no number of its range refuses the reply, so
+    // that none is kept as 0.
+    private static void CheckInfo(ErlArray info)
+    {
+        ErlTerm[] e = info.value ?? new ErlTerm[0];
+        if (e.Length > 0) ReplyTerms.Count(e[0], "online award base time");
+        if (e.Length > 1) ReplyTerms.Count(e[1], "online award seconds");
+        if (e.Length > 2 && e[2] is ErlArray) ReplyTerms.Ints(e[2], "online award ids");
     }
 }
 

@@ -356,7 +356,8 @@ public abstract class GuildBuildingPort : PortBase
     public static string BuildingName(string building)
     {
         GuildSampleManager table = GuildSampleManager.GetInstance();
-        int id = GameUtil.ParseInt(building);
+        int id;
+        if (!GameUtil.TryParseInt(building, out id)) return building;
         if (table.IsRowMissing(id) && !table.IsSampleCreated(id)) return building;
         return table.GetSample(id).name;
     }

@@ -88,7 +88,7 @@ public class GuildMijingInfoPort : PortBase
     {
         const string what = "realm info";
         ErlTerm[] e = ReplyTerms.Tuple(value, 4, what);
-        int v1 = PortBase.TermToInt(e[1]), v2 = PortBase.TermToInt(e[2]);
+        int v1 = PortBase.TermToInt(e[1], what), v2 = PortBase.TermToInt(e[2], what);
         List<KeyValuePair<string, int>> pairs = new List<KeyValuePair<string, int>>();
         foreach (ErlTerm t in ReplyTerms.Elements(e[3], "realm entries"))
         {

@@ -84,13 +84,13 @@ public class LadderInfoPort : PortBase
             case ProtocolLiterals.LadderEntryC:
                 a = Int(e, 1, name);
                 return l => PlayerManager.GetInstance().player.attrB = a;
-            case ProtocolLiterals.LadderEntryD: a = Int(e, 1, name); return l => l.dailyLimitC = a;
+            case ProtocolLiterals.LadderEntryD: a = Count(e, 1, name); return l => l.dailyLimitC = a;
             case ProtocolLiterals.LadderEntryE:
                 a = Int(e, 1, name);
                 if (a == 0) a = UnsetLimitValue;
                 return l => l.refreshMs = a;
             case ProtocolLiterals.LadderEntryF:
-                a = Int(e, 1, name); b = Int(e, 2, name);
+                a = Count(e, 1, name); b = Int(e, 2, name);
                 return l => { l.countA = a; l.dayA = b; };
             case ProtocolLiterals.LadderEntryG:
                 int[] state = ReadState(Data(e, 1, name));
@@ -100,11 +100,11 @@ public class LadderInfoPort : PortBase
                 return l => StoreLog(l, log);
             case ProtocolLiterals.LadderEntryI: a = Int(e, 1, name); return l => l.value56 = a;
             case ProtocolLiterals.LadderEntryJ:
-                a = Int(e, 1, name); b = Int(e, 2, name);
+                a = Int(e, 1, name); b = Count(e, 2, name);
                 return l => { l.dayB = a; l.countB = b; };
             case ProtocolLiterals.LadderEntryK: a = Int(e, 1, name); return l => l.awardKey = a;
             case ProtocolLiterals.LadderEntryL:
-                a = Int(e, 1, name); b = Int(e, 2, name);
+                a = Int(e, 1, name); b = Count(e, 2, name);
                 return l => { l.dayC = a; l.countC = b; };
             case ProtocolLiterals.LadderEntryM: a = Int(e, 1, name); return l => l.cooldownEnd = a;
             case ProtocolLiterals.LadderEntryRank: a = Int(e, 1, name); return l => l.ownRank = a;
@@ -131,6 +131,9 @@ public class LadderInfoPort : PortBase
     }
 
     private static int Int(ErlTerm[] e, int i, string name) { return ReplyTerms.Int(Data(e, i, name), "ladder entry " + name); }
+
+    // The day's counts and limits: a negative one refuses the state.
+    private static int Count(ErlTerm[] e, int i, string name) { return ReplyTerms.Count(Data(e, i, name), "ladder entry " + name); }
 
     // Slot tuples {number, unread, first, second}; every tuple is read before
     // the table is rebuilt.

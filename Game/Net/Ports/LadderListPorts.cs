@@ -119,7 +119,7 @@ public class LadderRankPort : PortBase
         r.rank = ReplyTerms.Int(e[4], what);
         r.headIndex = ReplyTerms.Int(e[5], what);
         r.vipLevel = ReplyTerms.Int(e[6], what);
-        r.exp = GameUtil.ParseLong(LadderListPort.Text(e[7], what));
+        r.exp = ReplyTerms.Long(e[7], what);
         r.titleId = ReplyTerms.Int(e[8], what);
         if (r.rank < 1) throw new ReplyFormatException(what + " has rank " + r.rank);
         return r;
@@ -153,7 +153,7 @@ public class LadderRecordPort : PortBase
         ErlTerm[] e = ReplyTerms.Tuple(term, RecordFields, what);
         LadderBattleRecord r = new LadderBattleRecord();
         r.id = ReplyTerms.Int(e[0], what);
-        r.time = GameUtil.ParseLong(LadderListPort.Text(e[1], what));
+        r.time = ReplyTerms.Long(e[1], what);
         r.won = ReplyTerms.Int(e[2], what) != 0;
         r.value = ReplyTerms.Int(e[3], what);
         r.vipLevel = ReplyTerms.Int(e[4], what);

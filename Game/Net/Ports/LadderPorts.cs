@@ -197,7 +197,7 @@ public class LadderCountPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        LadderManager.GetInstance().ladderCount = TermToInt(ReplyValue(message));
+        LadderManager.GetInstance().ladderCount = ReplyTerms.Count(ReplyValue(message), "ladder count");
         Action c = callback;
         callback = null;
         if (c != null) c();
@@ -227,7 +227,7 @@ public class LadderPlayerDetailPort : PortBase
         const string what = "player record";
         ErlTerm[] e = ReplyTerms.Tuple(record, RecordLength, what);
         return BuildRecord(ReplyTerms.Text(e[0], what), ReplyTerms.Text(e[1], what), ReplyTerms.Text(e[2], what),
-            ReplyTerms.Int(e[3], what), GameUtil.ParseLong(ReplyTerms.Text(e[4], what)), ReplyTerms.Int(e[5], what), e[6],
+            ReplyTerms.Int(e[3], what), ReplyTerms.Long(e[4], what), ReplyTerms.Int(e[5], what), e[6],
             ReplyTerms.Int(e[7], what), ReplyTerms.Int(e[8], what), ReplyTerms.Int(e[9], what), ReplyTerms.Int(e[10], what));
     }
 
@@ -255,7 +255,7 @@ public class LadderPlayerDetailPort : PortBase
             ErlTerm[] t = ReplyTerms.Elements(list[i], "player entry");
             if (t.Length == 0) continue;
             if (t.Length < 5) throw new ReplyFormatException("player entry has " + t.Length + " elements, needs 5");
-            entries.Add(new PvpOppInfoEntry(ReplyTerms.Int(t[0], what), GameUtil.ParseLong(ReplyTerms.Text(t[1], what)), i,
+            entries.Add(new PvpOppInfoEntry(ReplyTerms.Int(t[0], what), ReplyTerms.Long(t[1], what), i,
                 ReplyTerms.Text(t[2], what), ReplyTerms.Int(t[3], what), ReplyTerms.Int(t[4], what)));
         }
         return new PvpOppInfo(uid, name, text2, level, value4, value5, ReplyTerms.Int(group[0], what), i1, i2, innerText,

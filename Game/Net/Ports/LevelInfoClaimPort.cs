@@ -23,8 +23,9 @@ public class LevelInfoClaimPort : PortBase
             ErlTerm[] e = ReplyTerms.Elements(value, "level-info claim");
             if (e.Length == 2)
             {
-                newId = GameUtil.ParseInt(e[0].GetValueText());
-                LevelInfoManager.GetInstance().SetClaimableAfter(GameUtil.ParseInt(e[1].GetValueText()));
+                newId = ReplyTerms.Int(e[0], "level-info claimed id");
+                int after = ReplyTerms.Int(e[1], "level-info claimable after");
+                LevelInfoManager.GetInstance().SetClaimableAfter(after);
             }
             else Log.Error("level-info claim reply not read: " + message, null);
         }

@@ -311,7 +311,7 @@ public class NoticeEntryPort : PortBase
         {
             if (text == ProtocolLiterals.NumericStatusA || text == ProtocolLiterals.NumericStatusB)
             {
-                if (setCallback != null) setCallback(GameUtil.ParseInt(text));
+                if (setCallback != null) setCallback(ReplyTerms.Int(value, "notice entry status"));
             }
             else if (text == ProtocolLiterals.SuccessStatus)
             {

@@ -110,7 +110,7 @@ public class NoticeValuePort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        NoticeManager.GetInstance().plainNumber = GameUtil.ParseInt(value == null ? null : value.GetValueText());
+        NoticeManager.GetInstance().plainNumber = ReplyTerms.Int(value, "notice value");
         if (callback != null) callback();
     }
 }

@@ -147,14 +147,22 @@ public class PortBase
             // window as it was, or, before the game is entered (the login
             // chain, which has no window to go back to), to the login. A box
             // that goes without a press does neither.
-            WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
+            Action<MessageWindow> init = delegate(MessageWindow w)
             {
                 w.Init(2, texts.GetText(RetryButtonTextKey), texts.GetText(BackButtonTextKey), text, delegate(MessageHandle h)
                 {
                     if (h.dismissed == 1) Retry();
                     else if (h.resultCode != 0) GoBack();
                 });
-            });
+            };
+            // In the game the box is one of its windows' boxes: the windows
+            // behind it go on as they would (a way back from the last of
+            // them opens the menu). A system notice would be taken for one
+            // that leads to the login, and the screen would wait locked
+            // behind it for a menu that never comes.
+            WindowManager windows = WindowManager.get_Instance();
+            if (controller != null && controller.inGame) windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w) { init(w); });
+            else windows.OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w) { init(w); });
         }
 
         private static void GoBack()
@@ -223,9 +231,17 @@ public class PortBase
 
     public virtual void ReadReply(ErlKVMessage message) { }
 
+    // A whole number of 32 bits, or a text that reads as one. Anything else
+    // (missing, a container, a text of no number, a number past 32 bits)
+    // refuses the reply: it is never read as 0.
     public static int TermToInt(ErlTerm term)
     {
-        return GameUtil.ParseInt(term == null ? null : term.GetValueText());
+        return ReplyTerms.Int(term, "number");
+    }
+
+    public static int TermToInt(ErlTerm term, string what)
+    {
+        return ReplyTerms.Int(term, what);
     }
 
     // The value under the common reply key.

@@ -37,13 +37,7 @@ public static class PushValues
     // An amount or a count: negative ones are refused as well.
     public static int Count(ErlTerm t) { return ReplyTerms.Count(t, "pushed count"); }
 
-    public static long Long(ErlTerm t)
-    {
-        long v;
-        if (t == null || !long.TryParse(t.GetValueText(), System.Globalization.NumberStyles.AllowLeadingSign, System.Globalization.CultureInfo.InvariantCulture, out v))
-            throw new ReplyFormatException("pushed value is not a number but " + ReplyTerms.Kind(t));
-        return v;
-    }
+    public static long Long(ErlTerm t) { return ReplyTerms.Long(t, "pushed value"); }
 
     // The elements of a tuple or a list; the empty list has none.
     public static ErlTerm[] Elements(ErlTerm t)

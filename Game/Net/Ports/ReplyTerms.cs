@@ -83,6 +83,17 @@ public static class ReplyTerms
         return v;
     }
 
+    // A number of 64 bits (times, large totals), refused as Int refuses.
+    public static long Long(ErlTerm t, string what)
+    {
+        if (!IsScalar(t)) throw new ReplyFormatException(what + " is not a number but " + Kind(t));
+        long v;
+        if (t.GetValueText() == null || !long.TryParse(t.GetValueText(), System.Globalization.NumberStyles.AllowLeadingSign,
+                                                        System.Globalization.CultureInfo.InvariantCulture, out v))
+            throw new ReplyFormatException(what + " is not a 64-bit number but " + Kind(t) + " " + Clip(t.GetValueText()));
+        return v;
+    }
+
     // A count or an amount: an int of 0 or more.
     public static int Count(ErlTerm t, string what)
     {

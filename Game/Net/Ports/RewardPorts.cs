@@ -35,7 +35,7 @@ public class LevelupRewardPort : PortBase
         LevelupClaimManager levels = LevelupClaimManager.GetInstance();
         if (kind == ProtocolLiterals.LevelupListKind)
         {
-            levels.lastClaimedId = GameUtil.ParseInt(text);
+            levels.lastClaimedId = ReplyTerms.Int(value, "last claimed level reward");
             Action c = callback;
             callback = null;
             if (c != null) c();

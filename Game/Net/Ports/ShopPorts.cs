@@ -120,11 +120,14 @@ public class ShopListPort : PortBase
     {
         ErlAtom status = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey) as ErlAtom;
         if (status == null || status.value != ProtocolLiterals.SuccessStatus) return;
-        ShopManager.GetInstance().UpdateShops(ReplyTerms.Optional(message, ProtocolLiterals.ListKey) as ErlArray);
-        // The merit points the merit shop spends come with the list.
+        // The merit points the merit shop spends come with the list, and are
+        // read before the list is kept: a negative or unreadable count
+        // refuses the whole reply.
         ErlTerm merit = ReplyTerms.Optional(message, ProtocolLiterals.MeritKey);
+        int points = merit == null ? 0 : ReplyTerms.Count(merit, ProtocolLiterals.MeritKey);
+        ShopManager.GetInstance().UpdateShops(ReplyTerms.Optional(message, ProtocolLiterals.ListKey) as ErlArray);
         Player me = PlayerManager.GetInstance().player;
-        if (merit != null && me != null) me.meritPoints = Math.Max(0, ReplyTerms.Int(merit, ProtocolLiterals.MeritKey));
+        if (merit != null && me != null) me.meritPoints = points;
         Action call = callback;
         callback = null;
         if (call != null) call();
@@ -334,7 +337,8 @@ public class ItemSellPort : PortBase
         string text = ReplyTerms.Status(message);
         if (GameUtil.IsNumeric(text))
         {
-            if (callback != null) callback(GameUtil.ParseInt(text));
+            int earned = ReplyTerms.Count(ReplyValue(message), "sale's money");
+            if (callback != null) callback(earned);
             return;
         }
         MessageWindow.Show(text);

@@ -30,7 +30,7 @@ public class StaminaBuyPort : PortBase, IWindowReturnPort
             WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(new MessageLineCallback(text).Apply);
             return;
         }
-        PlayerManager.GetInstance().player.AddStamina(TermToInt(value));
+        PlayerManager.GetInstance().player.AddStamina(ReplyTerms.Count(value, "stamina bought"));
         WindowBase closing = box;
         box = null;
         if (closing == null)

@@ -57,7 +57,7 @@ public class StarSoulPort : PortBase
     {
         ErlTerm[] e = Data(data, 2);
         if (e == null) return;
-        long exp = GameUtil.ParseLong(ReplyTerms.Text(e[1], "star soul experience"));
+        long exp = ReplyTerms.Long(e[1], "star soul experience");
         StorageManager storage = StorageManager.GetInstance();
         StarSoul soul = storage.GetStarSoul(ReplyTerms.Text(e[0], "star soul id"));
         if (soul != null)

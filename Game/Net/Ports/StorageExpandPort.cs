@@ -23,9 +23,9 @@ public class StorageExpandPort : PortBase
             windows.OpenPopupWithCallback<MessageLineWindow>(new PrefixedLineCallback(message).Apply);
             return;
         }
-        int added = TermToInt(value);
+        int added = ReplyTerms.Count(value, "places added");
         Storage props = StorageManager.GetInstance().props;
-        props.capacity = Math.Min(props.maxCapacity, props.capacity + Math.Max(added, 0));
+        props.capacity = Math.Min(props.maxCapacity, props.capacity + added);
         windows.OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForAmount(added.ToString()).Apply);
         Action call = callback;
         callback = null;

@@ -25,7 +25,7 @@ public static class SweepValues
         {
             ErlTerm[] pair = ReplyTerms.Tuple(t, 2, "sweep value");
             string key = pair[0].GetValueText();
-            if (read.ContainsKey(key)) read[key] = GameUtil.ParseInt(pair[1].GetValueText());
+            if (read.ContainsKey(key)) read[key] = ReplyTerms.Int(pair[1], "sweep value " + key);
         }
         return read;
     }

@@ -1182,7 +1182,19 @@ protected:
         game = std::make_unique<ServerProcess>(serve, root / "game-server.txt");
         const std::string port = game->waitFor("PORT ").value_or("");
         ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
-        std::vector<std::string> args = {InRoadBuild(NUVRA_LOCAL_SERVICES).string(), "--run", (root / "run").string(), "--game-port", port,
+        // A road through the hostile relay: the server list names the
+        // relay's port, so that the player's every connection goes through
+        // it to the server.
+        std::string listed = port;
+        if (!relayArgs.empty())
+        {
+            std::vector<std::string> args = {NUVRA_MONO_PROGRAM, InRoadBuild(NUVRA_HOSTILE_RELAY).string(), port};
+            args.insert(args.end(), relayArgs.begin(), relayArgs.end());
+            relay = std::make_unique<ServerProcess>(args, root / "hostile-relay.txt");
+            listed = relay->waitFor("RELAY ").value_or("");
+            ASSERT_FALSE(listed.empty()) << ReadText(root / "hostile-relay.txt");
+        }
+        std::vector<std::string> args = {InRoadBuild(NUVRA_LOCAL_SERVICES).string(), "--run", (root / "run").string(), "--game-port", listed,
                                          "--resources", (resources.empty() ? RoadBundle() / "Data/Raw" : resources).string()};
         // NUVRA_ROAD_FULL_UPDATE lists every bundle as changed, so the
         // updater fetches and checks them all: the figure of a first start
@@ -1426,7 +1438,10 @@ protected:
     // The resource tree the services serve; empty for the shipped bundles
     // themselves (then none is listed).
     fs::path resources;
-    std::unique_ptr<ServerProcess> game, services;
+    std::unique_ptr<ServerProcess> game, services, relay;
+    // The hostile relay's arguments after the server's port (seed, rate,
+    // kinds, commands, limit); none for a road straight to the server.
+    std::vector<std::string> relayArgs;
     std::string gamePort, output, memberToken, memberId;
     std::vector<std::string> alerts;
     // Set by a road that means to come to rest short of its mark.
@@ -12335,3 +12350,191 @@ std::vector<WindowRoadRow> AllWindowRoads()
 INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(AllWindowRoads()),
                          [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });
 
+
+// ---- The roads through a hostile relay ----
+// The player of the run command on a road of the table (the tutorial from
+// registration and the menu walk after it, or the returning member's menu
+// walk), with the hostile relay between it and its game server: the relay
+// damages the first reply to one command with one kind of damage (a wrong
+// serial, a dropped frame, a key missing, a value of the wrong type, a
+// number past 32 bits, a negative or huge count, a cut frame, the
+// connection closed mid-reply, bytes that are no text). Each run ends by
+// itself with the damage dealt with: words and a way on standing when the
+// game comes to rest, a connection truly lost (one box), or the reply read
+// or refused in the log while the road goes on to its end. None leaves the
+// player in silence. NUVRA_HOSTILE_SWEEP runs every kind on every target,
+// for the figures; the suite runs one seeded kind a target.
+struct HostileRoadCase
+{
+    const char* road;
+    // What the damaged reply serves, for the case's name.
+    const char* target;
+    const char* command;
+    // The damage's kind, or "all" for one the relay draws by the seed.
+    std::string kind;
+    int seed;
+};
+
+void PrintTo(const HostileRoadCase& c, std::ostream* os) { *os << c.target << " " << c.kind; }
+
+namespace
+{
+const char* const kTutorialRoad = "TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryControl";
+const char* const kMenuWalk = "TheMenuWalkReachesEveryControlsWindowAndComesBack";
+
+// A step of the login chain, a step of the refresh after it, a list a
+// window of the walk asks for, the first push the server sends, and the
+// state the menu asks for in the background while it stands.
+const HostileRoadCase kHostileTargets[] = {
+    {kTutorialRoad, "LoginStep", "player_info", "all", 1},
+    {kTutorialRoad, "RefreshStep", "ladder_info", "all", 2},
+    {kMenuWalk, "WindowList", "friend_overview", "all", 3},
+    {kMenuWalk, "Push", "p_event", "all", 4},
+    {kMenuWalk, "BackgroundList", "online_award", "all", 5},
+};
+
+const char* const kDamageKinds[] = {"WrongSerial", "DroppedFrame", "KeyMissing", "WrongType", "PastThirtyTwoBits",
+                                    "NegativeCount", "HugeCount", "CutFrame", "ClosedMidReply", "NoText"};
+
+std::vector<HostileRoadCase> HostileRoadCases()
+{
+    std::vector<HostileRoadCase> cases;
+    for (const HostileRoadCase& target : kHostileTargets)
+    {
+        if (getenv("NUVRA_HOSTILE_SWEEP") == nullptr)
+        {
+            cases.push_back(target);
+            continue;
+        }
+        for (const char* kind : kDamageKinds)
+        {
+            HostileRoadCase c = target;
+            c.kind = kind;
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+} // namespace
+
+class HostileRoad : public GameRoad, public ::testing::WithParamInterface<HostileRoadCase>
+{
+};
+
+TEST_P(HostileRoad, EndsEveryDamagedReplyInWordsOrGoesOn)
+{
+    const HostileRoadCase& c = GetParam();
+    std::vector<WindowRoadRow> rows = WalkRoads();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const WindowRoadRow& r) { return c.road == std::string(r.name); });
+    ASSERT_NE(found, rows.end()) << c.road;
+    const WindowRoadRow& row = *found;
+    if (row.member != nullptr)
+        seedReturningMember(row.member);
+    if (row.setup)
+        row.setup(root);
+    if (row.seeded)
+        row.seeded(root, memberId, memberToken);
+    relayArgs = {std::to_string(c.seed), "1", c.kind, c.command, "1"};
+    startServers(row.fault, row.rulesNow != nullptr ? row.rules + row.rulesNow() : row.rules, row.delayMs, "");
+    writeRunBundle();
+    const Walk chain = row.walkFrom != nullptr ? WalkTheMenu(row.steps, row.walkFrom, row.walkBefore) : WalkTheMenu(row.steps);
+    const std::string end = *row.end ? row.end : chain.end;
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    for (const auto& [name, value] : row.switches)
+        setenv(name, value, 1);
+    // A run the damage stops comes to rest short of its end, at the box
+    // that tells it: that is one of the ways it may end.
+    restExpected = true;
+    setenv("NUVRA_ROAD_REST_AT_BOX", "1", 1);
+    // A run that hangs is ended by the probe well before the default limit,
+    // a few times the longest walk's own time.
+    const bool limitNamed = getenv("NUVRA_ROAD_SECONDS") != nullptr;
+    if (!limitNamed)
+        setenv("NUVRA_ROAD_SECONDS", std::to_string(static_cast<int>(420 * NUVRA_ROAD_TIME_FACTOR)).c_str(), 1);
+    const int ran = runPlayer(row.before + chain.timeline + row.timeline, row.frames);
+    if (!limitNamed)
+        unsetenv("NUVRA_ROAD_SECONDS");
+    unsetenv("NUVRA_ROAD_REST_AT_BOX");
+    for (const auto& [name, value] : row.switches)
+        unsetenv(name);
+    ASSERT_EQ(ran, 0) << output;
+    const std::string lines = LogLines();
+    const std::vector<std::string> damaged = LinesStartingWith(relay->stop(), "relay: damaged ");
+    ASSERT_EQ(damaged.size(), 1u) << "the relay damaged no reply to " << c.command << "\n" << lines;
+
+    size_t lostBoxes = 0;
+    bool refused = false;
+    for (const std::string& line : LinesStartingWith(lines, "probe: shown "))
+    {
+        if (line.find("The connection to the server was lost") != std::string::npos && line.find(".settled.") != std::string::npos)
+            lostBoxes++;
+        for (const char* words : {"The server did not answer in time.", "The server's answer could not be read.",
+                                  "Part of the game's data could not be loaded."})
+            refused = refused || line.find(words) != std::string::npos;
+    }
+    const std::vector<std::string> rest = LinesStartingWith(lines, "probe: at rest without mark ");
+    const bool boxAtRest = !rest.empty() && (rest.front().find("MessageWindow") != std::string::npos ||
+                                             rest.front().find("MessageLineWindow") != std::string::npos);
+    const bool atEnd = said("probe: quit at end " + end);
+    // A refusal the log alone tells: a background list the game does
+    // without, or a step it went on from.
+    const bool refusedInLog = said(": request refused: ") || said("refresh: step ") || said(" not read: ");
+    const char* outcome = lostBoxes > 0         ? "a connection lost"
+                          : refused || boxAtRest ? "words and a way on"
+                          : atEnd && refusedInLog ? "refused in the log, the road went on"
+                          : atEnd               ? "read, the road went on"
+                                                : "silence";
+    // The wait from the damage to the first box the player is shown after
+    // it, by the relay's and the probe's clocks (both unix ms).
+    long long waited = -1;
+    const size_t at = damaged.front().rfind(" at unix ms ");
+    const long long damagedMs = at == std::string::npos ? 0 : std::atoll(damaged.front().c_str() + at + 12);
+    for (const std::string& mark : LinesStartingWith(lines, "probe: mark "))
+    {
+        const size_t ms = mark.rfind(", unix ms ");
+        if (ms == std::string::npos || damagedMs == 0 || waited >= 0)
+            continue;
+        const bool box = mark.find("MessageWindow.open.") != std::string::npos || mark.find("MessageLineWindow.open.") != std::string::npos;
+        const long long t = std::atoll(mark.c_str() + ms + 10);
+        if (box && t >= damagedMs)
+            waited = t - damagedMs;
+    }
+    const bool told = lostBoxes > 0 || refused || boxAtRest;
+    std::printf("hostile road: %s %s: %s -> %s", c.target, c.kind.c_str(), damaged.front().c_str(), outcome);
+    if (told)
+        std::printf(", box after %lld ms", waited);
+    std::printf("\n");
+    // What the player's log says of a damage no box told, for the record.
+    if (!told)
+    {
+        std::istringstream in(output);
+        int shownLines = 0;
+        for (std::string line; std::getline(in, line) && shownLines < 4;)
+            if (line.find("request refused") != std::string::npos || line.find("refresh: step") != std::string::npos ||
+                line.find(" not read: ") != std::string::npos ||
+                line.find("malformed message") != std::string::npos || line.find("matches no request") != std::string::npos)
+            {
+                std::printf("hostile road:   %s\n", line.substr(0, 300).c_str());
+                shownLines++;
+            }
+    }
+    // Every run ends by itself: at its end, or at rest where the damage
+    // left it, never by the probe's limit.
+    const std::vector<std::string> quit = LinesStartingWith(lines, "probe: quit at ");
+    EXPECT_FALSE(said("probe: quit at time limit")) << (quit.empty() ? std::string("(no quit line)") : quit.front()) << "\n" << lines;
+    if (!told && !quit.empty())
+        std::printf("hostile road:   %s\n", quit.front().substr(0, 300).c_str());
+    EXPECT_STRNE(outcome, "silence") << "the player was left without words after " << damaged.front() << "\n"
+                                     << (rest.empty() ? std::string("(no rest line)") : rest.front()) << "\n" << lines;
+    // A connection lost is told once, whatever the requests it took (or
+    // not at all, where the game's own reconnection brings it back); one
+    // bad reply is no lost connection.
+    EXPECT_LE(lostBoxes, 1u) << lines;
+    if (damaged.front().find("ClosedMidReply") == std::string::npos)
+        EXPECT_EQ(lostBoxes, 0u) << "one bad reply is no lost connection\n" << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Relayed, HostileRoad, testing::ValuesIn(HostileRoadCases()),
+                         [](const testing::TestParamInfo<HostileRoadCase>& info) {
+                             return std::string(info.param.target) + (info.param.kind == "all" ? std::string("Seeded") : info.param.kind);
+                         });

@@ -294,8 +294,9 @@ public class ErlCodecTests
     // What the server's encoder writes past the client's own layouts: a
     // binary, and whole numbers of more than 32 bits (big integers, short
     // and long digit counts, either sign, high digits of 0).
-    [TestCase("83 6D 00 00 00 02 68 69", "ErlBinary [68,69]", TestName = "ABinary")]
-    [TestCase("83 68 02 6D 00 00 00 00 61 07", "ErlBinary []", TestName = "AnEmptyBinaryInATuple")]
+    [TestCase("83 6D 00 00 00 02 68 69", "ErlBinary hi", TestName = "ABinary")]
+    [TestCase("83 6D 00 00 00 03 E5 90 8D", "ErlBinary \u540D", TestName = "ABinaryOfUtf8")]
+    [TestCase("83 68 02 6D 00 00 00 00 61 07", "ErlBinary ", TestName = "AnEmptyBinaryInATuple")]
     [TestCase("83 6E 06 00 00 00 00 00 00 01", "ErlLong 1099511627776", TestName = "TwoToTheFortieth")]
     [TestCase("83 6E 01 01 05", "ErlLong -5", TestName = "ANegativeBigInteger")]
     [TestCase("83 6E 08 01 00 00 00 00 00 00 00 80", "ErlLong -9223372036854775808", TestName = "TheLeast64BitNumber")]
@@ -486,8 +487,15 @@ public class ErlCodecTests
         Assert.AreEqual("\"k\":\"a\"", new ErlAtom("a").ToText("k"));
         ErlList objects = new ErlList(new ErlTerm[] { new ErlArray(new ErlTerm[] { new ErlAtom("id"), new ErlInt(3) }) });
         Assert.AreEqual("[{id:3}]", objects.GetValueText());
-        ErlBinary bin = new ErlBinary(new ByteBuffer(new byte[] { 0xAB }));
-        Assert.AreEqual("[1011]", bin.GetValueText());
+        // Bytes that are no UTF-8 have no text: refused with their size, the
+        // same on every reading.
+        ErlBinary bin = new ErlBinary(new ByteBuffer(new byte[] { 0x41, 0xC3, 0x28 }));
+        for (int i = 0; i < 2; i++)
+            Assert.AreEqual("binary of 3 bytes is no UTF-8 text",
+                            Assert.Throws<ErlDecodeException>(delegate { bin.GetValueText(); }).Message);
+        ErlBinary text = new ErlBinary(new ByteBuffer(new byte[] { 0x68, 0x69 }));
+        Assert.AreEqual("hi", text.GetValueText());
+        Assert.AreEqual("hi", text.GetValueText(), "read twice");
         Assert.Throws<InvalidOperationException>(delegate
         {
             new ErlArray(new ErlTerm[] { new ErlInt(1), new ErlInt(2) }).ObjectText();

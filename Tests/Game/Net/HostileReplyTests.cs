@@ -97,6 +97,74 @@ public class HostileReplyTests
         return TestWorld.sink.lines.Exists(l => l.Contains("push: " + ProtocolLiterals.GameEventPush) || l.Contains("malformed message") || l.Contains("checksum"));
     }
 
+    // A value a reply brings is checked where its port reads it: damaged
+    // into another kind, made a negative count or bytes that are no text, it
+    // refuses that one reply in words with a way on; nothing of it is kept
+    // (never a 0 for a number it could not read), nor shown.
+    public class ValueCase
+    {
+        public string name;
+        public string command;
+        public HostileRelay.Damage kind;
+        // The one key damaged, where the reply has others.
+        public string key;
+        public Action<Action> act;
+        public Func<string> state;
+        public override string ToString() { return name; }
+    }
+
+    private static Player Me() { return PlayerManager.GetInstance().player; }
+
+    private static readonly ValueCase[] ValueCases =
+    {
+        new ValueCase { name = "ALadderCountOfNoNumber", command = ProtocolLiterals.LadderCountCommand, kind = HostileRelay.Damage.WrongType,
+                        act = done => ServeSession.Port<LadderCountPort>().Access(done),
+                        state = () => LadderManager.GetInstance().ladderCount.ToString() },
+        new ValueCase { name = "ANoticeValueOfNoNumber", command = ProtocolLiterals.NoticeValueCommand, kind = HostileRelay.Damage.WrongType,
+                        act = done => ServeSession.Port<NoticeValuePort>().Access(done),
+                        state = () => NoticeManager.GetInstance().plainNumber.ToString() },
+        new ValueCase { name = "ATeamStateOfNoNumber", command = ProtocolLiterals.TeamStateCommand, kind = HostileRelay.Damage.WrongType,
+                        act = done => ServeSession.Port<TeamStatePort>().Access(done),
+                        state = () => Me().teamState + " known " + Me().teamStateKnown },
+        new ValueCase { name = "ATeamStatePastThirtyTwoBits", command = ProtocolLiterals.TeamStateCommand, kind = HostileRelay.Damage.PastThirtyTwoBits,
+                        act = done => ServeSession.Port<TeamStatePort>().Access(done),
+                        state = () => Me().teamState + " known " + Me().teamStateKnown },
+        new ValueCase { name = "ANegativeMerit", command = ProtocolLiterals.ShopListCommand, kind = HostileRelay.Damage.NegativeCount,
+                        key = ProtocolLiterals.MeritKey, act = done => ServeSession.Port<ShopListPort>().Access(done),
+                        state = () => Me().meritPoints.ToString() },
+        // The purchase's own pushes bring the stamina it bought: the reply
+        // holds nothing more to keep, and its bytes are not shown.
+        new ValueCase { name = "AStaminaAnswerOfBytesThatAreNoText", command = ProtocolLiterals.StaminaBuyCommand, kind = HostileRelay.Damage.NoText,
+                        act = done => ServeSession.Port<StaminaBuyPort>().Access(null, null, done) },
+    };
+
+    [Test, TestCaseSource("ValueCases")]
+    public void AValueThatDoesNotReadRefusesItsReply(ValueCase c)
+    {
+        using (HostileRelay relay = new HostileRelay(server.port, 20270104, 1.0, new[] { c.kind }, c.command))
+        using (ServeSession s = new ServeSession(server, relay.port))
+        {
+            relay.limit = 1;
+            relay.onlyKey = c.key;
+            int n = ++accounts;
+            s.LogIn("valued" + n, "Va" + (char)('a' + n / 26) + (char)('a' + n % 26));
+            string before = c.state == null ? null : c.state();
+            int called = 0;
+            c.act(delegate { called++; });
+            s.Pump(delegate { return called > 0 || Refusal() != null || TestWorld.Lines().Count > 0; }, "the damaged reply's end");
+            CollectionAssert.AreEqual(new[] { c.kind + " " + c.command }, relay.Done, "the one damage done");
+            Assert.AreEqual(0, called, "a reply that does not read is not taken");
+            CollectionAssert.IsEmpty(TestWorld.Lines(), "nothing of the reply is shown");
+            SystemMessageWindow box = Refusal();
+            Assert.IsNotNull(box, "the refusal is told");
+            StringAssert.Contains(TextTableManager.GetInstance().GetText(PortBase.UnreadableTextKey).Split('~')[0], box.text);
+            Assert.AreEqual(2, box.buttonCount, "with a way on");
+            if (c.state != null) Assert.AreEqual(before, c.state(), "what the player holds stays");
+            Assert.AreEqual(0, s.net.controller.disconnects, "one bad reply is no lost connection");
+            Assert.AreEqual(0, s.net.controller.loginResets, "the session is kept");
+        }
+    }
+
     [Test, TestCaseSource("Cases")]
     public void EveryRequestEndsForItsOwner(Case c)
     {

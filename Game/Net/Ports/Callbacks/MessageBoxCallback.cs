@@ -22,7 +22,10 @@ public class MessageBoxCallback
     // by one: 0 to 3599 seconds show 1, 3600 shows 2.
     public static MessageBoxCallback ForWaitingTime(string seconds)
     {
-        int hours = GameUtil.ParseInt(seconds) / GuildApplyPort.SecondsPerHour + 1;
+        int wait;
+        if (!GameUtil.TryParseInt(seconds, out wait) || wait < 0)
+            throw new ReplyFormatException("guild wait is no count of seconds: " + (seconds == null ? "nothing" : "\"" + seconds + "\""));
+        int hours = wait / GuildApplyPort.SecondsPerHour + 1;
         return new MessageBoxCallback(TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.GuildApplyWaitTextId, hours.ToString()));
     }
 

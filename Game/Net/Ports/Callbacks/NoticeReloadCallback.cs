@@ -42,7 +42,9 @@ public class NoticeReloadCallback
         HashSet<int> ids = new HashSet<int>();
         foreach (string row in ConfigManagerBase.SplitRows(text))
         {
-            int id = GameUtil.ParseInt(ConfigManagerBase.SplitFields(row)[0]);
+            string first = ConfigManagerBase.SplitFields(row)[0];
+            int id;
+            if (!GameUtil.TryParseInt(first, out id)) throw new ConfigException(NoticeSampleManager.TableName + ": id is no number: " + first);
             if (!ids.Add(id)) throw new ConfigException(NoticeSampleManager.TableName + ": duplicate id " + id);
             new NoticeSample().Parse(id, row);
         }

@@ -218,11 +218,16 @@ public class LoginChainTests
     }
 
     // A reply the client cannot read fails its step alone: the error names
-    // the step, every later request still goes out in order, and the
-    // refresh ends in the menu. The first kind threw out of the chain, the
-    // second never called back.
+    // the step, the player is told in words with the choice to ask again or
+    // carry on, and once he carries on every later request still goes out in
+    // order and the refresh ends in the menu. The first kind threw out of the
+    // chain, the second never called back; both then went on unsaid.
     [TestCase("{reply, [{'CommonReplyKey', {0, [], 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n", "LevelInfoPort", TestName = "AnUnreadableStartUpInfoFailsItsStepAndTheRefreshGoesOn")]
     [TestCase("{reply, [{'CommonReplyKey', {0, 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', 7}]}.\n", "HappySundayStatePort", TestName = "ASundayStateThatIsNoTupleFailsItsStepAndTheRefreshGoesOn")]
+    // The ladder's port reads its own failures; one of no server status was
+    // passed over unsaid.
+    [TestCase("{expect_exact, 'LadderInfoCommand', []}.\n{reply, [{'CommonReplyKey', {}}]}.\n",
+              "{expect_exact, 'LadderInfoCommand', []}.\n{reply, [{'CommonReplyKey', 7}]}.\n", "LadderInfoPort", TestName = "ALadderStateThatIsNoTupleFailsItsStepAndTheRefreshGoesOn")]
     public void AMalformedRefreshReplyFailsItsStepAndTheRefreshGoesOn(string good, string bad, string port)
     {
         Assume.That(RefreshSteps.Contains(good));
@@ -230,6 +235,12 @@ public class LoginChainTests
         Run(steps, delegate(NetHarness net, GameController controller)
         {
             controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return TestWorld.Popup<SystemMessageWindow>() != null; }), "the failed step is told");
+            SystemMessageWindow box = TestWorld.Popup<SystemMessageWindow>();
+            Assert.AreEqual(2, box.buttonCount);
+            StringAssert.Contains("Part of the game's data could not be loaded.", box.text);
+            Assert.IsTrue(PlayerManager.GetInstance().refreshRunning, "the refresh waits for the answer");
+            TestWorld.Press(box, 1);
             Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the refresh ends in the menu");
             Assert.IsFalse(PlayerManager.GetInstance().refreshRunning);
             CollectionAssert.AreEqual(new[] { "x" }, PlayerManager.GetInstance().player.textList, "the last step's reply was read");

@@ -163,6 +163,7 @@ public partial class RoadProbe : MonoBehaviour
                 System.Globalization.CultureInfo.InvariantCulture, out seconds) && seconds > 0) limitSeconds = seconds;
         string named = Environment.GetEnvironmentVariable("NUVRA_ROAD_END");
         if (!string.IsNullOrEmpty(named)) end = named;
+        restAtBox = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_REST_AT_BOX"));
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
         // With the content named, every settled window is read by the
         // legibility check.
@@ -3482,6 +3483,9 @@ public partial class RoadProbe : MonoBehaviour
     // slow machine only comes to rest later. A road on a frame budget ends
     // by its frames.
     private const int RestSpanFrames = 120;
+    // NUVRA_ROAD_REST_AT_BOX: a standing message box holds the game at rest
+    // whatever counts down behind it.
+    private bool restAtBox;
     private int restFrames;
     private string lastBusy;
     private int lastMarkFrame;
@@ -3589,6 +3593,10 @@ public partial class RoadProbe : MonoBehaviour
         // brings is what a road may wait on.
         MainMenuWindow menu = windows.mainMenuWindow;
         OnlineAwardTip tip = menu == null || !menu.IsOpen ? null : menu.onlineAwardWidget;
+        // A road that may stop at a box (the roads of damaged replies) is at
+        // rest while the box waits on the player: nothing the countdown
+        // behind it brings can be tapped.
+        if (restAtBox && (windows.FindPopup<SystemMessageWindow>() != null || windows.FindPopup<MessageWindow>() != null)) tip = null;
         if (tip != null && tip.gameObject.activeInHierarchy && tip.remainingLabel != null && tip.remainingLabel.gameObject.activeInHierarchy)
             return "the online award counts down";
         // A tween that ends (not one that repeats for good) on a shown object

@@ -30,7 +30,7 @@ public class PlayerDataPortTests
     [Test]
     public void ShortPlayerRecordFails()
     {
-        Assert.Throws<System.InvalidOperationException>(delegate
+        Assert.Throws<ReplyFormatException>(delegate
         {
             PlayerInfoPort.ReadPlayer(Reply(new ErlArray(new ErlTerm[] { new ErlString("p") })));
         });
