@@ -5692,6 +5692,20 @@ std::vector<WindowRoadRow> WindowRoads()
          .outputCounts = {{"probe: guild inside ranking 1 row ", 1}},
          .inOrder = {{"probe: mark MessageWindow.left.2 ", "probe: mark GuildDonateWindow.left.1 "}},
          .records = {{"run/roles/p1002.terms", {"job => 2"}, {}}, {"run/shared/guild-g1.terms", {"Hold the bridge"}, {}}}},
+        // The leader expels Fin from his row's management, confirmed in the
+        // question: the members' count follows the one who left, held to the
+        // members' records after the expel, planted both ways.
+        {.name = "AGuildLeaderExpelsHisMemberAndTheMembersCountFollows",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 245) +
+          TapAt("MessageWindow.settled.1", 20, 205, 270),
+         .rules = kGuildLeaderRole, .end = "touch.rest.5",
+         .shown = {"probe: shown Label \"Expel\" in GuildManagerWindow.open.1"},
+         .commands = {{"guild.kick", 1}},
+         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "guild expel"); },
+         .records = {{"run/roles/p1002.terms", {}, {"guild =>"}}}},
         // The leader opens the wardens' first realm for the guild's funds and looks
         // at its prizes: an entry's tap opens its queue, whose apply takes him in at
         // once; the other prize's apply asks to move him and does; the first queue
