@@ -723,6 +723,21 @@ void ExpectWindowsFollowTheirActions(const std::string& lines, const char* road)
     EXPECT_NE(lines.find("probe: truth after actions planted: 2 of 2 caught"), std::string::npos) << "the check planted after an action";
 }
 
+// The road's guild windows held to the server's records of the guild (its
+// members' records, its shared record's leader): printed for the record,
+// none disagrees, and the check planted on the first caught both the true
+// window and one showing a member more.
+void ExpectGuildWindowsTrue(const std::string& lines, const char* road)
+{
+    for (const std::string& line : LinesStartingWith(lines, "probe: truth "))
+    {
+        std::printf("%s: truth %s\n", road, line.c_str());
+        EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+    }
+    EXPECT_NE(lines.find("probe: truth planted the true GuildMainJoinWindow infoPanel.membersLabel caught: passes"), std::string::npos) << road;
+    EXPECT_NE(lines.find("probe: truth planted on the guild: 2 of 2 caught"), std::string::npos) << road;
+}
+
 // How often the game server's log holds the request of a command (with no
 // arguments) after the first request of another and before the next request
 // of a third (to the log's end for none).
@@ -5748,8 +5763,11 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown IdCaption \"Player ID:\" in GuildAppWindow.open.1", "probe: shown Title \"Applications\" in GuildAppWindow.open.1",
           "probe: shown Label \"Accept\" in GuildAppWindow.open.1", "probe: shown Label \"Refuse\" in GuildAppWindow.open.1"},
          .frames = 20000, .setup = &WriteGuildWithTwoApplications,
+         // The home's members follow the one taken in.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
          .commandsListed = {{"guild.pending_", {"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}}},
-         .records = {{"run/roles/p1002.terms", {"guild =>", "id => <<\"g1\">>"}, {}}, {"run/roles/p1003.terms", {}, {"guild"}}}},
+         .records = {{"run/roles/p1002.terms", {"guild =>", "id => <<\"g1\">>"}, {}}, {"run/roles/p1003.terms", {}, {"guild"}}},
+         .checked = [](const RoadRun& run) { ExpectGuildWindowsTrue(run.lines, "guild accept"); }},
         // The leader of a guild of two, by taps: the main screen's members, Fin's
         // row opens his management, whose appointment makes him vice leader at once
         // (the window goes, the list is read again); his row again offers the
@@ -5812,6 +5830,20 @@ std::vector<WindowRoadRow> WindowRoads()
          .outputCounts = {{"probe: guild inside ranking 1 row ", 1}},
          .inOrder = {{"probe: mark MessageWindow.left.2 ", "probe: mark GuildDonateWindow.left.1 "}},
          .records = {{"run/roles/p1002.terms", {"job => 2"}, {}}, {"run/shared/guild-g1.terms", {"Hold the bridge"}, {}}}},
+        // The leader expels Fin from his row's management, confirmed in the
+        // question: the members' count follows the one who left, held to the
+        // members' records after the expel, planted both ways.
+        {.name = "AGuildLeaderExpelsHisMemberAndTheMembersCountFollows",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 245) +
+          TapAt("MessageWindow.settled.1", 20, 205, 270),
+         .rules = kGuildLeaderRole, .end = "touch.rest.5",
+         .shown = {"probe: shown Label \"Expel\" in GuildManagerWindow.open.1"},
+         .commands = {{"guild.kick", 1}},
+         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "guild expel"); },
+         .records = {{"run/roles/p1002.terms", {}, {"guild =>"}}}},
         // The leader opens the wardens' first realm for the guild's funds and looks
         // at its prizes: an entry's tap opens its queue, whose apply takes him in at
         // once; the other prize's apply asks to move him and does; the first queue
@@ -8663,7 +8695,11 @@ std::vector<WindowRoadRow> PlainRoads()
          .served = {"REALM 1 opened by the player"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate", 1}},
+         // The guild's home once joined holds its members and the player's
+         // post to the server's records, planted both ways.
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
          .checked = [](const RoadRun& run) {
+             ExpectGuildWindowsTrue(run.lines, "guild joined");
              EXPECT_EQ(LinesStartingWith(run.output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << run.output;
              ExpectInTheOrder(run.output, {"battle hud: the battle goes to its end", "battle end: back to the feature",
                                        "battle: the guild fight's awards, prizes 0", "award chain: the guild fight's award window, parts 0",

@@ -58,6 +58,7 @@ public partial class RoadProbe
         if (roadTruth == null) roadTruth = new TruthCheck(RoadRole);
         string type = w.GetType().Name;
         foreach (string fault in roadTruth.Check(w.gameObject, type)) Debug.Log("probe: truth disagrees " + fault);
+        PlantGuild(w, type);
         KeyValuePair<string, RoleRecord> owed;
         if (!owedWindows.TryGetValue(type, out owed) || !w.IsOpen)
         {
@@ -72,6 +73,25 @@ public partial class RoadProbe
         foreach (string fault in ActionTruth().Check(w.gameObject, type)) Debug.Log("probe: truth disagrees after " + action + ", back: " + fault);
     }
 
+    // The first guild window the road shows the role's guild in has the
+    // check planted on it: its guild figures come from other records (the
+    // members' and the guild's shared one), read as they stand.
+    private bool guildPlanted;
+
+    private void PlantGuild(WindowBase w, string type)
+    {
+        if (guildPlanted || !w.IsOpen || !TruthCheck.FiguresOf(type).Exists(f => f.fact == RoleRecord.GuildMembers)) return;
+        RoleRecord role = RoadRole();
+        long members;
+        if (role == null || !role.TryGet(RoleRecord.GuildMembers, out members)) return;
+        int caught;
+        List<string> lines = roadTruth.Plant(w.gameObject, type, out caught);
+        if (lines.Count < 2) return;
+        guildPlanted = true;
+        foreach (string line in lines) Debug.Log("probe: " + line);
+        Debug.Log("probe: truth planted on the guild: " + caught + " of 2 caught");
+    }
+
     // ---- after an action ----
 
     private TruthCheck actionTruth;
@@ -80,6 +100,7 @@ public partial class RoadProbe
     private readonly List<string> answeredSinceRest = new List<string>();
     // The record's text at the last still screen; null before the first.
     private string recordAtRest;
+    private RoleRecord roleAtRest;
     // The windows hidden under the screen at an action, by class, with the
     // action they are held to when they come back and the record before it.
     private readonly Dictionary<string, KeyValuePair<string, RoleRecord>> owedWindows = new Dictionary<string, KeyValuePair<string, RoleRecord>>();
@@ -113,9 +134,14 @@ public partial class RoadProbe
         if (now.Count > 0 || !StandsStill(open)) return;
         string file = RoadRoleFile();
         string text = file != null && File.Exists(file) ? File.ReadAllText(file) : null;
+        // The guild's facts come from other records, which another
+        // member's join or leave changes.
+        RoleRecord role = text == null ? null : RoadRole();
+        if (role != null) text += "\n" + role.GuildSignature;
         if (recordAtRest == null || text == null)
         {
             recordAtRest = text;
+            roleAtRest = role;
             answeredSinceRest.Clear();
             return;
         }
@@ -123,12 +149,12 @@ public partial class RoadProbe
         string action = string.Join("+", answeredSinceRest.ToArray());
         answeredSinceRest.Clear();
         string before = recordAtRest;
+        RoleRecord was = roleAtRest;
         recordAtRest = text;
+        roleAtRest = role;
         if (text == before) return;
         actionsChecked++;
-        string why;
-        RoleRecord was = RoleRecord.FromText(before, out why);
-        string moved = Moved(was, RoleRecord.FromText(text, out why));
+        string moved = Moved(was, role);
         if (moved.Length > 0)
         {
             actionsMoving++;

@@ -1,7 +1,10 @@
 // The role as the game server keeps it: its record file in the server's run
 // folder ("roles/<uid>.terms", written whole before the server answers the
 // request that changed it), read afresh for each look, and the facts a
-// window may show of it, each by its name.
+// window may show of it, each by its name. A member's guild is read with
+// it: its members are the roles whose records name the guild, and its
+// leader is the one the guild's shared record ("shared/guild-<id>.terms")
+// names, whatever his own record says of his post.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -19,10 +22,19 @@ public sealed class RoleRecord
     public const string CardPlaces = "card places";
     public const string HonourPoints = "honour points";
     public const string BeastsSummoned = "beasts summoned";
+    public const string GuildMembers = "guild members";
+    public const string GuildPost = "guild post";
 
     private readonly object record;
+    // The guild's facts, read with the run folder; none for a role in no
+    // guild or a record read from its text alone.
+    private long guildMembers = -1, guildPost = -1;
 
     private RoleRecord(object record) { this.record = record; }
+
+    // What the record says of the guild, to tell a change in it that the
+    // role's own record does not show (another member joined or left).
+    public string GuildSignature { get { return guildMembers + "/" + guildPost; } }
 
     // The record of the role in the run folder; null, with why, when there
     // is none to read.
@@ -40,7 +52,38 @@ public sealed class RoleRecord
             why = "no record at " + file;
             return null;
         }
-        return FromText(File.ReadAllText(file), out why);
+        RoleRecord role = FromText(File.ReadAllText(file), out why);
+        if (role != null) role.ReadGuild(runFolder, uid);
+        return role;
+    }
+
+    private void ReadGuild(string runFolder, string uid)
+    {
+        object membership = TermText.Field(record, "guild");
+        string id = TermText.Field(membership, "id") as string;
+        if (string.IsNullOrEmpty(id)) return;
+        long members = 0;
+        foreach (string file in Directory.GetFiles(Path.Combine(runFolder, "roles"), "*.terms"))
+        {
+            object[] other;
+            try { other = TermText.Read(File.ReadAllText(file)) as object[]; }
+            catch (FormatException) { continue; }
+            if (other != null && other.Length == 3 && id.Equals(TermText.Field(TermText.Field(other[2], "guild"), "id"))) members++;
+        }
+        guildMembers = members;
+        long job;
+        if (!Number(TermText.Field(membership, "job"), out job)) job = -1;
+        string shared = Path.Combine(Path.Combine(runFolder, "shared"), "guild-" + id + ".terms");
+        if (File.Exists(shared))
+        {
+            try
+            {
+                object[] term = TermText.Read(File.ReadAllText(shared)) as object[];
+                if (term != null && term.Length == 3 && uid.Equals(TermText.Field(term[2], "leader"))) job = 1;
+            }
+            catch (FormatException) { }
+        }
+        guildPost = job;
     }
 
     // A record from the text of its file: {role_record, Version, #{...}}.
@@ -96,6 +139,12 @@ public sealed class RoleRecord
                 List<object> beasts = TermText.Field(record, "beasts") as List<object>;
                 value = beasts == null ? 0 : beasts.Count;
                 return true;
+            case GuildMembers:
+                value = guildMembers;
+                return guildMembers >= 0;
+            case GuildPost:
+                value = guildPost;
+                return guildPost >= 0;
             case Friends:
                 List<object> friends = TermText.Field(record, "friends") as List<object>;
                 value = friends == null ? 0 : friends.Count;

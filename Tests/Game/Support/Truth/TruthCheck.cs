@@ -1,7 +1,8 @@
 // Whether a shown window tells the truth of the role: each of its figures
 // that names a holding or a state of the role (money, gems, level, VIP
 // level, the stamina's limit, cards held and their places, honour points,
-// friends, unread mails, beasts summoned) is read off its label and held to the role's record as the
+// friends, unread mails, beasts summoned, the guild's members and the
+// role's post in it) is read off its label and held to the role's record as the
 // game server keeps it, read afresh at each window. A figure the window
 // hides while the fact is 0 (a badge) counts as 0. A window that disagrees
 // names itself, the widget's path under it and both values:
@@ -27,16 +28,37 @@ public sealed class TruthCheck
         // Whether the window shows this fact in the label now (a balance
         // of the draw's own currency); always when null.
         public readonly Func<Component, bool> when;
+        // How a figure shown in words is read (a post by its name); false
+        // for words that name none. The label's numbers when null.
+        public readonly TryReader read;
 
-        public Figure(string window, string field, string fact, int place = 0, bool hiddenIsZero = false, Func<Component, bool> when = null)
+        public Figure(string window, string field, string fact, int place = 0, bool hiddenIsZero = false, Func<Component, bool> when = null,
+                      TryReader read = null)
         {
             this.when = when;
+            this.read = read;
             this.window = window;
             this.field = field;
             this.fact = fact;
             this.place = place;
             this.hiddenIsZero = hiddenIsZero;
         }
+    }
+
+    public delegate bool TryReader(string text, out long value);
+
+    // A guild post by the name the label ends with: 1 the leader to 4 a
+    // plain member.
+    public static bool ReadPost(string text, out long value)
+    {
+        string plain = Markup.Replace(text ?? "", "").Trim();
+        for (value = 1; value <= 4; value++)
+        {
+            string name = KindLabel.Get((int)value);
+            if (name.Length > 0 && plain.EndsWith(name, StringComparison.Ordinal)) return true;
+        }
+        value = 0;
+        return false;
     }
 
     public static readonly Figure[] Figures =
@@ -68,6 +90,13 @@ public sealed class TruthCheck
         new Figure("VipExchangeShopWindow", "balanceLabel", RoleRecord.Gems),
         new Figure("HappySundayWindow", "balanceLabel", RoleRecord.Gems),
         new Figure("GuildMijingOpenSelectWindow", "diamondsLabel", RoleRecord.Gems),
+        new Figure("GuildMainJoinWindow", "infoPanel.membersLabel", RoleRecord.GuildMembers),
+        new Figure("GuildMainJoinWindow", "infoPanel.postLabel", RoleRecord.GuildPost, read: ReadPost),
+        new Figure("GuildWindow", "membersLabel", RoleRecord.GuildMembers),
+        // Only while a player leads: the list counts the guild's own leader
+        // too, whom the server's count leaves out.
+        new Figure("GuildMemberWindow", "memberCountLabel", RoleRecord.GuildMembers,
+                   when: w => { GuildMemberManageList l = ((GuildMemberWindow)w).memberList; List<GuildMember> m = l == null ? null : l.members; return m != null && !m.Exists(x => x.playerId == "npc"); }),
     };
 
     private static readonly Regex Markup = new Regex(@"\[[0-9a-fA-F]{6}\]|\[-\]|\[/?[a-z]+\]");
@@ -109,7 +138,7 @@ public sealed class TruthCheck
             if (!shown && !f.hiddenIsZero) continue;
             long value = 0;
             string text = shown ? label.text ?? "" : "";
-            if (shown && !TryRead(text, f.place, out value)) continue;
+            if (shown && !(f.read != null ? f.read(text, out value) : TryRead(text, f.place, out value))) continue;
             compared++;
             if (value != truth) found.Add(Disagreement(name, PathOf(label.transform, window.transform), shown ? text : "(hidden)", value, truth, f.fact));
         }
@@ -213,7 +242,7 @@ public sealed class TruthCheck
                 continue;
             string kept = label.text;
             long shown;
-            if (!TryRead(kept, f.place, out shown)) continue;
+            if (f.read != null || !TryRead(kept, f.place, out shown)) continue;
             string path = PathOf(label.transform, window.transform);
             List<string> told = new TruthCheck(record).Check(window, name);
             bool passes = !told.Exists(d => d.Contains(": " + path + ": "));
