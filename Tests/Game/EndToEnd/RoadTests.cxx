@@ -7196,7 +7196,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("FriendsShareWindow.settled.2", 20, 210, 90),
          .rules = "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n",
          .end = "share.send.shown",
-         .shown = {"probe: shown Text \"A friend shares his purple[-] card [8f3bff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [8f3bff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
+         .shown = {"probe: shown Text \"A friend shares his purple[-] card [b680ff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [b680ff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
              std::filesystem::create_directories(root / "run/roles");
@@ -7529,7 +7529,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
              " props => [#{sid => 71150, count => 1}]}}.\n",
          .end = "CardBookWindow.settled.1",
-         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[8f3bff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
+         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[b680ff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
          .notShown = {"probe: shown Label \"Merge skills\" in strengthen.kind.2", "probe: shown Cost \"1000\" in strengthen.kind.2"},
          .kept = {"<<\"2\">>"},
          .gone = {"<<\"3\">>"},
@@ -8556,7 +8556,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "CardBookWindow.settled.2",
-         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[8f3bff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[b680ff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
          .gone = {"<<\"2\">>"},
          .frames = 20000,
          .servedCounts = {{"SKILLS 1 keeps [1007]", 1}}},
