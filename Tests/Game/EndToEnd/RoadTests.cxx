@@ -9270,6 +9270,26 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
                  {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
              }},
+        // A member whose score reached both score awards of the auditions
+        // claims the first: the server gives it, and the row says it is taken
+        // where its claim stood, the claim gone from under the words.
+        {.name = "AClaimedScoreAwardsRowSaysTakenInPlaceOfItsClaim",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 260, 409) + TapAt("ArenaAwardWindow.settled.1", 40, 265, 142),
+         .rules = "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+             " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+             " beaten => []}}}.\n",
+         .end = "arena.award.taken",
+         .served = {"ARENA score award 4 taken"},
+         .steps = {
+                 {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+                 {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> taken = LinesStartingWith(run.lines, "probe: arena award Award1 taken shows ");
+             ASSERT_EQ(taken.size(), 1u) << run.lines;
+             EXPECT_NE(taken[0].find("\"Taken\""), std::string::npos) << taken[0];
+             EXPECT_EQ(taken[0].find("\"Claim\""), std::string::npos) << taken[0];
+         }},
         // A member two stages into the expedition's route, its two boxes reached
         // and closed, resets it: the route's reset button asks first, since the
         // reset closes the boxes again; its Reset sends the reset, which the server
