@@ -169,7 +169,7 @@ PLIST
   done
   if [ -z "$mode_named" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "no display (DISPLAY is not set): the player runs headless and shows nothing; Ctrl-C ends it." >&2
-    echo "  To see and tap it, give it a virtual display (README, \"Playing without a display\"):" >&2
+    echo "  To see and tap it, give it a virtual display (docs/player.md, \"Playing without a display\"):" >&2
     echo "  Xvfb :7 -screen 0 640x960x24 -nolisten tcp & DISPLAY=:7 Tools/setup.sh run --capture /tmp/frames" >&2
   fi
   local status=0

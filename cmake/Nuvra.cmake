@@ -129,3 +129,90 @@ function(nuvra_gtest name)
                ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
                TIMEOUT ${ARG_TIMEOUT})
 endfunction()
+
+# nuvra_player_script_test(<name> SCRIPT file TIMEOUT seconds [MONO] [ARGS settings...])
+#   A test that runs a script of the calling folder with the player:
+#   cmake -DPLAYER=<player> <settings> -P <folder>/<file>. MONO gives the run
+#   the managed runtime's options. A setting holding a list keeps it whole.
+function(nuvra_player_script_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 RUN "MONO" "SCRIPT;TIMEOUT" "ARGS")
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> ${RUN_ARGS} -P ${CMAKE_CURRENT_SOURCE_DIR}/${RUN_SCRIPT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${RUN_TIMEOUT})
+  if(RUN_MONO)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS}")
+  endif()
+endfunction()
+
+# nuvra_content_bundle(<target> DIR bundle CONTENT folder ART folder DRIVER scripts-target
+#                      [STAGE folder [CONTENT_TO subfolder] [PREFABS folders...] [ATLASES sheets...]]
+#                      [WITHOUT_GAME] [SOURCES files...] [WITH files...] [COMMENT text])
+#   A bundle the content build writes for a run in the player, made by the
+#   target with everything. With a STAGE, the content folder is copied into
+#   it (into its CONTENT_TO) with the game's shaders, its prefab folders
+#   PREFABS (of Content/Prefabs) and its sheets ATLASES (common.atlas where
+#   none is named), and built from there; without, it is built where it
+#   stands. The engine's and the game's assemblies (and the driver's, where
+#   it is written elsewhere), the game bundle's plists and the engine's
+#   built-in resources go beside the bundle's data. The build is given the
+#   game's assembly (none WITHOUT_GAME) and the driver's (the assembly of
+#   DRIVER), and the sheets drawn into ART; it also waits on SOURCES (the
+#   content's files and sheets), and the target on the files WITH.
+function(nuvra_content_bundle target)
+  cmake_parse_arguments(PARSE_ARGV 1 BUNDLE "WITHOUT_GAME" "DIR;CONTENT;CONTENT_TO;STAGE;ART;DRIVER;COMMENT"
+    "PREFABS;ATLASES;SOURCES;WITH")
+  get_target_property(engine NuvraEngine NUVRA_ASSEMBLY)
+  get_target_property(driver ${BUNDLE_DRIVER} NUVRA_ASSEMBLY)
+  get_filename_component(driver_name ${driver} NAME)
+  get_filename_component(driver_dir ${driver} DIRECTORY)
+  set(assemblies ${engine})
+  set(game_dll "")
+  set(game_depends "")
+  if(NOT BUNDLE_WITHOUT_GAME)
+    get_target_property(game GameScripts NUVRA_ASSEMBLY)
+    list(APPEND assemblies ${game})
+    set(game_dll Game.dll)
+    set(game_depends GameScripts)
+  endif()
+  if(NOT driver_dir STREQUAL "${BUNDLE_DIR}/Data/Managed")
+    list(APPEND assemblies ${driver})
+  endif()
+  set(content ${BUNDLE_CONTENT})
+  set(staging "")
+  set(atlases "")
+  if(BUNDLE_STAGE)
+    set(content ${BUNDLE_STAGE})
+    set(atlases ${BUNDLE_ATLASES})
+    if(NOT atlases)
+      set(atlases common.atlas)
+    endif()
+    list(TRANSFORM atlases PREPEND ${CMAKE_SOURCE_DIR}/Content/Atlases/)
+    set(content_to ${BUNDLE_STAGE})
+    if(BUNDLE_CONTENT_TO)
+      set(content_to ${BUNDLE_STAGE}/${BUNDLE_CONTENT_TO})
+    endif()
+    list(APPEND staging COMMAND ${CMAKE_COMMAND} -E remove_directory ${BUNDLE_STAGE}
+                        COMMAND ${CMAKE_COMMAND} -E copy_directory ${BUNDLE_CONTENT} ${content_to})
+    foreach(folder IN LISTS BUNDLE_PREFABS)
+      list(APPEND staging COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Content/Prefabs/${folder}
+           ${BUNDLE_STAGE}/Prefabs/${folder})
+    endforeach()
+    list(APPEND staging COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Content/Shaders ${BUNDLE_STAGE}/Shaders
+                        COMMAND ${CMAKE_COMMAND} -E make_directory ${BUNDLE_STAGE}/Atlases
+                        COMMAND ${CMAKE_COMMAND} -E copy ${atlases} ${BUNDLE_STAGE}/Atlases/)
+  endif()
+  add_custom_command(OUTPUT ${BUNDLE_DIR}/Data/mainData
+    ${staging}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${BUNDLE_DIR}/Data/Managed
+    COMMAND ${CMAKE_COMMAND} -E copy ${assemblies} ${BUNDLE_DIR}/Data/Managed/
+    COMMAND ${CMAKE_COMMAND} -E copy ${NUVRA_BUNDLE_DIR}/Info.plist ${NUVRA_BUNDLE_DIR}/sdk-config.plist ${BUNDLE_DIR}/
+    COMMAND ${CMAKE_COMMAND} -E copy "${NUVRA_BUNDLE_DIR}/Data/nuvra default resources"
+            "${BUNDLE_DIR}/Data/nuvra default resources"
+    COMMAND ${CMAKE_COMMAND} -E env MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS}
+            $<TARGET_FILE:databuild> --content ${content} ${BUNDLE_DIR}/Data --art ${BUNDLE_ART} ${game_dll} ${driver_name}
+    DEPENDS databuild ${BUNDLE_DRIVER} NuvraEngine ${game_depends} ${engine} ${game} ${driver} ${BUNDLE_SOURCES}
+            ${atlases} "${NUVRA_BUNDLE_DIR}/Data/nuvra default resources"
+    COMMENT "${BUNDLE_COMMENT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${BUNDLE_DIR}/Data/mainData ${BUNDLE_WITH})
+endfunction()

@@ -356,11 +356,30 @@ public class GuideManager
             Army army = ArmyManager.GetInstance().FirstArmy();
             if (army != null && Array.FindAll(army.mainUids, IsFilled).Length == 2) SetStep(8006000);
         }
-        if (stepId == FirstTalkFreeStep) HideGuideObjects();
+        // The first battle's talk is said once on the menu, with the guide's
+        // parts put away; said, the step points at the menu's missions,
+        // which lead on.
+        bool talkSaid = stepId == FirstTalkFreeStep && firstTalkFreeShown;
+        if (stepId == FirstTalkFreeStep && !talkSaid) HideGuideObjects();
         else ShowGuideObjects();
         int talk = GetTalkId();
-        if (talk == 0) ShowStepInView();
-        else if (stepId != FirstTalkFreeStep || !firstTalkFreeShown) OpenTalkWindow(talk);
+        if (talk == 0 || talkSaid) ShowStepInView();
+        else OpenTalkWindow(talk);
+    }
+
+    // Over the first battle's awards, before its talk on the menu, the step
+    // points at the way back to the menu (the awards' OK); any other step
+    // keeps its parts put away there.
+    public void ShowGuideOverAwards()
+    {
+        if (stepId != FirstTalkFreeStep || firstTalkFreeShown || IsGuideOver())
+        {
+            HideGuideObjects();
+            return;
+        }
+        if (view != null) view.SetActive(true);
+        ShowGuideObjects();
+        ShowStepInView();
     }
 
     // A choice step's window is offered once a login: its close leads to

@@ -367,7 +367,9 @@ public partial class CardBookWindow
     {
         bool ownMain = !string.IsNullOrEmpty(card.uid) && card.uid == OwnMainUid();
         if (primaryHintLabel != null) primaryHintLabel.text = Texts.GetText(ownMain ? OwnMainHintKey : CardHintKey);
-        if (duplicateMark != null) duplicateMark.SetActive(!ownMain && OwnsCard(mode) && card.HasDuplicateForRule());
+        // A duplicate breaks through a card the player holds: the mark is not
+        // for a card shown from an award, an offer or a boss.
+        if (duplicateMark != null) duplicateMark.SetActive(!ownMain && OwnsShownCard() && card.HasDuplicateForRule());
         if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
         if (upgradeMark != null)
             upgradeMark.SetActive(ShowsUpgradeHint(card, OwnsShownCard()) && !IsExpCapped(card, OwnMainUid(), OwnMainCardLevel()));

@@ -50,7 +50,7 @@ public partial class FubenAwardWindow
         if (IsRevealDone()) MaskWindow.Unlock();
         else MaskWindow.Lock();
         After(StartWait, StartReveal);
-        GuideManager.GetInstance().HideGuideObjects();
+        GuideManager.GetInstance().ShowGuideOverAwards();
     }
 
     // Shown again (back from a card's book), a reveal that had begun goes

@@ -220,12 +220,33 @@ public class GuideView : MonoBehaviour
     {
         if (pointer != null) pointer.transform.localEulerAngles = new Vector3(0f, 0f, sample.pointerAngle);
         Show(pointer, false);
-        Transform found = FindTarget(sample.targetName) ?? WayToTarget(sample.targetName);
+        awaitedTarget = null;
+        string code = sample.targetName;
+        Transform found = Aim(code, out leading);
         if (found == null)
         {
-            Log.Debug("guide view: no target " + sample.targetName);
-            Close();
+            // The step's target is on no screen yet (a window still to
+            // open, a list still to fill): the step waits for it, with its
+            // mask and words put away so the screen below takes taps, and
+            // points at it once it shows.
+            Log.Debug("guide view: no target " + code + " yet; the step waits for it");
+            awaitedTarget = code;
+            Show(maskRoot, false);
+            Show(textObject, false);
+            ShowCatcher(false);
             return;
+        }
+        // The way's own control keeps its tap: it leads on, and only the
+        // step's target moves the guide.
+        if (leading)
+        {
+            ShowCatcher(false);
+            SayTheWay();
+        }
+        else if (leadWords)
+        {
+            leadWords = false;
+            ShowText(shownStep);
         }
         target = found;
         hadTarget = true;
@@ -253,13 +274,17 @@ public class GuideView : MonoBehaviour
     // the open team preparation, the title bar's close of the highest
     // window that has one, the first draw of the open lucky draw list
     // (whose buttons the list makes as it shows), and the team editor's
-    // first empty open place, or its close once no place is empty.
+    // first empty open place, or its close once no place is empty, or the
+    // bag's card to put there while the bag stands over the editor.
     public const string OwnCardTarget = "c";
     public const string MenuMissionsTarget = "m";
     public const string PrepareStartTarget = "s";
     public const string TopCloseTarget = "x";
     public const string FirstDrawTarget = "d";
     public const string EmptyPlaceTarget = "e";
+    // The road's own way on: its Go on, then its Town once the mission is
+    // done (see WayOver); on no other screen.
+    public const string RoadTarget = "r";
 
     private Transform FindTarget(string code)
     {
@@ -267,6 +292,8 @@ public class GuideView : MonoBehaviour
         WindowManager w = windows();
         switch (code)
         {
+            case RoadTarget:
+                return null;
             case OwnCardTarget:
                 return OwnCard(w.mainMenuWindow);
             case MenuMissionsTarget:
@@ -280,6 +307,8 @@ public class GuideView : MonoBehaviour
                 // Under another window (the bag a place is filled from) the
                 // pointer waits for the editor to stand again.
                 TeamEditWindow team = w.FindWindow<TeamEditWindow>();
+                Transform choice = CardToChoose(w);
+                if (choice != null) return choice;
                 if (team == null || team.isDestroyed || !team.HasObject || !team.gameObject.activeInHierarchy || w.GetTopWindow() != team) return null;
                 return EmptyPlace(team) ?? TopClose(w);
             case FirstDrawTarget:
@@ -321,6 +350,19 @@ public class GuideView : MonoBehaviour
         return null;
     }
 
+    // Over the team editor, the bag it fills a place from: its first card
+    // of a kind the team has not, the one the place is to take.
+    private static Transform CardToChoose(WindowManager w)
+    {
+        CardStoreWindow bag = w.FindWindow<CardStoreWindow>();
+        if (bag == null || bag.isDestroyed || !bag.HasObject || bag.kind != CardStoreWindow.TeamChoiceKind || w.GetTopWindow() != bag) return null;
+        Army army = ArmyManager.GetInstance().workingArmy;
+        foreach (RoleView view in bag.views)
+            if (view != null && view.card != null && view.gameObject.activeInHierarchy && (army == null || !army.ContainsSample(view.card.sid)))
+                return view.transform;
+        return null;
+    }
+
     // The close of the highest window: its title bar's, or, where its title
     // bar has none, its own close control (the team editor's); below a
     // window with neither, the highest window whose title bar has one.
@@ -340,6 +382,88 @@ public class GuideView : MonoBehaviour
     // pointer leads to the missions entry, the way to the missions, their
     // team preparation and their roads.
     public const string MissionsTargetPrefix = "Missions/";
+
+    // On the road, whatever the step points at lies beyond it: the pointer
+    // stands on the road's Go on while the road goes on, and on its Town
+    // once the mission is done, with words that say so.
+    public const string RoadWayKey = "guide_road_go_on";
+    public const string RoadDoneKey = "guide_road_done";
+
+    // The step's target while it is on no screen (the step waits for it),
+    // and whether the pointer stands on the way to it instead.
+    [System.NonSerialized] private string awaitedTarget;
+    [System.NonSerialized] private bool leading;
+    [System.NonSerialized] private bool leadWords;
+
+    public const string AwardsWayKey = "guide_awards_ok";
+
+    // What the pointer stands on for a step: its target where it shows;
+    // else, with a screen standing over it (the road, the battle's awards),
+    // the way on from there; else the target still hidden (the pointer
+    // waits for it to show); else, from the menu, the way to it.
+    private Transform Aim(string code, out bool lead)
+    {
+        Transform real = FindTarget(code);
+        lead = false;
+        if (real != null && real.gameObject.activeInHierarchy) return real;
+        Transform way = WayOver(out wayWords);
+        if (way == null && real == null)
+        {
+            way = WayToTarget(code);
+            wayWords = MenuWayKey;
+        }
+        if (way == null) return real;
+        lead = true;
+        return way;
+    }
+
+    // The words of the way the pointer stands on.
+    [System.NonSerialized] private string wayWords;
+    public const string MenuWayKey = "guide_menu_missions";
+
+    // The way on from a screen that stands over every other, with the words
+    // that say so, or null: the road's Go on or, the mission done, its
+    // Town; the battle's awards' OK once it shows.
+    private static Transform WayOver(out string words)
+    {
+        bool done;
+        Transform road = RoadWay(out done);
+        words = done ? RoadDoneKey : RoadWayKey;
+        if (road != null) return road;
+        words = AwardsWayKey;
+        return AwardsWay();
+    }
+
+    private static Transform AwardsWay()
+    {
+        WindowManager w = windows();
+        FubenAwardWindow awards = w.FindPopup<FubenAwardWindow>();
+        if (awards == null || !awards.IsOpen || !awards.HasObject || w.popupWindows[w.popupWindows.Count - 1] != awards) return null;
+        Transform ok = FindByPath(awards.transform, FubenAwardWindow.CloseName);
+        return ok != null && ok.gameObject.activeInHierarchy ? ok : null;
+    }
+
+    private static Transform RoadWay(out bool done)
+    {
+        done = false;
+        WindowManager w = windows();
+        MissionMainWindow road = w.FindWindow<MissionMainWindow>();
+        MissionSceneController scene = MissionSceneController.instance;
+        if (road == null || road.isDestroyed || !road.IsOpen || !road.HasObject || scene == null || w.GetTopWindow() != road) return null;
+        done = scene.completed;
+        if (done) return FindByPath(road.transform, MissionMainWindow.TownName);
+        return road.goControl != null && road.goControl.activeInHierarchy ? road.goControl.transform : null;
+    }
+
+    // The words of a pointer on a way: the way's own, in place of the
+    // step's, which speak of where the way leads.
+    private void SayTheWay()
+    {
+        if (textLabel == null || wayWords == null) return;
+        leadWords = true;
+        textLabel.text = WindowManager.Text(wayWords);
+        Show(textObject, true);
+    }
 
     private Transform WayToTarget(string code)
     {
@@ -673,6 +797,8 @@ public class GuideView : MonoBehaviour
     public void Update()
     {
         if (arrow != null) arrow.alpha = BehaviourBase.PulseValue();
+        if (Time.frameCount % TargetLookFrames == 0) WatchRoadsEnd();
+        if (sample != null && Time.frameCount % TargetLookFrames == 0 && (awaitedTarget != null || leading || TargetHidden())) LookForTarget();
         if (!hadTarget) return;
         if (target == null)
         {
@@ -697,6 +823,63 @@ public class GuideView : MonoBehaviour
     }
 
     [System.NonSerialized] private bool targetShown;
+
+    // A step that waits for its target, or points at the way to it, or
+    // whose target went from the screen, looks again every few frames: the
+    // target itself once it shows, else the way as it changes (the road's
+    // Go on, then its Town), else what its code names now (the bag's card
+    // while the bag stands over the team editor's empty place).
+    public const int TargetLookFrames = 5;
+
+    private bool TargetHidden()
+    {
+        return hadTarget && target != null && !target.gameObject.activeInHierarchy;
+    }
+
+    private void LookForTarget()
+    {
+        string code = sample.targetName;
+        bool lead;
+        Transform now = Aim(code, out lead);
+        if (now == null || now == target) return;
+        if (awaitedTarget == null && !now.gameObject.activeInHierarchy) return;
+        if (awaitedTarget != null) Log.Debug("guide view: the target " + code + " shows");
+        ReleaseTarget();
+        ShowCatcher(sample.number5 == TapView && !storyStep);
+        if (!storyStep) Show(maskRoot, true);
+        PlaceOnTarget();
+    }
+
+    // At a road's end, whatever step the guide has come to (one that goes
+    // on back in town), the pointer stands on the road's Town with words
+    // that say the mission is done; a step shown on the road points there
+    // by its own way (see Aim).
+    [System.NonSerialized] private bool atRoadsEnd;
+
+    private void WatchRoadsEnd()
+    {
+        if (sample != null && !atRoadsEnd) return;
+        GuideManager guide = GuideManager.GetInstance();
+        bool done;
+        Transform town = RoadWay(out done);
+        // Asked only at a road's end: the guide's question opens the
+        // guide-over window at the step that waits for it.
+        if (town != null && done && guide.IsGuideOver()) town = null;
+        if (town == null || !done)
+        {
+            if (atRoadsEnd) HideAll();
+            return;
+        }
+        if (atRoadsEnd) return;
+        atRoadsEnd = true;
+        sample = new GuideDisplaySample { targetName = RoadTarget, showText = 1, number1 = 1, number5 = 1 };
+        shownStep = guide.stepId;
+        storyStep = false;
+        Log.Debug("guide view: the road is done at step " + guide.stepId + "; the pointer stands on its Town");
+        Show(maskRoot, true);
+        ShowCatcher(false);
+        PlaceOnTarget();
+    }
 
     public void ClearHighlights()
     {
@@ -723,6 +906,10 @@ public class GuideView : MonoBehaviour
     {
         sample = null;
         shownStep = 0;
+        atRoadsEnd = false;
+        awaitedTarget = null;
+        leading = false;
+        leadWords = false;
         if (!Drawn) return;
         if (pointer != null) pointer.transform.localScale = Vector3.one;
         Show(pointer, false);

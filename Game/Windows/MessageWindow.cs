@@ -318,11 +318,14 @@ public class MessageWindow : WindowBase
         });
     }
 
+    // A shortage the player cannot make up here (this client sells no gems
+    // and raises no VIP level): the box says it in the alternate style with
+    // one OK, and offers no way on that would lead nowhere.
     public static void ShowAltConfirm(string text)
     {
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
-            w.InitAlt(true, 2, WindowManager.Text(WindowManager.CancelTextKey), WindowManager.Text(AltConfirmTextKey), text, null);
+            w.InitAlt(true, 1, WindowManager.Text(WindowManager.ConfirmTextKey), null, text, null);
         });
     }
 

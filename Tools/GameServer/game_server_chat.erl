@@ -152,8 +152,11 @@ text(Pairs, K, St) ->
 
 %% {{sender uid, name, vip exp, kind of sender, time, channel, guild post,
 %% text, attachment}, {target uid, name, vip exp}}, as the chat push reads.
-line(Uid, R, Channel, Text, Attachment, To, St) ->
-    Time = game_server_actions:client_time(erlang:system_time(second), St),
+%% The time is this server's second marked {'$clock', Second}: each reader
+%% is shown it on his own clock, the push filled by his session and a kept
+%% line by his fetch, so a line reads the same minute as his other times.
+line(Uid, R, Channel, Text, Attachment, To, _St) ->
+    Time = {'$clock', erlang:system_time(second)},
     Post = case R of #{guild := #{job := J}} when Channel =:= ?GUILD -> J; _ -> 0 end,
     Target = case To of
                  {O, N, V} -> {client(O), client(N), V};
@@ -203,4 +206,13 @@ fetch(From, St) ->
     All = lists:reverse(lists:keysort(1, maps:get(lines, game_server_roles:shared(shared_name(?WORLD, R)), [])
                                          ++ Guild ++ maps:get(chat_private, R, []))),
     Page = lists:sublist(All, From + 1, ?PAGE),
-    {ok, #{lines => list_to_tuple([L || {_, L} <- Page])}, [], St#{chat_shown => From + length(Page)}}.
+    {ok, #{lines => list_to_tuple([on_clock(L, St) || {_, L} <- Page])}, [], St#{chat_shown => From + length(Page)}}.
+
+%% A kept line with its time on the reader's clock; a line kept with its
+%% time already written (before lines kept this server's second) as it is.
+on_clock({Sender, Target}, St) when tuple_size(Sender) =:= 9 ->
+    case element(5, Sender) of
+        {'$clock', At} -> {setelement(5, Sender, game_server_actions:client_time(At, St)), Target};
+        _ -> {Sender, Target}
+    end;
+on_clock(Line, _) -> Line.

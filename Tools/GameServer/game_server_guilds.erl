@@ -62,6 +62,9 @@
 -define(FOUND_FUNDS, 1000).
 %% The messages a guild keeps.
 -define(LOG_KEPT, 20).
+%% The game's day runs in UTC+8: its second of the day is the clock's plus
+%% this, modulo a day.
+-define(GAME_DAY_OFFSET, 28800).
 
 %% --- the guild list, joining and leaving -----------------------------------------
 
@@ -196,7 +199,7 @@ action(guild_info, _, St = #{uid := Uid}) ->
     {ok, #{guild => {client_text(maps:get(id, G)), client_text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
                      maps:get(limit, G), Funds, Funds, client_text(guild_text(notice, G, V)), client_text(guild_text(declaration, G, V)),
                      client_text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
-                     [client_text(L) || L <- maps:get(log, shared(V, G), [])], 0, recruit_ready_client(G, V, St)}}, [], St};
+                     [client_text(log_line(L, St)) || L <- maps:get(log, shared(V, G), [])], 0, recruit_ready_client(G, V, St)}}, [], St};
 
 %% The members, the guild's own leader first while no player leads: uid,
 %% level, VIP level, name, the contribution ever given, the job, 0, the
@@ -598,29 +601,39 @@ set_text(Field, Text, St = #{uid := Uid}) ->
     io:format("GUILD ~p set~n", [Field]),
     {ok, #{}, [], St}.
 
-%% The guild's message log, kept in its shared record as log => [text],
-%% newest first, the last ?LOG_KEPT: "hh:mm name what", three parts.
 %% The call for recruits on the world channel of every other role online:
 %% the caller's line naming his guild, with the guild as its attachment.
 recruit_line(Uid, St) ->
     V = view(),
     {G, R, _} = own(V, Uid, St),
     Text = client_text(maps:get(name, G)) ++ " is looking for new members!",
-    Line = {{client_text(Uid), client_text(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), 1, client_seconds(St), 1, 0, Text,
+    Line = {{client_text(Uid), client_text(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), 1, {'$clock', erlang:system_time(second)}, 1, 0, Text,
              {"guild_recruit", client_text(maps:get(id, G))}},
             {"", "", 0}},
     Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
     [game_server_actions:tell(U, Push) || U <- V(uids), U =/= Uid],
     ok.
 
-client_seconds(St) -> game_server_actions:client_time(erlang:system_time(second), St).
-
+%% The guild's message log, kept in its shared record as log => [Entry],
+%% newest first, the last ?LOG_KEPT, each {logged, Second, Name, What}
+%% (this server's second), shown as "hh:mm name what", three parts.
 logged(V, G, R, What) ->
-    {{_, _, _}, {H, Mi, _}} = calendar:system_time_to_universal_time(erlang:system_time(second), second),
     Name = binary:replace(iolist_to_binary(maps:get(name, R, <<"Role">>)), <<" ">>, <<"_">>, [global]),
-    Line = unicode:characters_to_binary(io_lib:format("~2..0b:~2..0b ~ts ~ts", [H, Mi, Name, What])),
+    Entry = {logged, erlang:system_time(second), Name, iolist_to_binary(What)},
     Shared = shared(V, G),
-    {shared, key(G), Shared#{log => lists:sublist([Line | maps:get(log, Shared, [])], ?LOG_KEPT)}}.
+    {shared, key(G), Shared#{log => lists:sublist([Entry | maps:get(log, Shared, [])], ?LOG_KEPT)}}.
+
+%% A kept message as the reader sees it: its time on the reader's clock, at
+%% the hour and minute of the game's day (UTC+8), as every other time the
+%% game shows him. The guild's members may read one message on clocks of
+%% their own, so the line keeps the server's second and each reply writes
+%% it out. A line kept as text before stays as it was written.
+log_line({logged, At, Name, What}, St) when is_integer(At) ->
+    Second = (game_server_actions:client_time(At, St) + ?GAME_DAY_OFFSET) rem 86400,
+    Day = if Second < 0 -> Second + 86400; true -> Second end,
+    unicode:characters_to_binary(io_lib:format("~2..0b:~2..0b ~ts ~ts", [Day div 3600, Day rem 3600 div 60, Name, What]));
+log_line(Line, _) when is_binary(Line); is_list(Line) -> Line;
+log_line(_, _) -> <<>>.
 
 join(#{id := Id}, R) ->
     R#{guild => #{id => Id, job => ?MEMBER, contribution => 0, contribution_total => 0, funds_given => 0,

@@ -10,6 +10,8 @@
 
 %% The chapter kind whose missions are fought as activities.
 -define(ACTIVITY_CHAPTER, 501).
+%% The most other players one road shows.
+-define(ROAD_VISITORS, 20).
 
 %% --- missions ---------------------------------------------------------------------
 
@@ -31,6 +33,30 @@ action(fuben_info, Pairs, St = #{tables := T}) ->
     Ids = [maps:get(id, M) || M <- Of(Kind)],
     Used = lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
     {ok, #{entries => Main, counts => Counts, ids => Ids, used => Used}, [], St};
+
+%% The timed chapters' state (the dungeon map's trial halls and the scout's
+%% trail: the chapters whose kind is in the sid list), one tuple a timed
+%% kind that has a chapter: {kind, challenges used today, 0, 0, challenges
+%% bought today, 0, []}, the used ones counted from the day's starts of the
+%% kind's missions, so the times left the map shows follow each start.
+action(fuben_timed, _, St = #{tables := T}) ->
+    R = record(St),
+    Kinds = lists:usort([K || #{kind := K} <- maps:values(game_server_tables:stages(T)), game_server_tables:timed_kind(T, K)]),
+    Starts = maps:get(starts, R, []),
+    Bought = maps:get(chapter_bought, R, #{}),
+    {ok, #{chapters => [{K, lists:sum([N || {Id, N} <- Starts, chapter_kind(T, Id) =:= K]), 0, 0, maps:get(K, Bought, 0), 0, []}
+                        || K <- Kinds]}, [], St};
+
+%% The other players the road shows walking along it: the other roles now
+%% on a road of the asker's mission, at most twenty, each as {uid, name,
+%% level, VIP level, 1, figure, []}. The figure (one of the road's four
+%% visitor models) follows the role's main card, so a player is always
+%% dressed alike. No mission running, nobody.
+action(mission_players, _, St = #{uid := Own, tables := T}) ->
+    Mission = maps:get(mission, maps:get(current, record(St), #{}), 0),
+    On = [{Uid, R} || Mission =/= 0, {Uid, R} <- game_server_roles:records(), Uid =/= Own,
+                      maps:get(mission, maps:get(current, R, #{}), 0) =:= Mission],
+    {ok, #{players => [visitor(Uid, R, T) || {Uid, R} <- lists:sublist(On, ?ROAD_VISITORS)]}, [], St};
 
 %% A mission's start: refused when the mission is unknown, above the
 %% player's level, behind an uncleared mission of its chapter, started its
@@ -419,3 +445,10 @@ first_battle(Id, R, #{config := C}) ->
             end;
         _ -> none
     end.
+
+%% Another role as a figure on the road.
+visitor(Uid, R, T) ->
+    Main = [maps:get(sid, C, 0) || C <- maps:get(cards, R, []), maps:get(uid, C) =:= maps:get(main_card, R, none)],
+    Figure = case Main of [Sid | _] when is_integer(Sid) -> Sid rem 4 + 1; _ -> 1 end,
+    {game_server_rules:wire_text(Uid), game_server_rules:wire_text(maps:get(name, R, <<"Role">>)),
+     level(R, {player, T}), level(R, {vip, T}), 1, integer_to_list(Figure), []}.

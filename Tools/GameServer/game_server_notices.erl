@@ -14,15 +14,18 @@
 %% of each of its goods, as a shop record {notice, 1, {{{goods, count}...}}},
 %% and the trades' exchange activities (game_server_notice_trades); other
 %% notices have no data here.
-action(notice_data, Pairs, St = #{config := C}) ->
+action(notice_data, Pairs, St) ->
     Asked = case arg_text(Pairs, 'NoticeIdKey', St) of
                 {ok, Text} -> [list_to_integer(I) || I <- string:tokens(binary_to_list(Text), ","), lists:all(fun(Ch) -> Ch >= $0 andalso Ch =< $9 end, I)];
                 _ -> []
             end,
-    Bought = maps:get(bought, record(St), []),
-    Shops = [{N, 1, {list_to_tuple([{G, proplists:get_value(G, Bought, 0)} || G <- Goods])}}
-             || N <- Asked, #{notice := N0, goods := Goods} <- maps:get(notice_shops, C, []), N0 =:= N],
-    {ok, #{data => list_to_tuple(Shops ++ game_server_notice_trades:records(Asked, St))}, [], St};
+    {ok, #{data => data(Asked, St)}, [], St};
+
+%% The data of every notice that has some here (the refresh's list), as the
+%% notices' data reply gives each.
+action(notice_data_list, _Pairs, St = #{config := C}) ->
+    All = lists:usort([N || #{notice := N} <- maps:get(notice_shops, C, [])] ++ [D || #{data := D} <- maps:get(notice_trades, C, [])]),
+    {ok, #{data => data(All, St)}, [], St};
 
 %% The notices the server defines by a record, as the role's record keeps
 %% them (notice_records, a list of records of {key, value} pairs); a role
@@ -189,3 +192,9 @@ prize_notice_group(#{notice := Sid, kind := Kind, text := Text, prizes := Prizes
     Entries = list_to_tuple([{I, Ty, S, N, case lists:member(I, Taken) of true -> 1; false -> 0 end} || {I, Ty, S, N} <- Prizes]),
     Record = [{0, Text}, {1, Text}, {2, Text}, {3, 0}, {4, Entries}, {5, Entries}],
     {1, {Sid, 0, 0, {Kind, Record}}, {0, 0, {}}}.
+
+data(Asked, St = #{config := C}) ->
+    Bought = maps:get(bought, record(St), []),
+    Shops = [{N, 1, {list_to_tuple([{G, proplists:get_value(G, Bought, 0)} || G <- Goods])}}
+             || N <- Asked, #{notice := N0, goods := Goods} <- maps:get(notice_shops, C, []), N0 =:= N],
+    list_to_tuple(Shops ++ game_server_notice_trades:records(Asked, St)).

@@ -25,6 +25,10 @@
 %%   {'$each_tuple', Field, Pattern}  the same as a tuple
 %%   {'$eclock', F}              the element's field F, a time in the server's
 %%                               seconds, on the role's clock
+%%   {'$clock', Second}          a time in the server's seconds an action put
+%%                               in a push, on the clock of the role it is
+%%                               filled for (another role's, for a push told
+%%                               to his session)
 %%   {'$b', Name}                a value the action bound (a pair whose value
 %%                               the action did not bind is left out)
 %%   {'$b_all', Name}            inside a tuple: each element of a list the
@@ -137,19 +141,12 @@ read_terms(Fd, Name, Line, Acc) ->
     end.
 
 %% --- literals --------------------------------------------------------------------
+%% The protocol's literals are the wire's (game_server_frames, which the
+%% server's start loads before any rule).
 
-lit(L, Role) when is_atom(Role) ->
-    case maps:find(Role, L) of
-        {ok, V} -> V;
-        error -> error({no_literal, Role})
-    end;
-lit(_, Bin) when is_binary(Bin) -> Bin.
+lit(L, Role) -> game_server_frames:lit(L, Role).
 
-resolve(L, {'$atom', Role}) -> binary_to_atom(lit(L, Role), latin1);
-resolve(L, {'$lit', Role}) -> binary_to_list(lit(L, Role));
-resolve(L, T) when is_tuple(T) -> list_to_tuple([resolve(L, E) || E <- tuple_to_list(T)]);
-resolve(L, [H | T]) -> [resolve(L, H) | resolve(L, T)];
-resolve(_, X) -> X.
+resolve(L, T) -> game_server_frames:resolve(L, T).
 
 %% The status a refusal of Name answers with: the configuration's, else the
 %% literal of that role as an atom, else the name itself as a text.
@@ -297,6 +294,7 @@ render({'$rclock', Path}, Ctx = #{record := R, clock := Clock}) -> Clock(field(R
 render({'$e', F}, #{item := E}) -> value(item_field(E, F));
 render({'$et', F}, #{item := E}) -> as_text(item_field(E, F));
 render({'$eclock', F}, #{item := E, clock := Clock}) -> Clock(item_field(E, F));
+render({'$clock', At}, #{clock := Clock}) when is_integer(At) -> Clock(At);
 render({'$b', Name}, #{binds := B}) -> value(maps:get(Name, B, '$none'));
 render({'$bt', Name}, #{binds := B}) -> as_text(maps:get(Name, B, 0));
 render({'$arg', K}, #{lit := L, args := A}) ->

@@ -66,7 +66,7 @@ public class AttributeChangeLabel : EffectComponent
         float top;
         if (ScreenTopInParent(out top)) p.y = StartYInside(p.y, top);
         transform.localPosition = p;
-        ChannelButtonClearance.Keep(transform, Hop.y, valueLabel, nameLabel);
+        FloatingLabelStack.Place(transform, Hop.y, 0f, valueLabel, nameLabel);
         p = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Hop, "span", 0.1f,
             "curve", MotionTween.EaseKind.SineOut, "onstep", OnStep));

@@ -43,7 +43,7 @@ public class SkillNamePopup : FloatingLabelBase
         // Its place is read at the size it pops in to.
         Vector3 unseen = transform.localScale;
         transform.localScale = Vector3.one * scaleRange.y;
-        ChannelButtonClearance.Keep(transform, 0f, label);
+        FloatingLabelStack.Place(transform, 0f, 0f, label);
         transform.localScale = unseen;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", Vector3.one * scaleRange.x, "target", Vector3.one * scaleRange.y,
             "span", popDuration, "wait", PopDelay, "curve", MotionTween.EaseKind.BackOut, "onstep", "SetScale", "ondone", "OnPopDone"));
@@ -79,7 +79,7 @@ public class HopIconLabel : FloatingLabelBase
     public void Start()
     {
         transform.localPosition += Lift;
-        ChannelButtonClearance.Keep(transform, Hop.y, label);
+        FloatingLabelStack.Place(transform, Hop.y, 0f, label);
         Vector3 p = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Hop, "span", 0.1f * timeScale,
             "curve", MotionTween.EaseKind.SineOut, "onstep", "SetLocalPosition"));
@@ -107,7 +107,7 @@ public class RisingLabel : FloatingLabelBase
     // units a second.
     public const float FramesPerSecond = 60f;
 
-    public void Start() { ChannelButtonClearance.Keep(transform, Rise.y * FramesPerSecond * Mathf.Max(0f, lifetime), label); }
+    public void Start() { FloatingLabelStack.Place(transform, Rise.y * FramesPerSecond * Mathf.Max(0f, lifetime), 0f, label); }
 
     // One unit up a frame, whatever the frame's length.
     protected override void Tick(float dt)
@@ -172,10 +172,15 @@ public class FloatingNoticeLabel : EffectComponent
         if (icon != null && resources != null) resources.LoadBundle(IconPrefix + iconId, icon);
     }
 
+    // Where its float began: where it was put, moved clear of the texts
+    // already shown and of the channel's button.
+    public Vector3 floatOrigin;
+
     public void Start()
     {
-        ChannelButtonClearance.Keep(transform, Float.y, label);
+        FloatingLabelStack.Place(transform, Float.y, 0f, label);
         Vector3 p = transform.localPosition;
+        floatOrigin = p;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Float, "span", floatTime,
             "curve", MotionTween.EaseKind.CubicOut, "onstep", "SetLocalPosition", "ondone", "Release"));
     }

@@ -137,12 +137,21 @@ public class TinyUnitEffect : EffectComponent
     }
 }
 
-// Over a transform: (a text, an empty text). The text rises and fades.
+// Over a transform: (a text, an empty text). The text rises and fades,
+// starting clear of the texts already floating over the board.
 public class TransformEffect : EffectComponent
 {
     public static readonly Vector3 Rise = new Vector3(0, 0.5f, 0);
 
     public UITextLabel label;
+
+    // Its rise is a step a frame over its lifetime, at the frame rate the
+    // board's texts are timed by.
+    public void Start()
+    {
+        if (lifetime == Forever) return;
+        FloatingLabelStack.Place(transform, Rise.y * RisingLabel.FramesPerSecond * Mathf.Max(0f, lifetime), 0f, label);
+    }
 
     public override void Init(params object[] values)
     {

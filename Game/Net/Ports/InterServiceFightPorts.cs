@@ -136,7 +136,9 @@ public class InterServiceFightAwardPort : InterServiceFightPort
         info.SelectAward(ReplyTerms.Text(e[1], "fight award key"));
         TextTableManager texts = TextTableManager.GetInstance();
         PrizeSample prize = info.SelectedPrize();
-        string award = prize == null ? "" : prize.GetName() + texts.GetText(ProtocolLiterals.NoticeRewardSeparatorTextId) + prize.num;
+        // The award reads as every other award the game names: its name,
+        // then its count behind the count mark ("Coins x500").
+        string award = prize == null ? "" : GoodsIconButton.NameAndCount(prize.GetName(), prize.num);
         MessageWindow.Show(texts.GetTextWithOneArg(ProtocolLiterals.IsfAwardTextId, award).Trim());
         Done();
     }

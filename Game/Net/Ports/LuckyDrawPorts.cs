@@ -61,20 +61,26 @@ public class LuckyDrawPort : PortBase
         return m;
     }
 
-    // A refusal shows nothing; in the tutorial's draw step it ends the step
-    // and returns to the main window. The whole reply is read before the
-    // player's currencies and the draw's count change; the awarded items go
-    // into their storages as each result is read.
+    public const string RefusedTextKey = "lucky_draw_refused";
+
+    // A refusal is told by the caller that put its window back, else here in
+    // a box: in the words of the server's reason when the texts know it,
+    // else in the draw's own. In the tutorial's draw step it also ends the
+    // step and returns to the main window. The whole reply is read before
+    // the player's currencies and the draw's count change; the awarded items
+    // go into their storages as each result is read.
     public override void ReadReply(ErlKVMessage message)
     {
         Action refused = onRefused;
         onRefused = null;
-        ErlArray groups = ReplyValue(message) as ErlArray;
+        ErlTerm value = ReplyValue(message);
+        ErlArray groups = value as ErlArray;
         if (groups == null)
         {
             MaskWindow.Unlock();
             callback = null;
             if (refused != null) refused();
+            else MessageWindow.Show(RefusalText(value));
             GuideManager guide = GuideManager.GetInstance();
             if (guide.IsCurrentStep(FailedGuideStep))
             {
@@ -99,6 +105,13 @@ public class LuckyDrawPort : PortBase
         player.currency2 += gems;
         LuckyDrawManager.GetInstance().SetNextFreeTime(drawId, count);
         if (callback != null) callback(results);
+    }
+
+    public static string RefusalText(ErlTerm reason)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        string key = reason == null ? null : reason.GetValueText();
+        return !string.IsNullOrEmpty(key) && texts.HasText(key) ? texts.GetText(key) : texts.GetText(RefusedTextKey);
     }
 }
 

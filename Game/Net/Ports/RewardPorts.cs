@@ -42,7 +42,14 @@ public class LevelupRewardPort : PortBase
         }
         else if (kind == ProtocolLiterals.LevelupClaimKind)
         {
+            // A granted claim is kept before its caller hears of it, so a
+            // caller that reads the claim manager finds the step it claimed.
             bool ok = text == ProtocolLiterals.SuccessStatus;
+            if (ok)
+            {
+                levels.lastClaimedId = claimed;
+                levels.pending = false;
+            }
             Action<bool> c = claimCallback;
             claimCallback = null;
             if (c != null) c(ok);
@@ -51,8 +58,6 @@ public class LevelupRewardPort : PortBase
                 MaskWindow.Unlock();
                 return;
             }
-            levels.lastClaimedId = claimed;
-            levels.pending = false;
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.AwardReceivedTextId));
         }
     }

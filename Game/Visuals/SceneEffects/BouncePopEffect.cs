@@ -21,7 +21,7 @@ public class BouncePopEffect : BehaviourBase
         transform.localPosition += StartShift;
         // Its words start clear of the channel's button over the whole jump,
         // up to its top and down to the settle's lowest swing.
-        ChannelButtonClearance.Keep(transform, Rise.y, SettleDip, GetComponentInChildren<UITextLabel>());
+        FloatingLabelStack.Place(transform, Rise.y, SettleDip, GetComponentInChildren<UITextLabel>());
         Vector3 from = transform.localPosition;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", from, "target", from + Rise, "span", 0.1f * pace,
             "curve", MotionTween.EaseKind.SineOut, "onstep", OnTweenUpdateName));

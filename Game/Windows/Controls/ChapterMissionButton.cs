@@ -1,6 +1,7 @@
 // One mission of a chapter's mission window: the name, the state look and,
 // while it is closed, the lock and the hint of what opens it. A tap opens
-// the squad preparation on the mission.
+// the squad preparation on an open mission; on one not open yet it says
+// why.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -60,6 +61,13 @@ public class ChapterMissionButton : MissionButtonBase
     {
         if (!IsUsable()) return;
         base.DoClickCallback();
+        // A mission not open to the player yet says why at its row: its
+        // preparation could only refuse its start.
+        if (mission != null && (mission.GetStateText() == Mission.LockedText || !MissionEntryButton.LevelReached(mission)))
+        {
+            MessageWindow.Show(TeamPrepareWindow.LockedFightText(mission, PlayerManager.GetInstance().player));
+            return;
+        }
         GuideManager.GetInstance().NextGuideStep();
         Mission shown = mission;
         MissionWindow owner = ownerWindow as MissionWindow;

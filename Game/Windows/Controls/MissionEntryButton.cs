@@ -1,6 +1,7 @@
 // One mission of a mission list: its name and state look. A tap checks the
-// chapter's challenges left and the level the mission needs, then opens the
-// squad preparation window on it.
+// chapter's challenges left, the level the mission needs and that the
+// mission before it is passed, saying which one fails, then opens the squad
+// preparation window on it.
 using NuvraEngine;
 
 public class MissionEntryButton : MissionButtonBase
@@ -57,6 +58,13 @@ public class MissionEntryButton : MissionButtonBase
         if (!LevelReached(mission))
         {
             MessageWindow.Show(TextTableManager.GetInstance().GetText(LowLevelTextKey));
+            return;
+        }
+        // A locked mission's preparation could only refuse its start: the
+        // row says why at once.
+        if (mission.GetStateText() == Mission.LockedText)
+        {
+            MessageWindow.Show(TeamPrepareWindow.LockedFightText(mission, PlayerManager.GetInstance().player));
             return;
         }
         GuideManager.GetInstance().NextGuideStep();

@@ -189,13 +189,13 @@ public class LevelupRewardWindow : WindowBase
         }
     }
 
-    // The claim reply calls back before it records the claimed entry, so the
-    // hero-road counting below still finds the entry just claimed.
+    // The port has kept the claim when it calls back: the entry just claimed
+    // is the last claimed, whose cards the hero road counts below.
     public void OnClaimReply(bool ok)
     {
         if (!ok) return;
         PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(OnRefreshReply);
-        List<float> delays = HeroRoadDelays(NextEntry(LevelupClaimManager.GetInstance().lastClaimedId));
+        List<float> delays = HeroRoadDelays(LevelupRewardManager.GetInstance().GetByStep(LevelupClaimManager.GetInstance().lastClaimedId));
         // On the controller, so the lines still come when this claim closed
         // the window.
         MonoBehaviour host = GameController.instance != null ? (MonoBehaviour)GameController.instance : HasObject ? this : null;

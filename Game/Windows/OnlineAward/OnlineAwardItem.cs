@@ -1,6 +1,7 @@
 // One row of the online award window: the award's title, prize and text and
 // its claim button, enabled once the online time reaches the award's and
-// never disabled again.
+// never disabled again. Until then a tap on it says how much longer the
+// player must stay online.
 using System;
 using NuvraEngine;
 
@@ -49,15 +50,20 @@ public class OnlineAwardItem : MonoBehaviour
         get { return OnlineAwardManager.GetInstance().GetOnlineSeconds() >= entry.sample.requiredSeconds; }
     }
 
+    public const string DueInKey = "online_award_due_in";
+
     public void RefreshButton()
     {
         if (buttonOpened || entry == null || claimButton == null) return;
         if (!Reached)
         {
+            int left = Math.Max(1, entry.sample.requiredSeconds - OnlineAwardManager.GetInstance().GetOnlineSeconds());
+            claimButton.offText = TextTableManager.GetInstance().GetTextWithOneArg(DueInKey, TimeKit.FormatClock(left * 1000.0));
             claimButton.SetDisabled(true);
             return;
         }
         buttonOpened = true;
+        claimButton.offText = null;
         claimButton.SetDisabled(false);
     }
 

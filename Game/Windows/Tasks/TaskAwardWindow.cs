@@ -234,15 +234,13 @@ public class TaskAwardWindow : WindowBase, ITaskItemSource, ITaskListOwner
             return;
         }
         TaskAwardWindow self = this;
-        int step = reward.stepId;
+        // The port keeps the granted claim before it calls back: the list
+        // is built again from the step after it.
         PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(delegate(bool success)
         {
-            // The reply reaches here before the port records the claim: the
-            // list is built from the step just granted, which leaves it.
-            if (success) LevelupClaimManager.GetInstance().lastClaimedId = step;
             if (success && !self.isDestroyed) self.RefreshList();
             MaskWindow.Unlock();
-        }, step);
+        }, reward.stepId);
     }
 
     public override void ButtonClicked(string buttonName)

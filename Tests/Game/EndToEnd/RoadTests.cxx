@@ -862,12 +862,13 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
            password + "\"\n" + at + "110 key 13\n";
 }
 
-// The marks the README lists for a headless first session, in its order:
+// The marks the player's page (docs/player.md, to which the README leads)
+// lists for a headless first session, in its order:
 // the names of its list's items ("- `NAME`: ...") from the line that
 // introduces them to the line after the list.
 std::vector<std::string> TheReadmesFirstSessionMarks()
 {
-    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/README.md"));
+    std::istringstream readme(ReadText(NUVRA_SOURCE_DIR "/docs/player.md"));
     std::vector<std::string> marks;
     bool inList = false;
     for (std::string line; std::getline(readme, line);)
@@ -2048,6 +2049,16 @@ std::string TapOn(const std::string& mark, int offset, double x, double y, const
 // sideways by chance.
 constexpr const char* ChapterMapNode = "MissionChapterWindow/Content/Scroll/Path/*";
 
+// Taps each waiting on the finger's mark "finger.<n>" and aimed by the
+// probe where the screen shows the player to tap (see RoadProbeFinger).
+std::string FingerTaps(int count)
+{
+    std::string out;
+    for (int i = 1; i <= count; ++i)
+        out += TapOn("finger." + std::to_string(i), 1, 160, 240, "FINGER");
+    return out;
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -3103,10 +3114,10 @@ std::vector<WindowRoadRow> StartRoads()
          .secretsUnsaid = true,
          .unsent = {"password", "secret12", " token", " memberid"},
          .checked = &ExpectTheRegistrationsRoadAndStores},
-        // The README's first session, played from its own timeline file on the
+        // The first session the player's page describes, played from its own timeline file on the
         // marks the game itself raises: the registration, the server's entry
-        // and the role's creation, to the welcome talk. Each mark the README
-        // lists for that road comes, in the README's order.
+        // and the role's creation, to the welcome talk. Each mark the page
+        // lists for that road comes, in the page's order.
         {.name = "TheFirstSessionsTimelineReachesTheWelcomeTalkOnTheMarksTheReadmeLists",
          .timeline = ReadText(NUVRA_SOURCE_DIR "/Tools/Timelines/first-session.timeline"),
          .rules = "{new_roles, tutorial}.\n",
@@ -3114,7 +3125,7 @@ std::vector<WindowRoadRow> StartRoads()
          .member = nullptr,
          .checked = [](const RoadRun& run) {
              const std::vector<std::string> marks = TheReadmesFirstSessionMarks();
-             ASSERT_GE(marks.size(), 3u) << "the README lists no marks of the first session";
+             ASSERT_GE(marks.size(), 3u) << "the player's page lists no marks of the first session";
              std::size_t after = 0;
              for (const std::string& mark : marks)
              {
@@ -3639,6 +3650,27 @@ std::vector<WindowRoadRow> WindowRoads()
           // One page: the arrows keep hidden.
           "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
+        // A member of level 20 who took the level-ten reward claims the next from
+        // the task awards by taps: the server grants the level-twenty prizes, the
+        // traveller's pack among them, and the pack's row in the store's bag shows
+        // what the gift pack table says it holds: three draughts, 500 coins and
+        // 10 gems, on one page.
+        {.name = "TheLevelTwentyRewardsGiftPackShowsWhatItHoldsFromTheBag",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 285, 390) +     // the task awards
+             TapAt("TaskAwardWindow.settled.1", 20, 265, 115) +                            // the level-twenty row
+             TapAt("MessageLineWindow.settled.1", 20, 295, 20) +                           // the awards' close
+             TapAt("MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 20, 55, 450) +   // the group with the store
+             TapAt("MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 60, 35, 390) +   // the store, on the bag
+             TapAt("StoreWindow.settled.1", 20, 200, 222),                                 // the pack's row
+         .rules = "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n",
+         .end = "GiftPackContentWindow.settled.1",
+         .shown = {"probe: level reward row 01 20 Healing Draught item_icon_71 reached",
+                   "probe: shown Text \"Reward received.\" in MessageLineWindow.open.1",
+                   "probe: store bag row 01 \"[24d100]Traveller's Pack\" x1", "probe: store bag row 04 \"[ffffff]Healing Draught\" x4",
+                   "probe: shown Title \"Traveller's Pack: what it holds (1)\" in GiftPackContentWindow.open.1",
+                   "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
+         .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 2", "sid => 71430"}},
         // A chest of six prizes shows them four to a page: the first page (the
         // two draughts, the incense, the blade) its forward arrow alone. A tap
         // on the blade shows its detail, whose close comes back to the chest;
@@ -4417,6 +4449,36 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: honour tier changed True icon medal_2 stars 1,0,0 glow False",
           "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
          {}, {"honour"}, {{"honor", 1}}, {"HONOUR risen for 40"}, {"honor_level => 4", "honor_points => 0"}},
+        // A knight with 100 points rises twice without leaving the window: after
+        // each rise the bonuses now and next are the new level's and the one
+        // after it, and the points and the next cost are what the record keeps.
+        {"TheHonourRisesTwiceInOneWindowAndEachRiseShowsItsLevelsBonuses",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+          TapAt("honour.revealed.2", 20, 160, 385) +
+          TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80),
+         "{new_role_with, #{honor_level => 3, honor_points => 100}}.\n", "MainMenuWindow.settled.2",
+         {"probe: shown Name \"Knight\" in HonorWindow.open.1",
+          std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Points/Value \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Cost/Value \"60\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus1/Now \"300\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Bonus5/Next \"20\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Content/Name \"Baron\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Cost/Value \"[ff4040]90[-]\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus1/Now \"400\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus2/Now \"80\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus3/Now \"60\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus4/Now \"80\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus5/Now \"20\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus1/Next \"500\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus2/Next \"100\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus3/Next \"75\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus4/Next \"100\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Bonus5/Next \"25\"" + " in honour.revealed.2",
+          "\"Not enough honour points to rise.\" in MessageWindow.open.1", "probe: quit at end MainMenuWindow.settled.2"},
+         {}, {}, {{"honor", 2}}, {"HONOUR risen for 40", "HONOUR risen for 60"}, {"honor_level => 5", "honor_points => 0"}},
         // A baron with 90 points rises to count, the top level: its third star lights
         // (no new tier), its bonuses count up and the next level's labels say there
         // is none; a further rise is answered on the spot and asks nothing.
@@ -6176,6 +6238,16 @@ std::vector<WindowRoadRow> WindowRoads()
              const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
              EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
          }},
+        // A role without gems buys stamina in the menu's stamina box: the box
+        // says the gems are short, with one OK, and offers no top-up this
+        // client has no way to.
+        {.name = "TheStaminaBoxsBuyWithoutGemsSaysSoAndOffersNoTopUp",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 235, 390) + TapAt("TiliMessageWindow.settled.1", 20, 95, 370),
+         .rules = "{new_role_with, #{gems => 0}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: tapped 95,370 on Buy", "probe: shown Text \"Not enough gems for this purchase.\" in MessageWindow.open.1",
+                   "probe: shown Label \"OK\" in MessageWindow.open.1"},
+         .notShown = {"Top up", "probe: shown Label \"Go\" in MessageWindow.open.1", "probe: shown Label \"Cancel\" in MessageWindow.open.1"}},
         // The same box of a role at 26 of its 60 stamina points: the header
         // shows the 26 of 60 and counts down to the next point the server
         // serves, which comes within one point's time; the box captions its
@@ -6206,6 +6278,12 @@ std::vector<WindowRoadRow> WindowRoads()
          }},
     };
 }
+
+// The gallery on the roads that play the guide's parts (defined below).
+static std::vector<std::pair<const char*, const char*>> GuideGallerySwitches(const char* part);
+static void ExpectTheGuidesGallery(const std::string& output, const std::string& part, const std::vector<const char*>& full,
+                                   const std::vector<const char*>& empty);
+static void KeepTheFirstStartsGallery(const fs::path& root, const char* part);
 
 // The roads through the windows, each from the start it names (a returning
 // member's menu where it names none), with what each reads of its records
@@ -6850,6 +6928,30 @@ std::vector<WindowRoadRow> PlainRoads()
              const std::string& lines = run.lines;
              EXPECT_TRUE(run.said("probe: shown Remaining \"00:19:") || run.said("probe: shown Remaining \"00:20:")) << lines;
          }},
+        // A role that passed the forest's third mission but not its first: the
+        // missions from the menu list the second, locked until the first is
+        // passed; its row says so where it is tapped and opens no preparation
+        // whose start could only refuse.
+        {.name = "ALockedMissionsRowSaysWhyAndOpensNoPreparation",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) +
+             TapOn("MissionWindow.settled.1", 20, 160, 230, "MissionWindow/Content/Missions/Mission2"),
+         .rules = "{new_role_with, #{missions => [#{id => 41003, stars => 3}]}}.\n",
+         .end = "MessageWindow.settled.1",
+         .shown = {"probe: shown Hint \"Pass the mission before it\" in MissionWindow.open.1", "on Mission2",
+                   "probe: shown Text \"Pass the mission before it first.\" in MessageWindow.open.1"},
+         .notShown = {"probe: mark TeamPrepareWindow.open.1"}},
+        // The online awards from the menu's fourth group before the first is
+        // due (a hundred seconds of its ten minutes online): its row's Claim
+        // says how much longer to stay online, and nothing is asked of the
+        // server.
+        {.name = "TheOnlineAwardsClaimBeforeItIsDueSaysHowLongToStayOnline",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("OnlineAwardWindow.settled.1", 20, 255, 155),
+         .rules = "{new_role_with, #{online => #{seconds => 100, at => 0, claimed => []}}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: tapped 255,155 on Claim", "probe: shown Text \"Stay online 00:0",
+                   " more to claim this award.\" in MessageLineWindow.open.1"},
+         .commands = {{"online_award_claim", 0}}},
         // Fin works a mine, and a line of his in the world chat names it. Its join
         // button looks the mine up and opens the mines' hub at its page, Fin's team
         // in its first place and the others free to join; a free place opens the
@@ -9192,14 +9294,21 @@ std::vector<WindowRoadRow> PlainRoads()
          .notShown = {"probe: mark TalkWindow.open.2"},
          .kept = {"guide => <<\"200001000\">>"},
          .taps = {
-                 {"StoryPrologueWindow.settled.1", 275, 450, "TalkWindow"},
+                 {"gallery.pictured.StoryPrologueWindow", 275, 450, "TalkWindow"},
                  {"talk.typed.1", 160, 430, nullptr},
                  {"talk.typed.2", 160, 430, nullptr},
                  {"talk.typed.3", 160, 430, nullptr},
-                 {"tweenpopup.in.1", 160, 280, "FadeSplashWindow"},
+                 {"gallery.pictured.TweenPopupWindow", 160, 280, "FadeSplashWindow"},
              },
+         // The prologue's windows pictured as the player meets them, each
+         // with what its opener gave it, read by the legibility check.
+         .switches = GuideGallerySwitches("prologue"),
+         .computed = [](const std::string& output, const std::string&) {
+             ExpectTheGuidesGallery(output, "the prologue", {"StoryPrologueWindow", "FadeSplashWindow"}, {"TweenPopupWindow"});
+         },
          .member = "Rhea",
          .checked = [](const RoadRun& run) {
+             KeepTheFirstStartsGallery(run.root, "prologue");
              const std::string& lines = run.lines;
              const std::string served = run.game.stop();
              EXPECT_EQ(LinesStartingWith(lines, "probe: shown Text \"Long ago").size(), 1u) << lines;
@@ -10180,10 +10289,18 @@ std::vector<WindowRoadRow> FoldedRoads()
                    "probe: guide pointer at TaskList in MainMenuWindow step 50002000 hole 96x40",
                    "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                    "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40",
-                   "probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   // On a road the pointer stands on its Go on, on its Town once
+                   // the mission is done, and back in town on the control the
+                   // step names; over the first battle's awards on their OK,
+                   // then on the menu's missions.
+                   "probe: guide pointer at go in MissionMainWindow step 6004000", "probe: guide pointer moves to town in MissionMainWindow step 6004000",
+                   "probe: guide pointer moves to LuckyDraw in MainMenuWindow step 6004000", "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                   "probe: guide pointer at close in FubenAwardWindow step 10001000", "probe: guide pointer moves to Mission in MainMenuWindow step 10001000",
+                   "probe: guide pointer at go in MissionMainWindow step 13008000", "probe: guide pointer at town in MissionMainWindow step 15001000",
                    // The team editor's pointer on each empty place in turn,
                    // then on its close.
-                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
+                   "probe: guide pointer at Slot_2 in TeamEditWindow step 8002000", "probe: guide pointer moves to Card_1 in CardStoreWindow step 8002000",
+                   "probe: guide pointer moves to Slot_3 in TeamEditWindow step 8002000",
                    "probe: guide pointer moves to Close in TeamEditWindow step 8002000", "probe: guide pointer at Mission in MainMenuWindow step 8009000",
                    "probe: guide pointer at Mission1 in MissionWindow step 9001000",
                    // The task list at the tutorial's task step holds the
@@ -10878,12 +10995,14 @@ std::vector<WindowRoadRow> WalkRoads()
     // says so where its rows would stand.
     fromRegistration.push_back("probe: shown Empty \"No share is waiting to be received.\" in FriendsShareWindow.open.1");
     for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
-                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
+                                "at go in MissionMainWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
                                 "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
                                 "at TeamEdit in MainMenuWindow step 8001000", "at Slot_2 in TeamEditWindow step 8002000",
                                 "at Mission in MainMenuWindow step 8009000",
                                 "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
+                                "at close in FubenAwardWindow step 10001000",
                                 "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
+                                "at go in MissionMainWindow step 13008000", "at town in MissionMainWindow step 15001000",
                                 "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
                                 "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
                                 "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
@@ -11921,10 +12040,22 @@ std::vector<WindowRoadRow> WalkRoads()
              {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
              {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
          },
-         .switches = FirstStartGallerySwitches,
+         .switches = [] {
+             // Each window the new player settles on is held to his record too.
+             std::vector<std::pair<const char*, const char*>> switches = FirstStartGallerySwitches;
+             switches.push_back({"NUVRA_ROAD_TRUTH", "1"});
+             return switches;
+         }(),
          .computed = [](const std::string& output, const std::string& lines) {
              for (const std::string& fault : LinesStartingWith(lines, "probe: legibility new "))
                  ADD_FAILURE() << "legibility " << fault;
+             const std::vector<std::string> truth = LinesStartingWith(lines, "probe: truth ");
+             EXPECT_FALSE(truth.empty()) << "the walk's windows were held to the role's record";
+             for (const std::string& line : truth)
+             {
+                 std::printf("walk from registration: truth %s\n", line.c_str());
+                 EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+             }
              for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
                  if (line.find(".open.") != std::string::npos)
                      std::printf("walk from registration: %s\n", line.c_str());
@@ -11939,6 +12070,21 @@ std::vector<WindowRoadRow> WalkRoads()
          .walkFrom = "MainMenuWindow.settled.10",
          .walkBefore = {{"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
                         {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}}},
+        // The finger: a new member registers, creates the role and plays the
+        // whole tutorial tapping only where the guide's pointer stands, read
+        // from the screen (its place and the control a tap there reaches),
+        // and each talk's and window's Next once its words are read on the
+        // player's clock. It fails where a step shows no pointer, the pointer
+        // stands on nothing or beside what a tap reaches, words leave before
+        // their reading time, or a tap changes nothing on the screen.
+        {.name = "TheFingerPlaysTheWholeTutorialByThePointersAlone",
+         .rules = "{new_roles, tutorial}.\n",
+         .end = "finger.done",
+         .shown = {"probe: finger: the guide is over at step 113001000"},
+         .notShown = {"probe: finger fails"},
+         .member = nullptr,
+         .before = RegisterByName("GameLoginWindow.open", "finger1", "secret12") + TapTheServerEntry("servers") +
+             CreateTheRole("RoleNameWindow.open", "Rhea") + FingerTaps(120)},
         // The play session as a player starts it, with the tutorial on: a
         // new member registers, creates the role and plays the tutorial
         // through (its three missions, the first draw and the beast) by the

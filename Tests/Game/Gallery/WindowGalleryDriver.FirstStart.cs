@@ -38,6 +38,8 @@ public partial class WindowGalleryDriver
         { "level guide", new KeyValuePair<string, string[]>("the level guide", new[] { "NewFunctionShowWindow", "GuideOptionWindow" }) },
         { "realm story", new KeyValuePair<string, string[]>("the realm's story", new[]
             { "LevelInfoSelectWindow", "LevelAnnounceWindow", "LevelWindow" }) },
+        { "prologue", new KeyValuePair<string, string[]>("the prologue", new[]
+            { "StoryPrologueWindow", "TweenPopupWindow", "FadeSplashWindow" }) },
     };
 
     // Every window a road pictures, which the shares leave to the roads.
@@ -141,6 +143,8 @@ public partial class WindowGalleryDriver
     // stands a moment before it fades out: it is read in that moment.
     private static readonly HashSet<string> WordsFadeIn = new HashSet<string> { "GuideTextWindow", "GuideOverTalkWindw", "LevelAnnounceWindow" };
     private static readonly HashSet<string> WordsComeLast = new HashSet<string> { "LevelAnnounceWindow" };
+    private static readonly HashSet<string> PictureFadesIn = new HashSet<string> { "FadeSplashWindow" };
+    private const float FadedIn = 0.95f;
 
     // Open and at rest as the player reads it: what it asked the server
     // for has come and is laid out, its pictures have come, nothing of it
@@ -148,8 +152,21 @@ public partial class WindowGalleryDriver
     // count), and a narration's words are faded in.
     private static bool StandsFull(WindowBase w)
     {
-        if (!Begun(w) || w.GetState() != (int)WindowState.Open || Settling(w)) return false;
+        if (!Begun(w) || w.GetState() != (int)WindowState.Open) return false;
         if (Awaiting() || BundleLoader.loadsPending > 0 || !AllInPanels(w)) return false;
+        // A splash closes itself as its picture's fade ends: it is read in
+        // the last frames of the fade, its picture all but whole.
+        if (PictureFadesIn.Contains(w.GetType().Name))
+        {
+            bool shown = false;
+            foreach (UITextureImage picture in w.GetComponentsInChildren<UITextureImage>(false))
+            {
+                if (picture.mainTexture == null || picture.alpha < FadedIn) return false;
+                shown = true;
+            }
+            return shown;
+        }
+        if (Settling(w)) return false;
         foreach (UIPropertyAnimator moving in w.GetComponentsInChildren<UIPropertyAnimator>(false))
             if (moving.enabled && moving.repeatMode == UIAnimatorRepeat.PlayOnce) return false;
         bool worded = false;
@@ -178,10 +195,17 @@ public partial class WindowGalleryDriver
         Texture2D shot = ScreenShots.Shot();
         File.WriteAllBytes(Path.Combine(firstStartFolder, type.Name + ".png"), shot.EncodeToPNG());
         bool drew = Place(firstStartSheet, TileWidth * Columns, shot, n % Columns, FirstStartRows - 1 - n / Columns);
+        Color32[] pixels = shot.GetPixels32();
+        int shotWidth = shot.width, shotHeight = shot.height;
         DestroyEngineObject(shot);
         firstStartNames.Add(type.Name);
         WriteName(firstStartSheet, TileWidth * Columns, n % Columns, FirstStartRows - 1 - n / Columns, type.Name);
-        ReadFaults(firstStartTally, LegibilityCheck.Check(w.gameObject, type.Name));
+        // Its words as its widgets lay them out and as the picture shows
+        // them, with the texts floating over a fight's cards.
+        GameObject[] floating = LegibilityCheck.FloatingTexts();
+        List<string> faults = LegibilityCheck.Check(w.gameObject, type.Name, floating);
+        faults.AddRange(LegibilityCheck.CheckFrame(w.gameObject, type.Name, pixels, shotWidth, shotHeight, floating));
+        ReadFaults(firstStartTally, faults);
         GameObject prefab = Resources.Load(PrefabOf(type)) as GameObject;
         string empty = Emptiness(w, prefab);
         string bar = CloseOutsideFrame(w);

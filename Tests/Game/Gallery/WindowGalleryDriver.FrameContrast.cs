@@ -19,7 +19,7 @@ public partial class WindowGalleryDriver
 
     private static bool ReadFromTheFrame(string[] row)
     {
-        return Array.IndexOf(PlantedFrameFaults, row) >= 0;
+        return Array.IndexOf(PlantedFrameFaults, row) >= 0 || ReadsOutlines(row);
     }
 
     // The caption on its button's plate, at the size its row asks for.

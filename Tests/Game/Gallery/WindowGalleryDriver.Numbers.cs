@@ -29,6 +29,7 @@ public partial class WindowGalleryDriver
         rows.AddRange(PlantedMarkFaults);
         rows.AddRange(PlantedFrameFaults);
         rows.AddRange(PlantedWordlessFaults);
+        rows.AddRange(PlantedBoardFaults);
         return rows.ToArray();
     }
 

@@ -576,8 +576,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
             names.Add(type.Name);
             // Its words as the picture shows them, and as its widgets lay
             // them out.
-            List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name);
-            faults.AddRange(LegibilityCheck.CheckFrame(opened.gameObject, type.Name, pixels, shotWidth, shotHeight));
+            GameObject[] floating = LegibilityCheck.FloatingTexts();
+            List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name, floating);
+            faults.AddRange(LegibilityCheck.CheckFrame(opened.gameObject, type.Name, pixels, shotWidth, shotHeight, floating));
             ReadFaults(tally, faults);
             if (onRole) CheckTruth(opened.gameObject, type.Name);
             // The floating chat entry stands over the menu, outside its tree.
@@ -601,6 +602,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         if (drawing != null) Spend(drawnFor, drawing.Elapsed.TotalSeconds - drawnElsewhere);
         CountErrorsOfTheWaysLeft(tally);
+        CountTheBoards(tally);
         if (onRole)
         {
             List<string> told = new List<string>();
@@ -1028,8 +1030,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
         DestroyEngineObject(shot);
         GameObject prefab = Resources.Load(PrefabOf(w.GetType())) as GameObject;
         kept.empty = Emptiness(w, prefab);
-        kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name);
-        kept.faults.AddRange(LegibilityCheck.CheckFrame(w.gameObject, w.GetType().Name, pixels, shotWidth, shotHeight));
+        // A fight's window is read with the texts floating over its cards.
+        GameObject[] floating = LegibilityCheck.FloatingTexts();
+        kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name, floating);
+        kept.faults.AddRange(LegibilityCheck.CheckFrame(w.gameObject, w.GetType().Name, pixels, shotWidth, shotHeight, floating));
         CheckTruth(w.gameObject, w.GetType().Name);
         if (w is MainMenuWindow) kept.faults.AddRange(ChatEntryFaults());
         kept.under = UnderAt(w.gameObject);
@@ -1896,6 +1900,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "the fight: " + hostType.Name + "'s start takes no tap; no fight");
             yield break;
         }
+        // The texts floating over its board, read as they come.
+        StartCoroutine(WatchTheBoard(windows, fightWay));
         List<string> reached = new List<string>();
         Dictionary<WindowBase, int> onwardTaps = new Dictionary<WindowBase, int>();
         bool began = false, ended = false, bossMet = false, teamPressed = false;
@@ -2434,6 +2440,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             PlantCountOnStar(row, window, label, cover);
             PlantFrameWords(row, window, cover, label);
             PlantWordless(row, window, cover, model);
+            PlantBoardTexts(row, window, cover, model);
             for (int f = 0; f < 3; f++) yield return null;
             List<string> faults = LegibilityCheck.Check(window, row[0]);
             if (ReadFromTheFrame(row))

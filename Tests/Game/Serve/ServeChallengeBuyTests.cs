@@ -2,7 +2,10 @@
 // own port: the gold cave's swept runs and purchases come back in the login
 // snapshot, a purchase takes the gems and is kept in the role's record,
 // and a purchase past the day's limit or short of gems is refused with
-// the record left as it was.
+// the record left as it was; the timed chapters' times left follow each
+// role's runs of the day.
+using System;
+using System.IO;
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -88,6 +91,72 @@ public class ServeChallengeBuyTests
             Assert.AreEqual(0, Buy(s, GoldCave, 1));
             Assert.IsTrue(server.LinesOnceOneCame("REFUSED challenge_buy").Exists(l => l.Contains("gems 1 short")), server.Output);
             StringAssert.DoesNotContain("501=>", Record(server));
+        }
+    }
+
+    private static ActivityChapterRecord Timed(ServeSession s, int kind)
+    {
+        bool read = false;
+        ServeSession.Port<FuBenInfoPort>().Access(delegate { read = true; }, 3);
+        s.Pump(delegate { return read; }, "the timed chapters");
+        return FuBenManager.GetInstance().FindFuBenInfoByKind(kind);
+    }
+
+    // The trial halls' two challenges a day: the dungeon map's count of
+    // those left follows each role's own runs of the halls' missions made
+    // today (each fought at once), the scout's trail beside it keeps its
+    // own, and on the next day every role has both again. The day moves as
+    // a server away overnight finds it: each record's day set back.
+    [Test]
+    public void TheTimedChaptersTimesLeftFollowEachRolesRunsAndComeBackTheNextDay()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-halls-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(run);
+        string rules = Path.Combine(run, "rules.terms");
+        File.WriteAllText(rules, "{new_role_with, #{missions => [#{id => 3001, stars => 3}]}}.\n");
+        try
+        {
+            using (ServeServer server = new ServeServer(run, rules))
+            {
+                using (ServeSession ann = ServeSession.Enter(server, "ann", "Rann"))
+                {
+                    FuBenManager.GetInstance().Init();
+                    ActivityChapterRecord halls = Timed(ann, 3);
+                    Assert.AreEqual(new[] { 0, 2 }, new[] { halls.usedTimes, halls.GetRemainingTimes() }, "a new day's halls");
+                    for (int fight = 1; fight <= 2; fight++)
+                    {
+                        int served = ann.Served;
+                        ServeSession.Port<MissionProgressPort>().AccessSilent(3001, 1, 0);
+                        ann.PumpServed(served, 1, "the halls' run " + fight);
+                    }
+                    halls = Timed(ann, 3);
+                    Assert.AreEqual(new[] { 2, 0 }, new[] { halls.usedTimes, halls.GetRemainingTimes() }, "ann's halls after two runs");
+                    Assert.AreEqual(0, FuBenManager.GetInstance().FindFuBenInfoByKind(101).usedTimes, "the scout's trail is not run");
+                }
+                using (ServeSession bea = ServeSession.Enter(server, "bea", "Rbea"))
+                {
+                    FuBenManager.GetInstance().Init();
+                    Assert.AreEqual(2, Timed(bea, 3).GetRemainingTimes(), "bea's halls beside ann's runs");
+                }
+            }
+            foreach (string uid in new[] { "p1001", "p1002" })
+            {
+                string file = Path.Combine(run, "roles", uid + ".terms");
+                string text = File.ReadAllText(file);
+                Assert.IsTrue(Regex.IsMatch(text, "\\bday => <<\"[0-9-]+\">>"), "no day in " + uid + "'s record:\n" + text);
+                File.WriteAllText(file, Regex.Replace(text, "\\bday => <<\"[0-9-]+\">>", "day => <<\"2000-01-01\">>"));
+            }
+            using (ServeServer server = new ServeServer(run, rules))
+            using (ServeSession ann = ServeSession.Enter(server, "ann", "Rann"))
+            {
+                FuBenManager.GetInstance().Init();
+                ActivityChapterRecord halls = Timed(ann, 3);
+                Assert.AreEqual(new[] { 0, 2 }, new[] { halls.usedTimes, halls.GetRemainingTimes() }, "ann's halls on the next day");
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
         }
     }
 }

@@ -180,7 +180,12 @@ public class ServeCrossFightTests
 
             // The sign-up names the zone and pays its award (500 money).
             int money = PlayerManager.GetInstance().player.currency1;
-            Call<InterServiceFightAwardPort>(s, "the sign-up");
+            bool signed = false;
+            ServeSession.Port<InterServiceFightAwardPort>().Access(delegate { signed = true; });
+            s.Pump(delegate { return signed; }, "the sign-up");
+            MessageWindow told = (MessageWindow)TestWorld.Windows.Find(w => w is MessageWindow);
+            Assert.AreEqual("Signed up! Your award: Coins x500.", told == null ? null : told.text, "the award worded as the game's awards");
+            TestWorld.Dismiss(w => w is MessageWindow);
             Assert.AreEqual("z1", isf.zoneId);
             s.Pump(delegate { return PlayerManager.GetInstance().player.currency1 == money + 500; }, "the sign-up award");
             Refused<InterServiceFightAwardPort>(s, ProtocolLiterals.IsfAwardCommand, "You have already signed up for this season.");

@@ -566,4 +566,71 @@ public class ServeGuildTests
             Assert.AreEqual(2, guilds.initialOne);
         }
     }
+
+    // The join list's count of members follows each join and each leave,
+    // and the guild's own record and member list say the same.
+    [Test]
+    public void TheGuildsCountOfMembersFollowsAJoinAndALeave()
+    {
+        using (TwoPlayers p = new TwoPlayers(20, 1000, null))
+        {
+            GuildManager guilds = GuildManager.GetInstance();
+            Func<int> listed = delegate
+            {
+                p.Ask("the guild list", delegate(Action done) { ServeSession.Port<GuildListPort>().Access(done); });
+                return guilds.guildList.Find(g => g.guildId == "g1").value4;
+            };
+            Assert.AreEqual(0, listed(), "no one in the guild yet");
+            p.Ask("Ann's application", delegate(Action done) { ServeSession.Port<GuildApplyPort>().Access("g1", done, null); });
+            Assert.AreEqual(1, listed(), "Ann joined");
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, p.BeaStatus(ProtocolLiterals.GuildApplyCommand, ProtocolLiterals.GuildIdKey, "g1"));
+            Assert.AreEqual(2, listed(), "Bea joined");
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
+            Assert.AreEqual(new object[] { 2, 2 }, new object[] { guilds.guild.memberCount, guilds.members.Count - guilds.members.FindAll(m => m.playerId == "npc").Count });
+            p.Ask("Ann's leave", delegate(Action done) { ServeSession.Port<GuildQuitPort>().Access(done); });
+            Assert.AreEqual(1, listed(), "Ann left");
+        }
+    }
+
+    // A role whose clock stands hours away from the server's own: the
+    // guild's message of his joining reads the hour and minute his chat line
+    // of the same moment reads, and the kept line fetched again reads it too,
+    // the game's day in UTC+8 on his clock (not the server's own clock).
+    [Test]
+    public void TheGuildsMessagesAndTheChatReadTheRolesClock()
+    {
+        long moved = (long)(DateTime.UtcNow - new DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind.Utc)).TotalMilliseconds + (5 * 3600 + 17 * 60) * 1000L;
+        using (TwoPlayers p = new TwoPlayers(20, 1000, "clock_ms => " + moved))
+        {
+            p.Ask("Ann's application", delegate(Action done) { ServeSession.Port<GuildApplyPort>().Access("g1", done, null); });
+            ChatManager chats = ChatManager.GetInstance();
+            chats.chats.Clear();
+            p.Ask("the world line", delegate(Action done) { ServeSession.Port<ChatSendPort>().Access(1, "Hello, wardens", "0", "0", done); });
+            Chat own = null;
+            p.ann.Pump(delegate { return (own = chats.chats.Find(c => c.content == "Hello, wardens")) != null; }, "Ann's own line back to her");
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            GuildMsg joined = GuildManager.GetInstance().guild.messages.Find(m => m.text.EndsWith(" joined", StringComparison.Ordinal));
+            Assert.IsNotNull(joined, "the guild's message of the join");
+
+            // The two happened within a minute of each other on one clock.
+            int logged = Minutes(joined.text.Substring(0, 5));
+            Func<long, int> minuteOf = delegate(long seconds) { DateTime t = TimeKit.FromSeconds(seconds); return t.Hour * 60 + t.Minute; };
+            int now = minuteOf(GameUtil.GetServerTimeSeconds());
+            Assert.That((now - logged + 1440) % 1440, Is.InRange(0, 1), "the message " + joined.text + " on Ann's clock, now " + now / 60 + ":" + now % 60);
+            Assert.That((minuteOf(own.sendTime) - logged + 1440) % 1440, Is.InRange(0, 1), "the chat line's minute beside the message " + joined.text);
+
+            chats.chats.Clear();
+            p.Ask("the fetch", delegate(Action done) { ServeSession.Port<ChatPort>().Access(done); });
+            Chat kept = chats.chats.Find(c => c.content == "Hello, wardens");
+            Assert.IsNotNull(kept, "the kept line");
+            Assert.AreEqual(own.sendTime, kept.sendTime, "the kept line on Ann's clock as the pushed one");
+        }
+    }
+
+    private static int Minutes(string hhmm)
+    {
+        StringAssert.IsMatch("^[0-2][0-9]:[0-5][0-9]$", hhmm, "a message's time");
+        return int.Parse(hhmm.Substring(0, 2)) * 60 + int.Parse(hhmm.Substring(3, 2));
+    }
 }

@@ -139,8 +139,10 @@ public class ServeHostileTests
             }
             // The sessions the flood held say their end once the acceptor
             // knows it (a loaded machine may have let a few more in as
-            // others ended): once 48 have, the cap has room again.
-            Assert.GreaterOrEqual(server.CountOnceAtLeast("DISCONNECT", 48), 48, server.Output);
+            // others ended): once 48 have, the cap has room again. Most
+            // see their peer go; one whose handshake was still unsent when
+            // its peer went (a loaded machine) is dropped at its send.
+            Assert.GreaterOrEqual(server.CountOnceAtLeast(48, "DISCONNECT", "DROP ", "CLOSE "), 48, server.Output);
             using (ServeSession s = ServeSession.Enter(server, "after"))
                 Assert.AreEqual(10100, s.Me.currency1, "a new player's record");
             Assert.IsFalse(server.HasExited, server.Output);

@@ -1,7 +1,8 @@
 // The level-up rewards against the serve mode through the game's own port:
 // at level 10 the first reward (500 coins) is claimed once, kept in the
-// record and listed at the next query; a second claim of it, and the claim
-// of the second reward below its level 20, are refused and change nothing.
+// record (before the claim's caller is called) and listed at the next query;
+// a second claim of it, and the claim of the second reward below its level
+// 20, are refused and change nothing.
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -18,9 +19,15 @@ public class ServeLevelupRewardTests
         {
             LevelupRewardPort port = ServeSession.Port<LevelupRewardPort>();
             bool? granted = null;
-            port.Access(delegate(bool ok) { granted = ok; }, 1);
+            int recordedWhenCalled = -1;
+            port.Access(delegate(bool ok)
+            {
+                granted = ok;
+                recordedWhenCalled = LevelupClaimManager.GetInstance().lastClaimedId;
+            }, 1);
             s.Pump(delegate { return granted != null; }, "the claim");
             Assert.IsTrue(granted.Value);
+            Assert.AreEqual(1, recordedWhenCalled, "the claim is recorded before its caller hears of it");
             string record = Regex.Replace(server.RecordText(Role), @"\s", "");
             StringAssert.Contains("levelup_claimed=>1", record);
             StringAssert.Contains("money=>600", record);

@@ -1,7 +1,8 @@
 // The new player's first draw against the serve mode through the game's own
 // draw port: its pull takes the draw ticket from the bag and gives the
 // draw's card; a pull without a ticket is refused, calls nothing back and
-// leaves the record as it was.
+// leaves the record as it was. A refusal no caller tells is told in words.
+using System.Collections.Generic;
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -45,5 +46,32 @@ public class ServeLuckyDrawTests
             Assert.IsFalse(called, "a refused draw calls nothing back");
             Assert.AreEqual(before, server.RecordText(Uid), "a refused draw changes nothing");
         }
+    }
+
+    // A refusal its caller leaves to the port is told in a box: in the words
+    // of the server's reason (the ten-pull of the first draw costs 900 gems),
+    // else in the draw's own (a draw without its ticket).
+    [TestCase(1, 2, "You do not have enough gems.")]
+    [TestCase(FirstDraw, 1, "The draw could not be made. Nothing was spent.")]
+    public void ARefusedDrawIsToldInWords(int drawId, int kind, string words)
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 20"))
+        using (ServeSession s = ServeSession.Enter(server, "drawer"))
+        {
+            TestWorld.Dismiss(w => w is MessageWindow);
+            string before = server.RecordText(Uid);
+            bool called = false;
+            ServeSession.Port<LuckyDrawPort>().Access(1, drawId, kind, new LuckyDraw(drawId), delegate { called = true; });
+            s.Pump(delegate { return Shown() != null; }, "the refusal's box");
+            Assert.AreEqual(words, Shown());
+            Assert.IsFalse(called, "a refused draw calls nothing back");
+            Assert.AreEqual(before, server.RecordText(Uid), "a refused draw changes nothing");
+        }
+    }
+
+    private static string Shown()
+    {
+        List<WindowBase> boxes = TestWorld.Windows.FindAll(w => w is MessageWindow);
+        return boxes.Count == 0 ? null : ((MessageWindow)boxes[boxes.Count - 1]).text;
     }
 }

@@ -131,9 +131,25 @@ public sealed class ServeServer : IDisposable
     // read the reply before the lines the server wrote with it are read.
     public int CountOnceAtLeast(string prefix, int n)
     {
+        return CountOnceAtLeast(n, prefix);
+    }
+
+    // The same over lines starting with any of the prefixes.
+    public int CountOnceAtLeast(int n, params string[] prefixes)
+    {
         Stopwatch w = Stopwatch.StartNew();
-        while (LinesStartingWith(prefix).Count < n && w.ElapsedMilliseconds < 60000 && !process.HasExited) Thread.Sleep(5);
-        return LinesStartingWith(prefix).Count;
+        while (CountStartingWith(prefixes) < n && w.ElapsedMilliseconds < 60000 && !process.HasExited) Thread.Sleep(5);
+        return CountStartingWith(prefixes);
+    }
+
+    private int CountStartingWith(string[] prefixes)
+    {
+        return Lines.FindAll(delegate(string l)
+        {
+            foreach (string p in prefixes)
+                if (l.StartsWith(p, StringComparison.Ordinal)) return true;
+            return false;
+        }).Count;
     }
 
     // The lines starting with prefix once one has come (the server's output

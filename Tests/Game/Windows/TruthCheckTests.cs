@@ -12,7 +12,8 @@ public class TruthCheckTests
     private const string Written =
         "%% The record of role p1001, written whole by the game server's serve mode.\n" +
         "{role_record,1,\n" +
-        "    #{name => <<\"Ann\">>,money => 52000,gems => 730,exp => 19000,\n" +
+        "    #{name => <<\"Ann\">>,money => 52000,gems => 730,exp => 19000,stamina_max => 60,card_places => 40,\n" +
+        "      cards => [#{uid => <<\"1\">>,sid => 101},#{uid => <<\"2\">>,sid => 102},#{uid => <<\"3\">>,sid => 102}],\n" +
         "      friends => [<<\"p1002\">>,<<\"p1003\">>],\n" +
         "      mails =>\n" +
         "          [#{id => <<\"m1\">>,state => 0,items => [{money,300}]},\n" +
@@ -24,6 +25,9 @@ public class TruthCheckTests
     [TestCase(RoleRecord.Gems, 730)]
     [TestCase(RoleRecord.Friends, 2)]
     [TestCase(RoleRecord.UnreadMails, 2)]
+    [TestCase(RoleRecord.StaminaLimit, 60)]
+    [TestCase(RoleRecord.CardsHeld, 3)]
+    [TestCase(RoleRecord.CardPlaces, 40)]
     public void ARecordAsTheServerWritesItGivesTheRolesFacts(string fact, long expected)
     {
         string why;

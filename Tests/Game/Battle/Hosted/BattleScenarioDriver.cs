@@ -138,10 +138,17 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(unchanged && widget.color == new Color(1, 0, 0, 1), "a tinted effect takes a set of 1 to 5 and no other");
         Destroy(tinted);
         float popped = 0f;
+        bool placed = false;
         foreach (object step in UntilInPlace(() =>
         {
             if (name != null) popped = Mathf.Max(popped, name.transform.localScale.x);
-            if (notice != null) noticeTop = Mathf.Max(noticeTop, notice.transform.localPosition.y);
+            // It starts where it is placed clear of the texts shown with it.
+            if (notice != null && notice.floatOrigin != Vector3.zero && !placed)
+            {
+                placed = true;
+                noticeStart = noticeTop = notice.floatOrigin.y;
+            }
+            if (notice != null && placed) noticeTop = Mathf.Max(noticeTop, notice.transform.localPosition.y);
             return name == null && plain == null && marked == null && rising == null && notice == null;
         }, 5f)) yield return step;
         Check(notice == null && Mathf.Abs(noticeTop - noticeStart - 50f) < 1e-3f && noticeStart != 0f,

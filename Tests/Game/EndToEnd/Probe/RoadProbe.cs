@@ -241,6 +241,7 @@ public partial class RoadProbe : MonoBehaviour
             WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
+            WatchFinger();
             WatchMenuGroups(windows.mainMenuWindow);
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
@@ -1491,7 +1492,10 @@ public partial class RoadProbe : MonoBehaviour
                 {
                     // The road's window is read with the names the road keeps
                     // over its visitors' figures, which show on it.
-                    GameObject[] scene = w is MissionMainWindow ? RoadNames() : new GameObject[0];
+                    // So are the texts floating over a fight's cards.
+                    List<GameObject> shownWith = new List<GameObject>(w is MissionMainWindow ? RoadNames() : new GameObject[0]);
+                    shownWith.AddRange(LegibilityCheck.FloatingTexts());
+                    GameObject[] scene = shownWith.ToArray();
                     if (w is MissionMainWindow) Debug.Log("probe: legibility road names " + scene.Length + " in " + name);
                     foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name, scene))
                         Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
@@ -1506,6 +1510,7 @@ public partial class RoadProbe : MonoBehaviour
                         Debug.Log("probe: reached " + type + (empty == null ? " drew full" : " drew empty: " + empty));
                     }
                 }
+                else if (roadTruthAlone) CheckRoadTruth(w);
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
                 if (ranking != null && ranking.waitingMarker != null)
@@ -3612,6 +3617,8 @@ public partial class RoadProbe : MonoBehaviour
     {
         string gallery = GalleryBusy();
         if (gallery != null) return gallery;
+        string reading = FingerBusy();
+        if (reading != null) return reading;
         if (goldens)
         {
             if (frame - lastMarkFrame < GoldenSettleFrames) return "a golden frame may still be kept";

@@ -25,6 +25,12 @@ public partial class RoadProbe
         StringBuilder name = new StringBuilder(256);
         if (_timelineNextTouchTarget(name, name.Capacity) <= 0) return null;
         string target = name.ToString();
+        if (target == FingerTarget)
+        {
+            fx = fingerAim.x / Screen.width;
+            fy = 1f - fingerAim.y / Screen.height;
+            return _timelineAimNextTouch(fx, fy) == 0 ? "the finger's place stands outside the screen" : null;
+        }
         Vector3 at = new Vector3(fx * Screen.width, (1f - fy) * Screen.height, 0f);
         Vector3 centre;
         if (!ShownCentre(target, at.y, out centre)) return target + " is not shown";

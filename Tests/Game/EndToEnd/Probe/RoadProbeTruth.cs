@@ -1,7 +1,7 @@
 // The truth check on the road's windows: where the legibility check reads
-// every settled window, its figures are held to the role's record too, the
-// record read from the road's run folder beside the player's home (or the
-// folder NUVRA_TRUTH_RUN names). Each disagreement is a line
+// every settled window (or, asked, where it does not), its figures are held
+// to the role's record too, the record read from the road's run folder
+// beside the player's home (or the folder NUVRA_TRUTH_RUN names). Each disagreement is a line
 // "probe: truth disagrees <fault>"; the road's end says how many windows and
 // numbers were compared.
 using System;
@@ -11,6 +11,10 @@ using NuvraEngine;
 public partial class RoadProbe
 {
     private TruthCheck roadTruth;
+    // A road whose windows the legibility check does not read (the first
+    // start's gallery reads its own) holds them to the record all the same
+    // when NUVRA_ROAD_TRUTH is set.
+    private readonly bool roadTruthAlone = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_TRUTH"));
 
     private static string RoadRunFolder()
     {

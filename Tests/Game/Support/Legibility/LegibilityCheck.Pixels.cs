@@ -8,6 +8,9 @@
 // must reach 4.5 to 1 for words drawn under 18 pixels high, 3 to 1 for
 // larger ones. A widget's declared colours say nothing here: a white
 // caption tagged purple on a blue button is purple on blue.
+// An icon with no word beside it (a control that shows only pictures, a
+// picture whose name says it is an icon) is read by its outline: the
+// pixels of its box must stand at 3 to 1 against those just around it.
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text.RegularExpressions;
@@ -80,7 +83,89 @@ public static partial class LegibilityCheck
                 + Mathf.RoundToInt(size) + " px, under " + least.ToString("0.#", CultureInfo.InvariantCulture) + ": \""
                 + label.text.Trim().Replace('\n', ' ') + "\"");
         }
+        FaintOutlines(root, roots, camera, window, frame, width, height, faults);
         return faults;
+    }
+
+    public const string FaintOutline = "outline faint in the frame";
+    // The ring of pixels around an icon's box its ground is read from: this
+    // far out, past the edge its softening blurs.
+    private const int RingFrom = 2, RingTo = 5;
+
+    // The icons read by their outline: each control that shows pictures and
+    // no word, and each picture named an icon outside such a control, its
+    // pixels against the ring around it.
+    private static void FaintOutlines(GameObject root, List<GameObject> roots, Camera camera, string window, Color32[] frame, int width, int height,
+        List<string> faults)
+    {
+        List<Shown> widgets = ShownWidgets(root, roots, camera);
+        HashSet<UIWidget> judged = new HashSet<UIWidget>();
+        foreach (GameObject r in roots)
+        {
+            if (r == null) continue;
+            Transform top = r == root ? root.transform : r.transform.parent;
+            foreach (Component c in r.GetComponentsInChildren(typeof(ButtonBase), false))
+            {
+                ButtonBase button = (ButtonBase)c;
+                Collider taps = button.GetComponent<Collider>();
+                if (!button.gameObject.activeInHierarchy || taps == null || !taps.enabled) continue;
+                UIPushButton states = button.GetComponent(typeof(UIPushButton)) as UIPushButton;
+                if (states != null && !states.isEnabled) continue;
+                List<Shown> parts = widgets.FindAll(o => o.widget.transform.IsChildOf(button.transform));
+                if (parts.Count == 0 || parts.Exists(o => o.widget is UITextLabel && Word.IsMatch(Markup.Replace(((UITextLabel)o.widget).text ?? "", ""))))
+                    continue;
+                foreach (Shown o in parts) judged.Add(o.widget);
+                JudgeOutline(parts, WindowFrame.PathUnder(button.transform, top), window, frame, width, height, faults);
+            }
+        }
+        foreach (Shown s in widgets)
+        {
+            if (judged.Contains(s.widget) || s.widget is UITextLabel) continue;
+            string picture = PictureOf(s.widget);
+            if (picture == null || !ThingName.IsMatch(picture) || IsThingRecipe(picture)) continue;
+            JudgeOutline(new List<Shown> { s }, s.path, window, frame, width, height, faults);
+        }
+    }
+
+    // The icon's box (its shown parts' together) against the ring just
+    // around it: the lightest and darkest of the box, past the few at each
+    // end, each against the ring's middle lightness; the farther must stand
+    // at 3 to 1.
+    private static void JudgeOutline(List<Shown> parts, string path, string window, Color32[] frame, int width, int height, List<string> faults)
+    {
+        Rect box = new Rect();
+        bool any = false;
+        foreach (Shown o in parts)
+        {
+            if (o.widget is UITextLabel || o.shown.width <= 0 || o.shown.height <= 0) continue;
+            box = any ? Rect.FromMinMax(Mathf.Min(box.xMin, o.shown.xMin), Mathf.Min(box.yMin, o.shown.yMin),
+                Mathf.Max(box.xMax, o.shown.xMax), Mathf.Max(box.yMax, o.shown.yMax)) : o.shown;
+            any = true;
+        }
+        if (!any) return;
+        int x0 = Mathf.FloorToInt(box.xMin), y0 = Mathf.FloorToInt(box.yMin), x1 = Mathf.CeilToInt(box.xMax), y1 = Mathf.CeilToInt(box.yMax);
+        List<float> inside = new List<float>(), ring = new List<float>();
+        for (int y = y0 - RingTo; y < y1 + RingTo; y++)
+            for (int x = x0 - RingTo; x < x1 + RingTo; x++)
+            {
+                if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                bool inBox = x >= x0 && x < x1 && y >= y0 && y < y1;
+                bool inRing = !inBox && (x < x0 - RingFrom || x >= x1 + RingFrom || y < y0 - RingFrom || y >= y1 + RingFrom);
+                if (inBox) inside.Add(PixelLuminance(frame[y * width + x]));
+                else if (inRing) ring.Add(PixelLuminance(frame[y * width + x]));
+            }
+        // An icon at the screen's very edge has no ground around it to read.
+        if (inside.Count < FewestPixels || ring.Count < FewestPixels) return;
+        inside.Sort();
+        ring.Sort();
+        float ground = ring[ring.Count / 2];
+        int end = Mathf.FloorToInt(inside.Count * EndShare);
+        float dark = inside[end], light = inside[inside.Count - 1 - end];
+        float ratio = Mathf.Max((Mathf.Max(light, ground) + 0.05f) / (Mathf.Min(light, ground) + 0.05f),
+            (Mathf.Max(dark, ground) + 0.05f) / (Mathf.Min(dark, ground) + 0.05f));
+        if (ratio >= LeastContrast) return;
+        faults.Add(window + ": " + path + ": " + FaintOutline + ": " + ratio.ToString("0.0", CultureInfo.InvariantCulture) + " to 1, under "
+            + LeastContrast.ToString("0.#", CultureInfo.InvariantCulture));
     }
 
     // The contrast of a label's ink with its ground in the frame, over the

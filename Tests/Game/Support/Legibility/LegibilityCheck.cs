@@ -538,7 +538,9 @@ public static partial class LegibilityCheck
                 string faint = FaintOnItsPlate(label);
                 if (faint != null)
                     faults.Add(window + ": " + s.path + ": " + Faint + ": " + faint + ": \"" + oneLine + "\"");
-                if (NumberLike.IsMatch(text) && !Captioned(s, printed, widgets))
+                // A change floating over a battle's card is read by the card
+                // it stands over.
+                if (NumberLike.IsMatch(text) && !Floating(label.transform) && !Captioned(s, printed, widgets))
                     faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
                 continue;
             }
@@ -661,6 +663,18 @@ public static partial class LegibilityCheck
             for (int j = 0; j < i; j++)
             {
                 UITextLabel a = (UITextLabel)worded[i].Key.widget, b = (UITextLabel)worded[j].Key.widget;
+                // Texts floating over a battle's cards move on their own:
+                // two of them, or one and the window's words, meet where
+                // their glyphs do, the same words of two hits too.
+                Transform fa = Floating(a.transform), fb = Floating(b.transform);
+                if (fa != null || fb != null)
+                {
+                    if (fa == fb && a.text.Trim() == b.text.Trim()) continue;
+                    if (GlyphsMeet(a, b))
+                        faults.Add(window + ": " + worded[i].Key.path + ": " + WordsOverWords + " " + worded[j].Key.path + ": \""
+                            + a.text.Trim().Replace('\n', ' ') + "\" over \"" + b.text.Trim().Replace('\n', ' ') + "\"");
+                    continue;
+                }
                 if (a.text.Trim() == b.text.Trim()) continue;
                 // Captions of two buttons meet only where the buttons do,
                 // which the controls' own check judges (a carousel's items
@@ -673,6 +687,75 @@ public static partial class LegibilityCheck
                     + a.text.Trim().Replace('\n', ' ') + "\" over \"" + b.text.Trim().Replace('\n', ' ') + "\"");
             }
     }
+
+    // The text floating over a battle's card (a hit's number, a hop or a
+    // rising label, a notice, a pop, a card's fall) a widget is a part of;
+    // null for the windows' own.
+    private static Transform Floating(Transform t)
+    {
+        for (; t != null; t = t.parent)
+            if (t.GetComponent(typeof(AttributeChangeLabel)) != null || t.GetComponent(typeof(FloatingLabelBase)) != null
+                || t.GetComponent(typeof(FloatingNoticeLabel)) != null || t.GetComponent(typeof(BouncePopEffect)) != null
+                || t.GetComponent(typeof(TransformEffect)) != null)
+                return t;
+        return null;
+    }
+
+    // The texts floating over the battle's cards that show now, as roots to
+    // read with the window they stand over.
+    public static GameObject[] FloatingTexts()
+    {
+        List<GameObject> shown = new List<GameObject>();
+        EffectManager effects = EffectManager.GetInstance();
+        if (effects == null) return shown.ToArray();
+        foreach (Component c in effects.effects)
+            if (c != null && c.gameObject.activeInHierarchy && Floating(c.transform) == c.transform && !shown.Contains(c.gameObject))
+                shown.Add(c.gameObject);
+        return shown.ToArray();
+    }
+
+    // The boxes on the screen of the glyphs a label draws (its outline's and
+    // shadow's with them).
+    public static List<Rect> GlyphBoxes(UITextLabel label, Camera camera)
+    {
+        List<Rect> boxes = new List<Rect>();
+        UIBufferList<Vector3> verts = new UIBufferList<Vector3>();
+        label.OnFill(verts, new UIBufferList<Vector2>(), new UIBufferList<Color32>());
+        for (int q = 0; q + 3 < verts.size; q += 4)
+        {
+            float xMin = float.MaxValue, yMin = float.MaxValue, xMax = float.MinValue, yMax = float.MinValue;
+            for (int k = 0; k < 4; k++)
+            {
+                Vector3 p = camera.WorldToScreenPoint(label.transform.TransformPoint(verts[q + k]));
+                xMin = Mathf.Min(xMin, p.x);
+                yMin = Mathf.Min(yMin, p.y);
+                xMax = Mathf.Max(xMax, p.x);
+                yMax = Mathf.Max(yMax, p.y);
+            }
+            if (xMax > xMin && yMax > yMin) boxes.Add(Rect.FromMinMax(xMin, yMin, xMax, yMax));
+        }
+        return boxes;
+    }
+
+    // Whether a glyph of the one label stands on a glyph of the other, by
+    // more than a softened edge.
+    private static bool GlyphsMeet(UITextLabel a, UITextLabel b)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        Camera camera = ui == null ? null : ui.ownCamera;
+        if (camera == null) return false;
+        List<Rect> ga = GlyphBoxes(a, camera), gb = GlyphBoxes(b, camera);
+        foreach (Rect x in ga)
+            foreach (Rect y in gb)
+            {
+                Rect met = Overlap(x, y);
+                if (met.width > GlyphSlack && met.height > GlyphSlack) return true;
+            }
+        return false;
+    }
+
+    // How far two glyphs' boxes may meet, in pixels: their softened edges.
+    public const float GlyphSlack = 1f;
 
     // The collider a label's words are tapped through: its own or its
     // nearest parent's; null for words on no control.

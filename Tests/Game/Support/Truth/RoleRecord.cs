@@ -13,6 +13,11 @@ public sealed class RoleRecord
     public const string Level = "level";
     public const string Friends = "friends";
     public const string UnreadMails = "unread mails";
+    public const string StaminaLimit = "stamina limit";
+    public const string VipLevel = "VIP level";
+    public const string CardsHeld = "cards held";
+    public const string CardPlaces = "card places";
+    public const string HonourPoints = "honour points";
 
     private readonly object record;
 
@@ -71,6 +76,20 @@ public sealed class RoleRecord
                 // experience, from the table the client reads too.
                 value = LevelExpSampleManager.GetInstance().GetLevelForExp(Player.PlayerCurve, exp);
                 return true;
+            case StaminaLimit: return Number(TermText.Field(record, "stamina_max"), out value);
+            case VipLevel:
+                long vipExp;
+                if (!Number(TermText.Field(record, "vip_exp"), out vipExp)) return false;
+                value = LevelExpSampleManager.GetInstance().GetLevelForExp(Player.VipCurve, vipExp);
+                return true;
+            case CardsHeld:
+                List<object> cards = TermText.Field(record, "cards") as List<object>;
+                value = cards == null ? 0 : cards.Count;
+                return cards != null;
+            case CardPlaces: return Number(TermText.Field(record, "card_places"), out value);
+            // Only a role whose honour moved keeps its points; before, the
+            // server's rules give them, which the record does not say.
+            case HonourPoints: return Number(TermText.Field(record, "honor_points"), out value);
             case Friends:
                 List<object> friends = TermText.Field(record, "friends") as List<object>;
                 value = friends == null ? 0 : friends.Count;

@@ -1,6 +1,7 @@
 // Whether a shown window tells the truth of the role: each of its figures
-// that names a holding or a state of the role (money, gems, level, friends,
-// unread mails) is read off its label and held to the role's record as the
+// that names a holding or a state of the role (money, gems, level, VIP
+// level, the stamina's limit, cards held and their places, honour points,
+// friends, unread mails) is read off its label and held to the role's record as the
 // game server keeps it, read afresh at each window. A figure the window
 // hides while the fact is 0 (a badge) counts as 0. A window that disagrees
 // names itself, the widget's path under it and both values:
@@ -39,6 +40,11 @@ public sealed class TruthCheck
         new Figure("MainMenuWindow", "moneyLabel", RoleRecord.Money),
         new Figure("MainMenuWindow", "gemsLabel", RoleRecord.Gems),
         new Figure("MainMenuWindow", "levelLabel", RoleRecord.Level),
+        new Figure("MainMenuWindow", "staminaLabel", RoleRecord.StaminaLimit, 1),
+        new Figure("MainMenuWindow", "vipLevelLabel", RoleRecord.VipLevel),
+        new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardsHeld),
+        new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardPlaces, 1),
+        new Figure("HonorWindow", "pointsLabel", RoleRecord.HonourPoints),
         new Figure("PlayerInfoWindow", "levelLabel", RoleRecord.Level),
         new Figure("FriendsWindow", "friendCountLabel", RoleRecord.Friends),
         new Figure("MailWindow", "unreadCountLabel", RoleRecord.UnreadMails, 0, true),

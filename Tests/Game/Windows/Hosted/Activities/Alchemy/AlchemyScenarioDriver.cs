@@ -171,8 +171,9 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         Check(Free(), "the lock is free at the end");
         if (box != null)
         {
-            // The box offers a cancel and the way to the gems.
-            Tap(box.dismissButton);
+            // The box offers its OK alone: this client has no way to buy gems.
+            Check(box.singleButton.activeSelf && !box.dismissButton.activeSelf, "the missing gems box offers only its OK");
+            Tap(box.singleButton);
             yield return StartCoroutine(Until(() => (windows.FindPopup<MessageWindow>() == null || !windows.FindPopup<MessageWindow>().IsOpen) && Free(), 5f));
         }
 
