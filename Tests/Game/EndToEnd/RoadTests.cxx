@@ -3781,7 +3781,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
-          "probe: shown Count \"[f81d46]0/10\" in BeastSummonShowWindow.open.1"}},
+          "probe: shown Count \"[ff7070]0/10\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
         // as its picture alone, marked takeable while the day's window is open on
@@ -4435,7 +4435,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Value \"40\" in HonorWindow.open.1", "probe: honour glow at open True",
           std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.1",
-          std::string("probe: shown ") + "Cost/Value \"[ff4040]60[-]\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Cost/Value \"[ff7070]60[-]\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Bonus1/Now \"300\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Bonus2/Now \"60\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Bonus3/Now \"45\"" + " in honour.revealed.1",
@@ -4466,7 +4466,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Bonus5/Next \"20\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Content/Name \"Baron\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.2",
-          std::string("probe: shown ") + "Cost/Value \"[ff4040]90[-]\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Cost/Value \"[ff7070]90[-]\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus1/Now \"400\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus2/Now \"80\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus3/Now \"60\"" + " in honour.revealed.2",
@@ -11689,7 +11689,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.2")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"[ff7070]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
              // Each of its rows names its item and what it restores.
              EXPECT_TRUE(run.said("probe: shown Name \"Duel Banner\" in PvpUseWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Effect \"Restores one PvP point.\" in PvpUseWindow.open.1")) << run.lines;
