@@ -34,6 +34,11 @@ public static class GameColors
     public static readonly Color Red6;
     public static readonly Color MarkerRed;
     public static readonly Color MarkerGrey;
+    // A count, a price or a need the player cannot meet: a red light enough
+    // to read at over 4.5 to 1 on the frames' grey, as its tag and as a
+    // label's colour.
+    public const string TagShort = "[ff7070]";
+    public static readonly Color Short;
 
     // The two widely read tags first.
     public static readonly string TagHighlight;
@@ -82,6 +87,7 @@ public static class GameColors
         Red6 = new Color(1f, 0f, 0f, 1f);
         MarkerRed = new Color(0.5255f, 0.0079f, 0.0079f, 1f);
         MarkerGrey = new Color(0.4087f, 0.4087f, 0.4087f, 1f);
+        Short = new Color(1f, 112f / 255f, 112f / 255f, 1f);
 
         TagHighlight = "[ffd35a]";
         TagNormal = "[f4e7c9]";

@@ -7,7 +7,7 @@ using System.Collections.Generic;
 public abstract class PropExchangeManager
 {
     public const string EnoughTag = "[13e23a]";
-    public const string ShortTag = "[f81d46]";
+    public const string ShortTag = GameColors.TagShort;
     public const string CountSeparator = "/";
 
     public List<Exchange> offers = new List<Exchange>();

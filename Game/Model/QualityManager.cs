@@ -19,8 +19,11 @@ public static class QualityManager
     // A quality's name is written in the colour its frames, edges and marks
     // are drawn in (the window manager's QualityColors); the second tags, of
     // the chat's links, in a lighter form of it. The highest quality's tag
-    // is the game's orange tag, which is that quality's colour.
-    private static readonly string[] Tags = { Tag(1, 0), Tag(2, 0), Tag(3, 0), Tag(4, 0), Tag(5, 0), GameColors.TagOrange };
+    // is the game's orange tag, which is that quality's colour. Purple
+    // names are written in the links' lighter purple: the frames' own reads
+    // at under 3 to 1 on the windows' dark plates, the lighter one at over
+    // 4.5 to 1, as the other qualities' names do.
+    private static readonly string[] Tags = { Tag(1, 0), Tag(2, 0), Tag(3, 0), Tag(4, LinkLightening), Tag(5, 0), GameColors.TagOrange };
     private static readonly string[] Tags2 = { Tag(1, LinkLightening), Tag(2, LinkLightening), Tag(3, LinkLightening),
         Tag(4, LinkLightening), Tag(5, LinkLightening), GameColors.TagOrange };
     // The qualities' colour words, which the share lines write before a

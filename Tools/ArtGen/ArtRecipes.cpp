@@ -1864,15 +1864,33 @@ namespace ArtRecipesDetail
             }
             else if (recipe == "button")
             {
+                // Each state's edge is a darker shade of its plate. With
+                // edge= a light rim of that colour runs inside a thin dark
+                // line: the line stands out of a light ground, the rim out
+                // of one as dark as the plate. The rim changes across the
+                // states as the plate does.
                 const Color base = ParseColor(Get(p, "color"));
-                const int width = std::max(2, border / 2);
-                const std::pair<const char*, Color> states[] = {
-                    { "_normal", base }, { "_hover", Lighten(base, 25) }, { "_pressed", Scale(base, 70) }, { "_disabled", Grey(base) } };
-                for (const auto& [suffix, fill] : states)
+                const bool ownEdge = p.count("edge") != 0;
+                const Color rim = ownEdge ? ParseColor(Get(p, "edge")) : base;
+                const int width = ParseInt(Optional(p, "width", std::to_string(std::max(2, border / 2))), 1, kMaxSpriteSide, "width");
+                const int line = 2;
+                const struct { const char* suffix; Color fill, rim; } states[] = {
+                    { "_normal", base, rim },
+                    { "_hover", Lighten(base, 25), Lighten(rim, 25) },
+                    { "_pressed", Scale(base, 70), Scale(rim, 70) },
+                    { "_disabled", Grey(base), Grey(rim) } };
+                for (const auto& state : states)
                 {
-                    Canvas state(w, h);
-                    Frame(state, fill, Scale(fill, 55), width);
-                    out.emplace_back(suffix, state);
+                    Canvas picture(w, h);
+                    if (ownEdge)
+                    {
+                        picture.Fill(0, 0, w, h, Scale(state.fill, 55));
+                        picture.Fill(line, line, w - line, h - line, state.rim);
+                        picture.Fill(line + width, line + width, w - line - width, h - line - width, state.fill);
+                    }
+                    else
+                        Frame(picture, state.fill, Scale(state.fill, 55), width);
+                    out.emplace_back(state.suffix, picture);
                 }
             }
             else if (recipe == "check" || recipe == "cross")

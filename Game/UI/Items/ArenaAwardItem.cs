@@ -1,9 +1,10 @@
 // One award row of the arena's award window: its title, the player's
 // progress (the tallies' count), the awards' prizes as icons and a claim
-// button, enabled while the award can be claimed and has not been. The
-// final standings' rows only show: the champion's is marked. A claim goes
-// to the server by the award's kind; its yes marks the row claimed and
-// shows it again, its no says so.
+// button, enabled while the award can be claimed and has not been; once
+// taken, the taken mark stands in the button's place. The final
+// standings' rows only show: the champion's is marked. A claim goes to
+// the server by the award's kind; its yes marks the row claimed and shows
+// it again, its no says so.
 using System;
 using NuvraEngine;
 
@@ -83,7 +84,13 @@ public class ArenaAwardItem : MonoBehaviour
             Show(progressLabel, true);
             if (progressLabel != null) progressLabel.text = award.state.ToString();
         }
-        else Show(claimedMark, award.isReceived);
+        else
+        {
+            // The taken mark stands where the claim button does: a taken
+            // award shows the mark alone, never "Taken" over "Claim".
+            Show(claimedMark, award.isReceived);
+            Show(claimButton, !award.isReceived);
+        }
         if (claimButton != null)
         {
             claimButton.SetDisabled(!(IsClaimable(award) && !award.isReceived));

@@ -91,7 +91,7 @@ public class BeastSummonShowWindow : WindowBase
             {
                 if (goldCostLabel != null)
                     goldCostLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldCostKey,
-                        (gold >= c.num ? GameColors.TagGreen : GameColors.TagRed) + Number(c.num));
+                        (gold >= c.num ? GameColors.TagGreen : GameColors.TagShort) + Number(c.num));
                 if (goldOwnedLabel != null) goldOwnedLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GoldOwnedKey, Number(gold));
             }
             else if (c.type == BeastCosts.Prop && propCostItem != null)
@@ -118,7 +118,7 @@ public class BeastSummonShowWindow : WindowBase
 
     public static string PropHeldText(int held, int cost)
     {
-        return (held >= cost ? GameColors.TagGreen : GameColors.TagRed) + Number(held) + HeldSeparator + Number(cost);
+        return (held >= cost ? GameColors.TagGreen : GameColors.TagShort) + Number(held) + HeldSeparator + Number(cost);
     }
 
     private static void ShowPropHeld(GoodsIconButton item, int held, int cost)

@@ -58,7 +58,7 @@ public class BeastSummonWindow : WindowBase
             {
                 if (goldCostLabel != null) goldCostLabel.text = c.num.ToString(System.Globalization.CultureInfo.InvariantCulture);
                 if (goldOwnedLabel != null)
-                    goldOwnedLabel.text = (gold < c.num ? GameColors.TagRed : "") + gold.ToString(System.Globalization.CultureInfo.InvariantCulture);
+                    goldOwnedLabel.text = (gold < c.num ? GameColors.TagShort : "") + gold.ToString(System.Globalization.CultureInfo.InvariantCulture);
                 continue;
             }
             if (item >= costItems.Length || costItems[item] == null) continue;

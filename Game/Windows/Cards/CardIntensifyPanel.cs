@@ -35,7 +35,7 @@ public class IntensifyPreview
 
 public class CardIntensifyPanel : BehaviourBase
 {
-    public const string RedPrefix = "[ff3030]";
+    public const string RedPrefix = GameColors.TagShort;
     public const string NamePrefix = "[ffe0a0]";
     public const string NameSeparator = " +";
     public const string GainPrefix = "+";

@@ -15,7 +15,7 @@ public class CostItemButton : ButtonBase
     public const string SecondCurrencyNameKey = "requirement_gems";
     public const string MoneyIconBundle = "icon_money";
     public const string SecondCurrencyIconBundle = "icon_gem";
-    public const string ShortTag = "[ff3030]";
+    public const string ShortTag = GameColors.TagShort;
     public const string EnoughTag = "[ffffff]";
     public const string OwnedSeparator = "/";
     public const string CountPrefix = "x";

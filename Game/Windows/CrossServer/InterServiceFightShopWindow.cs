@@ -11,7 +11,7 @@ public class InterServiceFightShopWindow : WindowBase
     public const int ShopKind = 10;
     public const int BuyMode = 8;
     public const int Slots = 12;
-    public const float ColumnSpan = 139f;
+    public const float ColumnSpan = 136f;
     public const float RowSpan = 208f;
     public const string CloseName = "close";
     public const string BackgroundBundle = "Textures/isf_shop_back";

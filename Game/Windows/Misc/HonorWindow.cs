@@ -20,7 +20,7 @@ public class HonorWindow : WindowBase
     public const string GlowEffect = "Effect/honorGlow";
     public const string StarEffect = "Effect/honorStar";
     public const string BonusEffect = "Effect/honorBonus";
-    public const string ShortColourPrefix = "[ff4040]";
+    public const string ShortColourPrefix = GameColors.TagShort;
     public const string ShortColourSuffix = "[-]";
     public const string MaxLevelTextKey = "honor_max_level";
     public const string ShortTextKey = "honor_short";

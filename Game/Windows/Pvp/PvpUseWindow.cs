@@ -28,7 +28,7 @@ public class PvpUseWindow : WindowBase
     // None held reads with the count's own mark, as a held count does.
     public const string NoneHeld = CountPrefix + "0";
     public const string Separator = "/";
-    public const string ShortColour = "[ff5050]";
+    public const string ShortColour = GameColors.TagShort;
     public const string ColourEnd = "[-]";
     public const string RewardPrefix = "+";
     public const string IconPrefix = RoleView.IconPrefix;

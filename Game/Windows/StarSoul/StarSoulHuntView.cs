@@ -37,7 +37,7 @@ public class StarSoulHuntView : BehaviourBase
     public const int Columns = 5;
     public const int SoundHunt0 = 600042, SoundHunt1 = 600043, SoundBatch1 = 600038, SoundCollect = 600039;
     public static readonly Color CanPayColour = Color.white;
-    public static readonly Color CannotPayColour = new Color(1f, 0.25f, 0.25f, 1f);
+    public static readonly Color CannotPayColour = GameColors.Short;
 
     public GameObject resultIconPrefab;
     public TabBar tabBar;

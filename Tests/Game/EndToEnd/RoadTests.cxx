@@ -3901,7 +3901,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
-          "probe: shown Count \"[f81d46]0/10\" in BeastSummonShowWindow.open.1"}},
+          "probe: shown Count \"[ff7070]0/10\" in BeastSummonShowWindow.open.1"}},
         // A member of level 10 and VIP 8 signs in: the login's notice window lists
         // the gift hours, a banner notice of the game's table for VIP 8 and above,
         // as its picture alone, marked takeable while the day's window is open on
@@ -4558,7 +4558,7 @@ std::vector<WindowRoadRow> WindowRoads()
           "probe: shown Value \"40\" in HonorWindow.open.1", "probe: honour glow at open True",
           std::string("probe: shown ") + "Content/Name \"Banneret\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.1",
-          std::string("probe: shown ") + "Cost/Value \"[ff4040]60[-]\"" + " in honour.revealed.1",
+          std::string("probe: shown ") + "Cost/Value \"[ff7070]60[-]\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Bonus1/Now \"300\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Bonus2/Now \"60\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Bonus3/Now \"45\"" + " in honour.revealed.1",
@@ -4589,7 +4589,7 @@ std::vector<WindowRoadRow> WindowRoads()
           std::string("probe: shown ") + "Bonus5/Next \"20\"" + " in honour.revealed.1",
           std::string("probe: shown ") + "Content/Name \"Baron\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Points/Value \"0\"" + " in honour.revealed.2",
-          std::string("probe: shown ") + "Cost/Value \"[ff4040]90[-]\"" + " in honour.revealed.2",
+          std::string("probe: shown ") + "Cost/Value \"[ff7070]90[-]\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus1/Now \"400\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus2/Now \"80\"" + " in honour.revealed.2",
           std::string("probe: shown ") + "Bonus3/Now \"60\"" + " in honour.revealed.2",
@@ -7469,7 +7469,7 @@ std::vector<WindowRoadRow> PlainRoads()
              TapAt("FriendsShareWindow.settled.2", 20, 210, 90),
          .rules = "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n",
          .end = "share.send.shown",
-         .shown = {"probe: shown Text \"A friend shares his purple[-] card [8f3bff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [8f3bff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
+         .shown = {"probe: shown Text \"A friend shares his purple[-] card [b680ff]Sorceress[-].\" in FriendsShareWindow.open.1", "probe: settled CardBookWindow.open.1 locked False open True", "probe: shown Text \"A friend shares his purple[-] card [b680ff]Sorceress[-].\" in FriendsShareWindow.open.2", "probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown"},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
              std::filesystem::create_directories(root / "run/roles");
@@ -7802,7 +7802,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
              " props => [#{sid => 71150, count => 1}]}}.\n",
          .end = "CardBookWindow.settled.1",
-         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[8f3bff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
+         .shown = {"probe: quit at end " + std::string("CardBookWindow.settled.1"), "probe: shown Label \"Merge skills\" in strengthen.kind.3", "probe: shown Title \"Merge skills\" in strengthen.kind.2", "probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2", "probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[b680ff]Inner Focus[-]\" in SkillChooseWindow.open.1", "probe: shown Name \"Sorceress\" in CardBookWindow.open.1"},
          .notShown = {"probe: shown Label \"Merge skills\" in strengthen.kind.2", "probe: shown Cost \"1000\" in strengthen.kind.2"},
          .kept = {"<<\"2\">>"},
          .gone = {"<<\"3\">>"},
@@ -8835,7 +8835,7 @@ std::vector<WindowRoadRow> PlainRoads()
              " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "CardBookWindow.settled.2",
-         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[8f3bff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
+         .shown = {"probe: settled SkillChooseWindow.open.1 locked False open True", "probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1", "probe: shown Label \"[b680ff]Fire Storm[-]\" in SkillChooseWindow.open.1", "probe: settled SkillChooseWindow.gone.1 locked False", "probe: settled CardBookWindow.open.2 locked False open True"},
          .gone = {"<<\"2\">>"},
          .frames = 20000,
          .servedCounts = {{"SKILLS 1 keeps [1007]", 1}}},
@@ -9556,6 +9556,26 @@ std::vector<WindowRoadRow> PlainRoads()
                  {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
                  {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
              }},
+        // A member whose score reached both score awards of the auditions
+        // claims the first: the server gives it, and the row says it is taken
+        // where its claim stood, the claim gone from under the words.
+        {.name = "AClaimedScoreAwardsRowSaysTakenInPlaceOfItsClaim",
+         .timeline = TapAt("ArenaAuditionsWindow.settled.1", 20, 260, 409) + TapAt("ArenaAwardWindow.settled.1", 40, 265, 142),
+         .rules = "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+             " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+             " beaten => []}}}.\n",
+         .end = "arena.award.taken",
+         .served = {"ARENA score award 4 taken"},
+         .steps = {
+                 {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+                 {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+             },
+         .checked = [](const RoadRun& run) {
+             const std::vector<std::string> taken = LinesStartingWith(run.lines, "probe: arena award Award1 taken shows ");
+             ASSERT_EQ(taken.size(), 1u) << run.lines;
+             EXPECT_NE(taken[0].find("\"Taken\""), std::string::npos) << taken[0];
+             EXPECT_EQ(taken[0].find("\"Claim\""), std::string::npos) << taken[0];
+         }},
         // A member two stages into the expedition's route, its two boxes reached
         // and closed, resets it: the route's reset button asks first, since the
         // reset closes the boxes again; its Reset sends the reset, which the server
@@ -11856,7 +11876,7 @@ std::vector<WindowRoadRow> WalkRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.2")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Count \"[ff7070]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
              // Each of its rows names its item and what it restores.
              EXPECT_TRUE(run.said("probe: shown Name \"Duel Banner\" in PvpUseWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Effect \"Restores one PvP point.\" in PvpUseWindow.open.1")) << run.lines;

@@ -312,6 +312,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPlayedPieces();
         WatchSellChecks(WindowManager.get_Instance());
         WatchArenaAwardLine(WindowManager.get_Instance());
+        WatchTakenArenaAwards(WindowManager.get_Instance());
         WatchArenaEntry();
         WatchCrossTile();
         WatchPrizeSlots();

@@ -20,11 +20,11 @@ public class CostItemButtonTests
     public void TearDown() { ConfigFixture.Cleanup(); }
 
     [TestCase(1, 0, 1000, true, "[ffffff]1000")]
-    [TestCase(1, 0, 1001, false, "[ff3030]1001")]
-    [TestCase(2, 0, 21, false, "[ff3030]21")]
+    [TestCase(1, 0, 1001, false, "[ff7070]1001")]
+    [TestCase(2, 0, 21, false, "[ff7070]21")]
     [TestCase(3, 71150, 2, true, "[ffffff]2/2")]
-    [TestCase(3, 71150, 3, false, "[ff3030]2/3")]
-    [TestCase(3, 71151, 1, false, "[ff3030]0/1")]
+    [TestCase(3, 71150, 3, false, "[ff7070]2/3")]
+    [TestCase(3, 71151, 1, false, "[ff7070]0/1")]
     public void APriceIsDrawnInTheColourOfWhetherItCanBePaid(int kind, int sid, int amount, bool affordable, string text)
     {
         CostItemButton b = new CostItemButton { amountLabel = new UITextLabel() };

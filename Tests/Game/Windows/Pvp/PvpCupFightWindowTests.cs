@@ -126,7 +126,7 @@ public class PvpCupFightWindowTests
         };
         w.InitWithoutOpponent(PvpInfoManager.FullAttack, null);
         w.RefreshItemRows();
-        Assert.AreEqual(new[] { "x0", "Buy", "[ff5050]1/2[-]", "Buy" },
+        Assert.AreEqual(new[] { "x0", "Buy", "[ff7070]1/2[-]", "Buy" },
             new[] { w.fullCountLabel.text, w.fullCaption.text, w.singleCountLabel.text, w.singleCaption.text });
     }
 

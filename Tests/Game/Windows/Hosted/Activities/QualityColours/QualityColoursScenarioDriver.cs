@@ -3,7 +3,9 @@
 // quality's colour tag), the quality's small mark and small edge, and its
 // item frame and card back, each read back from the screen as the game
 // draws it, are the quality's colour: white, green, sky blue, purple,
-// magenta and orange. It logs one line per quality and a summary.
+// magenta and orange; a purple name is written in the lighter purple of
+// the chat's links, which reads on the windows' dark plates. It logs one
+// line per quality and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -17,6 +19,9 @@ public class QualityColoursScenarioDriver : ActivityPageDriver
         new[] { 255, 255, 255 }, new[] { 36, 209, 0 }, new[] { 59, 206, 255 },
         new[] { 143, 59, 255 }, new[] { 255, 53, 252 }, new[] { 255, 155, 0 },
     };
+    // The purple name's colour: the purple taken 35 hundredths of the way
+    // to white.
+    private static readonly int[] PurpleName = { 182, 128, 255 };
 
     // The dark ground the names are written on.
     private static readonly Color Ground = new Color(0.05f, 0.05f, 0.05f, 1f);
@@ -94,9 +99,9 @@ public class QualityColoursScenarioDriver : ActivityPageDriver
         for (int q = 1; q <= Expected.Length; q++)
         {
             List<string> off = new List<string>();
-            See(off, "name", WrittenColour(screen, ChannelButtonClearance.WordsOnScreen(camera, names[q - 1])), q);
+            See(off, "name", WrittenColour(screen, ChannelButtonClearance.WordsOnScreen(camera, names[q - 1])), q == 4 ? PurpleName : Expected[q - 1]);
             for (int k = 0; k < what.Length; k++)
-                See(off, what[k], PictureColour(screen, camera, pictures[q - 1][k], places[k][0], places[k][1]), q);
+                See(off, what[k], PictureColour(screen, camera, pictures[q - 1][k], places[k][0], places[k][1]), Expected[q - 1]);
             Check(off.Count == 0, "quality " + q + ": its name, mark, edge, frame and back are " + Hex(Expected[q - 1])
                 + (off.Count == 0 ? "" : ", apart: " + string.Join(", ", off.ToArray())));
         }
@@ -142,9 +147,8 @@ public class QualityColoursScenarioDriver : ActivityPageDriver
     // picture's.
     private const int Slack = 3;
 
-    private static void See(List<string> off, string what, int[] seen, int q)
+    private static void See(List<string> off, string what, int[] seen, int[] want)
     {
-        int[] want = Expected[q - 1];
         if (seen == null) { off.Add(what + " not found"); return; }
         for (int c = 0; c < 3; c++)
             if (Math.Abs(seen[c] - want[c]) > Slack) { off.Add(what + " " + Hex(seen)); return; }
