@@ -12480,7 +12480,7 @@ class HostileRoad : public GameRoad, public ::testing::WithParamInterface<Hostil
 TEST_P(HostileRoad, EndsEveryDamagedReplyInWordsOrGoesOn)
 {
     const HostileRoadCase& c = GetParam();
-    std::vector<WindowRoadRow> rows = WalkRoads();
+    std::vector<WindowRoadRow> rows = AllWindowRoads();
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const WindowRoadRow& r) { return c.road == std::string(r.name); });
     ASSERT_NE(found, rows.end()) << c.road;
     const WindowRoadRow& row = *found;
