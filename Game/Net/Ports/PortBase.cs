@@ -143,10 +143,10 @@ public class PortBase
             if (controller != null && (controller.reconnectTried || controller.reconnecting)) return;
             TextTableManager texts = TextTableManager.GetInstance();
             string text = texts.GetText(kind == RequestFailure.Kind.TimedOut ? TimedOutTextKey : UnreadableTextKey);
-            // Send again on the first button, back on the second: to the
-            // window as it was, or, before the game is entered (the login
-            // chain, which has no window to go back to), to the login. A box
-            // that goes without a press does neither.
+            // Send again, or back: to the window as it was, or, before the
+            // game is entered (the login chain, which has no window to go
+            // back to), to the login. A box that goes without a press does
+            // neither.
             Action<MessageWindow> init = delegate(MessageWindow w)
             {
                 w.Init(2, texts.GetText(RetryButtonTextKey), texts.GetText(BackButtonTextKey), text, delegate(MessageHandle h)
@@ -159,9 +159,19 @@ public class PortBase
             // behind it go on as they would (a way back from the last of
             // them opens the menu). A system notice would be taken for one
             // that leads to the login, and the screen would wait locked
-            // behind it for a menu that never comes.
+            // behind it for a menu that never comes. A window's box of two
+            // shows its first answer as the close in its corner, so there
+            // the close goes back and the captioned button sends again.
             WindowManager windows = WindowManager.get_Instance();
-            if (controller != null && controller.inGame) windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w) { init(w); });
+            if (controller != null && controller.inGame)
+                windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+                {
+                    w.Init(2, texts.GetText(BackButtonTextKey), texts.GetText(RetryButtonTextKey), text, delegate(MessageHandle h)
+                    {
+                        if (h.resultCode != 0) Retry();
+                        else if (h.dismissed == 1) GoBack();
+                    });
+                });
             else windows.OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w) { init(w); });
         }
 

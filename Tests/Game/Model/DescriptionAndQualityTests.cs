@@ -40,7 +40,7 @@ public class DescriptionAndQualityTests
             tags++;
             Assert.AreEqual(8, ((string)f.GetValue(null)).Length, f.Name);
         }
-        Assert.AreEqual(13, tags);
+        Assert.AreEqual(14, tags);
         Assert.AreEqual(0.9f, GameColors.ShadowBlack.a);
         Assert.AreEqual(0.9725f, GameColors.AlertRed.r);
     }

@@ -38,11 +38,11 @@ public class AcknowledgementAndChatTests
     }
 
     [Test]
-    public void TeamStateIsKnownEvenWhenItIsNoNumber()
+    public void ATeamStateThatIsNoNumberIsRefusedAndLeavesTheStateUnknown()
     {
-        Port<TeamStatePort>().ReadReply(Value(S("busy")));
         Player p = PlayerManager.GetInstance().player;
-        Assert.AreEqual(new object[] { 0, true }, new object[] { p.teamState, p.teamStateKnown });
+        Assert.Throws<ReplyFormatException>(delegate { Port<TeamStatePort>().ReadReply(Value(S("busy"))); });
+        Assert.IsFalse(p.teamStateKnown);
     }
 
     [Test]

@@ -1,7 +1,7 @@
 // The timed activity's exchanges come with its state in the login refresh:
 // they replace the ones held, a reply without them keeps those, and a list
-// that does not read fails the step with the state and the exchanges as
-// they were while the refresh goes on.
+// that does not read fails the step, told in words, with the state and the
+// exchanges as they were, and the refresh goes on once the player carries on.
 using System;
 using NUnit.Framework;
 
@@ -42,6 +42,13 @@ public class ActivityExchangeRefreshTests
             held.kind = 1;
             activity.exchanges.Add(held);
             controller.EnterGame(null);
+            if (counter == 0)
+            {
+                // The step that does not read is told, and the player carries on.
+                Assert.IsTrue(LoginChainTests.Pump(net, controller, delegate { return TestWorld.Popup<SystemMessageWindow>() != null; }),
+                    "the failed step is told");
+                TestWorld.Press(TestWorld.Popup<SystemMessageWindow>(), 1);
+            }
             Assert.IsTrue(LoginChainTests.Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }),
                 "the refresh goes on to the main menu");
             Assert.AreEqual(expected, Describe(activity));

@@ -146,7 +146,6 @@ public class GuildPortTests
 
     [TestCase("7200", ProtocolLiterals.GuildApplyWaitTextId, "3")]
     [TestCase("3599", ProtocolLiterals.GuildApplyWaitTextId, "1")]
-    [TestCase("", ProtocolLiterals.GuildApplyWaitTextId, "1")]
     [TestCase(null, ProtocolLiterals.GuildApplyLaterTextId, null)]
     public void ApplyTooSoonShowsTheHoursLeft(string seconds, string textId, string hours)
     {
@@ -156,6 +155,15 @@ public class GuildPortTests
         if (seconds != null) reply.Put(ProtocolLiterals.TimeKey, new ErlString(seconds));
         Port<GuildApplyPort>().ReadReply(reply);
         Assert.AreEqual(hours == null ? "later" : "wait " + hours, LastMessage().text);
+        Assert.AreEqual(0, calls);
+    }
+
+    [Test]
+    public void ApplyTooSoonWithNoCountOfSecondsIsRefused()
+    {
+        ErlKVMessage reply = Status(ProtocolLiterals.GuildStatusA);
+        reply.Put(ProtocolLiterals.TimeKey, new ErlString(""));
+        Assert.Throws<ReplyFormatException>(delegate { Port<GuildApplyPort>().ReadReply(reply); });
         Assert.AreEqual(0, calls);
     }
 

@@ -105,27 +105,28 @@ public class MaskScenarioDriver : ActivityPageDriver
 
         // The same request again; the server never answers it. The
         // request's own wait runs out after 8 s: the player reads that the
-        // server did not answer, with Retry and Back.
+        // server did not answer, with Retry and Back, in one of the game's
+        // own boxes (the game is entered).
         stamina.SendMessage(UICamera.ClickEvent);
         Check(Mask.IsWaiting, "the second request waits");
         sent = Time.time;
-        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 60f));
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 60f));
         float lostAfter = Time.time - sent;
-        SystemMessageWindow lost = Windows.FindPopup<SystemMessageWindow>();
-        Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting && lost.buttonCount == 2,
-            "after 8 s the request's time-out shows its box, Retry and Back: " + lostAfter.ToString("0.0") + " s");
+        MessageWindow lost = Windows.FindPopup<MessageWindow>();
+        Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting && lost.buttonCount == 2 && lost.secondLabel == "Retry",
+            "after 8 s the request's time-out shows its box, Retry captioned and its close going back: " + lostAfter.ToString("0.0") + " s");
         if (lost != null)
         {
-            // The system box at rest, against its golden.
+            // The game's box at rest, against its golden.
             yield return StartCoroutine(Hold(0.5f));
             KeptFrames.Capture("mask-system-box.png");
             yield return null;
             yield return null;
-            lost.confirmButton.SendMessage(UICamera.ClickEvent);
+            lost.ButtonClicked(MessageWindow.DismissName);
         }
-        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() == null && !Mask.IsLocked, 5f));
-        Check(Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() == null && menu != null && menu.IsOpen,
-            "Back closes the box and leaves the menu as it was, the session kept");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && !Mask.IsLocked, 5f));
+        Check(Windows.FindPopup<MessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() == null && menu != null && menu.IsOpen,
+            "the close goes back: the box is gone and the menu is as it was, the session kept");
         yield return StartCoroutine(Hold(0.5f));
         Check(!Mask.lockMask.activeSelf && !Mask.waitMask.activeSelf && !Mask.waitIcon.activeSelf, "nothing of the mask shows and the lock is free");
         Finish();
