@@ -472,13 +472,16 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           "mission screen: story map centred on Mountain pass"}},
         // The menu's stamina box says what its next purchase costs by its gem,
         // twice, and the potions held and to be used under their captions. It
-        // is read by the legibility check.
+        // is read by the legibility check. A new role's first stamina point
+        // comes a second after its login, on the server's own clock: its
+        // golden (the header at 30/60, a second to go) is kept unless the
+        // point came before the menu stood, on a slow machine.
         {.name = "TheStaminaBoxSaysItsPricesByTheirGemsAndItsPotionsByTheirCaptions",
          .end = "",
          .shown = {"probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
           "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
           "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
-         .goldens = {"stamina-box"}, .listed = {{"probe: legibility new TiliMessageWindow", {}}},
+         .listed = {{"probe: legibility new TiliMessageWindow", {}}},
          .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
          .switches = LegibilitySwitches,
          // The role's record says when its next stamina point comes, on the
@@ -497,7 +500,8 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
              const int minutes = std::atoi(lines.c_str() + header + shown.size());
              const int seconds = std::atoi(lines.c_str() + header + shown.size() + 3);
              EXPECT_LE(minutes * 60 + seconds, (next - clock) / 1000) << lines.substr(header, 60);
-         }},
+         },
+         .goldensUnless = {{"stamina-box", "probe: shown StaminaTimer \"Stamina +1 in 00:00\""}}},
         // A role without gems buys stamina in the menu's stamina box: the box
         // says the gems are short, with one OK, and offers no top-up this
         // client has no way to.
