@@ -2026,7 +2026,7 @@ TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
     // NUVRA_WALK_END ends a walk at that mark, to look at its run so far.
     const char* walkEnd = row.steps.empty() ? nullptr : getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", walkEnd != nullptr ? walkEnd : end.c_str(), 1);
-    if (!row.goldens.empty())
+    if (!row.goldens.empty() || !row.goldensUnless.empty())
         setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     everyFrameDrawn = row.everyFrameDrawn;
     restExpected = row.rest;
