@@ -435,13 +435,13 @@ public class ServeGuildTests
             // The answer's time is on the client's clock as the server keeps
             // it from the player's data: less the cooldown, it is the moment
             // the server took the last call, which the call's chat line
-            // stamps on the same clock (the line is stamped after the call,
-            // in the same second or the next). The test world's own clock
-            // stands still while the server's runs on, so the moment is not
-            // held against it.
+            // stamps on the same clock for each reader it reaches (within a
+            // second of the call, each rounded down to its second on its
+            // own). The test world's own clock stands still while the
+            // server's runs on, so the moment is not held against it.
             int calledAt = call.sendTime;
             p.Ask("a call too soon", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
-            Assert.That(guilds.guild.value15, Is.InRange(calledAt - 1, calledAt), "the answer's time less the cooldown is the last call");
+            Assert.That(guilds.guild.value15, Is.InRange(calledAt - 1, calledAt + 1), "the answer's time less the cooldown is the last call");
             Assert.AreEqual(1, p.server.CountOnceAtLeast("GUILD recruit too soon", 1), p.server.Output);
             Assert.AreEqual(kept.Value, Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)").Value, "the refused call wrote nothing");
             int answered = guilds.guild.value15;
