@@ -104,7 +104,9 @@ TEST_F(MakerSdk, ServerListRunsTheUpdateOnceAndHandsTheScriptsTheListAndFolder)
 
 // The run command starts the player before the services its settings name
 // are up, and writes the settings file once they are: the SDK made before
-// the file exists reads it at its first use, sending step 0 first.
+// the file exists reads it at its first use, and sends step 0 beside the
+// game's step (on connections of their own, which reach the services in
+// either order).
 TEST_F(MakerSdk, SettingsAnnouncedAsComingAreReadAtTheirFirstUse)
 {
     std::filesystem::remove(root() + "/bundle/sdk-config.plist");
@@ -120,6 +122,7 @@ TEST_F(MakerSdk, SettingsAnnouncedAsComingAreReadAtTheirFirstUse)
     std::vector<std::string> steps;
     for (const auto& r : requestsTo("/stats"))
         steps.push_back(QueryValue(r.query, "step"));
+    std::sort(steps.begin(), steps.end());
     EXPECT_EQ(steps, (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(RUVuvadiro::defaultRUVuvadiro().appId(), "app-1");
 }
