@@ -116,12 +116,16 @@ public class ServeHostileTests
     // send anything, from four addresses: the server turns away those of an
     // address past its share (half the cap) and those past its cap, stays
     // up, and a member logs in once the flood is gone; no crash dump is
-    // written.
+    // written. The flood stays open until the server has answered each of
+    // its connections (a session or a refusal), so what the cap says does
+    // not race with the sessions the flood's end closes; the login time is
+    // long enough that none of them is closed for it meanwhile.
     [Test]
     public void AFloodOfIdleConnectionsAtALowDescriptorLimitLeavesTheServerServing()
     {
-        using (ServeServer server = ServeServer.WithDescriptorLimit(96))
+        using (ServeServer server = ServeServer.WithDescriptorLimit(96, "{login_seconds, 600}.\n"))
         {
+            StringAssert.StartsWith("CONNECTIONS at most 48, 24 from one address,", server.WaitForLine("CONNECTIONS", 60000));
             List<TcpClient> flood = new List<TcpClient>();
             try
             {
@@ -130,28 +134,29 @@ public class ServeHostileTests
                     try { flood.Add(From(2 + i / 40, server.port)); }
                     catch (SocketException) { break; }
                 }
-                Assert.IsNotNull(server.WaitForLine("REFUSED connection: ", 60000), server.Output);
+                // Each connection's session says "CONNECT" as it starts (the
+                // line "CONNECTIONS ..." counts once more).
+                Assert.GreaterOrEqual(server.CountOnceAtLeast(flood.Count + 1, "CONNECT", "REFUSED connection: "), flood.Count + 1,
+                                      server.Output);
                 Assert.IsFalse(server.HasExited, server.Output);
+                // Half the descriptors, the rest left for the records and
+                // the log; half of those for one address.
+                Assert.IsNotNull(server.WaitForLine("REFUSED connection: 24 connections from its address already", 0), server.Output);
+                Assert.IsNotNull(server.WaitForLine("REFUSED connection: 48 connections already", 0), server.Output);
             }
             finally
             {
                 foreach (TcpClient c in flood) c.Close();
             }
             // The sessions the flood held say their end once the acceptor
-            // knows it (a loaded machine may have let a few more in as
-            // others ended): once 48 have, the cap has room again. Most
-            // see their peer go; one whose handshake was still unsent when
-            // its peer went (a loaded machine) is dropped at its send.
+            // knows it: once 48 have, the cap has room again. Most see their
+            // peer go; one whose handshake was still unsent when its peer
+            // went (a loaded machine) is dropped at its send.
             Assert.GreaterOrEqual(server.CountOnceAtLeast(48, "DISCONNECT", "DROP ", "CLOSE "), 48, server.Output);
             using (ServeSession s = ServeSession.Enter(server, "after"))
                 Assert.AreEqual(10100, s.Me.currency1, "a new player's record");
             Assert.IsFalse(server.HasExited, server.Output);
             Assert.IsFalse(File.Exists(Path.Combine(server.runDir, "erl_crash.dump")));
-            // Half the descriptors, the rest left for the records and the
-            // log; half of those for one address.
-            Assert.IsNotNull(server.WaitForLine("REFUSED connection: 24 connections from its address already", 0), server.Output);
-            StringAssert.StartsWith("CONNECTIONS at most 48, 24 from one address,", server.WaitForLine("CONNECTIONS", 60000));
-            Assert.IsNotNull(server.WaitForLine("REFUSED connection: 48 connections already", 0), server.Output);
         }
     }
 

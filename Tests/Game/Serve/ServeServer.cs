@@ -42,10 +42,19 @@ public sealed class ServeServer : IDisposable
     }
 
     // A server that may open at most this many descriptors (the shell's
-    // limit), on a temporary run folder of its own.
-    public static ServeServer WithDescriptorLimit(int descriptors)
+    // limit), on a temporary run folder of its own, answering by these
+    // rules (if any) before its own.
+    public static ServeServer WithDescriptorLimit(int descriptors, string terms = null)
     {
-        return new ServeServer(null, null, true, descriptors);
+        string run = Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(run);
+        string rules = null;
+        if (terms != null)
+        {
+            rules = Path.Combine(run, "new-role.terms");
+            File.WriteAllText(rules, terms);
+        }
+        return new ServeServer(run, rules, true, descriptors);
     }
 
     private ServeServer(string runDir, string extraRules, bool ownRunDir) : this(runDir, extraRules, ownRunDir, 0) { }
