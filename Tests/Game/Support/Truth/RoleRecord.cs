@@ -3,8 +3,9 @@
 // request that changed it), read afresh for each look, and the facts a
 // window may show of it, each by its name. A member's guild is read with
 // it: its members are the roles whose records name the guild, and its
-// leader is the one the guild's shared record ("shared/guild-<id>.terms")
-// names, whatever his own record says of his post.
+// leader is the one of them the guild's shared record
+// ("shared/guild-<id>.terms") names, whatever his own record says of his
+// post; while none of them leads, the guild's own leader is a member too.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -62,27 +63,34 @@ public sealed class RoleRecord
         object membership = TermText.Field(record, "guild");
         string id = TermText.Field(membership, "id") as string;
         if (string.IsNullOrEmpty(id)) return;
-        long members = 0;
-        foreach (string file in Directory.GetFiles(Path.Combine(runFolder, "roles"), "*.terms"))
-        {
-            object[] other;
-            try { other = TermText.Read(File.ReadAllText(file)) as object[]; }
-            catch (FormatException) { continue; }
-            if (other != null && other.Length == 3 && id.Equals(TermText.Field(TermText.Field(other[2], "guild"), "id"))) members++;
-        }
-        guildMembers = members;
-        long job;
-        if (!Number(TermText.Field(membership, "job"), out job)) job = -1;
+        string leader = null;
         string shared = Path.Combine(Path.Combine(runFolder, "shared"), "guild-" + id + ".terms");
         if (File.Exists(shared))
         {
             try
             {
                 object[] term = TermText.Read(File.ReadAllText(shared)) as object[];
-                if (term != null && term.Length == 3 && uid.Equals(TermText.Field(term[2], "leader"))) job = 1;
+                if (term != null && term.Length == 3) leader = TermText.Field(term[2], "leader") as string;
             }
             catch (FormatException) { }
         }
+        long members = 0;
+        bool playerLeads = false;
+        foreach (string file in Directory.GetFiles(Path.Combine(runFolder, "roles"), "*.terms"))
+        {
+            object[] other;
+            try { other = TermText.Read(File.ReadAllText(file)) as object[]; }
+            catch (FormatException) { continue; }
+            if (other == null || other.Length != 3 || !id.Equals(TermText.Field(TermText.Field(other[2], "guild"), "id"))) continue;
+            members++;
+            if (leader != null && leader == Path.GetFileNameWithoutExtension(file)) playerLeads = true;
+        }
+        // While no member leads, the guild's own leader is one of its
+        // members: listed with them and holding a place of its room.
+        guildMembers = members + (playerLeads ? 0 : 1);
+        long job;
+        if (!Number(TermText.Field(membership, "job"), out job)) job = -1;
+        if (playerLeads && uid == leader) job = 1;
         guildPost = job;
     }
 

@@ -93,10 +93,7 @@ public sealed class TruthCheck
         new Figure("GuildMainJoinWindow", "infoPanel.membersLabel", RoleRecord.GuildMembers),
         new Figure("GuildMainJoinWindow", "infoPanel.postLabel", RoleRecord.GuildPost, read: ReadPost),
         new Figure("GuildWindow", "membersLabel", RoleRecord.GuildMembers),
-        // Only while a player leads: the list counts the guild's own leader
-        // too, whom the server's count leaves out.
-        new Figure("GuildMemberWindow", "memberCountLabel", RoleRecord.GuildMembers,
-                   when: w => { GuildMemberManageList l = ((GuildMemberWindow)w).memberList; List<GuildMember> m = l == null ? null : l.members; return m != null && !m.Exists(x => x.playerId == "npc"); }),
+        new Figure("GuildMemberWindow", "memberCountLabel", RoleRecord.GuildMembers),
     };
 
     private static readonly Regex Markup = new Regex(@"\[[0-9a-fA-F]{6}\]|\[-\]|\[/?[a-z]+\]");
