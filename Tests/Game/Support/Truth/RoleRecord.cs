@@ -25,6 +25,10 @@ public sealed class RoleRecord
     public const string BeastsSummoned = "beasts summoned";
     public const string GuildMembers = "guild members";
     public const string GuildPost = "guild post";
+    public const string CrossSignUpOpen = "cross fight sign-up open";
+    public const string CrossWins = "cross fight wins";
+    public const string CrossLosses = "cross fight losses";
+    public const string CrossLevelsBought = "cross fight levels bought";
 
     private readonly object record;
     // The guild's facts, read with the run folder; none for a role in no
@@ -153,6 +157,17 @@ public sealed class RoleRecord
             case GuildPost:
                 value = guildPost;
                 return guildPost >= 0;
+            // The cross fight's sign-up is kept as the season's figures
+            // (cross => #{zone, wins, ...}); none before it, all 0. A
+            // season's figures stand until the next sign-up, so a role whose
+            // season ended reads as still signed up: the roads stand in one
+            // season.
+            case CrossSignUpOpen:
+                value = TermText.Field(TermText.Field(record, "cross"), "zone") == null ? 1 : 0;
+                return true;
+            case CrossWins: return CrossFigure("wins", out value);
+            case CrossLosses: return CrossFigure("losses", out value);
+            case CrossLevelsBought: return CrossFigure("purchases", out value);
             case Friends:
                 List<object> friends = TermText.Field(record, "friends") as List<object>;
                 value = friends == null ? 0 : friends.Count;
@@ -169,6 +184,17 @@ public sealed class RoleRecord
                 return true;
         }
         return false;
+    }
+
+    private bool CrossFigure(string field, out long value)
+    {
+        object cross = TermText.Field(record, "cross");
+        if (cross == null)
+        {
+            value = 0;
+            return true;
+        }
+        return Number(TermText.Field(cross, field), out value);
     }
 
     private static bool Number(object term, out long value)

@@ -2,8 +2,9 @@
 // that names a holding or a state of the role (money, gems, level, VIP
 // level, the stamina's limit, cards held and their places, honour points,
 // friends, unread mails, beasts summoned, the guild's members and the
-// role's post in it) is read off its label and held to the role's record as the
-// game server keeps it, read afresh at each window. A figure the window
+// role's post in it, the cross fight's sign-up and season) is read off its
+// label and held to the role's record as the game server keeps it, read
+// afresh at each window. A figure the window
 // hides while the fact is 0 (a badge) counts as 0. A window that disagrees
 // names itself, the widget's path under it and both values:
 //   "<Window>: <path>: shows "<text>" (<n>), the role's record holds <v> (<fact>)"
@@ -61,6 +62,14 @@ public sealed class TruthCheck
         return false;
     }
 
+    // A control that stands for a state by being shown: 1 while it shows
+    // words.
+    public static bool ReadShown(string text, out long value)
+    {
+        value = Markup.Replace(text ?? "", "").Trim().Length > 0 ? 1 : 0;
+        return value == 1;
+    }
+
     public static readonly Figure[] Figures =
     {
         new Figure("MainMenuWindow", "moneyLabel", RoleRecord.Money),
@@ -94,6 +103,12 @@ public sealed class TruthCheck
         new Figure("GuildMainJoinWindow", "infoPanel.postLabel", RoleRecord.GuildPost, read: ReadPost),
         new Figure("GuildWindow", "membersLabel", RoleRecord.GuildMembers),
         new Figure("GuildMemberWindow", "memberCountLabel", RoleRecord.GuildMembers),
+        // The hub's record of the season and the levels bought; its sign-up
+        // shows while the role may sign up, and goes once he has.
+        new Figure("InterServiceFightWindow", "myRecordLabel", RoleRecord.CrossWins),
+        new Figure("InterServiceFightWindow", "myRecordLabel", RoleRecord.CrossLosses, 1),
+        new Figure("InterServiceFightWindow", "levelValueLabel", RoleRecord.CrossLevelsBought),
+        new Figure("InterServiceFightWindow", "signUpPanel.signUp/Label", RoleRecord.CrossSignUpOpen, 0, true, read: ReadShown),
     };
 
     private static readonly Regex Markup = new Regex(@"\[[0-9a-fA-F]{6}\]|\[-\]|\[/?[a-z]+\]");
@@ -161,13 +176,22 @@ public sealed class TruthCheck
     }
 
     // The label a field names, through the window's parts where the name
-    // is a path ("strengthenPanel.balanceLabel").
+    // is a path ("strengthenPanel.balanceLabel"); a step with '/' is a path
+    // of children under the object reached ("signUpPanel.signUp/Label"),
+    // whose label it names.
     private static UITextLabel LabelOf(Component owner, string field)
     {
         object at = owner;
         foreach (string step in field.Split('.'))
         {
             if (at == null) return null;
+            if (step.IndexOf('/') >= 0)
+            {
+                GameObject o = at as GameObject ?? (at is Component ? ((Component)at).gameObject : null);
+                Transform child = o == null ? null : o.transform.Find(step);
+                at = child == null ? null : child.gameObject.GetComponent<UITextLabel>();
+                continue;
+            }
             FieldInfo info = at.GetType().GetField(step, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
             at = info == null ? null : info.GetValue(at);
         }
