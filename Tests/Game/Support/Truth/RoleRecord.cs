@@ -25,6 +25,9 @@ public sealed class RoleRecord
     public const string BeastsSummoned = "beasts summoned";
     public const string GuildMembers = "guild members";
     public const string GuildPost = "guild post";
+    // The honour level's bonus k (1 to 5) now, and the next level's.
+    public static string HonourBonusNow(int k) { return "honour bonus " + k + " now"; }
+    public static string HonourBonusNext(int k) { return "honour bonus " + k + " next"; }
     public const string CrossSignUpOpen = "cross fight sign-up open";
     public const string CrossWins = "cross fight wins";
     public const string CrossLosses = "cross fight losses";
@@ -121,6 +124,7 @@ public sealed class RoleRecord
     public bool TryGet(string fact, out long value)
     {
         value = 0;
+        if (fact.StartsWith("honour bonus ", StringComparison.Ordinal)) return HonourBonus(fact, out value);
         switch (fact)
         {
             case Money: return Number(TermText.Field(record, "money"), out value);
@@ -184,6 +188,21 @@ public sealed class RoleRecord
                 return true;
         }
         return false;
+    }
+
+    // A bonus of the honour table at the record's level, or the next; none
+    // while the record keeps no level (the rules' then) or past the top.
+    private bool HonourBonus(string fact, out long value)
+    {
+        value = 0;
+        long level;
+        string[] words = fact.Split(' ');
+        int k;
+        if (words.Length != 4 || !int.TryParse(words[2], out k) || !Number(TermText.Field(record, "honor_level"), out level)) return false;
+        HonorLevelSample shown = HonorLevelManager.GetInstance().GetByLevel((int)level + (words[3] == "next" ? 1 : 0));
+        if (shown == null || shown.attributes == null || k < 1 || k > shown.attributes.Count) return false;
+        value = shown.Bonus(k - 1);
+        return true;
     }
 
     private bool CrossFigure(string field, out long value)

@@ -1,11 +1,11 @@
 // Whether a shown window tells the truth of the role: each of its figures
 // that names a holding or a state of the role (money, gems, level, VIP
-// level, the stamina's limit, cards held and their places, honour points,
-// friends, unread mails, beasts summoned, the guild's members and the
-// role's post in it, the cross fight's sign-up and season) is read off its
-// label and held to the role's record as the game server keeps it, read
-// afresh at each window. A figure the window
-// hides while the fact is 0 (a badge) counts as 0. A window that disagrees
+// level, the stamina's limit, cards held and their places, honour points
+// and the bonuses of the honour level and the next, friends, unread mails,
+// beasts summoned, the guild's members and the role's post in it, the
+// cross fight's sign-up and season) is read off its label and held to the
+// role's record as the game server keeps it, read afresh at each window. A
+// figure the window hides while the fact is 0 (a badge) counts as 0. A window that disagrees
 // names itself, the widget's path under it and both values:
 //   "<Window>: <path>: shows "<text>" (<n>), the role's record holds <v> (<fact>)"
 // The windows' figures and the facts they stand for are the table below.
@@ -80,6 +80,17 @@ public sealed class TruthCheck
         new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardsHeld),
         new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardPlaces, 1),
         new Figure("HonorWindow", "pointsLabel", RoleRecord.HonourPoints),
+        // The bonuses the honour level gives now and the next level's.
+        new Figure("HonorWindow", "currentValueLabels[0]", RoleRecord.HonourBonusNow(1)),
+        new Figure("HonorWindow", "currentValueLabels[1]", RoleRecord.HonourBonusNow(2)),
+        new Figure("HonorWindow", "currentValueLabels[2]", RoleRecord.HonourBonusNow(3)),
+        new Figure("HonorWindow", "currentValueLabels[3]", RoleRecord.HonourBonusNow(4)),
+        new Figure("HonorWindow", "currentValueLabels[4]", RoleRecord.HonourBonusNow(5)),
+        new Figure("HonorWindow", "nextValueLabels[0]", RoleRecord.HonourBonusNext(1)),
+        new Figure("HonorWindow", "nextValueLabels[1]", RoleRecord.HonourBonusNext(2)),
+        new Figure("HonorWindow", "nextValueLabels[2]", RoleRecord.HonourBonusNext(3)),
+        new Figure("HonorWindow", "nextValueLabels[3]", RoleRecord.HonourBonusNext(4)),
+        new Figure("HonorWindow", "nextValueLabels[4]", RoleRecord.HonourBonusNext(5)),
         new Figure("PlayerInfoWindow", "levelLabel", RoleRecord.Level),
         new Figure("PlayerInfoWindow", "beastCountLabelA", RoleRecord.BeastsSummoned),
         new Figure("IntensifyCardWindow", "strengthenPanel.balanceLabel", RoleRecord.Money),
@@ -178,7 +189,7 @@ public sealed class TruthCheck
     // The label a field names, through the window's parts where the name
     // is a path ("strengthenPanel.balanceLabel"); a step with '/' is a path
     // of children under the object reached ("signUpPanel.signUp/Label"),
-    // whose label it names.
+    // whose label it names; "labels[2]" is an array field's element.
     private static UITextLabel LabelOf(Component owner, string field)
     {
         object at = owner;
@@ -192,8 +203,17 @@ public sealed class TruthCheck
                 at = child == null ? null : child.gameObject.GetComponent<UITextLabel>();
                 continue;
             }
-            FieldInfo info = at.GetType().GetField(step, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
+            // "labels[2]": the element of an array field.
+            int open = step.IndexOf('['), index = -1;
+            string name = open < 0 ? step : step.Substring(0, open);
+            if (open >= 0 && !(step.EndsWith("]", StringComparison.Ordinal) && int.TryParse(step.Substring(open + 1, step.Length - open - 2), out index))) return null;
+            FieldInfo info = at.GetType().GetField(name, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
             at = info == null ? null : info.GetValue(at);
+            if (index >= 0)
+            {
+                Array items = at as Array;
+                at = items != null && index < items.Length ? items.GetValue(index) : null;
+            }
         }
         return at as UITextLabel;
     }
