@@ -92,6 +92,7 @@ feature(relogin) -> game_server_login;
 feature(logout) -> game_server_login;
 feature(create_role) -> game_server_login;
 feature(player_info) -> game_server_login;
+feature(login_snapshot) -> game_server_login;
 feature(equip_wear) -> game_server_equipment;
 feature(card_equip_change) -> game_server_equipment;
 feature(card_equips) -> game_server_equipment;

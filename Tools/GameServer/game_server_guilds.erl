@@ -185,7 +185,7 @@ action(guild_brief, Pairs, St = #{tables := T}) ->
     Npc = [{"npc", 1, client_text(maps:get(leader, G)), 0, 1} || not player_led(G, V)],
     Players = [{client_text(U), level(R, T), client_text(maps:get(name, R, <<>>)), maps:get(contribution_total, M), maps:get(job, M)}
                || {U, R = #{guild := M}} <- by_job(Members)],
-    {ok, #{brief => {client_text(maps:get(id, G)), guild_level(G, V), client_text(maps:get(name, G)), length(Members),
+    {ok, #{brief => {client_text(maps:get(id, G)), guild_level(G, V), client_text(maps:get(name, G)), member_count(G, V),
                      maps:get(limit, G), Funds, Funds, Npc ++ Players}}, [], St};
 
 %% The player's guild as the guild reply gives it: id, name, level,
@@ -196,7 +196,7 @@ action(guild_info, _, St = #{uid := Uid}) ->
     V = view(),
     {G, _, M} = own(V, Uid, St),
     Funds = funds(G, V),
-    {ok, #{guild => {client_text(maps:get(id, G)), client_text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
+    {ok, #{guild => {client_text(maps:get(id, G)), client_text(maps:get(name, G)), guild_level(G, V), member_count(G, V),
                      maps:get(limit, G), Funds, Funds, client_text(guild_text(notice, G, V)), client_text(guild_text(declaration, G, V)),
                      client_text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
                      [client_text(log_line(L, St)) || L <- maps:get(log, shared(V, G), [])], 0, recruit_ready_client(G, V, St)}}, [], St};
@@ -234,7 +234,7 @@ action(guild_board, _, St = #{uid := Uid}) ->
     Members = members(G, V),
     Rows = lists:sort(fun({U1, _, C1}, {U2, _, C2}) -> {-C1, U1} =< {-C2, U2} end,
                       [{U, maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {U, R = #{guild := M}} <- Members]),
-    {ok, #{board => {guild_level(G, V), integer_to_list(funds(G, V)), length(Members),
+    {ok, #{board => {guild_level(G, V), integer_to_list(funds(G, V)), member_count(G, V),
                      [{client_text(U), client_text(N), integer_to_list(C)} || {U, N, C} <- Rows]}}, [], St};
 
 %% A ranked guild's lookup, or a member's by his uid: a guild answers with
@@ -458,7 +458,7 @@ action(guild_recruit, _, St = #{uid := Uid}) ->
     Result = change(St, fun(V) ->
         {G, R, M} = own(V, Uid, St),
         manager(M) orelse throw(no_right(St)),
-        length(members(G, V)) < maps:get(limit, G) orelse throw({refuse, status(St, guild_full), "the guild is full"}),
+        has_room(G, V) orelse throw({refuse, status(St, guild_full), "the guild is full"}),
         Ready = recruit_ready(G, V, St),
         case Now >= Ready of
             false -> {{later, Ready}, []};
@@ -794,7 +794,13 @@ stored(R = #{guild := #{job := Job}}, M) -> R#{guild => M#{job => Job}}.
 %% within a job.
 by_job(Members) -> lists:sort(fun({_, #{guild := #{job := A}}}, {_, #{guild := #{job := B}}}) -> A =< B end, Members).
 
-has_room(G, V) -> length(members(G, V)) < maps:get(limit, G).
+%% The guild's members: the roles in it and, while no player leads it, its
+%% own leader, who is listed among them and holds a place of its room. Every
+%% count of members the guild sends, and its room, is this one.
+member_count(G, V) ->
+    length(members(G, V)) + case player_led(G, V) of true -> 0; false -> 1 end.
+
+has_room(G, V) -> member_count(G, V) < maps:get(limit, G).
 
 player_led(G, V) -> leader(G, V) =/= none.
 
@@ -836,7 +842,7 @@ ranking(St) ->
 summary(G, V) ->
     Buildings = lists:ukeysort(1, [{?MAIN_HALL, guild_level(G, V)} | maps:to_list(maps:get(buildings, shared(V, G), #{}))]),
     {client_text(maps:get(id, G)), guild_level(G, V), client_text(maps:get(name, G)), client_text(guild_text(declaration, G, V)),
-     length(members(G, V)), maps:get(limit, G), funds(G, V), client_text(leader_name(G, V)),
+     member_count(G, V), maps:get(limit, G), funds(G, V), client_text(leader_name(G, V)),
      [{client_text(K), L} || {K, L} <- Buildings]}.
 
 level(R, T) -> game_server_actions:level(R, {player, T}).

@@ -120,9 +120,51 @@ action(player_info, _, St) ->
            hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
            hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St)),
            honor_level => element(1, game_server_honour:honour(St)), honor_points => element(2, game_server_honour:honour(St))},
-     [], St#{clock_at => Now, clock_ms => Clock}}.
+     [], St#{clock_at => Now, clock_ms => Clock}};
+
+%% The state at start-up in one reply (the rule's tuple of 29 elements):
+%% the sweep's state and what the sweep state gives with it, and the
+%% elements that stand for another command's reply answered by that
+%% command's own rule, so the snapshot says what the command would (the
+%% guild the player is in, his tasks, his friends), not a constant. A
+%% command's refusal is its element too, as its port would read it; its
+%% pushes are left out (the command was not asked).
+action(login_snapshot, Pairs, St) ->
+    case game_server_actions:act(sweep_state, Pairs, St) of
+        {ok, Binds, _, St1} ->
+            Answered = maps:from_list([{Bind, answered(Role, Request, St1)} || {Bind, Role, Request} <- snapshot_answers()]),
+            {ok, maps:merge(Binds, Answered#{friend_counters => friend_counters(St1)}), [], St1};
+        Refused -> Refused
+    end.
 
 %% --- helpers -----------------------------------------------------------------
+
+%% The snapshot's elements answered by their commands: the bind the rule's
+%% element names, the command, and the request's pairs.
+snapshot_answers() ->
+    [{armies, 'ArmyListCommand', []}, {time_activity, 'TimeActivityListCommand', []}, {tasks, 'TaskListCommand', []},
+     {pvp_cup, 'PvpInfoCommand', []}, {exchanges, 'ExchangeListCommand', []}, {lucky_draws, 'LuckyDrawListCommand', []},
+     {activity_dungeons, 'FuBenInfoCommand', [{'KindKey', 501}]}, {special_dungeons, 'FuBenInfoCommand', [{'KindKey', 502}]},
+     {hallows, 'BeastHallowsCommand', []}, {levels, 'LevelInfoCommand', []}, {friend_shares, 'FriendShareListCommand', []},
+     {arena, 'ArenaStateCommand', []}, {guild, 'GuildInfoCommand', []}, {notice_limits, 'NoticeLimitCommand', []},
+     {notice_privilege, 'NoticePrivilegeStateCommand', []}].
+
+answered(Role, Request, St = #{lit := L}) ->
+    Lit = fun(R) -> game_server_rules:lit(L, R) end,
+    {Outputs, _} = game_server_rules:answer({Lit(Role), [{Lit(K), V} || {K, V} <- Request]}, St),
+    case [P || {reply, P} <- Outputs] of
+        [P | _] -> P;
+        [] -> []
+    end.
+
+%% The friends' counters: the friends held and the most a role may hold,
+%% as the friends' overview counts them.
+friend_counters(St = #{lit := L}) ->
+    case game_server_actions:act(friend_overview, [], St) of
+        {ok, #{limit := Limit, friends := Friends}, _, _} ->
+            [{game_server_rules:lit(L, 'CommonReplyKey'), {tuple_size(Friends), Limit}}];
+        _ -> [{game_server_rules:lit(L, 'CommonReplyKey'), {0, 0}}]
+    end.
 
 %% The time since the last PvP point came, as the player's data gives it:
 %% none at the maximum.

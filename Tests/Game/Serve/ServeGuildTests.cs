@@ -136,7 +136,8 @@ public class ServeGuildTests
     [Test]
     public void TwoApplicantsAtTheSameMomentForTheLastPlaceLeaveOneOutside()
     {
-        using (TwoPlayers p = new TwoPlayers(1, 1000, null))
+        // Its own leader holds the other place.
+        using (TwoPlayers p = new TwoPlayers(2, 1000, null))
         {
             string annStatus = null, beaStatus = null;
             ErlKVMessage apply = new ErlKVMessage(ProtocolLiterals.GuildApplyCommand);
@@ -568,7 +569,9 @@ public class ServeGuildTests
     }
 
     // The join list's count of members follows each join and each leave,
-    // and the guild's own record and member list say the same.
+    // and the guild's own record and member list say the same: while no
+    // player leads, the guild's own leader is one of the members listed and
+    // counted. Once a player takes the lead, its own leader is neither.
     [Test]
     public void TheGuildsCountOfMembersFollowsAJoinAndALeave()
     {
@@ -580,16 +583,36 @@ public class ServeGuildTests
                 p.Ask("the guild list", delegate(Action done) { ServeSession.Port<GuildListPort>().Access(done); });
                 return guilds.guildList.Find(g => g.guildId == "g1").value4;
             };
-            Assert.AreEqual(0, listed(), "no one in the guild yet");
+            Func<object[]> own = delegate
+            {
+                p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+                p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
+                return new object[] { guilds.guild.memberCount, guilds.members.Count };
+            };
+            Assert.AreEqual(1, listed(), "only its own leader in the guild yet");
             p.Ask("Ann's application", delegate(Action done) { ServeSession.Port<GuildApplyPort>().Access("g1", done, null); });
-            Assert.AreEqual(1, listed(), "Ann joined");
+            Assert.AreEqual(2, listed(), "Ann joined");
             Assert.AreEqual(ProtocolLiterals.SuccessStatus, p.BeaStatus(ProtocolLiterals.GuildApplyCommand, ProtocolLiterals.GuildIdKey, "g1"));
-            Assert.AreEqual(2, listed(), "Bea joined");
-            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
-            p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
-            Assert.AreEqual(new object[] { 2, 2 }, new object[] { guilds.guild.memberCount, guilds.members.Count - guilds.members.FindAll(m => m.playerId == "npc").Count });
+            Assert.AreEqual(3, listed(), "Bea joined");
+            Assert.AreEqual(new object[] { 3, 3 }, own(), "the guild's count and its members listed, its own leader among them");
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            Assert.AreEqual(new object[] { 2, 2 }, own(), "Ann leads: the two players");
+            Assert.AreEqual(2, listed());
             p.Ask("Ann's leave", delegate(Action done) { ServeSession.Port<GuildQuitPort>().Access(done); });
-            Assert.AreEqual(1, listed(), "Ann left");
+            Assert.AreEqual(2, listed(), "Ann left and gave the lead back: Bea and its own leader");
+        }
+    }
+
+    // The guild's own leader holds a place of its room: a guild of room 2
+    // that it leads takes one player, and the next is told it is full.
+    [Test]
+    public void TheGuildsOwnLeaderHoldsAPlaceOfItsRoom()
+    {
+        using (TwoPlayers p = new TwoPlayers(2, 1000, null))
+        {
+            p.Ask("Ann's application", delegate(Action done) { ServeSession.Port<GuildApplyPort>().Access("g1", done, null); });
+            Assert.AreEqual(ProtocolLiterals.GuildApplyStatus, p.BeaStatus(ProtocolLiterals.GuildApplyCommand, ProtocolLiterals.GuildIdKey, "g1"));
+            StringAssert.DoesNotContain("guild=>#{", Record(p.server, Bea));
         }
     }
 

@@ -5,9 +5,12 @@
 // "probe: truth disagrees <fault>"; the road's end says how many windows and
 // numbers were compared.
 //
+// A window whose figures still count to their values as it settles is
+// held to the record once they stand.
+//
 // After an action too: once the replies of the requests a tap sent have all
 // come and the screen stands still again (no request awaited, nothing
-// settling, no wait up, no play-once animation running), a record that the
+// settling, no wait up, no play-once animation or count running), a record that the
 // server changed meanwhile makes an action, named by the commands answered.
 // Every window then open is held to the record at once, and each window
 // hidden under them is held to it when it comes back (its next settle). A
@@ -52,9 +55,38 @@ public partial class RoadProbe
         return RoleRecord.Load(RoadRunFolder(), me == null ? null : me.uid, out why);
     }
 
+    // Settled windows whose figures were still counting to their values (a
+    // count-up as the window opens), held to the record once they stand.
+    private readonly List<WindowBase> countingWindows = new List<WindowBase>();
+
+    private static bool Counting(WindowBase w)
+    {
+        foreach (NumberTween t in w.gameObject.GetComponentsInChildren<NumberTween>()) if (t.enabled) return true;
+        return false;
+    }
+
+    private void CheckCountedWindows()
+    {
+        for (int i = countingWindows.Count - 1; i >= 0; i--)
+        {
+            WindowBase w = countingWindows[i];
+            if (w == null || w.isDestroyed || !w.HasObject || !w.IsOpen) countingWindows.RemoveAt(i);
+            else if (!Counting(w))
+            {
+                countingWindows.RemoveAt(i);
+                CheckRoadTruth(w);
+            }
+        }
+    }
+
     private void CheckRoadTruth(WindowBase w)
     {
         if (w == null) return;
+        if (Counting(w))
+        {
+            if (!countingWindows.Contains(w)) countingWindows.Add(w);
+            return;
+        }
         if (roadTruth == null) roadTruth = new TruthCheck(RoadRole);
         string type = w.GetType().Name;
         foreach (string fault in roadTruth.Check(w.gameObject, type)) Debug.Log("probe: truth disagrees " + fault);
@@ -123,6 +155,7 @@ public partial class RoadProbe
     private void WatchActionTruth(List<WindowBase> open)
     {
         if (!RoadTruthOn) return;
+        CheckCountedWindows();
         // The commands whose requests left the list since the last frame:
         // answered (or timed out, which the mask tells as a failure).
         string described = RequestDispatcher.Instance.DescribePending();
@@ -197,7 +230,7 @@ public partial class RoadProbe
             if (w == null || w.isDestroyed) continue;
             int state = w.GetState();
             if (state == (int)WindowState.Opening || state == (int)WindowState.Closing) return false;
-            if (Springing(w) || Revealing(w) || ListsReloading(w) || Typing(w)) return false;
+            if (Springing(w) || Revealing(w) || ListsReloading(w) || Typing(w) || Counting(w)) return false;
         }
         foreach (System.Collections.Hashtable tween in MotionTween.registry)
         {

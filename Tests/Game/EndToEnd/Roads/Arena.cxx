@@ -742,6 +742,29 @@ std::vector<WindowRoadRow> ArenaRoads()
              EXPECT_GT(frameOf("BattleWindow.open.1"), frameOf("PvpPlayerWindow.open.1")) << lines;
              EXPECT_GT(frameOf("DanUpLevelWindow.open.1"), frameOf("BattleWindow.gone.1")) << lines;
          }},
+        // A returning member opens the cross-server hub from the menu and taps its
+        // sign-up: the award's box says what the zone gave, and the hub, still
+        // open, drops its sign-up and shows the season's figures he starts with;
+        // the hub's close shows the menu with the award in its money. Each
+        // window is held to the role's record after the sign-up (the menu when it
+        // comes back), planted both ways.
+        {.name = "TheCrossServerHubsSignUpShowsItsAwardAndTheHubsStateAtOnce",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
+             TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+             TapAt("MessageWindow.left.1", 20, 285, 55),
+         .end = "MainMenuWindow.settled.2",
+         .shown = {"probe: settled InterServiceFightWindow.open.1 locked False open True", "probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1",
+          "probe: settled MessageWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True"},
+         .commands = {{"isf_award", 1}},
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .checked = [](const RoadRun& run) {
+             ExpectWindowsFollowTheirActions(run.lines, "cross sign-up");
+             const std::vector<std::string> moved = LinesStartingWith(run.lines, "probe: truth action ");
+             const auto signUp = std::find_if(moved.begin(), moved.end(), [](const std::string& l) { return l.find("isf_award") != std::string::npos; });
+             ASSERT_NE(signUp, moved.end()) << run.lines;
+             EXPECT_NE(signUp->find("cross fight sign-up open 1->0"), std::string::npos) << *signUp;
+             EXPECT_NE(signUp->find("money "), std::string::npos) << *signUp;
+         }},
         // A road's PvP point while the cup runs: the go button runs the point,
         // the cup is asked for and its notice shows over the road; it goes by
         // itself after its three seconds, and the road walks on to its end step,

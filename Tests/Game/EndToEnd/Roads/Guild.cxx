@@ -362,6 +362,31 @@ std::vector<WindowRoadRow> GuildRoads()
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
          .shown = {Settled("GuildMainJoinWindow.open.1"), "probe: mark guild.members.shown"}, .goldens = {"guild-members"},
          .setup = &WriteGuildWithLeaderAndMember, .commandsInOrder = {"guild.member_list"}},
+        // A plain member of the wardens, whom their own leader leads: the members
+        // list the leader and him, and count both; the home, shown next, counts
+        // the same two. Both are held to the server's records (the guild's own
+        // leader a member while no player leads), the members' count planted
+        // both ways.
+        {.name = "TheGuildsOwnLeaderIsCountedAmongItsMembersWhereverTheyAreCounted",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+          TapAt("GuildMemberWindow.settled.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 105, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 160, 435),
+         .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
+         .shown = {Settled("GuildMemberWindow.open.1"), Settled("GuildMainJoinWindow.open.1"),
+          "probe: shown Count \"2/20\" in GuildMemberWindow.open.1", "probe: shown Name \"Old Warden\" in GuildMemberWindow.open.1"},
+         .frames = 20000,
+         .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
+         .checked = [](const RoadRun& run) {
+             for (const std::string& line : LinesStartingWith(run.lines, "probe: truth "))
+             {
+                 std::printf("guild's own leader: truth %s\n", line.c_str());
+                 EXPECT_NE(line.rfind("disagrees ", 0), 0u) << "truth " << line;
+             }
+             EXPECT_NE(run.lines.find("probe: truth planted the true GuildMemberWindow memberCountLabel caught: passes"), std::string::npos);
+             EXPECT_NE(run.lines.find("probe: truth planted a lying GuildMemberWindow memberCountLabel caught: GuildMemberWindow: "), std::string::npos);
+             EXPECT_NE(run.lines.find("shows \"3\" (3), the role's record holds 2 (guild members)"), std::string::npos);
+             EXPECT_NE(run.lines.find("probe: truth planted on the guild: 2 of 2 caught"), std::string::npos);
+         }},
         // The guild's members: each row says his post, level and when he was
         // seen, and his contribution given and left to spend, each by its
         // caption; the level beside the name stands on the name's line. It is

@@ -3,8 +3,9 @@
 // request that changed it), read afresh for each look, and the facts a
 // window may show of it, each by its name. A member's guild is read with
 // it: its members are the roles whose records name the guild, and its
-// leader is the one the guild's shared record ("shared/guild-<id>.terms")
-// names, whatever his own record says of his post.
+// leader is the one of them the guild's shared record
+// ("shared/guild-<id>.terms") names, whatever his own record says of his
+// post; while none of them leads, the guild's own leader is a member too.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -24,6 +25,13 @@ public sealed class RoleRecord
     public const string BeastsSummoned = "beasts summoned";
     public const string GuildMembers = "guild members";
     public const string GuildPost = "guild post";
+    // The honour level's bonus k (1 to 5) now, and the next level's.
+    public static string HonourBonusNow(int k) { return "honour bonus " + k + " now"; }
+    public static string HonourBonusNext(int k) { return "honour bonus " + k + " next"; }
+    public const string CrossSignUpOpen = "cross fight sign-up open";
+    public const string CrossWins = "cross fight wins";
+    public const string CrossLosses = "cross fight losses";
+    public const string CrossLevelsBought = "cross fight levels bought";
 
     private readonly object record;
     // The guild's facts, read with the run folder; none for a role in no
@@ -62,27 +70,34 @@ public sealed class RoleRecord
         object membership = TermText.Field(record, "guild");
         string id = TermText.Field(membership, "id") as string;
         if (string.IsNullOrEmpty(id)) return;
-        long members = 0;
-        foreach (string file in Directory.GetFiles(Path.Combine(runFolder, "roles"), "*.terms"))
-        {
-            object[] other;
-            try { other = TermText.Read(File.ReadAllText(file)) as object[]; }
-            catch (FormatException) { continue; }
-            if (other != null && other.Length == 3 && id.Equals(TermText.Field(TermText.Field(other[2], "guild"), "id"))) members++;
-        }
-        guildMembers = members;
-        long job;
-        if (!Number(TermText.Field(membership, "job"), out job)) job = -1;
+        string leader = null;
         string shared = Path.Combine(Path.Combine(runFolder, "shared"), "guild-" + id + ".terms");
         if (File.Exists(shared))
         {
             try
             {
                 object[] term = TermText.Read(File.ReadAllText(shared)) as object[];
-                if (term != null && term.Length == 3 && uid.Equals(TermText.Field(term[2], "leader"))) job = 1;
+                if (term != null && term.Length == 3) leader = TermText.Field(term[2], "leader") as string;
             }
             catch (FormatException) { }
         }
+        long members = 0;
+        bool playerLeads = false;
+        foreach (string file in Directory.GetFiles(Path.Combine(runFolder, "roles"), "*.terms"))
+        {
+            object[] other;
+            try { other = TermText.Read(File.ReadAllText(file)) as object[]; }
+            catch (FormatException) { continue; }
+            if (other == null || other.Length != 3 || !id.Equals(TermText.Field(TermText.Field(other[2], "guild"), "id"))) continue;
+            members++;
+            if (leader != null && leader == Path.GetFileNameWithoutExtension(file)) playerLeads = true;
+        }
+        // While no member leads, the guild's own leader is one of its
+        // members: listed with them and holding a place of its room.
+        guildMembers = members + (playerLeads ? 0 : 1);
+        long job;
+        if (!Number(TermText.Field(membership, "job"), out job)) job = -1;
+        if (playerLeads && uid == leader) job = 1;
         guildPost = job;
     }
 
@@ -109,6 +124,7 @@ public sealed class RoleRecord
     public bool TryGet(string fact, out long value)
     {
         value = 0;
+        if (fact.StartsWith("honour bonus ", StringComparison.Ordinal)) return HonourBonus(fact, out value);
         switch (fact)
         {
             case Money: return Number(TermText.Field(record, "money"), out value);
@@ -145,6 +161,17 @@ public sealed class RoleRecord
             case GuildPost:
                 value = guildPost;
                 return guildPost >= 0;
+            // The cross fight's sign-up is kept as the season's figures
+            // (cross => #{zone, wins, ...}); none before it, all 0. A
+            // season's figures stand until the next sign-up, so a role whose
+            // season ended reads as still signed up: the roads stand in one
+            // season.
+            case CrossSignUpOpen:
+                value = TermText.Field(TermText.Field(record, "cross"), "zone") == null ? 1 : 0;
+                return true;
+            case CrossWins: return CrossFigure("wins", out value);
+            case CrossLosses: return CrossFigure("losses", out value);
+            case CrossLevelsBought: return CrossFigure("purchases", out value);
             case Friends:
                 List<object> friends = TermText.Field(record, "friends") as List<object>;
                 value = friends == null ? 0 : friends.Count;
@@ -161,6 +188,32 @@ public sealed class RoleRecord
                 return true;
         }
         return false;
+    }
+
+    // A bonus of the honour table at the record's level, or the next; none
+    // while the record keeps no level (the rules' then) or past the top.
+    private bool HonourBonus(string fact, out long value)
+    {
+        value = 0;
+        long level;
+        string[] words = fact.Split(' ');
+        int k;
+        if (words.Length != 4 || !int.TryParse(words[2], out k) || !Number(TermText.Field(record, "honor_level"), out level)) return false;
+        HonorLevelSample shown = HonorLevelManager.GetInstance().GetByLevel((int)level + (words[3] == "next" ? 1 : 0));
+        if (shown == null || shown.attributes == null || k < 1 || k > shown.attributes.Count) return false;
+        value = shown.Bonus(k - 1);
+        return true;
+    }
+
+    private bool CrossFigure(string field, out long value)
+    {
+        object cross = TermText.Field(record, "cross");
+        if (cross == null)
+        {
+            value = 0;
+            return true;
+        }
+        return Number(TermText.Field(cross, field), out value);
     }
 
     private static bool Number(object term, out long value)

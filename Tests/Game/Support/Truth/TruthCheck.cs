@@ -1,10 +1,11 @@
 // Whether a shown window tells the truth of the role: each of its figures
 // that names a holding or a state of the role (money, gems, level, VIP
-// level, the stamina's limit, cards held and their places, honour points,
-// friends, unread mails, beasts summoned, the guild's members and the
-// role's post in it) is read off its label and held to the role's record as the
-// game server keeps it, read afresh at each window. A figure the window
-// hides while the fact is 0 (a badge) counts as 0. A window that disagrees
+// level, the stamina's limit, cards held and their places, honour points
+// and the bonuses of the honour level and the next, friends, unread mails,
+// beasts summoned, the guild's members and the role's post in it, the
+// cross fight's sign-up and season) is read off its label and held to the
+// role's record as the game server keeps it, read afresh at each window. A
+// figure the window hides while the fact is 0 (a badge) counts as 0. A window that disagrees
 // names itself, the widget's path under it and both values:
 //   "<Window>: <path>: shows "<text>" (<n>), the role's record holds <v> (<fact>)"
 // The windows' figures and the facts they stand for are the table below.
@@ -61,6 +62,14 @@ public sealed class TruthCheck
         return false;
     }
 
+    // A control that stands for a state by being shown: 1 while it shows
+    // words.
+    public static bool ReadShown(string text, out long value)
+    {
+        value = Markup.Replace(text ?? "", "").Trim().Length > 0 ? 1 : 0;
+        return value == 1;
+    }
+
     public static readonly Figure[] Figures =
     {
         new Figure("MainMenuWindow", "moneyLabel", RoleRecord.Money),
@@ -71,6 +80,17 @@ public sealed class TruthCheck
         new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardsHeld),
         new Figure("CardStoreWindow", "cardCountLabel", RoleRecord.CardPlaces, 1),
         new Figure("HonorWindow", "pointsLabel", RoleRecord.HonourPoints),
+        // The bonuses the honour level gives now and the next level's.
+        new Figure("HonorWindow", "currentValueLabels[0]", RoleRecord.HonourBonusNow(1)),
+        new Figure("HonorWindow", "currentValueLabels[1]", RoleRecord.HonourBonusNow(2)),
+        new Figure("HonorWindow", "currentValueLabels[2]", RoleRecord.HonourBonusNow(3)),
+        new Figure("HonorWindow", "currentValueLabels[3]", RoleRecord.HonourBonusNow(4)),
+        new Figure("HonorWindow", "currentValueLabels[4]", RoleRecord.HonourBonusNow(5)),
+        new Figure("HonorWindow", "nextValueLabels[0]", RoleRecord.HonourBonusNext(1)),
+        new Figure("HonorWindow", "nextValueLabels[1]", RoleRecord.HonourBonusNext(2)),
+        new Figure("HonorWindow", "nextValueLabels[2]", RoleRecord.HonourBonusNext(3)),
+        new Figure("HonorWindow", "nextValueLabels[3]", RoleRecord.HonourBonusNext(4)),
+        new Figure("HonorWindow", "nextValueLabels[4]", RoleRecord.HonourBonusNext(5)),
         new Figure("PlayerInfoWindow", "levelLabel", RoleRecord.Level),
         new Figure("PlayerInfoWindow", "beastCountLabelA", RoleRecord.BeastsSummoned),
         new Figure("IntensifyCardWindow", "strengthenPanel.balanceLabel", RoleRecord.Money),
@@ -93,10 +113,13 @@ public sealed class TruthCheck
         new Figure("GuildMainJoinWindow", "infoPanel.membersLabel", RoleRecord.GuildMembers),
         new Figure("GuildMainJoinWindow", "infoPanel.postLabel", RoleRecord.GuildPost, read: ReadPost),
         new Figure("GuildWindow", "membersLabel", RoleRecord.GuildMembers),
-        // Only while a player leads: the list counts the guild's own leader
-        // too, whom the server's count leaves out.
-        new Figure("GuildMemberWindow", "memberCountLabel", RoleRecord.GuildMembers,
-                   when: w => { GuildMemberManageList l = ((GuildMemberWindow)w).memberList; List<GuildMember> m = l == null ? null : l.members; return m != null && !m.Exists(x => x.playerId == "npc"); }),
+        new Figure("GuildMemberWindow", "memberCountLabel", RoleRecord.GuildMembers),
+        // The hub's record of the season and the levels bought; its sign-up
+        // shows while the role may sign up, and goes once he has.
+        new Figure("InterServiceFightWindow", "myRecordLabel", RoleRecord.CrossWins),
+        new Figure("InterServiceFightWindow", "myRecordLabel", RoleRecord.CrossLosses, 1),
+        new Figure("InterServiceFightWindow", "levelValueLabel", RoleRecord.CrossLevelsBought),
+        new Figure("InterServiceFightWindow", "signUpPanel.signUp/Label", RoleRecord.CrossSignUpOpen, 0, true, read: ReadShown),
     };
 
     private static readonly Regex Markup = new Regex(@"\[[0-9a-fA-F]{6}\]|\[-\]|\[/?[a-z]+\]");
@@ -164,15 +187,33 @@ public sealed class TruthCheck
     }
 
     // The label a field names, through the window's parts where the name
-    // is a path ("strengthenPanel.balanceLabel").
+    // is a path ("strengthenPanel.balanceLabel"); a step with '/' is a path
+    // of children under the object reached ("signUpPanel.signUp/Label"),
+    // whose label it names; "labels[2]" is an array field's element.
     private static UITextLabel LabelOf(Component owner, string field)
     {
         object at = owner;
         foreach (string step in field.Split('.'))
         {
             if (at == null) return null;
-            FieldInfo info = at.GetType().GetField(step, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
+            if (step.IndexOf('/') >= 0)
+            {
+                GameObject o = at as GameObject ?? (at is Component ? ((Component)at).gameObject : null);
+                Transform child = o == null ? null : o.transform.Find(step);
+                at = child == null ? null : child.gameObject.GetComponent<UITextLabel>();
+                continue;
+            }
+            // "labels[2]": the element of an array field.
+            int open = step.IndexOf('['), index = -1;
+            string name = open < 0 ? step : step.Substring(0, open);
+            if (open >= 0 && !(step.EndsWith("]", StringComparison.Ordinal) && int.TryParse(step.Substring(open + 1, step.Length - open - 2), out index))) return null;
+            FieldInfo info = at.GetType().GetField(name, BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance);
             at = info == null ? null : info.GetValue(at);
+            if (index >= 0)
+            {
+                Array items = at as Array;
+                at = items != null && index < items.Length ? items.GetValue(index) : null;
+            }
         }
         return at as UITextLabel;
     }
