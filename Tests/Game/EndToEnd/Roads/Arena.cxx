@@ -1045,20 +1045,20 @@ std::vector<WindowRoadRow> ArenaRoads()
          .steps = {
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
              {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
-             {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
+             {"FinalsGuess", "Panel2", 258, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
              {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
              {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
              {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
              // The tallies' tab, pressed, shows the tallies' awards.
              {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false, {{210, 80}}},
              {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
-             {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+             {"FinalsReplay", "Panel2", 158, 267, "ArenaReplayWindow", -2, -2, false},
              // The final's tab, Ann's group's again, and the live match.
              {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false, {{280, 65}, {40, 65}, {280, 95}}},
              {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
              {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
-             {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+             {"FinalsReplay", "Panel2", 158, 267, "ArenaReplayWindow", -2, -2, false},
              {"ReplayFight", "Panel2", 160, 192, "MainMenuWindow", -2, -2, false},
          },
          // Each fields one card of level 1, so the three weigh the same and
@@ -1090,7 +1090,7 @@ std::vector<WindowRoadRow> ArenaRoads()
          .steps = {
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
              {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
-             {"FinalsPlayer", "Panel2", 30, 325, "PvpPlayerWindow", -2, -2, false},
+             {"FinalsPlayer", "Panel2", 60, 325, "PvpPlayerWindow", -2, -2, false},
              {"ProfileClose", "Panel2", 160, 400, "ArenaFinalsWindow", -2, -2, false},
              {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
          },

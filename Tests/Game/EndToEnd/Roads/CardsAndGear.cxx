@@ -490,7 +490,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // its name.
         {"TheWaysToGrowStrongerListTheHallowsAtLevelFifteen",
          TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
-             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 115) +
              TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80),
          "{new_role_with, #{exp => 10500}}.\n", "MainMenuWindow.settled.3",
          {Settled("IncreaseWayWindow.open.1"), "\"Strengthen the hallows\" in IncreaseWayWindow.open.1",
@@ -504,7 +504,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // go opens the card storage, whose close leads back to the menu.
         {"TheWaysToGrowStrongerListTheTypedWaysAndTheCardStoragesOpensTheStorage",
          TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
-             TapAt("IncreaseWayWindow.settled.1", 20, 160, 145) + TapAt("CardStoreWindow.settled.1", 20, 270, 145),
+             TapAt("IncreaseWayWindow.settled.1", 20, 160, 165) + TapAt("CardStoreWindow.settled.1", 20, 270, 145),
          "{new_role_with, #{card_places => 12}}.\n", "MainMenuWindow.settled.2",
          {Settled("IncreaseWayWindow.open.1"), "probe: way way_1001 type 1001 mark True in IncreaseWayWindow.open.1",
           "probe: shown Label \"Make room for cards\" in IncreaseWayWindow.open.1",
@@ -574,7 +574,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // spirits, the sell button sells them without a warning, the result's OK
         // empties the list, and the close shows the store again. Two archers at 200
         // and eight spirits at 50. The card tab with the ten cards ticked and the
-        // coins with their total.
+        // coins with their total, captioned as the coins held and what the sale
+        // brings.
         {"CheapCardsAreSoldFromTheStoresSellScreenByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
@@ -585,7 +586,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"), Settled("StoreWindow.open.2"),
           "probe: quit at end StoreWindow.settled.2", "probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1",
           "probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1",
-          "probe: sell checks shown 10, inside their cells True, over no words True"},
+          "probe: sell checks shown 10, inside their cells True, over no words True",
+          "probe: shown CoinsCaption \"Coins held + sale\" in SellWindow.open.1"},
          {}, {"sell-cards"}, {}, {"SELL 10 cards, 0 pieces for 800"}, {"money => 10900", "<<\"1\">>"}, {"<<\"4\">>"}},
         // The book's equip-best puts the bag's best free pieces on the scout on the
         // server (the blade and the first pair of boots) and tells it on a line; its
@@ -784,7 +786,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // in a line over the bag. The box is read by the legibility check.
         {.name = "TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-          TapAt("StoreWindow.settled.1", 20, 281, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
+          TapAt("StoreWindow.settled.1", 20, 291, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
           TapAt("PropCountWindow.settled.1", 40, 110, 300),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MessageLineWindow.left.1",
@@ -828,7 +830,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // the menu settled after the training left.
         {.name = "TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
-          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) +
+          TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 156, 190) +
           TapAt("CardTrainingWindow.settled.1", 20, 160, 360),
          .rules = "{new_role_with, #{exp => 21000}}.\n", .end = "MainMenuWindow.settled.after.CardTrainingWindow.gone.1",
          .shown = {"probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1", Settled("CardTrainingWindow.open.1"),

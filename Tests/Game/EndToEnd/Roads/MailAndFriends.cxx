@@ -666,7 +666,7 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
              // the store again, whose bag lists the coin pouch bought, and its
              // close.
              + TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                 TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
+                 TapAt("StoreWindow.settled.1", 20, 291, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
                  TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                  TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                  TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350)

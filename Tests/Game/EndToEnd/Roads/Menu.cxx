@@ -338,7 +338,7 @@ std::vector<WindowRoadRow> MenuRoads()
         // The ways' spare-cards row (the new player's eight training spirits)
         // leads to the strengthening window, whose close leads back.
         {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
-        {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false, {}, 0, 0, nullptr, true},
+        {"WaySpareCards", nullptr, 160, 140, "IntensifyCardWindow", 295, 35, false, {}, 0, 0, nullptr, true},
         // The ways' astrolabe row leads to the goddess choice: the first
         // goddess's map, her first star's popup closed by its own close, the
         // map's close back to the choice, the summary whose close comes back
@@ -475,7 +475,7 @@ std::vector<WindowRoadRow> MenuRoads()
         // the store, whose bag holds the prizes instead of the chest.
         {"ATreasureChestsSevenPrizesShowInTheAwardOverview",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-             TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357),
+             TapAt("StoreWindow.settled.1", 20, 291, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357),
          "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n", "StoreWindow.settled.2",
          {Settled("StoreWindow.open.1"), Settled("AllAwardViewWindow.open.1"), Settled("StoreWindow.open.2"),
           "probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1", "probe: shown Count \"x2\" in AllAwardViewWindow.open.1",

@@ -44,17 +44,18 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // columns on two rows; the first, the healing draught at 50 coins, opens its
         // buy window, whose buy with exactly 50 coins buys one: the server takes the
         // coins and gives the draught, and the shop's coins show 0. x 0, 140, 280 and
-        // 420 from the grid's corner, the second row 180 lower. The third goods, an
+        // 420 from the grid's corner, the second row 180 lower, the first column
+        // clear of the channel's button on the left edge. The third goods, an
         // exchange prop without an exchange row, shows too.
         {"TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice",
          TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-          TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
+          TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 59, 192) +
           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315),
          "{new_role_with, #{expedition => #{coins => 50}}}.\n", "MessageWindow.settled.1",
          {Settled("ExpeditionShopWindow.open.1"), Settled("ExpeditionBuyWindow.open.1"), Settled("MessageWindow.open.1"),
-          std::string("probe: place ") + "Goods1 at 109,345", std::string("probe: place ") + "Goods2 at 250,345",
-          std::string("probe: place ") + "Goods3 at 390,345", std::string("probe: place ") + "Goods4 at 530,345",
-          std::string("probe: place ") + "Goods5 at 109,560", std::string("probe: place ") + "Goods8 at 530,560",
+          std::string("probe: place ") + "Goods1 at 117,345", std::string("probe: place ") + "Goods2 at 258,345",
+          std::string("probe: place ") + "Goods3 at 398,345", std::string("probe: place ") + "Goods4 at 538,345",
+          std::string("probe: place ") + "Goods5 at 117,560", std::string("probe: place ") + "Goods8 at 538,560",
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
@@ -1356,7 +1357,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
              TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 5, 160, 332) +
              TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
-             TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
+             TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 256, 179) +
              "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
              "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
              TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) + TapAt("MessageWindow.settled.1", 20, 205, 270),
