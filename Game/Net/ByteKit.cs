@@ -48,6 +48,15 @@ public static class ByteKit
         a[pos + 3] = (byte)v;
     }
 
+    // The caller has made room for the four bytes at p.
+    internal static unsafe void WriteInt(int v, byte* p)
+    {
+        p[0] = (byte)(v >> 24);
+        p[1] = (byte)(v >> 16);
+        p[2] = (byte)(v >> 8);
+        p[3] = (byte)v;
+    }
+
     public static void WriteLong(long v, byte[] a, int pos)
     {
         WriteInt((int)(v >> 32), a, pos);
@@ -173,9 +182,15 @@ public static class ByteKit
         int n = s.Length;
         if (pos < 0 || a.Length - pos < n) throw new ArgumentOutOfRangeException("pos", pos, "no room for " + n + " bytes");
         if (n == 0) return 0;
+        fixed (byte* to = &a[pos]) return WriteNarrow(s, to);
+    }
+
+    // WriteNarrow at to, where the caller has made room for s.Length bytes.
+    internal static unsafe int WriteNarrow(string s, byte* to)
+    {
+        int n = s.Length;
         ulong wide = 0;
         fixed (char* from = s)
-        fixed (byte* to = &a[pos])
         {
             int i = 0;
             // Four characters as one number hold their low bytes in this

@@ -42,6 +42,7 @@ public class ErlArray : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
+        if (ErlCodec.TryWriteInPlace(buffer, this)) return;
         if (value == null || value.Length == 0)
         {
             buffer.WriteByte(ErlNil.Tag);
@@ -69,6 +70,35 @@ public class ErlArray : ErlTerm
             buffer.WriteInt(value.Length);
         }
         ErlCodec.WriteElements(buffer, value);
+    }
+
+    // The count and the elements, as Encode writes them.
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        ErlTerm[] v = value;
+        if (v == null || v.Length == 0)
+        {
+            if (left < 1) return -1;
+            p[0] = ErlNil.Tag;
+            return 1;
+        }
+        int head;
+        if (v.Length <= 255)
+        {
+            if (left < 2) return -1;
+            p[0] = SmallTag;
+            p[1] = (byte)v.Length;
+            head = 2;
+        }
+        else
+        {
+            if (left < 5) return -1;
+            p[0] = LargeTag;
+            ByteKit.WriteInt(v.Length, p + 1);
+            head = 5;
+        }
+        int written = ErlCodec.WriteElementsInPlace(v, p + head, left - head);
+        return written < 0 ? -1 : head + written;
     }
 
     public override string GetValueText()

@@ -66,6 +66,20 @@ public class ErlAtom : ErlTerm
         for (int i = 0; i < n; i++) buffer.WriteByte(s[i]);
     }
 
+    // The name's layout: the tag, the count and a byte per character; -1
+    // for a character beyond Latin-1, which Encode refuses.
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        string s = value;
+        int n = s == null ? 0 : s.Length;
+        if (n == 0 || n > 0xFFFF || left - 3 < n) return -1;
+        if (ByteKit.WriteNarrow(s, p + 3) > 0xFF) return -1;
+        p[0] = Tag;
+        p[1] = (byte)(n >> 8);
+        p[2] = (byte)n;
+        return 3 + n;
+    }
+
     public override string GetValueText() { return value ?? ""; }
 
     public override string ToText(string key)

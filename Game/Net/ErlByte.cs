@@ -29,19 +29,25 @@ public class ErlByte : ErlTerm
             buffer.WriteByte(value);
             return;
         }
+        fixed (byte* p = a) WriteInPlace(p + at, 4);
         buffer.top = at + 4;
-        // The four bytes 0, 2, the tag and the value, in one store (the
-        // room for them was checked above); a machine that keeps the
-        // highest byte first writes them one by one.
+    }
+
+    // The four bytes 0, 2, the tag and the value, in one store where the
+    // machine keeps the lowest byte first.
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        if (left < 4) return -1;
         if (System.BitConverter.IsLittleEndian)
         {
-            fixed (byte* p = a) *(uint*)(p + at) = (2u << 8) | ((uint)Tag << 16) | ((uint)(byte)value << 24);
-            return;
+            *(uint*)p = (2u << 8) | ((uint)Tag << 16) | ((uint)(byte)value << 24);
+            return 4;
         }
-        a[at] = 0;
-        a[at + 1] = 2;
-        a[at + 2] = Tag;
-        a[at + 3] = (byte)value;
+        p[0] = 0;
+        p[1] = 2;
+        p[2] = Tag;
+        p[3] = (byte)value;
+        return 4;
     }
 
     public override string GetValueText() { return value.ToString(); }

@@ -403,6 +403,44 @@ public static class ErlCodec
         }
     }
 
+    // Writes term straight into the buffer's storage at its top when its
+    // whole layout fits there (see ErlTerm.WriteInPlace), and moves the top
+    // past it; false (the top unchanged) otherwise, and the caller writes it
+    // write by write, which grows the storage as those writes need.
+    internal static unsafe bool TryWriteInPlace(ByteBuffer buffer, ErlTerm term)
+    {
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at < 0 || at >= a.Length) return false;
+        int written;
+        fixed (byte* p = a) written = term.WriteInPlace(p + at, a.Length - at);
+        if (written < 0) return false;
+        buffer.top = at + written;
+        return true;
+    }
+
+    // The elements' layouts at p, where left bytes of room are, each by its
+    // WriteInPlace (an element that is null is the empty list): the bytes
+    // written, or -1 when one of them is not written so.
+    internal static unsafe int WriteElementsInPlace(ErlTerm[] elements, byte* p, int left)
+    {
+        int at = 0;
+        for (int i = 0; i < elements.Length; i++)
+        {
+            ErlTerm e = elements[i];
+            if (e == null)
+            {
+                if (left - at < 1) return -1;
+                p[at++] = ErlNil.Tag;
+                continue;
+            }
+            int written = e.WriteInPlace(p + at, left - at);
+            if (written < 0) return -1;
+            at += written;
+        }
+        return at;
+    }
+
     // Fails when fewer than n bytes of data are left.
     public static void Need(ByteBuffer buffer, int n)
     {

@@ -29,29 +29,33 @@ public class ErlInt : ErlTerm
             buffer.WriteInt(value);
             return;
         }
+        fixed (byte* p = a) WriteInPlace(p + at, 7);
         buffer.top = at + 7;
+    }
+
+    // The prefix and tag (0, 5, the tag) and the value's four bytes,
+    // highest first, in two stores where the machine keeps the lowest byte
+    // first.
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        if (left < 7) return -1;
         int v = value;
-        // The prefix and tag (0, 5, the tag) and the value's four bytes,
-        // highest first, in two stores where the machine keeps the lowest
-        // byte first (the room for all seven was checked above).
         if (System.BitConverter.IsLittleEndian)
         {
             uint u = (uint)v;
             uint value32 = (u >> 24) | ((u >> 8) & 0xFF00u) | ((u << 8) & 0xFF0000u) | (u << 24);
-            fixed (byte* p = a)
-            {
-                *(uint*)(p + at) = (5u << 8) | ((uint)Tag << 16) | ((value32 & 0xFFu) << 24);
-                *(uint*)(p + at + 3) = value32;
-            }
-            return;
+            *(uint*)p = (5u << 8) | ((uint)Tag << 16) | ((value32 & 0xFFu) << 24);
+            *(uint*)(p + 3) = value32;
+            return 7;
         }
-        a[at] = 0;
-        a[at + 1] = 5;
-        a[at + 2] = Tag;
-        a[at + 3] = (byte)(v >> 24);
-        a[at + 4] = (byte)(v >> 16);
-        a[at + 5] = (byte)(v >> 8);
-        a[at + 6] = (byte)v;
+        p[0] = 0;
+        p[1] = 5;
+        p[2] = Tag;
+        p[3] = (byte)(v >> 24);
+        p[4] = (byte)(v >> 16);
+        p[5] = (byte)(v >> 8);
+        p[6] = (byte)v;
+        return 7;
     }
 
     public override string GetValueText() { return value.ToString(); }

@@ -32,6 +32,7 @@ public class ErlList : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
+        if (ErlCodec.TryWriteInPlace(buffer, this)) return;
         if (value == null || value.Length == 0)
         {
             buffer.WriteByte(ErlNil.Tag);
@@ -53,6 +54,25 @@ public class ErlList : ErlTerm
         }
         ErlCodec.WriteElements(buffer, value);
         buffer.WriteByte(ErlNil.Tag);
+    }
+
+    // The count, the elements and the tail, as Encode writes them.
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        ErlTerm[] v = value;
+        if (v == null || v.Length == 0)
+        {
+            if (left < 1) return -1;
+            p[0] = ErlNil.Tag;
+            return 1;
+        }
+        if (left < 6) return -1;
+        p[0] = Tag;
+        ByteKit.WriteInt(v.Length, p + 1);
+        int written = ErlCodec.WriteElementsInPlace(v, p + 5, left - 6);
+        if (written < 0) return -1;
+        p[5 + written] = ErlNil.Tag;
+        return 6 + written;
     }
 
     // The characters of a list of positive small integers, or null.

@@ -15,6 +15,13 @@ public class ErlNil : ErlTerm
         buffer.WriteByte(Tag);
     }
 
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        if (left < 1) return -1;
+        p[0] = Tag;
+        return 1;
+    }
+
     public override string GetValueText() { return TextForm.Nil; }
 
     public override string ToText(string key) { return key + TextForm.NilSuffix; }

@@ -189,6 +189,22 @@ public class ErlString : ErlTerm
         buffer.WriteBytes(bytes);
     }
 
+    // The text's layout when it is all ASCII (the usual case), so that it is
+    // its own UTF-8: the count, the tag and a byte per character.
+    internal override unsafe int WriteInPlace(byte* p, int left)
+    {
+        object o = store;
+        if (o != RawOfText && o is byte[]) return -1;
+        string s = text;
+        int n = s == null ? 0 : s.Length;
+        if (n == 0 || n >= 0xFFFF || left - 3 < n) return -1;
+        if (ByteKit.WriteNarrow(s, p + 3) >= 0x80) return -1;
+        p[0] = (byte)((n + 1) >> 8);
+        p[1] = (byte)(n + 1);
+        p[2] = Tag;
+        return 3 + n;
+    }
+
     private bool StartsWithZero()
     {
         object o = store;

@@ -19,6 +19,13 @@ public class ErlTerm : ErlEncodable, ErlDecodable
     // ErlCodec build read their bodies here, in place; the rest read nothing.
     internal virtual void ReadBody(ref TermCursor c) { }
 
+    // Writes the term's whole layout at p, where left bytes of room are,
+    // and gives the bytes written; -1 (nothing written that counts) when
+    // the term has no layout written this way or does not fit, and Encode
+    // must write it. The container writers call this for each element, a
+    // call that costs less than Encode's (no buffer to read and update).
+    internal virtual unsafe int WriteInPlace(byte* p, int left) { return -1; }
+
     public virtual string GetValueText() { return ""; }
 
     public virtual string ToText(string key) { return ""; }

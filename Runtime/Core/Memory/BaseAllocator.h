@@ -170,6 +170,15 @@ namespace AllocationHeader
         return padding;
     }
 
+    // The 32-bit word before the header word, which holds the padding of a
+    // padded block (test the header word's low bit first).
+    inline uint32_t ReadPaddingWord(const void* ptr)
+    {
+        uint32_t padding;
+        std::memcpy(&padding, static_cast<const char*>(ptr) - kHeaderSize - sizeof(uint32_t), sizeof(padding));
+        return padding;
+    }
+
     inline void* GetRaw(const void* ptr)
     {
         return const_cast<char*>(static_cast<const char*>(ptr)) - kHeaderSize - GetPadding(ptr);

@@ -282,6 +282,11 @@ void* MemoryManager::AllocateOffHeap(size_t size, size_t align, MemoryLabel labe
     return nullptr;
 }
 
+void* MemoryManager::AllocateUnstored(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    return AllocateInline(size, align, label, options, file, line);
+}
+
 void* MemoryManager::Allocate(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
     return AllocateInline(size, align, label, options, file, line);
@@ -323,6 +328,11 @@ void MemoryManager::DeallocateOffHeap(void* ptr, MemoryLabel label, bool heapRef
             return;
     }
     DeallocateFromOwner(ptr);
+}
+
+void MemoryManager::DeallocateUnstored(void* ptr, MemoryLabel label)
+{
+    DeallocateInline(ptr, label);
 }
 
 void MemoryManager::Deallocate(void* ptr, MemoryLabel label)
@@ -532,9 +542,18 @@ void* NewWithLabel(size_t size, MemoryLabel label, const char*, size_t align, co
     return MemoryManager::AllocateInline(size, align, label, kAllocateOptionNone, file, line);
 }
 
+// The entry points below serve the common request, a small block the
+// calling thread's store holds, or the common free into that store, with no
+// call and so no registers to save; everything else goes on to the full
+// path out of line, as a jump.
 void* AllocateWithLabel(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    return MemoryManager::AllocateInline(size, align, label, options, file, line);
+    if (NuvraDefaultAllocator* heap = MemoryManager::GetHeapAllocator(label))
+    {
+        if (void* ptr = heap->TryAllocateStored(size, align)) [[likely]]
+            return ptr;
+    }
+    return MemoryManager::AllocateUnstored(size, align, label, options, file, line);
 }
 
 void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
@@ -544,7 +563,12 @@ void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel labe
 
 void FreeWithLabel(void* ptr, MemoryLabel label)
 {
-    MemoryManager::DeallocateInline(ptr, label);
+    if (NuvraDefaultAllocator* heap = MemoryManager::GetHeapAllocator(label))
+    {
+        if (ptr != nullptr && heap->TryStoreFreedBlock(ptr)) [[likely]]
+            return;
+    }
+    MemoryManager::DeallocateUnstored(ptr, label);
 }
 
 void InitializeMemoryForCurrentThread()

@@ -216,7 +216,13 @@ private:
     // served from the heap route table alone, and only the other requests
     // look at the manager (constructing it on first use).
     static void* AllocateInline(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
+    // AllocateInline out of line, for AllocateWithLabel's requests that no
+    // thread store served.
+    [[gnu::noinline]] static void* AllocateUnstored(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
     static void DeallocateInline(void* ptr, MemoryLabel label);
+    // DeallocateInline out of line, for FreeWithLabel's frees that no
+    // thread store took.
+    [[gnu::noinline]] static void DeallocateUnstored(void* ptr, MemoryLabel label);
     // The rest of DeallocateInline, out of line so that the common free
     // saves no registers: every free the label's heap allocator did not do
     // at once (not its block, or it needs the full bitmap or a waited lock).

@@ -140,7 +140,7 @@ bool AllocationBitmap::Test(const void* ptr) const
     return leaf != nullptr && (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
 }
 
-thread_local constinit HeapThreadCache t_HeapThreadCaches[HeapThreadCacheDetail::kMaxCachingAllocators] = {};
+thread_local constinit HeapThreadCache t_HeapThreadCaches[HeapThreadCacheDetail::kMaxCachingAllocators] __attribute__((tls_model("initial-exec"))) = {};
 
 namespace HeapThreadCacheDetail
 {

@@ -107,13 +107,13 @@ public:
         return true;
     }
     bool Test(const void* ptr) const;
-    // Test, inline for a block whose leaf is at hand (the common free).
-    bool TestInline(const void* ptr) const
+    // Test for a block whose leaf is at hand (the common free), with no
+    // call: false also when the leaf is not at hand, and Test must decide.
+    bool TestCached(const void* ptr) const
     {
         uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
-        if (const Leaf* leaf = FindCachedLeaf(address))
-            return (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
-        return Test(ptr);
+        const Leaf* leaf = FindCachedLeaf(address);
+        return leaf != nullptr && (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
     }
 
 private:
@@ -192,7 +192,11 @@ namespace HeapThreadCacheDetail
 {
     enum { kMaxCachingAllocators = 4 };
 }
-extern thread_local constinit HeapThreadCache t_HeapThreadCaches[HeapThreadCacheDetail::kMaxCachingAllocators];
+// Initial-exec: the position-independent code the engine is built as would
+// otherwise reach it through a call to the runtime's TLS look-up, which
+// makes the allocate and free paths save registers around it.
+extern thread_local constinit HeapThreadCache t_HeapThreadCaches[HeapThreadCacheDetail::kMaxCachingAllocators]
+    __attribute__((tls_model("initial-exec")));
 
 class NuvraDefaultAllocator final : public BaseAllocator
 {
@@ -235,32 +239,31 @@ public:
     // which routes most labels here and calls these without the vtable.
     void* AllocateBlock(size_t size, size_t align)
     {
-        if (m_CacheSlot >= 0 && align == 16 && size <= kMaxCachedSize)
-        {
-            HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
-            unsigned sizeClass = SizeClass(size);
-            void* ptr = cache.bins[sizeClass];
-            if (ptr != nullptr && !LowLevelAllocator::RefusesAny()) [[likely]]
-            {
-                std::memcpy(&cache.bins[sizeClass], ptr, sizeof(void*));
-                cache.cachedBytes -= ClassRawSize(sizeClass);
-                AllocationHeader::WriteWord(ptr, size, true);
-                AddToCounter(cache.takenBytes, size);
-                AddToCounter(cache.takenBlocks, 1);
-                return ptr;
-            }
-        }
-        if (size > size_t(-1) / 4)
+        if (void* ptr = TryAllocateStored(size, align))
+            return ptr;
+        return AllocateFromSystem(size, align);
+    }
+
+    // The common allocation with thread caches: a block of the size's class
+    // that the calling thread freed before. Makes no call, so that the
+    // memory manager's entry point stays a leaf that saves no registers.
+    // Null (nothing changed) when there is none or the request is not one
+    // the stores serve (align above 16, size above kMaxCachedSize, a refusal
+    // hook set), and AllocateBlock must serve it.
+    void* TryAllocateStored(size_t size, size_t align)
+    {
+        if (m_CacheSlot < 0 || align > 16 || size > kMaxCachedSize)
             return nullptr;
-        void* raw = LowLevelAllocator::MallocUnprefixed(RawRequestSize(size, align));
-        if (raw == nullptr)
+        HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
+        unsigned sizeClass = SizeClass(size);
+        void* ptr = cache.bins[sizeClass];
+        if (ptr == nullptr || LowLevelAllocator::RefusesAny()) [[unlikely]]
             return nullptr;
-        void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
-        if (!RegisterAllocation(ptr, size))
-        {
-            LowLevelAllocator::FreeUnprefixed(raw);
-            return nullptr;
-        }
+        std::memcpy(&cache.bins[sizeClass], ptr, sizeof(void*));
+        cache.cachedBytes -= ClassRawSize(sizeClass);
+        AllocationHeader::WriteWord(ptr, size, true);
+        AddToCounter(cache.takenBytes, size);
+        AddToCounter(cache.takenBlocks, 1);
         return ptr;
     }
 
@@ -283,11 +286,15 @@ public:
     // system heap's free (or, with thread caches, none at all): the lock is
     // free, the block's leaf is at hand and keeps other blocks. True when the
     // block is freed; false (nothing changed) when TryDeallocateBlock must
-    // decide.
+    // decide. With thread caches it binds the calling thread's store first
+    // when the thread has none, and stores the block wherever its leaf is.
     bool TryDeallocateCachedBlock(void* ptr)
     {
         if (m_CacheSlot >= 0)
-            return TryStoreFreedBlock(ptr);
+        {
+            HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
+            return (cache.owner == this || BindThreadCache(cache)) && TryStoreFreedBlock(ptr, false);
+        }
         if (!m_Lock.TryLock())
             return false;
         if (!m_Bitmap.TryClearCached(ptr))
@@ -298,6 +305,47 @@ public:
         UnregisterBlockData(AllocationHeader::GetSize(ptr));
         m_Lock.Unlock();
         LowLevelAllocator::FreeUnprefixed(AllocationHeader::GetRaw(ptr));
+        return true;
+    }
+
+    // The common free with thread caches: a live small block with the
+    // common padding, not null, goes to the calling thread's store. With
+    // leafAtHand it makes no call, like TryAllocateStored, and also gives
+    // false when the block's bitmap leaf is not at hand. False (nothing
+    // changed) for every other block, and when the thread's store is not
+    // bound to this allocator yet, the lock is held or the store is full:
+    // then TryDeallocateCachedBlock and TryDeallocateBlock decide.
+    bool TryStoreFreedBlock(void* ptr, bool leafAtHand = true)
+    {
+        if (m_CacheSlot < 0)
+            return false;
+        HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
+        if (cache.owner != this || !m_Lock.TryLock())
+            return false;
+        // The header is read once the bitmap says the block is one of ours.
+        if (leafAtHand ? !m_Bitmap.TestCached(ptr) : !m_Bitmap.Test(ptr))
+        {
+            m_Lock.Unlock();
+            return false;
+        }
+        // A stored block's word (kStoredWord) has the padded bit and a size
+        // beyond every class, so the size test refuses it.
+        size_t word = AllocationHeader::ReadWord(ptr);
+        size_t size = word >> 1;
+        unsigned sizeClass = SizeClass(size);
+        if ((word & 1) == 0 || size > kMaxCachedSize || AllocationHeader::ReadPaddingWord(ptr) != kStoredPadding
+            || cache.cachedBytes + ClassRawSize(sizeClass) > kMaxCachedBytes)
+        {
+            m_Lock.Unlock();
+            return false;
+        }
+        FoldTakenBlocks(cache);
+        UnregisterBlockData(size);
+        AllocationHeader::WriteStoredWord(ptr, kStoredWord);
+        m_Lock.Unlock();
+        std::memcpy(ptr, &cache.bins[sizeClass], sizeof(void*));
+        cache.bins[sizeClass] = ptr;
+        cache.cachedBytes += ClassRawSize(sizeClass);
         return true;
     }
 
@@ -336,38 +384,22 @@ private:
         return raw;
     }
 
-    // TryDeallocateCachedBlock with thread caches: a live small block with
-    // the common padding goes to the calling thread's store, any other
-    // block of this allocator back to the system heap.
-    bool TryStoreFreedBlock(void* ptr)
+    // A new block from the system heap, recorded; null when the heap has no
+    // memory or a bitmap node cannot be made.
+    void* AllocateFromSystem(size_t size, size_t align)
     {
-        HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
-        if (cache.owner != this && !BindThreadCache(cache))
-            return false;
-        if (!m_Lock.TryLock())
-            return false;
-        if (!m_Bitmap.TestInline(ptr))
+        if (size > size_t(-1) / 4)
+            return nullptr;
+        void* raw = LowLevelAllocator::MallocUnprefixed(RawRequestSize(size, align));
+        if (raw == nullptr)
+            return nullptr;
+        void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
+        if (!RegisterAllocation(ptr, size))
         {
-            m_Lock.Unlock();
-            return false;
+            LowLevelAllocator::FreeUnprefixed(raw);
+            return nullptr;
         }
-        size_t word = AllocationHeader::ReadWord(ptr);
-        size_t size = word >> 1;
-        unsigned sizeClass = SizeClass(size);
-        if (word == kStoredWord || size > kMaxCachedSize || AllocationHeader::GetPadding(ptr) != kStoredPadding
-            || cache.cachedBytes + ClassRawSize(sizeClass) > kMaxCachedBytes)
-        {
-            m_Lock.Unlock();
-            return false;
-        }
-        FoldTakenBlocks(cache);
-        UnregisterBlockData(size);
-        AllocationHeader::WriteStoredWord(ptr, kStoredWord);
-        m_Lock.Unlock();
-        std::memcpy(ptr, &cache.bins[sizeClass], sizeof(void*));
-        cache.bins[sizeClass] = ptr;
-        cache.cachedBytes += ClassRawSize(sizeClass);
-        return true;
+        return ptr;
     }
 
     // Links cache to this allocator for the calling thread; false when the

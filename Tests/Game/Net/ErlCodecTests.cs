@@ -87,6 +87,41 @@ public class ErlCodecTests
         Assert.AreEqual(capacity, b.Capacity);
     }
 
+    // A container that fits in the storage is written there in one piece,
+    // one that does not write by write; both give the elements' layouts:
+    // here {1, [ok, (null), []], "ab", 70000, "hi" as read from a reply}.
+    [TestCase(64, 0, TestName = "ContainerWrittenInOnePiece")]
+    [TestCase(1, 0, TestName = "ContainerWrittenWriteByWrite")]
+    [TestCase(64, 40, TestName = "ContainerOutgrowingTheStorageInAnElement")]
+    public void ContainersWriteTheirElementsLayouts(int capacity, int filled)
+    {
+        ErlTerm read = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex("6B 00 02 68 69")));
+        ErlTerm term = new ErlArray(new ErlTerm[] {
+            new ErlByte(1), new ErlList(new ErlTerm[] { new ErlAtom("ok"), null, new ErlNil() }),
+            new ErlString("ab"), new ErlInt(70000), read });
+        ByteBuffer b = new ByteBuffer(capacity);
+        b.WriteBytes(new byte[filled]);
+        term.Encode(b);
+        Assert.AreEqual("68 05 00 02 61 01 6C 00 00 00 03 64 00 02 6F 6B 6A 6A 6A 00 03 6B 61 62 00 05 62 00 01 11 70 00 03 6B 68 69",
+                        TestWorld.Hex(new ByteBuffer(b.GetArray(), filled, b.Top - filled)));
+    }
+
+    [Test]
+    public void LargeTuplesAndRefusedNamesInsideContainers()
+    {
+        ByteBuffer b = new ByteBuffer(4096);
+        new ErlArray(Bytes(256)).Encode(b);
+        Assert.AreEqual(5 + 256 * 4, b.Top);
+        StringAssert.StartsWith("69 00 00 01 00 00 02 61 01 00 02 61 01", TestWorld.Hex(b));
+        // A name or text the wire cannot carry is refused in a container
+        // that has room for it as well, and a text beyond ASCII is UTF-8.
+        Assert.Throws<ArgumentException>(delegate { new ErlList(new ErlTerm[] { new ErlAtom("ab\u0101") }).Encode(new ByteBuffer(64)); });
+        Assert.Throws<ArgumentException>(delegate { new ErlArray(new ErlTerm[] { new ErlString("a\ud800") }).Encode(new ByteBuffer(64)); });
+        ByteBuffer text = new ByteBuffer(64);
+        new ErlArray(new ErlTerm[] { new ErlString("\u00e9") }).Encode(text);
+        Assert.AreEqual("68 01 00 03 6B C3 A9", TestWorld.Hex(text));
+    }
+
     // Tuple of atom ok, int 12345, string hi, list [1, nil], nil.
     private const string AllKinds = "83 68 05 64 00 02 6F 6B 62 00 00 30 39 6B 00 02 68 69 6C 00 00 00 02 61 01 6A 6A 6A";
 
