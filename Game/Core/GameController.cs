@@ -601,6 +601,9 @@ public partial class GameController : BehaviourBase
         reconnectStep = ReconnectStep.None;
         WindowManager.get_Instance().RefreshOpenWindows();
         PlayerManager.GetInstance().GoOnAfterLostConnection();
+        // After the refresh chain has looked for its lost step: the
+        // requests lost with the old connection end for their owners.
+        PortBase.EndLostRequests();
     }
 
     // ---- logout ----
@@ -614,6 +617,7 @@ public partial class GameController : BehaviourBase
         inGame = false;
         reconnectTried = false;
         reconnecting = false;
+        PortBase.DropLostRequests();
         loginStepWaiter.Clear();
         LoadLoginScene();
         MineManager.get_Instance().Reset();

@@ -32,8 +32,10 @@ public class ActivityStateManager
     public void ApplyState(ErlArray state)
     {
         if (state == null || state.value == null || state.value.Length == 0) return;
-        score = GameUtil.ParseInt(state.value[0].GetValueText());
-        if (state.value.Length > 1) points = GameUtil.ParseInt(state.value[1].GetValueText());
+        int s = ReplyTerms.Int(state.value[0], "activity score");
+        int p = state.value.Length > 1 ? ReplyTerms.Int(state.value[1], "activity points") : points;
+        score = s;
+        points = p;
     }
 
     public List<Goods> GetGoodsList() { return goodsList; }

@@ -125,7 +125,7 @@ public partial class ArenaManager
         return StageTexts[type >= 1 && type <= 3 ? type - 1 : 3];
     }
 
-    private static int Int(ErlTerm[] e, int i) { return GameUtil.ParseInt(e[i].GetValueText()); }
+    private static int Int(ErlTerm[] e, int i) { return ReplyTerms.Int(e[i], "arena record's element " + i); }
 
     private static string Text(ErlTerm[] e, int i) { return e[i].GetValueText(); }
 

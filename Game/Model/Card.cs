@@ -136,23 +136,23 @@ public class Card : StorageItem
         ErlTerm[] v = array.value;
         pendingExp = 0;
         uid = Text(v, start);
-        sid = GameUtil.ParseInt(Text(v, start + 1));
-        pendingExp = GameUtil.ParseLong(Text(v, start + 2));
-        training1 = GameUtil.ParseInt(Text(v, start + 3));
-        training2 = GameUtil.ParseInt(Text(v, start + 4));
-        training4 = GameUtil.ParseInt(Text(v, start + 5));
-        training3 = GameUtil.ParseInt(Text(v, start + 6));
-        training5 = GameUtil.ParseInt(Text(v, start + 7));
+        sid = Int(v, start + 1, "sample id");
+        pendingExp = ReplyTerms.Long(Element(v, start + 2), "card experience");
+        training1 = Int(v, start + 3, "training value");
+        training2 = Int(v, start + 4, "training value");
+        training4 = Int(v, start + 5, "training value");
+        training3 = Int(v, start + 6, "training value");
+        training5 = Int(v, start + 7, "training value");
         skills3 = SkillManager.ParseSkillsWithExp(Element(v, start + 8) as ErlArray, 3);
         skills1 = SkillManager.ParseSkillsWithExp(Element(v, start + 9) as ErlArray, 1);
         skills2 = SkillManager.ParseSkillsWithExp(Element(v, start + 10) as ErlArray, 2);
         equipUids = EquipManager.ParseEquipUids(Element(v, start + 11) as ErlArray);
-        state = GameUtil.ParseInt(Text(v, start + 12));
-        breakthrough = GameUtil.ParseInt(Text(v, start + 13));
-        surmount = GameUtil.ParseInt(Text(v, start + 14));
-        skillSlots2 = GameUtil.ParseInt(Text(v, start + 15));
-        skillSlots3 = GameUtil.ParseInt(Text(v, start + 16));
-        skillSlots1 = GameUtil.ParseInt(Text(v, start + 17));
+        state = Int(v, start + 12, "state");
+        breakthrough = Int(v, start + 13, "breakthrough");
+        surmount = Int(v, start + 14, "surmount");
+        skillSlots2 = Int(v, start + 15, "skill slots");
+        skillSlots3 = Int(v, start + 16, "skill slots");
+        skillSlots1 = Int(v, start + 17, "skill slots");
         SetExp(pendingExp);
         ErlArray slots = Element(v, start + 18) as ErlArray;
         if (slots != null && slots.value.Length > 0)
@@ -181,7 +181,7 @@ public class Card : StorageItem
                 attachedCardUids = null;
             }
         }
-        if (start + 20 < v.Length) mainTalentsOpened = GameUtil.ParseInt(Text(v, start + 20));
+        if (start + 20 < v.Length) mainTalentsOpened = Int(v, start + 20, "opened talents");
     }
 
     private static ErlTerm Element(ErlTerm[] v, int i)
@@ -189,6 +189,13 @@ public class Card : StorageItem
         if (i < 0 || i >= v.Length)
             throw new IndexOutOfRangeException("card record has no element " + i + " (length " + v.Length + ")");
         return v[i];
+    }
+
+    // A number of the record: one of another kind or past 32 bits refuses
+    // the record, never read as 0.
+    private static int Int(ErlTerm[] v, int i, string what)
+    {
+        return ReplyTerms.Int(Element(v, i), "card " + what);
     }
 
     private static string Text(ErlTerm[] v, int i)

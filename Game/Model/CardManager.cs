@@ -97,7 +97,7 @@ public partial class CardManager
         CheckSharedCard(record);
         ErlTerm[] v = record.value;
         object[] equips = EquipManager.ParseEquipList(v[12] as ErlArray);
-        Card card = new Card(v[0].GetValueText(), Int(v, 1), 0, GameUtil.ParseLong(v[2].GetValueText()),
+        Card card = new Card(v[0].GetValueText(), Int(v, 1), 0, ReplyTerms.Long(v[2], "shared card experience"),
             Int(v, 4), Int(v, 5), Int(v, 7), Int(v, 6), Int(v, 8),
             SkillManager.ParseSkillsWithLevel(v[11] as ErlArray, 2),
             SkillManager.ParseSkillsWithLevel(v[10] as ErlArray, 1),
@@ -126,7 +126,7 @@ public partial class CardManager
                     if (soulRecord == null) continue;
                     StarSoul soul = new StarSoul();
                     soul.UpdateFromErlArray(0, soulRecord);
-                    card.SetStarSoulInMap(GameUtil.ParseInt(pair.value[0].GetValueText()), soul);
+                    card.SetStarSoulInMap(ReplyTerms.Int(pair.value[0], "shared card star soul slot"), soul);
                 }
         }
         if (v.Length > SharedRecordLength + 1) card.shownTalentsOpened = Int(v, 22);
@@ -170,7 +170,7 @@ public partial class CardManager
 
     private static int Int(ErlTerm[] v, int i)
     {
-        return GameUtil.ParseInt(v[i].GetValueText());
+        return ReplyTerms.Int(v[i], "shared card record's element " + i);
     }
 
     public string GetCardTypeName(int cardType)

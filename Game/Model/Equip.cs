@@ -226,9 +226,7 @@ public class Equip : StorageItem
         ErlTerm t = v[start + EvolveElement];
         if (!ReplyTerms.IsInteger(t))
             throw new ReplyFormatException("equipment record's evolution value is no whole number: " + (t == null ? "nothing" : t.GetValueText()));
-        int value = GameUtil.ParseInt(t.GetValueText());
-        if (value < 0) throw new ReplyFormatException("equipment record's evolution value is negative: " + value);
-        return value;
+        return ReplyTerms.Count(t, "equipment record's evolution value");
     }
 
     public bool IsStateClear() { return stateBits == 0; }
@@ -248,11 +246,15 @@ public class Equip : StorageItem
         if (start < 0 || start + RecordLength > v.Length)
             throw new System.IndexOutOfRangeException("equipment record needs " + RecordLength + " elements from " + start + " (length " + v.Length + ")");
         int evolve = ReadEvolveValue(array, start);
+        int sampleId = ReplyTerms.Int(v[start + 1], "equipment sample id");
+        long experience = ReplyTerms.Long(v[start + 2], "equipment experience");
+        int bits = ReplyTerms.Int(v[start + 3], "equipment state bits");
+        int refine = ReplyTerms.Count(v[start + 4], "equipment refinement level");
         uid = v[start].GetValueText();
-        sid = GameUtil.ParseInt(v[start + 1].GetValueText());
-        SetExp(GameUtil.ParseLong(v[start + 2].GetValueText()));
-        stateBits = GameUtil.ParseInt(v[start + 3].GetValueText());
-        refineLevel = GameUtil.ParseInt(v[start + 4].GetValueText());
+        sid = sampleId;
+        SetExp(experience);
+        stateBits = bits;
+        refineLevel = refine;
         evolveValue = evolve;
     }
 }

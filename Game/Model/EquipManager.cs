@@ -59,8 +59,8 @@ public class EquipManager
         CheckEquipRecord(record);
         ErlTerm[] v = record.value;
         int evolve = Equip.ReadEvolveValue(record, 0);
-        Equip e = new Equip(v[0].GetValueText(), GameUtil.ParseInt(v[1].GetValueText()), GameUtil.ParseLong(v[2].GetValueText()),
-            GameUtil.ParseInt(v[3].GetValueText()), GameUtil.ParseInt(v[4].GetValueText()));
+        Equip e = new Equip(v[0].GetValueText(), ReplyTerms.Int(v[1], "equipment sample id"), ReplyTerms.Long(v[2], "equipment experience"),
+            ReplyTerms.Int(v[3], "equipment state bits"), ReplyTerms.Count(v[4], "equipment refinement level"));
         e.evolveValue = evolve;
         return e;
     }

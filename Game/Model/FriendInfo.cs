@@ -35,8 +35,8 @@ public class FriendInfo
         ErlTerm[] v = a.value;
         if (v.Length < RecordLength) throw new System.FormatException("friend record has " + v.Length + " elements, needs " + RecordLength);
         return new FriendInfo(v[0].GetValueText(), v[1].GetValueText(), v[2].GetValueText(),
-            GameUtil.ParseInt(v[3].GetValueText()), GameUtil.ParseInt(v[4].GetValueText()), v[5].GetValueText(),
-            GameUtil.ParseInt(v[6].GetValueText()));
+            ReplyTerms.Count(v[3], "friend experience"), ReplyTerms.Count(v[4], "friend second experience"), v[5].GetValueText(),
+            ReplyTerms.Int(v[6], "friend record value"));
     }
 
     // Null for an absent or empty list.

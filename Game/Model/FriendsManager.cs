@@ -49,10 +49,14 @@ public class FriendsManager
     {
         ErlTerm[] v = reply.value;
         if (v.Length < 7) throw new System.FormatException("friend info has " + v.Length + " elements, needs 7");
-        SetInfo(Int(v[0]), FriendInfo.ParseList(v[1] as ErlArray), Int(v[2]), Int(v[3]), Int(v[5]), Int(v[6]));
+        // Every number is read before anything is kept: a bad one refuses
+        // the overview and leaves the friends as they were.
+        int limit = ReplyTerms.Count(v[0], "friend limit");
+        FriendInfo[] friends = FriendInfo.ParseList(v[1] as ErlArray);
+        SetInfo(limit, friends, Int(v[2]), Int(v[3]), Int(v[5]), Int(v[6]));
     }
 
-    private static int Int(ErlTerm t) { return GameUtil.ParseInt(t.GetValueText()); }
+    private static int Int(ErlTerm t) { return ReplyTerms.Int(t, "friend overview value"); }
 
     public void SetInfo(int friendLimit, FriendInfo[] friends, int info2, int info3, int info5, int info6)
     {

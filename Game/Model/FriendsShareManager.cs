@@ -23,7 +23,7 @@ public class FriendsShareManager
             Log.Error("share info: the reply needs two feeds and a count", null);
             return;
         }
-        SetState(ParseFeed(v[0], false), ParseFeed(v[1], true), GameUtil.ParseInt(v[2].GetValueText()));
+        SetState(ParseFeed(v[0], false), ParseFeed(v[1], true), ReplyTerms.Count(v[2], "share count"));
     }
 
     public void SetState(FriendShareRecord[] twoValueFeed, FriendShareRecord[] fourValueFeed, int shareCount)

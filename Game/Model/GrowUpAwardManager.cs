@@ -34,14 +34,16 @@ public class GrowUpAwardManager
         else if (kind == ProtocolLiterals.GrowUpInfoKind2) infoText2 = info[1].GetValueText();
         else if (kind == ProtocolLiterals.GrowUpInfoKind3 && info.Length >= 4)
         {
-            fundAmount = GameUtil.ParseInt(info[1].GetValueText());
+            int amount = ReplyTerms.Count(info[1], "growth-fund amount");
+            int key = ReplyTerms.Int(info[3], "growth-fund activity key");
+            fundAmount = amount;
             if (ReplyTerms.IsSequence(info[2]))
             {
                 List<string> ids = new List<string>();
                 foreach (ErlTerm t in ReplyTerms.Elements(info[2], "claimed growth-fund levels")) ids.Add(t.GetValueText());
                 claimedIds = ids.ToArray();
             }
-            activityKey = GameUtil.ParseInt(info[3].GetValueText());
+            activityKey = key;
         }
     }
 

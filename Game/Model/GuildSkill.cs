@@ -13,6 +13,8 @@ public class GuildSkill
     public static GuildSkill Parse(ErlTerm record)
     {
         ErlTerm[] v = GuildTerms.Record(record, 2, "guild skill");
+        // The id is kept as its text, and must read as a number.
+        GuildTerms.Int(v, 0);
         return new GuildSkill(GuildTerms.Text(v, 0), GuildTerms.Int(v, 1));
     }
 

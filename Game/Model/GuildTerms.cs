@@ -1,6 +1,7 @@
 // Reading the guild's server records: lists (or tuples) read by position,
-// texts as value texts, numbers parsed from them. The empty list is the
-// none marker of the guild texts, so an empty server text reads as empty.
+// texts as value texts, numbers checked for their kind and range. The empty
+// list is the none marker of the guild texts, so an empty server text reads
+// as empty.
 public static class GuildTerms
 {
     public const string NoneMarker = "[]";
@@ -26,8 +27,10 @@ public static class GuildTerms
     }
 
     public static string Text(ErlTerm[] v, int i) { return v[i].GetValueText(); }
-    public static int Int(ErlTerm[] v, int i) { return GameUtil.ParseInt(v[i].GetValueText()); }
-    public static long Long(ErlTerm[] v, int i) { return GameUtil.ParseLong(v[i].GetValueText()); }
+    // A number of the record: one of another kind, or past its range,
+    // refuses the reply; it is never read as 0.
+    public static int Int(ErlTerm[] v, int i) { return ReplyTerms.Int(v[i], "guild record's element " + i); }
+    public static long Long(ErlTerm[] v, int i) { return ReplyTerms.Long(v[i], "guild record's element " + i); }
 
     public static string NoneToEmpty(string text) { return text == NoneMarker ? "" : text; }
 }

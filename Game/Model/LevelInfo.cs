@@ -35,11 +35,11 @@ public class LevelRecordDetail
     {
         ErlTerm[] e = ReplyTerms.Tuple(record, 6, "level record detail");
         text0 = e[0].GetValueText();
-        value1 = GameUtil.ParseInt(e[1].GetValueText());
+        value1 = ReplyTerms.Int(e[1], "level record detail value");
         text2 = e[2].GetValueText();
-        value3 = GameUtil.ParseInt(e[3].GetValueText());
-        value4 = GameUtil.ParseInt(e[4].GetValueText());
-        value5 = GameUtil.ParseInt(e[5].GetValueText());
+        value3 = ReplyTerms.Int(e[3], "level record detail value");
+        value4 = ReplyTerms.Int(e[4], "level record detail value");
+        value5 = ReplyTerms.Int(e[5], "level record detail value");
     }
 
     public string GetText0() { return text0; }

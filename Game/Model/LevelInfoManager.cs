@@ -41,14 +41,18 @@ public class LevelInfoManager
         for (int i = 0; i < list.Length; i++)
         {
             ErlTerm[] pair = ReplyTerms.Tuple(list[i], 2, "level pair");
-            flat[2 * i] = GameUtil.ParseInt(pair[0].GetValueText());
-            flat[2 * i + 1] = GameUtil.ParseInt(pair[1].GetValueText());
+            flat[2 * i] = ReplyTerms.Int(pair[0], "level pair");
+            flat[2 * i + 1] = ReplyTerms.Int(pair[1], "level pair");
         }
-        state = GameUtil.ParseInt(e[0].GetValueText());
+        int stateRead = ReplyTerms.Int(e[0], "level state");
+        int after = ReplyTerms.Int(e[2], "level claimable after");
+        int start = ReplyTerms.Int(e[3], "level window start");
+        int end = ReplyTerms.Int(e[4], "level window end");
+        state = stateRead;
         pairs = flat;
-        claimableAfter = GameUtil.ParseInt(e[2].GetValueText());
-        windowStart = GameUtil.ParseInt(e[3].GetValueText());
-        windowEnd = GameUtil.ParseInt(e[4].GetValueText());
+        claimableAfter = after;
+        windowStart = start;
+        windowEnd = end;
     }
 
     public void ParseRecords(ErlTerm reply, ErlTerm extra)
@@ -58,14 +62,15 @@ public class LevelInfoManager
         for (int i = 0; i < list.Length; i++)
         {
             ErlTerm[] e = ReplyTerms.Tuple(list[i], 5, "level record");
-            LevelRecord r = new LevelRecord { kind = GameUtil.ParseInt(e[0].GetValueText()) };
+            LevelRecord r = new LevelRecord { kind = ReplyTerms.Int(e[0], "level record kind") };
             if (r.kind == 1) r.detailRecord = new LevelRecordDetail(e[1]);
-            else if (r.kind == 2) r.amount = GameUtil.ParseInt(e[1].GetValueText());
-            for (int k = 0; k < 3; k++) r.values[k] = GameUtil.ParseInt(e[2 + k].GetValueText());
+            else if (r.kind == 2) r.amount = ReplyTerms.Count(e[1], "level record amount");
+            for (int k = 0; k < 3; k++) r.values[k] = ReplyTerms.Int(e[2 + k], "level record value");
             parsed[i] = r;
         }
+        int after = extra == null ? claimableAfter : ReplyTerms.Int(extra, "level claimable after");
         records = parsed;
-        if (extra != null) claimableAfter = GameUtil.ParseInt(extra.GetValueText());
+        claimableAfter = after;
     }
 
     public int[] GetPairs() { return pairs; }

@@ -30,17 +30,17 @@ public class LuckyDrawManager
             ErlArray state = t as ErlArray;
             if (state == null) continue;
             ErlTerm[] e = ReplyTerms.Tuple(state, 4, "draw state");
-            LuckyDraw draw = GetDrawBySid(GameUtil.ParseInt(e[0].GetValueText()));
+            LuckyDraw draw = GetDrawBySid(ReplyTerms.Int(e[0], "draw id"));
             if (draw == null) continue;
-            int free = GameUtil.ParseInt(e[1].GetValueText());
-            int next = GameUtil.ParseInt(e[3].GetValueText());
+            int free = ReplyTerms.Count(e[1], "free pulls");
+            int next = ReplyTerms.Int(e[3], "next free time");
             List<int[]> bought = new List<int[]>();
             foreach (ErlTerm o in ReplyTerms.Elements(e[2], "draw option states"))
             {
                 ErlArray os = o as ErlArray;
                 if (os == null) continue;
                 ErlTerm[] p = ReplyTerms.Tuple(os, 2, "draw option state");
-                bought.Add(new[] { GameUtil.ParseInt(p[0].GetValueText()), GameUtil.ParseInt(p[1].GetValueText()) });
+                bought.Add(new[] { ReplyTerms.Int(p[0], "draw option id"), ReplyTerms.Count(p[1], "bought pulls") });
             }
             draw.freePulls = free;
             draw.nextFreeTime = next;

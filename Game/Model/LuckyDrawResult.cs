@@ -34,7 +34,7 @@ public class LuckyDrawResult
         string type = e[0].GetValueText();
         if (IsCurrency(type))
         {
-            count = GameUtil.ParseInt(e[1].GetValueText());
+            count = ReplyTerms.Count(e[1], "draw award amount");
         }
         else if (type == CardType || type == Card2Type)
         {

@@ -47,8 +47,8 @@ public class NoticeDataManager
     public void ParseNoticeData(ErlTerm record)
     {
         ErlTerm[] e = ReplyTerms.Tuple(record, 3, "notice data");
-        int id = GameUtil.ParseInt(e[0].GetValueText());
-        int kind = GameUtil.ParseInt(e[1].GetValueText());
+        int id = ReplyTerms.Int(e[0], "notice data id");
+        int kind = ReplyTerms.Int(e[1], "notice data kind");
         switch (kind)
         {
             case ShopKind:

@@ -54,7 +54,9 @@ public class Prop : StorageItem
     // Two elements from index on: sample id, count.
     public override void UpdateFromErlArray(int index, ErlArray array)
     {
-        sid = GameUtil.ParseInt(array.value[index].GetValueText());
-        SetCount(GameUtil.ParseInt(array.value[index + 1].GetValueText()));
+        int sampleId = ReplyTerms.Int(array.value[index], "prop sample id");
+        int count = ReplyTerms.Count(array.value[index + 1], "prop count");
+        sid = sampleId;
+        SetCount(count);
     }
 }

@@ -52,10 +52,10 @@ public class AwardRankItem1
         ErlTerm[] e = ReplyTerms.Elements(array, "award ranking row");
         if (e.Length < start + 5) throw new ReplyFormatException("award ranking row has " + e.Length + " elements, needs " + (start + 5));
         id = e[start].GetValueText();
-        value1 = GameUtil.ParseInt(e[start + 1].GetValueText());
+        value1 = ReplyTerms.Int(e[start + 1], "award ranking value");
         name = e[start + 2].GetValueText();
-        value2 = GameUtil.ParseInt(e[start + 3].GetValueText());
-        value3 = GameUtil.ParseInt(e[start + 4].GetValueText());
+        value2 = ReplyTerms.Int(e[start + 3], "award ranking value");
+        value3 = ReplyTerms.Int(e[start + 4], "award ranking value");
     }
 }
 
@@ -226,11 +226,11 @@ public class RankManager
                 return new RankItemKind4
                 {
                     id = e[0].GetValueText(), name = e[1].GetValueText(), text3 = e[2].GetValueText(), text4 = e[3].GetValueText(),
-                    value1 = GameUtil.ParseInt(e[4].GetValueText()),
+                    value1 = ReplyTerms.Int(e[4], "ranking value"),
                 };
             case 5:
                 ErlTerm[] g = ReplyTerms.Tuple(t, 3, "guild ranking row");
-                return new RankItemGuild { guildId = g[0].GetValueText(), name = g[1].GetValueText(), value1 = GameUtil.ParseInt(g[2].GetValueText()) };
+                return new RankItemGuild { guildId = g[0].GetValueText(), name = g[1].GetValueText(), value1 = ReplyTerms.Int(g[2], "guild ranking value") };
         }
         return null;
     }
@@ -240,8 +240,8 @@ public class RankManager
         ErlTerm[] e = ReplyTerms.Tuple(t, 4, "ranking row");
         row.id = e[0].GetValueText();
         row.name = e[1].GetValueText();
-        row.value1 = GameUtil.ParseInt(e[2].GetValueText());
-        row.value2 = GameUtil.ParseInt(e[3].GetValueText());
+        row.value1 = ReplyTerms.Int(e[2], "ranking value");
+        row.value2 = ReplyTerms.Int(e[3], "ranking value");
         return row;
     }
 

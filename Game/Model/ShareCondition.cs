@@ -23,7 +23,7 @@ public class ShareCondition
         c.value = a.value[1].GetValueText() ?? "";
         c.time = a.value[2].GetValueText() ?? "0";
         c.name = a.value[3].GetValueText() ?? "";
-        c.state = GameUtil.ParseInt(a.value[4].GetValueText());
+        c.state = ReplyTerms.Int(a.value[4], "share line state");
         return c;
     }
 }

@@ -84,8 +84,8 @@ public class SkillManager
         {
             ErlArray e = t as ErlArray;
             if (e == null || e.value.Length < 2) continue;
-            int sid = GameUtil.ParseInt(e.value[0].GetValueText());
-            int second = GameUtil.ParseInt(e.value[1].GetValueText());
+            int sid = ReplyTerms.Int(e.value[0], "skill sample id");
+            int second = ReplyTerms.Count(e.value[1], withExp ? "skill experience" : "skill level");
             Skill s = withExp ? CreateSkill(sid, second, kind) : CreateSkill(sid, 0, kind);
             if (!withExp) s.SetLevel(second);
             skills.Add(s);

@@ -36,10 +36,13 @@ public class StarSoul : StorageItem
     {
         CheckRecord(start, array);
         ErlTerm[] v = array.value;
+        int sampleId = ReplyTerms.Int(v[start + 1], "star soul sample id");
+        long experience = ReplyTerms.Long(v[start + 2], "star soul experience");
+        int stateRead = ReplyTerms.Int(v[start + 3], "star soul state");
         uid = v[start].GetValueText();
-        sid = GameUtil.ParseInt(v[start + 1].GetValueText());
-        SetExp(GameUtil.ParseLong(v[start + 2].GetValueText()));
-        state = GameUtil.ParseInt(v[start + 3].GetValueText());
+        sid = sampleId;
+        SetExp(experience);
+        state = stateRead;
     }
 
     public static void CheckRecord(int start, ErlArray array)

@@ -20,7 +20,7 @@ public class StarSoulSlot
     // [slot, uid] from element i on.
     public void ReadFrom(int i, ErlArray data)
     {
-        slot = GameUtil.ParseInt(data.value[i].GetValueText());
+        slot = ReplyTerms.Int(data.value[i], "star soul slot");
         uid = data.value[i + 1].GetValueText();
     }
 

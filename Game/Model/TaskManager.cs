@@ -44,17 +44,17 @@ public class TaskManager
         if (tasks == null || tasks.Count == 0) throw new System.InvalidOperationException(GetType().Name + MissingTasksText);
         if (record == null || record.value == null || record.value.Length == 0) return;
         ErlTerm[] e = record.value;
-        Task task = FindTask(GameUtil.ParseInt(e[0].GetValueText()));
+        Task task = FindTask(ReplyTerms.Int(e[0], "task id"));
         if (task == null) return;
         ErlTerm[] r = ReplyTerms.Tuple(record, 4, "task");
-        if (GameUtil.ParseInt(r[3].GetValueText()) == 1)
+        if (ReplyTerms.Int(r[3], "task finished") == 1)
         {
             tasks.Remove(task);
             return;
         }
-        task.SetStep(GameUtil.ParseInt(r[1].GetValueText()));
+        task.SetStep(ReplyTerms.Int(r[1], "task step"));
         ErlTerm[] progress = ReplyTerms.Elements(r[2], "task progress");
-        if (progress.Length > 0) task.SetProgress(GameUtil.ParseLong(progress[0].GetValueText()));
+        if (progress.Length > 0) task.SetProgress(ReplyTerms.Long(progress[0], "task progress"));
     }
 
     // A claimed step moves the task on; the last one removes it.

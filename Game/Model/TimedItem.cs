@@ -14,12 +14,15 @@ public class TimedItem : StorageItem
         ErlTerm[] v = ReplyTerms.Tuple(array, start + 6, "timed item");
         ErlAtom kindAtom = v[start + 4] as ErlAtom;
         if (kindAtom == null) throw new ReplyFormatException("timed item kind is no atom");
+        int expiry = ReplyTerms.Int(v[start + 2], "timed item expiry");
+        int sampleId = ReplyTerms.Int(v[start + 3], "timed item sample id");
+        int count = ReplyTerms.Count(v[start + 5], "timed item count");
         entryId = v[start].GetValueText();
         uid = v[start + 1].GetValueText();
-        expireTime = GameUtil.ParseInt(v[start + 2].GetValueText());
-        sid = GameUtil.ParseInt(v[start + 3].GetValueText());
+        expireTime = expiry;
+        sid = sampleId;
         kind = kindAtom.Value;
-        SetCount(GameUtil.ParseInt(v[start + 5].GetValueText()));
+        SetCount(count);
         if (kind != TimedItemKinds.PropKind) isUnique = true;
     }
 

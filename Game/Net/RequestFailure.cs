@@ -1,8 +1,8 @@
 // Why a request ended without a reply its owner can read: no reply within
 // its time limit, a reply whose frame or terms could not be read, or its
 // connection closed under it. The reason is for the log; the kind picks the
-// words the player reads (none for a lost connection, whose handling speaks
-// for all the requests it took with it).
+// words the player reads (for a lost connection, only once its handling has
+// logged in again, when the request is not simply sent once more).
 public class RequestFailure
 {
     public enum Kind { TimedOut, Unreadable, ConnectionLost }

@@ -194,14 +194,15 @@ public class BulletinManager
     // Rebuilds the activity bulletins from the list of property lists under
     // the bulletin-list key; a reply without such a list leaves them as they
     // were. A property a bulletin lacks keeps the one before it; an element
-    // that is not a list is logged and skipped.
+    // that is not a list is logged and skipped. A number that does not read
+    // refuses the reply, and the bulletins stay as they were.
     public void ParseActivityBulletins(ErlKVMessage message)
     {
         ErlTerm[] items = message == null ? null : Sequence(message.Get(ProtocolLiterals.BulletinListKey) as ErlTerm);
         if (items == null) return;
         int id = 0, unread = 0, kind = 0;
         string title = "", content = "", extra = "";
-        activityBulletins = new List<Bulletin>();
+        List<Bulletin> read = new List<Bulletin>();
         for (int i = 0; i < items.Length; i++)
         {
             ErlTerm[] pairs = Sequence(items[i]);
@@ -222,8 +223,9 @@ public class BulletinManager
                 else if (key == ProtocolLiterals.ActivityBulletinContentKey) content = TextOf(value);
                 else if (key == ProtocolLiterals.ActivityBulletinExtraKey) extra = TextOf(value);
             }
-            activityBulletins.Add(new Bulletin(id, unread, kind, title, content, extra));
+            read.Add(new Bulletin(id, unread, kind, title, content, extra));
         }
+        activityBulletins = read;
         if (activityBulletins.Count > 0)
         {
             if (activityOrder == null) activityOrder = delegate(Bulletin a, Bulletin b) { return a.id > b.id ? 1 : -1; };
@@ -267,7 +269,8 @@ public class BulletinManager
         return key != null;
     }
 
-    private static int IntOf(ErlTerm t) { return t == null ? 0 : GameUtil.ParseInt(t.GetValueText()); }
+    // A missing value is 0; one that is there must be a number of 32 bits.
+    private static int IntOf(ErlTerm t) { return t == null ? 0 : ReplyTerms.Int(t, "bulletin value"); }
 
     private static string TextOf(ErlTerm t) { return t == null ? "" : t.GetValueText() ?? ""; }
 }

@@ -365,9 +365,9 @@ public class PlayerManager
     private RefreshChain refresh;
 
     // The connection was lost and the login made again while the refresh
-    // ran: the request its step waited on went with the old connection and
-    // is never answered, so the refresh goes on from the next step, as after
-    // a step that failed.
+    // ran: the step's request, which only reads, is sent again on the new
+    // connection; one that left no request waiting (sent in another way) is
+    // never answered, so the refresh goes on from the next step.
     public void GoOnAfterLostConnection()
     {
         if (refreshRunning && refresh != null) refresh.SkipLostStep();
@@ -496,8 +496,13 @@ public class PlayerManager
             T port = Ports.GetPort<T>();
             int step = next;
             port.onReplyFailed = delegate(Exception e) { return StepFailed(step, typeof(T).Name, e.Message); };
+            port.repeatWhenLost = true;
+            stepPort = port;
             return port;
         }
+
+        // The port of the running step's last request.
+        private PortBase stepPort;
 
         private bool StepFailed(int step, string port, string why)
         {
@@ -538,6 +543,7 @@ public class PlayerManager
         public void SkipLostStep()
         {
             if (next == 0 || next > steps.Count) return;
+            if (stepPort != null && PortBase.HoldsLostRequestOf(stepPort)) return;
             EngineLog.LogWarning("refresh: step " + next + " lost with the connection, going on");
             Next();
         }

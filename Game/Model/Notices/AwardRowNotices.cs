@@ -53,7 +53,7 @@ public class LuckyDrawNotice : ServerNotice
         {
             ErlTerm[] kv = ReplyTerms.Tuple(o, 2, "lucky draw option");
             if (kv[0].GetValueText() != VipOption) continue;
-            vip = GameUtil.ParseInt(kv[1].GetValueText());
+            vip = ReplyTerms.Int(kv[1], "lucky draw vip level");
             break;
         }
 
@@ -128,7 +128,7 @@ public static class AwardRows
             rows.Add(new ActivityAwardEntry
             {
                 kind = ActivityAwardEntry.TierKind, activityId = noticeSid,
-                tierValue = GameUtil.ParseInt(threshold.GetValueText()), prizes = ServerNotice.ReadAwardList(e[1]),
+                tierValue = ReplyTerms.Int(threshold, "threshold"), prizes = ServerNotice.ReadAwardList(e[1]),
             });
         }
         ActivityAwardEntry[] a = rows.ToArray();
@@ -160,7 +160,7 @@ public static class AwardRows
             ErlTerm[] e = ReplyTerms.Tuple(items[i], 2, "numbered row");
             rows[i] = new ActivityAwardEntry
             {
-                kind = ActivityAwardEntry.ClaimKind, activityId = noticeSid, claimValueA = GameUtil.ParseInt(e[0].GetValueText()),
+                kind = ActivityAwardEntry.ClaimKind, activityId = noticeSid, claimValueA = ReplyTerms.Int(e[0], "row number"),
                 prizes = ServerNotice.PrizesFromText(ServerNotice.JoinAwardTexts(new ErlArray(ReplyTerms.Elements(e[1], "awards")))),
                 claimValueB = drawForm ? i + 1 : 0,
             };

@@ -206,7 +206,7 @@ public class ServerNotice : Notice
     {
         ErlTerm[] a = ReplyTerms.Tuple(award, 3, "award");
         string kind = a[0].GetValueText();
-        int value = GameUtil.ParseInt(a[1].GetValueText());
+        int value = ReplyTerms.Int(a[1], "award value");
         if (kind == ProtocolLiterals.AwardMoneyName || kind == ProtocolLiterals.AwardGemName) return kind + NoSidSeparator + value;
         return kind + "," + value + "," + a[2].GetValueText();
     }
@@ -274,7 +274,7 @@ public class ServerNotice : Notice
     public static string GetConfiguredAwardText(ErlTerm id)
     {
         if (!(id is ErlInt || id is ErlByte)) throw new ReplyFormatException("award id is not a number but " + ReplyTerms.Kind(id));
-        return AwardTextSampleManager.GetInstance().GetAwardText(GameUtil.ParseInt(id.GetValueText()));
+        return AwardTextSampleManager.GetInstance().GetAwardText(ReplyTerms.Int(id, "award id"));
     }
 }
 
@@ -358,7 +358,7 @@ public class LinkServerNotice : ServerNotice
         {
             ErlTerm[] r = ReplyTerms.Tuple(records[i], 18, "server goods");
             if (!(r[0] is ErlInt || r[0] is ErlByte)) throw new ReplyFormatException("goods id is not a number but " + ReplyTerms.Kind(r[0]));
-            int id = GameUtil.ParseInt(r[0].GetValueText());
+            int id = ReplyTerms.Int(r[0], "goods id");
             string[] t = new string[18];
             for (int k = 2; k < 18; k++)
             {
@@ -369,7 +369,7 @@ public class LinkServerNotice : ServerNotice
             PrizeSample prize = PrizeSample.ConstructFromText(t[4] + "," + t[5] + "," + t[6], ',');
             string[] f = new string[GoodsSample.DataFields + 1];
             f[0] = id.ToString();
-            f[1] = GetItemName(GameUtil.ParseInt(t[5]), prize.type);
+            f[1] = GetItemName(ReplyTerms.Int(r[5], "server goods " + id + " item id"), prize.type);
             f[2] = t[2];
             f[3] = prize.GetIconId().ToString();
             f[4] = prize.type.ToString();
@@ -388,7 +388,7 @@ public class LinkServerNotice : ServerNotice
             {
                 throw new ReplyFormatException("server goods " + id + ": " + e.Message);
             }
-            read.Add(new KeyValuePair<GoodsSample, int>(g, GameUtil.ParseInt(t[2])));
+            read.Add(new KeyValuePair<GoodsSample, int>(g, ReplyTerms.Int(r[2], "server goods " + id + " shop kind")));
         }
         return read;
     }
@@ -431,7 +431,7 @@ public class InfoServerNotice : ServerNotice
         foreach (ErlTerm x in ReplyTerms.Elements(listTerm, "server notice pairs"))
         {
             ErlTerm[] e = ReplyTerms.Tuple(x, 2, "server notice pair");
-            read.Add(new NoticeIntPair { first = GameUtil.ParseInt(e[0].GetValueText()), second = GameUtil.ParseInt(e[1].GetValueText()) });
+            read.Add(new NoticeIntPair { first = ReplyTerms.Int(e[0], "server notice pair"), second = ReplyTerms.Int(e[1], "server notice pair") });
         }
         ErlTerm low = OptionalPair(p, TooLowPair), level = OptionalPair(p, LevelPair);
         ErlTerm function = OptionalPair(p, FunctionPair), awardList = OptionalPair(p, AwardsPair);
@@ -468,9 +468,9 @@ public class RewardTableNotice : ServerNotice
     {
         ErlTerm[] p = Pairs(data);
         string a = PairValue(p, 0).GetValueText(), b = PairValue(p, 1).GetValueText();
-        int na = GameUtil.ParseInt(PairValue(p, 2).GetValueText());
+        int na = ReplyTerms.Int(PairValue(p, 2), "reward table number");
         string c = PairValue(p, 3).GetValueText();
-        int nb = GameUtil.ParseInt(PairValue(p, 4).GetValueText());
+        int nb = ReplyTerms.Int(PairValue(p, 4), "reward table number");
         string d = PairValue(p, 5).GetValueText();
         string table = PairValue(p, 7).GetValueText();
         if (table.Length > 0 && table[table.Length - 1] == RewardTableEnd) table = table.Substring(0, table.Length - 1);

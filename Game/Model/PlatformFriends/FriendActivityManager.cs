@@ -189,8 +189,9 @@ public class FriendActivityManager
         return new ErlTerm[0];
     }
 
+    // A missing element is 0; one that is there must be a number of 32 bits.
     private static int Number(ErlTerm[] e, int i)
     {
-        return i < e.Length && e[i] != null ? GameUtil.ParseInt(e[i].GetValueText()) : 0;
+        return i < e.Length && e[i] != null ? ReplyTerms.Int(e[i], "friend activity record's element " + i) : 0;
     }
 }

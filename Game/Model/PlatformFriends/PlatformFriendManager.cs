@@ -153,9 +153,10 @@ public class PlatformFriendManager
         return copy.ToArray();
     }
 
+    // A missing element is 0; one that is there must be a number of 32 bits.
     private static int Number(ErlTerm[] e, int i)
     {
-        return i < e.Length && e[i] != null ? GameUtil.ParseInt(e[i].GetValueText()) : 0;
+        return i < e.Length && e[i] != null ? ReplyTerms.Int(e[i], "platform friend record's element " + i) : 0;
     }
 
     private static ErlTerm[] Elements(ErlTerm[] e, int i)

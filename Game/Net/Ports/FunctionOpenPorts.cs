@@ -44,6 +44,9 @@ public class OnlineAwardStatePort : PortBase
     public void Access(Action callback)
     {
         this.callback = callback;
+        // The state is only read: lost with the connection, it is asked
+        // again after the reconnection.
+        repeatWhenLost = true;
         Send(new ErlKVMessage(ProtocolLiterals.OnlineAwardStateCommand));
     }
 

@@ -4,9 +4,13 @@
 // that sent it: a reply it reads, or a refusal in words when no reply came
 // in time or the reply could not be read, with the choice to send it again
 // or to go back to the window as it was. Such a refusal ends this one action
-// only; the session and the other windows stay as they are.
+// only; the session and the other windows stay as they are. A request of the
+// game whose connection is lost under it waits for the silent reconnection:
+// once that has logged in again, a request that only reads is sent once more
+// and any other is refused in words, as a reply that never came.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.Text;
 
 public class PortBase
@@ -19,6 +23,7 @@ public class PortBase
 
     public const string TimedOutTextKey = "net_request_timeout";
     public const string UnreadableTextKey = "net_reply_unread";
+    public const string LostTextKey = "net_request_lost";
     public const string RetryButtonTextKey = "net_retry";
     public const string BackButtonTextKey = "net_back";
 
@@ -29,6 +34,44 @@ public class PortBase
     // the failure. True means the caller has dealt with it; otherwise the
     // failure goes on to the connection as any other.
     public Func<Exception, bool> onReplyFailed;
+
+    // Set by a caller whose request only reads the server's state, so that
+    // sending it twice changes nothing: lost with its connection in the
+    // game, it is sent once more after the reconnection. Taken by the next
+    // request, as onReplyFailed is.
+    public bool repeatWhenLost;
+
+    // The requests lost with their connection in the game, waiting for the
+    // silent reconnection's outcome; the way back to the login drops them.
+    private static readonly List<PortRequest> lostRequests = new List<PortRequest>();
+
+    public static int LostRequestCount { get { return lostRequests.Count; } }
+
+    // Whether a request of the port lost with its connection waits for the
+    // reconnection: its owner hears of it then, and needs no other word.
+    public static bool HoldsLostRequestOf(PortBase port)
+    {
+        foreach (PortRequest r in lostRequests)
+            if (r.Port == port) return true;
+        return false;
+    }
+
+    // The silent reconnection has logged in again and refreshed the player:
+    // each request lost with the old connection ends for its owner, sent
+    // once more when it only reads and has not been sent again already,
+    // else refused in words with the choice to send it again.
+    public static void EndLostRequests()
+    {
+        PortRequest[] lost = lostRequests.ToArray();
+        lostRequests.Clear();
+        foreach (PortRequest r in lost) r.AfterReconnection();
+    }
+
+    // The game goes back to the login: no window is left to hear of them.
+    public static void DropLostRequests()
+    {
+        lostRequests.Clear();
+    }
 
     public PortBase()
     {
@@ -47,8 +90,10 @@ public class PortBase
     protected void Send(ErlKVMessage message, Action<ErlKVMessage> read)
     {
         Json_ServerInfo server = ChosenServer();
+        bool repeat = repeatWhenLost;
+        repeatWhenLost = false;
         if (server == null) return;
-        new PortRequest(this, server, message, read, TakeFailureHandler()).Send();
+        new PortRequest(this, server, message, read, TakeFailureHandler(), repeat, false).Send();
     }
 
     private Func<Exception, bool> TakeFailureHandler()
@@ -72,33 +117,73 @@ public class PortBase
         private readonly ErlKVMessage message;
         private readonly Action<ErlKVMessage> read;
         private readonly Func<Exception, bool> failed;
+        // Sending it again changes nothing on the server.
+        private readonly bool repeat;
+        // This is the one sending again after a reconnection.
+        private readonly bool repeated;
         private Connect connection;
         private int serial;
         private bool ended;
+        // Sent in the game with no reconnection under way: a loss under it
+        // is the game's to end for it. The reconnection's own requests end
+        // with its outcome.
+        private bool sentInGame;
 
-        public PortRequest(PortBase port, Json_ServerInfo server, ErlKVMessage message, Action<ErlKVMessage> read, Func<Exception, bool> failed)
+        public PortRequest(PortBase port, Json_ServerInfo server, ErlKVMessage message, Action<ErlKVMessage> read, Func<Exception, bool> failed,
+                           bool repeat, bool repeated)
         {
             this.port = port;
             this.server = server;
             this.message = message;
             this.read = read;
             this.failed = failed;
+            this.repeat = repeat;
+            this.repeated = repeated;
         }
+
+        public PortBase Port { get { return port; } }
 
         public override string ToString() { return port.GetType().Name + " " + message.Command; }
 
         public void Send()
         {
+            sentInGame = InGameWithoutReconnection();
             if (port.waitMask) MaskWindow.ShowWaiting(this, OnWaitTimedOut);
             bool sent = ConnectManager.get_Instance().Send(server.host, server.port, message, OnReply, OnFailed, null);
-            // Not sent: the controller's lost-connection handling has it.
+            // Not sent: the controller's lost-connection handling has it,
+            // and in the game the request waits for its outcome.
             if (!sent)
             {
                 ended = true;
                 MaskWindow.HideWaiting(this);
+                if (sentInGame) Hold("not sent, its connection was not ready");
                 return;
             }
             serial = message.GetSerial();
+        }
+
+        private static bool InGameWithoutReconnection()
+        {
+            GameController controller = GameController.instance;
+            return controller != null && controller.inGame && !controller.reconnectTried && !controller.reconnecting;
+        }
+
+        private void Hold(string why)
+        {
+            EngineLog.LogWarning(port.GetType().Name + ": request waits for the reconnection: " + message.Command + " " + why);
+            lostRequests.Add(this);
+        }
+
+        public void AfterReconnection()
+        {
+            Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
+            if (repeat && !repeated && now != null)
+            {
+                EngineLog.LogWarning(port.GetType().Name + ": request sent again after the reconnection: " + message.Command);
+                new PortRequest(port, now, message, read, failed, repeat, true).Send();
+                return;
+            }
+            Refuse(RequestFailure.Kind.ConnectionLost, new ReplyFormatException("connection lost under " + message.Command + " before its reply"));
         }
 
         private void OnReply(Connect c, ErlKVMessage reply)
@@ -116,7 +201,17 @@ public class PortBase
             if (ended) return;
             ended = true;
             MaskWindow.HideWaiting(this);
-            Refuse(failure.kind, new ReplyFormatException(failure.ToString()));
+            if (failure.kind != RequestFailure.Kind.ConnectionLost)
+            {
+                Refuse(failure.kind, new ReplyFormatException(failure.ToString()));
+                return;
+            }
+            // The loss's own handling decides what follows: a reconnection
+            // that logs in again ends this request after it; the way back
+            // to the login leaves no window to tell.
+            GameController controller = GameController.instance;
+            if (sentInGame && controller != null && controller.inGame) Hold(failure.ToString());
+            else EngineLog.LogWarning(port.GetType().Name + ": request refused: " + failure);
         }
 
         // The wait sign's time-out: the request leaves the dispatcher, so
@@ -132,9 +227,6 @@ public class PortBase
         private void Refuse(RequestFailure.Kind kind, Exception e)
         {
             EngineLog.LogWarning(port.GetType().Name + ": request refused: " + e.Message);
-            // The loss's own handling speaks for the requests it took, and
-            // decides what follows them.
-            if (kind == RequestFailure.Kind.ConnectionLost) return;
             MaskWindow.Unlock();
             if (failed != null && failed(e)) return;
             // A silent reconnection's outcome speaks for those that failed
@@ -142,7 +234,8 @@ public class PortBase
             GameController controller = GameController.instance;
             if (controller != null && (controller.reconnectTried || controller.reconnecting)) return;
             TextTableManager texts = TextTableManager.GetInstance();
-            string text = texts.GetText(kind == RequestFailure.Kind.TimedOut ? TimedOutTextKey : UnreadableTextKey);
+            string text = texts.GetText(kind == RequestFailure.Kind.TimedOut ? TimedOutTextKey
+                                        : kind == RequestFailure.Kind.ConnectionLost ? LostTextKey : UnreadableTextKey);
             // Send again, or back: to the window as it was, or, before the
             // game is entered (the login chain, which has no window to go
             // back to), to the login. A box that goes without a press does
@@ -185,7 +278,7 @@ public class PortBase
         {
             Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
             if (now == null) return;
-            new PortRequest(port, now, message, read, failed).Send();
+            new PortRequest(port, now, message, read, failed, repeat, false).Send();
         }
     }
 

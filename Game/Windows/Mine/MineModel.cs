@@ -47,7 +47,8 @@ public class Mine
         return keyCases;
     }
 
-    private static int IntOf(ErlTerm t) { return t == null ? 0 : GameUtil.ParseInt(t.GetValueText()); }
+    // A missing value is 0; one that is there must be a number of 32 bits.
+    private static int IntOf(ErlTerm t) { return t == null ? 0 : ReplyTerms.Int(t, "mine value"); }
 
     // One [key, value] pair of a keyed mine list; unknown keys are let be.
     // False when the occupants' list was refused (the mine keeps what it had).
@@ -206,7 +207,7 @@ public class MineTeam
 
     public void SetByIndex(int index, ErlTerm value)
     {
-        int v = value == null ? 0 : GameUtil.ParseInt(value.GetValueText());
+        int v = value == null ? 0 : ReplyTerms.Int(value, "mine team value");
         switch (index)
         {
             case 0: cardSampleId = v; break;

@@ -59,11 +59,10 @@ public class OnlineAwardManager
     public void ParseInfo(ErlTerm info)
     {
         ErlTerm[] e = ReplyTerms.Tuple(info, 2, "online award");
-        int time = GameUtil.ParseInt(e[0].GetValueText());
-        int seconds = GameUtil.ParseInt(e[1].GetValueText());
+        int time = ReplyTerms.Count(e[0], "online award base time");
+        int seconds = ReplyTerms.Count(e[1], "online award seconds");
         List<int> ids = new List<int>();
-        if (e.Length > 2 && e[2] is ErlArray)
-            foreach (ErlTerm t in ReplyTerms.Elements(e[2], "online award ids")) ids.Add(GameUtil.ParseInt(t.GetValueText()));
+        if (e.Length > 2 && e[2] is ErlArray) ids.AddRange(ReplyTerms.Ints(e[2], "online award ids"));
         loaded = true;
         baseTime = time;
         baseOnlineSeconds = seconds;

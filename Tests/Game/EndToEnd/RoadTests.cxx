@@ -49,6 +49,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
@@ -2309,6 +2310,15 @@ const HostileRoadCase kHostileTargets[] = {
 const char* const kDamageKinds[] = {"WrongSerial", "DroppedFrame", "KeyMissing", "WrongType", "PastThirtyTwoBits",
                                     "NegativeCount", "HugeCount", "CutFrame", "ClosedMidReply", "NoText"};
 
+// The connection closed mid-reply where the game reconnects silently: under
+// the first push (a step of the refresh waits on its reply) and under the
+// menu's background state. The requests the close left unanswered are asked
+// again once the game has logged in again.
+const HostileRoadCase kSilentReconnections[] = {
+    {kMenuWalk, "Push", "p_event", "ClosedMidReply", 4},
+    {kMenuWalk, "BackgroundList", "online_award", "ClosedMidReply", 5},
+};
+
 std::vector<HostileRoadCase> HostileRoadCases()
 {
     std::vector<HostileRoadCase> cases;
@@ -2326,6 +2336,9 @@ std::vector<HostileRoadCase> HostileRoadCases()
             cases.push_back(c);
         }
     }
+    // The sweep has these among its kinds.
+    if (getenv("NUVRA_HOSTILE_SWEEP") == nullptr)
+        cases.insert(cases.end(), std::begin(kSilentReconnections), std::end(kSilentReconnections));
     return cases;
 }
 } // namespace
@@ -2372,7 +2385,8 @@ TEST_P(HostileRoad, EndsEveryDamagedReplyInWordsOrGoesOn)
         unsetenv(name);
     ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
-    const std::vector<std::string> damaged = LinesStartingWith(relay->stop(), "relay: damaged ");
+    const std::string relayed = relay->stop();
+    const std::vector<std::string> damaged = LinesStartingWith(relayed, "relay: damaged ");
     ASSERT_EQ(damaged.size(), 1u) << "the relay damaged no reply to " << c.command << "\n" << lines;
 
     size_t lostBoxes = 0;
@@ -2382,7 +2396,7 @@ TEST_P(HostileRoad, EndsEveryDamagedReplyInWordsOrGoesOn)
         if (line.find("The connection to the server was lost") != std::string::npos && line.find(".settled.") != std::string::npos)
             lostBoxes++;
         for (const char* words : {"The server did not answer in time.", "The server's answer could not be read.",
-                                  "Part of the game's data could not be loaded."})
+                                  "Part of the game's data could not be loaded.", "The connection was lost before the server answered."})
             refused = refused || line.find(words) != std::string::npos;
     }
     const std::vector<std::string> rest = LinesStartingWith(lines, "probe: at rest without mark ");
@@ -2413,6 +2427,29 @@ TEST_P(HostileRoad, EndsEveryDamagedReplyInWordsOrGoesOn)
             waited = t - damagedMs;
     }
     const bool told = lostBoxes > 0 || refused || boxAtRest;
+    // A request the close left unanswered ends for its owner, unless the
+    // player is told in words: one the game saw lost with its connection is
+    // sent again by its port once the game has logged in again, and every
+    // one reaches the server again after the close.
+    std::set<std::string> lost;
+    for (const std::string& line : LinesStartingWith(relayed, "relay: unanswered at the close "))
+        lost.insert(line.substr(0, line.find(" at unix ms ")));
+    std::set<std::string> lostInGame;
+    for (size_t at = output.find("request ended: connection lost under "); at != std::string::npos;
+         at = output.find("request ended: connection lost under ", at + 1))
+    {
+        const size_t from = at + std::strlen("request ended: connection lost under ");
+        lostInGame.insert(output.substr(from, output.find(':', from) - from));
+    }
+    lost.insert(lostInGame.begin(), lostInGame.end());
+    std::vector<std::string> unasked;
+    for (const std::string& command : lost)
+    {
+        const bool askedAgain = !LinesStartingWith(relayed, "relay: asked after the close " + command + " ").empty();
+        const bool sentByItsPort = lostInGame.count(command) == 0 || said(": request sent again after the reconnection: " + command);
+        if (!askedAgain || !sentByItsPort)
+            unasked.push_back(command);
+    }
     std::printf("hostile road: %s %s: %s -> %s", c.target, c.kind.c_str(), damaged.front().c_str(), outcome);
     if (told)
         std::printf(", box after %lld ms", waited);
@@ -2439,6 +2476,10 @@ TEST_P(HostileRoad, EndsEveryDamagedReplyInWordsOrGoesOn)
         std::printf("hostile road:   %s\n", quit.front().substr(0, 300).c_str());
     EXPECT_STRNE(outcome, "silence") << "the player was left without words after " << damaged.front() << "\n"
                                      << (rest.empty() ? std::string("(no rest line)") : rest.front()) << "\n" << lines;
+    if (!told)
+        for (const std::string& command : unasked)
+            ADD_FAILURE() << "the close left " << command << " unanswered, and its port neither sent it again nor said so in words\n"
+                          << relayed;
     // A connection lost is told once, whatever the requests it took (or
     // not at all, where the game's own reconnection brings it back); one
     // bad reply is no lost connection.

@@ -85,11 +85,13 @@ public class EquipTests
     [Test]
     public void ServerRecordsAndLists()
     {
-        object[] parsed = EquipManager.ParseEquipList(A(A(S("e1"), N(501), N(100), N(1), N(3)), A(S("e2"), N(502), S("x"), N(0), N(0))));
+        object[] parsed = EquipManager.ParseEquipList(A(A(S("e1"), N(501), N(100), N(1), N(3)), A(S("e2"), N(502), S("40"), N(0), N(0))));
         List<Equip> list = (List<Equip>)parsed[1];
         Assert.AreEqual(new[] { "e1", "e2" }, parsed[0]);
         Assert.AreEqual(new object[] { 501, 100L, 2, 1, 3 }, new object[] { list[0].sid, list[0].exp, list[0].level, list[0].stateBits, list[0].refineLevel });
-        Assert.AreEqual(0L, list[1].exp, "unparsable numbers read as 0");
+        Assert.AreEqual(40L, list[1].exp, "a number sent as its text reads");
+        Assert.Throws<ReplyFormatException>(delegate { EquipManager.ParseEquipList(A(A(S("e2"), N(502), S("x"), N(0), N(0)))); },
+                                            "a number that does not read refuses the list");
         object[] empty = EquipManager.ParseEquipList(A());
         Assert.AreEqual(0, ((string[])empty[0]).Length);
         Assert.AreEqual(0, ((List<Equip>)empty[1]).Count);

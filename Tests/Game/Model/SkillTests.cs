@@ -38,9 +38,10 @@ public class SkillTests
     [Test]
     public void ServerListsSendExperienceOrLevel()
     {
-        ErlArray entries = A(A(S("1001"), S("-5")), A(N(1002), N(30)));
+        ErlArray entries = A(A(S("1001"), S("5")), A(N(1002), N(30)));
         Skill[] withExp = SkillManager.ParseSkillsWithExp(entries, 3);
-        Assert.AreEqual(new object[] { 1001, -5L, 3 }, new object[] { withExp[0].sid, withExp[0].exp, withExp[0].kind });
+        Assert.AreEqual(new object[] { 1001, 5L, 3 }, new object[] { withExp[0].sid, withExp[0].exp, withExp[0].kind });
+        Assert.Throws<ReplyFormatException>(delegate { SkillManager.ParseSkillsWithExp(A(A(S("1001"), S("-5"))), 3); }, "no negative experience");
         Assert.AreEqual(3, withExp[1].level, "30 experience starts level 3 on curve 5");
         Skill[] withLevel = SkillManager.ParseSkillsWithLevel(A(A(N(1001), N(7))), 1);
         Assert.AreEqual(new object[] { 7, 0L, 1 }, new object[] { withLevel[0].level, withLevel[0].exp, withLevel[0].kind });

@@ -88,8 +88,9 @@ public class StarSoulAndPropTests
         Prop p = new Prop();
         p.UpdateFromErlArray(2, A(N(1), N(2), S("3001"), N(7)));
         Assert.AreEqual(new[] { 3001, 7 }, new[] { p.sid, p.count });
-        p.UpdateFromErlArray(0, A(S("x"), S("y")));
-        Assert.AreEqual(new[] { 0, 0 }, new[] { p.sid, p.count });
+        Assert.Throws<ReplyFormatException>(delegate { p.UpdateFromErlArray(0, A(S("x"), S("y"))); });
+        Assert.Throws<ReplyFormatException>(delegate { p.UpdateFromErlArray(0, A(N(3002), N(-2))); });
+        Assert.AreEqual(new[] { 3001, 7 }, new[] { p.sid, p.count }, "a record that does not read changes nothing");
         Assert.AreEqual("a\nb", Prop.GetDescriptionBySid(3001));
         Prop q = PropManager.GetInstance().CreatePropBySidCount(3002, 4);
         Assert.IsTrue(q.HasLinkedProp());

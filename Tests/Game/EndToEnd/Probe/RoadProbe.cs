@@ -1295,12 +1295,26 @@ public partial class RoadProbe : MonoBehaviour
     // anew) counts as an arrival of "MenuRefresh".
     private MainMenuWindow refreshedMenu;
     private int menuRefreshes;
+    private bool wasReconnecting;
 
     private void WatchMenuGroups(MainMenuWindow menu)
     {
+        // A silent reconnection ends by refreshing the open windows, in the
+        // call that ends it.
+        GameController controller = GameController.instance;
+        bool reconnecting = controller != null && (controller.reconnectTried || controller.reconnecting);
+        bool reconnected = wasReconnecting && !reconnecting;
+        wasReconnecting = reconnecting;
         if (menu != null && menu.IsOpen)
         {
             if (menu != refreshedMenu) { refreshedMenu = menu; menuRefreshes = menu.refreshes; }
+            else if (menu.refreshes > menuRefreshes && reconnected)
+            {
+                // The refresh a silent reconnection gives the menu is no way
+                // back the road took: logged, and no arrival.
+                menuRefreshes = menu.refreshes;
+                Debug.Log("probe: menu refreshed by a reconnection at frame " + frame);
+            }
             else if (menu.refreshes > menuRefreshes)
             {
                 menuRefreshes = menu.refreshes;

@@ -103,9 +103,9 @@ public class NoticeContentAndLevelTests
         CollectionAssert.AreEqual(new[] { 1, 2, 3, 4 }, m.GetPairs());
         Assert.AreEqual(new[] { 2, 500, 3600, 7200 }, new[] { m.state, m.GetClaimableAfter(), m.GetWindowStart(), m.GetWindowEnd() });
 
-        m.ParseRecords(L(A(N(1), A(S("a"), S("x9"), S("b"), N(3), N(4), N(5)), N(7), N(8), N(9)), A(N(2), N(60), N(1), N(2), N(3))), N(900));
+        m.ParseRecords(L(A(N(1), A(S("a"), S("19"), S("b"), N(3), N(4), N(5)), N(7), N(8), N(9)), A(N(2), N(60), N(1), N(2), N(3))), N(900));
         LevelRecord[] r = m.GetRecords();
-        Assert.AreEqual(new object[] { "a", 0, "b", 5 }, new object[] { r[0].detailRecord.GetText0(), r[0].detailRecord.GetValue1(), r[0].detailRecord.GetText2(), r[0].detailRecord.GetValue5() });
+        Assert.AreEqual(new object[] { "a", 19, "b", 5 }, new object[] { r[0].detailRecord.GetText0(), r[0].detailRecord.GetValue1(), r[0].detailRecord.GetText2(), r[0].detailRecord.GetValue5() });
         CollectionAssert.AreEqual(new[] { 7, 8, 9 }, r[0].GetValues());
         Assert.AreEqual(60, r[1].GetAmount());
         Assert.IsNull(r[1].GetDetailRecord());
@@ -113,6 +113,9 @@ public class NoticeContentAndLevelTests
 
         Assert.Throws<ReplyFormatException>(() => m.ParseRecords(L(A(N(1), A(S("a"), N(1)), N(0), N(0), N(0))), null));
         Assert.AreSame(r, m.GetRecords(), "a short detail record keeps the old records");
+        Assert.Throws<ReplyFormatException>(() => m.ParseRecords(L(A(N(1), A(S("a"), S("x9"), S("b"), N(3), N(4), N(5)), N(7), N(8), N(9))), N(1)));
+        Assert.AreSame(r, m.GetRecords(), "a detail value of no number keeps the old records");
+        Assert.AreEqual(900, m.GetClaimableAfter());
     }
 }
 

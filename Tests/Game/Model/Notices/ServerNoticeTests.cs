@@ -84,16 +84,17 @@ public class ServerNoticeTests
     public void InfoNoticeReadsTitleBodyAndPairs()
     {
         InfoServerNotice n = (InfoServerNotice)ServerNotice.CreateByKind(ProtocolLiterals.ServerNoticeInfo, 3);
-        ErlList record = L(P("a", N(0)), P("t", S("Title")), P("b", S("Body")), P("c", N(0)), P("p", L(A(N(1), N(300)), A(N(2), S("x")))));
+        ErlList record = L(P("a", N(0)), P("t", S("Title")), P("b", S("Body")), P("c", N(0)), P("p", L(A(N(1), N(300)), A(N(2), S("7")))));
         Assert.AreSame(n, n.ReadServerData(record));
         Assert.AreEqual("Title", n.title);
         Assert.AreEqual("Body", n.body);
-        Assert.AreEqual(new[] { 1, 300, 2, 0 }, new[] { n.pairs[0].first, n.pairs[0].second, n.pairs[1].first, n.pairs[1].second });
+        Assert.AreEqual(new[] { 1, 300, 2, 7 }, new[] { n.pairs[0].first, n.pairs[0].second, n.pairs[1].first, n.pairs[1].second });
         Assert.AreEqual(1021, n.linkId);
 
         InfoServerNotice bad = new InfoServerNotice(4);
         Assert.Throws<ReplyFormatException>(() => bad.ReadServerData(L(P("a", N(0)), P("t", S("T")), P("b", S("B")), P("c", N(0)), P("p", N(5)))));
         Assert.Throws<ReplyFormatException>(() => bad.ReadServerData(L(P("a", N(0)), P("t", S("T")))));
+        Assert.Throws<ReplyFormatException>(() => bad.ReadServerData(L(P("a", N(0)), P("t", S("T")), P("b", S("B")), P("c", N(0)), P("p", L(A(N(2), S("x")))))));
         Assert.IsNull(bad.title, "a failed read changes nothing");
         Assert.IsNull(bad.pairs);
     }

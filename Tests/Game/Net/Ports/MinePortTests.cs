@@ -90,7 +90,7 @@ public class MinePortTests
             "{request, 'MineSearchTextCommand', [\"ore\"]}.\n" +
             "{reply, [{'CommonReplyKey', [{\"a\", 1, 2, \"d\", 4, 5, \"g\", \"h\"}]}]}.\n" +
             "{request, 'MineTeamListCommand', [\"m1\", 1]}.\n" +
-            "{reply, [{'CommonReplyKey', {7, [{\"t\", 1}, none, {\"u\", 2, 3, 4}], 9}}]}.\n" +
+            "{reply, [{'CommonReplyKey', {7, [{11, 1}, none, {21, 2, 3, 4}], 9}}]}.\n" +
             "{request, 'MineTeamListCommand', [\"m1\", 3]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'MineStatus3'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
@@ -113,7 +113,7 @@ public class MinePortTests
             MineTeamListPort list = PortRegistry.get_Instance().GetPort<MineTeamListPort>();
             list.Access(delegate(List<MineTeam> t, int x, int y) { teams = t; b = x; a = y; }, mine, 0);
             Assert.IsTrue(net.PumpUntil(delegate { return teams != null; }), "team list");
-            Assert.AreEqual(new object[] { 3, null, 1, 0, 9, 7 }, new object[] { teams.Count, teams[1], teams[0].level, teams[2].cardSampleId, b, a });
+            Assert.AreEqual(new object[] { 3, null, 1, 21, 9, 7 }, new object[] { teams.Count, teams[1], teams[0].level, teams[2].cardSampleId, b, a });
             list.Access(delegate { }, mine, 2);
             Assert.IsTrue(net.PumpUntil(delegate { return events == 1; }), "a refused list of the searched mine reports it lost");
         });

@@ -6,7 +6,9 @@
 // source at a given rate. Everything else passes as it came. What it did is
 // logged, one line a damaged reply, for the test to wait on. It takes every
 // connection made to it (a player connects again after a loss), each with
-// its own pair of streams; the damage's source and limit are shared.
+// its own pair of streams; the damage's source and limit are shared. A
+// connection it closes mid-reply names the requests it left unanswered; after
+// such a close the first request of each command is named as it passes.
 using System;
 using System.Collections.Generic;
 using System.Net;
@@ -37,6 +39,13 @@ public sealed class HostileRelay : IDisposable
     public string onlyKey;
     // Told of each damage as it is done ("<kind> <command>").
     public Action<string> onDamage;
+    // Told of the requests a close left unanswered ("unanswered at the
+    // close <command>") and, after it, of each command's first request
+    // ("asked after the close <command>").
+    public Action<string> onNote;
+    private volatile bool closedMidReply;
+    // The commands asked since the first close mid-reply.
+    private readonly HashSet<string> askedAfterClose = new HashSet<string>();
 
     // Replies to the target commands are damaged at `rate` (0 to 1), with a
     // kind drawn from `kinds` by a source seeded with `seed`.
@@ -94,6 +103,8 @@ public sealed class HostileRelay : IDisposable
         private readonly TcpClient client;
         private TcpClient upstream;
         private readonly Dictionary<int, string> commands = new Dictionary<int, string>();
+        // The requests sent on this link whose replies have not passed.
+        private readonly Dictionary<int, string> awaited = new Dictionary<int, string>();
         private volatile bool closed;
 
         public Link(HostileRelay relay, TcpClient client)
@@ -171,7 +182,13 @@ public sealed class HostileRelay : IDisposable
                 if (body == null) break;
                 byte[] payload;
                 ErlKVMessage m = Open(flag, body, key, out payload);
-                lock (commands) commands[m.GetSerial()] = m.Command;
+                lock (commands)
+                {
+                    commands[m.GetSerial()] = m.Command;
+                    // The heartbeat's ping has no owner to answer.
+                    if (m.Command != ProtocolLiterals.PingCommand) awaited[m.GetSerial()] = m.Command;
+                }
+                if (!closed) relay.Asked(m.Command);
                 to.Write(head, 0, head.Length);
                 to.Write(body, 0, body.Length);
             }
@@ -190,8 +207,12 @@ public sealed class HostileRelay : IDisposable
                 byte[] payload;
                 ErlKVMessage m = Open(flag, body, inKey, out payload);
                 string command;
-                lock (commands) commands.TryGetValue(m.GetSerial(), out command);
                 bool reply = m.Command == ProtocolLiterals.ReplyCommand || m.Command == ProtocolLiterals.ReplyCommandAlt;
+                lock (commands)
+                {
+                    commands.TryGetValue(m.GetSerial(), out command);
+                    if (reply) awaited.Remove(m.GetSerial());
+                }
                 string what = reply ? command : m.Command;
                 int damaged;
                 lock (relay.done) damaged = relay.done.Count;
@@ -213,7 +234,11 @@ public sealed class HostileRelay : IDisposable
                         byte[] frame = Frame(payload, outKey);
                         to.Write(frame, 0, frame.Length / 2);
                         to.Flush();
+                        List<string> left = new List<string>();
+                        lock (commands) left.AddRange(awaited.Values);
+                        if (reply && command != null) left.Add(command);
                         Close();
+                        relay.LeftUnanswered(left);
                         return;
                     default:
                         Send(to, Damaged(m, kind, relay.onlyKey), outKey);
@@ -239,6 +264,25 @@ public sealed class HostileRelay : IDisposable
     private Damage NextKind()
     {
         lock (random) return kinds[random.Next(kinds.Length)];
+    }
+
+    private void LeftUnanswered(List<string> left)
+    {
+        foreach (string command in new HashSet<string>(left)) Note("unanswered at the close " + command);
+        closedMidReply = true;
+    }
+
+    private void Asked(string command)
+    {
+        if (!closedMidReply || command == ProtocolLiterals.PingCommand) return;
+        lock (askedAfterClose) if (!askedAfterClose.Add(command)) return;
+        Note("asked after the close " + command);
+    }
+
+    private void Note(string what)
+    {
+        Action<string> told = onNote;
+        if (told != null) told(what);
     }
 
     private void Record(string what)

@@ -91,15 +91,20 @@ public class BulletinAndPropWindowTests
         {
             new ErlList(new ErlTerm[] { Prop("id", new ErlString("9")), Prop("title", new ErlString("Races")), Prop("content", new ErlString("Sunday.")) }),
             new ErlInt(4),
-            new ErlList(new ErlTerm[] { Prop("id", new ErlString("2")), Prop("kind", new ErlString("x")), Prop("content_extra", new ErlString("Prizes.")) }),
+            new ErlList(new ErlTerm[] { Prop("id", new ErlString("2")), Prop("kind", new ErlString("3")), Prop("content_extra", new ErlString("Prizes.")) }),
         }));
         board.ParseActivityBulletins(activity);
         Assert.AreEqual(new[] { 2, 9 }, board.activityBulletins.ConvertAll(b => b.id).ToArray());
-        Assert.AreEqual(new object[] { "Races", "Sunday.", "Prizes.", 0 },
+        Assert.AreEqual(new object[] { "Races", "Sunday.", "Prizes.", 3 },
             new object[] { board.activityBulletins[0].title, board.activityBulletins[0].content, board.activityBulletins[0].extraContent, board.activityBulletins[0].kind },
-            "the second carries the first's title and text; an unreadable kind is 0");
+            "the second carries the first's title and text");
 
         List<Bulletin> kept = board.activityBulletins;
+        // A kind that reads as no number refuses the reply whole.
+        ErlKVMessage unreadKind = new ErlKVMessage("reply");
+        unreadKind.Put("bulletins", new ErlList(new ErlTerm[] { new ErlList(new ErlTerm[] { Prop("id", new ErlString("4")), Prop("kind", new ErlString("x")) }) }));
+        Assert.Throws<ReplyFormatException>(delegate { board.ParseActivityBulletins(unreadKind); });
+        Assert.AreSame(kept, board.activityBulletins);
         ErlKVMessage notAList = new ErlKVMessage("reply");
         notAList.Put("bulletins", new ErlInt(1));
         board.ParseActivityBulletins(notAList);
