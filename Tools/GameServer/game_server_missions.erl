@@ -32,7 +32,9 @@ action(fuben_info, Pairs, St = #{tables := T}) ->
     Counts = [{Id, N} || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= 1],
     Ids = [maps:get(id, M) || M <- Of(Kind)],
     Used = lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
-    {ok, #{entries => Main, counts => Counts, ids => Ids, used => Used}, [], St};
+    %% The challenges of the kind bought today (ChallengeTimesBuy).
+    Bought = maps:get(Kind, maps:get(chapter_bought, R, #{}), 0),
+    {ok, #{entries => Main, counts => Counts, ids => Ids, used => Used, bought => Bought}, [], St};
 
 %% The timed chapters' state (the dungeon map's trial halls and the scout's
 %% trail: the chapters whose kind is in the sid list), one tuple a timed

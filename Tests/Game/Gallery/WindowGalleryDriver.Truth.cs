@@ -32,6 +32,22 @@ public partial class WindowGalleryDriver
         return role;
     }
 
+    // A window whose figures count up to their values as it opens is held
+    // to the record once they stand (a count that never ends is read after
+    // a few seconds' frames, as it stands then).
+    private const int CountFramesAtMost = 600;
+
+    private static IEnumerable<object> UntilFiguresStand(GameObject window)
+    {
+        for (int frames = 0; frames < CountFramesAtMost && window != null && Counting(window); frames++) yield return null;
+    }
+
+    private static bool Counting(GameObject window)
+    {
+        foreach (NumberTween t in window.GetComponentsInChildren<NumberTween>()) if (t.enabled) return true;
+        return false;
+    }
+
     private void CheckTruth(GameObject window, string name)
     {
         if (string.IsNullOrEmpty(TruthRun) || window == null) return;

@@ -580,7 +580,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name, floating);
             faults.AddRange(LegibilityCheck.CheckFrame(opened.gameObject, type.Name, pixels, shotWidth, shotHeight, floating));
             ReadFaults(tally, faults);
-            if (onRole) CheckTruth(opened.gameObject, type.Name);
+            if (onRole)
+            {
+                foreach (object step in UntilFiguresStand(opened.gameObject)) yield return step;
+                CheckTruth(opened.gameObject, type.Name);
+            }
             // The floating chat entry stands over the menu, outside its tree.
             if (type == typeof(MainMenuWindow)) ReadChatEntry(tally);
             // Signed in through the channel, its button floats over the
@@ -1032,6 +1036,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
         GameObject[] floating = LegibilityCheck.FloatingTexts();
         kept.faults = LegibilityCheck.Check(w.gameObject, w.GetType().Name, floating);
         kept.faults.AddRange(LegibilityCheck.CheckFrame(w.gameObject, w.GetType().Name, pixels, shotWidth, shotHeight, floating));
+        foreach (object step in UntilFiguresStand(w.gameObject)) yield return step;
+        if (w == null || w.isDestroyed || !w.IsOpen) yield break;
         CheckTruth(w.gameObject, w.GetType().Name);
         if (w is MainMenuWindow) kept.faults.AddRange(ChatEntryFaults());
         kept.under = UnderAt(w.gameObject);

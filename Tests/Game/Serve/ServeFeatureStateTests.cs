@@ -226,7 +226,7 @@ public class ServeFeatureStateTests
 
             ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
             Assert.IsNotNull(guilds.guild);
-            Assert.AreEqual(new[] { 1, 4, 1000 }, new[] { guilds.guild.memberCount, guilds.guild.position, guilds.guild.funds });
+            Assert.AreEqual(new[] { 2, 4, 1000 }, new[] { guilds.guild.memberCount, guilds.guild.position, guilds.guild.funds }, "its own leader and the player");
             ask("the members", delegate { ServeSession.Port<GuildMemberListPort>().Access(call); });
             Assert.AreEqual(2, guilds.members.Count, "the guild's leader and the player");
             Assert.IsTrue(guilds.members.Exists(m => m.playerId == "p1001" && m.position == 4));
@@ -236,8 +236,8 @@ public class ServeFeatureStateTests
             bool briefed = false;
             ServeSession.Port<GuildBriefPort>().Access("g1", delegate(Guild g, System.Collections.Generic.List<GuildMember> m) { seen = g; seenMembers = m; briefed = true; });
             s.Pump(delegate { return briefed; }, "the guild seen by its id");
-            Assert.IsTrue(seen != null && seen.memberCount == 1 && seenMembers.Count == 2 && seen.leaderName == "Old Warden",
-                          "another's view of the guild: its member and its leader");
+            Assert.IsTrue(seen != null && seen.memberCount == 2 && seenMembers.Count == 2 && seen.leaderName == "Old Warden",
+                          "another's view of the guild: its member and its leader, counted as listed");
 
             ask("the donation", delegate { ServeSession.Port<GuildDonatePort>().Access("1", call); });
             Assert.AreEqual(new[] { 1010, 10 }, new[] { guilds.guild.funds, guilds.guild.contribution });
