@@ -1,5 +1,9 @@
-// The window that shows a fight once the battle scene has loaded.
+// The window that shows a fight once the battle scene has loaded. Over
+// the board it names the two sides (under each side's cards), gives each
+// card's hit points, which its bar shows, under the card, and the round
+// the fight is in.
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class BattleWindow : WindowBase
@@ -78,6 +82,98 @@ public class BattleWindow : WindowBase
     }
 
     public void ShowBanner() { bannerShown = true; }
+
+    // ---- the board's captions ----
+
+    public const string OwnSideKey = "battle_hud_own";
+    public const string EnemySideKey = "battle_hud_enemy";
+    public const string HpKey = "battle_card_hp";
+    // Below a card's bottom edge, and below a side's lowest figure.
+    public const float HpGap = 12f;
+    public const float SideGap = 22f;
+
+    public UITextLabel ownSideLabel;
+    public UITextLabel enemySideLabel;
+    public UITextLabel roundLabel;
+    // One card's hit points, copied for each card on the board.
+    public GameObject hpTemplate;
+    private readonly Dictionary<BattleUnit, UITextLabel> hpLabels = new Dictionary<BattleUnit, UITextLabel>();
+
+    public void LateUpdate() { PlaceBoardCaptions(); }
+
+    public void PlaceBoardCaptions()
+    {
+        if (!HasObject || isDestroyed || contentObject == null) return;
+        BattleSceneController board = BattleSceneController.get_Instance();
+        bool set = board != null && board.GetInstanceID() != 0 && board.BoardSet;
+        HashSet<BattleUnit> shown = new HashSet<BattleUnit>();
+        PlaceSide(set ? board.ownTeam : null, ownSideLabel, OwnSideKey, shown);
+        PlaceSide(set ? board.enemyTeam : null, enemySideLabel, EnemySideKey, shown);
+        foreach (KeyValuePair<BattleUnit, UITextLabel> kept in hpLabels)
+            if (!shown.Contains(kept.Key) && kept.Value != null && kept.Value.gameObject.activeSelf) kept.Value.gameObject.SetActive(false);
+        if (roundLabel != null)
+        {
+            BattleReport report = BattleSceneController.report;
+            bool round = set && report != null && report.turns.Count > 0;
+            roundLabel.gameObject.SetActive(round);
+            if (round) roundLabel.text = GetText(BattleSceneController.RoundTextKey, System.Math.Min(board.turnIndex, report.turns.Count - 1) + 1);
+        }
+    }
+
+    // Each standing card's figure under its place, and the side's name
+    // under the lowest of them, across the side's cards.
+    private void PlaceSide(BattleTeam team, UITextLabel sideLabel, string sideKey, HashSet<BattleUnit> shown)
+    {
+        float left = float.MaxValue, right = float.MinValue, low = float.MaxValue;
+        if (team != null && team.members != null)
+            foreach (BattleUnit unit in team.members)
+            {
+                BattleUnitView view = unit == null ? null : unit.view;
+                if (view == null || view.hpBar == null || unit.dead || !view.gameObject.activeInHierarchy) continue;
+                // Placed by the card's place on the board, not where an
+                // attack or a knock-back takes it for a moment.
+                Transform actor = unit.ActorTransform() ?? view.transform;
+                Transform middle = view.modelPart != null ? view.modelPart : view.transform;
+                Vector3 home = unit.WorldHome;
+                Vector3 centre = OnWindow(home + (middle.position - actor.position));
+                Vector3 bar = OnWindow(home + (view.hpBar.transform.position - actor.position));
+                // The bar stands as far over the card's middle as the
+                // card's bottom edge stands under it.
+                float y = centre.y - (bar.y - centre.y) - HpGap;
+                UITextLabel hp = HpLabelOf(unit);
+                if (hp == null) continue;
+                shown.Add(unit);
+                if (!hp.gameObject.activeSelf) hp.gameObject.SetActive(true);
+                hp.transform.localPosition = new Vector3(centre.x, y, 0f);
+                hp.text = GetText(HpKey, unit.currentHp, unit.maxHp);
+                left = System.Math.Min(left, centre.x);
+                right = System.Math.Max(right, centre.x);
+                low = System.Math.Min(low, y);
+            }
+        if (sideLabel == null) return;
+        bool any = low != float.MaxValue;
+        if (sideLabel.gameObject.activeSelf != any) sideLabel.gameObject.SetActive(any);
+        if (!any) return;
+        sideLabel.text = GetText(sideKey);
+        sideLabel.transform.localPosition = new Vector3((left + right) / 2f, low - SideGap, 0f);
+    }
+
+    private Vector3 OnWindow(Vector3 world)
+    {
+        return contentObject.transform.InverseTransformPoint(EffectManager.UiPointOver(world, Vector3.zero));
+    }
+
+    private UITextLabel HpLabelOf(BattleUnit unit)
+    {
+        UITextLabel label;
+        if (hpLabels.TryGetValue(unit, out label) && label != null) return label;
+        if (hpTemplate == null) return null;
+        GameObject made = UIToolkitUtil.AddChild(contentObject, hpTemplate);
+        made.name = "Hp";
+        label = made.GetComponent<UITextLabel>();
+        hpLabels[unit] = label;
+        return label;
+    }
 
     // The result, then the way back; the hit counter of the last attack
     // goes as the result shows.

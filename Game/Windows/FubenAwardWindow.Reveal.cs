@@ -87,6 +87,22 @@ public partial class FubenAwardWindow
 
     public bool IsAtRest() { return IsRevealOver() && countsRunning <= 0; }
 
+    // At rest with its flourishes gone too: the star that flashes behind
+    // an amount once it has counted up, and the coin that pops out over
+    // the money and arcs away. While they stand, the star lies under the
+    // experience's figure and the coin wanders by the money's; the award
+    // reads as it stays only once both have gone.
+    public bool IsStill()
+    {
+        if (!IsAtRest()) return false;
+        if (!HasObject) return true;
+        foreach (EffectCtrl flash in gameObject.GetComponentsInChildren<EffectCtrl>(false))
+            if (flash != null && !flash.IsReleased && flash.lifetime != EffectCtrl.Forever) return false;
+        foreach (FloatingDrop drop in gameObject.GetComponentsInChildren<FloatingDrop>(false))
+            if (drop != null && drop.gameObject.activeInHierarchy) return false;
+        return true;
+    }
+
     public void Update() { Tick(); }
 
     public void Tick()

@@ -11,6 +11,7 @@ public class ExpBar : ProgressBarBase
     // A full level fills in a quarter of a second.
     public const float LevelsPerSecond = 4f;
     public const float HighestTarget = 0.99f;
+    public const float RestingGap = 0.001f;
 
     public UITextLabel gainLabel;
     // The level reached, the caller's tag, and whether a boundary was
@@ -39,6 +40,19 @@ public class ExpBar : ProgressBarBase
     public void SetLevelUpDetailCallback(Action<int, int, bool> callback) { onLevelUpDetail = callback; }
     public void SetStepCallback(Action<int> callback) { onStep = callback; }
     public bool HasLevelledUp() { return hasLevelledUp; }
+
+    // Still filling: a level to pass, or the ease short of the level
+    // reached.
+    public bool Filling
+    {
+        get
+        {
+            if (!isAnimating) return false;
+            if (levelsToGo > 0) return true;
+            float v = slider != null ? slider.value : fillImage != null ? fillImage.fillAmount : targetRatio;
+            return v < targetRatio;
+        }
+    }
 
     // A still bar at into / span (nothing animates; a span of 0 shows full).
     public void ShowRatio(long into, long span)
@@ -112,7 +126,10 @@ public class ExpBar : ProgressBarBase
         }
         if (levelsToGo > 0) return Math.Min(1f, v + LevelsPerSecond * dt);
         if (v < targetRatio) v = Mathf.Lerp(v, targetRatio, dt);
-        if (v >= targetRatio) v = targetRatio;
+        // The ease comes ever nearer its target and, in floats, may stop
+        // short of it: within a thousandth (less than a pixel of any bar)
+        // it stands at the target, and the bar is at rest.
+        if (v >= targetRatio - RestingGap) v = targetRatio;
         else if (sliderMode && v <= 0f) v = 0f;
         if (sliderMode && onFinished != null)
         {

@@ -360,6 +360,9 @@ public class BeastAttrWindow : WindowBase
         powerRolling = true;
     }
 
+    // The combat power still rolls to the beast's figure.
+    public override bool Settling { get { return HasObject && powerRolling; } }
+
     protected virtual void Update()
     {
         if (!powerRolling) return;

@@ -20,6 +20,11 @@ public class PvpOpponentButton : ButtonBase
     public const string FirstState = "pvp_state_mode";
     public const string SecondState = "pvp_state_open";
     public static readonly Color Greyed = new Color(0.5f, 0.5f, 0.5f, 1f);
+    // The words of a greyed entry: grey beside the white of the others,
+    // yet light enough to read on the greyed background (mid grey on its
+    // dark green stood at 4.6 to 1 at the glyphs' cores and fainter at
+    // their edges; this grey stands near 10 to 1).
+    public static readonly Color GreyedWords = new Color(0.75f, 0.75f, 0.75f, 1f);
 
     public UITextLabel nameLabel;
     public UITextLabel levelLabel;
@@ -55,8 +60,8 @@ public class PvpOpponentButton : ButtonBase
         else
         {
             if (backgroundSprite != null) backgroundSprite.color = Greyed;
-            if (levelLabel != null) levelLabel.color = Greyed;
-            if (nameLabel != null) nameLabel.color = Greyed;
+            if (levelLabel != null) levelLabel.color = GreyedWords;
+            if (nameLabel != null) nameLabel.color = GreyedWords;
             if (headTexture != null) headTexture.color = Greyed;
             stateSprite.depth = 4;
         }

@@ -40,6 +40,9 @@ public class EquipIntensifyResultsWIndow : TitledWindow
 
     public override string TitleTextKey { get { return TitleKey; } }
 
+    // The bar still runs to the level the piece reached.
+    public override bool Settling { get { return HasObject && expBar != null && expBar.Filling; } }
+
     private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
 
     public static string LevelText(int level, int maxLevel) { return EquipChangeItemButton.LevelPrefix + Number(level) + LevelSeparator + Number(maxLevel); }

@@ -23,6 +23,8 @@ public class LadderStatusWindow : WindowBase
     public UIAtlasSprite gradeSprite;
     public GameObject noGradeMark;
     public UITextLabel progressLabel;
+    // The next title's name over its lines, as the titles' list names it.
+    public UITextLabel nextTitleLabel;
 
     public override void OnInit()
     {
@@ -41,6 +43,7 @@ public class LadderStatusWindow : WindowBase
         LadderLines.Fill(titleLines, lineTemplate, title == null ? null : title.lines, MaxLines);
         LadderTitleRow next = title == null ? null : titles.GetAt(title.index + 1);
         int target = next != null ? next.threshold : honour;
+        if (nextTitleLabel != null) nextTitleLabel.text = next == null ? "" : next.name;
         LadderLines.Fill(nextTitleLines, lineTemplate, next == null ? null : next.lines, MaxLines);
         LadderLines.SetBar(honourBar, honour, target);
         if (progressLabel != null) progressLabel.text = honour + Separator + target;

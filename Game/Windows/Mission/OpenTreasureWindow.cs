@@ -15,6 +15,10 @@ public class OpenTreasureWindow : WindowBase
     public Transform mainAnchor;
     public Transform secondAnchor;
     public Transform thirdAnchor;
+    // What the road's stage found, named and counted: its chests and its
+    // treasures, as the road's counters show them.
+    public UITextLabel foundLabel;
+    public const string FoundKey = "mission_treasure_found";
     [NonSerialized] public Action completionCallback;
     // The effects played and where, for the record: "1@main" and the like.
     [NonSerialized] public readonly System.Collections.Generic.List<string> played = new System.Collections.Generic.List<string>();
@@ -43,6 +47,7 @@ public class OpenTreasureWindow : WindowBase
         MissionMainWindow main = WindowManager.get_Instance().missionMainWindow;
         int a = main == null ? 0 : main.lastCounter1;
         int b = main == null ? 0 : main.lastCounter2;
+        if (foundLabel != null) foundLabel.text = GetText(FoundKey, a, b);
         foreach (string effect in EffectsFor(a, b)) Play(effect);
         StartCoroutine(OpenTreasureCloseRoutine());
         // The screen stays locked: the opener's callback frees it.

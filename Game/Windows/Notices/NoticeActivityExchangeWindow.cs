@@ -39,6 +39,8 @@ public class NoticeActivityExchangeWindow : WindowBase, IExchangeCountHost
     public GameObject startButton;
     public UITextureImage backgroundTexture;
     public UITextLabel timeLabel;
+    // The exchange's name over its banners, from the notice's sample.
+    public UITextLabel titleLabel;
     public UITextureImage[] bannerTextures = new UITextureImage[0];
     [NonSerialized] public object context;
     // The requests this window sent for the notice's state (for its own
@@ -62,6 +64,7 @@ public class NoticeActivityExchangeWindow : WindowBase, IExchangeCountHost
         else if (kind == 200) LoadBackground(Background200);
         this.notice = notice;
         this.context = context;
+        ShowTitle();
         if (kind == 100)
         {
             LoadBackground(Background100);
@@ -101,6 +104,12 @@ public class NoticeActivityExchangeWindow : WindowBase, IExchangeCountHost
     }
 
     public void Reload() { Init(notice, context); }
+
+    public void ShowTitle()
+    {
+        NoticeSample s = notice == null ? null : notice.GetSample();
+        if (titleLabel != null) titleLabel.text = s == null ? "" : s.name;
+    }
 
     // The kind-300 row's entry ids: the keys of its groups. An empty
     // content reads as one group of key 0, which is no entry.

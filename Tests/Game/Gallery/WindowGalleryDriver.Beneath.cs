@@ -2,7 +2,9 @@
 // rest: a window still sliding in or out (the menu leaving for the window
 // a control opens, that window coming in) would show its words cut at the
 // screen's edge, which is the slide's and not the box's. A box that closes
-// by itself before then is not waited for.
+// by itself before then is not waited for. So is a figure still rolling
+// under it (a combat power counting up to its value): the box is pictured
+// over the figure the screen comes to, not one on its way.
 using System.Collections;
 using NuvraEngine;
 
@@ -22,6 +24,18 @@ public partial class WindowGalleryDriver
     private static IEnumerator BeneathAtRest(WindowBase top)
     {
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (int f = 0; StillWaiting(f, wall) && top != null && !top.isDestroyed && top.IsOpen && SlidingBeneath(top); f++) yield return null;
+        for (int f = 0; StillWaiting(f, wall) && top != null && !top.isDestroyed && top.IsOpen && (SlidingBeneath(top) || f < BeneathSettleFrames && SettlingBeneath(top)); f++)
+            yield return null;
+    }
+
+    // A figure rolls for a second or so; one that rolls on past this is
+    // not waited for.
+    private const int BeneathSettleFrames = 600;
+
+    private static bool SettlingBeneath(WindowBase top)
+    {
+        foreach (WindowBase w in NuvraEngine.Object.FindObjectsOfType<WindowBase>())
+            if (w != top && !w.isDestroyed && w.HasObject && w.gameObject.activeInHierarchy && w.Settling) return true;
+        return false;
     }
 }

@@ -52,7 +52,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
     {
         if (w == null || w.isDestroyed) return false;
         FubenAwardWindow award = w as FubenAwardWindow;
-        if (award != null && award.IsOpen && !award.heroRoadMode && !award.IsAtRest()) return true;
+        if (award != null && award.IsOpen && !award.heroRoadMode && !award.IsStill()) return true;
         if (w.HasObject && TypewriterLabel.AnyTyping(w.gameObject)) return true;
         TalkWindow talk = w as TalkWindow;
         if (talk != null && talk.IsOpen && talk.Typing) return true;
@@ -985,14 +985,36 @@ public partial class WindowGalleryDriver : MonoBehaviour
         { typeof(LoadingWindow), w => Begun(w) && (((LoadingWindow)w).picture == null || ((LoadingWindow)w).picture.mainTexture != null) },
     };
 
+    // Windows that stand only while a request they sent is on its way, by
+    // the same test: the arena's pre-fight faces the two names while the
+    // challenge goes out from its opened callback, and the local server's
+    // answer closes it within frames, which may come before its begin has
+    // run. Each is pictured in the first frame it stands open with its
+    // names filled, not once the replies are in.
+    private static readonly Dictionary<Type, Predicate<WindowBase>> FleetingWindows = new Dictionary<Type, Predicate<WindowBase>>
+    {
+        { typeof(ArenaPreFightWindow), w => w.IsOpen && Filled(((ArenaPreFightWindow)w).leftNameLabel) && Filled(((ArenaPreFightWindow)w).rightNameLabel) },
+    };
+
+    private static bool Filled(UITextLabel label)
+    {
+        return label != null && !string.IsNullOrEmpty(label.text);
+    }
+
     private static bool StandsWhileLoading(WindowBase w)
     {
-        return w != null && LoadingWindows.ContainsKey(w.GetType());
+        return w != null && (LoadingWindows.ContainsKey(w.GetType()) || FleetingWindows.ContainsKey(w.GetType()));
+    }
+
+    private static bool Fleeting(WindowBase w)
+    {
+        return w != null && FleetingWindows.ContainsKey(w.GetType());
     }
 
     private static bool OwnFillIn(WindowBase w)
     {
-        return LoadingWindows[w.GetType()](w);
+        Predicate<WindowBase> filled;
+        return (LoadingWindows.TryGetValue(w.GetType(), out filled) || FleetingWindows.TryGetValue(w.GetType(), out filled)) && filled(w);
     }
 
     // Pictures a window just reached once the replies it asked for and the
@@ -1312,8 +1334,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             yield return null;
             if (found == null)
                 foreach (WindowBase w in OpenWindows(windows))
-                    if (found == null && !before.Contains(w) && (type == null ? !(w is MainMenuWindow) : w.GetType() == type) && Begun(w)) found = w;
+                    if (found == null && !before.Contains(w) && (type == null ? !(w is MainMenuWindow) : w.GetType() == type) && (Begun(w) || Fleeting(w) && OwnFillIn(w))) found = w;
             if (found != null && !Awaiting() && AllInPanels(found)) break;
+            // A window its own request's answer puts away is taken as it
+            // stands filled, while that request is still awaited.
+            if (found != null && Fleeting(found) && OwnFillIn(found) && AllInPanels(found)) break;
             quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
         }
         // Only the wall's bound ended the wait: what the game still waited on.
@@ -2554,6 +2579,9 @@ public partial class WindowGalleryDriver : MonoBehaviour
     // mail, piece of equipment and prop the server sent.
     private static Dictionary<string, Func<WindowBase, IEnumerator>> roleFixtures;
 
+    private const int SeededPracticeBest = 95;
+    private const int SeededPracticeRun = 82;
+
     private static Dictionary<string, Func<WindowBase, IEnumerator>> RoleFixtures()
     {
         if (roleFixtures != null) return roleFixtures;
@@ -2585,6 +2613,10 @@ public partial class WindowGalleryDriver : MonoBehaviour
             IList<Card> cards = StorageManager.GetInstance().GetCardItems();
             if (cards.Count > 0) ((CardEvolutionShowWindow)w).Show(cards[0]);
         });
+        // A practice run's end, as the summit path's end answers it: the
+        // role's best before the run (practice_best in the seeded role) and
+        // the run's own time, a new best.
+        roleFixtures["PracticeAwardWindow"] = w => Once(() => ((PracticeAwardWindow)w).Init(new PracticeResult(SeededPracticeBest, SeededPracticeRun)));
         roleFixtures["StarSoulAWindow"] = w => Once(delegate
         {
             List<StarSoul> souls = new List<StarSoul>(StorageManager.GetInstance().starSouls.items);

@@ -202,6 +202,15 @@ std::vector<WindowRoadRow> ArenaRoads()
          .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"x10000\" in LaddersAwardWindow.open.1",
            "probe: shown Count \"x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
            "probe: shown Count \"x5000\" in LaddersAwardWindow.open.1"}}},
+        // The ladder's standing over the hub: the role's title (Novice) and,
+        // under "Next title", the next title of the table named (Fighter), as
+        // the titles' list names it, over its lines.
+        {.name = "TheLadderStandingNamesTheNextTitle",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+          TapAt("LaddersWindow.settled.1", 20, 35, 100) + TapAt("LadderStatusWindow.settled.1", 20, 245, 405),
+         .end = "LadderStatusWindow.left.1",
+         .shown = {Settled("LadderStatusWindow.open.1"), "probe: shown Title \"Novice\" in LadderStatusWindow.open.1",
+          "probe: shown NextTitle \"Fighter\" in LadderStatusWindow.open.1"}},
         // The bracket's Opponents opens the arena on the players of the
         // player's half of the draw: a row of their entries and the first
         // one's page (Brannoc, his one card in its place and nine empty ones);

@@ -66,8 +66,12 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         Check(open.nameLabel.text == "Ann" && open.levelLabel.text == "Lv.1" && open.stateSprite.spriteName == PvpOpponentButton.SecondState
             && open.stateSprite.depth == 6 && open.stateSprite.gameObject.activeSelf && open.backgroundSprite.spriteName == PvpOpponentButton.SecondBackground,
             "an opponent to fight shows the second state look at depth 6: " + open.levelLabel.text + " " + open.stateSprite.spriteName + " " + open.stateSprite.depth);
-        Check(greyed.nameLabel.color == PvpOpponentButton.Greyed && greyed.backgroundSprite.color == PvpOpponentButton.Greyed
-            && greyed.stateSprite.depth == 4, "an opponent whose flag is clear is greyed, its state look behind at depth 4");
+        // Its words are greyed too, but lighter than its background, to be
+        // read on it.
+        Color words = greyed.nameLabel.color;
+        Check(words.r == words.g && words.g == words.b && words.r < 1f && words.r > PvpOpponentButton.Greyed.r && greyed.levelLabel.color == words
+            && greyed.backgroundSprite.color == PvpOpponentButton.Greyed && greyed.stateSprite.depth == 4,
+            "an opponent whose flag is clear is greyed, its words a lighter grey, its state look behind at depth 4");
         Check(apart.backgroundSprite.spriteName == PvpOpponentButton.ThirdBackground, "the entry named apart has the third background");
         PlayerManager.GetInstance().player.level = 0;
         pvp.listMode = 1;
