@@ -45,8 +45,6 @@ public class PortBase
     // silent reconnection's outcome; the way back to the login drops them.
     private static readonly List<PortRequest> lostRequests = new List<PortRequest>();
 
-    public static int LostRequestCount { get { return lostRequests.Count; } }
-
     // Whether a request of the port lost with its connection waits for the
     // reconnection: its owner hears of it then, and needs no other word.
     public static bool HoldsLostRequestOf(PortBase port)

@@ -265,6 +265,45 @@ public class ReconnectionTests
         });
     }
 
+    // Two requests of the game the server's close leaves unanswered: the
+    // online award's state, which only reads, is asked again once the game
+    // has logged in again; a friend request, which sent twice would be made
+    // twice, is refused in words, and its Retry sends it.
+    [Test]
+    public void RequestsLostWithTheConnectionEndForTheirOwnersAfterTheReconnection()
+    {
+        long exp = LoginChainTests.ExpForLevel(5);
+        string chain = LoginChainTests.ChainSteps(exp, 1000000, false);
+        string refresh = chain.Replace("{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n", "");
+        string steps = chain +
+            "{expect_exact, 'OnlineAwardStateCommand', []}.\n" +
+            "{expect_exact, 'FriendAddCommand', [{'UidKey', \"p7\"}]}.\n" +
+            "accept.\n" + ReloginSteps() + refresh +
+            "{expect_exact, 'OnlineAwardStateCommand', []}.\n{reply, [{'CommonReplyKey', {100, 60, []}}]}.\n" +
+            "{expect_exact, 'FriendAddCommand', [{'UidKey', \"p7\"}]}.\n{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        LoginChainTests.Run(steps, delegate(NetHarness net, GameController c)
+        {
+            TextTableManager.GetInstance().SetText(PortBase.LostTextKey, "lost before the answer");
+            ServerInfoManager.GetInstance().account = "tester";
+            PlayerManager.GetInstance().Login();
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.inGame; }), "login chain");
+            int state = 0, added = 0;
+            PortRegistry.get_Instance().GetPort<OnlineAwardStatePort>().Access(delegate { state++; });
+            PortRegistry.get_Instance().GetPort<FriendPort>().AccessAdd("p7", delegate { added++; });
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.reconnectTried; }), "the server's close is reported");
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return TestWorld.Popup<MessageWindow>() != null; }), "the friend request's end");
+            Assert.AreEqual(new object[] { false, 0 }, new object[] { c.reconnectTried, added }, "refused once the game has logged in again");
+            MessageWindow box = TestWorld.Popup<MessageWindow>();
+            Assert.AreEqual("lost before the answer", box.text);
+            Assert.AreEqual(2, box.buttonCount, "with a way on");
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return state > 0; }), "the state asked again and read");
+            TestWorld.Press(box, 1);
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return added > 0; }), "the friend request sent again by its Retry");
+            Assert.AreEqual(new[] { 1, 1 }, new[] { state, added });
+        });
+    }
+
     private static bool IsLiveReady(NetHarness net)
     {
         return ConnectManager.get_Instance().IsReady(net.Host, net.Port);
