@@ -578,15 +578,18 @@ std::vector<WindowRoadRow> StartRoads()
         // again through the channel with this run's member and token,
         // refreshes the player and shows the main menu, free and connected.
         // The refresh opens the menu once it has run again on the new
-        // connection: the road ends on the menu, after it is back in the
-        // game. The ladder's request went with the old connection: the
-        // refresh goes on past it to its end, which opens the menu. The
-        // server saw the lost request, then the channel login again on the
-        // new connection and the player's refresh.
+        // connection. The ladder's request went with the old connection: a
+        // read, it is sent once more after the login again, and lost again
+        // (the server closes on every ladder request) it ends in words with
+        // a retry and a way on, over the menu. The server saw the lost
+        // request, then the channel login again on the new connection and
+        // the player's refresh.
         {.name = "AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn",
          .rules = "{rule, 'LadderInfoCommand', [], close}.\n",
-         .end = "MainMenuWindow.settled.1",
-         .shown = {"probe: mark back", "logged in again after a lost connection", " lost with the connection, going on",
+         .end = "SystemMessageWindow.settledInGame.1",
+         .shown = {"probe: mark back", "logged in again after a lost connection",
+                   "LadderInfoPort: request sent again after the reconnection: ladder_info",
+                   "probe: shown Text \"Part of the game's data could not be loaded.", "probe: shown Label \"Carry on\"",
                    "locked False, connected True"},
          .notShown = {"re-login refused"},
          .secretsUnsaid = true,
