@@ -125,8 +125,8 @@ public class BattleWindow : WindowBase
     private void PlaceSide(BattleTeam team, UITextLabel sideLabel, string sideKey, HashSet<BattleUnit> shown)
     {
         float left = float.MaxValue, right = float.MinValue, low = float.MaxValue;
-        if (team != null && team.members != null)
-            foreach (BattleUnit unit in team.members)
+        if (team != null)
+            foreach (BattleUnit unit in SideUnits(team))
             {
                 BattleUnitView view = unit == null ? null : unit.view;
                 if (view == null || view.hpBar == null || unit.dead || !view.gameObject.activeInHierarchy) continue;
@@ -156,6 +156,16 @@ public class BattleWindow : WindowBase
         if (!any) return;
         sideLabel.text = GetText(sideKey);
         sideLabel.transform.localPosition = new Vector3((left + right) / 2f, low - SideGap, 0f);
+    }
+
+    // A side's cards on the board: its members and, where it has one, its
+    // leader, whose card stands among them.
+    private static IEnumerable<BattleUnit> SideUnits(BattleTeam team)
+    {
+        if (team.members != null)
+            foreach (BattleUnit unit in team.members) yield return unit;
+        if (team.leaderUnit != null && (team.members == null || !team.members.Contains(team.leaderUnit)))
+            yield return team.leaderUnit;
     }
 
     private Vector3 OnWindow(Vector3 world)
