@@ -18,7 +18,7 @@
 -import(game_server_rules, [client_text/1]).
 -export([action/3, spend_points/3]).
 %% The season's clock and schedule, read by the hall's tile (game_server_cross_tile).
--export([now_s/1, season_start/1, rounds/1, signed_up_now/2, client_time/2]).
+-export([now_s/1, season_start/1, rounds/1, signed_up_now/2, client_time/2, stamped/1]).
 
 -import(game_server_rules, [status/2, lit/2]).
 
@@ -41,6 +41,7 @@ action(isf_time, _, St) ->
 %% award (none yet), no notices, the rank inside the own division; a
 %% promotion the last fight earned is pushed with it, once.
 action(isf_state, _, St = #{uid := Uid}) ->
+    stamped(St),
     R0 = matched(St),
     {R, Promotion} = case maps:get(promoted, cross(R0, St), 0) of
                          0 -> {R0, []};
@@ -74,7 +75,7 @@ action(isf_award, _, St) ->
 %% The zone query: the zone and the second of the last search on the
 %% client's clock, or the no-zone answer before the sign-up.
 action(isf_award_state, _, St) ->
-    R = game_server_actions:record(St),
+    R = stamped(St),
     Zone = case signed_up_now(R, St) of
                false -> binary_to_atom(lit(maps:get(lit, St), 'IsfNoAwardStatus'), utf8);
                true -> C = cross(R, St), {binary_to_list(maps:get(zone, C)), client_time(maps:get(last_search, C), St)}
@@ -343,6 +344,26 @@ cross(R, St) ->
                 Now -> C;
                 _ -> (fresh(St))#{award => #{score => maps:get(score, C), taken => false}, ended => true}
             end
+    end.
+
+%% The role's record, its cross fight figures stamped with the season they
+%% are read in when they were kept without one (by a server of before the
+%% seasons were kept): they stand for that season, and once it ends the
+%% role reads as not signed up as any other. A record with its season, or
+%% without figures, is read as it is and not written.
+stamped(St) ->
+    R = game_server_actions:record(St),
+    case maps:get(cross, R, none) of
+        C when is_map(C) andalso not is_map_key(season, C) ->
+            game_server_actions:update(St, fun(R0) ->
+                R1 = case maps:get(cross, R0, none) of
+                         C0 when is_map(C0) andalso not is_map_key(season, C0) ->
+                             R0#{cross => C0#{season => season_start(now_s(St))}};
+                         _ -> R0
+                     end,
+                {R1, R1}
+            end);
+        _ -> R
     end.
 
 signed_up_now(R, St) -> maps:is_key(cross, R) andalso not maps:get(ended, cross(R, St), false).

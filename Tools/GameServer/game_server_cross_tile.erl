@@ -22,7 +22,7 @@ action(cross_tile, _, St) ->
                              _ -> Last = lists:last(Rounds),
                                   {hd(Last), case Last of [_, _, T | _] -> T; _ -> hd(Last) end}
                          end,
-    Signed = case game_server_cross:signed_up_now(game_server_actions:record(St), St) of
+    Signed = case game_server_cross:signed_up_now(game_server_cross:stamped(St), St) of
                  true -> 1;
                  false -> 0
              end,

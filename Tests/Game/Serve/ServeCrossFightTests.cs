@@ -4,6 +4,7 @@
 // list of a division, the purchase levels, the award of an ended season,
 // and every refusal leaving the record as it was with its text shown.
 using System;
+using System.IO;
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -325,6 +326,68 @@ public class ServeCrossFightTests
             for (int level = 1; level <= 3; level++) Call<InterServiceFightActionPort>(s, "level " + level);
             Refused<InterServiceFightActionPort>(s, ProtocolLiterals.IsfActionCommand, "You have bought every level.");
             s.Pump(delegate { return PlayerManager.GetInstance().player.currency2 == 0; }, "every gem spent");
+        }
+    }
+
+    // The season ends under two roles whose figures were kept without
+    // their season (as a server of before the seasons were kept left
+    // them): read in their season they stand as they were; a week on, in
+    // the next season, Ann reads as not signed up, her wins, losses and
+    // levels bought start anew and the sign-up is hers again, while Bea's
+    // record stands as it was through all of Ann's doings. Both read in
+    // the day's last minute, when no search and no match writes a record.
+    [Test]
+    public void ASignUpOfAnEndedSeasonReadsAsNotSignedUpInTheNext()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-cross-season-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(run);
+        string rules = Path.Combine(run, "rules.terms");
+        Func<long, string> at = delegate(long clock) {
+            return "{cross_clock, " + clock + "}.\n"
+                   + "{new_role_with, #{cross => #{zone => <<\"z1\">>, wins => 3, losses => 2, purchases => 1}}}.\n";
+        };
+        InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+        Func<ServeSession, object[]> read = delegate(ServeSession s) {
+            Call<InterServiceFightAwardStatePort>(s, "the zone");
+            Call<InterServiceFightStatePort>(s, "the state");
+            return new object[] { isf.zoneId, isf.myWins, isf.myLosses, isf.purchaseCount };
+        };
+        try
+        {
+            const long LastMinute = Midday + 11 * 3600 + 59 * 60 + 30;
+            File.WriteAllText(rules, at(LastMinute));
+            using (ServeServer server = new ServeServer(run, rules))
+            {
+                foreach (string name in new[] { "Ann", "Bea" })
+                    using (ServeSession s = ServeSession.Enter(server, name.ToLowerInvariant(), name))
+                        Assert.AreEqual(new object[] { "z1", 3, 2, 1 }, read(s), name + "'s figures in their season");
+            }
+
+            File.WriteAllText(rules, at(LastMinute + 7 * 86400));
+            using (ServeServer server = new ServeServer(run, rules))
+            {
+                string bea = server.RecordText("p1002");
+                Assert.IsNotNull(bea, "Bea's record");
+                using (ServeSession s = ServeSession.Enter(server, "ann", "Ann"))
+                {
+                    Assert.AreEqual(new object[] { null, 0, 0, 0 }, read(s), "Ann's figures in the next season");
+                    CrossServerFightInfo tile = CrossServerFightInfo.GetInstance();
+                    bool told = false;
+                    ServeSession.Port<CrossServerFightInfoPort>().Access(delegate { told = true; });
+                    s.Pump(delegate { return told; }, "the hall's tile");
+                    Assert.IsFalse(tile.signedUp, "the tile offers the sign-up again");
+                    Refused<InterServiceFightEntryPort>(s, ProtocolLiterals.IsfEntryCommand, NotSignedUp);
+
+                    Call<InterServiceFightAwardPort>(s, "the sign-up of the new season");
+                    Assert.AreEqual(new object[] { "z1", 0, 0, 0 }, read(s), "Ann signed up anew");
+                    Refused<InterServiceFightAwardPort>(s, ProtocolLiterals.IsfAwardCommand, "You have already signed up for this season.");
+                }
+                Assert.AreEqual(bea, server.RecordText("p1002"), "Bea's record stands through Ann's season");
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
         }
     }
 

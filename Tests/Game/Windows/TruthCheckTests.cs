@@ -39,6 +39,24 @@ public class TruthCheckTests
         Assert.AreEqual(expected, value);
     }
 
+    // The cross fight's sign-up and figures: none before the sign-up;
+    // figures kept without their season stand for the season they are read
+    // in; figures of a season long ended are no sign-up and start at 0.
+    [TestCase("", 1L, 0L, 0L)]
+    [TestCase("cross => #{zone => <<\"z1\">>, wins => 3, purchases => 2}", 0L, 3L, 2L)]
+    [TestCase("cross => #{season => 1704067200, zone => <<\"z1\">>, wins => 3, purchases => 2}", 1L, 0L, 0L)]
+    public void TheCrossFightsSignUpAndFiguresAreOfTheSeasonTheyWereKeptIn(string cross, long open, long wins, long bought)
+    {
+        string why;
+        RoleRecord role = RoleRecord.FromText("{role_record, 1, #{name => <<\"Ann\">>" + (cross == "" ? "" : ", " + cross) + "}}.", out why);
+        Assert.IsNotNull(role, why);
+        long[] read = new long[3];
+        Assert.IsTrue(role.TryGet(RoleRecord.CrossSignUpOpen, out read[0]));
+        Assert.IsTrue(role.TryGet(RoleRecord.CrossWins, out read[1]));
+        Assert.IsTrue(role.TryGet(RoleRecord.CrossLevelsBought, out read[2]));
+        Assert.AreEqual(new[] { open, wins, bought }, read);
+    }
+
     [Test]
     public void TheTermsReadAsTheirValues()
     {

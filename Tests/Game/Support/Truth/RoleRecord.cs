@@ -38,6 +38,9 @@ public sealed class RoleRecord
     // guild or a record read from its text alone.
     private long guildMembers = -1, guildPost = -1;
 
+    // The second the cross fight's season is reckoned at.
+    private long crossClock = DateTimeOffset.UtcNow.ToUnixTimeSeconds();
+
     private RoleRecord(object record) { this.record = record; }
 
     // What the record says of the guild, to tell a change in it that the
@@ -61,7 +64,11 @@ public sealed class RoleRecord
             return null;
         }
         RoleRecord role = FromText(File.ReadAllText(file), out why);
-        if (role != null) role.ReadGuild(runFolder, uid);
+        if (role != null)
+        {
+            role.ReadGuild(runFolder, uid);
+            role.crossClock = CrossClock(runFolder);
+        }
         return role;
     }
 
@@ -162,12 +169,12 @@ public sealed class RoleRecord
                 value = guildPost;
                 return guildPost >= 0;
             // The cross fight's sign-up is kept as the season's figures
-            // (cross => #{zone, wins, ...}); none before it, all 0. A
-            // season's figures stand until the next sign-up, so a role whose
-            // season ended reads as still signed up: the roads stand in one
-            // season.
+            // (cross => #{season, zone, wins, ...}); none before it, all 0.
+            // Figures of a season that has ended are no sign-up and no
+            // figures of this one; figures kept without their season stand
+            // for the season they are read in.
             case CrossSignUpOpen:
-                value = TermText.Field(TermText.Field(record, "cross"), "zone") == null ? 1 : 0;
+                value = CrossOfThisSeason() == null || TermText.Field(CrossOfThisSeason(), "zone") == null ? 1 : 0;
                 return true;
             case CrossWins: return CrossFigure("wins", out value);
             case CrossLosses: return CrossFigure("losses", out value);
@@ -205,9 +212,45 @@ public sealed class RoleRecord
         return true;
     }
 
-    private bool CrossFigure(string field, out long value)
+    // The role's cross fight figures when they are of the season the
+    // served clock stands in; null before the sign-up or once its season
+    // has ended.
+    private object CrossOfThisSeason()
     {
         object cross = TermText.Field(record, "cross");
+        long season;
+        if (cross == null || !Number(TermText.Field(cross, "season"), out season)) return cross;
+        return season == SeasonStart(crossClock) ? cross : null;
+    }
+
+    // Monday 00:00 UTC of the week that holds the second: a season's start.
+    private static long SeasonStart(long second)
+    {
+        long days = second / 86400;
+        return (days - (days + 3) % 7) * 86400;
+    }
+
+    // The second the server's cross fight stands at: the rules' cross clock
+    // of the run (the rules file beside its run folder, where the roads
+    // write it), read to the week, or else this machine's clock.
+    private static long CrossClock(string runFolder)
+    {
+        long now = DateTimeOffset.UtcNow.ToUnixTimeSeconds();
+        if (string.IsNullOrEmpty(runFolder)) return now;
+        foreach (string rules in new[] { Path.Combine(runFolder, "rules.terms"), Path.Combine(Path.GetDirectoryName(Path.GetFullPath(runFolder)) ?? "", "rules.terms") })
+        {
+            if (!File.Exists(rules)) continue;
+            System.Text.RegularExpressions.Match m =
+                System.Text.RegularExpressions.Regex.Match(File.ReadAllText(rules), @"\{\s*cross_clock\s*,\s*(\d+)\s*\}");
+            long clock;
+            if (m.Success && long.TryParse(m.Groups[1].Value, out clock)) return clock;
+        }
+        return now;
+    }
+
+    private bool CrossFigure(string field, out long value)
+    {
+        object cross = CrossOfThisSeason();
         if (cross == null)
         {
             value = 0;
