@@ -69,6 +69,10 @@ public static class ErlCodec
         internal bool list;
     }
 
+    // The elements of every empty tuple and list read: an array of none
+    // holds nothing to change.
+    private static readonly ErlTerm[] NoElements = new ErlTerm[0];
+
     // The open containers of the reads on this thread. A read leaves the
     // entries it used empty, unless it failed.
     [System.ThreadStatic] private static Open[] opened;
@@ -263,7 +267,7 @@ public static class ErlCodec
                     // opened for every few elements.
                     if (count < 0 || count > end - at - trailing || c.depth + open >= MaxDepth)
                         CheckOpen(count, end - at, trailing, c.depth + open);
-                    ErlTerm[] elements = new ErlTerm[count];
+                    ErlTerm[] elements = count == 0 ? NoElements : new ErlTerm[count];
                     ErlTerm container;
                     if (trailing != 0) container = new ErlList(elements);
                     else container = new ErlArray(elements);

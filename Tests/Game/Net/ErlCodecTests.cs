@@ -304,6 +304,8 @@ public class ErlCodecTests
         Assert.AreEqual(1, ((ErlByte)rowAgain.value[0]).value);
         Assert.AreEqual("player", ((ErlString)second.value[2]).value);
         Assert.AreNotSame(row, rowAgain);
+        ((ErlArray)first.value[3]).value = new ErlTerm[] { new ErlByte(1) };
+        Assert.AreEqual(0, ((ErlArray)second.value[3]).value.Length);
     }
 
     [TestCase("61 07", "ErlByte")]
