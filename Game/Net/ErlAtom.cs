@@ -1,37 +1,36 @@
-// An atom (tag 100): a name of Latin-1 characters, one byte each.
+// An atom (tag 100): a name of Latin-1 characters, one byte each. It cannot
+// be changed once made, so the readers hand out one term for each name
+// (LatinNames.Atom).
 using System;
 
 public class ErlAtom : ErlTerm
 {
     public const int Tag = 100;
 
-    public string value;
+    public readonly string value;
+    private readonly int readAs;
 
     public ErlAtom(string value) { this.value = value; }
 
-    public string Value { get { return value; } set { this.value = value; } }
+    internal ErlAtom(string value, int readAs)
+    {
+        this.value = value;
+        this.readAs = readAs;
+    }
+
+    // The atom of the empty name as read from the wire.
+    internal static readonly ErlAtom ReadEmpty = new ErlAtom("", Tag);
+
+    public string Value { get { return value; } }
+
+    public override int tag { get { return readAs; } }
 
     public override bool IsTag(int t) { return t == Tag; }
 
+    // The readers of ErlCodec read the term; this one cannot be changed.
     public override void Decode(ByteBuffer buffer)
     {
-        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
-    }
-
-    internal sealed override void ReadBody(ref TermCursor c)
-    {
-        int at = c.at;
-        if (c.end - at < 2) throw c.Short(2);
-        int n = (short)((c.data[at] << 8) | c.data[at + 1]);
-        c.at = at += 2;
-        if (n <= 0)
-        {
-            value = "";
-            return;
-        }
-        if (c.end - at < n) throw c.Short(n);
-        value = LatinNames.Read(c.data, at, n);
-        c.at = at + n;
+        throw Unchangeable("ErlAtom");
     }
 
     public override void Encode(ByteBuffer buffer)

@@ -1,22 +1,43 @@
-// An integer of 0 to 255 (tag 97).
+// An integer of 0 to 255 (tag 97). It cannot be changed once made, so the
+// readers hand out one term for each value (Of).
 public class ErlByte : ErlTerm
 {
     public const int Tag = 97;
 
-    public int value;
+    public readonly int value;
+    private readonly int readAs;
 
     public ErlByte(int value) { this.value = value; }
 
-    public int Value { get { return value; } set { this.value = value; } }
+    private ErlByte(int value, int readAs)
+    {
+        this.value = value;
+        this.readAs = readAs;
+    }
 
-    public override bool IsTag(int t) { return t == Tag; }
+    public int Value { get { return value; } }
 
+    public override int tag { get { return readAs; } }
+
+    private static readonly ErlByte[] read = MakeRead();
+
+    private static ErlByte[] MakeRead()
+    {
+        ErlByte[] all = new ErlByte[256];
+        for (int i = 0; i < all.Length; i++) all[i] = new ErlByte(i, Tag);
+        return all;
+    }
+
+    // The term of v (0 to 255) as read from the wire, shared by every read.
+    internal static ErlByte Of(int v) { return read[v & 0xFF]; }
+
+    // The readers of ErlCodec read the term; this one cannot be changed.
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 1);
-        value = buffer.ReadUnsignedByte();
+        throw Unchangeable("ErlByte");
     }
+
+    public override bool IsTag(int t) { return t == Tag; }
 
     public override unsafe void Encode(ByteBuffer buffer)
     {

@@ -69,6 +69,10 @@ public static class ErlCodec
         internal bool list;
     }
 
+    // The elements of every empty tuple and list read: an array of none
+    // holds nothing to change.
+    private static readonly ErlTerm[] NoElements = new ErlTerm[0];
+
     // The open containers of the reads on this thread. A read leaves the
     // entries it used empty, unless it failed.
     [System.ThreadStatic] private static Open[] opened;
@@ -81,7 +85,9 @@ public static class ErlCodec
     // reads the scalars in place with no call for their bodies (the layouts
     // of ErlByte.Decode, ErlInt.Decode and the rest), and keeps the tuples
     // and lists it enters on a stack of its own instead of calling itself.
-    // Every term it hands out is new: a reply's terms belong to that reply.
+    // The terms that cannot be changed (small integers, atoms, the empty
+    // list) are the shared ones of their values; every other term it hands
+    // out is new and belongs to its reply.
     //
     // The bytes are read through a pointer: the cursor has checked once that
     // its range lies in the storage, and every read here is checked against
@@ -104,8 +110,8 @@ public static class ErlCodec
         if (stack == null) stack = opened = new Open[MaxDepth + 1];
         LatinNames.Entry[] names = LatinNames.Names;
         LatinNames.Entry[] texts = LatinNames.Texts;
-        // The last atom's name, its length and where its bytes are.
-        string lastName = "";
+        // The last atom, its length and where its bytes are.
+        ErlAtom lastAtom = ErlAtom.ReadEmpty;
         int lastLength = 0;
         int lastAt = 0;
         // The slots being filled, in a local of its own: the runtime keeps
@@ -143,10 +149,7 @@ public static class ErlCodec
                 if (t == ErlByte.Tag)
                 {
                     if (end - ++at < 1) throw Short(ref c, at, 1);
-                    // Built by the one-field constructor, which the runtime
-                    // inlines, with the tag stored after it.
-                    e = new ErlByte(p[at++]);
-                    e.tag = ErlByte.Tag;
+                    e = ErlByte.Of(p[at++]);
                 }
                 else if (t == ErlString.Tag)
                 {
@@ -162,8 +165,7 @@ public static class ErlCodec
                     if (end - ++at < 4) throw Short(ref c, at, 4);
                     int v = (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
                     at += 4;
-                    e = new ErlInt(v);
-                    e.tag = ErlInt.Tag;
+                    e = ErlInt.Of(v);
                 }
                 else if (t == ErlBinary.Tag)
                 {
@@ -175,7 +177,7 @@ public static class ErlCodec
                     for (int k = 0; k < length; k++) bytes[k] = p[at + k];
                     at += length;
                     e = new ErlBinary(new ByteBuffer(bytes));
-                    e.tag = ErlBinary.Tag;
+                    e.readTag = ErlBinary.Tag;
                 }
                 else if (t == ErlLong.Tag || t == ErlLong.LargeTag)
                 {
@@ -196,7 +198,7 @@ public static class ErlCodec
                     }
                     at += n;
                     e = new ErlLong(big);
-                    e.tag = t;
+                    e.readTag = t;
                 }
                 else if (t == ErlAtom.Tag)
                 {
@@ -205,30 +207,27 @@ public static class ErlCodec
                     if (end - ++at < 2) throw Short(ref c, at, 2);
                     int length = (short)((p[at] << 8) | p[at + 1]);
                     at += 2;
-                    string name = "";
+                    e = ErlAtom.ReadEmpty;
                     if (length > 0)
                     {
                         if (end - at < length) throw Short(ref c, at, length);
                         // A reply repeats its names, row after row: a name
-                        // of the bytes of the atom before takes its text
+                        // of the bytes of the atom before is that atom
                         // again without a look in the table.
                         if (length != lastLength || !SameBytes(p + at, p + lastAt, length))
                         {
-                            lastName = LatinNames.Name(names, p + at, length);
+                            lastAtom = LatinNames.Atom(names, p + at, length);
                             lastLength = length;
                         }
                         lastAt = at;
-                        name = lastName;
+                        e = lastAtom;
                         at += length;
                     }
-                    e = new ErlAtom(name);
-                    e.tag = ErlAtom.Tag;
                 }
                 else if (t == ErlNil.Tag)
                 {
                     at++;
-                    e = new ErlNil();
-                    e.tag = ErlNil.Tag;
+                    e = ErlNil.Read;
                 }
                 else
                 {
@@ -268,11 +267,11 @@ public static class ErlCodec
                     // opened for every few elements.
                     if (count < 0 || count > end - at - trailing || c.depth + open >= MaxDepth)
                         CheckOpen(count, end - at, trailing, c.depth + open);
-                    ErlTerm[] elements = new ErlTerm[count];
+                    ErlTerm[] elements = count == 0 ? NoElements : new ErlTerm[count];
                     ErlTerm container;
                     if (trailing != 0) container = new ErlList(elements);
                     else container = new ErlArray(elements);
-                    container.tag = t;
+                    container.readTag = t;
                     Put(ref into[i], container);
                     ref Open here = ref stack[open];
                     here.into = into;

@@ -1,22 +1,54 @@
-// A signed 32-bit integer (tag 98).
+// A signed 32-bit integer (tag 98). It cannot be changed once made, so the
+// readers hand out one term for each small value (Of).
 public class ErlInt : ErlTerm
 {
     public const int Tag = 98;
 
-    public int value;
+    // The values read as shared terms: a reply's counts, levels, amounts
+    // and identifiers below zero mostly fall here.
+    public const int SharedLow = -1024;
+    public const int SharedHigh = 1023;
+
+    public readonly int value;
+    private readonly int readAs;
 
     public ErlInt(int value) { this.value = value; }
 
-    public int Value { get { return value; } set { this.value = value; } }
+    private ErlInt(int value, int readAs)
+    {
+        this.value = value;
+        this.readAs = readAs;
+    }
 
-    public override bool IsTag(int t) { return t == Tag; }
+    public int Value { get { return value; } }
 
+    public override int tag { get { return readAs; } }
+
+    private static readonly ErlInt[] read = MakeRead();
+
+    private static ErlInt[] MakeRead()
+    {
+        ErlInt[] all = new ErlInt[SharedHigh - SharedLow + 1];
+        for (int i = 0; i < all.Length; i++) all[i] = new ErlInt(SharedLow + i, Tag);
+        return all;
+    }
+
+    // The term of v as read from the wire: shared by every read of a value
+    // of SharedLow to SharedHigh, a new one for the rest.
+    internal static ErlInt Of(int v)
+    {
+        uint i = (uint)(v - SharedLow);
+        if (i <= (uint)(SharedHigh - SharedLow)) return read[i];
+        return new ErlInt(v, Tag);
+    }
+
+    // The readers of ErlCodec read the term; this one cannot be changed.
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 4);
-        value = buffer.ReadInt();
+        throw Unchangeable("ErlInt");
     }
+
+    public override bool IsTag(int t) { return t == Tag; }
 
     public override unsafe void Encode(ByteBuffer buffer)
     {

@@ -1,13 +1,26 @@
-// The empty list (tag 106); also what empty values encode as.
+// The empty list (tag 106); also what empty values encode as. It holds
+// nothing that changes, so the readers hand out one (Read).
 public class ErlNil : ErlTerm
 {
     public const int Tag = 106;
 
+    private readonly int readAs;
+
+    public ErlNil() { }
+
+    private ErlNil(int readAs) { this.readAs = readAs; }
+
+    // The empty list as read from the wire, shared by every read.
+    internal static readonly ErlNil Read = new ErlNil(Tag);
+
+    public override int tag { get { return readAs; } }
+
     public override bool IsTag(int t) { return t == Tag; }
 
+    // The readers of ErlCodec read the term; this one cannot be changed.
     public override void Decode(ByteBuffer buffer)
     {
-        ReadTag(buffer);
+        throw Unchangeable("ErlNil");
     }
 
     public override void Encode(ByteBuffer buffer)

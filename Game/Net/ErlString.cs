@@ -104,7 +104,7 @@ public class ErlString : ErlTerm
     internal static unsafe ErlString Read(byte* s, int n, LatinNames.Entry[] texts)
     {
         ErlString r = new ErlString();
-        r.tag = Tag;
+        r.readTag = Tag;
         // The usual short text straight from the table.
         string ascii = n > 0 && n <= LatinNames.MaxKept ? LatinNames.Find(texts, s, n, true) : LatinNames.Ascii(texts, s, n);
         if (ascii != null)

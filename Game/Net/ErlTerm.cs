@@ -1,12 +1,17 @@
 // Base of the Erlang term values that travel in game messages. Each kind
 // knows its wire layout in both directions and its text form for logs.
-// Every term read from the wire is a new one that belongs to the reply it
-// came in: changing it changes nothing else.
+// The kinds that cannot be changed once made (ErlByte, ErlInt, ErlAtom,
+// ErlNil) are handed out shared by the readers: every read of the same
+// small integer or of the same atom gives the one term of it. Every term of
+// the other kinds read from the wire is a new one that belongs to the reply
+// it came in: changing it changes nothing else.
 public class ErlTerm : ErlEncodable, ErlDecodable
 {
-    // The tag byte last read by Decode, as a signed byte; 0 for a term built
-    // in code.
-    public int tag;
+    // The tag byte last read by Decode; 0 for a term built in code. The
+    // kinds that cannot be changed give their own.
+    internal int readTag;
+
+    public virtual int tag { get { return readTag; } }
 
     public virtual void Decode(ByteBuffer buffer)
     {
@@ -32,7 +37,7 @@ public class ErlTerm : ErlEncodable, ErlDecodable
 
     public virtual void Visit(object first, object second) { }
 
-    public virtual bool IsTag(int t) { return t == tag; }
+    public virtual bool IsTag(int t) { return t == readTag; }
 
     // Reads the tag; when it is not one of this kind's, puts it back and
     // returns false.
@@ -40,8 +45,8 @@ public class ErlTerm : ErlEncodable, ErlDecodable
     {
         int at = buffer.Position;
         ErlCodec.Need(buffer, 1);
-        tag = buffer.ReadByte();
-        if (!IsTag(tag))
+        readTag = buffer.ReadByte();
+        if (!IsTag(readTag))
         {
             buffer.SetPosition(at);
             return false;
@@ -55,6 +60,13 @@ public class ErlTerm : ErlEncodable, ErlDecodable
         if (tagAndBody > 0xFFFF)
             throw new System.ArgumentException("term too long for its 16-bit prefix: " + tagAndBody);
         buffer.WriteShort(tagAndBody);
+    }
+
+    // The failure of Decode on a kind that cannot be changed: the readers
+    // of ErlCodec read it.
+    protected static System.NotSupportedException Unchangeable(string kind)
+    {
+        return new System.NotSupportedException(kind + " cannot be changed once made; ErlCodec.ReadTerm reads one");
     }
 
     protected static string Quote(string s)

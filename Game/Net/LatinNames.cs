@@ -2,7 +2,8 @@
 // commands), and the texts of ASCII strings. A game speaks a small
 // vocabulary of them, so the texts are kept in small tables and handed out
 // again when the same bytes come back, instead of building a new text each
-// time; a text cannot be changed, so handing one out twice is safe. The
+// time; a text cannot be changed, so handing one out twice is safe, and
+// neither can the atom kept beside a name (Atom). The
 // tables have a fixed size and only hold short names, whatever the input.
 //
 // Each thread that reads has tables of its own, so an entry is only ever
@@ -24,6 +25,8 @@ internal static unsafe class LatinNames
         internal long head;
         internal int length;
         internal string text;
+        // The atom of the text, made when first read as one.
+        internal ErlAtom atom;
     }
 
     [ThreadStatic] private static Entry[] names;
@@ -101,6 +104,44 @@ internal static unsafe class LatinNames
         return Add(ref e, head, s, n, ascii);
     }
 
+    // The slot of the n bytes at s, as Find picks it.
+    private static int Slot(byte* s, int n)
+    {
+        return Slot(Head(s, n), s, n);
+    }
+
+    private static int Slot(long head, byte* s, int n)
+    {
+        int h = (int)head ^ (int)(head >> 32);
+        h = (h ^ (h >> 15)) * 31 + n * 7 + s[n - 1];
+        return (h ^ (h >> 9)) & (Slots - 1);
+    }
+
+    // The first (up to) eight of the n bytes at s as one number, as Find
+    // makes it.
+    private static long Head(byte* s, int n)
+    {
+        long head;
+        if (n >= 8) head = *(long*)s;
+        else
+        {
+            head = 0;
+            int i = 0;
+            if ((n & 4) != 0)
+            {
+                head = *(uint*)s;
+                i = 4;
+            }
+            if ((n & 2) != 0)
+            {
+                head |= (long)*(ushort*)(s + i) << (i << 3);
+                i += 2;
+            }
+            if ((n & 1) != 0) head |= (long)s[i] << (i << 3);
+        }
+        return head;
+    }
+
     // Keeps the n bytes at s with their head in e, in place of what it held.
     private static string Add(ref Entry e, long head, byte* s, int n, bool ascii)
     {
@@ -109,7 +150,25 @@ internal static unsafe class LatinNames
         e.head = head;
         e.length = n;
         e.text = text;
+        e.atom = null;
         return text;
+    }
+
+    // The atom of the n (at least 1) bytes at s as read from the wire: the
+    // one kept beside its name in table (Names), so that every read of a
+    // name of the vocabulary gives the same term; a name too long to keep
+    // is a new one.
+    internal static ErlAtom Atom(Entry[] table, byte* s, int n)
+    {
+        if (n > MaxKept) return new ErlAtom(Widen(s, n), ErlAtom.Tag);
+        string text = Find(table, s, n, false);
+        // Find leaves the name in the slot of its bytes.
+        ref Entry e = ref table[Slot(s, n)];
+        ErlAtom atom = e.atom;
+        if (atom != null && (object)atom.value == (object)text) return atom;
+        atom = new ErlAtom(text, ErlAtom.Tag);
+        if ((object)e.text == (object)text) e.atom = atom;
+        return atom;
     }
 
     private static bool Wide(byte* s, int n)

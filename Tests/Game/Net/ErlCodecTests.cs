@@ -268,36 +268,67 @@ public class ErlCodecTests
     }
 
     [Test]
-    public void EveryTermReadBelongsToItsReplyAlone()
+    public void SmallIntegersAndAtomsAreSharedAndTheRestBelongsToItsReply()
     {
-        // Changing each number and name of one reply by one step changes
-        // that one only: not its equal neighbours (the reply holds three 1s)
-        // and not the same reply read again.
+        // The same reply twice in one frame: each small integer and each
+        // atom is the one term of its value, in both readings and among
+        // equal neighbours (the reply holds three 1s); a string or a
+        // container changed in the first reading changes nothing else.
         byte[] wire = TestWorld.Hex(NestedReply + " " + NestedReply.Substring(3));
         ByteBuffer b = new ByteBuffer(wire);
-        ErlTerm first = ErlCodec.ReadTerm(b);
-        ErlTerm second = ErlCodec.ReadTerm(b);
-        var changed = new System.Collections.Generic.List<ErlTerm>();
-        Scalars(first, changed);
-        string[] before = new string[changed.Count];
-        for (int i = 0; i < changed.Count; i++)
+        ErlArray first = (ErlArray)ErlCodec.ReadTerm(b);
+        ErlArray second = (ErlArray)ErlCodec.ReadTerm(b);
+        var one = new System.Collections.Generic.List<ErlTerm>();
+        var two = new System.Collections.Generic.List<ErlTerm>();
+        Scalars(first, one);
+        Scalars(second, two);
+        string[] texts = new string[one.Count];
+        for (int i = 0; i < one.Count; i++)
         {
-            before[i] = changed[i].GetValueText();
-            if (changed[i] is ErlByte) ((ErlByte)changed[i]).value++;
-            else if (changed[i] is ErlInt) ((ErlInt)changed[i]).value++;
-            else ((ErlAtom)changed[i]).value += "!";
+            texts[i] = one[i].GetValueText();
+            Assert.AreSame(one[i], two[i], "term " + i + " of the second reading");
         }
-        CollectionAssert.AreEqual(new[] { "ok", "1", "300", "-5", "1", "2", "3", "qualified", "ab", "1" }, before);
-        var after = new System.Collections.Generic.List<ErlTerm>();
-        Scalars(first, after);
-        var again = new System.Collections.Generic.List<ErlTerm>();
-        Scalars(second, again);
-        string[] afterTexts = new string[after.Count];
-        string[] againTexts = new string[again.Count];
-        for (int i = 0; i < after.Count; i++) afterTexts[i] = after[i].GetValueText();
-        for (int i = 0; i < again.Count; i++) againTexts[i] = again[i].GetValueText();
-        CollectionAssert.AreEqual(new[] { "ok!", "2", "301", "-4", "2", "3", "4", "qualified!", "ab!", "2" }, afterTexts);
-        CollectionAssert.AreEqual(before, againTexts);
+        CollectionAssert.AreEqual(new[] { "ok", "1", "300", "-5", "1", "2", "3", "qualified", "ab", "1" }, texts);
+        Assert.AreSame(one[1], one[4]);
+        Assert.AreSame(one[1], one[9]);
+        Assert.AreEqual(ErlByte.Tag, one[1].tag);
+        Assert.AreEqual(ErlInt.Tag, one[2].tag);
+        Assert.AreEqual(ErlAtom.Tag, one[0].tag);
+
+        ErlArray row = (ErlArray)((ErlList)first.value[1]).value[0];
+        ((ErlString)row.value[1]).value = "changed";
+        row.value[0] = new ErlByte(9);
+        ((ErlString)first.value[2]).value = "someone";
+        ErlArray rowAgain = (ErlArray)((ErlList)second.value[1]).value[0];
+        Assert.AreEqual("item", ((ErlString)rowAgain.value[1]).value);
+        Assert.AreEqual(1, ((ErlByte)rowAgain.value[0]).value);
+        Assert.AreEqual("player", ((ErlString)second.value[2]).value);
+        Assert.AreNotSame(row, rowAgain);
+        ((ErlArray)first.value[3]).value = new ErlTerm[] { new ErlByte(1) };
+        Assert.AreEqual(0, ((ErlArray)second.value[3]).value.Length);
+    }
+
+    [TestCase("61 07", "ErlByte")]
+    [TestCase("62 00 00 01 2C", "ErlInt")]
+    [TestCase("62 00 01 11 70", "ErlInt")]
+    [TestCase("64 00 02 6F 6B", "ErlAtom")]
+    [TestCase("6A", "ErlNil")]
+    public void SharedKindsCannotBeChanged(string hex, string kind)
+    {
+        // No public field or property of these kinds can be written, and an
+        // in-place Decode is refused and leaves the term as it was.
+        ErlTerm t = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(hex)));
+        Assert.AreEqual(kind, t.GetType().Name);
+        foreach (var f in t.GetType().GetFields(System.Reflection.BindingFlags.Public | System.Reflection.BindingFlags.Instance))
+            Assert.IsTrue(f.IsInitOnly, kind + "." + f.Name + " can be written");
+        foreach (var p in t.GetType().GetProperties(System.Reflection.BindingFlags.Public | System.Reflection.BindingFlags.Instance))
+            Assert.IsFalse(p.CanWrite, kind + "." + p.Name + " can be written");
+        string text = t.GetValueText();
+        ByteBuffer other = new ByteBuffer(TestWorld.Hex("61 05"));
+        Assert.Throws<NotSupportedException>(delegate { t.Decode(other); });
+        Assert.AreEqual(text, t.GetValueText());
+        Assert.AreEqual(TestWorld.Hex(hex)[0], t.tag);
+        Assert.AreEqual(0, other.Position);
     }
 
     // The messages and the place where reading stopped, for input cut short

@@ -439,15 +439,17 @@ public sealed class HostileRelay : IDisposable
         else b.WriteByte(ErlNil.Tag);
     }
 
-    // The first whole number in the term, depth first, set to n.
+    // The first whole number inside the term, depth first, replaced by n
+    // (a number read is shared by every read of it, so it is replaced in
+    // its container, not changed); false when there is none, or the term
+    // is a number itself.
     private static bool SetFirstInt(ErlTerm t, int n)
     {
-        if (t is ErlInt) { ((ErlInt)t).value = n; return true; }
         ErlTerm[] e = t is ErlArray ? ((ErlArray)t).value : t is ErlList ? ((ErlList)t).value : null;
         if (e == null) return false;
         for (int i = 0; i < e.Length; i++)
         {
-            if (e[i] is ErlByte)
+            if (e[i] is ErlByte || e[i] is ErlInt)
             {
                 e[i] = new ErlInt(n);
                 return true;
