@@ -469,7 +469,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // Below level 15 the hallows' entry stays shut: its tap says in words the
         // level it opens at, and nothing is asked of the server.
         {"TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt",
-         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350), "", "MessageLineWindow.settled.1",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 350), "", "MessageLineWindow.settled.1",
          {"probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1"}, {"probe: settled IntensifyHallowsWindow.open.1"}, {},
          {{"beast_hallows", 0}}},
         // A beast the player already has is not sold again: the store lists the
@@ -1268,7 +1268,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // 10500 experience: level 15.
         {.name = "TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
-             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 235, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
              TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80),
          .rules = "{new_role_with, #{exp => 10500}}.\n",
          .end = "MainMenuWindow.settled.3",
