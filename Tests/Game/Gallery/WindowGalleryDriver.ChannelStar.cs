@@ -6,6 +6,7 @@
 // a fault; the other places it might be given are summed, not failed.
 // Planted both ways on the login screen: a button where the channel's
 // button starts is caught, the same button beside it is not.
+using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -81,6 +82,52 @@ public partial class WindowGalleryDriver
             if (hidden.width >= 1f && hidden.height >= 1f && !under.Contains(path)) under.Add(path);
         }
         return under;
+    }
+
+    // The menu's groups come in one at a time over its bar, where the
+    // channel's button starts: each is brought in as its bar's button
+    // brings it, read once it stands, and the menu's own group is brought
+    // back at the end. What the menu's own group shows was read with the
+    // menu.
+    private IEnumerator UnderTheMenusGroups(MainMenuWindow menu, Tally tally)
+    {
+        if (menu == null || menu.isDestroyed || menu.slidePanels == null) yield break;
+        List<string> faults = new List<string>();
+        List<string> seen = UnderTheStar(menu.gameObject, LegibilityCheck.ChannelButton());
+        for (int group = 1; group <= menu.slidePanels.Length && !menu.isDestroyed; group++)
+        {
+            bool more = group == menu.slidePanels.Length;
+            if (more)
+            {
+                if (menu.currentPanelIndex != 0) menu.SwitchSubPanel(0);
+                if (!menu.moreGroupShown) menu.ToggleMoreGroup();
+            }
+            else if (menu.currentPanelIndex != group) menu.SwitchSubPanel(group);
+            IEnumerator standing = UntilTheMenuStands(menu);
+            while (standing.MoveNext()) yield return standing.Current;
+            if (menu.isDestroyed) yield break;
+            foreach (string path in UnderTheStar(menu.gameObject, LegibilityCheck.ChannelButton()))
+            {
+                if (seen.Contains(path)) continue;
+                seen.Add(path);
+                Debug.Log(tag + "under the channel's button: MainMenuWindow with its " + (more ? "more group" : "group " + group) + ": " + path);
+                faults.Add("MainMenuWindow: " + path + ": " + LegibilityCheck.UnderChannel);
+            }
+        }
+        if (faults.Count > 0) ReadFaults(tally, faults);
+        if (menu.isDestroyed) yield break;
+        if (menu.moreGroupShown) menu.ToggleMoreGroup();
+        if (menu.currentPanelIndex != 0) menu.SwitchSubPanel(0);
+        IEnumerator back = UntilTheMenuStands(menu);
+        while (back.MoveNext()) yield return back.Current;
+    }
+
+    // Until no part of the menu slides or folds out any more.
+    private static IEnumerator UntilTheMenuStands(MainMenuWindow menu)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        yield return null;
+        for (int f = 0; StillWaiting(f, wall) && !menu.isDestroyed && LegibilityCheck.Animating(menu.gameObject) != null; f++) yield return null;
     }
 
     private static Rect Meet(Rect a, Rect b)

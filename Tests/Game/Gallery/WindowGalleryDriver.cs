@@ -590,6 +590,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // Signed in through the channel, its button floats over the
             // window at its starting place.
             if (onRole) CountUnder(tally, type.Name, UnderAt(opened.gameObject));
+            if (onRole && opened is MainMenuWindow)
+            {
+                IEnumerator groups = UnderTheMenusGroups((MainMenuWindow)opened, tally);
+                while (groups.MoveNext()) yield return groups.Current;
+            }
             string empty = onlyBackdrop ? "only the backdrop" : Emptiness(opened, prefab);
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);

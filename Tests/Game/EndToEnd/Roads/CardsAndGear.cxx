@@ -41,7 +41,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // popup: the bar stands empty at 0 of the 500 its next level needs.
         {"AFreshStarSoulsStrengtheningBarStartsEmpty",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 65, 165) +
              TapAt("StarSoulAWindow.settled.1", 20, 160, 290),
          "{new_role_with, #{team => [<<\"1\">>],\n"
          "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
@@ -469,7 +469,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // Below level 15 the hallows' entry stays shut: its tap says in words the
         // level it opens at, and nothing is asked of the server.
         {"TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt",
-         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350), "", "MessageLineWindow.settled.1",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 350), "", "MessageLineWindow.settled.1",
          {"probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1"}, {"probe: settled IntensifyHallowsWindow.open.1"}, {},
          {{"beast_hallows", 0}}},
         // A beast the player already has is not sold again: the store lists the
@@ -974,7 +974,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // worn one on its card's slot.
         {.name = "AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 65, 165) +
              TapAt("StarSoulAWindow.settled.1", 20, 160, 325) + TapAt("StarSoulStoreAloneWindow.settled.1", 30, 245, 177),
          .rules = "{new_role_with, #{team => [<<\"1\">>],\n"
              "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
@@ -1268,7 +1268,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // 10500 experience: level 15.
         {.name = "TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
-             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
+             TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 235, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
              TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80),
          .rules = "{new_role_with, #{exp => 10500}}.\n",
          .end = "MainMenuWindow.settled.3",

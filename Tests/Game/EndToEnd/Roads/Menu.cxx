@@ -192,7 +192,7 @@ std::vector<WindowRoadRow> MenuRoads()
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
         // The expedition's route on the served state; its rules page, closed
         // back to the route, and the route's close.
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"Expedition", "Panel2", 235, 365, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
         {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
         // The route's shop, closed back to the route.
@@ -202,10 +202,10 @@ std::vector<WindowRoadRow> MenuRoads()
         // The route's current stage opens its opponent (the route gives way
         // to it), whose close leads to the menu; again, its Prepare leads
         // to the supply window, whose close leads to the menu.
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"Expedition", "Panel2", 235, 365, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
         {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"Expedition", "Panel2", 235, 365, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
         {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
@@ -676,7 +676,7 @@ std::vector<WindowRoadRow> MenuRoads()
                  // guide waits, their locked hallows, which say why, and their Home.
                  {"MainFromBattle", "Panel2", 285, 365, ""},
                  {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
-                 {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+                 {"Hallows", "Panel4", 235, 350, "MessageLineWindow", -1, -1, true},
                  {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
                  // More from another group: the menu's own group comes in with the
                  // more group, and the friends' close brings both back.

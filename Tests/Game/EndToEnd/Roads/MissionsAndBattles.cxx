@@ -48,7 +48,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // clear of the channel's button on the left edge. The third goods, an
         // exchange prop without an exchange row, shows too.
         {"TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice",
-         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 59, 192) +
           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315),
          "{new_role_with, #{expedition => #{coins => 50}}}.\n", "MessageWindow.settled.1",
@@ -66,7 +66,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // and fights; the fight is lost, and the Leave of the HUD's hints takes the
         // battle's way back, which opens the route.
         {"TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute",
-         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352),
          "", "ExpeditionWindow.settled.2", {Settled("BattleWindow.open.1"), Settled("ExpeditionWindow.open.2")}, {}, {},
@@ -78,7 +78,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // route. The information asked on the way in, after Prepare and after the
         // battle.
         {"TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute",
-         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352),
          "", "ExpeditionWindow.settled.2",
@@ -385,7 +385,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // ("Heal" by the cost); the server keeps 95 and forgets the
         // wound.
         {.name = "TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145),
          .rules = "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n", .end = "expedition.supplied.1",
@@ -409,7 +409,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // reached by the win, opens with its awards. The route before the fight
         // stands on the fifth stage of fifteen.
         {.name = "AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 85, 270) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("expedition.advanced.1", 20, 160, 305),
          .rules = "{new_role_with, #{expedition => #{stage => 4}, expedition_claimed => [1, 2, 3, 4]}}.\n"
@@ -427,7 +427,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // mark. The player then drags the map up by its ground, back towards the
         // stages passed, where it stays.
         {.name = "TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200),
          .rules = "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
@@ -451,7 +451,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // and Heal all each name their cost and send nothing; the main card dragged
         // onto the next line-up place moves there, and the server keeps the order.
         {.name = "TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) + TapAt("MessageLineWindow.left.1", 10, 48, 145) +
           TapAt("MessageLineWindow.left.2", 10, 60, 385) + DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145),
@@ -1564,7 +1564,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: settled MessageWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"1\" in ExpeditionWindow.open.1", "probe: shown Text \"A reached box is still closed. The reset closes it again. Reset the route?\" in MessageWindow.open.1", "probe: shown Text \"The route starts again from its first stage.\" in MessageWindow.open.2"},
          .steps = {
-                 {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+                 {"Expedition", "Panel2", 235, 365, "ExpeditionWindow", -2, -2, false},
                  {"ExpeditionReset", "Panel2", 260, 390, "MessageWindow", -1, -1, true, {{205, 270}}},
              },
          .servedCounts = {{"EXPEDITION reset", 1}},

@@ -242,7 +242,7 @@ void ExpectAtRest(const std::string& lines, const std::string& awaited, int tapL
 
 // The expedition's fight, lost, whose hints' Leave is missed.
 const std::string MissedFightLeave =
-    TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+    TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
     TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
     TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 4000, 4000);
 

@@ -812,7 +812,7 @@ std::vector<WindowRoadRow> TutorialRoads()
              {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
              {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
              // The expedition opens at level 5: a box says so.
-             {"Expedition", "Panel2", 35, 365, "MessageWindow", 160, 267, true},
+             {"Expedition", "Panel2", 235, 365, "MessageWindow", 160, 267, true},
              {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
              {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
              {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
@@ -823,7 +823,7 @@ std::vector<WindowRoadRow> TutorialRoads()
              {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
              {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
              {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
-             {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+             {"Hallows", "Panel4", 235, 350, "MessageLineWindow", -1, -1, true},
              {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
              {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
              {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
