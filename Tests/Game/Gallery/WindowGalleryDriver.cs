@@ -2571,6 +2571,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (choice.pager != null) choice.pager.ScrollToPage(1);
             choice.ShowEntry(1);
         });
+        AddPrefabFills(fixtures);
         return fixtures;
     }
 
