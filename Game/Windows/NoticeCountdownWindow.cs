@@ -61,12 +61,12 @@ public abstract class CountdownWindowBase : WindowBase
         }
         else if (now < start)
         {
-            countdownText = BehaviourBase.GetText(BeforeStartTextKey) + DurationText.Format(start - now);
+            countdownText = Spaced(BehaviourBase.GetText(BeforeStartTextKey), DurationText.Format(start - now));
             actionDisabled = true;
         }
         else if (now <= end)
         {
-            countdownText = BehaviourBase.GetText(RunningTextKey) + DurationText.Format(end - now);
+            countdownText = Spaced(BehaviourBase.GetText(RunningTextKey), DurationText.Format(end - now));
             actionDisabled = false;
         }
         else
@@ -77,6 +77,13 @@ public abstract class CountdownWindowBase : WindowBase
         }
         if (actionButton != null) actionButton.SetDisabled(actionDisabled);
         if (countdownLabel != null) countdownLabel.text = countdownText;
+    }
+
+    // The line's words, then the time left after a space ("Ends in 2d5h").
+    public static string Spaced(string words, string time)
+    {
+        if (string.IsNullOrEmpty(words) || char.IsWhiteSpace(words[words.Length - 1])) return (words ?? "") + time;
+        return words + " " + time;
     }
 
     public override void ButtonClicked(string objectName)

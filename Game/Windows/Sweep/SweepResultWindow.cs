@@ -26,6 +26,10 @@ public class SweepResultWindow : WindowBase
     // channel's button where it starts, at the middle of the screen's left
     // edge.
     public static readonly Vector3 FrontOverBack = new Vector3(0, 110, 0);
+    // Where the back row stands under it: close under the front row's gains,
+    // so that its first card, bar and gain end above the channel's button,
+    // docked half off the left edge lower down.
+    public static readonly Vector3 BackUnderFront = new Vector3(0, 120, 0);
 
     public UITextLabel nameLabel;
     public UITextLabel secondNameLabel;
@@ -182,7 +186,7 @@ public class SweepResultWindow : WindowBase
         FillRow(army.substituteUids, backViews, backBars);
         bool lowered = !HasCards(army.substituteUids);
         if (frontHolder != null) frontHolder.localPosition = lowered ? LoweredFront : FrontOverBack;
-        if (backHolder != null) backHolder.localPosition = lowered ? LoweredSecond : Vector3.zero;
+        if (backHolder != null) backHolder.localPosition = lowered ? LoweredSecond : BackUnderFront;
     }
 
     private void FillRow(string[] uids, RoleView[] views, ExpBar[] bars)

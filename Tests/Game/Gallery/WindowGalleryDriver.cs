@@ -559,10 +559,21 @@ public partial class WindowGalleryDriver : MonoBehaviour
             for (int f = 0; StillWaiting(f, wall) && Settling(opened); f++) yield return null;
             IEnumerator calm = UntilRepliesAndPicturesCome(onRole);
             while (calm.MoveNext()) yield return calm.Current;
+            // A box is pictured over the screens under it at rest, their
+            // figures at the values they roll to (a tip held on a page
+            // whose power still counts up).
+            if (popup)
+            {
+                IEnumerator resting = BeneathAtRest(opened);
+                while (resting.MoveNext()) yield return resting.Current;
+            }
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
             Texture2D shot = ScreenShots.Shot();
+            // A figure under the box still on its way is one the screen
+            // does not come to: the picture shows a figure it never keeps.
+            if (popup && SettlingBeneath(opened)) errors.Add(type.Name + " was pictured over a screen whose figures still rolled");
             Color32[] pixels = shot.GetPixels32();
             int shotWidth = shot.width, shotHeight = shot.height;
             bool onlyBackdrop = ScreenShots.SamePixels(pixels, backdrop);
@@ -2576,6 +2587,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (choice.pager != null) choice.pager.ScrollToPage(1);
             choice.ShowEntry(1);
         });
+        AddPrefabFills(fixtures);
         return fixtures;
     }
 

@@ -26,7 +26,7 @@ public class NoticeCountdownWindowTests
         StringAssert.StartsWith(Text(CountdownWindowBase.BeforeStartTextKey), w.countdownText);
         Assert.IsTrue(w.actionDisabled);
         TestWorld.Advance(2000);
-        Assert.AreEqual(Text(CountdownWindowBase.RunningTextKey) + DurationText.Format(2), w.countdownText, "running at the start");
+        Assert.AreEqual(Text(CountdownWindowBase.RunningTextKey) + " " + DurationText.Format(2), w.countdownText, "running at the start, the time after a space");
         Assert.IsFalse(w.actionDisabled);
         TestWorld.Advance(2000);
         StringAssert.StartsWith(Text(CountdownWindowBase.RunningTextKey), w.countdownText, "still running at the end");
