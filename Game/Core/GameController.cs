@@ -85,6 +85,10 @@ public partial class GameController : BehaviourBase
     public bool reconnectTried;
     public bool inGame;
     public bool reconnecting;
+    // How many silent reconnections have refreshed the open windows: each
+    // counts before its refresh, so a watcher tells that refresh from the
+    // game's others.
+    [NonSerialized] public int reconnectionRefreshes;
     public bool firstMainMenuEntry = true;
     public bool freezeNetwork;
     public int logMask = 15;
@@ -599,6 +603,7 @@ public partial class GameController : BehaviourBase
         MaskWindow.UnlockEx(true);
         reconnectTried = false;
         reconnectStep = ReconnectStep.None;
+        reconnectionRefreshes++;
         WindowManager.get_Instance().RefreshOpenWindows();
         PlayerManager.GetInstance().GoOnAfterLostConnection();
         // After the refresh chain has looked for its lost step: the

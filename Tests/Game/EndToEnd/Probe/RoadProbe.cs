@@ -1295,16 +1295,16 @@ public partial class RoadProbe : MonoBehaviour
     // anew) counts as an arrival of "MenuRefresh".
     private MainMenuWindow refreshedMenu;
     private int menuRefreshes;
-    private bool wasReconnecting;
+    private int reconnectionRefreshesSeen;
 
     private void WatchMenuGroups(MainMenuWindow menu)
     {
-        // A silent reconnection ends by refreshing the open windows, in the
-        // call that ends it.
+        // A silent reconnection ends by refreshing the open windows, and
+        // counts itself before it does.
         GameController controller = GameController.instance;
-        bool reconnecting = controller != null && (controller.reconnectTried || controller.reconnecting);
-        bool reconnected = wasReconnecting && !reconnecting;
-        wasReconnecting = reconnecting;
+        int reconnectionRefreshes = controller == null ? 0 : controller.reconnectionRefreshes;
+        bool reconnected = reconnectionRefreshes > reconnectionRefreshesSeen;
+        reconnectionRefreshesSeen = reconnectionRefreshes;
         if (menu != null && menu.IsOpen)
         {
             if (menu != refreshedMenu) { refreshedMenu = menu; menuRefreshes = menu.refreshes; }
