@@ -578,7 +578,7 @@ public class GoodsIconButton : ButtonBase
         ShowCountLabel();
         // A card's picture writes its name along its foot, under the
         // count's plate: the plate says both, as a card's own icon does.
-        string cardName = PrizeCardName(prize);
+        string cardName = PrizeLabelName(prize);
         if (cardName != null && countLabel != null) countLabel.text = CardCountText(cardName);
         if (prize.type == PrizeCardType)
         {
@@ -611,13 +611,75 @@ public class GoodsIconButton : ButtonBase
 
     private string CardCountText(string name)
     {
-        return countAlone ? CountText(count) : NameAndCount(name, count);
+        if (countAlone) return CountText(count);
+        if (Shown() == Content.Prize && PrizeCardName(prize) == null) return FittedCaption(name);
+        return NameAndCount(name, count);
+    }
+
+    // A window whose prizes stand with no name of their own beside them
+    // asks the icon to write the prize's name on its count plate ("Red
+    // Draught x3"), as a card's icon does; coins and gems keep their signs.
+    [NonSerialized] public bool namesPrize;
+
+    public const int MoneyPrizeType = 1;
+    public const int GemPrizeType = 2;
+    public const string Ellipsis = "...";
+    // The fewest letters of a name kept before its ellipsis.
+    public const int LeastCaptionLetters = 3;
+
+    // The name a plate writes for a prize: a card's always, any other's
+    // where the window asked for it, none for coins and gems.
+    private string PrizeLabelName(PrizeSample shown)
+    {
+        string cardName = PrizeCardName(shown);
+        if (cardName != null || !namesPrize) return cardName;
+        return PrizeCaptionName(shown);
+    }
+
+    public static string PrizeCaptionName(PrizeSample shown)
+    {
+        if (shown == null || shown.type == MoneyPrizeType || shown.type == GemPrizeType) return null;
+        string name = shown.GetName();
+        return string.IsNullOrEmpty(name) ? null : name;
+    }
+
+    // A name cut to `letters` and closed by an ellipsis; a name no longer
+    // than that stays whole.
+    public static string Shortened(string name, int letters)
+    {
+        if (name == null || letters >= name.Length) return name;
+        return name.Substring(0, Math.Max(0, letters)).TrimEnd() + Ellipsis;
+    }
+
+    // The name and the count at the plate's own size: where the plate is
+    // too narrow for the whole name its box would shrink the words, so the
+    // name is cut, letter by letter, until the words keep their size.
+    private string FittedCaption(string name)
+    {
+        if (!HasEngineObject) return NameAndCount(name, count);
+        return FitNameAndCount(countLabel, name, count);
+    }
+
+    // Writes the name and the count on `label`, the name cut where the
+    // label is too narrow for it whole; the words written.
+    public static string FitNameAndCount(UITextLabel label, string name, int amount)
+    {
+        string text = NameAndCount(name, amount);
+        if (label == null) return text;
+        label.text = text;
+        float full = label.fontSize - 0.01f;
+        for (int letters = name.Length - 1; letters >= LeastCaptionLetters && DrawnSize(label) < full; letters--)
+        {
+            text = NameAndCount(Shortened(name, letters), amount);
+            label.text = text;
+        }
+        return text;
     }
 
     // The card whose name the count label writes, or null.
     private string CardName()
     {
-        if (Shown() == Content.Prize) return PrizeCardName(prize);
+        if (Shown() == Content.Prize) return PrizeLabelName(prize);
         if (Shown() == Content.Card) return card.GetName();
         if (Shown() == Content.CardSample && labelMode != LabelNameAndLevel) return cardSample.name;
         return null;

@@ -100,7 +100,14 @@ public abstract class GiftBoxWindowBase : WindowBase
             count.SetActive(true);
             UITextLabel label = count.GetComponent<UITextLabel>();
             PlaceCount(count.transform, label, button == null ? null : button.pictureWidget);
-            if (label != null) label.text = award.num.ToString();
+            // The count's plate names the prize too; coins and gems keep
+            // their signs alone.
+            string name = GoodsIconButton.PrizeCaptionName(award);
+            if (label != null)
+            {
+                if (name == null || GoodsIconButton.PrizeCardName(award) != null) label.text = award.num.ToString();
+                else GoodsIconButton.FitNameAndCount(label, name, award.num);
+            }
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);

@@ -35,6 +35,7 @@ public class GuildMijingFightPrizeWindow : WindowBase
             GoodsIconButton icon = MakeIcon();
             if (icon != null)
             {
+                icon.namesPrize = true;
                 icon.SetPrize(p);
                 if (icon.countLabel != null) icon.countLabel.text = count;
             }
