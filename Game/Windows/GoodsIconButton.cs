@@ -513,7 +513,20 @@ public class GoodsIconButton : ButtonBase
     private void ShowCountLabel()
     {
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
-        if (countLabel != null) countLabel.text = CountText(count);
+        if (countLabel == null) return;
+        string name = namesPrize ? GoodsName() : null;
+        countLabel.text = string.IsNullOrEmpty(name) ? CountText(count) : FittedCaption(name);
+    }
+
+    // The name of a prop or a piece of equipment the icon shows, or null.
+    private string GoodsName()
+    {
+        switch (Shown())
+        {
+            case Content.Prop: return prop.GetName();
+            case Content.Equip: return equip.GetName();
+            default: return null;
+        }
     }
 
     private void DrawEquip()
@@ -618,17 +631,14 @@ public class GoodsIconButton : ButtonBase
 
     // A window whose prizes stand with no name of their own beside them
     // asks the icon to write the prize's name on its count plate ("Red
-    // Draught x3"), as a card's icon does; coins and gems keep their signs.
+    // Draught x3", "Coins x500"), as a card's icon does.
     [NonSerialized] public bool namesPrize;
-
-    public const int MoneyPrizeType = 1;
-    public const int GemPrizeType = 2;
     public const string Ellipsis = "...";
     // The fewest letters of a name kept before its ellipsis.
     public const int LeastCaptionLetters = 3;
 
     // The name a plate writes for a prize: a card's always, any other's
-    // where the window asked for it, none for coins and gems.
+    // where the window asked for it.
     private string PrizeLabelName(PrizeSample shown)
     {
         string cardName = PrizeCardName(shown);
@@ -638,7 +648,7 @@ public class GoodsIconButton : ButtonBase
 
     public static string PrizeCaptionName(PrizeSample shown)
     {
-        if (shown == null || shown.type == MoneyPrizeType || shown.type == GemPrizeType) return null;
+        if (shown == null) return null;
         string name = shown.GetName();
         return string.IsNullOrEmpty(name) ? null : name;
     }
@@ -661,8 +671,15 @@ public class GoodsIconButton : ButtonBase
     }
 
     // Writes the name and the count on `label`, the name cut where the
-    // label is too narrow for it whole; the words written.
+    // label is too narrow for it whole; a label too narrow for even a few
+    // letters of it keeps the count alone (`bare`, "x3" by default), the
+    // prize then named by its detail on a tap. The words written.
     public static string FitNameAndCount(UITextLabel label, string name, int amount)
+    {
+        return FitNameAndCount(label, name, amount, CountText(amount));
+    }
+
+    public static string FitNameAndCount(UITextLabel label, string name, int amount, string bare)
     {
         string text = NameAndCount(name, amount);
         if (label == null) return text;
@@ -673,7 +690,9 @@ public class GoodsIconButton : ButtonBase
             text = NameAndCount(Shortened(name, letters), amount);
             label.text = text;
         }
-        return text;
+        if (DrawnSize(label) >= full) return text;
+        label.text = bare;
+        return bare;
     }
 
     // The card whose name the count label writes, or null.

@@ -100,13 +100,13 @@ public abstract class GiftBoxWindowBase : WindowBase
             count.SetActive(true);
             UITextLabel label = count.GetComponent<UITextLabel>();
             PlaceCount(count.transform, label, button == null ? null : button.pictureWidget);
-            // The count's plate names the prize too; coins and gems keep
-            // their signs alone.
+            // The count names its prize too ("Coins x3000"): the icons
+            // stand too small here for a card's picture to say its name.
             string name = GoodsIconButton.PrizeCaptionName(award);
             if (label != null)
             {
-                if (name == null || GoodsIconButton.PrizeCardName(award) != null) label.text = award.num.ToString();
-                else GoodsIconButton.FitNameAndCount(label, name, award.num);
+                if (name == null) label.text = award.num.ToString();
+                else GoodsIconButton.FitNameAndCount(label, name, award.num, award.num.ToString());
             }
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();

@@ -37,7 +37,13 @@ public class GuildMijingFightPrizeWindow : WindowBase
             {
                 icon.namesPrize = true;
                 icon.SetPrize(p);
-                if (icon.countLabel != null) icon.countLabel.text = count;
+                // The plate names the prize with the entries that give it.
+                string name = GoodsIconButton.PrizeCaptionName(p);
+                if (icon.countLabel != null)
+                {
+                    if (name == null) icon.countLabel.text = count;
+                    else GoodsIconButton.FitNameAndCount(icon.countLabel, name, entries);
+                }
             }
             if (++made > MaxIcons - 1) break;
         }

@@ -57,7 +57,7 @@ public class PrizePageView : PagedItemView
         {
             PlaceCountUnder(button);
             // Under the cell the count names its prize too ("Red Draught
-            // x3"); coins and gems keep their signs, a card its plate.
+            // x3"); a card keeps its own plate.
             PrizeSample shown = prizes[index];
             string name = GoodsIconButton.PrizeCaptionName(shown);
             if (name == null || GoodsIconButton.PrizeCardName(shown) != null) button.countLabel.text = GoodsIconButton.CountText(shown.num);

@@ -67,7 +67,7 @@ public partial class WindowGalleryDriver
         // written with it.
         if (row[0] == "PlantedPrizeCountedOnItsPlate" || row[0] == "PlantedPrizeNamedOnItsPlate")
         {
-            icon.countLabel = PlantedLabel(iconObject, model, "Count", row[0] == "PlantedPrizeNamedOnItsPlate" ? "Gold x500" : "x500", new Vector3(0f, -24f, 0f));
+            icon.countLabel = PlantedLabel(iconObject, model, "Count", row[0] == "PlantedPrizeNamedOnItsPlate" ? "Gold x500" : "x500", new Vector3(0f, -56f, 0f));
             icon.countLabel.pivot = UIWidget.Pivot.Center;
             Collider taps = icon.countLabel.GetComponent<Collider>();
             if (taps != null) DestroyEngineObject(taps);
