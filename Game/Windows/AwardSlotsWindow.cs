@@ -27,8 +27,9 @@ public class AwardSlotsWindow : WindowBase
         for (int i = 0; i < slots.Length; i++)
         {
             if (slots[i] == null) continue;
-            if (shown[i]) slots[i].SetPrize(awards[i]);
-            else slots[i].gameObject.SetActive(false);
+            if (!shown[i]) { slots[i].gameObject.SetActive(false); continue; }
+            slots[i].namesPrize = true;
+            slots[i].SetPrize(awards[i]);
         }
     }
 

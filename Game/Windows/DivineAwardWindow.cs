@@ -35,6 +35,7 @@ public class DivineAwardWindow : WindowBase
             bool shown = i < prizes.Length;
             awardIcons[i].gameObject.SetActive(shown);
             if (!shown) continue;
+            awardIcons[i].namesPrize = true;
             awardIcons[i].SetPrize(prizes[i]);
             awardIcons[i].SetOwnerWindow(this);
         }

@@ -513,7 +513,20 @@ public class GoodsIconButton : ButtonBase
     private void ShowCountLabel()
     {
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
-        if (countLabel != null) countLabel.text = CountText(count);
+        if (countLabel == null) return;
+        string name = namesPrize ? GoodsName() : null;
+        countLabel.text = string.IsNullOrEmpty(name) ? CountText(count) : FittedCaption(name);
+    }
+
+    // The name of a prop or a piece of equipment the icon shows, or null.
+    private string GoodsName()
+    {
+        switch (Shown())
+        {
+            case Content.Prop: return prop.GetName();
+            case Content.Equip: return equip.GetName();
+            default: return null;
+        }
     }
 
     private void DrawEquip()
@@ -578,7 +591,7 @@ public class GoodsIconButton : ButtonBase
         ShowCountLabel();
         // A card's picture writes its name along its foot, under the
         // count's plate: the plate says both, as a card's own icon does.
-        string cardName = PrizeCardName(prize);
+        string cardName = PrizeLabelName(prize);
         if (cardName != null && countLabel != null) countLabel.text = CardCountText(cardName);
         if (prize.type == PrizeCardType)
         {
@@ -611,13 +624,81 @@ public class GoodsIconButton : ButtonBase
 
     private string CardCountText(string name)
     {
-        return countAlone ? CountText(count) : NameAndCount(name, count);
+        if (countAlone) return CountText(count);
+        if (Shown() == Content.Prize && PrizeCardName(prize) == null) return FittedCaption(name);
+        return NameAndCount(name, count);
+    }
+
+    // A window whose prizes stand with no name of their own beside them
+    // asks the icon to write the prize's name on its count plate ("Red
+    // Draught x3", "Coins x500"), as a card's icon does.
+    [NonSerialized] public bool namesPrize;
+    public const string Ellipsis = "...";
+    // The fewest letters of a name kept before its ellipsis.
+    public const int LeastCaptionLetters = 3;
+
+    // The name a plate writes for a prize: a card's always, any other's
+    // where the window asked for it.
+    private string PrizeLabelName(PrizeSample shown)
+    {
+        string cardName = PrizeCardName(shown);
+        if (cardName != null || !namesPrize) return cardName;
+        return PrizeCaptionName(shown);
+    }
+
+    public static string PrizeCaptionName(PrizeSample shown)
+    {
+        if (shown == null) return null;
+        string name = shown.GetName();
+        return string.IsNullOrEmpty(name) ? null : name;
+    }
+
+    // A name cut to `letters` and closed by an ellipsis; a name no longer
+    // than that stays whole.
+    public static string Shortened(string name, int letters)
+    {
+        if (name == null || letters >= name.Length) return name;
+        return name.Substring(0, Math.Max(0, letters)).TrimEnd() + Ellipsis;
+    }
+
+    // The name and the count at the plate's own size: where the plate is
+    // too narrow for the whole name its box would shrink the words, so the
+    // name is cut, letter by letter, until the words keep their size.
+    private string FittedCaption(string name)
+    {
+        if (!HasEngineObject) return NameAndCount(name, count);
+        return FitNameAndCount(countLabel, name, count);
+    }
+
+    // Writes the name and the count on `label`, the name cut where the
+    // label is too narrow for it whole; a label too narrow for even a few
+    // letters of it keeps the count alone (`bare`, "x3" by default), the
+    // prize then named by its detail on a tap. The words written.
+    public static string FitNameAndCount(UITextLabel label, string name, int amount)
+    {
+        return FitNameAndCount(label, name, amount, CountText(amount));
+    }
+
+    public static string FitNameAndCount(UITextLabel label, string name, int amount, string bare)
+    {
+        string text = NameAndCount(name, amount);
+        if (label == null) return text;
+        label.text = text;
+        float full = label.fontSize - 0.01f;
+        for (int letters = name.Length - 1; letters >= LeastCaptionLetters && DrawnSize(label) < full; letters--)
+        {
+            text = NameAndCount(Shortened(name, letters), amount);
+            label.text = text;
+        }
+        if (DrawnSize(label) >= full) return text;
+        label.text = bare;
+        return bare;
     }
 
     // The card whose name the count label writes, or null.
     private string CardName()
     {
-        if (Shown() == Content.Prize) return PrizeCardName(prize);
+        if (Shown() == Content.Prize) return PrizeLabelName(prize);
         if (Shown() == Content.Card) return card.GetName();
         if (Shown() == Content.CardSample && labelMode != LabelNameAndLevel) return cardSample.name;
         return null;

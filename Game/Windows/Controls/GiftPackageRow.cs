@@ -79,6 +79,7 @@ public class GiftPackageRow : BehaviourBase
                 GoodsIconButton b = icon.GetComponent<GoodsIconButton>();
                 if (b == null) continue;
                 b.SetOwnerWindow(owner);
+                b.namesPrize = true;
                 b.SetPrize(goods[i], goods[i] == null ? 0 : goods[i].num);
                 b.clickCallback = delegate { b.ShowDetail(); };
             }

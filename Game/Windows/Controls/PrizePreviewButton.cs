@@ -45,6 +45,9 @@ public class PrizePreviewButton : ButtonBase
         {
             goodsIcon.gameObject.SetActive(false);
             goodsIcon.SetOwnerWindow(ownerWindow);
+            // Rewards to come stand with no name beside them: the icon's
+            // plate names each.
+            goodsIcon.namesPrize = true;
         }
         Shown shown = ShownFor(value.type);
         if (shown == Shown.Figure)

@@ -100,7 +100,14 @@ public abstract class GiftBoxWindowBase : WindowBase
             count.SetActive(true);
             UITextLabel label = count.GetComponent<UITextLabel>();
             PlaceCount(count.transform, label, button == null ? null : button.pictureWidget);
-            if (label != null) label.text = award.num.ToString();
+            // The count names its prize too ("Coins x3000"): the icons
+            // stand too small here for a card's picture to say its name.
+            string name = GoodsIconButton.PrizeCaptionName(award);
+            if (label != null)
+            {
+                if (name == null) label.text = award.num.ToString();
+                else GoodsIconButton.FitNameAndCount(label, name, award.num, award.num.ToString());
+            }
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);

@@ -34,7 +34,7 @@ public class GuildFightAwardWindow : WindowBase
             {
                 if (p == null) continue;
                 GoodsIconButton icon = MakeIcon(prizeGrid);
-                if (icon != null) icon.SetPrize(p);
+                if (icon != null) { icon.namesPrize = true; icon.SetPrize(p); }
             }
         if (records != null)
             foreach (AwardRecord r in records) if (r != null) AddAwards(r);
@@ -85,6 +85,7 @@ public class GuildFightAwardWindow : WindowBase
         shownAwards.Add(prize);
         GoodsIconButton icon = MakeIcon(awardGrid);
         if (icon == null) return;
+        icon.namesPrize = true;
         icon.SetPrize(prize);
         awardItems.Add(icon);
     }

@@ -93,6 +93,7 @@ public class GuildMijingFightPointWindow : WindowBase
             o.SetActive(true);
             GoodsIconButton icon = o.GetComponent<GoodsIconButton>();
             if (icon == null) continue;
+            icon.namesPrize = true;
             icon.SetPrize(prize);
             o.transform.localScale = new Vector3(RewardScale, RewardScale, 1f);
             o.transform.localPosition = new Vector3(RewardSpacing * rewardIcons.Count, 0f, 0f);

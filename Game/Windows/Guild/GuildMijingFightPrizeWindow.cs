@@ -35,8 +35,15 @@ public class GuildMijingFightPrizeWindow : WindowBase
             GoodsIconButton icon = MakeIcon();
             if (icon != null)
             {
+                icon.namesPrize = true;
                 icon.SetPrize(p);
-                if (icon.countLabel != null) icon.countLabel.text = count;
+                // The plate names the prize with the entries that give it.
+                string name = GoodsIconButton.PrizeCaptionName(p);
+                if (icon.countLabel != null)
+                {
+                    if (name == null) icon.countLabel.text = count;
+                    else GoodsIconButton.FitNameAndCount(icon.countLabel, name, entries);
+                }
             }
             if (++made > MaxIcons - 1) break;
         }

@@ -43,6 +43,7 @@ public static class LadderLines
             {
                 icon.ownerWindow = owner;
                 icon.clickCallback = delegate { icon.OpenDetail(); };
+                icon.namesPrize = true;
                 icon.SetPrize(prizes[i]);
             }
             count++;

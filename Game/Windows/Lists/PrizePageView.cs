@@ -55,8 +55,13 @@ public class PrizePageView : PagedItemView
         // a picture says nothing of what it counts.
         if (button != null && button.countLabel != null)
         {
-            button.countLabel.text = GoodsIconButton.CountText(prizes[index].num);
             PlaceCountUnder(button);
+            // Under the cell the count names its prize too ("Red Draught
+            // x3"); a card keeps its own plate.
+            PrizeSample shown = prizes[index];
+            string name = GoodsIconButton.PrizeCaptionName(shown);
+            if (name == null || GoodsIconButton.PrizeCardName(shown) != null) button.countLabel.text = GoodsIconButton.CountText(shown.num);
+            else GoodsIconButton.FitNameAndCount(button.countLabel, name, shown.num);
         }
         if (index == prizes.Length - 1) HideSlotsAfter(page, index, PerPage);
     }

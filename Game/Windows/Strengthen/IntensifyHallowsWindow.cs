@@ -1,6 +1,6 @@
 // The hallows strengthening: the hallows' level on experience curve 4, a bar
 // that runs from the old experience to the new, the day's free uses left
-// and the held counts of the three material props, and the first army's
+// and the names and held counts of the three material props, and the first army's
 // strength counting up to its current value. A strengthening uses a free
 // use or a prop and is decided by the server; a level gained plays the
 // level-up effect of the old level's band and keeps the screen locked for
@@ -137,8 +137,13 @@ public class IntensifyHallowsWindow : TitledWindow
         for (int i = 0; i < MaterialSids.Length; i++)
         {
             heldProps[i] = storage.GetProp(MaterialSids[i]);
-            if (i < propCountLabels.Length && propCountLabels[i] != null)
-                propCountLabels[i].text = heldProps[i] == null ? "" : heldProps[i].count.ToString();
+            if (i >= propCountLabels.Length || propCountLabels[i] == null) continue;
+            // The material's name with the count held, none held written 0.
+            PropSampleManager samples = PropSampleManager.GetInstance();
+            string name = samples.IsRowMissing(MaterialSids[i]) ? "" : samples.GetSample(MaterialSids[i]).name;
+            int held = heldProps[i] == null ? 0 : heldProps[i].count;
+            if (string.IsNullOrEmpty(name)) propCountLabels[i].text = GoodsIconButton.CountText(held);
+            else GoodsIconButton.FitNameAndCount(propCountLabels[i], name, held);
         }
     }
 

@@ -3,7 +3,8 @@
 // button that shows only a mark on its plate, and a close drawn the same
 // way, which a player reads without words; a prize's picture with no name
 // near it and no detail on a tap, its twin with its name written beside it,
-// and another whose tap opens its detail.
+// another whose tap opens its detail, and two whose count plate holds the
+// count alone or the name with it.
 using System;
 using NuvraEngine;
 
@@ -18,6 +19,8 @@ public partial class WindowGalleryDriver
         new[] { "PlantedUnnamedPrize", LegibilityCheck.UnnamedPrize, "" },
         new[] { "PlantedPrizeNamedBeside", "", "" },
         new[] { "PlantedPrizeNamedOnATap", "", "" },
+        new[] { "PlantedPrizeCountedOnItsPlate", LegibilityCheck.UnnamedPrize, "" },
+        new[] { "PlantedPrizeNamedOnItsPlate", "", "" },
     };
 
     private static void PlantWordless(string[] row, GameObject window, UIAtlasSprite cover, UITextLabel model)
@@ -58,6 +61,15 @@ public partial class WindowGalleryDriver
             UITextLabel name = PlantedLabel(window, model, "Name", "Gold", new Vector3(0f, -56f, 0f));
             name.pivot = UIWidget.Pivot.Center;
             Collider taps = name.GetComponent<Collider>();
+            if (taps != null) DestroyEngineObject(taps);
+        }
+        // The icon's own count plate, with the count alone or the name
+        // written with it.
+        if (row[0] == "PlantedPrizeCountedOnItsPlate" || row[0] == "PlantedPrizeNamedOnItsPlate")
+        {
+            icon.countLabel = PlantedLabel(iconObject, model, "Count", row[0] == "PlantedPrizeNamedOnItsPlate" ? "Gold x500" : "x500", new Vector3(0f, -56f, 0f));
+            icon.countLabel.pivot = UIWidget.Pivot.Center;
+            Collider taps = icon.countLabel.GetComponent<Collider>();
             if (taps != null) DestroyEngineObject(taps);
         }
         if (row[0] == "PlantedPrizeNamedOnATap")

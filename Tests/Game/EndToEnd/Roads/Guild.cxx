@@ -536,7 +536,10 @@ std::vector<WindowRoadRow> GuildRoads()
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
-             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
+             // The coins named on their plate, cut; the crystal's plate too
+             // narrow for its name keeps its count (its tap names it).
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"Coi... x1\" in GuildMijingFightPrizeWindow.open.1").size(), 1u) << lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 1u) << lines;
              ExpectInTheOrder(run.output, {"battle hud: the battle goes to its end", "battle: the guild fight's awards, prizes 2",
                                        "probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
                                        "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2"});

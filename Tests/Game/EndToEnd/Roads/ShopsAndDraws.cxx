@@ -75,9 +75,10 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
              TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("GiftPackContentWindow.settled.2", 20, 271, 230),
          "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
-          "probe: pack page 1 [x2,x1,x1,x1] prev False next True at GiftPackContentWindow.open.1",
+          // Each prize named with its count, a long name cut short.
+          "probe: pack page 1 [Healin... x2,Bronze... x1,Dawn... x1,x1] prev False next True at GiftPackContentWindow.open.1",
           "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
-          "probe: pack page 2 [x800,x20] prev True next False at touch.rest.6"},
+          "probe: pack page 2 [Coins x800,Gems x20] prev True next False at touch.rest.6"},
          {}, {"gift-chest"}},
         // A wheel without award rows has no ranking: its points move to the
         // unranked marker's line, whose words stand clear of the hint and the
@@ -549,9 +550,10 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          .rules = "{new_role_with, #{vip_exp => 100}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1",
-                   // Each gift's goods say how many of them it gives.
+                   // Each gift's goods say how many of them it gives, the
+                   // draught by its name, cut on its narrow plate.
                    "probe: shown Count \"x1000\" in VipGiftListWindow.open.1",
-                   "probe: shown Count \"x1\" in VipGiftListWindow.open.1"},
+                   "probe: shown Count \"Heali... x1\" in VipGiftListWindow.open.1"},
          .notShown = {"AllAwardViewWindow.open.1"},
          .commands = {{"vip_gift", 1}},
          .kept = {"vip_claimed => [1]"},

@@ -136,7 +136,7 @@ public static partial class LegibilityCheck
 
     // Words beside the icon, within its picture's height of it: its own name
     // label, or a label of the row it stands in. A button's caption names
-    // its button, not the prize beside it; a count is no name.
+    // its button, not the prize beside it; a count alone is no name.
     private static bool NamedNear(GoodsIconButton icon, Rect picture, List<Shown> widgets)
     {
         float reach = Mathf.Max(picture.height, 16f);
@@ -144,7 +144,9 @@ public static partial class LegibilityCheck
         foreach (Shown o in widgets)
         {
             UITextLabel label = o.widget as UITextLabel;
-            if (label == null || label == icon.countLabel || ButtonOf(label) != null) continue;
+            if (label == null || ButtonOf(label) != null) continue;
+            // The icon's own count plate names the prize where it writes
+            // a word with the count ("Red Draught x3"); a bare "x3" does not.
             string text = Markup.Replace(label.text ?? "", "");
             if (!Word.IsMatch(text)) continue;
             if (near.Overlaps(ChannelButtonClearance.PrintedIn(label, o.rect))) return true;

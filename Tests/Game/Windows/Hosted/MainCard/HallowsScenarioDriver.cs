@@ -42,7 +42,7 @@ public class HallowsScenarioDriver : ServedMenuDriver
         IntensifyHallowsWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<IntensifyHallowsWindow>()) && w.freeLimit > 0, Patience)) yield return step;
         Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings today: 2 of 2"
-              && w.propCountLabels[0].text == "2" && w.propCountLabels[1].text == "",
+              && Held(w, 0, 2) && Held(w, 1, 0),
             "the hallows entry opens the window on level 1 with its two free uses (no VIP experience: VIP 0, no VIP part), and two of the first material: "
             + (w == null ? "" : w.levelLabel.text + " / " + w.descriptionLabel.text));
         if (!Settled(w)) { Finish(); yield break; }
@@ -60,8 +60,8 @@ public class HallowsScenarioDriver : ServedMenuDriver
         // Ten at most: the free use left and both materials, 100 each,
         // 400 in all: level 3.
         yield return StartCoroutine(Strengthen(w, IntensifyHallowsWindow.SecondButton, 2));
-        foreach (object step in UntilInPlace(() => storage.GetProp(71041) == null && w.propCountLabels[0].text == "", Patience)) yield return step;
-        Check(hallows.GetHallowsExp() == 400 && storage.GetProp(71041) == null && w.propCountLabels[0].text == "" && hallows.GetFreeLeft() == 0,
+        foreach (object step in UntilInPlace(() => storage.GetProp(71041) == null && Held(w, 0, 0), Patience)) yield return step;
+        Check(hallows.GetHallowsExp() == 400 && storage.GetProp(71041) == null && Held(w, 0, 0) && hallows.GetFreeLeft() == 0,
             "the strengthening of ten took the free use and both materials: " + hallows.GetHallowsExp());
         foreach (object step in UntilInPlace(() => w.levelLabel.text == "Level 3" && Free(), Patience)) yield return step;
         Check(w.levelLabel.text == "Level 3" && Free(), "and reached level 3, the lock free: " + w.levelLabel.text);
@@ -97,5 +97,15 @@ public class HallowsScenarioDriver : ServedMenuDriver
             yield return step;
         Check(Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the ways' close leads back to the menu");
         Finish();
+    }
+
+    // A material's label: its name where the prop table names it, then the
+    // count held ("Grey Stone x2"; none held "x0").
+    private static bool Held(IntensifyHallowsWindow w, int i, int count)
+    {
+        string text = w.propCountLabels[i].text ?? "";
+        string name = PropSampleManager.GetInstance().IsRowMissing(IntensifyHallowsWindow.MaterialSids[i]) ? "" : PropSampleManager.GetInstance().GetSample(IntensifyHallowsWindow.MaterialSids[i]).name;
+        if (name.Length == 0) return text == "x" + count;
+        return text.StartsWith(name.Substring(0, Math.Min(3, name.Length))) && text.EndsWith(" x" + count);
     }
 }
