@@ -3,7 +3,7 @@
 // (LatinNames.Atom).
 using System;
 
-public class ErlAtom : ErlTerm
+public class ErlAtom : ErlSharedTerm
 {
     public const int Tag = 100;
 
@@ -67,6 +67,8 @@ public class ErlAtom : ErlTerm
 
     // The name's layout: the tag, the count and a byte per character; -1
     // for a character beyond Latin-1, which Encode refuses.
+    // The first one written this way makes the atom's layout (SetLayout),
+    // which the container writers copy from then on.
     internal override unsafe int WriteInPlace(byte* p, int left)
     {
         string s = value;
@@ -76,6 +78,12 @@ public class ErlAtom : ErlTerm
         p[0] = Tag;
         p[1] = (byte)(n >> 8);
         p[2] = (byte)n;
+        if (layoutLength == 0)
+        {
+            byte[] bytes = new byte[3 + n];
+            for (int i = 0; i < bytes.Length; i++) bytes[i] = p[i];
+            SetLayout(bytes, bytes.Length);
+        }
         return 3 + n;
     }
 

@@ -1,6 +1,6 @@
 // An integer of 0 to 255 (tag 97). It cannot be changed once made, so the
 // readers hand out one term for each value (Of).
-public class ErlByte : ErlTerm
+public class ErlByte : ErlSharedTerm
 {
     public const int Tag = 97;
 
@@ -24,7 +24,17 @@ public class ErlByte : ErlTerm
     private static ErlByte[] MakeRead()
     {
         ErlByte[] all = new ErlByte[256];
-        for (int i = 0; i < all.Length; i++) all[i] = new ErlByte(i, Tag);
+        byte[] bytes = new byte[4];
+        for (int i = 0; i < all.Length; i++)
+        {
+            ErlByte e = new ErlByte(i, Tag);
+            unsafe
+            {
+                fixed (byte* p = bytes) e.WriteInPlace(p, 4);
+            }
+            e.SetLayout(bytes, 4);
+            all[i] = e;
+        }
         return all;
     }
 

@@ -433,6 +433,57 @@ public static class ErlCodec
                 p[at++] = ErlNil.Tag;
                 continue;
             }
+            // A shared atom or small integer: its layout made once, copied
+            // from the term itself (two words when the room left takes
+            // them, else a byte at a time) or, for a longer name, from its
+            // words a word at a time; no call for the element. The padding
+            // lands in the room left, where the next element or nothing
+            // past the top goes.
+            int small = e.layoutLength;
+            if (small > 0)
+            {
+                ErlSharedTerm shared = (ErlSharedTerm)e;
+                int room = left - at;
+                if (room < small) return -1;
+                byte* to = p + at;
+                if (room >= 16)
+                {
+                    *(ulong*)to = shared.layout0;
+                    *(ulong*)(to + 8) = shared.layout1;
+                }
+                else
+                {
+                    ulong w = shared.layout0;
+                    for (int k = 0; k < small; k++)
+                    {
+                        if (k == 8) w = shared.layout1;
+                        to[k] = (byte)w;
+                        w >>= 8;
+                    }
+                }
+                at += small;
+                continue;
+            }
+            if (small < 0)
+            {
+                ulong[] layout = ((ErlSharedTerm)e).layoutWords;
+                // The count, then the words; the last one is padded.
+                int n = (int)layout[0];
+                int room = left - at;
+                if (room < n) return -1;
+                byte* to = p + at;
+                int words = layout.Length - 1;
+                if (room >= words << 3)
+                {
+                    for (int k = 0; k < words; k++) *(ulong*)(to + (k << 3)) = layout[k + 1];
+                }
+                else
+                {
+                    for (int k = 0; k < n; k++) to[k] = (byte)(layout[1 + (k >> 3)] >> ((k & 7) * 8));
+                }
+                at += n;
+                continue;
+            }
             int written = e.WriteInPlace(p + at, left - at);
             if (written < 0) return -1;
             at += written;

@@ -1,6 +1,6 @@
 // A signed 32-bit integer (tag 98). It cannot be changed once made, so the
 // readers hand out one term for each small value (Of).
-public class ErlInt : ErlTerm
+public class ErlInt : ErlSharedTerm
 {
     public const int Tag = 98;
 
@@ -29,7 +29,17 @@ public class ErlInt : ErlTerm
     private static ErlInt[] MakeRead()
     {
         ErlInt[] all = new ErlInt[SharedHigh - SharedLow + 1];
-        for (int i = 0; i < all.Length; i++) all[i] = new ErlInt(SharedLow + i, Tag);
+        byte[] bytes = new byte[7];
+        for (int i = 0; i < all.Length; i++)
+        {
+            ErlInt e = new ErlInt(SharedLow + i, Tag);
+            unsafe
+            {
+                fixed (byte* p = bytes) e.WriteInPlace(p, 7);
+            }
+            e.SetLayout(bytes, 7);
+            all[i] = e;
+        }
         return all;
     }
 

@@ -31,6 +31,12 @@ public class ErlTerm : ErlEncodable, ErlDecodable
     // call that costs less than Encode's (no buffer to read and update).
     internal virtual unsafe int WriteInPlace(byte* p, int left) { return -1; }
 
+    // The byte count of the layout an ErlSharedTerm has made, kept in the
+    // room the object has after readTag (no term grows by it): up to 16
+    // bytes held in the term itself, -1 for a longer one held in words; 0
+    // for none. The container writers read it before any call.
+    internal int layoutLength;
+
     public virtual string GetValueText() { return ""; }
 
     public virtual string ToText(string key) { return ""; }

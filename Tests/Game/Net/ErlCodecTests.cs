@@ -106,6 +106,34 @@ public class ErlCodecTests
                         TestWorld.Hex(new ByteBuffer(b.GetArray(), filled, b.Top - filled)));
     }
 
+    // The shared terms of a reply (small integers, atoms) written inside a
+    // container, again and again, into storage of exactly its size, a few
+    // bytes more, plenty, and too little: every write gives the same bytes.
+    // Read: {ok, 7, 300, -5, long_atom_name_17, thirteen_char, [ok, 1000]}.
+    [TestCase(79, TestName = "SharedTermsInStorageOfExactlyTheirSize")]
+    [TestCase(84, TestName = "SharedTermsInStorageFewBytesLarger")]
+    [TestCase(512, TestName = "SharedTermsInRoomyStorage")]
+    [TestCase(40, TestName = "SharedTermsOutgrowingTheStorage")]
+    public void SharedTermsWriteTheSameBytesEachTime(int capacity)
+    {
+        ErlTerm term = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(
+            "68 07 64 00 02 6F 6B 61 07 62 00 00 01 2C 62 FF FF FF FB " +
+            "64 00 11 6C 6F 6E 67 5F 61 74 6F 6D 5F 6E 61 6D 65 5F 31 37 " +
+            "64 00 0D 74 68 69 72 74 65 65 6E 5F 63 68 61 72 " +
+            "6C 00 00 00 02 64 00 02 6F 6B 62 00 00 03 E8 6A")));
+        const string expected =
+            "68 07 64 00 02 6F 6B 00 02 61 07 00 05 62 00 00 01 2C 00 05 62 FF FF FF FB " +
+            "64 00 11 6C 6F 6E 67 5F 61 74 6F 6D 5F 6E 61 6D 65 5F 31 37 " +
+            "64 00 0D 74 68 69 72 74 65 65 6E 5F 63 68 61 72 " +
+            "6C 00 00 00 02 64 00 02 6F 6B 00 05 62 00 00 03 E8 6A";
+        for (int round = 0; round < 3; round++)
+        {
+            ByteBuffer b = new ByteBuffer(capacity);
+            term.Encode(b);
+            Assert.AreEqual(expected, TestWorld.Hex(b), "write " + round);
+        }
+    }
+
     [Test]
     public void LargeTuplesAndRefusedNamesInsideContainers()
     {
