@@ -72,24 +72,7 @@ internal static unsafe class LatinNames
     // machine's byte order does not matter.
     internal static string Find(Entry[] table, byte* s, int n, bool ascii)
     {
-        long head;
-        if (n >= 8) head = *(long*)s;
-        else
-        {
-            head = 0;
-            int i = 0;
-            if ((n & 4) != 0)
-            {
-                head = *(uint*)s;
-                i = 4;
-            }
-            if ((n & 2) != 0)
-            {
-                head |= (long)*(ushort*)(s + i) << (i << 3);
-                i += 2;
-            }
-            if ((n & 1) != 0) head |= (long)s[i] << (i << 3);
-        }
+        long head = Head(s, n);
         int h = (int)head ^ (int)(head >> 32);
         h = (h ^ (h >> 15)) * 31 + n * 7 + s[n - 1];
         ref Entry e = ref table[(h ^ (h >> 9)) & (Slots - 1)];
