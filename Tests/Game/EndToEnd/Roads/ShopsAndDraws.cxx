@@ -31,7 +31,8 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
            "02 [ff35fc]Radiant Stone | x1 | Price 900 | - | Buy on"}}}},
         // A gift pack in the bag shows what it holds in place of its detail: the
         // pack named with the count held, its draughts, coins and gems as award
-        // icons; its confirm leads back to the store.
+        // icons, each named with its count on its plate (the draught's name cut
+        // to fit); its confirm leads back to the store.
         {"AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
              TapAt("MainMenuWindow.settled.1", 60, 35, 390) +      // the store, on the bag
@@ -43,10 +44,10 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           // The bag's one row, the pack and the count held.
           "probe: store bag row 01 \"[24d100]Traveller's Pack\" x2",
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
-          "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
-          "probe: shown Count \"x10\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"Healin... x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"Coins x500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"Gems x10\" in GiftPackContentWindow.open.1",
           // One page: the arrows keep hidden.
-          "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
+          "probe: pack page 1 [Healin... x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
         {.name = "TheLevelTwentyRewardsGiftPackShowsWhatItHoldsFromTheBag",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
@@ -62,7 +63,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
                    "probe: shown Text \"Reward received.\" in MessageLineWindow.open.1",
                    "probe: store bag row 01 \"[24d100]Traveller's Pack\" x1", "probe: store bag row 04 \"[ffffff]Healing Draught\" x4",
                    "probe: shown Title \"Traveller's Pack: what it holds (1)\" in GiftPackContentWindow.open.1",
-                   "probe: pack page 1 [x3,x500,x10] prev False next False at GiftPackContentWindow.open.1"},
+                   "probe: pack page 1 [Healin... x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
          .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 2", "sid => 71430"}},
         // A chest of six prizes shows them four to a page: the first page (the
         // two draughts, the incense, the blade) its forward arrow alone. A tap
