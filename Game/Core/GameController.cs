@@ -460,6 +460,14 @@ public partial class GameController : BehaviourBase
     private long reconnectStepSince;
     private long reconnectHeardAt;
 
+    // The silent reconnection is still making its new connection: nothing
+    // can be sent on it yet, and a request that finds it so is no second
+    // loss: it waits for the reconnection's outcome.
+    public bool ReconnectionConnecting
+    {
+        get { return reconnectTried && !reconnecting && reconnectStep == ReconnectStep.Connecting; }
+    }
+
     private void WatchReconnection(ReconnectStep step)
     {
         reconnectStep = step;
@@ -529,6 +537,9 @@ public partial class GameController : BehaviourBase
 
     private void ShowRetryDialog(bool reconnect)
     {
+        // The reconnection came through before the dialog's frame: there is
+        // nothing left to ask.
+        if (!reconnecting) return;
         TextTableManager texts = TextTableManager.GetInstance();
         // Retry on the first button, back to login on the second; a box
         // that goes without a press (the login reset) does neither.
@@ -602,6 +613,10 @@ public partial class GameController : BehaviourBase
     {
         MaskWindow.UnlockEx(true);
         reconnectTried = false;
+        // A second loss reported while this reconnection went on asked the
+        // player; the game is back, so the question has gone with the
+        // re-login's windows and a later loss is a first one again.
+        reconnecting = false;
         reconnectStep = ReconnectStep.None;
         reconnectionRefreshes++;
         WindowManager.get_Instance().RefreshOpenWindows();

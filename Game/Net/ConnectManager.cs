@@ -85,7 +85,9 @@ public class ConnectManager
     }
 
     // False when the connection was not ready: nothing was sent, and the
-    // controller's lost-connection handling has been told.
+    // controller's lost-connection handling has been told, unless its
+    // silent reconnection is still making the connection (that is no new
+    // loss; the reconnection watches its own connection).
     public bool Send(string host, int port, ErlKVMessage message, ReplyCallback callback, RequestFailedCallback failed, object argument)
     {
         GameConnect c = pool.GetOrCreate(host, port) as GameConnect;
@@ -95,7 +97,8 @@ public class ConnectManager
             return true;
         }
         EngineLog.PrintMessage(ProtocolLiterals.NotReadyLine + (c == null ? 1 : 2));
-        if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
+        GameController controller = GameController.instance;
+        if (controller != null && !controller.ReconnectionConnecting) controller.HandleDisconnect(true);
         return false;
     }
 }

@@ -13,6 +13,8 @@ public class LadderSeasonPort : PortBase
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderSeasonCommand);
         m.Put(ProtocolLiterals.LadderSeasonPageKey, new ErlInt(page));
+        // It only reads: lost with its connection, it is asked again.
+        repeatWhenLost = true;
         Send(m);
     }
 

@@ -7,7 +7,8 @@
 // only; the session and the other windows stay as they are. A request of the
 // game whose connection is lost under it waits for the silent reconnection:
 // once that has logged in again, a request that only reads is sent once more
-// and any other is refused in words, as a reply that never came.
+// and any other is refused in words, as a reply that never came; one that
+// could not be sent at all (the server never saw it) is sent then.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -119,6 +120,9 @@ public class PortBase
         private readonly bool repeat;
         // This is the one sending again after a reconnection.
         private readonly bool repeated;
+        // Held without having been sent: the server never saw it, so it is
+        // sent once the game is back, whatever it does.
+        private bool unsent;
         private Connect connection;
         private int serial;
         private bool ended;
@@ -146,6 +150,10 @@ public class PortBase
         public void Send()
         {
             sentInGame = InGameWithoutReconnection();
+            // A window's request made while the silent reconnection makes its
+            // connection waits for it as one lost with the old connection.
+            GameController controller = GameController.instance;
+            bool awaitsConnection = controller != null && controller.inGame && controller.ReconnectionConnecting;
             if (port.waitMask) MaskWindow.ShowWaiting(this, OnWaitTimedOut);
             bool sent = ConnectManager.get_Instance().Send(server.host, server.port, message, OnReply, OnFailed, null);
             // Not sent: the controller's lost-connection handling has it,
@@ -154,7 +162,9 @@ public class PortBase
             {
                 ended = true;
                 MaskWindow.HideWaiting(this);
+                unsent = true;
                 if (sentInGame) Hold("not sent, its connection was not ready");
+                else if (awaitsConnection) Hold("not sent, its connection is being made again");
                 return;
             }
             serial = message.GetSerial();
@@ -175,6 +185,12 @@ public class PortBase
         public void AfterReconnection()
         {
             Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
+            if (unsent && now != null)
+            {
+                EngineLog.LogWarning(port.GetType().Name + ": request sent after the reconnection, unsent before: " + message.Command);
+                new PortRequest(port, now, message, read, failed, repeat, repeated).Send();
+                return;
+            }
             if (repeat && !repeated && now != null)
             {
                 EngineLog.LogWarning(port.GetType().Name + ": request sent again after the reconnection: " + message.Command);

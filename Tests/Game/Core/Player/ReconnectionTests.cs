@@ -304,6 +304,41 @@ public class ReconnectionTests
         });
     }
 
+    // Windows ask for a state and make a friend request while the silent
+    // reconnection is still making its connection: nothing can be sent yet,
+    // which is no second loss (no retry dialog), and as the server never saw
+    // either, both are sent once the game has logged in again, with no box.
+    [Test]
+    public void RequestsMadeWhileTheConnectionIsMadeAgainWaitForItAndNoDialogComes()
+    {
+        long exp = LoginChainTests.ExpForLevel(5);
+        string chain = LoginChainTests.ChainSteps(exp, 1000000, false);
+        string refresh = chain.Replace("{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n", "");
+        string steps = chain +
+            "accept.\n" + ReloginSteps() + refresh +
+            "{expect_exact, 'OnlineAwardStateCommand', []}.\n{reply, [{'CommonReplyKey', {100, 60, []}}]}.\n" +
+            "{expect_exact, 'FriendAddCommand', [{'UidKey', \"p7\"}]}.\n{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        LoginChainTests.Run(steps, delegate(NetHarness net, GameController c)
+        {
+            ServerInfoManager.GetInstance().account = "tester";
+            PlayerManager.GetInstance().Login();
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.inGame; }), "login chain");
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.reconnectTried; }), "the server's close is reported");
+            Assert.IsTrue(c.ReconnectionConnecting, "the new connection is being made");
+            int state = 0, added = 0;
+            PortRegistry.get_Instance().GetPort<OnlineAwardStatePort>().Access(delegate { state++; });
+            PortRegistry.get_Instance().GetPort<FriendPort>().AccessAdd("p7", delegate { added++; });
+            c.Update();
+            Assert.AreEqual(new object[] { true, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count },
+                "still the silent reconnection");
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return added > 0; }), "both sent once the game is back");
+            Assert.AreEqual(new object[] { false, false, 0, 1, 1 },
+                new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count, state, added });
+            Assert.IsNull(TestWorld.Popup<MessageWindow>(), "no box for a request the server never saw");
+        });
+    }
+
     private static bool IsLiveReady(NetHarness net)
     {
         return ConnectManager.get_Instance().IsReady(net.Host, net.Port);
