@@ -25,7 +25,7 @@ public class SellWindow : TitledWindow
     public const int EquipMode = 1;
     // One screen of each list: the hint shows when the list is longer.
     public const int CardsOnScreen = 9;
-    public const int EquipsOnScreen = 25;
+    public const int EquipsOnScreen = 20;
     public const int SoldSound = 600019;
     public const int QualityWarned = 4;
     public const int NeverSoldState = 4;

@@ -211,15 +211,24 @@ public abstract class EquipSelectionSlot : GoodsIconButton
     }
 }
 
-// A piece to sell; its mark is shown by its alpha, and a tap picks the
-// piece or lets it go.
+// A piece to sell, named on the plate under its icon with its level
+// captioned as the dismantling screen names and captions it; its mark is shown by its alpha, and a tap picks
+// the piece or lets it go.
 public class SellEquipSlot : EquipSelectionSlot
 {
     public UIWidget selectedMark;
+    public UITextLabel levelLabel;
     [NonSerialized] public SellWindow sellWindow;
 
     protected override void TakeOwner(WindowBase owner) { sellWindow = owner as SellWindow; }
     protected override bool OwnerHolds(Equip shown) { return sellWindow != null && sellWindow.IsSelected(shown); }
+
+    protected override void ShowDetails(Equip shown)
+    {
+        if (levelLabel != null) levelLabel.text = shown == null ? "" : ResolveEquipSlot.LevelPrefix + shown.level;
+        if (shown != null) ResolveEquipList.ShowNameInCount(this, shown);
+        else if (countLabel != null) countLabel.text = "";
+    }
 
     protected override void SetMark(bool on)
     {

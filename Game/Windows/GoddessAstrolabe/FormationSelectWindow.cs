@@ -4,8 +4,9 @@
 // destroyed, even when nothing was chosen. The formations are listed with
 // their names and the positions they use, over the team's combat power and
 // the astrolabe's three bonus lines; the team's cards stand as heads on the
-// chosen formation's places, and the arrows step the selection, which the
-// clipped list springs to the middle.
+// chosen formation's places (a place no card holds says it is empty, so the
+// board shows where a team not yet chosen stands), and the arrows step the
+// selection, which the clipped list springs to the middle.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -16,6 +17,7 @@ public class FormationSelectWindow : WindowBase
     public const string ItemPrefix = FormationListView.ItemPrefix;
     public const string LeftName = "left";
     public const string RightName = "right";
+    public const string EmptyPlaceKey = "formation_empty_place";
 
     public GameObject listRoot;
     // The clipped panel the items are children of; it springs sideways.
@@ -160,6 +162,11 @@ public class FormationSelectWindow : WindowBase
         head.SetActive(true);
         CardHeadItem item = head.GetComponent<CardHeadItem>();
         if (item != null) item.SetCard(card);
+        if (card == null && item != null && item.nameLabel != null)
+        {
+            item.nameLabel.gameObject.SetActive(true);
+            item.nameLabel.text = WindowManager.Text(EmptyPlaceKey);
+        }
         return head;
     }
 

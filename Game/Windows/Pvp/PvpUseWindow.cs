@@ -23,11 +23,10 @@ public class PvpUseWindow : WindowBase
     public const string BoughtKey = "pvp_use_bought";
     public const string RestoredKey = "pvp_use_restored";
     public const string NextPointKey = "pvp_use_next_point";
-    public const string CountSuffix = "";
-    public const string CountPrefix = "x";
-    // None held reads with the count's own mark, as a held count does.
-    public const string NoneHeld = CountPrefix + "0";
-    public const string Separator = "/";
+    // The bar's figure and each row's held count say what they count.
+    public const string PointsKey = "pvp_use_points";
+    public const string HeldKey = "pvp_use_held";
+    public const string HeldNeededKey = "pvp_use_held_needed";
     public const string ShortColour = GameColors.TagShort;
     public const string ColourEnd = "[-]";
     public const string RewardPrefix = "+";
@@ -41,6 +40,7 @@ public class PvpUseWindow : WindowBase
     [NonSerialized] public string opponentId;
     [NonSerialized] public Action continuation;
     public ProgressBarBase pointsBar;
+    public UITextLabel pointsLabel;
     public UITextLabel regenLabel;
     public UITextureImage fullIcon;
     public UITextLabel fullCountLabel;
@@ -124,6 +124,7 @@ public class PvpUseWindow : WindowBase
     public void RefreshPoints()
     {
         if (pointsBar != null) pointsBar.SetValues(Me.resource2, Me.resource2Max);
+        SetText(pointsLabel, Texts.GetTextWithTwoArgs(PointsKey, Me.resource2, Me.resource2Max));
     }
 
     public void RefreshRegen()
@@ -174,7 +175,7 @@ public class PvpUseWindow : WindowBase
     public void RefreshItemRows()
     {
         int full = Held(FullRestoreProp);
-        SetText(fullCountLabel, full > 0 ? CountPrefix + full + CountSuffix : NoneHeld);
+        SetText(fullCountLabel, Texts.GetTextWithOneArg(HeldKey, full));
         SetText(fullCaption, Texts.GetText(full > 0 ? UseKey : BuyKey));
         int needed = Needed(kind, Me.resource2, Me.resource2Max);
         int single = Held(SinglePointProp);
@@ -185,8 +186,8 @@ public class PvpUseWindow : WindowBase
     // Held against needed; short of it in the warning colour.
     public static string SingleRowText(int held, int needed)
     {
-        if (held >= needed) return held + Separator + needed;
-        return ShortColour + held + Separator + needed + ColourEnd;
+        string text = Texts.GetTextWithTwoArgs(HeldNeededKey, held, needed);
+        return held >= needed ? text : ShortColour + text + ColourEnd;
     }
 
     private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text; }

@@ -419,6 +419,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             string control;
             InnerOpener inner;
             bool byOpener = false;
+            // Opened here with the set-up its opener gives it.
+            bool openedWithData = false;
             // Reached by a way a player takes (the menu's control, or a
             // control of the windows it leads to); else from its prefab.
             bool byWay = false;
@@ -503,6 +505,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     continue;
                 }
             }
+            else if (OpensWithItsData12(type))
+            {
+                openedWithData = true;
+                IEnumerator withData = OpenWithItsData12(windows, type, popup, done);
+                while (withData.MoveNext()) yield return withData.Current;
+                wall = System.Diagnostics.Stopwatch.StartNew();
+            }
             else
             {
                 try
@@ -532,8 +541,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             Func<WindowBase, IEnumerator> fixture = null;
             // A window its opener's control opened shows what that opener
             // gave it.
-            bool fixed_ = !byOpener && !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
-            if (!fixed_ && onRole && !byOpener) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
+            bool fixed_ = !byOpener && !openedWithData && !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
+            if (!fixed_ && onRole && !byOpener && !openedWithData) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
             if (fixed_)
             {
                 IEnumerator steps = fixture(opened);

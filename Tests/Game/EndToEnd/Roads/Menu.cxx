@@ -1025,7 +1025,7 @@ std::vector<WindowRoadRow> MenuRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.2")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Count \"[ff7070]0/5[-]\" in PvpUseWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Held \"[ff7070]Held: 0, needed: 5[-]\" in PvpUseWindow.open.1")) << run.lines;
              // Each of its rows names its item and what it restores.
              EXPECT_TRUE(run.said("probe: shown Name \"Duel Banner\" in PvpUseWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Effect \"Restores one PvP point.\" in PvpUseWindow.open.1")) << run.lines;

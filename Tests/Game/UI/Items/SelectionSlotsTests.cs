@@ -73,6 +73,17 @@ public class SelectionSlotsTests
         Assert.AreEqual(new[] { false, true }, new[] { sell.IsSelected(piece), sell.IsSelected(card) });
     }
 
+    // A piece to sell says its level as the dismantling screen says it.
+    [Test]
+    public void ASellingCellCaptionsItsPiecesLevelAndEmptiesForNone()
+    {
+        SellEquipSlot cell = new SellEquipSlot { ownerWindow = new SellWindow(), levelLabel = new UITextLabel() };
+        cell.Bind(piece);
+        Assert.AreEqual("Lv." + piece.level, cell.levelLabel.text);
+        cell.Show(null);
+        Assert.AreEqual("", cell.levelLabel.text);
+    }
+
     [Test]
     public void ADismantlingCellShowsTheWindowsPickAndEmptiesForNone()
     {

@@ -19,6 +19,8 @@ public class PvpCupFightWindowTests
         texts.SetText("pvp_cup_countdown_caption", "Time left in this phase");
         texts.SetText(PvpUseWindow.UseKey, "Use");
         texts.SetText(PvpUseWindow.BuyKey, "Buy");
+        texts.SetText(PvpUseWindow.HeldKey, "Held: %1");
+        texts.SetText(PvpUseWindow.HeldNeededKey, "Held: %1, needed: %2");
         PvpInfoManager.GetInstance().Reset();
         ArmyManager.GetInstance().armies = new[] { new Army(1, 1, "", new[] { Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
     }
@@ -126,7 +128,7 @@ public class PvpCupFightWindowTests
         };
         w.InitWithoutOpponent(PvpInfoManager.FullAttack, null);
         w.RefreshItemRows();
-        Assert.AreEqual(new[] { "x0", "Buy", "[ff7070]1/2[-]", "Buy" },
+        Assert.AreEqual(new[] { "Held: 0", "Buy", "[ff7070]Held: 1, needed: 2[-]", "Buy" },
             new[] { w.fullCountLabel.text, w.fullCaption.text, w.singleCountLabel.text, w.singleCaption.text });
     }
 

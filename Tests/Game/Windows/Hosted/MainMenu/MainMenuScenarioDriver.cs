@@ -383,7 +383,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
                 bool filled = Army.IsFilled(uids[j]);
                 placed = item != null && head.activeSelf
                     && Vector3.Distance(head.transform.position, choice.positionAnchors[crescent[j] - 1].position) < 0.001f
-                    && (filled ? item.card != null && item.card.uid == uids[j] && item.nameLabel.text == item.card.GetName() : item.card == null && !item.nameLabel.gameObject.activeSelf);
+                    && (filled ? item.card != null && item.card.uid == uids[j] && item.nameLabel.text == item.card.GetName() : item.card == null && item.nameLabel.gameObject.activeSelf && item.nameLabel.text == "Empty");
             }
             Check(placed, "each of the team's places has its head on the crescent's battle position, the cards named: " + string.Join(",", uids));
             Check(choice.bonusLabels.Length == 3 && choice.bonusLabels[0].text.StartsWith("Astrolabe attack +") && choice.bonusLabels[2].text.StartsWith("Astrolabe guard +"),
