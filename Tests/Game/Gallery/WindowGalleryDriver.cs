@@ -533,6 +533,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // A window its opener's control opened shows what that opener
             // gave it.
             bool fixed_ = !byOpener && !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
+            if (!fixed_ && onRole && !byOpener) fixed_ = PrefabData34(type.Name, out fixture);
             if (!fixed_ && onRole && !byOpener) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
             if (fixed_)
             {
