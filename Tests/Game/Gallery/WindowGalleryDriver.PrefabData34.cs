@@ -206,7 +206,85 @@ public partial class WindowGalleryDriver
             logs => ((MineLogWindow)w).Fill(logs));
         into["MineFightLogWindow"] = w => RaidReport((MineFightLogWindow)w);
         into["MineTeamViewWindow"] = w => Defenders((MineTeamViewWindow)w);
+        // A held talent of the role's first card, as the card book's talent
+        // view gives it once the roads are in: its header, whether it is
+        // opened, what it gives.
+        into["PassiveSkillTips"] = w => Replied<bool>(
+            back => PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(() => back(true)),
+            ok =>
+            {
+                IList<Card> cards = Bag.GetCardItems();
+                if (cards.Count == 0) return;
+                Card card = cards[0];
+                List<TalentSkillViewWindow.SlotView> views = card.IsMainCard() ? TalentSkillViewWindow.MainCardSlots(card, 1) : TalentSkillViewWindow.CardSlots(card, 1);
+                if (views.Count == 0) return;
+                TalentSkillViewWindow.SlotView v = views[0];
+                ((PassiveSkillTips)w).SetupFirst((object)new[] { v.header ?? "", WindowManager.Text(v.opened ? TalentSkillViewWindow.OpenedKey : TalentSkillViewWindow.LockedKey), v.text ?? "" });
+            });
+        // A held rule stage of a card of the role's on its road, once the
+        // roads are in, as the card pictures give it: the stage and what it
+        // gives.
+        into["TitledTips"] = w => Replied<bool>(
+            back => PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(() => back(true)),
+            ok =>
+            {
+                string[] stage = OwnRuleStage();
+                if (stage != null) ((TitledTips)w).SetupFirst((object)stage);
+            });
+        // The cup's current opponent, once the cup's record is in, as the
+        // bracket's fight opens his screen.
+        into["PvpCupFightWindow"] = w => OnTheCup(delegate
+        {
+            PvpInfoManager cup = PvpInfoManager.GetInstance();
+            cup.FindCurrentOpponent();
+            if (cup.GetCurrentOpponent() == null) return;
+            // The window shows its opponent as it begins.
+            ((PvpCupFightWindow)w).SetOpponent(cup.GetCurrentOpponent());
+            w.OnBegin();
+        });
+        // The team's first card with a substitute beside it, as a place of
+        // the lineup opens their exchange: the role's own team, at the
+        // health it holds out of a fight.
+        into["ChangeAlternateWindow"] = w => Once(delegate
+        {
+            BattleFormationCard[] slots = MissionFormationPort.BuildOwnSide(null);
+            for (int i = 0; i < Army.Slots && i + Army.Slots < slots.Length; i++)
+            {
+                if (slots[i] == null || slots[i + Army.Slots] == null) continue;
+                ((ChangeAlternateWindow)w).Setup(slots[i], slots[i + Army.Slots], i);
+                return;
+            }
+        });
+        // The mission team's heal on the team's wounded, as the road's team
+        // window asks it.
+        into["PropUseInChangeAlternateWindow"] = w => Once(() => ((PropUseInChangeAlternateWindow)w).Init(TeamAlternateWindow.HealPropSid,
+            TeamAlternateWindow.HealHintMode, TeamAlternateWindow.WoundedUids(), null));
+        // The card the role's current mission presents, as its road's boss
+        // opens it.
+        into["BattleCardInfoWindow"] = w => Once(() => ((BattleCardInfoWindow)w).Init(null));
         return into;
+    }
+
+    // The first rule stage of the role's first card on a hero road, as the
+    // card pictures' stage entry gives it held.
+    private static string[] OwnRuleStage()
+    {
+        HeroRoadManager roads = HeroRoadManager.GetInstance();
+        foreach (Card card in Bag.GetCardItems())
+        {
+            CardRuleSample rule = card == null ? null : CardRuleTable.get_Instance().FindForCard(card);
+            HeroRoad road;
+            if (rule == null || rule.stepTexts == null || rule.stepTexts.Count == 0) continue;
+            if (!roads.roads.TryGetValue(card.GetSampleGroupId(), out road) || road == null) continue;
+            int[] states = road.GetStageStates();
+            for (int i = 0; i < states.Length; i++)
+            {
+                if (states[i] == -1) continue;
+                int needed = rule.textSteps != null && rule.textSteps.Count > 0 ? rule.textSteps[0] : 0;
+                return new[] { TextTableManager.GetInstance().GetTextWithTwoArgs(CardPicturePage.StageTextKey, i + 1, needed), rule.stepTexts[0] };
+            }
+        }
+        return null;
     }
 
     // The report of the raid the mines' log tells: its line asks for it,
