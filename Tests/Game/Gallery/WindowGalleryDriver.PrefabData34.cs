@@ -245,7 +245,7 @@ public partial class WindowGalleryDriver
         // The team's first card with a substitute beside it, as a place of
         // the lineup opens their exchange: the role's own team, at the
         // health it holds out of a fight.
-        into["ChangeAlternateWindow"] = w => Once(delegate
+        into["ChangeAlternateWindow"] = w => BarsEased(w, delegate
         {
             BattleFormationCard[] slots = MissionFormationPort.BuildOwnSide(null);
             for (int i = 0; i < Army.Slots && i + Army.Slots < slots.Length; i++)
@@ -327,6 +327,23 @@ public partial class WindowGalleryDriver
             back => PortRegistry.get_Instance().GetPort<MineTeamListPort>().Access((t, sample, number) => back(new object[] { t, sample, number }), searched, i),
             r => w.Init((List<MineTeam>)r[0], (int)r[1], (int)r[2], true, o == null ? "" : o.name, o == null ? 0 : o.level));
         while (teams.MoveNext()) yield return teams.Current;
+    }
+
+    // Fills the window, then waits while its bars still ease toward what
+    // they were given: pictured sooner, a full bar reads as a third.
+    private static IEnumerator BarsEased(WindowBase w, Action fill)
+    {
+        fill();
+        yield return null;
+        while (Array.Exists(w.GetComponentsInChildren<ProgressBarBase>(), BarEasing)) yield return null;
+    }
+
+    private static bool BarEasing(ProgressBarBase bar)
+    {
+        if (bar == null || bar.maxValue == 0f || !bar.gameObject.activeInHierarchy) return false;
+        float ratio = bar.Ratio();
+        if (bar.fillImage != null && Math.Abs(bar.fillImage.fillAmount - ratio) > 0.01f) return true;
+        return bar.slider != null && Math.Abs(bar.slider.value - ratio) > 0.01f;
     }
 
     // Asks a port and waits for its reply, then fills the window with it.
