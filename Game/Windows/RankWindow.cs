@@ -17,6 +17,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
 
     public GameObject ladderPage;
     public LadderRankList ladderList;
+    public UITextLabel ladderOwnLabel;
     public GameObject rankPage;
     public RankList rankList;
     public TabBar tabBar;
@@ -60,7 +61,20 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         if (ladderList == null) return;
         ladderList.ownerWindow = this;
         ladderList.SetRecords(records);
+        if (ladderOwnLabel != null) ladderOwnLabel.text = LadderOwnText(ladderList.records, PlayerManager.GetInstance().player.name);
         if (ladderList.records.Count == 0) ShowEmptyRanking();
+    }
+
+    public const string LadderUnrankedKey = "rank_ladder_unranked";
+
+    // The player's own line under the ladder's rows: his record's place,
+    // or that the ranking does not hold him.
+    public static string LadderOwnText(List<LadderRankRecord> records, string playerName)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        LadderRankRecord own = records == null ? null : records.Find(r => r != null && r.name == playerName);
+        if (own == null) return texts.GetText(LadderUnrankedKey);
+        return texts.GetTextWithOneArg(OwnPlaceKey, own.rank);
     }
 
     // The 1-based tab the window opens on, the first unless its opener says

@@ -442,14 +442,18 @@ public class WindowManager
         Log.Debug("windows: " + window.Name + " stands in front at depth " + (front + 1));
     }
 
-    // A popup whose prefab gives it the depth of a popup shown now (a box
-    // opened from another box: the settings' account) comes in front of the
-    // popups at that depth, with its own lists: level with them it would be
-    // drawn under the box that opened it, which would keep its taps.
+    // A popup whose prefab gives it the depth of a popup or a stacked
+    // window shown now (a box opened from another box: the settings'
+    // account; a prop's details from the beast's evolution) comes in front
+    // of the windows at that depth, with its own lists: level with them it
+    // would be drawn under the window that opened it, which would keep its
+    // taps.
     private void StandInFrontOfItsLevel(WindowBase window, UIPanel root)
     {
         int level = root.depth, front = int.MinValue;
-        foreach (WindowBase w in popupWindows)
+        List<WindowBase> shown = new List<WindowBase>(popupWindows);
+        shown.AddRange(windowStack);
+        foreach (WindowBase w in shown)
         {
             if (w == window || w.isDestroyed || !w.HasObject || !w.gameObject.activeSelf) continue;
             if (w.state != (int)WindowState.Open && w.state != (int)WindowState.Opening) continue;
@@ -463,7 +467,7 @@ public class WindowManager
         UIToolkitUtil.ShiftDepth(window.gameObject, front + 1 - back);
         Vector3 at = window.transform.localPosition;
         window.transform.localPosition = new Vector3(at.x, at.y, -root.depth);
-        Log.Debug("windows: " + window.Name + " stands in front of the popups at its level, at depth " + root.depth);
+        Log.Debug("windows: " + window.Name + " stands in front of the windows at its level, at depth " + root.depth);
     }
 
     // A window opened by what a popup shows (its awards, its detail) comes

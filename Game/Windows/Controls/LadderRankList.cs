@@ -54,6 +54,8 @@ public class LadderRankRow : BehaviourBase
     public const string ValueBTextKey = "ladder_rank_value_b";
     public const string LevelTextKey = "ladder_rank_level";
     public static readonly string[] MedalTextKeys = { "ladder_rank_medal_1", "ladder_rank_medal_2", "ladder_rank_medal_3" };
+    // The place of a row past the medals, in words where the medal stands.
+    public const string PlaceTextKey = "ladder_rank_place";
     public const string MedalPictureA = "Textures/ladder_medal_a_";
     public const string MedalPictureB = "Textures/ladder_medal_b_";
 
@@ -72,6 +74,7 @@ public class LadderRankRow : BehaviourBase
     public UITextureImage medalTextureA;
     [NonSerialized] public LadderRankRecord record;
     public GameObject medalObject;
+    public UITextLabel placeLabel;
 
     // The medal text of a rank, null past the first three.
     public static string MedalTextKey(int rank) { return rank >= 1 && rank <= 3 ? MedalTextKeys[rank - 1] : null; }
@@ -100,6 +103,8 @@ public class LadderRankRow : BehaviourBase
             Load(MedalPictureB + record.rank, medalTextureB);
             SetText(medalLabel, texts.GetText(medal));
         }
+        if (placeLabel != null) placeLabel.gameObject.SetActive(medal == null && record.rank >= 1);
+        SetText(placeLabel, medal == null && record.rank >= 1 ? texts.GetTextWithOneArg(PlaceTextKey, record.rank.ToString()) : "");
 
         Load(PlayerManager.GetInstance().GetIndexedText(record.headIndex), headTexture);
 

@@ -2,7 +2,8 @@
 // (place, name, value) under the button, at most MaxLines; a tap opens the
 // ranking window on the same records over its own window, whose close shows
 // that window again. The activity's records carry names alone: the player's
-// own place there is that of the first record in his name.
+// own place there is that of the first record in his name. A ranking that
+// came back empty says so in the box.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -46,6 +47,20 @@ public class RankTickerButton : ButtonBase
             if (label != null) GuildText.ShowPlain(label, (i + 1) + LineSeparator + r.name + ValueSeparator + r.value1);
             shownLines++;
         }
+        // A ranking that came back empty says so in its box.
+        if (shownLines == 0) ShowEmptyLine();
+    }
+
+    public const string EmptyLineName = "Empty";
+
+    private void ShowEmptyLine()
+    {
+        GameObject line = UIToolkitUtil.AddChild(lineParent, lineTemplate);
+        line.name = EmptyLineName;
+        line.transform.localPosition = Vector3.zero;
+        line.SetActive(true);
+        UITextLabel label = line.GetComponent<UITextLabel>();
+        if (label != null) label.text = TextTableManager.GetInstance().GetText(RankRowView.EmptyRankingTextKey);
     }
 
     public override void DoClickCallback()

@@ -542,6 +542,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // A window its opener's control opened shows what that opener
             // gave it.
             bool fixed_ = !byOpener && !openedWithData && !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
+            if (!fixed_ && onRole && !byOpener && !openedWithData) fixed_ = PrefabData34(type.Name, out fixture);
             if (!fixed_ && onRole && !byOpener && !openedWithData) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
             if (fixed_)
             {

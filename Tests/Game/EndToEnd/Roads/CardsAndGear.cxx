@@ -224,6 +224,15 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
           "probe: shown Count \"[ff7070]0/10\" in BeastSummonShowWindow.open.1"}},
+        // The evolution's stone, tapped, shows its details over the view,
+        // the box in front of the window that opened it at the same depth.
+        {"TheEvolutionsStoneTappedShowsItsDetailsInFrontOfTheView",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
+             TapAt("BeastSummonShowWindow.settled.1", 20, 160, 255),
+         "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "PropAttrWindow.settled.1",
+         {Settled("BeastSummonShowWindow.open.1"), Settled("PropAttrWindow.open.1"),
+          "windows: PropAttrWindow stands in front of the windows at its level, at depth 1101"}},
         // The strengthening opened from the team editor's book on the archer shows
         // the archer's info: its head, and its power and attributes now and at its
         // level cap with the gain. Its confirm keeps the archer as the card being

@@ -194,7 +194,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
-          "probe: lucky counts 20 No limit balance 20 ranking []",
+          "probe: lucky counts 20 No limit balance 20 ranking [No one is ranked yet.]",
           "probe: lucky counts 19 No limit balance 10 ranking [1. Ann  10]",
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
           "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
@@ -212,7 +212,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179),
          .rules = "{new_role_with, #{lucky_entry_drawn => #{362 => 20}}}.\n",
          .end = "MessageWindow.settled.1",
-         .shown = {"probe: lucky counts 0 Sold out balance 20 ranking []",
+         .shown = {"probe: lucky counts 0 Sold out balance 20 ranking [No one is ranked yet.]",
                    "probe: shown Text \"This activity's draws are used up.\" in MessageWindow.open.1"},
          .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
         // A returning member spins the lucky wheel from its row in the notices: the

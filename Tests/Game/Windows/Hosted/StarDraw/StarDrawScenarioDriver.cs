@@ -72,6 +72,14 @@ public class StarDrawScenarioDriver : ServedMenuDriver
         ranking.ButtonClicked(RankWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(draw)));
         Check(Settled(draw) && panel != null, "the ranking window's close shows the draw window again");
+        // A ranking that comes back empty says so in its box; the rows the
+        // reply brought stand again after.
+        panel.rankTicker.Init(LuckyDrawEntryPanel.RankKind, new System.Collections.Generic.List<RankTickerRecord>(), draw);
+        Transform emptyLine = panel.rankTicker.lineParent.transform.Find(RankTickerButton.EmptyLineName);
+        UITextLabel emptyWords = emptyLine == null ? null : emptyLine.GetComponent<UITextLabel>();
+        Check(panel.rankTicker.shownLines == 0 && emptyWords != null && emptyLine.gameObject.activeSelf && emptyWords.text == "No one is ranked yet.",
+            "an empty ranking says so in the ticker: " + (emptyWords == null ? "no words" : "\"" + emptyWords.text + "\""));
+        panel.rankTicker.Init(LuckyDrawEntryPanel.RankKind, RankManager.GetInstance().luckyEntryRows, draw);
 
         // The ranking awards' tab.
         Tap(panel.awardTabButton1);

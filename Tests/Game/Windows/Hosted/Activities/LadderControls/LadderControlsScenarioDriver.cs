@@ -184,6 +184,16 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
             && fay != null && !Shown(fay.vipBadge) && !Shown(fay.vipLabel),
             "a row says its VIP level once: " + (gus == null ? "" : (Shown(gus.vipBadge) ? gus.vipBadge.spriteName : "no badge") + (Shown(gus.vipLabel) ? " and \"" + gus.vipLabel.text + "\"" : ""))
             + ", and " + (hal == null ? "" : (Shown(hal.vipBadge) ? hal.vipBadge.spriteName : "no badge") + (Shown(hal.vipLabel) ? " and \"" + hal.vipLabel.text + "\"" : "")));
+        // Past the medals a row says its place in words, and the page says
+        // under its rows where the player stands, or that he is not ranked.
+        Check(fay != null && Shown(fay.placeLabel) && fay.placeLabel.text == "Rank 4" && gus != null && !Shown(gus.placeLabel)
+            && ranks.ladderOwnLabel.text == "You are not on the ladder's ranking.",
+            "a row past the medals says its place and the page the player's: " + (fay == null || fay.placeLabel == null ? "no place" : "\"" + fay.placeLabel.text + "\"")
+            + ", \"" + (ranks.ladderOwnLabel == null ? "" : ranks.ladderOwnLabel.text) + "\"");
+        ranks.ShowLadderPage(new List<LadderRankRecord> { new LadderRankRecord { name = "Gus", rank = 1 },
+            new LadderRankRecord { name = PlayerManager.GetInstance().player.name, rank = 7 } });
+        yield return null;
+        Check(ranks.ladderOwnLabel.text == "Your place: 7", "the page says the player's place on the ladder's ranking: \"" + ranks.ladderOwnLabel.text + "\"");
         ranks.CloseWindow();
         yield return new WaitForSeconds(0.5f);
 
