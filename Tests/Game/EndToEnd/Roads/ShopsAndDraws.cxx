@@ -657,7 +657,8 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
                    "probe: shown Needs \"Needs\" in LucklyActivityAwardWindow.open.1",
                    "probe: shown Count \"1\" in LucklyActivityAwardWindow.open.1",
                    "probe: shown Count \"10\" in LucklyActivityAwardWindow.open.1",
-                   "probe: shown Count \"x5000\" in LucklyActivityAwardWindow.open.1"},
+                   // The tiers' prizes each named on its plate.
+                   "probe: shown Count \"Coins x5000\" in LucklyActivityAwardWindow.open.1"},
          .notShown = {"probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1"},
          .nothingUnexpected = true,
          .taps = {
