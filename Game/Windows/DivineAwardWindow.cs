@@ -42,9 +42,14 @@ public class DivineAwardWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // The blessings held and what this prayer added, each said
+    // ("1 held, +1 from this prayer"), under the blessings' caption.
+    public const string CountLineKey = "divine_award_count_line";
+
     public static string CountText(int amount, int gain)
     {
-        return CountColour + amount + ColourEnd + " " + GainColour + GainSign + gain + ColourEnd;
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(CountLineKey, CountColour + amount + ColourEnd,
+            GainColour + GainSign + gain + ColourEnd);
     }
 
     // The award record's goods; none when the table lacks it (told once in

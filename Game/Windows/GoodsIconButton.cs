@@ -156,6 +156,7 @@ public class GoodsIconButton : ButtonBase
     public void WriteCountForPlace(Transform place)
     {
         if (countLabel == null || frameSprite == null || place == null) return;
+        PlateHome(countLabel);
         Transform t = countLabel.transform;
         Transform plateNode = t.Find(CountPlateChild);
         UIWidget plate = plateNode == null ? null : plateNode.GetComponent<UIWidget>();
@@ -183,13 +184,15 @@ public class GoodsIconButton : ButtonBase
         countLabel.SetDimensions(width, height);
         t.localPosition = at;
         if (plate != null) plate.SetDimensions(shownPlateWidth, shownPlateHeight);
+        CountPlate home = plate == null ? null : plate.GetComponent<CountPlate>();
+        if (home != null) home.KeepHome(countLabel);
         string name = CardName();
-        bool wasAlone = countAlone;
         countAlone = false;
         if (name == null) return;
         if (font == countFont)
         {
-            if (wasAlone) countLabel.text = CardCountText(name);
+            // The words laid out anew on the plate's one-line layout.
+            countLabel.text = CardCountText(name);
             return;
         }
         countLabel.text = CardCountText(name);
@@ -515,6 +518,7 @@ public class GoodsIconButton : ButtonBase
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
         if (countLabel == null) return;
         string name = namesPrize ? GoodsName() : null;
+        if (string.IsNullOrEmpty(name)) PlateHome(countLabel);
         countLabel.text = string.IsNullOrEmpty(name) ? CountText(count) : FittedCaption(name);
     }
 
@@ -670,20 +674,33 @@ public class GoodsIconButton : ButtonBase
         return FitNameAndCount(countLabel, name, count);
     }
 
-    // Writes the name and the count on `label`, the name cut where the
-    // label is too narrow for it whole; a label too narrow for even a few
-    // letters of it keeps the count alone (`bare`, "x3" by default), the
-    // prize then named by its detail on a tap. The words written.
+    // Writes the name and the count on `label`, the whole name where its
+    // plate can hold it: on one line at the label's size, else, on a count
+    // plate over an icon, on one line at a smaller size no smaller than
+    // `LeastNameSize` on the screen, else on two lines, the plate growing
+    // up from its foot into the picture by at most `NameRoomShare` of the
+    // icon. Only where none of these holds it is the name cut, letter by
+    // letter, until the words keep their size; a label too narrow for even
+    // a few letters of it keeps the count alone (`bare`, "x3" by default),
+    // the prize then named by its detail on a tap. The words written.
     public static string FitNameAndCount(UITextLabel label, string name, int amount)
     {
         return FitNameAndCount(label, name, amount, CountText(amount));
     }
 
+    public const float LeastNameSize = 12f;
+    public const float NameRoomShare = 0.5f;
+
     public static string FitNameAndCount(UITextLabel label, string name, int amount, string bare)
     {
         string text = NameAndCount(name, amount);
         if (label == null) return text;
+        CountPlate plate = PlateOf(label);
+        if (plate != null) plate.GoHome(label);
         label.text = text;
+        if (Holds(label)) return text;
+        if (plate != null && LayWhole(label, plate)) return text;
+        if (plate != null) plate.GoHome(label);
         float full = label.fontSize - 0.01f;
         for (int letters = name.Length - 1; letters >= LeastCaptionLetters && DrawnSize(label) < full; letters--)
         {
@@ -693,6 +710,112 @@ public class GoodsIconButton : ButtonBase
         if (DrawnSize(label) >= full) return text;
         label.text = bare;
         return bare;
+    }
+
+    // A count's plate back to its one-line layout, for words that are not
+    // a name (a bare count).
+    public static void PlateHome(UITextLabel label)
+    {
+        CountPlate plate = PlateOf(label);
+        if (plate != null) plate.GoHome(label);
+    }
+
+    // The label's layout as it stands now is its plate's one-line layout;
+    // a plate under its icon, not over its picture, grows down.
+    public static void KeepPlateHome(UITextLabel label) { KeepPlateHome(label, false); }
+
+    public static void KeepPlateHome(UITextLabel label, bool growsDown)
+    {
+        CountPlate plate = PlateOf(label);
+        if (plate == null) return;
+        plate.KeepHome(label);
+        plate.growsDown = growsDown;
+    }
+
+    // The plate under a label's words, where it stands on one.
+    private static CountPlate PlateOf(UITextLabel label)
+    {
+        if (label == null || label.GetInstanceID() == 0) return null;
+        Transform node = label.transform.Find(CountPlateChild);
+        return node == null ? null : node.GetComponent<CountPlate>();
+    }
+
+    // Whether the label holds its words at its own size.
+    private static bool Holds(UITextLabel label)
+    {
+        return DrawnSize(label) >= label.fontSize - 0.01f;
+    }
+
+    // The label's words laid out whole at the largest size that holds them:
+    // on one line down to `OneLineShare` of the plate's size (one line
+    // covers less of the picture than two), else on two lines, else on one
+    // line at the smaller sizes; true where one does.
+    public const float OneLineShare = 0.8f;
+
+    private static bool LayWhole(UITextLabel label, CountPlate plate)
+    {
+        float scale = WindowScale(label.transform);
+        int home = plate.HomeFont;
+        int least = Math.Min(home, Mathf.CeilToInt(LeastNameSize / scale - 0.001f));
+        int oneLine = Math.Max(least, Mathf.CeilToInt(home * OneLineShare - 0.001f));
+        int room = Mathf.FloorToInt(IconHeight(label) * NameRoomShare);
+        if (LaidAt(label, plate, home, oneLine, 1)) return true;
+        for (int font = home; font >= least; font--)
+        {
+            if (!plate.growsDown && CountPlate.LaidHeight(plate.HomeHeight, home, font, 2, label.spacingY) > Math.Max(room, plate.HomeHeight)) continue;
+            plate.Lay(label, font, 2);
+            if (Holds(label)) return true;
+        }
+        return LaidAt(label, plate, oneLine - 1, least, 1);
+    }
+
+    // The words on so many lines at the largest font from `from` down to
+    // `to` that holds them.
+    private static bool LaidAt(UITextLabel label, CountPlate plate, int from, int to, int lines)
+    {
+        for (int font = from; font >= to; font--)
+        {
+            plate.Lay(label, font, lines);
+            if (Holds(label)) return true;
+        }
+        return false;
+    }
+
+    // The scale the label is drawn at within its window (the window's own
+    // scale and its content's, which its opening grows, left out).
+    private static float WindowScale(Transform label)
+    {
+        float scale = 1f;
+        for (Transform t = label; t != null; t = t.parent)
+        {
+            if (t.GetComponent<WindowBase>() != null) break;
+            WindowBase window = t.parent == null ? null : t.parent.GetComponent<WindowBase>();
+            if (window != null && window.contentObject == t.gameObject) break;
+            scale *= t.localScale.y;
+        }
+        return scale <= 0f ? 1f : scale;
+    }
+
+    // The height of the icon whose count the label writes, in the label's
+    // units: its tallest of its frame, its picture and its own widget; the
+    // label's own where it stands on no icon.
+    private static float IconHeight(UITextLabel label)
+    {
+        for (Transform t = label.transform.parent; t != null; t = t.parent)
+        {
+            GoodsIconButton icon = t.GetComponent<GoodsIconButton>();
+            PrizeIconButton prizeIcon = icon == null ? t.GetComponent<PrizeIconButton>() : null;
+            if (icon == null && prizeIcon == null) continue;
+            UIWidget[] widgets = icon != null
+                ? new[] { icon.frameSprite, icon.pictureWidget, t.GetComponent<UIWidget>() }
+                : new[] { prizeIcon.qualityFrame, prizeIcon.iconTexture, t.GetComponent<UIWidget>() };
+            float tallest = 0f;
+            foreach (UIWidget w in widgets)
+                if (w != null) tallest = Math.Max(tallest, w.height * WindowScale(w.transform));
+            if (tallest <= 0f) break;
+            return tallest / WindowScale(label.transform);
+        }
+        return label.height;
     }
 
     // The card whose name the count label writes, or null.

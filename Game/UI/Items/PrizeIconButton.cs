@@ -87,8 +87,14 @@ public class PrizeIconButton : ButtonBase
         for (int i = 0; i < stars.Length; i++) if (stars[i] != null) stars[i].SetActive(i < count);
     }
 
+    // A row whose prizes stand with no name beside them asks the icon to
+    // write each prize's name on its count's plate ("Breakthrough Stone
+    // x2"); a card's picture carries its own.
+    [NonSerialized] public bool namesPrize;
+
     public void SetPrize(PrizeSample award)
     {
+        GoodsIconButton.PlateHome(Count);
         exchangeCardSample = null;
         if (specialMark != null) specialMark.SetActive(false);
         if (starSoulHolder != null) starSoulHolder.SetActive(false);
@@ -136,6 +142,9 @@ public class PrizeIconButton : ButtonBase
                 break;
         }
         Layout(award.type == PrizeSample.TypeCard || exchangeCardSample != null);
+        GoodsIconButton.KeepPlateHome(Count);
+        string name = namesPrize && award.type != PrizeSample.TypeCard && exchangeCardSample == null ? GoodsIconButton.PrizeCaptionName(award) : null;
+        if (name != null && Count != null && Count.text.Length > 0) GoodsIconButton.FitNameAndCount(Count, name, award.num);
     }
 
     private void ShowProp(Prop prop, int count)

@@ -80,6 +80,8 @@ public class AwardRowView : MonoBehaviour
             GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
             if (icon != null)
             {
+                // Each prize named on its plate with its count.
+                icon.namesPrize = true;
                 icon.SetPrize(award);
                 icon.SetCountVisible(true);
                 // The row's icons stand at about half size.

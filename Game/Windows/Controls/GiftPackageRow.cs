@@ -62,6 +62,10 @@ public class GiftPackageRow : BehaviourBase
         if (claimButton != null) claimButton.SetDisabled(claimed || (!usable && claimCallback == null));
     }
 
+    // The goods stand large enough for their names on their plates, four
+    // to a row clear of the claim.
+    public const float GoodsScale = 0.92f;
+
     public void BuildGoods()
     {
         foreach (GoodsIconButton old in gameObject.GetComponentsInChildren<GoodsIconButton>(true))
@@ -74,7 +78,7 @@ public class GiftPackageRow : BehaviourBase
                 GameObject icon = UIToolkitUtil.AddChild(parent, goodsPrefab);
                 // The template may be a hidden one kept in the window.
                 icon.SetActive(true);
-                icon.transform.localScale = new Vector3(0.8f, 0.8f, 1f);
+                icon.transform.localScale = new Vector3(GoodsScale, GoodsScale, 1f);
                 icon.name = GameUtil.FormatNumber(i + 1);
                 GoodsIconButton b = icon.GetComponent<GoodsIconButton>();
                 if (b == null) continue;

@@ -18,6 +18,11 @@ public class GiftBoxButton : ButtonBase
     public UIAtlasSprite frame;
     public GameObject openableMarker;
     public UITextLabel countdownLabel;
+    // What kind of gifts the box holds: fixed, random or both.
+    public UITextLabel kindLabel;
+    public const string FixedKindKey = "gift_box_kind_fixed";
+    public const string RandomKindKey = "gift_box_kind_random";
+    public const string BothKindKey = "gift_box_kind_both";
     [System.NonSerialized] public GiftBox box;
     [System.NonSerialized] public Timer timer;
 
@@ -44,6 +49,7 @@ public class GiftBoxButton : ButtonBase
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (icon != null && resources != null) resources.LoadBundle(IconBundlePrefix + s.iconId, icon);
         if (frame != null) frame.spriteName = QualityManager.GetQualityFrameSprite(s.quality);
+        if (kindLabel != null) kindLabel.text = KindText(s.HasFixedAwards(), s.HasRandomAwards());
         UpdateCountdown();
         // A stopped timer has lost its tick and is finished: a new box
         // takes a new one.
@@ -78,6 +84,14 @@ public class GiftBoxButton : ButtonBase
         if (countdownLabel == null) return;
         countdownLabel.gameObject.SetActive(true);
         countdownLabel.text = Texts.GetTextWithOneArg(key, FormatDuration(remaining));
+    }
+
+    // The words for a box's kind of gifts; none for a box of neither.
+    public static string KindText(bool fixedGifts, bool randomGifts)
+    {
+        if (fixedGifts && randomGifts) return Texts.GetText(BothKindKey);
+        if (fixedGifts) return Texts.GetText(FixedKindKey);
+        return randomGifts ? Texts.GetText(RandomKindKey) : "";
     }
 
     // The largest unit that is not zero, truncated.

@@ -21,10 +21,6 @@ public abstract class GiftBoxWindowBase : WindowBase
     public const int RowHeight = 90;
     // The rows a grid has room for; awards beyond them are not laid out.
     public const int MaxRows = 3;
-    // A count stands on its plate along the foot of its award's picture,
-    // inside the edge the picture draws around itself (a sixteenth of its
-    // size), so that it crosses neither that edge nor the icon's frame.
-    public const float PictureEdgeShare = 1f / 16f;
     public const int CountPlateHeight = 20;
     public const string CountPlateChild = GoodsIconButton.CountPlateChild;
 
@@ -40,7 +36,9 @@ public abstract class GiftBoxWindowBase : WindowBase
     [NonSerialized] public readonly List<PrizeSample> shownAwards = new List<PrizeSample>();
     [NonSerialized] public AwardRecord[] openedAwards;
 
-    protected abstract float IconScale { get; }
+    // The awards' icons stand nearly at their full size, four to a row of
+    // cells 110 wide, so that each plate has room for its prize's name.
+    public const float ShownScale = 0.95f;
     protected abstract PrizeSample[] FirstList(GiftBoxSample s);
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
@@ -87,42 +85,44 @@ public abstract class GiftBoxWindowBase : WindowBase
             if (grid == null || awardIconPrefab == null) continue;
             GameObject icon = UIToolkitUtil.AddChild(grid, awardIconPrefab);
             icon.SetActive(true);
-            icon.transform.localScale = new Vector3(IconScale, IconScale, 1f);
+            icon.transform.localScale = new Vector3(ShownScale, ShownScale, 1f);
             GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
-            if (button != null)
+            // The count stands on the icon's own plate, which names its
+            // prize too ("Coins x3000", a long name on two lines): the
+            // icons stand too small here for a card's picture to say its
+            // name.
+            UITextLabel label = null;
+            if (countLabelPrefab != null)
             {
-                button.SetOwnerWindow(this);
-                button.SetPrize(award, award.num);
-                button.SetMarkVisible(false);
+                GameObject count = UIToolkitUtil.AddChild(icon, countLabelPrefab);
+                count.SetActive(true);
+                label = count.GetComponent<UITextLabel>();
+                PlaceCount(count.transform, label, icon.GetComponent<UIWidget>());
             }
-            if (countLabelPrefab == null) continue;
-            GameObject count = UIToolkitUtil.AddChild(icon, countLabelPrefab);
-            count.SetActive(true);
-            UITextLabel label = count.GetComponent<UITextLabel>();
-            PlaceCount(count.transform, label, button == null ? null : button.pictureWidget);
-            // The count names its prize too ("Coins x3000"): the icons
-            // stand too small here for a card's picture to say its name.
-            string name = GoodsIconButton.PrizeCaptionName(award);
-            if (label != null)
+            if (button == null)
             {
-                if (name == null) label.text = award.num.ToString();
-                else GoodsIconButton.FitNameAndCount(label, name, award.num, award.num.ToString());
+                if (label != null) label.text = GoodsIconButton.CountText(award.num);
+                continue;
             }
+            button.SetOwnerWindow(this);
+            if (label != null) button.countLabel = label;
+            button.namesPrize = true;
+            button.SetPrize(award, award.num);
+            button.SetMarkVisible(false);
         }
         UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
         if (layout != null) layout.RequestReposition(true);
     }
 
-    // The half-width of a picture's inside, within the edge it draws.
-    public static float PictureInside(int size) { return size / 2f - size * PictureEdgeShare; }
-
-    public static void PlaceCount(Transform count, UITextLabel label, UIWidget picture)
+    // The count's plate spans the award's frame inside its border, on the
+    // frame's foot, as a goods icon's own plate does: room for a prize's
+    // name ("Healing Draught x2") on a line or two.
+    public static void PlaceCount(Transform count, UITextLabel label, UIWidget frame)
     {
-        if (picture == null) return;
-        float inside = PictureInside(Math.Min(picture.width, picture.height));
-        int width = Mathf.FloorToInt(2f * inside) - 2;
-        Vector3 at = picture.transform.localPosition;
-        count.localPosition = new Vector3(at.x, at.y - inside + 1f + CountPlateHeight / 2f, 0f);
+        if (frame == null) return;
+        int width = frame.width - 2 * GoodsIconButton.CountInset;
+        Vector3 at = frame.transform == count.parent ? Vector3.zero : frame.transform.localPosition;
+        count.localPosition = new Vector3(at.x, at.y - frame.height / 2f + GoodsIconButton.CountInset + CountPlateHeight / 2f, 0f);
         if (label != null) label.SetDimensions(width, CountPlateHeight);
         Transform plateNode = count.Find(CountPlateChild);
         UIWidget plate = plateNode == null ? null : plateNode.GetComponent<UIWidget>();
@@ -250,14 +250,12 @@ public abstract class GiftBoxWindowBase : WindowBase
 // The fixed awards only.
 public class GiftBoxViewWindow : GiftBoxWindowBase
 {
-    protected override float IconScale { get { return 0.82f; } }
     protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.fixedAwards; }
 }
 
 // The random awards only.
 public class GiftBoxRandomWindow : GiftBoxWindowBase
 {
-    protected override float IconScale { get { return 0.77f; } }
     protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.randomAwards; }
 }
 
@@ -267,7 +265,6 @@ public class GiftBoxRandomViewWindow : GiftBoxWindowBase
     public GameObject randomGridParent;
     public UIWidget randomGridWidget;
 
-    protected override float IconScale { get { return 0.77f; } }
     protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.fixedAwards; }
     protected override void LayOutMore(GiftBoxSample s) { LayOut(s.randomAwards, randomGridParent, randomGridWidget); }
 }

@@ -8,7 +8,8 @@ public class LaddersFightWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string TitleKey = "ladder_fight_title";
-    public const string ResultTitleKey = "ladder_fight_result_title";
+    public const string WonTitleKey = "ladder_fight_result_won";
+    public const string LostTitleKey = "ladder_fight_result_lost";
     public const string HintKey = "ladder_fight_hint";
     public const string LadderHintKey = "ladder_fight_hint_more";
 
@@ -30,12 +31,13 @@ public class LaddersFightWindow : WindowBase
         if (titleLabel != null) titleLabel.text = TextTableManager.GetInstance().GetText(TitleKey);
     }
 
-    // The ladder's own title and hint; a ladder fight (not a friendly one)
-    // adds its second sentence.
-    public void ShowLadderResult(bool friendly)
+    // The ladder's own title, which says how the fight went by the fight's
+    // reply, and its hint; a ladder fight (not a friendly one) adds its
+    // second sentence.
+    public void ShowLadderResult(bool friendly, bool won)
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        if (titleLabel != null) titleLabel.text = texts.GetText(ResultTitleKey);
+        if (titleLabel != null) titleLabel.text = texts.GetText(won ? WonTitleKey : LostTitleKey);
         string hint = texts.GetText(HintKey);
         if (!friendly)
         {

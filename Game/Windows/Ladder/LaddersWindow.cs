@@ -342,7 +342,7 @@ public class LaddersWindow : WindowBase
         wm.OpenPopupWithCallback<LaddersFightWindow>(delegate(LaddersFightWindow w)
         {
             w.InitFromAward(award, OnResultWindowClosed);
-            w.ShowLadderResult(friendly);
+            w.ShowLadderResult(friendly, resultWon);
         });
     }
 

@@ -55,9 +55,12 @@ public class PrizePageView : PagedItemView
         // a picture says nothing of what it counts.
         if (button != null && button.countLabel != null)
         {
+            GoodsIconButton.PlateHome(button.countLabel);
             PlaceCountUnder(button);
+            GoodsIconButton.KeepPlateHome(button.countLabel, true);
             // Under the cell the count names its prize too ("Red Draught
-            // x3"); a card keeps its own plate.
+            // x3"), a long name on a second line below; a card keeps its
+            // own plate.
             PrizeSample shown = prizes[index];
             string name = GoodsIconButton.PrizeCaptionName(shown);
             if (name == null || GoodsIconButton.PrizeCardName(shown) != null) button.countLabel.text = GoodsIconButton.CountText(shown.num);

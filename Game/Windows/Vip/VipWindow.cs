@@ -58,6 +58,11 @@ public class VipWindow : WindowBase
     public GameObject pageMarker;
     // The row of page dots the marker stands over, one a shown page.
     public PageDots pageDots;
+    // The strip's ends named by their levels ("VIP 1" ... "VIP 12"), so
+    // that a stranger reads the dots as the levels, the star as the one shown.
+    public UITextLabel firstDotLabel;
+    public UITextLabel lastDotLabel;
+    public const float DotEndGap = 8f;
     public UITextLabel titleLevelLabel;
     public UITextLabel titleTextLabel;
     // The marker over the page dots moves this far a level.
@@ -281,7 +286,25 @@ public class VipWindow : WindowBase
         pageGrid.pageChangedCallback = OnPageCentred;
         pageGrid.Reposition();
         if (pageDots != null && (!pageDots.built || pageDots.dotCount != samples.Length)) pageDots.Build(samples.Length);
+        NameDotEnds();
         ShowPage(currentIndex);
+    }
+
+    // The first and the last level beside the strip's ends, a gap off them.
+    private void NameDotEnds()
+    {
+        bool any = samples != null && samples.Length > 0;
+        float end = any ? MarkerX(markerSpacing, samples.Length, samples.Length) + markerSpacing / 2f : 0f;
+        NameDotEnd(firstDotLabel, any, any ? LevelText(samples[0].level) : "", -end - DotEndGap);
+        NameDotEnd(lastDotLabel, any, any ? LevelText(samples[samples.Length - 1].level) : "", end + DotEndGap);
+    }
+
+    private static void NameDotEnd(UITextLabel label, bool shown, string text, float x)
+    {
+        if (label == null) return;
+        SetShown(label, shown, text);
+        Vector3 at = label.transform.localPosition;
+        label.transform.localPosition = new Vector3(x, at.y, at.z);
     }
 
     // Brings page index (counted from 0) to the centre; the arrows step

@@ -77,7 +77,7 @@ public class TimeActivityItem : MonoBehaviour
         entry = value;
         if (value == null) return;
         TimeActivityManager manager = TimeActivityManager.GetInstance();
-        ShowPrizes(value.prizes, window);
+        ShowPrizes(value.prizes, window, mode == HolidayMode);
         switch (mode)
         {
             case LadderMode:
@@ -112,7 +112,9 @@ public class TimeActivityItem : MonoBehaviour
         ShowTexts(value, mode);
     }
 
-    private void ShowPrizes(PrizeSample[] prizes, WindowBase window)
+    // The holiday's gifts stand with nothing but their day above them: each
+    // is named on its plate.
+    private void ShowPrizes(PrizeSample[] prizes, WindowBase window, bool named)
     {
         foreach (PrizeIconButton icon in prizeIcons) if (icon != null) icon.gameObject.SetActive(false);
         int n = Math.Min(prizes == null ? 0 : prizes.Length, prizeIcons.Length);
@@ -122,6 +124,7 @@ public class TimeActivityItem : MonoBehaviour
             if (icon == null) continue;
             icon.gameObject.SetActive(true);
             icon.Clear();
+            icon.namesPrize = named;
             icon.SetPrize(prizes[i]);
             icon.ownerWindow = window;
         }

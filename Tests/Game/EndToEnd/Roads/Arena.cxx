@@ -613,7 +613,7 @@ std::vector<WindowRoadRow> ArenaRoads()
                   "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "LaddersWindow.settled.3",
          .shown = {Settled("LaddersFightWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
-          "probe: shown Title \"Fight result\" in LaddersFightWindow.open.1",
+          "probe: shown Title \"You lost the fight\" in LaddersFightWindow.open.1",
           "probe: shown Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\" in LaddersFightWindow.open.1",
           "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2", "\"No more fights can be bought today.\" in MessageWindow.open.1"},
          .commands = {{"ladder_fight", 2}}, .frames = 20000,

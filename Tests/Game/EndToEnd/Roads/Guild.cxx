@@ -531,15 +531,14 @@ std::vector<WindowRoadRow> GuildRoads()
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingWindow.left.2",
-         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"x500\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100%\" in GuildMijingWindow.open.2"},
+         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"Coins x500\" in GuildFightAwardWindow.open.1", "probe: shown Count \"Radiant Stone x1\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100%\" in GuildMijingWindow.open.2"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
-             // The coins named on their plate, cut; the crystal's plate too
-             // narrow for its name keeps its count (its tap names it).
-             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"Coi... x1\" in GuildMijingFightPrizeWindow.open.1").size(), 1u) << lines;
-             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 1u) << lines;
+             // The coins and the stone each named whole on its plate.
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"Coins x1\" in GuildMijingFightPrizeWindow.open.1").size(), 1u) << lines;
+             EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"Radiant Stone x1\" in GuildMijingFightPrizeWindow.open.1").size(), 1u) << lines;
              ExpectInTheOrder(run.output, {"battle hud: the battle goes to its end", "battle: the guild fight's awards, prizes 2",
                                        "probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
                                        "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2"});
@@ -586,7 +585,7 @@ std::vector<WindowRoadRow> GuildRoads()
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingAllocationWindow.left.1",
-         .shown = {"probe: shown Title \"Allocation\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
+         .shown = {"probe: shown Title \"Allocation\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"Coins x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
          .served = {"REALM 1 point Inner hall won, the realm cleared", "REALM 2 prizes given"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},

@@ -467,8 +467,8 @@ std::vector<WindowRoadRow> MenuRoads()
           "probe: shown Label \"Mountain pass\" in ChapterSelectWindow.open.1",
           "probe: shown Label \"Chapter 3\" in ChapterSelectWindow.open.1",
           "probe: shown Label \"All\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
-          // Each prize named on its plate, a name too long for it cut.
-          "probe: shown Count \"Gems x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"Healing... x2\" in AwardSlotsWindow.open.1",
+          // Each prize named whole on its plate, a long name on two lines.
+          "probe: shown Count \"Gems x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"Healing Draught x2\" in AwardSlotsWindow.open.1",
           "probe: shown Count \"Coins x300\" in AwardSlotsWindow.open.1"}},
         // A member's treasure chest, opened from the store's bag without a key,
         // shows its seven prizes in the award overview: three rows, the frame

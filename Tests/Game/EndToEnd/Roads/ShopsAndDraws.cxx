@@ -31,8 +31,8 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
            "02 [ff35fc]Radiant Stone | x1 | Price 900 | - | Buy on"}}}},
         // A gift pack in the bag shows what it holds in place of its detail: the
         // pack named with the count held, its draughts, coins and gems as award
-        // icons, each named with its count on its plate (the draught's name cut
-        // to fit); its confirm leads back to the store.
+        // icons, each named whole with its count on its plate (the draught's
+        // name on two lines); its confirm leads back to the store.
         {"AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
              TapAt("MainMenuWindow.settled.1", 60, 35, 390) +      // the store, on the bag
@@ -44,10 +44,10 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           // The bag's one row, the pack and the count held.
           "probe: store bag row 01 \"[24d100]Traveller's Pack\" x2",
           "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
-          "probe: shown Count \"Healin... x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"Coins x500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"Healing Draught x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"Coins x500\" in GiftPackContentWindow.open.1",
           "probe: shown Count \"Gems x10\" in GiftPackContentWindow.open.1",
           // One page: the arrows keep hidden.
-          "probe: pack page 1 [Healin... x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
+          "probe: pack page 1 [Healing Draught x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
         {.name = "TheLevelTwentyRewardsGiftPackShowsWhatItHoldsFromTheBag",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
@@ -63,7 +63,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
                    "probe: shown Text \"Reward received.\" in MessageLineWindow.open.1",
                    "probe: store bag row 01 \"[24d100]Traveller's Pack\" x1", "probe: store bag row 04 \"[ffffff]Healing Draught\" x4",
                    "probe: shown Title \"Traveller's Pack: what it holds (1)\" in GiftPackContentWindow.open.1",
-                   "probe: pack page 1 [Healin... x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
+                   "probe: pack page 1 [Healing Draught x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
          .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 2", "sid => 71430"}},
         // A chest of six prizes shows them four to a page: the first page (the
         // two draughts, the incense, the blade) its forward arrow alone. A tap
@@ -76,8 +76,9 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
              TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("GiftPackContentWindow.settled.2", 20, 271, 230),
          "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
          {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
-          // Each prize named with its count, a long name cut short.
-          "probe: pack page 1 [Healin... x2,Bronze... x1,Dawn... x1,x1] prev False next True at GiftPackContentWindow.open.1",
+          // Each prize named whole with its count, a long name on two
+          // lines under its cell; the card by its own plate.
+          "probe: pack page 1 [Healing Draught x2,Bronze Chest x1,Dawn Blade x1,x1] prev False next True at GiftPackContentWindow.open.1",
           "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", Settled("GiftPackContentWindow.open.2"),
           "probe: pack page 2 [Coins x800,Gems x20] prev True next False at touch.rest.6"},
          {}, {"gift-chest"}},
@@ -551,10 +552,10 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          .rules = "{new_role_with, #{vip_exp => 100}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.1",
-                   // Each gift's goods say how many of them it gives, the
-                   // draught by its name, cut on its narrow plate.
-                   "probe: shown Count \"x1000\" in VipGiftListWindow.open.1",
-                   "probe: shown Count \"Heali... x1\" in VipGiftListWindow.open.1"},
+                   // Each gift's goods say how many of them it gives, each
+                   // by its whole name, on two lines where one is too narrow.
+                   "probe: shown Count \"Coins x1000\" in VipGiftListWindow.open.1",
+                   "probe: shown Count \"Healing Draught x1\" in VipGiftListWindow.open.1"},
          .notShown = {"AllAwardViewWindow.open.1"},
          .commands = {{"vip_gift", 1}},
          .kept = {"vip_claimed => [1]"},
@@ -579,6 +580,8 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          .rules = "{new_role_with, #{vip_exp => 100, gems => 200}}.\n",
          .end = "MainMenuWindow.settled.after.VipWindow.gone.1",
          .shown = {"probe: shown Subtitle \"VIP 2 level\" in VipWindow.open.1",
+                   // The strip of the levels' dots names its ends.
+                   "probe: shown First \"VIP 1\" in VipWindow.open.1", "probe: shown Last \"VIP 12\" in VipWindow.open.1",
                    "probe: shown Text \"Your VIP level is too low for this gift pack.\" in MessageLineWindow.open.1",
                    "probe: shown Text \"The VIP gift is yours.\" in MessageLineWindow.open.2"},
          .servedListed = {{"REQUEST vip_gift", {" level"}}}},
@@ -654,7 +657,8 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
                    "probe: shown Needs \"Needs\" in LucklyActivityAwardWindow.open.1",
                    "probe: shown Count \"1\" in LucklyActivityAwardWindow.open.1",
                    "probe: shown Count \"10\" in LucklyActivityAwardWindow.open.1",
-                   "probe: shown Count \"x5000\" in LucklyActivityAwardWindow.open.1"},
+                   // The tiers' prizes each named on its plate.
+                   "probe: shown Count \"Coins x5000\" in LucklyActivityAwardWindow.open.1"},
          .notShown = {"probe: shown Count \"03\" in LucklyActivityAwardWindow.open.1"},
          .nothingUnexpected = true,
          .taps = {

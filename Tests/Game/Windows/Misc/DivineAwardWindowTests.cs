@@ -33,13 +33,14 @@ public class DivineAwardWindowTests
         Player player = PlayerManager.GetInstance().player;
         player.divineCount = 7;
         player.divineMark = true;
+        TextTableManager.GetInstance().SetText(DivineAwardWindow.CountLineKey, "%1 held, %2 from this prayer");
         DivineAwardWindow w = TestWorld.OpenPopup<DivineAwardWindow>();
         w.countLabel = new UITextLabel();
         w.Init(3, 1);
         Assert.IsFalse(w.closeRequested);
         Assert.IsFalse(player.divineMark, "the award clears the player's mark");
-        StringAssert.Contains("7", w.countLabel.text);
-        StringAssert.Contains("+1", w.countLabel.text);
+        // Each figure says what it counts.
+        Assert.AreEqual("7 held, +1 from this prayer", System.Text.RegularExpressions.Regex.Replace(w.countLabel.text, "\\[[^\\]]*\\]", ""));
         PrizeSample[] goods = DivineAwardWindow.Prizes();
         Assert.AreEqual(new[] { 1, 500, 2, 5 }, new[] { goods[0].type, goods[0].num, goods[1].type, goods[1].num });
     }

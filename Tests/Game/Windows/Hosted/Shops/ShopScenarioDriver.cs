@@ -110,6 +110,7 @@ public class ShopScenarioDriver : ActivityPageDriver
         Check(!strip.slots[1].gameObject.activeSelf, "the empty slots are hidden");
         Check(strip.slots[0].openableMarker.activeSelf && strip.slots[0].countdownLabel.gameObject.activeSelf, "the box shows it can be opened, with its countdown: "
             + strip.slots[0].countdownLabel.text);
+        Check(strip.slots[0].kindLabel.text == "Fixed awards", "the box says what kind of gifts it holds: " + strip.slots[0].kindLabel.text);
         Check(strip.expiryTimer != null && strip.expiryTimer.IsRunning, "the row checks its boxes every second");
         strip.ScrollForward();
         Check(strip.ForwardLimit() == 0f, "one box: the row does not page forward");
@@ -122,9 +123,21 @@ public class ShopScenarioDriver : ActivityPageDriver
         Check(view.shownAwards.Count == 5 && view.gridWidget.height == view.baseHeight + GiftBoxWindowBase.RowHeight,
             "five awards in two rows: " + view.gridWidget.height);
         Check(view.gridParent.transform.childCount == 2 + 5, "one icon per award beside the two templates: " + view.gridParent.transform.childCount);
-        Transform icon = view.gridParent.transform.GetChild(view.gridParent.transform.childCount - 1);
-        UITextLabel count = icon.GetComponentInChildren<UITextLabel>();
-        Check(count != null && count.text == "1" && icon.localScale.x == 0.82f, "the last award's count under its icon: " + (count == null ? "none" : count.text));
+        // Each award named whole with its count on its icon's plate, at a
+        // size a player reads (12 px or more), the plate within the icon.
+        string[] named = { "Coins x2000", "Gems x50", "Healing Draught x3", "Breakthrough Stone x2", "Radiant Stone x1" };
+        for (int i = 0; i < named.Length; i++)
+        {
+            Transform icon = view.gridParent.transform.GetChild(2 + i);
+            GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
+            UITextLabel count = button == null ? null : button.countLabel;
+            UIWidget frame = icon.GetComponent<UIWidget>();
+            float size = count == null ? 0f : GoodsIconButton.DrawnSize(count) * icon.localScale.y;
+            Check(count != null && count.text == named[i] && count.processedText.Replace("\n", " ") == named[i] && size >= 12f
+                && count.width <= frame.width && count.height <= frame.height / 2,
+                "award " + (i + 1) + " named on its plate: " + (count == null ? "none" : "\"" + count.text + "\" laid \"" + count.processedText
+                + "\" at " + size + " px, " + count.width + "x" + count.height + " on " + frame.width + "x" + frame.height));
+        }
         Check(view.periodLabel.text.Length > 0 && view.boxTitleLabel.text == TextTableManager.GetInstance().GetText(GiftBoxWindowBase.TitleTextKey), "title and period: " + view.periodLabel.text);
 
         Tap(view.transform.Find("Content/open").GetComponent<ButtonBase>());

@@ -71,13 +71,13 @@ public class HolidayScenarioDriver : ServedMenuDriver
             "the third reward's 5 follows its caption on its line: " + number + " after " + third.titleLabel.printedSize);
 
         // The first reward's money and gems: the currencies' fixed frame and
-        // the item's size, under the picture.
+        // the item's size, under the picture, each named on its plate.
         PrizeIconButton money = first.prizeIcons[0];
         Check(money.gameObject.activeSelf && first.prizeIcons[1].gameObject.activeSelf && !first.prizeIcons[2].gameObject.activeSelf,
             "two icons for the first reward's two prizes, the third hidden");
         Check(money.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(5) && money.iconTexture.width == 90 && money.iconTexture.height == 90
-            && money.qualityFrame.depth < money.iconTexture.depth && money.countLabel.text == "x1000",
-            "money shows in the quality-5 frame under a 90 x 90 picture, counted x1000: " + money.qualityFrame.spriteName + " " + money.iconTexture.width + " " + money.countLabel.text);
+            && money.qualityFrame.depth < money.iconTexture.depth && money.countLabel.text == "Coins x1000",
+            "money shows in the quality-5 frame under a 90 x 90 picture, named and counted: " + money.qualityFrame.spriteName + " " + money.iconTexture.width + " " + money.countLabel.text);
         // The second reward's card: its back over a 94 x 94 picture, with
         // the card's stars.
         PrizeIconButton card = second.prizeIcons[1];
