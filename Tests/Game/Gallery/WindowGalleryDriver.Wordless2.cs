@@ -38,14 +38,19 @@ public partial class WindowGalleryDriver
         });
         into["MessageTextureWindow"] = w => Once(delegate
         {
-            GoodsSample banner = GoodsSampleManager.GetInstance().GetSample(PvpUseWindow.FullRestoreGoods);
+            GoodsSample banner = null;
+            try { banner = GoodsSampleManager.GetInstance().GetSample(PvpUseWindow.FullRestoreGoods); }
+            catch (ConfigException e) { Debug.Log("gallery: the banner's goods are not in the tables: " + e.Message); }
             Player me = PlayerManager.GetInstance().player;
             ((MessageTextureWindow)w).Init(banner == null ? "" : PvpUseWindow.IconPrefix + banner.iconId,
                 PvpUseWindow.RewardText(banner, me == null ? 0 : me.resource2Max));
         });
         into["GoddessSelectWindow"] = w => Once(delegate
         {
-            foreach (Notice n in NoticeManager.GetInstance().GetNotices())
+            // Without a sign-in the notices are not yet made.
+            List<Notice> notices = NoticeManager.GetInstance().GetNotices();
+            if (notices == null) return;
+            foreach (Notice n in notices)
             {
                 NoticeSample sample = n == null ? null : n.GetSample();
                 if (sample == null || sample.noticeType != NoticeWindow.ShakeDrawKind || ShakeDrawView.OptionPairs(n).Length < 2) continue;
