@@ -495,6 +495,10 @@ public partial class CardBookWindow
             made.transform.localPosition = new Vector3(i * ExtraSkillSpacing, 0f, 0f);
             ButtonSkill b = made.GetComponent<ButtonSkill>();
             if (b != null) b.Init(extra[i], 1);
+            // On the details' dark plate a skill's name takes the lighter
+            // shade of its quality's colour, so it reads at its small size.
+            if (b != null && b.nameLabel != null)
+                b.nameLabel.text = QualityManager.GetQualityColorTag2(extra[i].GetQuality()) + extra[i].GetName() + ButtonSkill.ColourEnd;
             extraSkillCopies.Add(made);
         }
         extraSkillGrid.SetActive(extra.Count > 0);

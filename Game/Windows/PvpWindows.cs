@@ -118,15 +118,25 @@ public class PvpWindow : WindowBase
     }
 }
 
-// One opponent's information, opened from its entry in the list.
+// One opponent's information, opened from its entry in the list: his
+// head, name and level, his power, his team's cards and his beast.
 public class PvpOpponentInfoWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string TeamTextKey = "pvp_opponent_team";
+    public const string NoTeamTextKey = "pvp_opponent_no_team";
+    public const string BeastTextKey = "pvp_opponent_beast";
+    public const string NoBeastTextKey = "pvp_opponent_no_beast";
+    public const string CardSeparator = ", ";
 
     [System.NonSerialized] public PvpOppInfo opponent;
     [System.NonSerialized] public WindowBase opener;
     public UITextLabel nameLabel;
     public UITextLabel levelLabel;
+    public UITextureImage headTexture;
+    public UITextLabel powerLabel;
+    public UITextLabel teamLabel;
+    public UITextLabel beastLabel;
 
     // Shows the opponent in the window, then runs the completion.
     public static void ShowOpponentInfo(PvpOpponentInfoWindow window, PvpOppInfo opponent, System.Action done)
@@ -136,7 +146,51 @@ public class PvpOpponentInfoWindow : WindowBase
         if (window.nameLabel != null) window.nameLabel.text = opponent == null ? "" : opponent.name;
         if (window.levelLabel != null)
             window.levelLabel.text = opponent == null ? "" : RoleView.LevelPrefix + PvpInfoManager.PvpOpponentLevel(opponent.value4);
+        if (window.powerLabel != null) window.powerLabel.text = opponent == null ? "" : PvpCupFightWindow.PowerText(opponent.value7);
+        if (window.teamLabel != null) window.teamLabel.text = opponent == null ? "" : TeamText(opponent);
+        if (window.beastLabel != null) window.beastLabel.text = opponent == null ? "" : BeastText(opponent);
+        if (opponent != null && window.headTexture != null) PvpOpponentView.LoadHead(opponent, window.headTexture);
         if (done != null) done();
+    }
+
+    // The team's cards by name and level, in their places' order; a card
+    // the tables lack, or whose place lies outside the formation's ten, is
+    // left out, as the arena's page leaves it.
+    public static string TeamText(PvpOppInfo opponent)
+    {
+        System.Collections.Generic.List<PvpOppInfoEntry> entries = new System.Collections.Generic.List<PvpOppInfoEntry>();
+        foreach (PvpOppInfoEntry e in opponent.entries ?? new PvpOppInfoEntry[0])
+            if (e != null && e.index >= 0 && e.index < PvpOpponentView.Places) entries.Add(e);
+        entries.Sort((x, y) => x.index.CompareTo(y.index));
+        System.Text.StringBuilder cards = new System.Text.StringBuilder();
+        foreach (PvpOppInfoEntry e in entries)
+        {
+            string card;
+            try
+            {
+                CardSample sample = CardSampleManager.GetInstance().GetSample(e.sid);
+                if (sample == null || string.IsNullOrEmpty(sample.name)) continue;
+                card = sample.name + " " + RoleView.LevelPrefix + LevelExpSampleManager.GetInstance().GetLevelForExp(sample.expCurveSid, e.value);
+            }
+            catch (ConfigException x)
+            {
+                Log.Warn("pvp opponent info: card " + e.sid + " not shown: " + x.Message);
+                continue;
+            }
+            if (cards.Length > 0) cards.Append(CardSeparator);
+            cards.Append(card);
+        }
+        TextTableManager texts = TextTableManager.GetInstance();
+        return cards.Length == 0 ? texts.GetText(NoTeamTextKey) : texts.GetTextWithOneArg(TeamTextKey, cards.ToString());
+    }
+
+    public static string BeastText(PvpOppInfo opponent)
+    {
+        CardSample beast = null;
+        try { beast = opponent.value9 > 0 ? CardSampleManager.GetInstance().GetSample(opponent.value9) : null; }
+        catch (ConfigException x) { Log.Warn("pvp opponent info: beast " + opponent.value9 + " not shown: " + x.Message); }
+        TextTableManager texts = TextTableManager.GetInstance();
+        return beast == null ? texts.GetText(NoBeastTextKey) : texts.GetTextWithOneArg(BeastTextKey, beast.name);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

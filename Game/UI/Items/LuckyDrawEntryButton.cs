@@ -13,6 +13,8 @@ public class LuckyDrawEntryButton : ButtonBase
     public const string PriceIconPrefix = "Textures/lucky_draw_price_";
     public const string CardIconPrefix = ListItemButton.IconPrefix;
     public const string OwnedPrefix = "";
+    public const string OwnedTextKey = "lucky_draw_owned";
+    public const string PriceTextKey = "lucky_draw_price";
     public const string FreeCountdownTextKey = "lucky_draw_free_in";
     public const string NotOpenTextKey = "lucky_draw_not_open";
     public const string FreeBadgeTextKey = "lucky_draw_free_badge";
@@ -97,8 +99,11 @@ public class LuckyDrawEntryButton : ButtonBase
         }
 
         long owned = value.GetOwnedCurrency();
-        if (ownedLabel != null) ownedLabel.text = OwnedPrefix + owned;
-        if (priceLabel != null) priceLabel.text = value.GetFirstCostText();
+        // Each figure says what it is: what the player holds of the draw's
+        // currency and what one draw costs (free draws say so themselves).
+        if (ownedLabel != null) ownedLabel.text = Texts.GetTextWithOneArg(OwnedTextKey, OwnedPrefix + owned);
+        if (priceLabel != null)
+            priceLabel.text = value.HasFreePulls() ? value.GetFirstCostText() : Texts.GetTextWithOneArg(PriceTextKey, value.GetFirstCostText());
         Load(PriceIconPrefix + FirstCurrency, ownedIcon);
         Load(PriceIconPrefix + FirstCurrency, priceIcon);
         ShowBadge(value, owned);

@@ -16,6 +16,8 @@ public class GoddessAstrolabeStarInfoWindow : WindowBase
     public const string PointsSprite = "star";
     public const string LightTextKey = "astrolabe_light";
     public const string LitTextKey = "astrolabe_lit";
+    // A star of the first two kinds gives its blessing, told by its name.
+    public const string BlessingTextKey = "astrolabe_star_blessing";
     // The condition kinds: the player's level, VIP level, friends, the star
     // points and the honour level.
     public const string LevelKind = GoddessAstrolabeManager.LevelRequirement;
@@ -74,7 +76,7 @@ public class GoddessAstrolabeStarInfoWindow : WindowBase
             if (rewardText != null)
             {
                 rewardText.gameObject.SetActive(true);
-                rewardText.text = record.name;
+                rewardText.text = Texts.GetTextWithOneArg(BlessingTextKey, record.name);
             }
         }
         else if (record.rewardKind == 3)

@@ -70,6 +70,9 @@ public class LuckyWheelWindow : WindowBase
     public PrizeItem[] wheelSlots = new PrizeItem[0];
     public SlotRingView ring;
     public PrizeItem[] resultSlots = new PrizeItem[0];
+    // The line between the empty result rows saying what they are for; it
+    // goes once a prize lands, whose name takes its place.
+    public GameObject resultsCaption;
 
     [NonSerialized] public Timer spinTimer;
     [NonSerialized] public LuckyDraw lotterySet;
@@ -338,6 +341,7 @@ public class LuckyWheelWindow : WindowBase
         }
         landed = 0;
         collects++;
+        if (resultsCaption != null) resultsCaption.SetActive(true);
         RefreshLabels();
         ShowDrawButtons(true);
         SetActive(collectButton, false);
@@ -527,6 +531,7 @@ public class LuckyWheelWindow : WindowBase
             return;
         }
         PrizeItem slot = resultSlots[j];
+        if (resultsCaption != null) resultsCaption.SetActive(false);
         landed = Math.Max(landed, j + 1);
         int collect = collects;
         Later(LandWait, delegate

@@ -30,6 +30,8 @@ public class PvpUseWindow : WindowBase
     public const string ShortColour = GameColors.TagShort;
     public const string ColourEnd = "[-]";
     public const string RewardPrefix = "+";
+    public const string RewardTextKey = "pvp_use_points_gained";
+    public const string NameSeparator = ": ";
     public const string IconPrefix = RoleView.IconPrefix;
     public const int TickMs = 1000;
     // The buy box's mode of goods bought with a currency.
@@ -246,8 +248,8 @@ public class PvpUseWindow : WindowBase
             return;
         }
         SoundManager.GetInstance().PlaySound(FullRestoreSound);
-        Me.AddResource2(Me.resource2Max);
-        AfterUse(FullRestoreGoods, 1);
+        // The picture message tells the points the banner gave back.
+        AfterUse(FullRestoreGoods, Me.AddResource2(Me.resource2Max));
     }
 
     public void OnPointsUsed(int n)
@@ -259,8 +261,7 @@ public class PvpUseWindow : WindowBase
             return;
         }
         SoundManager.GetInstance().PlaySound(SinglePointSound);
-        Me.AddResource2(n);
-        AfterUse(SinglePointGoods, n);
+        AfterUse(SinglePointGoods, Me.AddResource2(n));
     }
 
     private void AfterUse(int goods, int count)
@@ -280,10 +281,17 @@ public class PvpUseWindow : WindowBase
         if (c != null) c();
     }
 
+    // What the use gave, in words: the thing used and the points it gave.
+    public static string RewardText(GoodsSample used, int points)
+    {
+        string gained = TextTableManager.GetInstance().GetTextWithOneArg(RewardTextKey, RewardPrefix + points);
+        return used == null || string.IsNullOrEmpty(used.name) ? gained : used.name + NameSeparator + gained;
+    }
+
     public IEnumerator ShowReward(int goods, int count)
     {
         GoodsSample sample = GoodsSampleManager.GetInstance().GetSample(goods);
-        WindowManager.get_Instance().ShowMessageTexture(sample == null ? "" : IconPrefix + sample.iconId, RewardPrefix + count);
+        WindowManager.get_Instance().ShowMessageTexture(sample == null ? "" : IconPrefix + sample.iconId, RewardText(sample, count));
         yield return new WaitForSeconds(0.1f);
         if (kind == PvpInfoManager.FullAttack && Me.resource2 < 3) SetButtonsEnabled(true);
     }

@@ -2598,6 +2598,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             choice.ShowEntry(1);
         });
         AddPrefabFills(fixtures);
+        AddWordless2Fills(fixtures);
         return fixtures;
     }
 

@@ -412,6 +412,19 @@ std::vector<WindowRoadRow> ArenaRoads()
           {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false}},
          .inOrder = {{"probe: mark pvpuse.points.2 ", "probe: mark pvpuse.points.3 "}},
          .anyOf = {{"probe: shown Points \"3/10\" next \"Next point in 00:29:", "probe: shown Points \"3/10\" next \"Next point in 00:30:00"}}},
+        // The cup's full attack at two points, with a banner in the bags: the
+        // points window's Use on the banner gives back the eight points to the
+        // ten, and the picture message says so, under the banner's name.
+        {.name = "TheCupsBannerUsedForTheFullAttackSaysThePointsItGave",
+         .timeline = TapAt("pvpuse.points.2", 20, 235, 224),
+         .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                  "{new_role_with, #{pvp_points => 2, props => [#{sid => 71004, count => 1}]}}.\n",
+         .end = "MessageTextureWindow.settled.1",
+         .shown = {"probe: shown Caption \"Duel Banner: PvP points +8\" in MessageTextureWindow.open.1"},
+         .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+          {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+          {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+          {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false}}},
         // The cup's final won by taps against the winner of the other semi-final,
         // the fifth player: the result names the player the cup's winner, and its
         // close brings the champion's awards over the bracket once they have come

@@ -1351,7 +1351,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
              TapAt("IncreaseWayWindow.settled.1", 20, 156, 90) +
              TapAt("GoddessAstrolabeSelectWindow.settled.1", 20, 130, 120) +
              TapAt("GoddessAstrolabeWindow.settled.1", 20, 160, 240) +
-             TapAt("GoddessAstrolabeStarInfoWindow.settled.1", 20, 110, 295) +
+             TapAt("GoddessAstrolabeStarInfoWindow.settled.1", 20, 110, 320) +
              TapAt("astrolabe.star.lit", 20, 260, 440) +
              TapAt("GoddessAstrolabeSelectWindow.settled.2", 20, 100, 405) +
              TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +

@@ -60,7 +60,7 @@ public class DrawScenarioDriver : ServedMenuDriver
         // and free countdown stand hidden and its prices show the money
         // held, the next draw's price and a badge of the draws it pays for.
         LuckyDrawEntryButton card = Row(list, CardDraw);
-        Check(card.ownedLabel.text == "10100" && card.priceLabel.text == "x100" && card.priceLabel.transform.parent.gameObject.activeSelf
+        Check(card.ownedLabel.text == "You have 10100" && card.priceLabel.text == "Price x100" && card.priceLabel.transform.parent.gameObject.activeSelf
               && card.priceBackground.gameObject.activeSelf && !card.timeLabel.transform.parent.gameObject.activeSelf
               && !card.freeLabel.transform.parent.gameObject.activeSelf,
             "the card draw's row shows its price against the money: " + card.ownedLabel.text + " " + card.priceLabel.text);

@@ -199,7 +199,7 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(OpenPopup(map, Star("91|1|0|-|0|0|0,0|0|1|Plain|-"), p => p.lightButton.SetDisabled(true), p => w = p));
         if (w == null) { Check(false, "the popup opened over the map"); yield break; }
         Check(ShownLines(w) == 0 && w.background.height == PrefabFrameHeight && w.lightButton.disabled && w.lightButton.gameObject.activeSelf
-              && !w.lockMark.activeSelf && w.rewardText.gameObject.activeSelf && w.rewardText.text == "Plain",
+              && !w.lockMark.activeSelf && w.rewardText.gameObject.activeSelf && w.rewardText.text == "The blessing of Plain: lit stars raise your cards' attributes",
             "a star without conditions shows no line, keeps its panel's height and the button's state, and names what it gives: "
             + ShownLines(w) + " " + w.background.height + " " + w.lightButton.disabled);
         yield return StartCoroutine(ClosePopup(w));

@@ -84,6 +84,12 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<PvpOpponentInfoWindow>() != null && windows.FindWindow<PvpOpponentInfoWindow>().IsOpen && Free(), 5f));
         PvpOpponentInfoWindow info = windows.FindWindow<PvpOpponentInfoWindow>();
         Check(info != null && info.opponent == pvp.opponents[0] && info.nameLabel.text == "Ann" && Free(), "a tap opens the opponent's information");
+        // It shows what the opponent fields: his power, his team's cards by
+        // name and level (the card at place 12 lies outside the ten), and
+        // that he has no beast.
+        if (info != null)
+            Check(info.powerLabel.text == "Power 4321" && info.teamLabel.text == "Team: Aster Lv.1, Brann Lv.1" && info.beastLabel.text == "No beast",
+                "the information shows his power, team and beast: " + info.powerLabel.text + " | " + info.teamLabel.text + " | " + info.beastLabel.text);
         if (info != null)
         {
             Tap(info.transform.Find("Content/close").GetComponent<ButtonBase>());

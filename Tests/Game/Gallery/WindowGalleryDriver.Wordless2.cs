@@ -1,0 +1,77 @@
+// Windows a share draws from their prefabs whose page would otherwise stand
+// wordless: each gets what its opener gives it on the role. The challenge's
+// moment faces the role with the first opponent the arena offers, the
+// picture message shows the banner's picture and the points it gives back,
+// an opponent's look shows the first opponent the PvP page lists (or the
+// cup's draw holds), the shake draw's choice lists its paid draws, and a
+// titled tip tells a rule stage of a card owned.
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class WindowGalleryDriver
+{
+    // The first opponent the PvP page lists, else the first of the role's
+    // half of the cup's draw, which the page would list.
+    private static PvpOppInfo FirstPvpOpponent()
+    {
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        if (pvp.GetOpponent(0) != null) return pvp.GetOpponent(0);
+        List<PvpOppInfo> half = PvpWindow.HalfOfTheCup(pvp.GetCupInfo());
+        return half.Count > 0 ? half[0] : null;
+    }
+
+    private static void AddWordless2Fills(Dictionary<string, System.Func<WindowBase, IEnumerator>> into)
+    {
+        into["ArenaPreFightWindow"] = w => Once(delegate
+        {
+            Player me = PlayerManager.GetInstance().player;
+            List<ArenaFighterInfo> arena = ArenaManager.GetInstance().opponents;
+            PvpOppInfo pvp = FirstPvpOpponent();
+            // Where neither the arena nor the PvP page has listed anyone yet,
+            // the role's first friend, whom the auditions offer among their
+            // opponents.
+            FriendInfo[] friends = FriendsManager.GetInstance().GetSortedFriends();
+            string opponent = arena.Count > 0 ? ArenaAuditionsWindow.OpponentName(arena[0]) : pvp != null ? pvp.name
+                : friends != null && friends.Length > 0 ? friends[0].name : "";
+            ((ArenaPreFightWindow)w).Init(me == null ? "" : me.name, opponent);
+        });
+        into["MessageTextureWindow"] = w => Once(delegate
+        {
+            GoodsSample banner = null;
+            try { banner = GoodsSampleManager.GetInstance().GetSample(PvpUseWindow.FullRestoreGoods); }
+            catch (ConfigException e) { Debug.Log("gallery: the banner's goods are not in the tables: " + e.Message); }
+            Player me = PlayerManager.GetInstance().player;
+            ((MessageTextureWindow)w).Init(banner == null ? "" : PvpUseWindow.IconPrefix + banner.iconId,
+                PvpUseWindow.RewardText(banner, me == null ? 0 : me.resource2Max));
+        });
+        into["GoddessSelectWindow"] = w => Once(delegate
+        {
+            // Without a sign-in the notices are not yet made.
+            List<Notice> notices = NoticeManager.GetInstance().GetNotices();
+            if (notices == null) return;
+            foreach (Notice n in notices)
+            {
+                NoticeSample sample = n == null ? null : n.GetSample();
+                if (sample == null || sample.noticeType != NoticeWindow.ShakeDrawKind || ShakeDrawView.OptionPairs(n).Length < 2) continue;
+                ((GoddessSelectWindow)w).Init(n, null, null);
+                return;
+            }
+        });
+        // A held rule stage of a card the role owns: the stage and the
+        // awakening it needs, over what the stage is.
+        into["TitledTips"] = w => Once(delegate
+        {
+            List<CardRuleSample> rules = CardRuleTable.get_Instance().GetRules();
+            CardRuleSample rule = rules == null ? null : rules.Find(r => r.stepTexts != null && r.stepTexts.Count > 0);
+            if (rule == null) return;
+            int needed = rule.textSteps != null && rule.textSteps.Count > 0 ? rule.textSteps[0] : 0;
+            ((TitledTips)w).SetUp(new[] { TextTableManager.GetInstance().GetTextWithTwoArgs(CardPicturePage.StageTextKey, 1, needed), rule.stepTexts[0] });
+        });
+        into["PvpOpponentInfoWindow"] = w => Once(delegate
+        {
+            PvpOppInfo opponent = FirstPvpOpponent();
+            if (opponent != null) PvpOpponentInfoWindow.ShowOpponentInfo((PvpOpponentInfoWindow)w, opponent, null);
+        });
+    }
+}
