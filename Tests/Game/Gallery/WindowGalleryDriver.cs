@@ -192,6 +192,23 @@ public partial class WindowGalleryDriver : MonoBehaviour
         menu.ButtonClicked(control);
     }
 
+    // A window's fill that throws ends there, told as the window's error
+    // (which fails the run), and the gallery goes on: out of the gallery's
+    // own steps it would stop them for good, and the run would wait for
+    // their end until its time limit.
+    private bool FillStep(IEnumerator steps, string window)
+    {
+        try
+        {
+            return steps.MoveNext();
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(tag + "the fill of " + window + " failed: " + (e.InnerException ?? e));
+            return false;
+        }
+    }
+
     // A press whose handler fails is told, and the gallery goes on.
     private void PressMenuControlTold(MainMenuWindow menu, string control)
     {
@@ -509,7 +526,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             {
                 openedWithData = true;
                 IEnumerator withData = OpenWithItsData12(windows, type, popup, done);
-                while (withData.MoveNext()) yield return withData.Current;
+                while (FillStep(withData, type.Name)) yield return withData.Current;
                 wall = System.Diagnostics.Stopwatch.StartNew();
             }
             else
@@ -548,7 +565,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             {
                 IEnumerator steps = fixture(opened);
                 wall = System.Diagnostics.Stopwatch.StartNew();
-                for (int f = 0; StillWaiting(f, wall) && steps.MoveNext(); f++) yield return steps.Current;
+                for (int f = 0; StillWaiting(f, wall) && FillStep(steps, type.Name); f++) yield return steps.Current;
             }
             if (onRole) TypeAsAPlayer(opened);
             // On a role, what the window asked the server for as it opened
