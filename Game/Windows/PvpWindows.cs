@@ -119,14 +119,14 @@ public class PvpWindow : WindowBase
 }
 
 // One opponent's information, opened from its entry in the list: his
-// head, name and level, his power, his team's cards and his beast.
+// head, name and level, his power, his team's cards and the card that leads it.
 public class PvpOpponentInfoWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string TeamTextKey = "pvp_opponent_team";
     public const string NoTeamTextKey = "pvp_opponent_no_team";
-    public const string BeastTextKey = "pvp_opponent_beast";
-    public const string NoBeastTextKey = "pvp_opponent_no_beast";
+    public const string LeaderTextKey = "pvp_opponent_leader";
+    public const string NoLeaderTextKey = "pvp_opponent_no_leader";
     public const string CardSeparator = ", ";
 
     [System.NonSerialized] public PvpOppInfo opponent;
@@ -136,7 +136,7 @@ public class PvpOpponentInfoWindow : WindowBase
     public UITextureImage headTexture;
     public UITextLabel powerLabel;
     public UITextLabel teamLabel;
-    public UITextLabel beastLabel;
+    public UITextLabel leaderLabel;
 
     // Shows the opponent in the window, then runs the completion.
     public static void ShowOpponentInfo(PvpOpponentInfoWindow window, PvpOppInfo opponent, System.Action done)
@@ -148,7 +148,7 @@ public class PvpOpponentInfoWindow : WindowBase
             window.levelLabel.text = opponent == null ? "" : RoleView.LevelPrefix + PvpInfoManager.PvpOpponentLevel(opponent.value4);
         if (window.powerLabel != null) window.powerLabel.text = opponent == null ? "" : PvpCupFightWindow.PowerText(opponent.value7);
         if (window.teamLabel != null) window.teamLabel.text = opponent == null ? "" : TeamText(opponent);
-        if (window.beastLabel != null) window.beastLabel.text = opponent == null ? "" : BeastText(opponent);
+        if (window.leaderLabel != null) window.leaderLabel.text = opponent == null ? "" : LeaderText(opponent);
         if (opponent != null && window.headTexture != null) PvpOpponentView.LoadHead(opponent, window.headTexture);
         if (done != null) done();
     }
@@ -184,13 +184,13 @@ public class PvpOpponentInfoWindow : WindowBase
         return cards.Length == 0 ? texts.GetText(NoTeamTextKey) : texts.GetTextWithOneArg(TeamTextKey, cards.ToString());
     }
 
-    public static string BeastText(PvpOppInfo opponent)
+    public static string LeaderText(PvpOppInfo opponent)
     {
-        CardSample beast = null;
-        try { beast = opponent.value9 > 0 ? CardSampleManager.GetInstance().GetSample(opponent.value9) : null; }
-        catch (ConfigException x) { Log.Warn("pvp opponent info: beast " + opponent.value9 + " not shown: " + x.Message); }
+        CardSample leader = null;
+        try { leader = opponent.value9 > 0 ? CardSampleManager.GetInstance().GetSample(opponent.value9) : null; }
+        catch (ConfigException x) { Log.Warn("pvp opponent info: leader card " + opponent.value9 + " not shown: " + x.Message); }
         TextTableManager texts = TextTableManager.GetInstance();
-        return beast == null ? texts.GetText(NoBeastTextKey) : texts.GetTextWithOneArg(BeastTextKey, beast.name);
+        return leader == null ? texts.GetText(NoLeaderTextKey) : texts.GetTextWithOneArg(LeaderTextKey, leader.name);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -43,7 +43,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          {Settled("GiftPackContentWindow.open.1"),
           // The bag's one row, the pack and the count held.
           "probe: store bag row 01 \"[24d100]Traveller's Pack\" x2",
-          "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
+          "probe: shown Title \"Traveller's Pack: what it holds (2 held)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
           "probe: shown Count \"Healing Draught x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"Coins x500\" in GiftPackContentWindow.open.1",
           "probe: shown Count \"Gems x10\" in GiftPackContentWindow.open.1",
           // One page: the arrows keep hidden.
@@ -62,7 +62,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          .shown = {"probe: level reward row 01 20 Healing Draught item_icon_71 reached",
                    "probe: shown Text \"Reward received.\" in MessageLineWindow.open.1",
                    "probe: store bag row 01 \"[24d100]Traveller's Pack\" x1", "probe: store bag row 04 \"[ffffff]Healing Draught\" x4",
-                   "probe: shown Title \"Traveller's Pack: what it holds (1)\" in GiftPackContentWindow.open.1",
+                   "probe: shown Title \"Traveller's Pack: what it holds (1 held)\" in GiftPackContentWindow.open.1",
                    "probe: pack page 1 [Healing Draught x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
          .commands = {{"levelup_claim", 1}}, .kept = {"levelup_claimed => 2", "sid => 71430"}},
         // A chest of six prizes shows them four to a page: the first page (the
@@ -75,7 +75,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
              TapAt("StoreWindow.settled.1", 20, 200, 222) + TapAt("GiftPackContentWindow.settled.1", 20, 185, 230) +
              TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("GiftPackContentWindow.settled.2", 20, 271, 230),
          "{new_role_with, #{props => [#{sid => 71431, count => 1}]}}.\n", "touch.rest.6",
-         {"probe: shown Title \"Adventurer's Chest: what it holds (1)\" in GiftPackContentWindow.open.1",
+         {"probe: shown Title \"Adventurer's Chest: what it holds (1 held)\" in GiftPackContentWindow.open.1",
           // Each prize named whole with its count, a long name on two
           // lines under its cell; the card by its own plate.
           "probe: pack page 1 [Healing Draught x2,Bronze Chest x1,Dawn Blade x1,x1] prev False next True at GiftPackContentWindow.open.1",

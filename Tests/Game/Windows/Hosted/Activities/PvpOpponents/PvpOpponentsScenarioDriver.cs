@@ -88,8 +88,8 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         // name and level (the card at place 12 lies outside the ten), and
         // that he has no beast.
         if (info != null)
-            Check(info.powerLabel.text == "Power 4321" && info.teamLabel.text == "Team: Aster Lv.1, Brann Lv.1" && info.beastLabel.text == "No beast",
-                "the information shows his power, team and beast: " + info.powerLabel.text + " | " + info.teamLabel.text + " | " + info.beastLabel.text);
+            Check(info.powerLabel.text == "Power 4321" && info.teamLabel.text == "Team: Aster Lv.1, Brann Lv.1" && info.leaderLabel.text == "No leader card",
+                "the information shows his power, team and leader card: " + info.powerLabel.text + " | " + info.teamLabel.text + " | " + info.leaderLabel.text);
         if (info != null)
         {
             Tap(info.transform.Find("Content/close").GetComponent<ButtonBase>());
