@@ -526,7 +526,7 @@ std::vector<WindowRoadRow> TutorialRoads()
                    "probe: shown Title \"First draw\" in LuckyDrawDetailWindow.open.1", "probe: mark LuckyDrawShowWindow.open.1", "battle: the end",
                    // The list's badge counts the one draw the ticket pays for
                    // in its words.
-                   "probe: shown Label \"1 draw\" in LuckyDrawListWindow.open.1",
+                   "probe: shown Label \"Enough for 1 draw\" in LuckyDrawListWindow.open.1",
                    // The battle is the mission's: its prizes show whole.
                    "probe: shown ExpValue \"50\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"100\" in FubenAwardWindow.open.1",
                    "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1",

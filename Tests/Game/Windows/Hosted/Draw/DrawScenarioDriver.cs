@@ -64,7 +64,7 @@ public class DrawScenarioDriver : ServedMenuDriver
               && card.priceBackground.gameObject.activeSelf && !card.timeLabel.transform.parent.gameObject.activeSelf
               && !card.freeLabel.transform.parent.gameObject.activeSelf,
             "the card draw's row shows its price against the money: " + card.ownedLabel.text + " " + card.priceLabel.text);
-        Check(card.countBadge.activeSelf && card.countBadgeLabel.text == "101 draws" && !card.freeMark.gameObject.activeSelf,
+        Check(card.countBadge.activeSelf && card.countBadgeLabel.text == "Enough for 101 draws" && !card.freeMark.gameObject.activeSelf,
             "its badge counts the draws the money pays for: " + card.countBadgeLabel.text);
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
         Texture banner = card.bannerImage.mainTexture, coin = card.priceIcon.mainTexture;
