@@ -76,12 +76,7 @@ public class ErlArray : ErlTerm
     internal override unsafe int WriteInPlace(byte* p, int left)
     {
         ErlTerm[] v = value;
-        if (v == null || v.Length == 0)
-        {
-            if (left < 1) return -1;
-            p[0] = ErlNil.Tag;
-            return 1;
-        }
+        if (v == null || v.Length == 0) return ErlNil.WriteNilInPlace(p, left);
         int head;
         if (v.Length <= 255)
         {

@@ -60,12 +60,7 @@ public class ErlList : ErlTerm
     internal override unsafe int WriteInPlace(byte* p, int left)
     {
         ErlTerm[] v = value;
-        if (v == null || v.Length == 0)
-        {
-            if (left < 1) return -1;
-            p[0] = ErlNil.Tag;
-            return 1;
-        }
+        if (v == null || v.Length == 0) return ErlNil.WriteNilInPlace(p, left);
         if (left < 6) return -1;
         p[0] = Tag;
         ByteKit.WriteInt(v.Length, p + 1);

@@ -30,6 +30,12 @@ public class ErlNil : ErlTerm
 
     internal override unsafe int WriteInPlace(byte* p, int left)
     {
+        return WriteNilInPlace(p, left);
+    }
+
+    // The one byte of nil, which an empty array or list writes too.
+    internal static unsafe int WriteNilInPlace(byte* p, int left)
+    {
         if (left < 1) return -1;
         p[0] = Tag;
         return 1;
