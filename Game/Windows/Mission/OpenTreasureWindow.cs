@@ -15,10 +15,15 @@ public class OpenTreasureWindow : WindowBase
     public Transform mainAnchor;
     public Transform secondAnchor;
     public Transform thirdAnchor;
-    // What the road's stage found, named and counted: its chests and its
-    // treasures, as the road's counters show them.
+    // Whose road's end this is, and what the road found, named and
+    // counted: its chests and its treasures, as the road's counters show
+    // them.
+    public UITextLabel titleLabel;
     public UITextLabel foundLabel;
+    public const string TitleKey = "mission_treasure_title";
+    public const string UnnamedTitleKey = "mission_treasure_title_unnamed";
     public const string FoundKey = "mission_treasure_found";
+    public const string NoneFoundKey = "mission_treasure_none";
     [NonSerialized] public Action completionCallback;
     // The effects played and where, for the record: "1@main" and the like.
     [NonSerialized] public readonly System.Collections.Generic.List<string> played = new System.Collections.Generic.List<string>();
@@ -47,7 +52,10 @@ public class OpenTreasureWindow : WindowBase
         MissionMainWindow main = WindowManager.get_Instance().missionMainWindow;
         int a = main == null ? 0 : main.lastCounter1;
         int b = main == null ? 0 : main.lastCounter2;
-        if (foundLabel != null) foundLabel.text = GetText(FoundKey, a, b);
+        Mission mission = MissionManager.GetInstance().currentMission;
+        string road = mission == null ? "" : mission.GetName();
+        if (titleLabel != null) titleLabel.text = string.IsNullOrEmpty(road) ? GetText(UnnamedTitleKey) : GetText(TitleKey, road);
+        if (foundLabel != null) foundLabel.text = a == 0 && b == 0 ? GetText(NoneFoundKey) : GetText(FoundKey, a, b);
         foreach (string effect in EffectsFor(a, b)) Play(effect);
         StartCoroutine(OpenTreasureCloseRoutine());
         // The screen stays locked: the opener's callback frees it.
