@@ -22,6 +22,7 @@ public class CardPicturePage : MonoBehaviour
     public const string StageReachedSprite = "sym_check";
     public const string StageUnreachedSprite = "slot_lock";
     public const string StageTextKey = "card_picture_stage";
+    public const string RoadStageKey = "card_picture_stage_road";
     public const string NoBondKey = "card_picture_no_bond";
     public const string BondMembersKey = "card_picture_bond_members";
     public const string BondSeparatorKey = "card_picture_bond_separator";
@@ -226,8 +227,13 @@ public class CardPicturePage : MonoBehaviour
         if (string.IsNullOrEmpty(card.uid))
         {
             if (rule == null || rule.stepTexts == null || rule.stepTexts.Count == 0) return;
+            // The stage's text heads its tip; under it, which stage of the
+            // card's road it is and the awakening it is reached at.
             for (int i = 0; i < rule.stepTexts.Count && i < ruleEntries.Length; i++)
-                ShowStage(ruleEntries[i], false, rule.stepTexts[i], null);
+            {
+                int needed = rule.textSteps != null && i < rule.textSteps.Count ? rule.textSteps[i] : 0;
+                ShowStage(ruleEntries[i], false, rule.stepTexts[i], Texts.GetTextWithTwoArgs(RoadStageKey, i + 1, needed));
+            }
             return;
         }
         HeroRoadManager roads = HeroRoadManager.GetInstance();

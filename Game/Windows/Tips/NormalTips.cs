@@ -2,7 +2,7 @@
 // sized around its labels by margins, one text that wraps at a width limit,
 // and the two ways of placing the panel (against an anchor, or against the
 // control held, above it or else below it, clear of its window's words and
-// kept on the screen).
+// of where the channel's button starts, and kept on the screen).
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -248,7 +248,10 @@ public class NormalTips : TipsWindowBase
         Vector2 corner = BackgroundCorner();
         int w = BackgroundWidth, h = BackgroundHeight;
         float x = TouchLeft(p.x, w);
-        float y = ClearTop(x, w, h, bottom, top, WindowWords());
+        List<Rect> clear = WindowWords();
+        Rect star;
+        if (ChannelStarBox(out star)) clear.Add(star);
+        float y = ClearTop(x, w, h, bottom, top, clear);
         transform.localPosition = new Vector3(x - corner.x, y - corner.y, p.z);
     }
 
@@ -293,6 +296,26 @@ public class NormalTips : TipsWindowBase
             if (printed.width > 0 && printed.height > 0) words.Add(printed);
         }
         return words;
+    }
+
+    // Where the channel's floating button starts, in the panel's parent's
+    // space: the panel keeps clear of it as of the window's words, the
+    // player seeing the button there before he drags it anywhere.
+    private bool ChannelStarBox(out Rect box)
+    {
+        box = new Rect();
+        WindowManager windows = WindowManager.get_Instance();
+        Camera camera = windows == null ? null : windows.uiCamera;
+        if (camera == null) return false;
+        Rect screen = ChannelButtonClearance.ButtonOnScreen(Screen.width, Screen.height);
+        Vector3 z = camera.WorldToScreenPoint(transform.position);
+        Vector3[] corners =
+        {
+            camera.ScreenToWorldPoint(new Vector3(screen.xMin, screen.yMin, z.z)), Vector3.zero,
+            camera.ScreenToWorldPoint(new Vector3(screen.xMax, screen.yMax, z.z)),
+        };
+        box = BoxIn(transform.parent, corners);
+        return box.width > 0 && box.height > 0;
     }
 
     private static Rect BoxIn(Transform parent, Vector3[] corners)

@@ -221,16 +221,6 @@ public partial class WindowGalleryDriver
                 TalentSkillViewWindow.SlotView v = views[0];
                 ((PassiveSkillTips)w).SetupFirst((object)new[] { v.header ?? "", WindowManager.Text(v.opened ? TalentSkillViewWindow.OpenedKey : TalentSkillViewWindow.LockedKey), v.text ?? "" });
             });
-        // A held rule stage of a card of the role's on its road, once the
-        // roads are in, as the card pictures give it: the stage and what it
-        // gives.
-        into["TitledTips"] = w => Replied<bool>(
-            back => PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(() => back(true)),
-            ok =>
-            {
-                string[] stage = OwnRuleStage();
-                if (stage != null) ((TitledTips)w).SetupFirst((object)stage);
-            });
         // The cup's current opponent, once the cup's record is in, as the
         // bracket's fight opens his screen.
         into["PvpCupFightWindow"] = w => OnTheCup(delegate
@@ -263,28 +253,6 @@ public partial class WindowGalleryDriver
         // opens it.
         into["BattleCardInfoWindow"] = w => Once(() => ((BattleCardInfoWindow)w).Init(null));
         return into;
-    }
-
-    // The first rule stage of the role's first card on a hero road, as the
-    // card pictures' stage entry gives it held.
-    private static string[] OwnRuleStage()
-    {
-        HeroRoadManager roads = HeroRoadManager.GetInstance();
-        foreach (Card card in Bag.GetCardItems())
-        {
-            CardRuleSample rule = card == null ? null : CardRuleTable.get_Instance().FindForCard(card);
-            HeroRoad road;
-            if (rule == null || rule.stepTexts == null || rule.stepTexts.Count == 0) continue;
-            if (!roads.roads.TryGetValue(card.GetSampleGroupId(), out road) || road == null) continue;
-            int[] states = road.GetStageStates();
-            for (int i = 0; i < states.Length; i++)
-            {
-                if (states[i] == -1) continue;
-                int needed = rule.textSteps != null && rule.textSteps.Count > 0 ? rule.textSteps[0] : 0;
-                return new[] { TextTableManager.GetInstance().GetTextWithTwoArgs(CardPicturePage.StageTextKey, i + 1, needed), rule.stepTexts[0] };
-            }
-        }
-        return null;
     }
 
     // The report of the raid the mines' log tells: its line asks for it,

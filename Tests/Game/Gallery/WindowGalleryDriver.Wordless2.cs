@@ -4,7 +4,7 @@
 // picture message shows the banner's picture and the points it gives back,
 // an opponent's look shows the first opponent the PvP page lists (or the
 // cup's draw holds), the shake draw's choice lists its paid draws, and a
-// titled tip tells a rule stage of a card owned.
+// titled tip is held over a rule stage of the card pictures.
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -58,20 +58,45 @@ public partial class WindowGalleryDriver
                 return;
             }
         });
-        // A held rule stage of a card the role owns: the stage and the
-        // awakening it needs, over what the stage is.
-        into["TitledTips"] = w => Once(delegate
-        {
-            List<CardRuleSample> rules = CardRuleTable.get_Instance().GetRules();
-            CardRuleSample rule = rules == null ? null : rules.Find(r => r.stepTexts != null && r.stepTexts.Count > 0);
-            if (rule == null) return;
-            int needed = rule.textSteps != null && rule.textSteps.Count > 0 ? rule.textSteps[0] : 0;
-            ((TitledTips)w).SetUp(new[] { TextTableManager.GetInstance().GetTextWithTwoArgs(CardPicturePage.StageTextKey, 1, needed), rule.stepTexts[0] });
-        });
+        // A rule stage held on the card pictures, the only place the game
+        // opens a titled tip: the pictures open on the role's first card
+        // with a rule, as the card collection opens them, and the tip is
+        // that page's first stage entry's own, placed over the entry.
+        into["TitledTips"] = w => HeldOnTheCardPictures((TitledTips)w);
         into["PvpOpponentInfoWindow"] = w => Once(delegate
         {
             PvpOppInfo opponent = FirstPvpOpponent();
             if (opponent != null) PvpOpponentInfoWindow.ShowOpponentInfo((PvpOpponentInfoWindow)w, opponent, null);
         });
+    }
+
+    private static IEnumerator HeldOnTheCardPictures(TitledTips tip)
+    {
+        Card card = null;
+        foreach (Card c in StorageManager.GetInstance().GetCardItems())
+        {
+            CardRuleSample rule = c == null ? null : CardRuleTable.get_Instance().FindForCard(c);
+            if (rule != null && rule.stepTexts != null && rule.stepTexts.Count > 0) { card = c; break; }
+        }
+        if (card == null) yield break;
+        CardPictureWindow pictures = null;
+        CardPictureEntry entry = new CardPictureEntry(card.sid, card.GetName(), card.GetLevel(), card.GetSurmount());
+        WindowManager.get_Instance().OpenWindowWithCallback<CardPictureWindow>(delegate(CardPictureWindow w)
+        {
+            pictures = w;
+            w.Init(new List<CardPictureEntry> { entry }, 0);
+        });
+        RuleTipsButton stage = null;
+        while (stage == null)
+        {
+            yield return null;
+            if (pictures == null || !Begun(pictures) || pictures.pages.Count == 0 || pictures.pages[0] == null) continue;
+            foreach (UIAtlasSprite e in pictures.pages[0].ruleEntries)
+                if (e != null && e.gameObject.activeInHierarchy && e.GetComponent<RuleTipsButton>() != null) { stage = e.GetComponent<RuleTipsButton>(); break; }
+        }
+        tip.SetupFirst((object)stage.texts);
+        UICamera.lastHitWorldPoint = stage.transform.position;
+        tip.PlaceAtTouch(stage);
+        yield return null;
     }
 }

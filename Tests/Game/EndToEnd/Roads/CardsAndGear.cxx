@@ -377,8 +377,9 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // it; their close shows the branches again, whose close leads back to the
         // book and the book's to the menu. On the branch's page the archer's bond
         // held shows its tip (the other member, then what the bond is) and its
-        // first rule stage held the stage's title over an empty body, the card
-        // being no one's; each goes when the finger lifts. The golden: the
+        // first rule stage held the stage's title over which stage of the road
+        // it is and the awakening it is reached at; each goes when the finger
+        // lifts. The golden: the
         // bond's tip whole on its plate, over the bond and clear of the
         // "Bonds" caption set over it, the page undimmed round it.
         {"TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack",
@@ -396,7 +397,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           Settled("CardEvolutionShowWindow.open.2"), Settled("CardPictureWindow.open.1"), Settled("CardEvolutionShowWindow.open.3"),
           Settled("CardBookWindow.open.3"), Settled("MainMenuWindow.open.2"), Settled("NormalTips.open.1"),
           "probe: shown Text \"With Scout:\nTwo blades sworn to one cause.\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
-          Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
+          Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1",
+          "probe: shown Body \"Stage 1 of the card's road, reached at awakening 1\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
           // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
           "probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.1\" in CardEvolutionShowWindow.open.1",
           "probe: shown Level \"Lv.25\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.50\" in CardEvolutionShowWindow.open.1",
