@@ -1,25 +1,19 @@
-// A feature window that a reply fills with a value and the two arguments the
-// window manager passes with the new window. Where its page has a value
-// label, the filled value shows in it.
-using System;
-using System.Globalization;
+// The base of the feature windows a reply fills with a value and the two
+// arguments the window manager passes with the new window (the mine window,
+// the cross-server fight window). It is no page of its own: only the
+// windows built on it are opened, each showing the value in its place.
 using NuvraEngine;
 
-public class FillableWindow : WindowBase
+public abstract class FillableWindow : WindowBase
 {
-    public const string ValueKey = "fillable_value";
-
     public object filledValue;
     public object filledA;
     public object filledB;
-    public UITextLabel valueText;
 
     public void Fill(object value, object a, object b)
     {
         filledValue = value;
         filledA = a;
         filledB = b;
-        if (valueText == null) return;
-        valueText.text = value == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(ValueKey, Convert.ToString(value, CultureInfo.InvariantCulture));
     }
 }

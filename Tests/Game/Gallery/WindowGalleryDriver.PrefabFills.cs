@@ -1,8 +1,7 @@
 // Windows no control of the game opens are drawn with the data their
 // callers give them, so the picture shows what each is for: the count
 // chooser on a stamina potion, the ladder page with the role's own place,
-// the fillable page with a reply's value, a timed notice's line and an
-// activity notice counting down to its end.
+// a timed notice's line and an activity notice counting down to its end.
 using System.Collections;
 using NuvraEngine;
 
@@ -10,8 +9,6 @@ public partial class WindowGalleryDriver
 {
     // Up to five potions to use, as the shop's use dialog would offer them.
     private const int SampleCountMax = 5;
-    // The value a fill reply carries (a mine window's record count).
-    private const int SampleFilledValue = 3;
     // A festival two days and five hours from its end, begun a day ago.
     private const int SampleNoticeBegunSeconds = 86400;
     private const int SampleNoticeLeftSeconds = 2 * 86400 + 5 * 3600;
@@ -25,7 +22,6 @@ public partial class WindowGalleryDriver
             int rank = LadderManager.GetInstance().ownRank;
             ((LadderWindow)w).valueLabel = rank > 0 ? rank.ToString(System.Globalization.CultureInfo.InvariantCulture) : "-";
         });
-        into["FillableWindow"] = w => Once(() => new FillWindowCallback(SampleFilledValue).Apply((FillableWindow)w, null, null));
         into["TimedNoticeWindow"] = w => Once(() => ((TimedNoticeWindow)w).Show(SampleTimedNotice));
         into["NoticeCountdownWindow"] = w => Once(delegate
         {

@@ -153,6 +153,12 @@ public partial class WindowGalleryDriver : MonoBehaviour
             errors.Add(message);
     }
 
+    // The base of the windows a reply fills keeps its place in the deal of
+    // the windows to the shares, though it is no window of its own and is
+    // not pictured: each share's fills are written for the windows the
+    // deal gives it.
+    private static readonly string[] DealtBases = { "FillableWindow" };
+
     private static List<Type> WindowClasses()
     {
         List<Type> found = new List<Type>();
@@ -335,13 +341,16 @@ public partial class WindowGalleryDriver : MonoBehaviour
                 // window another share reached by its opener may be drawn
                 // here from its prefab as well.
                 List<Type> mine = new List<Type>();
+                List<string> deal = classes.ConvertAll(c => c.Name);
+                deal.AddRange(DealtBases);
+                deal.Sort(string.CompareOrdinal);
                 for (int i = 0; i < classes.Count; i++)
                 {
                     Type t = classes[i];
                     string came;
                     bool ours = innerOpeners.ContainsKey(t) || menuShare.Contains(t) ||
                                 (cameWith.TryGetValue(t, out came) && !came.StartsWith("the menu's ", StringComparison.Ordinal)) ||
-                                (!menuOpeners.ContainsKey(t) && i % shares == share);
+                                (!menuOpeners.ContainsKey(t) && deal.IndexOf(t.Name) % shares == share);
                     foreach (Func<Type, bool?> owns in OwningWays()) ours = OwnedBy(owns(t), ours, t);
                     if (LeftToARoleStateRun(t)) ours = false;
                     if (OutOfTheGuild.Contains(t.Name)) ours = GuildHere();
