@@ -10,6 +10,7 @@ public class AllAwardViewWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string TipKey = "all_award_tip";
+    public const string NoneKey = "all_award_none";
     public const int PerRow = 3;
     public const int SecondRowExtra = 30;
     public const int MoreRowsExtra = 168;
@@ -125,6 +126,10 @@ public class AllAwardViewWindow : WindowBase
             if (awardGrid != null) awardGrid.RequestReposition(true);
         }
         shownIcons = count;
+        // Nothing to show is said in words, so the box does not read as
+        // broken; a caller's own line stands where it gave one.
+        if (count == 0 && (string.IsNullOrEmpty(tip) || tip == TextTableManager.GetInstance().GetText(TipKey)))
+            ShowTip(TextTableManager.GetInstance().GetText(NoneKey));
         int extra = ExtraHeight(count);
         if (extra != 0)
         {
@@ -209,7 +214,9 @@ public class AllAwardViewWindow : WindowBase
         Transform count = made.transform.Find(PrizeSlotCountName);
         slot.textLabel = count == null ? null : count.GetComponent<UITextLabel>();
         slot.Show(award);
-        if (slot.textLabel != null) slot.textLabel.text = GoodsIconButton.CountText(Math.Max(1, award.num));
+        // The prize by its name and count: a currency's picture alone (and
+        // its tap, which opens nothing) would not say what it is.
+        if (slot.textLabel != null) slot.textLabel.text = award.GetName() + " " + GoodsIconButton.CountText(Math.Max(1, award.num));
         return true;
     }
 

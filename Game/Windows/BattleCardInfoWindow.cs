@@ -31,6 +31,9 @@ public class BattleCardInfoWindow : WindowBase
     public ChildGridLayout starGrid;
     public UITextureImage frameImageA;
     public UITextureImage frameImageB;
+    // The words that stand in the card's place when the mission presents
+    // none.
+    public GameObject noneObject;
 
     // The mission's presented cards: the lead cards of its opponents' lineup,
     // each at the level it fights at (the server names it with the lineup;
@@ -65,7 +68,16 @@ public class BattleCardInfoWindow : WindowBase
         this.onFight = onFight;
         missionCards = MissionCards(MissionManager.GetInstance().currentMission);
         Card card = missionCards.Length > 0 ? missionCards[0] : null;
-        if (card == null) return;
+        // A mission that presents no card says so, and shows no empty
+        // skill lines.
+        if (noneObject != null) noneObject.SetActive(card == null);
+        if (roleView != null) roleView.gameObject.SetActive(card != null);
+        if (card == null)
+        {
+            foreach (UITextLabel line in skillLabels)
+                if (line != null) line.gameObject.SetActive(false);
+            return;
+        }
         ShowStars(card.GetStarCount());
         if (roleView != null) roleView.Init(card, this, null);
         Skill[] skills = card.skills1 ?? new Skill[0];

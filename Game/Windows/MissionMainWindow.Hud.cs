@@ -218,9 +218,10 @@ public partial class MissionMainWindow
             if (counterView != null && !counterView.activeSelf && mission.GetChapterKind() == FuBenManager.MainKind) counterView.SetActive(true);
             lastCounter1 = mission.valueA;
             lastCounter2 = mission.valueB;
-            if (missionCounter1 != null) missionCounter1.text = lastCounter1.ToString();
-            if (missionCounter2 != null) missionCounter2.text = lastCounter2.ToString();
         }
+        // Each caption stands over its figure: none found yet reads 0.
+        if (missionCounter1 != null) missionCounter1.text = lastCounter1.ToString();
+        if (missionCounter2 != null) missionCounter2.text = lastCounter2.ToString();
         RefreshResourceBars();
         int seconds = PvpInfoManager.GetInstance().GetRemainingSeconds();
         pvpPending = seconds > 0;

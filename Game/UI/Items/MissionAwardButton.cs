@@ -24,8 +24,18 @@ public class MissionAwardButton : ButtonBase
         Action showOwner = owner == null ? null : (Action)owner.ShowWindow;
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
         {
-            w.Init(awards, hideOwner, showOwner);
+            ShowPrizes(w, awards, hideOwner, showOwner);
         });
+    }
+
+    public const string PrizesTipKey = "mission_prizes_tip";
+
+    // The overview set up with a mission's prizes, its line saying they are
+    // what the mission gives (they are not yet the player's).
+    public static void ShowPrizes(AllAwardViewWindow w, PrizeSample[] awards, Action hideOwner, Action showOwner)
+    {
+        w.Init(awards, hideOwner, showOwner);
+        if (awards != null && awards.Length > 0) w.SetTip(TextTableManager.GetInstance().GetText(PrizesTipKey));
     }
 }
 

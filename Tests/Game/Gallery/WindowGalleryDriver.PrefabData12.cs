@@ -4,9 +4,9 @@
 // on the server's reply its opener asks for first: the beast's evolution
 // on the role's beast, the elite chapter's challenges on its record, the
 // gift box of both on the store's box, the hero road's stage on the road
-// the server lists first, and so on. A window whose data only a choice a
-// player makes brings (a purchase, a collect, a fight) keeps its prefab,
-// and its reason says so.
+// the server lists first, the collect of the role's finished mine, and so
+// on. A window whose data only a choice a player makes brings (a purchase,
+// a fight) keeps its prefab, and its reason says so.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -300,10 +300,40 @@ public partial class WindowGalleryDriver
                 }
             },
         };
+        // The collect of the role's finished mine, as its page's collect
+        // asks for it once the menu's mines have read the mines' record:
+        // the reply's work time, what the mine made, what raids took and
+        // what was kept, with the raid's line. This share draws no mine's
+        // page, so the yield the collect takes is shown nowhere after it.
+        d["MineAwardWindow"] = new DataOpening
+        {
+            before = g => Asked(back => PortRegistry.get_Instance().GetPort<MineSnapshotPort>().Access(delegate
+            {
+                MineManager mines = MineManager.get_Instance();
+                collected12 = null;
+                collectedMine12 = mines.finishedMines.Find(m => m != null) ?? mines.occupiedMines.Find(m => m != null && m.IsComplete());
+                if (collectedMine12 == null)
+                {
+                    back();
+                    return;
+                }
+                PortRegistry.get_Instance().GetPort<MineLogAwardPort>().Access(delegate(MineLogAndAward award)
+                {
+                    collected12 = award;
+                    back();
+                }, collectedMine12.uid);
+            })),
+            setUp = w =>
+            {
+                if (collected12 != null) ((MineAwardWindow)w).SetUp(collected12, null, collectedMine12);
+            },
+        };
         dataOpenings12 = d;
         return d;
     }
 
+    private static MineLogAndAward collected12;
+    private static Mine collectedMine12;
     private static int luckyCounted12;
     private static List<GuildMijingInfo> realms12;
 

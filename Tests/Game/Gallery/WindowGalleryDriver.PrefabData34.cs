@@ -252,7 +252,28 @@ public partial class WindowGalleryDriver
         // The card the role's current mission presents, as its road's boss
         // opens it.
         into["BattleCardInfoWindow"] = w => Once(() => ((BattleCardInfoWindow)w).Init(null));
+        // A mission's prizes, as the dungeon preparation's award button
+        // shows them before its fight: every prize of the first mission the
+        // role's record counts as cleared, in the preparation's prize slots.
+        into["AllAwardViewWindow"] = w => MissionPrizes((AllAwardViewWindow)w);
         return into;
+    }
+
+    private static IEnumerator MissionPrizes(AllAwardViewWindow w)
+    {
+        bool back = false;
+        PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(() => back = true, FuBenManager.MainKind);
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        while (!back && wall.Elapsed.TotalSeconds < 20) yield return null;
+        int sid = FirstClearedMission12();
+        if (sid == 0) yield break;
+        // The preparation steps aside while the prizes stand and comes back
+        // as they close; here no preparation stands under them.
+        Action aside = delegate { };
+        MissionAwardButton.ShowPrizes(w, new Mission(sid, 0).GetAwardList(), aside, aside);
+        // Its icons are built as it begins, after its opener's set-up.
+        w.OnBegin();
+        yield return null;
     }
 
     // The report of the raid the mines' log tells: its line asks for it,

@@ -447,6 +447,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             bool byOpener = false;
             // Opened here with the set-up its opener gives it.
             bool openedWithData = false;
+            // Drawn over a battle its share brought for it (a replay).
+            bool replayed = false;
             // Reached by a way a player takes (the menu's control, or a
             // control of the windows it leads to); else from its prefab.
             bool byWay = false;
@@ -529,6 +531,28 @@ public partial class WindowGalleryDriver : MonoBehaviour
                     IEnumerator shown = asFirstReached(": the menu's " + control + " did not open it again; shown as its first reach pictured it", reach, type, n, popup);
                     while (shown.MoveNext()) yield return shown.Current;
                     continue;
+                }
+            }
+            else if (OpensOverAReplay(type))
+            {
+                // Where the game draws it: over a battle, the raid's replay.
+                openedWithData = true;
+                replayed = true;
+                IEnumerator replaying = OpenOverAReplay(windows, type, done);
+                while (FillStep(replaying, type.Name)) yield return replaying.Current;
+                wall = System.Diagnostics.Stopwatch.StartNew();
+                if (opened == null && Application.loadedLevel == SceneLoader.MainScene && BattleSceneController.get_Instance() == null)
+                {
+                    // No replay came: its prefab, with what the game gives it first.
+                    openedWithData = replayed = false;
+                    try
+                    {
+                        open.MakeGenericMethod(type).Invoke(windows, new object[] { callback, popup, false, !popup });
+                    }
+                    catch (Exception e)
+                    {
+                        errors.Add((e.InnerException ?? e).Message);
+                    }
                 }
             }
             else if (OpensWithItsData12(type))
@@ -650,6 +674,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
             if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
             CountWindow(tally, type.Name, drew, onlyBackdrop, empty, popup, onRole && !byWay && !isHome);
+            if (replayed)
+            {
+                IEnumerator leaving = LeaveTheReplay(windows);
+                while (leaving.MoveNext()) yield return leaving.Current;
+            }
             if (!isHome && !opened.isDestroyed) opened.DestroyWindow();
             IEnumerator restoring = Restore(windows, home);
             while (restoring.MoveNext()) yield return restoring.Current;

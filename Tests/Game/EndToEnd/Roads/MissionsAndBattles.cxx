@@ -621,7 +621,8 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // centres (the menu's way back to the special chapter prepares its
         // first mission, the summit: its two coin prizes): the preparation's
         // awards button opens the award overview, which shows them as prize slots,
-        // each currency's picture at the item size in its frame with its count; a
+        // each currency's picture at the item size in its frame with its name and
+        // count (a currency's tap opens no detail to name it); a
         // currency has no detail, so a tap on its slot opens nothing and frees the
         // screen; the overview's close brings the preparation back.
         //
@@ -635,7 +636,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
              TapAt("award.slots.1", 60, 160, 311),
          .rules = "",
          .end = "TeamPrepareWindow.settled.2",
-         .shown = {"probe: settled AllAwardViewWindow.open.1 locked False open True", "probe: prize slot 01 icon_money 160x160 detail none count \"x2000\"", "probe: prize slot 02 icon_money 160x160 detail none count \"x500\"", "probe: touch 0 Began at 252,492"},
+         .shown = {"probe: settled AllAwardViewWindow.open.1 locked False open True", "probe: prize slot 01 icon_money 160x160 detail none count \"Coins x2000\"", "probe: prize slot 02 icon_money 160x160 detail none count \"Coins x500\"", "probe: touch 0 Began at 252,492"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_EQ(lines.find("PropAttrWindow.open"), std::string::npos) << lines;
