@@ -246,7 +246,7 @@ std::vector<WindowRoadRow> ArenaRoads()
         {.name = "TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners",
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{pvp_cup_phase, {2, 1800}}.\n",
-         .end = "", .shown = {"probe: shown Title \"Cup bracket\" in PvpCupBracketWindow.open.1", "probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
+         .end = "", .shown = {"probe: shown Title \"Cup bracket\" in PvpCupBracketWindow.open.1", "probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1", "probe: shown CountdownCaption \"Time left in this phase\" in PvpCupFightWindow.open.1", "probe: shown PointsCaption \"PvP points 5/10\" in PvpCupFightWindow.open.1", "probe: shown Round \"2\" in PvpCupEntryWindow.open.1"}, .goldens = {"cup-bracket"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
           {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
