@@ -732,7 +732,7 @@ std::vector<WindowRoadRow> ArenaRoads()
              TapAt("isf.search.ready", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
              TapAt("MessageWindow.left.2", 20, 235, 230) +
              TapAt("MessageWindow.settled.3", 20, 160, 268) +
-             TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 265, 120) +
+             TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 265, 126) +
              TapAt("InterServiceFightWindow.settled.3", 20, 270, 425) +
              TapAt("InterServiceFightLogWindow.settled.2", 20, 285, 80) +
              TapAt("InterServiceFightLogWindow.left.2", 20, 105, 425) +

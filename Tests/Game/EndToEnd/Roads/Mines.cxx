@@ -263,7 +263,7 @@ std::vector<WindowRoadRow> MinesRoads()
              TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
              TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
              TapAt("MineLogWindow.settled.1", 20, 257, 130) +
-             TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+             TapAt("MineFightLogWindow.settled.1", 20, 255, 188) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
              TapAt("MineLogWindow.left.2", 20, 285, 50) +
              TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450),
          .rules = "{opponent, pvp, [{101, 1, 5}]}.\n",
