@@ -21,6 +21,8 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public GameObject rankPage;
     public RankList rankList;
     public TabBar tabBar;
+    // Stands in the tabs' place over a ranking no tab holds, naming it.
+    public UITextLabel pageTitleLabel;
     public GameObject playerHeader;
     public UITextLabel valueHeadLabel;
     public GameObject opponentHeader;
@@ -46,8 +48,23 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         SetActive(waitingMarker, false);
         SetActive(emptyRankingMarker, false);
         if (valueHeadLabel != null) valueHeadLabel.text = ValueHeadText(kind);
+        ShowTabsOrTitle(kind);
         if (rankList != null) rankList.Init(kind, records, this);
         RefreshMyRank();
+    }
+
+    public const string PageTitleKey = "rank_title_";
+
+    // A tab's ranking stands under the tabs, its own tab lit; a ranking its
+    // opener brings that no tab holds (a lucky draw's) has the tabs give
+    // way to its name, so that the page says which ranking it is.
+    private void ShowTabsOrTitle(int kind)
+    {
+        bool tabbed = Array.IndexOf(TabKinds, kind) >= 0;
+        if (tabBar != null) SetActive(tabBar.gameObject, tabbed);
+        if (pageTitleLabel == null) return;
+        pageTitleLabel.gameObject.SetActive(!tabbed);
+        if (!tabbed) pageTitleLabel.text = TextTableManager.GetInstance().GetText(PageTitleKey + kind);
     }
 
     // The ladder's records, one row each; a ranking nobody is in yet says
@@ -296,6 +313,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
         ShowLists(kind == LastTabKind);
+        ShowTabsOrTitle(kind);
         if (valueHeadLabel != null && kind != LastTabKind) valueHeadLabel.text = ValueHeadText(kind);
         if (opponentList != null) ListRoles(null);
         SetActive(waitingMarker, true);

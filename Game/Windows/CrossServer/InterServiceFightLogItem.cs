@@ -1,6 +1,7 @@
 // One fight of the cross-server log: both sides with name, level and head,
-// the round, the grade the fight earned, and its replay. A round without
-// opponent shows the second side empty and has no replay.
+// the round, the grade the fight earned, who won it in words, and its
+// replay. A round without opponent shows the second side empty, names no
+// winner and has no replay.
 using System;
 using NuvraEngine;
 
@@ -10,6 +11,7 @@ public class InterServiceFightLogItem : MonoBehaviour
     public const int LostKind = 2;
     public const string RoundTextId = "isf_log_round";
     public const string NoOpponentTextId = "isf_log_no_opponent";
+    public const string WinnerTextId = "isf_log_winner";
     public const string LevelPrefix = "Lv.";
     public const string GradePrefixA = "Textures/isf_grade_a_";
     public const string GradePrefixB = "Textures/isf_grade_b_";
@@ -26,6 +28,8 @@ public class InterServiceFightLogItem : MonoBehaviour
     public UITextureImage headBIcon;
     public UITextureImage gradeIcon;
     public UITextLabel ordinalLabel;
+    // Who won the fight: the grade's picture alone does not say it.
+    public UITextLabel resultLabel;
     [NonSerialized] public InterServiceFightLogWindow window;
     public ButtonBase replayButton;
     // The grade picture the row loaded last; none while the prefab's shows.
@@ -54,6 +58,7 @@ public class InterServiceFightLogItem : MonoBehaviour
             Set(levelBLabel, LevelPrefix + log.levelB);
             Load(headBIcon, PlayerManager.GetInstance().GetIndexedText(log.headB));
         }
+        Set(resultLabel, WinnerText(log));
         InterServiceFightManager isf = InterServiceFightManager.GetInstance();
         if (log.kind == WonKind) ShowGrade(isf.gradeTableA, GradePrefixA);
         else if (log.kind == LostKind) ShowGrade(isf.gradeTableB, GradePrefixB);
@@ -63,6 +68,16 @@ public class InterServiceFightLogItem : MonoBehaviour
             Load(gradeIcon, NoGradePicture);
             if (replayButton != null) replayButton.SetDisabled(true);
         }
+    }
+
+    // The fight's winner in words: the player's side (the first) on a won
+    // fight, the opponent on a lost one; a round without opponent or of
+    // another kind names no winner.
+    public static string WinnerText(ISFFightLog log)
+    {
+        if (log == null || log.nameB == null) return "";
+        string winner = log.kind == WonKind ? log.nameA : log.kind == LostKind ? log.nameB : null;
+        return winner == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(WinnerTextId, winner);
     }
 
     // The first grade from index 0 whose threshold the fight's value

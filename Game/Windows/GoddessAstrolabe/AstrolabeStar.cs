@@ -1,6 +1,8 @@
 // One star of the astrolabe's 3D map: its record and window, and its node
 // view, whose 2D button stands over it on the window's button layer, kept
-// over the star as the scene camera moves.
+// over the star as the scene camera moves. A star whose button names it
+// not (one still locked has no button, a lit one's is blank) is named by a
+// plate under it that says which it is.
 using System;
 using NuvraEngine;
 
@@ -11,6 +13,16 @@ public class AstrolabeStar : MonoBehaviour
     [NonSerialized] public AstrolabeNodeView view;
     [NonSerialized] public AstrolabeNodeButton button;
     [NonSerialized] public LineRenderer link;
+    // The star's name and state where its button does not name it.
+    [NonSerialized] public UITextLabel plate;
+
+    public const string LockedTextKey = "astrolabe_star_locked";
+    public const string LitTextKey = "astrolabe_star_lit_name";
+    public const string LockedColour = "[b0b8c8]";
+    public const string LitColour = "[ffd966]";
+    // How far under the star its plate stands: clear of a lit star's glow,
+    // which stands wider than the star's button.
+    public const float PlateDrop = 66f;
 
     public void Init(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
     {
@@ -21,6 +33,7 @@ public class AstrolabeStar : MonoBehaviour
         if (view == null) view = gameObject.AddComponent<AstrolabeNodeView>();
         view.Setup(star, owner);
         button = view.button as AstrolabeNodeButton;
+        MakePlate(star, owner);
         RefreshButton();
         FollowStar();
     }
@@ -35,6 +48,40 @@ public class AstrolabeStar : MonoBehaviour
         if (record.lit) view.ShowDone();
         else view.Refresh();
         button.ShowState(record.lit, GoddessAstrolabeManager.GetInstance().IsPrerequisiteActivated(record));
+        RefreshPlate();
+    }
+
+    // Named by the star's id, as its button is, so that a lighting that
+    // builds the star again takes the old plate with the old button.
+    private void MakePlate(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
+    {
+        if (owner.starPlatePrefab == null) return;
+        GameObject made = NuvraEngine.Object.Instantiate(owner.starPlatePrefab) as GameObject;
+        if (made == null) return;
+        made.transform.parent = owner.buttonLayer;
+        made.transform.localScale = Vector3.one;
+        made.transform.localPosition = Vector3.zero;
+        made.name = star.starId.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        plate = made.GetComponent<UITextLabel>();
+        made.SetActive(false);
+    }
+
+    // The plate's words for a star, none where its button names it.
+    public static string PlateText(GoddessAstrolabeSample star, bool buttonShown)
+    {
+        if (star == null) return null;
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (star.lit) return LitColour + texts.GetTextWithOneArg(LitTextKey, star.name);
+        if (!buttonShown) return LockedColour + texts.GetTextWithOneArg(LockedTextKey, star.name);
+        return null;
+    }
+
+    private void RefreshPlate()
+    {
+        if (plate == null) return;
+        string text = PlateText(record, button.Shown);
+        plate.gameObject.SetActive(text != null);
+        if (text != null) plate.text = text;
     }
 
     public void LateUpdate() { FollowStar(); }
@@ -49,6 +96,22 @@ public class AstrolabeStar : MonoBehaviour
         Vector3 world = ui.ScreenToWorldPoint(screen);
         button.transform.position = new Vector3(world.x, world.y, button.transform.position.z);
         KeepNameOnScreen(ui, screen);
+        PlacePlate(ui, screen, world);
+    }
+
+    // Under the star, moved in from the screen's side as the name is.
+    private void PlacePlate(Camera ui, Vector3 star, Vector3 world)
+    {
+        if (plate == null || !plate.gameObject.activeSelf) return;
+        Transform t = plate.transform;
+        t.position = new Vector3(world.x, world.y, t.position.z);
+        Vector3 local = t.localPosition;
+        local.y -= PlateDrop;
+        t.localPosition = local;
+        float shift = EdgeShift(plate, ui, star);
+        if (shift == 0f) return;
+        local.x += shift;
+        t.localPosition = local;
     }
 
     // A star shown near the screen's side has its name moved in beside it,
@@ -62,14 +125,22 @@ public class AstrolabeStar : MonoBehaviour
         Vector3 local = t.localPosition;
         local.x = 0f;
         t.localPosition = local;
-        if (star.x < 0f || star.x > Screen.width || name.width <= 0) return;
-        Vector3[] corners = name.worldCorners;
+        float shift = EdgeShift(name, ui, star);
+        if (shift == 0f) return;
+        local.x = shift;
+        t.localPosition = local;
+    }
+
+    // The label's move in its own space that brings it whole onto the
+    // screen; 0 when it stands whole, or when the star is off the screen.
+    private static float EdgeShift(UITextLabel label, Camera ui, Vector3 star)
+    {
+        if (star.x < 0f || star.x > Screen.width || label.width <= 0) return 0f;
+        Vector3[] corners = label.worldCorners;
         float left = ui.WorldToScreenPoint(corners[0]).x, right = ui.WorldToScreenPoint(corners[2]).x;
         float pixels = Mathf.Abs(right - left);
-        if (pixels <= 0f) return;
+        if (pixels <= 0f) return 0f;
         float shift = Mathf.Min(left, right) < 0f ? -Mathf.Min(left, right) : Mathf.Max(left, right) > Screen.width ? Screen.width - Mathf.Max(left, right) : 0f;
-        if (shift == 0f) return;
-        local.x = shift * name.width / pixels;
-        t.localPosition = local;
+        return shift * label.width / pixels;
     }
 }

@@ -41,6 +41,8 @@ public class GoddessAstrolabeWindow : WindowBase, IAstrolabeScreen
     [NonSerialized] public List<AstrolabeStar> stars;
     public GameObject scenePrefab;
     public GameObject starButtonPrefab;
+    // The plate that names a star its button does not (Templates/StarPlate).
+    public GameObject starPlatePrefab;
     public Transform buttonLayer;
     public UITextLabel pointsLabel;
     public GameObject unlitStarPrefab, litStarPrefab;

@@ -1,5 +1,6 @@
 // One fight of a mine fight report: the raider and the defender with
-// their levels and heads, the result's mark, and the replay.
+// their levels and heads, the result's mark, who won in words, and the
+// replay.
 using System;
 using NuvraEngine;
 
@@ -8,6 +9,7 @@ public class MineFightItem : MonoBehaviour
     public const string LevelPrefix = "Lv.";
     public const string ReplayName = "replay";
     public const string ReplayWaitTextId = "mine_replay_wait";
+    public const string WinnerTextId = "mine_fight_winner";
 
     [NonSerialized] public MineFightRecord record;
     public UITextLabel firstNameLabel;
@@ -17,6 +19,8 @@ public class MineFightItem : MonoBehaviour
     public UITextureImage firstHeadPicture;
     public UITextureImage secondHeadPicture;
     public UIAtlasSprite resultIcon;
+    // Who won the fight: the mark alone does not say for whom it stands.
+    public UITextLabel resultLabel;
     [NonSerialized] public MineFightLogWindow window;
 
     public void SetRecord(MineFightRecord record, MineFightLogWindow window)
@@ -29,8 +33,25 @@ public class MineFightItem : MonoBehaviour
         MineTexts.Set(firstLevelLabel, LevelPrefix + record.firstLevel);
         MineTexts.Set(secondLevelLabel, LevelPrefix + record.secondLevel);
         if (resultIcon != null) resultIcon.spriteName = MineLogItem.IsWon(record.resultCode) ? MineLogItem.WonSprite : MineLogItem.LostSprite;
+        PlayerManager players = PlayerManager.GetInstance();
+        MineTexts.Set(resultLabel, WinnerText(record, players.player == null ? null : players.player.name));
         Load(firstHeadPicture, record.firstHeadIndex);
         Load(secondHeadPicture, record.secondHeadIndex);
+    }
+
+    // The fight's winner in words. The result is the player's, who is one
+    // of the two sides: a won fight was won by his side, a lost one by the
+    // other. Where his name does not tell his side (neither or both sides
+    // bear it) the words are his result alone, as the log line says it.
+    public static string WinnerText(MineFightRecord record, string playerName)
+    {
+        if (record == null) return "";
+        bool won = MineLogItem.IsWon(record.resultCode);
+        bool first = record.firstName == playerName, second = record.secondName == playerName;
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (first == second) return texts.GetText(won ? MineLogItem.WonTextId : MineLogItem.LostTextId);
+        string winner = first == won ? record.firstName : record.secondName;
+        return texts.GetTextWithOneArg(WinnerTextId, winner);
     }
 
     // The fight played again. The window the report was asked from is

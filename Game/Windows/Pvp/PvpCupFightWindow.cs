@@ -56,6 +56,8 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public UITextLabel countdownCaption;
     public UITextLabel ownPowerLabel;
     public ProgressBarBase pointsBar;
+    // The bar's caption, which says its figure: "PvP points 2/3".
+    public UITextLabel pointsCaption;
     public UITextureImage backgroundImage;
     public GameObject opponentPanel;
     public GameObject cardSlotPrefab;
@@ -265,6 +267,15 @@ public class PvpCupFightWindow : PvpCountdownWindow
     {
         Player me = Me;
         if (pointsBar != null && me != null) pointsBar.SetValues(me.resource2, me.resource2Max);
+        if (pointsCaption != null && me != null) pointsCaption.text = PointsText(me.resource2, me.resource2Max);
+    }
+
+    public const string PointsTextKey = "pvp_cup_points_count";
+
+    // The points held out of the most the bar holds.
+    public static string PointsText(int points, int most)
+    {
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(PointsTextKey, points, most);
     }
 
     // Minutes (not wrapped into hours) and seconds, each under 10 with its

@@ -406,6 +406,40 @@ public class DataLintTests
         Assert.IsEmpty(wrong, "equipment drawn as another kind than its name says");
     }
 
+    // A prop's picture shows what its name says it is, as equipment's does:
+    // a banner is drawn as a banner, never as a draught. The word that names
+    // the kind ends the name.
+    [Test]
+    public void EveryPropIsDrawnAsItsKind()
+    {
+        string source = SourceFolder();
+        Dictionary<string, string> pictures = PicturesOfBundles(source);
+        Dictionary<string, string> kindOfTexture = new Dictionary<string, string>();
+        foreach (string[] f in PictureRecipes(source))
+        {
+            string kind = Array.Find(f, w => w.StartsWith("kind="));
+            kindOfTexture[f[0]] = f[2] == "item" && kind != null ? kind.Substring(5) : f[2];
+        }
+        Dictionary<string, string> kindOfWord = new Dictionary<string, string>
+        {
+            { "Draught", "potion" }, { "Banner", "banner" }, { "Scroll", "scroll" }, { "Key", "key" },
+            { "Bandage", "bandage" }, { "Pouch", "pouch" }, { "Pack", "pack" }, { "Dust", "dust" },
+        };
+        PropSampleManager props = PropSampleManager.GetInstance();
+        List<string> wrong = new List<string>();
+        foreach (int sid in props.GetAllSids())
+        {
+            PropSample p = props.GetSample(sid);
+            string word = p.name.Substring(p.name.LastIndexOf(' ') + 1), wanted, texture, drawn = "no picture";
+            if (!kindOfWord.TryGetValue(word, out wanted)) continue;
+            string bundle = "icon/" + p.iconId;
+            if (pictures.TryGetValue(bundle, out texture) && !kindOfTexture.TryGetValue(texture, out drawn))
+                drawn = "no recipe";
+            if (drawn != wanted) wrong.Add(sid + " " + p.name + " " + bundle + " drawn as " + drawn);
+        }
+        Assert.IsEmpty(wrong, "props drawn as another kind than their name says");
+    }
+
     // A picture drawn with a quality edge shows the quality of each thing
     // shown by it: a legendary sword's icon is edged in the legendary colour,
     // as its frame and name are. The things are the cards, equipment, props

@@ -187,9 +187,17 @@ public partial class WindowGalleryDriver
         // The notices' pages, each on the role's notice of its kind.
         d["EquipRemakeWindow"] = new DataOpening { setUp = w => ((EquipRemakeWindow)w).Init(NoticeOfKind12(NoticeWindow.RemakeOfferKind), 0) };
         d["NewLuckyActivtyDrawWindow"] = new DataOpening { setUp = w => ((NewLuckyActivtyDrawWindow)w).Init(NoticeOfKind12(NewLuckyActivtyDrawWindow.WheelKind)) };
-        // The shake draw's goddesses, on the role's shake draw notice; no
-        // notice page stands under it to take a paid draw's result.
-        d["GoddessSelectWindow"] = new DataOpening { setUp = w => ((GoddessSelectWindow)w).Init(NoticeOfKind12(NoticeWindow.ShakeDrawKind), w, null) };
+        // The shake draw's goddesses, on the role's shake draw notice and its
+        // page, which ticks the draw the page holds chosen; no notice window
+        // stands under it to take a paid draw's result.
+        d["GoddessSelectWindow"] = new DataOpening
+        {
+            setUp = w =>
+            {
+                Notice n = NoticeOfKind12(NoticeWindow.ShakeDrawKind);
+                ((GoddessSelectWindow)w).Init(n, w, ShakePageOf(w, n));
+            },
+        };
         // The growth fund's awards, on the fund the server tells of, as the
         // notices' growth page asks for it before its awards open.
         d["GrowUpGoldAwardWindow"] = new DataOpening

@@ -3,8 +3,9 @@
 // moment faces the role with the first opponent the arena offers, the
 // picture message shows the banner's picture and the points it gives back,
 // an opponent's look shows the first opponent the PvP page lists (or the
-// cup's draw holds), the shake draw's choice lists its paid draws, and a
-// titled tip is held over a rule stage of the card pictures.
+// cup's draw holds), the shake draw's choice lists its paid draws over the
+// page it is chosen for, the draw the page holds ticked, and a titled tip
+// is held over a rule stage of the card pictures.
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -19,6 +20,22 @@ public partial class WindowGalleryDriver
         if (pvp.GetOpponent(0) != null) return pvp.GetOpponent(0);
         List<PvpOppInfo> half = PvpWindow.HalfOfTheCup(pvp.GetCupInfo());
         return half.Count > 0 ? half[0] : null;
+    }
+
+    // The shake draw page the goddess choice is opened from, as the notice
+    // window holds it: on the notice, with the choice a page keeps until a
+    // row is tapped (the first paid draw). The choice's rows tell the page
+    // which draw is ticked (a row's tap with no page under it ticks none),
+    // and its Draw draws the page's choice. It stands inactive under the
+    // choice, so nothing of the page is shown or runs.
+    private static ShakeDrawView ShakePageOf(WindowBase choice, Notice notice)
+    {
+        GameObject page = new GameObject("ShakeDrawPage");
+        page.SetActive(false);
+        page.transform.parent = choice.transform;
+        ShakeDrawView view = page.AddComponent<ShakeDrawView>();
+        view.notice = notice;
+        return view;
     }
 
     private static void AddWordless2Fills(Dictionary<string, System.Func<WindowBase, IEnumerator>> into)
@@ -54,7 +71,7 @@ public partial class WindowGalleryDriver
             {
                 NoticeSample sample = n == null ? null : n.GetSample();
                 if (sample == null || sample.noticeType != NoticeWindow.ShakeDrawKind || ShakeDrawView.OptionPairs(n).Length < 2) continue;
-                ((GoddessSelectWindow)w).Init(n, null, null);
+                ((GoddessSelectWindow)w).Init(n, w, ShakePageOf(w, n));
                 return;
             }
         });

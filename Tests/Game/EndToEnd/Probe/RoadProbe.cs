@@ -2810,6 +2810,11 @@ public partial class RoadProbe : MonoBehaviour
                     + (b.marker != null && b.marker.gameObject.activeSelf ? " marked" : "") + (b.IsUsable() ? "" : " off"));
         }
         Debug.Log("probe: astrolabe nodes" + nodes);
+        // The stars its buttons do not name, named by their plates.
+        string plates = "";
+        foreach (AstrolabeStar s in map.stars)
+            if (s.plate != null && s.plate.gameObject.activeInHierarchy) plates += " " + s.record.starId + "=\"" + s.plate.text + "\"";
+        Debug.Log("probe: astrolabe plates" + plates);
         Mark("astrolabe.star.lit");
     }
 

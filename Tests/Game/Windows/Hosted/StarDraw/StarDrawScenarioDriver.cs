@@ -69,6 +69,11 @@ public class StarDrawScenarioDriver : ServedMenuDriver
         // The rows' values are the draw's scores, and the column says so.
         Check(ranking.valueHeadLabel.text == "Score",
             "the ranking's value column is headed by the score it holds: " + ranking.valueHeadLabel.text);
+        // No tab holds the draw's ranking: the tabs give way to its name,
+        // so no tab of another ranking stands over its rows.
+        Check(!ranking.tabBar.gameObject.activeInHierarchy && ranking.pageTitleLabel.gameObject.activeInHierarchy
+              && ranking.pageTitleLabel.text == "Lucky draw ranking",
+            "the draw's ranking is named where the tabs stood: " + ranking.tabBar.gameObject.activeInHierarchy + " " + ranking.pageTitleLabel.text);
         ranking.ButtonClicked(RankWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(draw)));
         Check(Settled(draw) && panel != null, "the ranking window's close shows the draw window again");

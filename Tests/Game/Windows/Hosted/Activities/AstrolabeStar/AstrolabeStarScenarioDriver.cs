@@ -25,6 +25,21 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         return s != null && s.button != null && s.button.marker != null && s.button.marker.gameObject.activeSelf;
     }
 
+    // The words of a star's plate while it shows, else null.
+    private static string PlateText(GoddessAstrolabeWindow map, int sid)
+    {
+        AstrolabeStar s = map.FindStar(sid);
+        return s == null || s.plate == null || !s.plate.gameObject.activeInHierarchy ? null : s.plate.text;
+    }
+
+    private static string MarkerWords(GoddessAstrolabeWindow map, int sid)
+    {
+        AstrolabeStar s = map.FindStar(sid);
+        UITextLabel words = s == null || s.button == null || s.button.marker == null || !s.button.marker.gameObject.activeInHierarchy
+            ? null : s.button.marker.GetComponent<UITextLabel>();
+        return words == null ? null : words.text;
+    }
+
     private static GoddessAstrolabeStarInfoWindow Popup() { return Windows.FindPopup<GoddessAstrolabeStarInfoWindow>(); }
 
     // A star of the case: "id|n1|kind|conditions|prerequisite|opens|place|n7|reward kind|name|award".
@@ -108,13 +123,19 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(map = Windows.FindWindow<GoddessAstrolabeWindow>()) && map.stars != null
             && Windows.loadingWindow == null, Patience)) yield return step;
         if (!Settled(map) || map.stars == null) { Check(false, "the first goddess's map opened and built its stars"); Finish(); yield break; }
-        Check(map.stars.Count == 3 && map.buttonLayer.childCount == 3 && map.pointsLabel.text == "0",
+        Check(map.stars.Count == 3 && map.buttonLayer.GetComponentsInChildren<AstrolabeNodeButton>(true).Length == 3 && map.pointsLabel.text == "0",
             "the map stands with three stars, a button over each, and 0 points: " + map.stars.Count + " " + map.buttonLayer.childCount);
         Check(map.stars.TrueForAll(s => s.link == null), "no star has a line while none is lit: star 1 has no prerequisite, the others' are unlit");
         Check(MarkerShown(map, 1) && !MarkerShown(map, 2) && !MarkerShown(map, 3),
             "only star 1, the open one, shows its marker: " + MarkerShown(map, 1) + " " + MarkerShown(map, 2) + " " + MarkerShown(map, 3));
         Check(map.FindStar(1).button.Shown && !map.FindStar(2).button.Shown && !map.FindStar(3).button.Shown,
             "the stars whose prerequisite is unlit have their buttons hidden");
+        // Each star is named on the map: the open one by its button, which
+        // says in words that it is unlocked, the others, buttonless, by a
+        // plate that says they are locked.
+        Check(PlateText(map, 1) == null && MarkerWords(map, 1) == "Unlocked"
+              && PlateText(map, 2) == "[b0b8c8]Morning (locked)" && PlateText(map, 3) == "[b0b8c8]" + map.FindStar(3).record.name + " (locked)",
+            "star 1 says it is unlocked, stars 2 and 3 are named as locked: " + MarkerWords(map, 1) + " | " + PlateText(map, 2) + " | " + PlateText(map, 3));
 
         // The camera flies to the star that can be lit now and stays on the
         // near plane: 1.7 times the stars' depth, drawn back by 7.
@@ -161,6 +182,9 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the popup is gone, star 2 now has its line to star 1, star 3's prerequisite is still unlit");
         Check(!MarkerShown(map, 1) && MarkerShown(map, 2) && map.FindStar(2).button.Shown && !map.FindStar(3).button.Shown,
             "the lit star 1 drops its marker, and star 2, opened by it, shows its button and marker");
+        Check(PlateText(map, 1) == "[ffd966]" + lit.name + " (lit)" && PlateText(map, 2) == null && PlateText(map, 3) != null && PlateText(map, 3).EndsWith(" (locked)"),
+            "the lit star 1, its button blank, is named as lit, star 2 by its button, star 3 still as locked: "
+                + PlateText(map, 1) + " | " + PlateText(map, 2) + " | " + PlateText(map, 3));
         // The map with its lit star and new line, the buttons over the 3D
         // stage, once the light's message line has gone.
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience * 3)) yield return step;

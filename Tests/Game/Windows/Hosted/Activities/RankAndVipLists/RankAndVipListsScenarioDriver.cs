@@ -47,6 +47,9 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             && ranking.ownRankLabel.text == "Outside the top 100",
             "opened without a tab it shows the first tab's list: " + (firstRow == null ? "no row of " + (shownList.records == null ? "no records" : shownList.records.Count + " records") + " kind " + ranking.shownKind : firstRow.cellLabels[1].text + " " + ranking.ownRankLabel.text));
 
+        Check(ranking.tabBar.gameObject.activeInHierarchy && !ranking.pageTitleLabel.gameObject.activeInHierarchy,
+            "a tab's ranking stands under its tabs, with no name standing in for them");
+
         // A ranking of five, the player fourth.
         ranking.ShowRankPage(1, new List<RankItemKind1> { Row("Alda", 900), Row("Brin", 800, 2), Row("Cato", 700), Row("tester", 600), Row("Dove", 500) }, 4);
         RankList list = ranking.rankList;
