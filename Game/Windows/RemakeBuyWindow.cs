@@ -1,5 +1,7 @@
 // How many units of a held item a remake spends: each unit replaces a
 // fixed amount of the remake's money cost, and the rest is paid in money.
+// Its title names the remake's material, which the count spends and the
+// line saying none is held speaks of.
 // The count runs from 0 to the units that are both held and useful; the
 // caller hears the choice through a MessageHandle (dismissed 0 on confirm,
 // 1 on close; value the count).
@@ -17,6 +19,7 @@ public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
     public const string ConfirmName = "confirm";
     public const string UnitTextKey = "remake_buy_unit";
     public const string HeldTextKey = "remake_buy_held";
+    public const string TitleTextKey = "remake_buy_title";
     public const string NormalColour = "[ffffff]";
     public const string WarningColour = ValueChangeNotice.LossColour;
     public const string IconPrefix = "icon/";
@@ -68,7 +71,7 @@ public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
         count = minCount;
         if (prop != null && !PropSampleManager.GetInstance().IsRowMissing(prop.sid))
         {
-            if (nameLabel != null) nameLabel.text = prop.GetName();
+            if (nameLabel != null) nameLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TitleTextKey, prop.GetName());
             if (iconTexture != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + prop.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
         }
         ShowCount();

@@ -3,6 +3,7 @@
 // of the function-open table that belong to the notice.
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using NuvraEngine;
 
 // One award entry: its text and its prizes.
@@ -28,12 +29,24 @@ public class FunctionOpenItemView : MonoBehaviour
         MaskWindow.Unlock();
     }
 
+    public const string NumberedTitleKey = "award_place";
+
+    // The title an entry is listed under: its own text; a numbered award
+    // (a claim entry, which has no text of its own) the place its number
+    // names, so that each award says what earns it.
+    public static string TitleOf(ActivityAwardEntry entry)
+    {
+        if (entry == null) return "";
+        if (!string.IsNullOrEmpty(entry.text) || entry.kind != ActivityAwardEntry.ClaimKind) return entry.text ?? "";
+        return TextTableManager.GetInstance().GetTextWithOneArg(NumberedTitleKey, entry.claimValueA.ToString(CultureInfo.InvariantCulture));
+    }
+
     // The plain form: the entry's text, its prizes, and the taken mark.
     public void SetEntry(ActivityAwardEntry entry, object owner)
     {
         this.entry = entry;
         ownerWindow = owner;
-        if (textLabel != null) textLabel.text = entry == null || entry.text == null ? "" : entry.text;
+        if (textLabel != null) textLabel.text = TitleOf(entry);
         if (awardRow != null) awardRow.ShowEntry(RecordOf(entry), entry == null ? 0 : entry.activityId);
     }
 
@@ -47,7 +60,7 @@ public class FunctionOpenItemView : MonoBehaviour
         if (awardRow == null) { SetEntry(entry, owner); return; }
         if (awardRow.countLabel != null) awardRow.countLabel.transform.parent.gameObject.SetActive(true);
         awardRow.ShowRanked(RecordOf(entry), entry == null ? 0 : entry.activityId, playerCount);
-        if (textLabel != null) textLabel.text = entry == null || entry.text == null ? "" : entry.text;
+        if (textLabel != null) textLabel.text = TitleOf(entry);
     }
 
     // The entry as an award row: a tier needs its tier value, a claim its
@@ -57,7 +70,7 @@ public class FunctionOpenItemView : MonoBehaviour
         AwardRowRecord r = new AwardRowRecord();
         if (entry == null) return r;
         r.awards = entry.prizes ?? new PrizeSample[0];
-        r.text = entry.text ?? "";
+        r.text = TitleOf(entry);
         r.state = entry.claimed ? 1 : 0;
         r.flag = (byte)(entry.claimed ? 1 : 0);
         r.count = entry.kind == ActivityAwardEntry.ClaimKind ? entry.claimValueA : entry.tierValue;

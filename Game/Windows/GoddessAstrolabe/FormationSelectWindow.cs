@@ -5,7 +5,8 @@
 // their names and the positions they use, over the team's combat power and
 // the astrolabe's three bonus lines; the team's cards stand as heads on the
 // chosen formation's places (a place no card holds says it is empty, so the
-// board shows where a team not yet chosen stands), and the arrows step the
+// board shows where a team not yet chosen stands; the board's places the
+// formation does not use are drawn faint), and the arrows step the
 // selection, which the clipped list springs to the middle.
 using System;
 using System.Collections.Generic;
@@ -116,6 +117,34 @@ public class FormationSelectWindow : WindowBase
             head.SetActive(places[j] >= 0);
             if (places[j] >= 0 && positionAnchors[places[j]] != null) head.transform.position = positionAnchors[places[j]].position;
         }
+        ShowBoardPlaces(places);
+    }
+
+    // How strongly an unused place of the board is drawn: a faint outline,
+    // so that the places the formation uses, a card or "Empty" in each,
+    // stand out from the board's others.
+    public const float UnusedPlaceAlpha = 0.2f;
+
+    // Each board place drawn in full when a slot of the team stands on it
+    // under the chosen formation, faint otherwise.
+    private void ShowBoardPlaces(int[] places)
+    {
+        bool[] used = UsedPlaces(places, positionAnchors.Length);
+        for (int k = 0; k < positionAnchors.Length; k++)
+        {
+            UIWidget frame = positionAnchors[k] == null ? null : positionAnchors[k].GetComponent<UIWidget>();
+            if (frame != null) frame.alpha = used[k] ? 1f : UnusedPlaceAlpha;
+        }
+    }
+
+    // Which board places a slot stands on, from the slots' places (-1 none).
+    public static bool[] UsedPlaces(int[] places, int boardPlaces)
+    {
+        bool[] used = new bool[Math.Max(0, boardPlaces)];
+        if (places != null)
+            foreach (int p in places)
+                if (p >= 0 && p < used.Length) used[p] = true;
+        return used;
     }
 
     // The board place of each team slot under a formation: its position less

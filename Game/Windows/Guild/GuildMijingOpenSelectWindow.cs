@@ -2,7 +2,9 @@
 // a plain member) or the player's gems (from a VIP level), each at the
 // realm's current price, the two rows of the window's list of ways; an
 // option whose price index lies past its price list is not offered, and a
-// lone option moves to the middle of the window. A price the
+// lone option moves to the middle of the window. Its title names the realm
+// being opened and a line under the ways says what the price buys: the
+// realm open to the guild's members for its time. A price the
 // funds or gems cannot pay is told and nothing is sent.
 using System;
 using System.Collections.Generic;
@@ -24,6 +26,9 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public const string FundsWayTextKey = "guild_realm_pay_funds";
     public const string GemsWayTextKey = "guild_realm_pay_gems";
     public const string HeldTextKey = "guild_realm_held";
+    public const string TitleTextKey = "guild_realm_open_title";
+    public const string BuysTextKey = "guild_realm_open_buys";
+    public const string BuysUntimedTextKey = "guild_realm_open_buys_untimed";
 
     // The ways to pay, the funds' row first; a row of the prefab each.
     public GuildMijingOpenSelectList optionList;
@@ -32,6 +37,8 @@ public class GuildMijingOpenSelectWindow : WindowBase
     [NonSerialized] public UITextLabel diamondPriceLabel;
     [NonSerialized] public GameObject guildOption;
     [NonSerialized] public GameObject diamondOption;
+    public UITextLabel titleLabel;
+    public UITextLabel buysLabel;
     public UITextLabel guildFundsLabel;
     public UITextLabel diamondsLabel;
     public GameObject noOptionObject;
@@ -60,6 +67,8 @@ public class GuildMijingOpenSelectWindow : WindowBase
         // What the guild and the player hold, each under the name of its way
         // to pay.
         TextTableManager texts = TextTableManager.GetInstance();
+        if (titleLabel != null) titleLabel.text = texts.GetTextWithOneArg(TitleTextKey, r.name);
+        if (buysLabel != null) buysLabel.text = BuysText(r.duration);
         if (guildFundsLabel != null)
             guildFundsLabel.text = texts.GetTextWithTwoArgs(HeldTextKey, texts.GetText(FundsWayTextKey), g == null ? 0 : g.funds);
         if (diamondsLabel != null) diamondsLabel.text = texts.GetTextWithTwoArgs(HeldTextKey, texts.GetText(GemsWayTextKey), p.currency2);
@@ -72,6 +81,14 @@ public class GuildMijingOpenSelectWindow : WindowBase
         if (h == 3) Show(noOptionObject, true);
         else if (h == 2) ToMiddle(guildOption);
         else if (h == 1) ToMiddle(diamondOption);
+    }
+
+    // What opening buys: the realm open for its time, or open without one
+    // told where its table gives it none.
+    public static string BuysText(int durationSeconds)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        return durationSeconds > 0 ? texts.GetTextWithOneArg(BuysTextKey, TimeKit.FormatDuration(durationSeconds)) : texts.GetText(BuysUntimedTextKey);
     }
 
     // The two rows of the list, and their price labels.

@@ -1,7 +1,8 @@
 // The prizes of a lucky draw, one icon each in a grid: those of the
 // reveal that are not cards, or every prize of a draw shown without a
 // reveal; any touch closes it. Prizes past the grid's places are logged
-// and left out.
+// and left out; a draw that brought none (or the window before a draw has
+// given it any) says so in words where the icons would stand.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -29,10 +30,13 @@ public class LuckyDrawShowGiftWindow : WindowBase
     public GameObject grid;
     public UIAtlasSprite frame;
     public UITextLabel title;
+    // The line shown while there is no prize to show.
+    public GameObject emptyLabel;
     [NonSerialized] public List<GoodsIconButton> icons = new List<GoodsIconButton>();
 
     public void Init(List<PrizeSample> prizes)
     {
+        if (emptyLabel != null) emptyLabel.SetActive(prizes == null || prizes.Count == 0);
         if (prizes == null || iconPrefab == null || grid == null) return;
         for (int i = 0; i < prizes.Count; i++)
         {

@@ -1,8 +1,9 @@
 // An exchange offer in detail, over the window that lists it: its name,
 // what it gives, each cost with what the player holds of it, each condition
 // and whether it is met (or why not), and how often it may be taken. What
-// it gives shows as its icon and count, whose tap shows a prop's detail;
-// any other button closes it.
+// it gives shows as its icon and count, whatever its kind (a card, a piece
+// of equipment, a prop or a currency), whose tap shows its detail; any
+// other button closes it.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -20,7 +21,7 @@ public class ExchangeDetailWindow : WindowBase
     public UITextLabel nameLabel;
     public UITextLabel linesLabel;
     // What the offer gives, its icon and count.
-    public PrizeSampleButton resultButton;
+    public GoodsIconButton resultButton;
     [NonSerialized] public ExchangeSample offer;
     [NonSerialized] public List<string> lines = new List<string>();
 
@@ -36,7 +37,10 @@ public class ExchangeDetailWindow : WindowBase
         if (linesLabel != null) linesLabel.text = string.Join("\n", lines.ToArray());
         if (resultButton == null || value == null) return;
         resultButton.SetOwnerWindow(this);
-        resultButton.SetPrize(PrizeSample.ConstructFromValues(value.itemKind, value.itemSid, Math.Max(1, value.number5)));
+        resultButton.SetByType(value.itemKind, value.itemSid, Math.Max(1, value.number5));
+        // A card's portrait carries its name on its own plate, which a
+        // count's plate would cover; the lines below say how many.
+        resultButton.SetCountVisible(value.itemKind != PrizeSample.TypeCard);
     }
 
     // The offer's lines in the order shown: what it gives, its costs, its

@@ -3,7 +3,8 @@
 // extra challenges), the range of
 // the count and the currency that pays; the box shows the thing, lets the
 // player choose the count with plus, minus, min, max and the slider, shows
-// the total against the balance, checks the money and the storage room, and
+// the total against the balance (an exchange offer each of its costs
+// against what is held), checks the money and the storage room, and
 // reports the count through a MessageHandle. It sends nothing itself: the
 // caller's result callback buys.
 //
@@ -12,6 +13,7 @@
 // invariant culture.
 using System;
 using System.Globalization;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class BuyWindow : WindowBase, IStepRepeatTarget
@@ -105,6 +107,9 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public UITextLabel limitLabel;
     public GameObject unitPriceGroup;
     public Transform priceAnchor;
+    // What an exchange offer costs for the count chosen, each cost against
+    // what is held of it: the box's price row has no price of an offer.
+    public UITextLabel exchangeCostLabel;
 
     [NonSerialized] public Action<MessageHandle> onResult;
     [NonSerialized] public MessageHandle resultHandle;
@@ -163,6 +168,29 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     {
         if (priceAnchor != null) priceAnchor.gameObject.SetActive(false);
         if (balanceLabel != null && balanceLabel.transform.parent != null) balanceLabel.transform.parent.gameObject.SetActive(false);
+    }
+
+    // An exchange offer's costs for the count in their own line; any other
+    // item hides the line.
+    private void ShowExchangeCosts()
+    {
+        if (exchangeCostLabel == null) return;
+        Exchange offer = item as Exchange;
+        ExchangeSample sample = offer == null ? null : offer.GetSample();
+        exchangeCostLabel.gameObject.SetActive(sample != null);
+        exchangeCostLabel.text = sample == null ? "" : string.Join("\n", ExchangeCostLines(sample, count).ToArray());
+    }
+
+    // Each cost of an offer taken count times, with what is held of it;
+    // an offer without costs says it costs nothing.
+    public static List<string> ExchangeCostLines(ExchangeSample sample, int count)
+    {
+        List<string> lines = new List<string>();
+        if (sample.costs.Length == 0) lines.Add(Texts.GetText(ExchangeDetailWindow.NoCostKey));
+        foreach (ExchangeCost c in sample.costs)
+            lines.Add(Texts.GetTextWithThreeArgs(ExchangeDetailWindow.CostKey, c.GetName(), Number((long)c.num * Math.Max(1, count)),
+                Number(Math.Max(0, ExchangeManager.HeldOf(c)))));
+        return lines;
     }
 
     // ---- the rules, kept apart so that they read without a window
@@ -516,6 +544,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
 
     public void RefreshPrice()
     {
+        ShowExchangeCosts();
         if (item is Goods)
         {
             Goods goods = (Goods)item;

@@ -233,13 +233,17 @@ public partial class WindowGalleryDriver
         d["GuildPrizeWindow"] = new DataOpening { setUp = w => ((GuildPrizeWindow)w).ShowPrizes() };
         d["GuildShopWindow"] = new DataOpening { setUp = w => ((GuildShopWindow)w).Init(GuildManager.GetInstance().guild) };
         // An exchange offer's detail, as the exchange page's condition opens
-        // it: the first of the role's offers with a condition.
+        // it: the first of the role's offers with a condition unmet.
         d["ExchangeDetailWindow"] = new DataOpening
         {
             setUp = w =>
             {
-                List<Exchange> offers = ExchangeManager.GetInstance().GetExchanges();
-                Exchange shown = offers.Find(x => x.GetSample() != null && x.GetSample().conditions.Length > 0) ?? offers.Find(x => x.GetSample() != null);
+                // The condition's button stands on an offer's row only while
+                // the condition is unmet: the first offer the role cannot
+                // take yet for one of its conditions.
+                ExchangeManager exchanges = ExchangeManager.GetInstance();
+                Exchange shown = exchanges.GetExchanges().Find(x => x.GetSample() != null
+                    && Array.Exists(x.GetSample().conditions, c => exchanges.CheckCondition(c).Length > 0));
                 if (shown != null) ((ExchangeDetailWindow)w).Init(shown.GetSample());
             },
         };

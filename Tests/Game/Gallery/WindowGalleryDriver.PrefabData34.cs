@@ -65,14 +65,15 @@ public partial class WindowGalleryDriver
             }
         });
         // The notices' equipment remake: its material offered at the
-        // offer's own price.
+        // offer's own price. The remake's button opens it only on an offer
+        // that names the piece it remakes, held: the first such offer.
         into["RemakeBuyWindow"] = w => Once(delegate
         {
             foreach (Notice n in NoticeManager.GetInstance().EnsureNotices())
             {
                 if (!(n is ThresholdNotice) || n.GetNoticeType() != NoticeWindow.RemakeOfferKind || n.GetSample() == null) continue;
                 RemakeOffer offer = RemakeOffer.FromContent(n.GetSample().content as ThresholdContent);
-                if (offer == null) continue;
+                if (offer == null || offer.sourceSid <= 0 || EquipRemakeWindow.FirstStored(offer.sourceSid) == null) continue;
                 ((RemakeBuyWindow)w).Init(PropManager.GetInstance().CreatePropBySid(offer.propSid), offer.unitValue, offer.totalCost, null);
                 return;
             }

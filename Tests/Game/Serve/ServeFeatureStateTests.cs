@@ -84,7 +84,7 @@ public class ServeFeatureStateTests
     }
 
     // A player of level 10 with 2000 coins and twelve of prop 71150. The
-    // iron sword (offer 1: level 10, five of 71150, once) is taken and
+    // Dawn Blade (offer 1: level 10, five of 71150, once) is taken and
     // refused the second time; two coin pouches (offer 2: 1000 coins and
     // one 71150 each, no limit) empty the purse, so a third is refused; the
     // level-20 beast (302), an offer the table lacks and a billion pouches
@@ -99,7 +99,7 @@ public class ServeFeatureStateTests
             ExchangeManager exchanges = ExchangeManager.GetInstance();
             bool taken = false;
             port.Access(1, 1, delegate { taken = true; });
-            s.Pump(delegate { return taken; }, "the iron sword");
+            s.Pump(delegate { return taken; }, "the Dawn Blade");
             StringAssert.Contains("exchanges=>[#{count=>1,id=>1}]", Record(server));
             StringAssert.Contains("#{count=>7,sid=>71150}", Record(server));
             StringAssert.Contains("#{exp=>0,sid=>2001,uid=><<\"e100\">>}", Record(server));

@@ -122,7 +122,7 @@ public class ServeRealmTests
                       delegate { ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("gate", "Outer gate")); });
 
             // The boss: the realm is cleared and its prizes (two radiant
-            // stones and an iron sword) go to the one member who fought; it
+            // stones and a Dawn Blade) go to the one member who fought; it
             // stays open, its next opening at the second price.
             ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("boss", "Inner hall"));
             p.ann.Pump(delegate { return info.FindPoint("Inner hall").value == 100; }, "the boss cleared");

@@ -182,8 +182,9 @@ std::vector<WindowRoadRow> GuildRoads()
         // once; the other prize's apply asks to move him and does; the first queue
         // is empty again, and the second's withdraw asks and takes him out. The
         // realm's close shows the home again.
-        // The ways to pay for the opening, a row each with its price; a tap on an
-        // entry opens its queue once. The realm's two prizes, nobody in their
+        // The ways to pay for the opening, a row each with its price, under a
+        // title that names the realm and over what the price buys (the realm
+        // open for its day); a tap on an entry opens its queue once. The realm's two prizes, nobody in their
         // queues. In no queue, the first application asks nothing; the second
         // asks to move, naming both prizes in their quality colours and the place
         // left. Moved: the first queue is empty again, and he is first in the
@@ -215,6 +216,9 @@ std::vector<WindowRoadRow> GuildRoads()
           Settled("GuildMainJoinWindow.open.2"),
           "probe: shown Label \"Guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 500\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 100\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Title \"Open Forest barrow\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Buys \"Paid once, the realm stands open 1d: the guild's members may enter it and fight its points for its prizes.\" "
+          "in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1",
           "probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1",
           "probe: shown Text \"You are in the queue of [ff35fc]Radiant Stone[-] as number 1. Leave it and apply for "

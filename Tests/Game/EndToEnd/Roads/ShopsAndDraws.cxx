@@ -166,7 +166,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           Settled("ExchangeDetailWindow.open.1"), Settled("PropAttrWindow.open.1"), Settled("MainMenuWindow.open.2"),
           "probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
           "Player level 30: your level is too low. / Exchanges allowed: 1",
-          "probe: shown Count \"3\" in ExchangeDetailWindow.open.1", "Radiant Stone\" in PropAttrWindow.open.1",
+          "probe: shown Count \"x3\" in ExchangeDetailWindow.open.1", "Radiant Stone\" in PropAttrWindow.open.1",
           "probe: quit at end MainMenuWindow.settled.2"},
          {}, {"exchange-detail"}, {}, {}, {}, {}, false, {{"probe: exchange detail button ", {"403 at 212,305"}}}},
         // A returning member opens the lucky draw's tab of the notices (kind 17, the

@@ -36,4 +36,17 @@ public class FunctionOpenNoticeViewTests
         Assert.AreEqual(2, e.Length);
         Assert.AreEqual(0, FunctionOpenNoticeView.EntriesOf(99).Length);
     }
+
+    // A tier is listed under its own text; a numbered award, which has no
+    // text, under the place its number names, so no row of prizes stands
+    // without a word of what earns it.
+    [Test]
+    public void EachEntryIsTitledByWhatEarnsIt()
+    {
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        ActivityAwardEntry[] e = FunctionOpenNoticeView.EntriesOf(7);
+        Assert.AreEqual(new[] { "Ten wins", "Rank 1" }, new[] { FunctionOpenItemView.TitleOf(e[0]), FunctionOpenItemView.TitleOf(e[1]) });
+        Assert.AreEqual("Rank 1", FunctionOpenItemView.RecordOf(e[1]).text, "the award row's own line reads the same title");
+        Assert.AreEqual("", FunctionOpenItemView.TitleOf(null));
+    }
 }

@@ -18,6 +18,22 @@ public class GuildRealmRulesTests
         Assert.AreEqual(hidden, GuildMijingOpenSelectWindow.HiddenOptions(job, vip, vipNeeded, guildIndex, guildPrices, gemsIndex, gemsPrices));
     }
 
+    // What an opening buys: the realm open for its time, or, where its table
+    // gives it no time, open without a time said (never "open " and nothing).
+    [TestCase(86400, "Paid once, the realm stands open 1d: the guild's members may enter it and fight its points for its prizes.", TestName = "a realm of a day is open that day")]
+    [TestCase(5400, "Paid once, the realm stands open 1h30min: the guild's members may enter it and fight its points for its prizes.", TestName = "an hour and a half is told in its parts")]
+    [TestCase(0, "Paid once, the realm opens: the guild's members may enter it and fight its points for its prizes.", TestName = "a realm without a time says none")]
+    public void WhatAnOpeningBuys(int duration, string shown)
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.CopyGenerated(TextTableManager.TableName);
+            Assert.AreEqual(shown, GuildMijingOpenSelectWindow.BuysText(duration));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     // The realms' feature opens at the level of the level-up table's third
     // step; the table below has it at 25.
     [TestCase(4, 24, true, TestName = "a plain member below the feature's level is refused")]
