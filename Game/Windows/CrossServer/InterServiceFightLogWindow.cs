@@ -1,12 +1,14 @@
 // The cross-server fight's log: one row a fight of the season, in the
-// order the server sends them; a row's replay plays its fight again, any
-// other button of the window closes it.
+// order the server sends them, in a column that scrolls; a row's replay
+// plays its fight again, any other button of the window closes it.
 using NuvraEngine;
 
 public class InterServiceFightLogWindow : WindowBase
 {
     public GameObject rowPrefab;
     public UIChildLayout listParent;
+    // The arrows that say rows lie above or below the column's view.
+    public ScrollHintArrows moreHints;
 
     public void SetLogs(ISFFightLog[] logs)
     {
@@ -22,6 +24,7 @@ public class InterServiceFightLogWindow : WindowBase
             row.transform.localScale = Vector3.one;
         }
         listParent.Reposition();
+        if (moreHints != null) moreHints.Refresh();
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -279,6 +279,35 @@ std::vector<WindowRoadRow> MinesRoads()
              EXPECT_EQ(LinesStartingWith(run.output, "battle end: back after the result, waiting 4.5").size(), 0u) << run.output;
              EXPECT_EQ(LinesStartingWith(run.output, "battle hud: the result, then back").size(), 0u) << run.output;
          }},
+        // Twelve raids in the mine log, more than its view holds: its column
+        // scrolls, and a drag up raises the last line, Fin's raid, into view,
+        // whose report opens that raid's fights. Left unscrolled, the last line
+        // would stand under the frame.
+        {.name = "AMineLogLongerThanItsViewScrollsToItsLastLineByADrag",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 95, 270) + SwipeUpAt("MineLogWindow.settled.1", 20, 160, 300, 60) +
+             TapAt("touch.rest.4", 5, 257, 378),
+         .rules = "{new_role_with, #{mine => #{logs => [\n"
+             "  {<<\"Foe01\">>, 1700001100, <<\"r1700001100\">>, robbed},\n"
+             "  {<<\"Foe02\">>, 1700001000, <<\"r1700001000\">>, robbed},\n"
+             "  {<<\"Foe03\">>, 1700000900, <<\"r1700000900\">>, robbed},\n"
+             "  {<<\"Foe04\">>, 1700000800, <<\"r1700000800\">>, robbed},\n"
+             "  {<<\"Foe05\">>, 1700000700, <<\"r1700000700\">>, robbed},\n"
+             "  {<<\"Foe06\">>, 1700000600, <<\"r1700000600\">>, robbed},\n"
+             "  {<<\"Foe07\">>, 1700000500, <<\"r1700000500\">>, robbed},\n"
+             "  {<<\"Foe08\">>, 1700000400, <<\"r1700000400\">>, robbed},\n"
+             "  {<<\"Foe09\">>, 1700000300, <<\"r1700000300\">>, robbed},\n"
+             "  {<<\"Foe10\">>, 1700000200, <<\"r1700000200\">>, robbed},\n"
+             "  {<<\"Foe11\">>, 1700000100, <<\"r1700000100\">>, robbed},\n"
+             "  {<<\"Fin\">>, 1700000000, <<\"r1700000000\">>, robbed, #{row => {<<\"Fin\">>, 12, 0, <<\"Ann\">>, 15, 0, lost, <<\"r1700000000\">>},\n"
+             "    own => [#{side => 1, slot => 1, leader => false, sid => 103, level => 12, unit => 11, name => <<\"Knight\">>,\n"
+             "              hp => 2400, attack => 200, defence => 90, agility => 0, skill => 1001}],\n"
+             "    enemy => [#{side => 2, slot => 1, leader => false, sid => 101, level => 15, unit => 21, name => <<\"Scout\">>,\n"
+             "                hp => 400, attack => 50, defence => 30, agility => 0, skill => 1001}],\n"
+             "    seed => 7}}]}}}.\n",
+         .end = "MineFightLogWindow.settled.1",
+         .shown = {Settled("MineWindow.open.1"), Settled("MineLogWindow.open.1"), Settled("MineFightLogWindow.open.1"),
+                   "probe: shown Opponent \"Fin\" in MineLogWindow.open.1"}},
         // Fin works a mine and Gus's team joined it. The member's search finds it
         // with both teams, and its raid fights Fin's team first; back from the won
         // fight the hub shows the team still standing, Gus's, ready to be fought,
