@@ -367,6 +367,19 @@ public class DataLintTests
         }
     }
 
+    // Each recipe's texture and the kind it draws: an item's own kind, else
+    // the recipe's.
+    private static Dictionary<string, string> KindsOfTextures(string source)
+    {
+        Dictionary<string, string> kinds = new Dictionary<string, string>();
+        foreach (string[] f in PictureRecipes(source))
+        {
+            string kind = Array.Find(f, w => w.StartsWith("kind="));
+            kinds[f[0]] = f[2] == "item" && kind != null ? kind.Substring(5) : f[2];
+        }
+        return kinds;
+    }
+
     // An equipment's picture shows what its name says it is: boots are drawn
     // as boots, never as a ring. The word that names the kind ends the name;
     // the picture's kind is read from its recipe line.
@@ -375,12 +388,7 @@ public class DataLintTests
     {
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
-        Dictionary<string, string> kindOfTexture = new Dictionary<string, string>();
-        foreach (string[] f in PictureRecipes(source))
-        {
-            string kind = Array.Find(f, w => w.StartsWith("kind="));
-            kindOfTexture[f[0]] = f[2] == "item" && kind != null ? kind.Substring(5) : f[2];
-        }
+        Dictionary<string, string> kindOfTexture = KindsOfTextures(source);
         Dictionary<string, string> kindOfWord = new Dictionary<string, string>
         {
             { "Blade", "weapon" }, { "Sword", "weapon" }, { "Mail", "armour" }, { "Plate", "armour" },
@@ -414,12 +422,7 @@ public class DataLintTests
     {
         string source = SourceFolder();
         Dictionary<string, string> pictures = PicturesOfBundles(source);
-        Dictionary<string, string> kindOfTexture = new Dictionary<string, string>();
-        foreach (string[] f in PictureRecipes(source))
-        {
-            string kind = Array.Find(f, w => w.StartsWith("kind="));
-            kindOfTexture[f[0]] = f[2] == "item" && kind != null ? kind.Substring(5) : f[2];
-        }
+        Dictionary<string, string> kindOfTexture = KindsOfTextures(source);
         Dictionary<string, string> kindOfWord = new Dictionary<string, string>
         {
             { "Draught", "potion" }, { "Banner", "banner" }, { "Scroll", "scroll" }, { "Key", "key" },
