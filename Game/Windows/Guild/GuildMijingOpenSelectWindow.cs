@@ -25,6 +25,9 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public const string GemsShortTextKey = "guild_realm_gems_short";
     public const string FundsWayTextKey = "guild_realm_pay_funds";
     public const string GemsWayTextKey = "guild_realm_pay_gems";
+    // Each way's button says what it does, and its price what it is paid in.
+    public const string FundsButtonTextKey = "guild_realm_pay_funds_button";
+    public const string GemsButtonTextKey = "guild_realm_pay_gems_button";
     public const string HeldTextKey = "guild_realm_held";
     public const string TitleTextKey = "guild_realm_open_title";
     public const string BuysTextKey = "guild_realm_open_buys";
@@ -75,9 +78,9 @@ public class GuildMijingOpenSelectWindow : WindowBase
         int h = HiddenOptions(g == null ? 4 : g.position, p.vipLevel, DiamondVipLevel, r.guildCostIndex, r.guildCosts.Length,
             r.playerCostIndex, r.playerCosts.Length);
         if ((h & 1) != 0) Show(guildOption, false);
-        else if (guildPriceLabel != null) guildPriceLabel.text = texts.GetTextWithOneArg(PriceTextKey, r.GuildCost());
+        else if (guildPriceLabel != null) guildPriceLabel.text = texts.GetTextWithTwoArgs(PriceTextKey, r.GuildCost(), texts.GetText(FundsWayTextKey));
         if ((h & 2) != 0) Show(diamondOption, false);
-        else if (diamondPriceLabel != null) diamondPriceLabel.text = texts.GetTextWithOneArg(PriceTextKey, r.PlayerCost());
+        else if (diamondPriceLabel != null) diamondPriceLabel.text = texts.GetTextWithTwoArgs(PriceTextKey, r.PlayerCost(), texts.GetText(GemsWayTextKey));
         if (h == 3) Show(noOptionObject, true);
         else if (h == 2) ToMiddle(guildOption);
         else if (h == 1) ToMiddle(diamondOption);
@@ -96,7 +99,7 @@ public class GuildMijingOpenSelectWindow : WindowBase
     {
         if (optionList == null) return;
         optionList.ownerWindow = this;
-        optionList.Init(new List<string> { WindowManager.Text(FundsWayTextKey), WindowManager.Text(GemsWayTextKey) });
+        optionList.Init(new List<string> { WindowManager.Text(FundsButtonTextKey), WindowManager.Text(GemsButtonTextKey) });
         List<GameObject> rows = optionList.items ?? new List<GameObject>();
         guildOption = rows.Count > 0 ? rows[0] : null;
         diamondOption = rows.Count > 1 ? rows[1] : null;

@@ -214,8 +214,8 @@ std::vector<WindowRoadRow> GuildRoads()
           Settled("GuildMijingAwardApplyListWindow.open.1"), Settled("GuildMijingAwardApplyListWindow.open.2"), Settled("MessageWindow.open.1"),
           Settled("GuildMijingAwardApplyListWindow.open.3"), Settled("GuildMijingAwardApplyListWindow.open.4"), Settled("MessageWindow.open.2"),
           Settled("GuildMainJoinWindow.open.2"),
-          "probe: shown Label \"Guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 500\" in GuildMijingOpenSelectWindow.open.1",
-          "probe: shown Label \"Gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 100\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Label \"Open with guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 500 Guild funds\" in GuildMijingOpenSelectWindow.open.1",
+          "probe: shown Label \"Open with gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 100 Gems\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Title \"Open Forest barrow\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Buys \"Paid once, the realm stands open 1d: the guild's members may enter it and fight its points for its prizes.\" "
           "in GuildMijingOpenSelectWindow.open.1",

@@ -433,8 +433,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
-        Check(Settled(pay) && pay.guildOption.activeSelf && pay.diamondOption.activeSelf && pay.guildPriceLabel.text == "Costs 500"
-              && pay.diamondPriceLabel.text == "Costs 100" && pay.diamondsLabel.text == "Gems: 500",
+        Check(Settled(pay) && pay.guildOption.activeSelf && pay.diamondOption.activeSelf && pay.guildPriceLabel.text == "Costs 500 Guild funds"
+              && pay.diamondPriceLabel.text == "Costs 100 Gems" && pay.diamondsLabel.text == "Gems: 500",
             "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
         if (!Settled(pay)) { Finish(); yield break; }
         TapOnceItTakes(pay.diamondOption.transform, "the gems' row");
