@@ -7,6 +7,11 @@ public class MessageTextureWindow : WindowBase
     public UITextureImage picture;
     public UITextLabel caption;
     public UIWidget frame;
+    // The dark plate the caption stands on, sized to its words, so that the
+    // caption reads over whatever screen it slides in over.
+    public UIWidget captionPlate;
+    public const int PlateMarginX = 12;
+    public const int PlateMarginY = 6;
     public float displayTime = 1.5f;
     public float startY = -300f;
     public float endY = 0f;
@@ -18,6 +23,7 @@ public class MessageTextureWindow : WindowBase
         captionText = text;
         pictureName = image;
         if (caption != null) caption.text = text;
+        FitPlate();
         if (picture == null)
         {
             Close();
@@ -26,6 +32,17 @@ public class MessageTextureWindow : WindowBase
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (resources != null) resources.LoadBundle(image, picture);
         if (frame != null) frame.height = picture.height + 10;
+    }
+
+    private void FitPlate()
+    {
+        if (captionPlate == null || caption == null) return;
+        bool shown = !string.IsNullOrEmpty(caption.text);
+        captionPlate.gameObject.SetActive(shown);
+        if (!shown) return;
+        Vector2 printed = caption.printedSize;
+        captionPlate.width = (int)Math.Ceiling(printed.x) + 2 * PlateMarginX;
+        captionPlate.height = (int)Math.Ceiling(printed.y) + 2 * PlateMarginY;
     }
 
     public void InitWithOffsets(string image, string text, float start, float end)
