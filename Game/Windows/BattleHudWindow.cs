@@ -14,7 +14,7 @@ public partial class BattleHudWindow : WindowBase
     public const string SkipName = "skip";
     public const string ReturnName = "return";
     public const string LeaveName = "leave";
-    public const string SpeedPrefix = "x";
+    public const string SpeedPrefix = "Speed x";
     public const string SkipTextKey = "battle_hud_skipping";
     public const string ReturnOffTextKey = "battle_hud_return_off";
     public const string OpenLine = "battle hud: open, stage locked ";
