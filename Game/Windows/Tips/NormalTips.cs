@@ -308,20 +308,20 @@ public class NormalTips : TipsWindowBase
         Camera camera = windows == null ? null : windows.uiCamera;
         if (camera == null) return false;
         Rect screen = ChannelButtonClearance.ButtonOnScreen(Screen.width, Screen.height);
-        Vector3 z = camera.WorldToScreenPoint(transform.position);
-        Vector3[] corners =
-        {
-            camera.ScreenToWorldPoint(new Vector3(screen.xMin, screen.yMin, z.z)), Vector3.zero,
-            camera.ScreenToWorldPoint(new Vector3(screen.xMax, screen.yMax, z.z)),
-        };
-        box = BoxIn(transform.parent, corners);
+        float depth = camera.WorldToScreenPoint(transform.position).z;
+        box = BoxBetween(transform.parent, camera.ScreenToWorldPoint(new Vector3(screen.xMin, screen.yMin, depth)),
+                         camera.ScreenToWorldPoint(new Vector3(screen.xMax, screen.yMax, depth)));
         return box.width > 0 && box.height > 0;
     }
 
-    private static Rect BoxIn(Transform parent, Vector3[] corners)
+    // A widget's box from its world corners (the first and the third are
+    // opposite), in the parent's space.
+    private static Rect BoxIn(Transform parent, Vector3[] corners) { return BoxBetween(parent, corners[0], corners[2]); }
+
+    private static Rect BoxBetween(Transform parent, Vector3 from, Vector3 to)
     {
-        Vector3 a = parent != null ? parent.InverseTransformPoint(corners[0]) : corners[0];
-        Vector3 b = parent != null ? parent.InverseTransformPoint(corners[2]) : corners[2];
+        Vector3 a = parent != null ? parent.InverseTransformPoint(from) : from;
+        Vector3 b = parent != null ? parent.InverseTransformPoint(to) : to;
         return Rect.FromMinMax(Math.Min(a.x, b.x), Math.Min(a.y, b.y), Math.Max(a.x, b.x), Math.Max(a.y, b.y));
     }
 
