@@ -213,6 +213,9 @@ public partial class RoadProbe
             if (!actionPlanted && was != null) PlantAfterAction(w, type, was, action);
             foreach (string fault in ActionTruth().Check(w.gameObject, type)) Debug.Log("probe: truth disagrees after " + action + ": " + fault);
         }
+        // A road that ends on an action's check waits for this mark, set
+        // once the windows standing open have been held to the new record.
+        Mark("truth.action." + actionsChecked);
     }
 
     // The screen as it stands after the replies: nothing awaited, no window

@@ -170,7 +170,7 @@ std::vector<WindowRoadRow> GuildRoads()
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
           TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 245) +
           TapAt("MessageWindow.settled.1", 20, 205, 270),
-         .rules = kGuildLeaderRole, .end = "touch.rest.5",
+         .rules = kGuildLeaderRole, .end = "truth.action.1",
          .shown = {"probe: shown Label \"Expel\" in GuildManagerWindow.open.1"},
          .commands = {{"guild.kick", 1}},
          .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
