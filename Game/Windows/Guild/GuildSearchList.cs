@@ -24,17 +24,14 @@ public class GuildSearchList : ScrollItemContainer
     public void OnSearchResult(List<GuildRankInfo> found)
     {
         MaskWindow.Unlock();
-        if (found != null && found.Count > 0)
-        {
-            guilds = found;
-            Reload(found.Count);
-            MaskWindow.Unlock();
-        }
-        else
-        {
-            guilds = new List<GuildRankInfo>();
-            Reload(0);
-        }
+        ShowGuilds(found);
+    }
+
+    // The given guilds in place of the rows; none clears the list.
+    public void ShowGuilds(List<GuildRankInfo> shown)
+    {
+        guilds = shown != null ? shown : new List<GuildRankInfo>();
+        Reload(guilds.Count);
     }
 
     public override void CreateItem(int i)

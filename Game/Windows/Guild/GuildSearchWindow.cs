@@ -1,6 +1,9 @@
 // The guilds a player without a guild may join, with a search by name. The
 // search looks through the loaded list first and asks the server only for a
 // name it does not hold; an empty or all-space search shows the whole list.
+// A search stays shown until another is made: a list that arrives after it
+// (the fresh list asked at the open, a refresh, a joining) is searched again
+// rather than drawn over it.
 // A reply that comes after the window has gone touches nothing. A row's
 // apply and view come here as the row's buttons.
 using System;
@@ -18,6 +21,9 @@ public class GuildSearchWindow : WindowBase, IGuildJoinFollower
 
     public GuildSearchList guildList;
     public UITextInput nameInput;
+
+    // The search the list shows, null while it shows the whole list.
+    private string shownSearch;
 
     public override void OnInit()
     {
@@ -51,7 +57,15 @@ public class GuildSearchWindow : WindowBase, IGuildJoinFollower
     private void ShowLoaded()
     {
         if (isDestroyed || guildList == null) return;
-        guildList.Init();
+        if (shownSearch == null)
+        {
+            guildList.Init();
+            return;
+        }
+        // The loaded list's own guilds of the search, else the server's
+        // answer as it stands, its rows drawn again.
+        List<GuildRankInfo> found = GuildManager.GetInstance().SearchGuilds(shownSearch);
+        guildList.ShowGuilds(found.Count > 0 ? found : guildList.guilds);
     }
 
     // A row's guild took the player: its members and every row's apply are
@@ -87,7 +101,11 @@ public class GuildSearchWindow : WindowBase, IGuildJoinFollower
                 break;
             case SearchName:
                 string text = nameInput == null ? null : nameInput.value;
-                if (text == null || text.Replace(" ", "").Length == 0) ShowLoaded();
+                if (text == null || text.Replace(" ", "").Length == 0)
+                {
+                    shownSearch = null;
+                    ShowLoaded();
+                }
                 else Search(text);
                 MaskWindow.Unlock();
                 break;
@@ -103,6 +121,7 @@ public class GuildSearchWindow : WindowBase, IGuildJoinFollower
     // The loaded list's guilds whose name holds the text, else the server's.
     public void Search(string text)
     {
+        shownSearch = text;
         List<GuildRankInfo> found = GuildManager.GetInstance().SearchGuilds(text);
         if (found.Count > 0)
         {
@@ -111,7 +130,7 @@ public class GuildSearchWindow : WindowBase, IGuildJoinFollower
         }
         PortRegistry.get_Instance().GetPort<GuildSearchPort>().Access(text, delegate(List<GuildRankInfo> reply)
         {
-            if (!isDestroyed && guildList != null) guildList.OnSearchResult(reply);
+            if (!isDestroyed && guildList != null && shownSearch == text) guildList.OnSearchResult(reply);
         });
     }
 }

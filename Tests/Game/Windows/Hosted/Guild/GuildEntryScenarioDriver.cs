@@ -115,6 +115,12 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         TapPath(search, "Content/search");
         foreach (object step in UntilInPlace(() => Free() && search.guildList.guilds.Count == 0, Patience)) yield return step;
         Check(search.guildList.guilds.Count == 0 && Free(), "a name no guild has empties the list, the lock free");
+        // A list that comes after the search is searched again, not drawn
+        // over it (the fresh list the open asks for may come that late).
+        TapPath(search, "Content/refresh");
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(search.guildList.guilds.Count == 0 && search.nameInput.value == "Nobody Here",
+            "the refreshed list keeps the search the box shows: " + search.guildList.guilds.Count + " rows");
         search.nameInput.value = "";
         TapPath(search, "Content/search");
         foreach (object step in UntilInPlace(() => Free() && search.guildList.guilds.Count > 0 && FirstRow(search) != null
