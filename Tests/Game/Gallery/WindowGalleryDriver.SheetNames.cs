@@ -1,17 +1,19 @@
 // The names under the contact sheet's tiles, written straight into the
 // sheet's pixels with a small font of its own: no label is shown and no
 // frame is spent, so a sheet gets its names whenever it is written (the
-// first start's after each picture, the shares' at their end). A name is
-// written twice as large where it fits the strip, else at its own size,
-// else in two lines broken where a word of its name begins; what still
-// does not fit is cut at the tile's edge. A letter the font does not have
-// is a box.
+// first start's after each picture, the shares' at their end). Every name
+// is written at one size, in one line where it fits, else in two broken
+// where a word of its name begins; what still does not fit is cut at the
+// tile's edge. Over the tiles a title strip says what the sheet shows, at
+// twice that size. A letter the font does not have is a box.
 using System.Collections.Generic;
 using NuvraEngine;
 
 public partial class WindowGalleryDriver
 {
     private const int GlyphWidth = 5, GlyphHeight = 9, GlyphGap = 1, NameLineGap = 2;
+    // The title strip over the tiles.
+    private const int SheetTitleHeight = 32;
     private static readonly Color32 NameInk = new Color32(230, 230, 230, 255);
 
     // Each letter five columns by nine rows, top row first: capitals and
@@ -84,6 +86,12 @@ public partial class WindowGalleryDriver
         { '_', new[] { ".....", ".....", ".....", ".....", ".....", ".....", "#####" } },
         { '.', new[] { ".....", ".....", ".....", ".....", ".....", ".##..", ".##.." } },
         { '-', new[] { ".....", ".....", ".....", "#####", ".....", ".....", "....." } },
+        { ' ', new[] { ".....", ".....", ".....", ".....", ".....", ".....", "....." } },
+        { ',', new[] { ".....", ".....", ".....", ".....", ".....", ".##..", ".##..", "..#..", ".#..." } },
+        { ':', new[] { ".....", ".##..", ".##..", ".....", ".##..", ".##..", "....." } },
+        { ';', new[] { ".....", ".##..", ".##..", ".....", ".##..", ".##..", "..#..", ".#..." } },
+        { '(', new[] { "...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#." } },
+        { ')', new[] { ".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..." } },
     };
 
     private static readonly string[] NoGlyph = { "#####", "#...#", "#...#", "#...#", "#...#", "#...#", "#####" };
@@ -102,11 +110,8 @@ public partial class WindowGalleryDriver
         // The strip's room: the tile's width and the strip's height, less
         // the tiles' 2-pixel seam and a pixel of margin each side.
         int roomW = TileWidth - 4, roomH = CaptionHeight - 4;
-        string[] lines;
-        int scale;
-        if (TextWidth(name, 2) <= roomW && GlyphHeight * 2 <= roomH) { lines = new[] { name }; scale = 2; }
-        else if (TextWidth(name, 1) <= roomW) { lines = new[] { name }; scale = 1; }
-        else { lines = BreakInTwo(name); scale = 1; }
+        string[] lines = TextWidth(name, 1) <= roomW ? new[] { name } : BreakInTwo(name);
+        const int scale = 1;
         int height = lines.Length * GlyphHeight * scale + (lines.Length - 1) * NameLineGap;
         // The strip's top row in the sheet's pixels, and the first line's top.
         int stripTop = row * (TileHeight + CaptionHeight) + CaptionHeight - 1;
@@ -133,6 +138,30 @@ public partial class WindowGalleryDriver
                 x += (GlyphWidth + GlyphGap) * scale;
             }
             top -= GlyphHeight * scale + NameLineGap;
+        }
+    }
+
+    // The sheet's title in the strip over its tiles (the strip's rows are
+    // the sheet's last ones: row 0 of the pixels is the sheet's foot).
+    private static void WriteSheetTitle(Color32[] sheet, int sheetWidth, int sheetHeight, string title)
+    {
+        const int scale = 2;
+        int x = 8, top = sheetHeight - 1 - (SheetTitleHeight - GlyphHeight * scale) / 2;
+        foreach (char c in title)
+        {
+            string[] glyph;
+            if (!Glyphs.TryGetValue(c, out glyph)) glyph = NoGlyph;
+            for (int gy = 0; gy < glyph.Length; gy++)
+                for (int gx = 0; gx < GlyphWidth; gx++)
+                    if (glyph[gy][gx] == '#')
+                        for (int sy = 0; sy < scale; sy++)
+                            for (int sx = 0; sx < scale; sx++)
+                            {
+                                int px = x + gx * scale + sx, py = top - gy * scale - sy;
+                                if (px >= sheetWidth - 4 || py < sheetHeight - SheetTitleHeight) continue;
+                                sheet[py * sheetWidth + px] = NameInk;
+                            }
+            x += (GlyphWidth + GlyphGap) * scale;
         }
     }
 

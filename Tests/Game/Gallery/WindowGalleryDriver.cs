@@ -372,7 +372,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         }
         bool leftTheGuild = false;
         int rows = (classes.Count + Columns - 1) / Columns;
-        int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
+        int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows) + SheetTitleHeight;
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
         int notOpened = 0;
@@ -696,6 +696,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
             Debug.Log(tag + "time spent on: " + string.Join(", ", told.ToArray()));
         }
         WriteNames(sheet, sheetWidth, rows, names);
+        WriteSheetTitle(sheet, sheetWidth, sheetHeight, (shares > 1 ? "Share " + (share + 1) + " of " + shares + ": t" : "T") +
+                        "he windows in the order the gallery opened them, each named; each picture at full size beside this sheet");
         Texture2D contact = new Texture2D(sheetWidth, sheetHeight, TextureFormat.RGB24, false);
         contact.SetPixels32(sheet);
         contact.Apply();
@@ -2916,6 +2918,21 @@ public partial class WindowGalleryDriver : MonoBehaviour
 
     // Scales the shot into its tile of the sheet (nearest pixel); false when
     // the shot is one colour all over (nothing drawn).
+    private static Color32 BlockMean(Color32[] pixels, int width, int height, int x, int y)
+    {
+        int x0 = x * width / TileWidth, x1 = Math.Max(x0 + 1, (x + 1) * width / TileWidth);
+        int y0 = y * height / TileHeight, y1 = Math.Max(y0 + 1, (y + 1) * height / TileHeight);
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int sy = y0; sy < y1 && sy < height; sy++)
+            for (int sx = x0; sx < x1 && sx < width; sx++)
+            {
+                Color32 p = pixels[sy * width + sx];
+                r += p.r; g += p.g; b += p.b; n++;
+            }
+        if (n == 0) return new Color32(0, 0, 0, 255);
+        return new Color32((byte)(r / n), (byte)(g / n), (byte)(b / n), 255);
+    }
+
     private static bool Place(Color32[] sheet, int sheetWidth, Texture2D shot, int column, int row)
     {
         return Place(sheet, sheetWidth, shot, column, row, CaptionHeight);
@@ -2929,10 +2946,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
         for (int y = 0; y < TileHeight; y++)
             for (int x = 0; x < TileWidth; x++)
             {
-                int sx = x * shot.width / TileWidth, sy = y * shot.height / TileHeight;
-                // A two-pixel gap between tiles.
+                // A two-pixel gap between tiles; each tile pixel the mean of
+                // the block of the picture it stands for, so that small
+                // words blur rather than break into specks.
                 if (x < TileWidth - 2 && y < TileHeight - 2)
-                    sheet[(row * (TileHeight + caption) + caption + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
+                    sheet[(row * (TileHeight + caption) + caption + y) * sheetWidth + column * TileWidth + x] = BlockMean(pixels, shot.width, shot.height, x, y);
             }
         for (int i = 0; i < pixels.Length && !varied; i++)
             varied = pixels[i].r != first.r || pixels[i].g != first.g || pixels[i].b != first.b;
