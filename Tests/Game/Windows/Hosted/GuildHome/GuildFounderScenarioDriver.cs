@@ -422,7 +422,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
         GuildMijingStageItem vault = realms.realmListView.rows[1];
         Check(barrow.percentLabel.text == "Cleared 0%" && barrow.inactiveObject.activeSelf && !barrow.activeObject.activeSelf
-              && vault.percentLabel.text == "Needs building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
+              && vault.percentLabel.text == "Needs Secret realm Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
             "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
             + barrow.percentLabel.text + " / " + vault.percentLabel.text);
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
@@ -543,7 +543,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(prizes = Windows.FindPopup<GuildPrizeWindow>())));
         List<GuildPrizeItem> prizeRows = prizes == null ? new List<GuildPrizeItem>() : prizes.prizeListView.rows;
         Check(prizeRows.Count == 3 && prizeRows[0].nameLabel.text == "Breakthrough Stone" && prizeRows[0].countLabel.text == "x2"
-              && prizeRows[0].numbersLabel.text == "Lv.1  50 contribution" && prizeRows[0].qualityFrame.spriteName == "quality_frame_3_a"
+              && prizeRows[0].numbersLabel.text == "From guild Lv.1\nCosts 50 contribution" && prizeRows[0].qualityFrame.spriteName == "quality_frame_3_a"
               && prizeRows[2].nameLabel.text == "Radiant Stone" && prizeRows[2].gameObject.name == "03",
             "the prizes button lists the guild's three prizes with their counts, levels and quality frames: "
             + string.Join("; ", prizeRows.ConvertAll(r => r.nameLabel.text + " " + r.countLabel.text + " " + r.numbersLabel.text).ToArray()));
