@@ -154,8 +154,8 @@ std::vector<WindowRoadRow> GuildRoads()
           "probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1",
           "probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1",
           "probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2",
-          "probe: shown Label \"10000 money: 10 contribution (1 a day)\" in GuildDonateWindow.open.1",
-          "probe: shown Label \"20 gems: 30 contribution\" in GuildDonateWindow.open.1",
+          "probe: shown Label \"Donate 10000 coins: +10 contribution (1 a day)\" in GuildDonateWindow.open.1",
+          "probe: shown Label \"Donate 20 gems: +30 contribution\" in GuildDonateWindow.open.1",
           "probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2",
           "probe: guild inside ranking 1 row \"Ann\" 10"},
          .commands = {{"guild.appoint_vice", 1}, {"guild.notice", 1}, {"guild.declaration", 0}, {"guild.quit", 0}},
@@ -583,13 +583,13 @@ std::vector<WindowRoadRow> GuildRoads()
              TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
              TapAt("GuildMainWindow.settled.2", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
-             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65),
+             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 84),
          .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
              " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingAllocationWindow.left.1",
-         .shown = {"probe: shown Title \"Allocation\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"Coins x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
+         .shown = {"probe: shown Title \"Realm prizes given to members\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"Coins x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
          .served = {"REALM 1 point Inner hall won, the realm cleared", "REALM 2 prizes given"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
