@@ -328,11 +328,16 @@ std::vector<WindowRoadRow> GuildRoads()
         // list shows the same goods rows for contribution as the home's shop tab;
         // its back leads to the main screen and that screen's close to the menu.
         // The member's contribution stands by its caption.
+        // The leader holds no contribution: every buy stands shut, and a tap on
+        // the first says why and opens no buy box.
         {.name = "TheGuildShopBuildingListsItsGoodsAsShopRows",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
-          TapAt("shop.rows.GuildShopWindow.10", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
+          TapAt("shop.rows.GuildShopWindow.10", 20, 270, 74) +
+          TapAt("shop.rows.GuildShopWindow.10", 60, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
-         .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
+         .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1",
+          "probe: shown Text \"Your guild contribution is too low for these goods.\" in MessageLineWindow.open.1"},
+         .notShown = {Settled("BuyWindow.open.1")},
          .goldens = {"shop-rows.GuildShopWindow"},
          .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
            "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
@@ -340,6 +345,22 @@ std::vector<WindowRoadRow> GuildRoads()
            "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
            "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
            "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
+         }},
+        // The guild's buildings for a leader whose guild holds 1000 funds, its
+        // shop built: the main hall's upgrade asks 2000 and the shop's a main
+        // hall at level 2, so both stand shut; a tap on each says why and sends
+        // nothing.
+        {.name = "AGuildsBuildingUpgradesItCannotPayForStandShutAndSayWhy",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 227, 330) + TapAt("GuildBuildWindow.settled.1", 20, 260, 99) +
+          TapAt("MessageLineWindow.gone.1", 20, 260, 161),
+         .rules = kGuildLeaderRole, .end = "MessageLineWindow.open.2",
+         .shown = {Settled("GuildBuildWindow.open.1"), "probe: shown Text \"The guild needs more funds.\" in MessageLineWindow.open.1",
+          "probe: shown Text \"The main hall must reach level 2 first.\" in MessageLineWindow.open.2"},
+         .commands = {{"guild.build_upgrade", 0}, {"guild.build_up", 0}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -583,7 +604,7 @@ std::vector<WindowRoadRow> GuildRoads()
              TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
              TapAt("GuildMainWindow.settled.2", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
-             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 84),
+             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 90),
          .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
              " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
