@@ -313,12 +313,16 @@ std::vector<WindowRoadRow> GuildRoads()
          .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1", "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
-         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3bceff]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff35fc]Radiant Stone | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
-           "01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on",
-           "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on", "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         // The 250 contribution pays for each of the first seven; the 150 left
+         // after the purchase no longer pays for the 180 and the 250, whose
+         // buys shut, nor for the 300.
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Costs 100 contribution | 0/5 | Buy on",
+           "02 [ff35fc]Radiant Stone | x1 | Costs 50 contribution |  | Buy on", "03 [ffffff]Healing Draught | x1 | Costs 20 contribution |  | Buy on",
+           "04 [3bceff]Breakthrough Stone | x2 | Costs 180 contribution |  | Buy on", "05 [ff35fc]Radiant Stone | x2 | Costs 90 contribution |  | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Costs 80 contribution |  | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Costs 250 contribution |  | Buy on",
+           "01 [3bceff]Breakthrough Stone | x1 | Costs 100 contribution | 1/5 | Buy on", "04 [3bceff]Breakthrough Stone | x2 | Costs 180 contribution |  | Buy off",
+           "07 [3bceff]Breakthrough Stone | x3 | Costs 250 contribution |  | Buy off", "08 [ff35fc]Radiant Stone | x3 | Costs 130 contribution |  | Buy on",
+           "09 [3bceff]Breakthrough Stone | x5 | Costs 300 contribution |  | Buy off", "10 [ff35fc]Radiant Stone | x5 | Costs 150 contribution |  | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember,
          // Its golden stands where the finger last lifted over the managers'
          // goods: frames undrawn run the game's second of rest before the
@@ -339,12 +343,12 @@ std::vector<WindowRoadRow> GuildRoads()
           "probe: shown Text \"Your guild contribution is too low for these goods.\" in MessageLineWindow.open.1"},
          .notShown = {Settled("BuyWindow.open.1")},
          .goldens = {"shop-rows.GuildShopWindow"},
-         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3bceff]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff35fc]Radiant Stone | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
-           "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
-           "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Costs 100 contribution | 0/5 | Buy off",
+           "02 [ff35fc]Radiant Stone | x1 | Costs 50 contribution |  | Buy off", "03 [ffffff]Healing Draught | x1 | Costs 20 contribution |  | Buy off",
+           "04 [3bceff]Breakthrough Stone | x2 | Costs 180 contribution |  | Buy off", "05 [ff35fc]Radiant Stone | x2 | Costs 90 contribution |  | Buy off",
+           "06 [ffffff]Healing Draught | x5 | Costs 80 contribution |  | Buy off", "07 [3bceff]Breakthrough Stone | x3 | Costs 250 contribution |  | Buy off",
+           "08 [ff35fc]Radiant Stone | x3 | Costs 130 contribution |  | Buy off", "09 [3bceff]Breakthrough Stone | x5 | Costs 300 contribution |  | Buy off",
+           "10 [ff35fc]Radiant Stone | x5 | Costs 150 contribution |  | Buy off"}}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -556,7 +560,7 @@ std::vector<WindowRoadRow> GuildRoads()
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingWindow.left.2",
-         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"Coins x500\" in GuildFightAwardWindow.open.1", "probe: shown Count \"Radiant Stone x1\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100%\" in GuildMijingWindow.open.2"},
+         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"Coins x500\" in GuildFightAwardWindow.open.1", "probe: shown Count \"Radiant Stone x1\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100% cleared\" in GuildMijingWindow.open.2"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
          .checked = [](const RoadRun& run) {
