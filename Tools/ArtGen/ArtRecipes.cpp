@@ -406,7 +406,7 @@ namespace ArtRecipesDetail
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
         "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal", "down", "up", "phone",
-        "stone", "crystal", "pouch", "pack", "bandage", "dust", "boots", "helm", "jewel" };
+        "stone", "crystal", "pouch", "pack", "bandage", "dust", "boots", "helm", "jewel", "feather" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -719,6 +719,17 @@ namespace ArtRecipesDetail
                     Lighten(c, 50));
             }
         }
+        else if (shape == "feather")
+        {
+            // A quill feather lying from lower left to upper right: a vane
+            // broad in its middle and pointed at its tip, the lighter shaft
+            // through it and out below as the quill, and a notch cut into
+            // the vane's edge, so it never reads as a leaf or a flame.
+            Polygon(canvas, { { w * 0.2, h * 0.8 }, { w * 0.3, h * 0.48 }, { w * 0.52, h * 0.24 }, { w * 0.86, h * 0.1 },
+                { w * 0.74, h * 0.42 }, { w * 0.5, h * 0.68 } }, c);
+            Polygon(canvas, { { w * 0.62, h * 0.5 }, { w * 0.78, h * 0.43 }, { w * 0.7, h * 0.55 } }, dark);
+            Stroke(canvas, w * 0.1, h * 0.92, w * 0.8, h * 0.16, std::max(1.5, t * 0.35), Lighten(c, 60));
+        }
         else if (shape == "jewel")
         {
             // A round-cut jewel seen from above, the mark of a thing's
@@ -782,7 +793,8 @@ namespace ArtRecipesDetail
         { "crystal", "crystal", { 150, 110, 240, 255 } }, { "pouch", "pouch", { 160, 100, 50, 255 } },
         { "pack", "pack", { 110, 140, 70, 255 } }, { "bandage", "bandage", { 240, 235, 220, 255 } },
         { "dust", "dust", { 240, 210, 110, 255 } }, { "boots", "boots", { 215, 150, 90, 255 } },
-        { "helm", "helm", { 170, 175, 190, 255 } }, { "banner", "flag", { 210, 60, 60, 255 } } };
+        { "helm", "helm", { 170, 175, 190, 255 } }, { "banner", "flag", { 210, 60, 60, 255 } },
+        { "feather", "feather", { 240, 130, 50, 255 } } };
 
     // The width of text at pixelHeight as Text draws it ('_' a space).
     int TextWidth(FT_Face face, const std::string& text, int pixelHeight)
@@ -1957,7 +1969,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust, boots, helm, banner)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust, boots, helm, banner, feather)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));

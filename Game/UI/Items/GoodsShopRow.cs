@@ -32,6 +32,12 @@ public class GoodsShopRow : ItemControl
     public const string LimitCaptionKey = "shop_goods_limit";
     public const string PriceCaptionKey = "shop_goods_price";
     public const string GuildPriceCaptionKey = "guild_goods_price_caption";
+    // A guild shop row whose price stands under its own caption: "Costs"
+    // over "100 contribution".
+    public const string GuildCostCaptionKey = "guild_shop_row_cost";
+    public const string GuildCostTextKey = "guild_shop_row_price";
+    public const string GuildShortTextKey = "guild_goods_short";
+    public const string GuildSoldOutTextKey = "guild_goods_sold_out";
     public const string DailyCaptionKey = "shop_goods_daily";
     public const string WeeklyCaptionKey = "shop_goods_weekly";
     public const string MonthlyCaptionKey = "shop_goods_monthly";
@@ -74,6 +80,9 @@ public class GoodsShopRow : ItemControl
     public ShopCostGroup pointsGroup;
     public GameObject soldOutMark;
     public UITextLabel remainingLabel;
+    // The caption over the purchases against the limit, when the row names
+    // it in code: "Bought" over "0/5", or "No limit" alone. Optional.
+    public UITextLabel limitLineCaption;
 
     [NonSerialized] public Goods goods;
     [NonSerialized] public Action afterBuyCallback;
@@ -233,8 +242,37 @@ public class GoodsShopRow : ItemControl
 
         if (kind == GeneralShop) ShowDiscount(sample);
         // The guild's goods cost guild contribution, which the caption names.
-        if (kind == GuildShop) SetText(limitCaption, Texts.GetText(GuildPriceCaptionKey));
+        if (kind == GuildShop) ShowGuildPrice(value, limit);
         if (kind == StarSoulShop || kind == PointsShop) SetText(limitCaption, Texts.GetText(PriceCaptionKey));
+    }
+
+    // A guild shop row: its price named as the contribution it costs, and
+    // on a row with its own limit caption, what the limit leaves or that
+    // there is none. Goods the member's contribution cannot pay for have
+    // their buy shut, and a tap on it says so.
+    private void ShowGuildPrice(Goods value, int limit)
+    {
+        if (limitLineCaption == null)
+        {
+            SetText(limitCaption, Texts.GetText(GuildPriceCaptionKey));
+            return;
+        }
+        SetText(limitCaption, Texts.GetText(GuildCostCaptionKey));
+        SetText(priceLabel, Texts.GetTextWithOneArg(GuildCostTextKey, PriceOf(value).ToString(CultureInfo.InvariantCulture)));
+        bool unlimited = limit == 0 && !value.HasExtraLimit();
+        if (limitLine != null) limitLine.SetActive(true);
+        if (unlimited) SetText(limitLabel, "");
+        SetText(limitLineCaption, Texts.GetText(unlimited ? UnlimitedCaptionKey : LimitCaptionKey));
+        if (buyButton == null) return;
+        if (IsSoldOut(limit, value.boughtCount))
+        {
+            buyButton.offText = Texts.GetText(GuildSoldOutTextKey);
+            return;
+        }
+        Guild g = GuildManager.GetInstance().guild;
+        bool cannotPay = (g == null ? 0 : g.contribution) < value.GetUnitPrice();
+        buyButton.offText = cannotPay ? Texts.GetText(GuildShortTextKey) : null;
+        buyButton.SetDisabled(cannotPay);
     }
 
     // An exchange prop that turns into a card shows that card's back and

@@ -12,6 +12,10 @@ public class AffordabilityBar : BehaviourBase
     public UIAtlasSprite fill;
     public UIAtlasSprite state;
     public int fullWidth = 200;
+    // Optional: the mark's meaning in words, under the bar.
+    public UITextLabel stateLabel;
+    public const string EnoughTextKey = "guild_goods_enough";
+    public const string ShortTextKey = "guild_goods_not_enough";
     [NonSerialized] public float owned;
     [NonSerialized] public float price;
 
@@ -35,5 +39,6 @@ public class AffordabilityBar : BehaviourBase
             fill.width = Math.Max(width, 1);
         }
         if (state != null) state.spriteName = Affordable(owned, price) ? AffordableSprite : ShortSprite;
+        if (stateLabel != null) stateLabel.text = WindowManager.Text(Affordable(owned, price) ? EnoughTextKey : ShortTextKey);
     }
 }

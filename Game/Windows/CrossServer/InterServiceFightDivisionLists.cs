@@ -157,7 +157,8 @@ public class InterServiceFightDanItem : MonoBehaviour
         sample = ISFDanSampleManager.GetInstance().GetSample(d);
         InterServiceFightDivisions.Set(nameLabel, sample != null ? sample.displayName : "");
         InterServiceFightDivisions.Set(minScoreLabel, sample != null ? sample.minScore.ToString() : "");
-        InterServiceFightDivisions.Set(valueLabel, (sample != null ? sample.GetZoneAward() : 0).ToString());
+        // The division's award, paid in gold as the awards' list says.
+        InterServiceFightDivisions.Set(valueLabel, TextTableManager.GetInstance().GetTextWithOneArg(InterServiceFightAwardItem.AwardAmountTextId, sample != null ? sample.GetZoneAward() : 0));
         InterServiceFightDivisions.LoadIcon(sample, divisionIcon);
     }
 

@@ -183,7 +183,7 @@ public class InterServiceFightRankWindow : WindowBase
         {
             InterServiceFightDivisions.Set(divisionNameLabel, division.displayName);
             InterServiceFightDivisions.Set(minScoreLabel, division.minScore.ToString());
-            InterServiceFightDivisions.Set(zoneAwardLabel, division.GetZoneAward().ToString());
+            InterServiceFightDivisions.Set(zoneAwardLabel, t.GetTextWithOneArg(InterServiceFightAwardItem.AwardAmountTextId, division.GetZoneAward()));
             InterServiceFightDivisions.LoadIcon(division, divisionIcon);
         }
         InterServiceFightDivisions.Set(myRankLabel, myRank == 0 ? t.GetText(NotRankedTextId) : myRank + t.GetText(RankSuffixTextId));

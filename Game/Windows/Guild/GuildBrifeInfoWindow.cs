@@ -15,8 +15,13 @@ public class GuildBrifeInfoWindow : WindowBase
     public const string FundsTextKey = "guild_brief_funds";
     public const string JobTextKey = "guild_brief_job";
     public const string ContributionTextKey = "guild_brief_contribution";
+    // The guild's name and its declaration, each after its caption; both
+    // are the members' own words, shown as they are.
+    public const string NameCaptionKey = "guild_brief_name";
+    public const string DeclarationCaptionKey = "guild_brief_declaration";
 
     public UITextLabel textLabel;
+    public UITextLabel nameLabel;
     public UITextLabel fundsLabel;
     public UITextLabel jobLabel;
     public UITextLabel contributionLabel;
@@ -35,8 +40,9 @@ public class GuildBrifeInfoWindow : WindowBase
         // The hall's window is titled as its button on the guild's home.
         SetTitle(GuildMainWindow.BuildingCaption(GuildManager.HallKey));
         if (g == null) return;
-        GuildText.ShowPlain(textLabel, g.declaration);
         TextTableManager texts = TextTableManager.GetInstance();
+        GuildText.ShowPlain(nameLabel, texts.GetText(NameCaptionKey) + " " + g.name);
+        GuildText.ShowPlain(textLabel, texts.GetText(DeclarationCaptionKey) + " " + g.declaration);
         if (fundsLabel != null) fundsLabel.text = texts.GetTextWithOneArg(FundsTextKey, g.funds.ToString());
         if (jobLabel != null) jobLabel.text = texts.GetTextWithOneArg(JobTextKey, GuildMainJoinWindow.JobText(g.position));
         if (contributionLabel != null) contributionLabel.text = texts.GetTextWithOneArg(ContributionTextKey, g.contribution.ToString());

@@ -104,6 +104,7 @@ public class GuildBuildItem : MonoBehaviour
     public const string UpgradeTextKey = "guild_building_upgrade_action";
     public const string BuildTextKey = "guild_building_build_action";
     public const string RequirementTextKey = "guild_building_needs_hall";
+    public const string NoRequirementTextKey = "guild_building_needs_no_hall";
 
     public UITextLabel nameLabel;
     public UITextLabel levelLabel;
@@ -153,6 +154,10 @@ public class GuildBuildItem : MonoBehaviour
             {
                 bool funds = m.guild != null && m.guild.funds >= sample.levelValues[level];
                 bool hall = m.GetBuildingLevel(GuildManager.HallKey) >= sample.levelRequirements[level];
+                // Shut while the funds or the hall fall short, and a tap on
+                // it says which.
+                buildButton.offText = funds && hall ? null
+                    : TextTableManager.GetInstance().GetTextWithOneArg(funds ? GuildManager.HallLowTextKey : GuildManager.FundsShortTextKey, sample.levelRequirements[level]);
                 buildButton.SetDisabled(!(funds && hall));
             }
             buildButton.SetLabel(WindowManager.Text(level < 1 ? BuildTextKey : UpgradeTextKey));
@@ -167,7 +172,10 @@ public class GuildBuildItem : MonoBehaviour
         Show(requirementObject, below && !isHall);
         if (below)
         {
-            if (!isHall && requirementLabel != null) requirementLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(RequirementTextKey, sample.levelRequirements[level]);
+            // A level that asks no hall level says so, not "level 0".
+            int needs = sample.levelRequirements[level];
+            if (!isHall && requirementLabel != null)
+                requirementLabel.text = needs > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(RequirementTextKey, needs) : WindowManager.Text(NoRequirementTextKey);
             if (costLabel != null) costLabel.text = sample.levelValues[level].ToString();
         }
         if (levelLabel != null) levelLabel.text = GuildMainWindow.LevelPrefix + level;

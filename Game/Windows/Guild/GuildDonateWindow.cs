@@ -21,6 +21,11 @@ public class GuildDonateWindow : WindowBase
     // row apart, the close at its top right corner.
     public UIAtlasSprite frame;
     public GameObject closeButton;
+    // The window's title in the frame's top margin and the member's
+    // contribution in its bottom one, placed with the frame.
+    public UITextLabel titleLabel;
+    public UITextLabel contributionLabel;
+    public const string ContributionTextKey = "guild_brief_contribution";
     public const int FrameMargin = 68;
     public const int OptionHeight = 64;
     public const int OptionPitch = 90;
@@ -75,6 +80,7 @@ public class GuildDonateWindow : WindowBase
             }
             else if (label != null) label.text = texts.GetTextWithTwoArgs(OptionTextKey, o.value1, o.value3);
         }
+        if (contributionLabel != null) contributionLabel.text = texts.GetTextWithOneArg(ContributionTextKey, g == null ? 0 : g.contribution);
         FitFrame(Math.Min(options.Length, optionButtons.Length));
     }
 
@@ -95,11 +101,20 @@ public class GuildDonateWindow : WindowBase
             Vector3 p = optionButtons[i].transform.localPosition;
             optionButtons[i].transform.localPosition = new Vector3(p.x, top - FrameMargin - OptionHeight / 2f - i * OptionPitch, p.z);
         }
+        Place(titleLabel, top - FrameMargin / 2f);
+        Place(contributionLabel, -top + FrameMargin / 2f);
         if (closeButton != null)
         {
             Vector3 c = closeButton.transform.localPosition;
             closeButton.transform.localPosition = new Vector3(CloseX, top - CloseInset, c.z);
         }
+    }
+
+    private static void Place(UITextLabel label, float y)
+    {
+        if (label == null) return;
+        Vector3 p = label.transform.localPosition;
+        label.transform.localPosition = new Vector3(p.x, y, p.z);
     }
 
     public static bool IsFirstAtLimit(int donatedToday, int limit) { return donatedToday >= limit; }

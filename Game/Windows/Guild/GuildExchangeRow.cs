@@ -31,6 +31,14 @@ public class GuildExchangeRow : MonoBehaviour
         if (priceLabel != null) priceLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(PriceTextKey, GuildExchangeListView.Price(exchange));
         int left = GuildExchangeListView.Left(exchange.limit, GuildManager.GetInstance().ExchangedTimes(exchange.sid));
         if (leftLabel != null) leftLabel.text = left < 0 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(LeftTextKey, left);
-        if (exchangeButton != null) exchangeButton.SetDisabled(left == 0);
+        // Shut at its limit or past the member's contribution; a tap on it
+        // says which.
+        GuildManager m = GuildManager.GetInstance();
+        string refusal = GuildExchangeListView.Refusal(left, GuildExchangeListView.Price(exchange), m.guild == null ? 0 : m.guild.contribution);
+        if (exchangeButton != null)
+        {
+            exchangeButton.offText = refusal == null ? null : WindowManager.Text(refusal);
+            exchangeButton.SetDisabled(refusal != null);
+        }
     }
 }

@@ -29,8 +29,11 @@ public class GuildInsideRankWindow : WindowBase
         if (tabStrip != null) tabStrip.listener = this;
     }
 
+    public const string TitleTextKey = "guild_rank_title";
+
     public override void OnBegin()
     {
+        SetTitle(WindowManager.Text(TitleTextKey));
         if (tabStrip != null && tabStrip.tabs.Length > 0) tabStrip.SelectTab(tabStrip.tabs[0]);
         currentRanking = 2;
         ShowView(2);

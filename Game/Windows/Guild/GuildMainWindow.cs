@@ -39,6 +39,8 @@ public class GuildMainWindow : WindowBase
     public const string DeclarationTitleTextKey = "guild_declaration_title";
     public const string ImageChild = "Image";
     public const string CaptionChild = "Caption";
+    // The words over an unbuilt building's tinted picture; optional.
+    public const string UnbuiltChild = "Unbuilt";
     public const string EffectChild = "EffectAnchor";
     public const string LevelPrefix = "Lv.";
     public const string PicturePrefix = "Textures/guild_building_";
@@ -173,6 +175,8 @@ public class GuildMainWindow : WindowBase
         if (widget is UITextureImage)
             ResourcesManager.get_Instance().LoadBundle(PicturePrefix + button.name + LevelImage(sample, level), (UITextureImage)widget);
         if (widget != null) widget.color = level >= 1 ? BuiltColour : UnbuiltColour;
+        Transform unbuilt = button.transform.Find(UnbuiltChild);
+        if (unbuilt != null) unbuilt.gameObject.SetActive(level < 1);
         if (key == GuildManager.ThirdKey) PlaceLevelMarker(marker, sample, level);
     }
 

@@ -32,6 +32,9 @@ public class GuildManagerWindow : WindowBase
     public ButtonBase expelButton;
     public ButtonBase job3Button;
     public UIChildLayout buttonLayout;
+    // Names the member the actions apply to.
+    public UITextLabel titleLabel;
+    public const string TitleTextKey = "guild_manage_title";
     [NonSerialized] public string memberId = "";
 
     // What the buttons show for the player's job and the member: the
@@ -66,6 +69,11 @@ public class GuildManagerWindow : WindowBase
     {
         memberId = member ?? "";
         gameObject.name = memberName ?? "";
+        if (titleLabel != null)
+        {
+            titleLabel.markupEnabled = false;
+            titleLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TitleTextKey, memberName ?? "");
+        }
         PortRegistry.get_Instance().GetPort<GuildMemberListPort>().Access(RefreshButtons);
     }
 

@@ -15,6 +15,9 @@ public class GuildMessageListView : BehaviourBase
     // The height the board's clipping panel shows.
     public float visibleHeight = DefaultVisibleHeight;
     public UIPanel clipPanel;
+    // Optional: said where the board has no message, so it is not taken
+    // for one that failed to load.
+    public UITextLabel emptyLabel;
     [NonSerialized] public object owner;
     [NonSerialized] public List<GuildMsg> messages = new List<GuildMsg>();
     [NonSerialized] public readonly List<GameObject> lines = new List<GameObject>();
@@ -41,7 +44,13 @@ public class GuildMessageListView : BehaviourBase
         messages = shown == null ? new List<GuildMsg>() : new List<GuildMsg>(shown);
         count = messages.Count;
         for (int i = count - 1; i >= 0; i--) AddLine(i);
+        ShowEmpty();
         Scroll();
+    }
+
+    private void ShowEmpty()
+    {
+        if (emptyLabel != null) emptyLabel.gameObject.SetActive(count == 0);
     }
 
     public void Add(GuildMsg message)
@@ -50,6 +59,7 @@ public class GuildMessageListView : BehaviourBase
         messages.Add(message);
         AddLine(count);
         count++;
+        ShowEmpty();
         Scroll();
     }
 

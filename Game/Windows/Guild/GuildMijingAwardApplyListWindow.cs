@@ -8,6 +8,7 @@ using NuvraEngine;
 
 public class GuildMijingAwardApplyListWindow : WindowBase
 {
+    public const string OnOfferTextKey = "guild_realm_award_on_offer";
     public const string CloseName = "close";
     public const string ApplyName = "apply";
     public const string WithdrawQuestionTextKey = "guild_realm_award_withdraw_question";
@@ -53,7 +54,8 @@ public class GuildMijingAwardApplyListWindow : WindowBase
         if (statusLabel != null) statusLabel.text = GuildMijingAwardItem.StatusText(positionHere, applicantCount);
         if (award != null) ShowApplicants(award.entries);
         if (prizeNameLabel != null) prizeNameLabel.text = prize.GetName();
-        if (countLabel != null) countLabel.text = WindowManager.Text(GuildMijingAwardItem.CountTextKey) + (award == null ? 0 : award.value2);
+        // How many of the prize the realm gives out, said as such.
+        if (countLabel != null) countLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OnOfferTextKey, award == null ? 0 : award.value2);
     }
 
     private void ShowApplicants(List<GuildMijingApplicant> list)

@@ -6,6 +6,8 @@ using NuvraEngine;
 
 public class GuildMijingFightPointButton : ButtonBase
 {
+    // How far the point is cleared, said as such.
+    public const string ClearedTextKey = "guild_realm_point_cleared";
     public UITextLabel nameLabel;
     public UITextLabel valueLabel;
     public UIAtlasSprite fillImage;
@@ -24,7 +26,7 @@ public class GuildMijingFightPointButton : ButtonBase
         GuildMijingEntry entry = s == null || p == null ? null : s.FindPoint(p.text1);
         value = entry == null ? 0 : Math.Max(0, Math.Min(100, entry.value));
         if (nameLabel != null) nameLabel.text = p == null ? "" : p.text1;
-        if (valueLabel != null) valueLabel.text = value + "%";
+        if (valueLabel != null) valueLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ClearedTextKey, value);
         if (fillImage != null) fillImage.fillAmount = value / 100f;
         Card leader = p == null || p.cards.Count == 0 ? null : p.cards[0];
         if (icon != null && leader != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + leader.GetIconId(), icon);

@@ -45,6 +45,9 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public UITextLabel guildFundsLabel;
     public UITextLabel diamondsLabel;
     public GameObject noOptionObject;
+    // Optional: under the guild's funds, that a plain member cannot spend
+    // them, where their way to pay is not offered for that reason.
+    public GameObject fundsNote;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public int mode;
 
@@ -77,6 +80,7 @@ public class GuildMijingOpenSelectWindow : WindowBase
         if (diamondsLabel != null) diamondsLabel.text = texts.GetTextWithTwoArgs(HeldTextKey, texts.GetText(GemsWayTextKey), p.currency2);
         int h = HiddenOptions(g == null ? 4 : g.position, p.vipLevel, DiamondVipLevel, r.guildCostIndex, r.guildCosts.Length,
             r.playerCostIndex, r.playerCosts.Length);
+        Show(fundsNote, (h & 1) != 0 && (g == null || g.position == 4));
         if ((h & 1) != 0) Show(guildOption, false);
         else if (guildPriceLabel != null) guildPriceLabel.text = texts.GetTextWithTwoArgs(PriceTextKey, r.GuildCost(), texts.GetText(FundsWayTextKey));
         if ((h & 2) != 0) Show(diamondOption, false);

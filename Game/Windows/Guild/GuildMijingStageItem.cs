@@ -22,6 +22,7 @@ public class GuildMijingStageItem : MonoBehaviour
     public const string NotOpenTextKey = "guild_realm_not_open";
     public const string ProgressTextKey = "guild_realm_progress";
     public const string LockedTextKey = "guild_realm_locked";
+    public const string AlreadyOpenTextKey = "guild_realm_already_open";
     public const string RealmBuildingKey = GuildManager.FourthKey;
     public const string IconPrefix = "Textures/guild_realm_icon_";
     // A closed or locked realm's picture is tinted blue, light enough
@@ -38,6 +39,11 @@ public class GuildMijingStageItem : MonoBehaviour
     public GameObject activeObject;
     public GameObject inactiveObject;
     public GameObject completeObject;
+    // The row's opening and entry: each is shut while its realm cannot take
+    // it (an open realm is not opened again, a closed one not entered), and
+    // a tap on it says why.
+    public ButtonBase openButton;
+    public ButtonBase enterButton;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingListWindow owner;
     [NonSerialized] public bool unlocked;
@@ -71,7 +77,24 @@ public class GuildMijingStageItem : MonoBehaviour
     public static string PercentText(bool unlocked, int progress, int neededLevel)
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        return unlocked ? texts.GetText(ProgressTextKey) + " " + progress + "%" : texts.GetText(LockedTextKey) + neededLevel;
+        if (unlocked) return texts.GetText(ProgressTextKey) + " " + progress + "%";
+        // The building a locked realm waits for, by its name in the table.
+        GuildSample building = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(RealmBuildingKey));
+        return texts.GetTextWithOneArg(LockedTextKey, building == null ? "" : building.name) + neededLevel;
+    }
+
+    // Why the row's opening or entry cannot be taken now; null when it can.
+    // An open realm is not opened again (the server refuses it too); a
+    // realm not open is not entered.
+    public static string OpenRefusal(bool open) { return open ? WindowManager.Text(AlreadyOpenTextKey) : null; }
+
+    public static string EnterRefusal(bool open) { return open ? null : WindowManager.Text(NotOpenTextKey); }
+
+    private static void Shut(ButtonBase button, string why)
+    {
+        if (button == null) return;
+        button.offText = why;
+        button.SetDisabled(why != null);
     }
 
     // The row shows its realm again, as it stands now.
@@ -87,6 +110,8 @@ public class GuildMijingStageItem : MonoBehaviour
         Show(inactiveObject, false);
         Show(completeObject, false);
         if (percentLabel != null) percentLabel.text = PercentText(unlocked, realm.state, realm.number);
+        Shut(openButton, OpenRefusal(active));
+        Shut(enterButton, EnterRefusal(active));
         if (!unlocked)
         {
             if (icon != null) icon.color = ClosedTint;

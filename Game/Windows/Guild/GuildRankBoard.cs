@@ -16,6 +16,8 @@ public class GuildRankRow : MonoBehaviour
     public UITextLabel nameLabel;
     public UITextLabel valueLabel;
     public GameObject badge;
+    // The row's place in the ranking, from 1.
+    public UITextLabel placeLabel;
 
     // The badge stands just right of the name's printed end.
     public void SetBadge(int n)
@@ -79,6 +81,7 @@ public abstract class GuildRankBoard : MonoBehaviour
                 row.nameLabel.text = e.name ?? "";
             }
             if (row.valueLabel != null) row.valueLabel.text = e.value.ToString();
+            if (row.placeLabel != null) row.placeLabel.text = (i + 1).ToString();
             if (HasBadges) row.SetBadge(e.badge);
             row.gameObject.SetActive(true);
         }

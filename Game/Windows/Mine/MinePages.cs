@@ -44,6 +44,7 @@ public class MineOverviewPage : MonoBehaviour
     public ButtonBase searchButton;
     public GameObject logBadge;
     public UITextLabel attemptsLabel;
+    public const string AttemptsOfTextKey = "mine_attempts_of";
     // The searches left (at most four) as a row of four steps beside the count.
     public StepIndicator attemptSteps;
     public UITextureImage background;
@@ -75,7 +76,8 @@ public class MineOverviewPage : MonoBehaviour
     public void UpdateAttempts()
     {
         int left = MineManager.get_Instance().searchCount;
-        MineTexts.Set(attemptsLabel, left.ToString());
+        // Said against the most there can be, as the stars under it show.
+        MineTexts.Set(attemptsLabel, TextTableManager.GetInstance().GetTextWithTwoArgs(AttemptsOfTextKey, left, MineManager.MostSearches));
         if (attemptSteps == null || left == shownAttempts) return;
         shownAttempts = left;
         attemptSteps.SetLevel(left);

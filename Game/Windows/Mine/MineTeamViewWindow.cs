@@ -8,6 +8,7 @@ using NuvraEngine;
 
 public class MineTeamViewWindow : WindowBase
 {
+    public const string NoBeastTextKey = "mine_team_no_beast";
     public const string CloseName = "close";
     public const string FightName = "fight";
     public const string GiveUpName = "giveUp";
@@ -79,7 +80,9 @@ public class MineTeamViewWindow : WindowBase
         Card beast = sampleId == 0 ? null : CardManager.GetInstance().CreateCardBySidWithValues(sampleId, 0, 0);
         bool shown = beast != null;
         if (beastPicture != null) beastPicture.gameObject.SetActive(shown);
-        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(shown);
+        // The name line says the team has no beast where it has none.
+        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(true);
+        if (!shown) MineTexts.Set(beastNameLabel, WindowManager.Text(NoBeastTextKey));
         if (beastEmpty != null) beastEmpty.gameObject.SetActive(!shown);
         if (shown)
         {

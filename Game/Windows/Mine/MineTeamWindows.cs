@@ -11,6 +11,7 @@ public class MineSelectTimeWindow : WindowBase
     public const string ConfirmName = "confirm";
     public const string SelectedSprite = "btn_blue_normal";
     public const string NormalSprite = "btn_green_normal";
+    public const string ChooseFirstTextKey = "mine_time_choose_first";
 
     // One per time option, named after its button, in option order.
     public UIAtlasSprite[] optionSprites = new UIAtlasSprite[0];
@@ -21,7 +22,12 @@ public class MineSelectTimeWindow : WindowBase
     public override void OnBegin()
     {
         MaskWindow.Unlock();
-        if (confirmButton != null) confirmButton.disabled = true;
+        // Shut, and saying why, until a time is chosen.
+        if (confirmButton != null)
+        {
+            confirmButton.offText = WindowManager.Text(ChooseFirstTextKey);
+            confirmButton.SetDisabled(true);
+        }
     }
 
     public override void ButtonClicked(string name)
@@ -39,7 +45,7 @@ public class MineSelectTimeWindow : WindowBase
             WindowManager.get_Instance().OpenWindowWithCallback<MineTeamCreateWindow>(delegate(MineTeamCreateWindow w) { w.SetUpOccupy(option, created); });
             return;
         }
-        if (confirmButton != null) confirmButton.disabled = false;
+        if (confirmButton != null) confirmButton.SetDisabled(false);
         for (int i = 0; i < optionSprites.Length; i++)
         {
             UIAtlasSprite s = optionSprites[i];

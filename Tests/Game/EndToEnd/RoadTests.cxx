@@ -1643,7 +1643,7 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
     // built (level 1), so the guild home's shop tab and the buildings open.
     const long long opened = static_cast<long long>(std::time(nullptr)) - 3600;
     std::ofstream(root / "run/shared/guild-g1.terms")
-        << "{shared_record, 1, #{spent => 500, buildings => #{<<\"2\">> => 1, <<\"3\">> => 1}, allocations => [{1, <<\"Fin\">>, " << opened - 86400 << "}], realms => #{1 => #{opened => true, started => " << opened << ", openings => 1,\n"
+        << "{shared_record, 1, #{spent => 500, buildings => #{<<\"2\">> => 1, <<\"3\">> => 1, <<\"4\">> => 1}, allocations => [{1, <<\"Fin\">>, " << opened - 86400 << "}], realms => #{1 => #{opened => true, started => " << opened << ", openings => 1,\n"
            "  points => #{<<\"Outer gate\">> => 40}, attempts => #{<<\"p1001\">> => 2, <<\"p1002\">> => 2},\n"
            "  damage => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800},\n"
            "  point_damage => #{<<\"Outer gate\">> => #{<<\"p1001\">> => 1200, <<\"p1002\">> => 800}}}}}}.\n";

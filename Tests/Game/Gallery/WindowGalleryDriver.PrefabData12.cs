@@ -286,7 +286,10 @@ public partial class WindowGalleryDriver
             })),
             setUp = w =>
             {
-                if (realms12 != null && realms12.Count > 0) ((GuildMijingOpenSelectWindow)w).Init(realms12[0], 0);
+                // A realm the guild has not opened: an open one offers no opening.
+                GuildMijingInfo closed = realms12 == null ? null : realms12.Find(r => r != null && !r.open);
+                if (closed == null && realms12 != null && realms12.Count > 0) closed = realms12[0];
+                if (closed != null) ((GuildMijingOpenSelectWindow)w).Init(closed, 0);
             },
         };
         // A realm point's boss, as the point's boss button shows it: the

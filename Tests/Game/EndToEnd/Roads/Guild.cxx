@@ -154,8 +154,8 @@ std::vector<WindowRoadRow> GuildRoads()
           "probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1",
           "probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1",
           "probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2",
-          "probe: shown Label \"10000 money: 10 contribution (1 a day)\" in GuildDonateWindow.open.1",
-          "probe: shown Label \"20 gems: 30 contribution\" in GuildDonateWindow.open.1",
+          "probe: shown Label \"Donate 10000 coins: +10 contribution (1 a day)\" in GuildDonateWindow.open.1",
+          "probe: shown Label \"Donate 20 gems: +30 contribution\" in GuildDonateWindow.open.1",
           "probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2",
           "probe: guild inside ranking 1 row \"Ann\" 10"},
          .commands = {{"guild.appoint_vice", 1}, {"guild.notice", 1}, {"guild.declaration", 0}, {"guild.quit", 0}},
@@ -313,12 +313,16 @@ std::vector<WindowRoadRow> GuildRoads()
          .shown = {Settled("PropAttrWindow.open.1"), Settled("BuyWindow.open.1"), Settled("MessageWindow.open.1"),
           "probe: shown Name \"Breakthrough Stone\" in BuyWindow.open.1", "probe: shown Text \"Bought Breakthrough Stone x1.\" in MessageWindow.open.1"},
          .goldens = {"shop-rows.GuildMainJoinWindow"}, .commands = {{"shop_buy", 1}}, .kept = {"contribution => 150"},
-         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3bceff]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff35fc]Radiant Stone | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
-           "01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 1/5 | Buy on", "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on",
-           "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on", "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         // The 250 contribution pays for each of the first seven; the 150 left
+         // after the purchase no longer pays for the 180 and the 250, whose
+         // buys shut, nor for the 300.
+         .listed = {{"probe: shop row GuildMainJoinWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Costs 100 contribution | 0/5 | Buy on",
+           "02 [ff35fc]Radiant Stone | x1 | Costs 50 contribution |  | Buy on", "03 [ffffff]Healing Draught | x1 | Costs 20 contribution |  | Buy on",
+           "04 [3bceff]Breakthrough Stone | x2 | Costs 180 contribution |  | Buy on", "05 [ff35fc]Radiant Stone | x2 | Costs 90 contribution |  | Buy on",
+           "06 [ffffff]Healing Draught | x5 | Costs 80 contribution |  | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Costs 250 contribution |  | Buy on",
+           "01 [3bceff]Breakthrough Stone | x1 | Costs 100 contribution | 1/5 | Buy on", "04 [3bceff]Breakthrough Stone | x2 | Costs 180 contribution |  | Buy off",
+           "07 [3bceff]Breakthrough Stone | x3 | Costs 250 contribution |  | Buy off", "08 [ff35fc]Radiant Stone | x3 | Costs 130 contribution |  | Buy on",
+           "09 [3bceff]Breakthrough Stone | x5 | Costs 300 contribution |  | Buy off", "10 [ff35fc]Radiant Stone | x5 | Costs 150 contribution |  | Buy on"}}},
          .setup = &WriteGuildWithLeaderAndMember,
          // Its golden stands where the finger last lifted over the managers'
          // goods: frames undrawn run the game's second of rest before the
@@ -328,18 +332,39 @@ std::vector<WindowRoadRow> GuildRoads()
         // list shows the same goods rows for contribution as the home's shop tab;
         // its back leads to the main screen and that screen's close to the menu.
         // The member's contribution stands by its caption.
+        // The leader holds no contribution: every buy stands shut, and a tap on
+        // the first says why and opens no buy box.
         {.name = "TheGuildShopBuildingListsItsGoodsAsShopRows",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
-          TapAt("shop.rows.GuildShopWindow.10", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
+          TapAt("shop.rows.GuildShopWindow.10", 20, 270, 74) +
+          TapAt("shop.rows.GuildShopWindow.10", 60, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430),
          .rules = kGuildLeaderRole, .end = "MainMenuWindow.settled.2",
-         .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1"},
+         .shown = {Settled("GuildShopWindow.open.1"), "probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1",
+          "probe: shown Text \"Your guild contribution is too low for these goods.\" in MessageLineWindow.open.1"},
+         .notShown = {Settled("BuyWindow.open.1")},
          .goldens = {"shop-rows.GuildShopWindow"},
-         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Contribution 100 | 0/5 | Buy on",
-           "02 [ff35fc]Radiant Stone | x1 | Contribution 50 | - | Buy on", "03 [ffffff]Healing Draught | x1 | Contribution 20 | - | Buy on",
-           "04 [3bceff]Breakthrough Stone | x2 | Contribution 180 | - | Buy on", "05 [ff35fc]Radiant Stone | x2 | Contribution 90 | - | Buy on",
-           "06 [ffffff]Healing Draught | x5 | Contribution 80 | - | Buy on", "07 [3bceff]Breakthrough Stone | x3 | Contribution 250 | - | Buy on",
-           "08 [ff35fc]Radiant Stone | x3 | Contribution 130 | - | Buy on", "09 [3bceff]Breakthrough Stone | x5 | Contribution 300 | - | Buy on",
-           "10 [ff35fc]Radiant Stone | x5 | Contribution 150 | - | Buy on"}}},
+         .listed = {{"probe: shop row GuildShopWindow kind 3 ", {"01 [3bceff]Breakthrough Stone | x1 | Costs 100 contribution | 0/5 | Buy off",
+           "02 [ff35fc]Radiant Stone | x1 | Costs 50 contribution |  | Buy off", "03 [ffffff]Healing Draught | x1 | Costs 20 contribution |  | Buy off",
+           "04 [3bceff]Breakthrough Stone | x2 | Costs 180 contribution |  | Buy off", "05 [ff35fc]Radiant Stone | x2 | Costs 90 contribution |  | Buy off",
+           "06 [ffffff]Healing Draught | x5 | Costs 80 contribution |  | Buy off", "07 [3bceff]Breakthrough Stone | x3 | Costs 250 contribution |  | Buy off",
+           "08 [ff35fc]Radiant Stone | x3 | Costs 130 contribution |  | Buy off", "09 [3bceff]Breakthrough Stone | x5 | Costs 300 contribution |  | Buy off",
+           "10 [ff35fc]Radiant Stone | x5 | Costs 150 contribution |  | Buy off"}}},
+         .setup = [](const std::filesystem::path& root) {
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
+         }},
+        // The guild's buildings for a leader whose guild holds 1000 funds, its
+        // shop built: the main hall's upgrade asks 2000 and the shop's a main
+        // hall at level 2, so both stand shut; a tap on each says why and sends
+        // nothing.
+        {.name = "AGuildsBuildingUpgradesItCannotPayForStandShutAndSayWhy",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 105, 430) +
+          TapAt("GuildMainJoinWindow.settled.1", 20, 227, 330) + TapAt("GuildBuildWindow.settled.1", 20, 260, 99) +
+          TapAt("MessageLineWindow.gone.1", 20, 260, 161),
+         .rules = kGuildLeaderRole, .end = "MessageLineWindow.open.2",
+         .shown = {Settled("GuildBuildWindow.open.1"), "probe: shown Text \"The guild needs more funds.\" in MessageLineWindow.open.1",
+          "probe: shown Text \"The main hall must reach level 2 first.\" in MessageLineWindow.open.2"},
+         .commands = {{"guild.build_upgrade", 0}, {"guild.build_up", 0}},
          .setup = [](const std::filesystem::path& root) {
              WriteGuildWithLeaderAndMember(root);
              std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
@@ -535,7 +560,7 @@ std::vector<WindowRoadRow> GuildRoads()
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingWindow.left.2",
-         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"Coins x500\" in GuildFightAwardWindow.open.1", "probe: shown Count \"Radiant Stone x1\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100%\" in GuildMijingWindow.open.2"},
+         .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"Coins x500\" in GuildFightAwardWindow.open.1", "probe: shown Count \"Radiant Stone x1\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100% cleared\" in GuildMijingWindow.open.2"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
          .checked = [](const RoadRun& run) {
@@ -583,13 +608,13 @@ std::vector<WindowRoadRow> GuildRoads()
              TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
              TapAt("GuildMainWindow.settled.2", 20, 105, 430) +
              TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
-             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65),
+             TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 90),
          .rules = "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
              " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
              " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
              "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "GuildMijingAllocationWindow.left.1",
-         .shown = {"probe: shown Title \"Allocation\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"Coins x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
+         .shown = {"probe: shown Title \"Realm prizes given to members\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Count \"Coins x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3"},
          .served = {"REALM 1 point Inner hall won, the realm cleared", "REALM 2 prizes given"},
          .frames = 20000,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},

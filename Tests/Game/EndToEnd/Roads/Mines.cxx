@@ -93,7 +93,7 @@ std::vector<WindowRoadRow> MinesRoads()
           std::string("probe: mark ") + "mine.pages.2.1.2" + " at", std::string("probe: mark ") + "mine.pages.2.0.2" + " at",
           std::string("probe: mark ") + "mine.pages.2.1.3" + " at", std::string("probe: mark ") + "mine.pages.1.0.2" + " at",
           "probe: quit at end MainMenuWindow.settled.2", "- Send a team to work a mine for 4, 8 or 12 hours",
-          "- A search comes back every 2.5 hours, up to four.", "probe: shown Value \"3\" in mine.pages.2.0",
+          "- A search comes back every 2.5 hours, up to four.", "probe: shown Value \"3 of 4\" in mine.pages.2.0",
           "probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1", "probe: shown Value \"300\" in MineTeamViewWindow.open.1",
           "probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2"},
          {"probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1"}, {}, {{"mine_log_list", 1}, {"mine_view", 1}}},
@@ -110,7 +110,7 @@ std::vector<WindowRoadRow> MinesRoads()
              TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50),
          .rules = "",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4\" in MineWindow.open.1", "mine overview: 4 of 4 searches left in steps", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
+         .shown = {"probe: settled MineWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Value \"4 of 4\" in MineWindow.open.1", "mine overview: 4 of 4 searches left in steps", "probe: shown Name \"Mine guard\" in mine.pages.2.1", "probe: shown Level \"Lv.5\" in mine.pages.2.1", "probe: shown Power \"300\" in mine.pages.2.1", "probe: shown Value \"3\" in mine.pages.2.1"},
          .commands = {{"mine_view", 1}},
          .kept = {"searches => 3"},
          .checked = [](const RoadRun& run) {

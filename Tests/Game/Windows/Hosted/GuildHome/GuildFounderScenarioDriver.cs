@@ -370,7 +370,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // later in a slower build: the tonic's row once it stands.
         GoodsShopRow tonic = null;
         yield return StartCoroutine(Until(() => (tonic = ShopRow(home, 301)) != null && Free()));
-        Check(tonic != null && tonic.priceLabel.text == "100" && tonic.limitLabel.text == "0/5" && tonic.shopKind == GoodsShopRow.GuildShop,
+        Check(tonic != null && tonic.priceLabel.text == "100 contribution" && tonic.limitLabel.text == "0/5" && tonic.shopKind == GoodsShopRow.GuildShop,
             "the tonic's row shows its price and none bought of its five: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.limitLabel.text));
         if (tonic != null)
         {
@@ -422,7 +422,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
         GuildMijingStageItem vault = realms.realmListView.rows[1];
         Check(barrow.percentLabel.text == "Cleared 0%" && barrow.inactiveObject.activeSelf && !barrow.activeObject.activeSelf
-              && vault.percentLabel.text == "Needs building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
+              && vault.percentLabel.text == "Needs Secret realm Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
             "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
             + barrow.percentLabel.text + " / " + vault.percentLabel.text);
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
@@ -543,7 +543,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(prizes = Windows.FindPopup<GuildPrizeWindow>())));
         List<GuildPrizeItem> prizeRows = prizes == null ? new List<GuildPrizeItem>() : prizes.prizeListView.rows;
         Check(prizeRows.Count == 3 && prizeRows[0].nameLabel.text == "Breakthrough Stone" && prizeRows[0].countLabel.text == "x2"
-              && prizeRows[0].numbersLabel.text == "Lv.1  50 contribution" && prizeRows[0].qualityFrame.spriteName == "quality_frame_3_a"
+              && prizeRows[0].numbersLabel.text == "From guild Lv.1\nCosts 50 contribution" && prizeRows[0].qualityFrame.spriteName == "quality_frame_3_a"
               && prizeRows[2].nameLabel.text == "Radiant Stone" && prizeRows[2].gameObject.name == "03",
             "the prizes button lists the guild's three prizes with their counts, levels and quality frames: "
             + string.Join("; ", prizeRows.ConvertAll(r => r.nameLabel.text + " " + r.countLabel.text + " " + r.numbersLabel.text).ToArray()));
@@ -801,8 +801,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => (list = Windows.FindPopup<GuildPrizePanelWindow>()) != null && Settled(list)
             && list.list.items != null && list.list.items.FindAll(i => i != null).Count == 3, Patience)) yield return step;
         GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
-        Check(row != null && row.priceShortLabel.text == " 50" && ShortCaption(row) == "Contribution" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
-            "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
+        // The row says its price once, and against it the founder's 0, which
+        // is not enough yet, in words beside the bar.
+        Check(row != null && row.priceLabel.text == "Price: 50 contribution" && row.balanceLabel.text == "0"
+              && row.affordabilityView != null && row.affordabilityView.stateLabel != null && row.affordabilityView.stateLabel.text == "Not enough yet",
+            "the goods list has a row a goods, its price and the contribution against it: "
+            + (row == null ? "no rows" : row.priceLabel.text + " / " + row.balanceLabel.text
+               + " / " + (row.affordabilityView == null || row.affordabilityView.stateLabel == null ? "no words" : row.affordabilityView.stateLabel.text)));
         List<string> goodsNames = new List<string>();
         if (list != null && list.list.items != null)
             foreach (GameObject item in list.list.items)
@@ -871,7 +876,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(build.fundsLabel.text == "Guild funds: 500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
               && RowText(rows["Shop"]) == "Lv.1 1000 Needs main hall level 2 Upgrade off "
               && RowText(rows["Skill hall"]) == "Lv.0 800 Needs main hall level 1 Build off "
-              && RowText(rows["Secret realm"]) == "Lv.0 0 Needs main hall level 0 Build on "
+              && RowText(rows["Secret realm"]) == "Lv.0 0 Needs no main hall level Build on "
               && rows["Shop"].descriptionLabel.text == "Sells goods for contribution." && rows["Shop"].nameLabel.text == "Shop",
             "each building shows its level, the next level's cost and hall level, and its build or upgrade, off while the funds fall short: " + all);
         Tap(rows["Secret realm"].buildButton);
