@@ -49,10 +49,23 @@ public class EvolutionChooseWindow : WindowBase
         Card card = IntensifyManager.GetInstance().GetSelectedCard();
         propAmount = card == null ? 0 : CardRuleTable.get_Instance().GetSurmountPropAmount(card);
         if (propsLabel != null)
-            propsLabel.text = propAmount > 0
-                ? TextTableManager.GetInstance().GetTextWithOneArg(PropsTextKey, propAmount.ToString())
-                : WindowManager.Text(NoPropsTextKey);
+            propsLabel.text = propAmount > 0 ? PropsNeededText(card, propAmount) : WindowManager.Text(NoPropsTextKey);
         if (propsButton != null) propsButton.SetDisabled(propAmount <= 0);
+    }
+
+    // What the props' way takes, by the prop's name where its row is known:
+    // "Takes 1 Breakthrough Stone (you hold 0)".
+    public const string PropsNamedKey = "evolution_choose_props_named";
+
+    public static string PropsNeededText(Card card, int amount)
+    {
+        int sid = CardRuleTable.get_Instance().GetSurmountPropSid(card);
+        PropSampleManager props = PropSampleManager.GetInstance();
+        if (sid == 0 || (props.IsRowMissing(sid) && !props.IsSampleCreated(sid)))
+            return TextTableManager.GetInstance().GetTextWithOneArg(PropsTextKey, amount.ToString());
+        Prop prop = PropManager.GetInstance().CreatePropBySid(sid);
+        int held = StorageManager.GetInstance().GetPropCount(sid);
+        return TextTableManager.GetInstance().GetTextWithThreeArgs(PropsNamedKey, amount, prop.GetName(), held);
     }
 
     public override void OnBegin()

@@ -126,6 +126,16 @@ public class TeamPrepareWindow : WindowBase
         if (missionPanel == null || mode < 0 || mode > 4) return;
         if (mode == MissionPanel.SwitchMode) missionPanel.ShowMission(chosen, awardIcons);
         else missionPanel.ShowGroups(awardIcons);
+        ShowStaminaCost();
+    }
+
+    // The mission panel's cost of a fight, for a stage whose fight asks
+    // stamina here.
+    private void ShowStaminaCost()
+    {
+        if (missionPanel == null) return;
+        int id = mission != null ? mission.sid : missionId;
+        missionPanel.ShowCost(mission, id != 0 && Array.IndexOf(OwnFightKinds, StageKind(id)) < 0);
     }
 
     // A mission the player has not reached yet is shown with its fight
@@ -196,6 +206,7 @@ public class TeamPrepareWindow : WindowBase
         ShowAwards(new[] { chosen.GetSampleAmount() });
         if (StripShown) selectPanel.UpdateTimes(awardIcons);
         else if (missionPanel != null) missionPanel.ShowGroups(awardIcons);
+        ShowStaminaCost();
     }
 
     // ---- the chapter's mission pages ----
@@ -348,6 +359,7 @@ public class TeamPrepareWindow : WindowBase
             missionPanel.HideSwitch();
             missionPanel.ShowGroups(StripShown ? null : awardIcons);
         }
+        ShowStaminaCost();
         ShowMissionPages();
         ShowPracticeButton();
     }
@@ -515,6 +527,8 @@ public class TeamPrepareWindow : WindowBase
         if (button != null)
         {
             button.SetOwnerWindow(this);
+            // An award stands with no name beside it: its plate names it.
+            button.namesPrize = true;
             if (prize.type == PrizeSample.TypeCard)
             {
                 button.SetCard(CardManager.GetInstance().CreateCardBySid(prize.sid), 1);
