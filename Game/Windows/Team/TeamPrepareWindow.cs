@@ -284,6 +284,7 @@ public class TeamPrepareWindow : WindowBase
     // Stages with a fight path of their own, which ask no stamina here.
     public static readonly int[] OwnFightKinds = { 101, 501, 502 };
     public const string FormationName = "formation";
+    public const string ChapterTitleKey = "team_prepare_title_chapter_named";
     // The title of each mode; mode 2 keeps the prefab's.
     public static readonly string[] TitleKeys =
     {
@@ -341,6 +342,10 @@ public class TeamPrepareWindow : WindowBase
         if (titleLabel == null) titleLabel = titleText;
         string key = mode >= 0 && mode < TitleKeys.Length ? TitleKeys[mode] : null;
         if (key != null) SetTitle(WindowManager.Text(key));
+        // A chapter's battle names its chapter.
+        StageSample chapter = mode == ChapterMode ? StageSampleManager.GetInstance().FindSample(ChapterOf(mission)) : null;
+        if (chapter != null && !string.IsNullOrEmpty(chapter.name))
+            SetTitle(TextTableManager.GetInstance().GetTextWithOneArg(ChapterTitleKey, chapter.name));
         if (modePanels != null)
         {
             foreach (GameObject panel in modePanels) if (panel != null) panel.SetActive(false);
