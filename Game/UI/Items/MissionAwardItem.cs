@@ -12,6 +12,9 @@ public class MissionAwardItem : MonoBehaviour
     public GameObject iconParent;
     // An instance of the goods icon the award is shown in.
     public GameObject iconPrefab;
+    // Where a row has room for it, the award's name in words beside its
+    // icon; rows without one show the icon alone.
+    public UITextLabel awardNameLabel;
     [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public Mission mission;
     // The icon of the award shown now, replaced when the row shows another
@@ -40,6 +43,7 @@ public class MissionAwardItem : MonoBehaviour
         }
         shownIcon = null;
         PrizeSample first = FirstAward(value);
+        if (awardNameLabel != null) awardNameLabel.text = first == null ? "" : first.GetName();
         if (first == null) return;
         GameObject icon = CreateAwardIcon(first);
         if (icon == null) return;

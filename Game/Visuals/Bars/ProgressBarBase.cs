@@ -64,6 +64,18 @@ public class ProgressBarBase : BehaviourBase
         else if (slider != null) slider.value = 0f;
     }
 
+    // Whether the shown fill is still on its way to the ratio: a window
+    // whose bars ease in is not at rest until they stand.
+    public const float RestGap = 0.005f;
+
+    public bool Easing()
+    {
+        if (maxValue == 0f) return false;
+        float ratio = Ratio();
+        if (fillImage != null && System.Math.Abs(fillImage.fillAmount - ratio) > RestGap) return true;
+        return slider != null && System.Math.Abs(slider.value - ratio) > RestGap;
+    }
+
     // The ratio, worked in double precision as the bar has always shown it.
     public float Ratio() { return (float)((double)currentValue / maxValue); }
 

@@ -1,6 +1,7 @@
 // One package of the VIP gift list: its title, its goods as icons and the
 // claim button, which is usable only for an unclaimed package whose level
-// the player has reached.
+// the player has reached; a package above the player's level names the
+// level it needs on its shut button.
 using System;
 using NuvraEngine;
 
@@ -8,6 +9,7 @@ public class GiftPackageRow : BehaviourBase
 {
     public const string ClaimTextKey = "gift_package_claim";
     public const string BoughtTextKey = "gift_package_bought";
+    public const string NeedsLevelTextKey = "gift_package_needs_level";
 
     public GameObject goodsPrefab;
     public UITextLabel titleLabel;
@@ -21,13 +23,25 @@ public class GiftPackageRow : BehaviourBase
     [NonSerialized] public Action<object, int> claimCallback;
 
     // The claim button's state for a package: its text key and whether it
-    // is usable. Only a VIP package can be claimed.
+    // is usable. Only a VIP package can be claimed; one above the player's
+    // level says the level it needs.
     public static bool ButtonState(object package, int playerVip, out string textKey)
     {
         VipSample vip = package as VipSample;
         bool bought = vip == null || VipManager.GetInstance().IsGiftClaimed(vip.level);
-        textKey = bought ? BoughtTextKey : ClaimTextKey;
-        return !bought && playerVip >= vip.level;
+        bool reached = vip != null && playerVip >= vip.level;
+        textKey = bought ? BoughtTextKey : reached ? ClaimTextKey : NeedsLevelTextKey;
+        return !bought && reached;
+    }
+
+    // The words of the claim button: a package out of reach names its level
+    // ("Needs VIP 3").
+    public static string ButtonText(object package, string textKey)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        VipSample vip = package as VipSample;
+        if (textKey == NeedsLevelTextKey && vip != null) return texts.GetTextWithOneArg(textKey, VipWindow.LevelText(vip.level));
+        return texts.GetText(textKey);
     }
 
     public void Setup(object sample, PrizeSample[] items, WindowBase ownerWindow, Action<object, int> callback, string text = "")
@@ -54,12 +68,13 @@ public class GiftPackageRow : BehaviourBase
     {
         string key;
         bool usable = ButtonState(package, PlayerManager.GetInstance().player.vipLevel, out key);
-        if (claimLabel != null) claimLabel.text = TextTableManager.GetInstance().GetText(key);
-        // A package whose VIP level is not reached keeps its button: the
-        // list's claim says in words that the level is too low. Only a
-        // claimed package's button is shut, under its "Claimed".
-        bool claimed = key == BoughtTextKey;
-        if (claimButton != null) claimButton.SetDisabled(claimed || (!usable && claimCallback == null));
+        if (claimLabel != null) claimLabel.text = ButtonText(package, key);
+        // A claimed package's button is shut under its "Claimed"; one whose
+        // VIP level is not reached is shut too, under the level it needs,
+        // and a tap on it says in words that the level is too low.
+        if (claimButton == null) return;
+        claimButton.offText = key == NeedsLevelTextKey ? TextTableManager.GetInstance().GetText(VipGiftPackageList.LowVipTextKey) : null;
+        claimButton.SetDisabled(!usable);
     }
 
     // The goods stand large enough for their names on their plates, four

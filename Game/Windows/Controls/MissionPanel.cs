@@ -24,6 +24,10 @@ public class MissionPanel : MonoBehaviour
     public GameObject reserved;
     public UITextLabel firstTitleLabel;
     public UITextLabel valueLabel;
+    // What one fight of the mission costs, beside the stamina held; hidden
+    // for a stage whose fight asks none here.
+    public UITextLabel costLabel;
+    public const string CostTextKey = "mission_panel_cost";
     // The words before each award row: what every win pays, and what the
     // first clear adds. A row without an icon shows no heading.
     public UITextLabel[] groupHeadings = new UITextLabel[0];
@@ -51,6 +55,14 @@ public class MissionPanel : MonoBehaviour
             foreach (GameObject o in groups[g])
                 if (o != null) o.transform.localPosition += new Vector3(0, -AwardSpacing * g, 0);
         }
+    }
+
+    public void ShowCost(Mission shown, bool asksStamina)
+    {
+        if (costLabel == null) return;
+        bool has = shown != null && asksStamina;
+        costLabel.gameObject.SetActive(has);
+        if (has) costLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CostTextKey, MissionStageButton.StaminaCost(shown));
     }
 
     private static bool HasIcon(IList<GameObject> group)

@@ -62,6 +62,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public const string GuildCurrencyIcon = "icon_contribution";
 
     public const string QuantityPrefixKey = "buy_quantity_prefix";
+    public const string QuantityEachKey = "buy_quantity_each";
     public const string NoQuantityKey = "buy_quantity_none";
     public const string RemainingKey = "buy_remaining";
     public const string PremiumShortKey = "buy_premium_short";
@@ -293,7 +294,9 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
 
     private void ShowGoods(Goods goods)
     {
-        SetLabel(quantityLabel, QuantityText(goods.GetItemCount()));
+        // Goods come so many to a purchase: said as such, not as a bare "x1"
+        // beside the count chosen.
+        SetLabel(quantityLabel, TextTableManager.GetInstance().GetTextWithOneArg(QuantityEachKey, Number(goods.GetItemCount())));
         ShowObject(specialMark, goods.IsSpecialPropGoods());
         SetLabel(nameLabel, goods.GetName());
         int type = goods.GetGoodsType();

@@ -17,6 +17,11 @@ public class MeritShopWindow : WindowBase, IItemListOwner
     public const int LeaveClearFlags = 3;
 
     public UITextLabel meritLabel;
+    // The mark the goods' prices stand beside, by the balance it names, so
+    // that "Merit" names the prices' mark too.
+    public UIAtlasSprite meritMark;
+    public UISpriteSheet costMarkSheet;
+    [System.NonSerialized] private UISpriteSheet meritMarkSheet;
     public UITextureImage bannerPicture;
     public UITextureImage emblemPicture;
     public ShopItemListView goodsList;
@@ -49,6 +54,7 @@ public class MeritShopWindow : WindowBase, IItemListOwner
     public void UpdateMerit()
     {
         if (meritLabel != null) meritLabel.text = MeritText(PlayerManager.GetInstance().player);
+        TavrekBuyWindow.SetCostMark(meritMark, costMarkSheet, ref meritMarkSheet, GoodsShopRow.CostSprite(BuyWindow.MeritCurrency, 0));
     }
 
     public void FillGoods()

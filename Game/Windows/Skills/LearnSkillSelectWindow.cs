@@ -9,6 +9,9 @@ public class LearnSkillSelectWindow : WindowBase
     public const string CloseName = "close";
 
     public LearnSkillCardList cardList;
+    // Under the list while it holds more cards than it shows at once.
+    public GameObject moreHint;
+    public const int RowsShown = 3;
     [NonSerialized] public Dictionary<Card, Skill[]> cardMap;
     [NonSerialized] public Card chosenCard;
     [NonSerialized] public Skill chosenSkill;
@@ -20,6 +23,7 @@ public class LearnSkillSelectWindow : WindowBase
         onChosen = chosen;
         chosenCard = null;
         chosenSkill = null;
+        if (moreHint != null) moreHint.SetActive(cardMap.Count > RowsShown);
         if (cardList == null) return;
         cardList.ownerWindow = this;
         cardList.Init(cardMap);

@@ -41,6 +41,22 @@ public class LearningSkillWindow : WindowBase
     public UITextLabel mainLabel;
     public UITextLabel chosenLabel;
     public GameObject emptyHint;
+    // What the list's row marks mean, under the list while it shows a card.
+    public GameObject rowMarksLegend;
+    // The learning into a chosen slot: shut, and saying why, until a card
+    // that learns stands in its slot.
+    public ButtonBase inheritButton;
+    public ButtonBase chooseButton;
+    public const string NothingToSortKey = "learn_skill_nothing_to_sort";
+    public const string NoGiverKey = "learn_skill_no_giver";
+    public const string MainNamedKey = "learn_skill_main_named";
+    public const string ChosenNamedKey = "learn_skill_chosen_named";
+    public const string NeedsMainKey = "learn_skill_needs_main";
+    public const string NeedsSkillKey = "learn_skill_needs_skill";
+    public const string NeedsMoneyKey = "skill_learn_money";
+    // The hint's place beside the list's first card, and alone in the
+    // window's middle when no card is listed.
+    public const float HintBesideX = 105f;
     public UITextLabel moneyLabel;
     public UITextLabel costLabel;
     public ButtonBase confirmButton;
@@ -173,7 +189,12 @@ public class LearningSkillWindow : WindowBase
     public void SortOnce()
     {
         if (sortLabel != null) sortLabel.text = TextTableManager.GetInstance().GetText(SortTextKey);
-        if (sortButton != null) sortButton.name = SiftName;
+        if (sortButton != null)
+        {
+            sortButton.name = SiftName;
+            ButtonBase sort = sortButton.GetComponent<ButtonBase>();
+            if (sort != null) { sort.offText = null; sort.SetDisabled(false); }
+        }
         Resort();
         MaskWindow.Unlock();
     }
@@ -195,6 +216,28 @@ public class LearningSkillWindow : WindowBase
         {
             UITextLabel hint = emptyHint.GetComponent<UITextLabel>();
             if (hint != null) hint.text = TextTableManager.GetInstance().GetText(mainCard != null ? MaterialHintKey : MainHintKey);
+            Vector3 at = emptyHint.transform.localPosition;
+            emptyHint.transform.localPosition = new Vector3(listed.Count == 0 ? 0f : HintBesideX, at.y, at.z);
+        }
+        if (rowMarksLegend != null) rowMarksLegend.SetActive(listed.Count > 0);
+        // With no card listed there is nothing to sort; with no card able
+        // to give a skill, nothing to choose: both say so on a tap.
+        TextTableManager texts = TextTableManager.GetInstance();
+        // Once it is the filter it stays open: a filter that lists nothing
+        // is changed there.
+        ButtonBase sort = sortButton == null ? null : sortButton.GetComponent<ButtonBase>();
+        if (sort != null)
+        {
+            bool shut = listed.Count == 0 && sortButton.name == SortName;
+            sort.offText = shut ? texts.GetText(NothingToSortKey) : null;
+            sort.SetDisabled(shut);
+        }
+        if (chooseButton != null)
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            bool none = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind).Count == 0;
+            chooseButton.offText = none ? texts.GetText(NoGiverKey) : null;
+            chooseButton.SetDisabled(none);
         }
         if (cardList == null) return;
         cardList.ownerWindow = this;
@@ -267,7 +310,17 @@ public class LearningSkillWindow : WindowBase
         if (moneyLabel != null) moneyLabel.text = money.ToString();
         if (costLabel != null) costLabel.text = CostOf(materialCard).ToString();
         bool on = MayConfirm(mainCard, materialCard, money);
-        if (confirmButton != null) confirmButton.SetDisabled(!on);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (confirmButton != null)
+        {
+            confirmButton.offText = on ? null : texts.GetText(mainCard == null ? NeedsMainKey : materialCard == null ? NeedsSkillKey : NeedsMoneyKey);
+            confirmButton.SetDisabled(!on);
+        }
+        if (inheritButton != null)
+        {
+            inheritButton.offText = mainCard == null ? texts.GetText(NeedsMainKey) : null;
+            inheritButton.SetDisabled(mainCard == null);
+        }
         if (confirmWidget != null) confirmWidget.color = on ? ConfirmTint : BlockedTint;
         if (confirmLabel != null) confirmLabel.effectColor = on ? ConfirmEffectColor : BlockedEffectColor;
     }
@@ -328,8 +381,10 @@ public class LearningSkillWindow : WindowBase
 
     public void ShowChoice()
     {
-        if (mainLabel != null) mainLabel.text = mainCard == null ? "" : mainCard.GetName();
-        if (chosenLabel != null) chosenLabel.text = materialCard == null || chosenSkill == null ? "" : materialCard.GetName() + ": " + chosenSkill.GetName();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (mainLabel != null) mainLabel.text = mainCard == null ? "" : texts.GetTextWithOneArg(MainNamedKey, mainCard.GetName());
+        if (chosenLabel != null)
+            chosenLabel.text = materialCard == null || chosenSkill == null ? "" : texts.GetTextWithTwoArgs(ChosenNamedKey, chosenSkill.GetName(), materialCard.GetName());
         RefreshCost();
     }
 

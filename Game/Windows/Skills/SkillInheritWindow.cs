@@ -76,14 +76,15 @@ public class SkillInheritWindow : WindowBase
             learnButton.offText = WindowManager.Text(ChooseSourceKey);
         }
         if (targetView != null) targetView.Init(target, this, null);
-        if (targetLabel != null) targetLabel.text = target == null ? "" : target.GetName();
+        if (targetLabel != null) targetLabel.text = target == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(TargetNamedKey, target.GetName());
         if (targetSkillButton != null)
         {
             targetSkillButton.gameObject.SetActive(targetSkill != null);
             if (targetSkill != null) targetSkillButton.ShowSkill(targetSkill, TargetSkillMode, kind);
         }
         if (targetSkillLabel != null)
-            targetSkillLabel.text = targetSkill == null ? WindowManager.Text(EmptySlotTextKey) : targetSkill.GetName();
+            targetSkillLabel.text = targetSkill == null ? WindowManager.Text(EmptySlotTextKey)
+                : TextTableManager.GetInstance().GetTextWithOneArg(TargetSkillNamedKey, targetSkill.GetName());
         if (sourcePanel != null) sourcePanel.SetActive(false);
         if (placeholder != null) placeholder.SetActive(true);
         RefreshLabels();
@@ -106,6 +107,13 @@ public class SkillInheritWindow : WindowBase
         if (costLabel != null)
             costLabel.text = sourceCard == null ? WindowManager.Text(ZeroTextKey) : BeastEvolveManager.GetLearnCost(sourceCard).ToString();
     }
+
+    // Each name on the window says what it is: the card that learns, the
+    // skill its slot holds now, the card that gives and the skill it gives.
+    public const string TargetNamedKey = "skill_inherit_target_named";
+    public const string TargetSkillNamedKey = "skill_inherit_target_skill_named";
+    public const string SourceNamedKey = "skill_inherit_source_named";
+    public const string SourceSkillNamedKey = "skill_inherit_source_skill_named";
 
     public const string ChooseSourceKey = "strengthen_inherit_soon";
     public const string GoldShortKey = "buy_currency_short";
@@ -131,8 +139,9 @@ public class SkillInheritWindow : WindowBase
         sourceSkill = skill;
         if (placeholder != null) placeholder.SetActive(false);
         if (sourcePanel != null) sourcePanel.SetActive(true);
-        if (sourceLabel != null) sourceLabel.text = source == null ? "" : source.GetName();
-        if (sourceSkillLabel != null) sourceSkillLabel.text = skill == null ? "" : skill.GetName();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (sourceLabel != null) sourceLabel.text = source == null ? "" : texts.GetTextWithOneArg(SourceNamedKey, source.GetName());
+        if (sourceSkillLabel != null) sourceSkillLabel.text = skill == null ? "" : texts.GetTextWithOneArg(SourceSkillNamedKey, skill.GetName());
         // The chosen card's portrait opens the choice again.
         if (sourceView != null) sourceView.Init(source, this, delegate { OpenSelection(); });
         if (sourceSkillButton != null && skill != null) sourceSkillButton.ShowSkill(skill, TargetSkillMode, skillKind);

@@ -49,10 +49,39 @@ public class EvolutionChooseWindow : WindowBase
         Card card = IntensifyManager.GetInstance().GetSelectedCard();
         propAmount = card == null ? 0 : CardRuleTable.get_Instance().GetSurmountPropAmount(card);
         if (propsLabel != null)
-            propsLabel.text = propAmount > 0
-                ? TextTableManager.GetInstance().GetTextWithOneArg(PropsTextKey, propAmount.ToString())
-                : WindowManager.Text(NoPropsTextKey);
-        if (propsButton != null) propsButton.SetDisabled(propAmount <= 0);
+            propsLabel.text = propAmount > 0 ? PropsNeededText(card, propAmount) : WindowManager.Text(NoPropsTextKey);
+        if (propsButton != null)
+        {
+            // Props the player does not hold enough of cannot advance the
+            // card: the way is shut and says so on a tap.
+            int held = PropsHeld(card);
+            bool shortOfProps = propAmount > 0 && held < propAmount;
+            propsButton.offText = shortOfProps ? TextTableManager.GetInstance().GetTextWithTwoArgs(PropsShortKey, held, propAmount) : null;
+            propsButton.SetDisabled(propAmount <= 0 || shortOfProps);
+        }
+    }
+
+    // What the props' way takes, by the prop's name where its row is known:
+    // "Takes 1 Breakthrough Stone (you hold 0)".
+    public const string PropsNamedKey = "evolution_choose_props_named";
+
+    public const string PropsShortKey = "evolution_choose_props_short";
+
+    public static int PropsHeld(Card card)
+    {
+        int sid = card == null ? 0 : CardRuleTable.get_Instance().GetSurmountPropSid(card);
+        return sid == 0 ? 0 : StorageManager.GetInstance().GetPropCount(sid);
+    }
+
+    public static string PropsNeededText(Card card, int amount)
+    {
+        int sid = CardRuleTable.get_Instance().GetSurmountPropSid(card);
+        PropSampleManager props = PropSampleManager.GetInstance();
+        if (sid == 0 || (props.IsRowMissing(sid) && !props.IsSampleCreated(sid)))
+            return TextTableManager.GetInstance().GetTextWithOneArg(PropsTextKey, amount.ToString());
+        Prop prop = PropManager.GetInstance().CreatePropBySid(sid);
+        int held = StorageManager.GetInstance().GetPropCount(sid);
+        return TextTableManager.GetInstance().GetTextWithThreeArgs(PropsNamedKey, amount, prop.GetName(), held);
     }
 
     public override void OnBegin()

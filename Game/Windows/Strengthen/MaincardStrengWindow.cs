@@ -108,8 +108,31 @@ public class MaincardStrengWindow : WindowBase, ICardPanelOwner
         IntensifyManager m = Manager;
         if (chooseCardButton != null) chooseCardButton.SetDisabled(false);
         if (addMaterialButton != null) addMaterialButton.SetDisabled(false);
-        if (actionButton != null) actionButton.SetDisabled(!m.CanAffordStrengthen());
-        if (addMaterialButton != null) addMaterialButton.SetDisabled(m.IsMaterialListFull());
+        if (actionButton != null)
+        {
+            // Shut, the strengthening says what it waits for.
+            bool can = m.CanAffordStrengthen();
+            actionButton.offText = can ? null : WindowManager.Text(StrengthenShutKey(m.GetSelectedCard() != null, !m.IsMaterialListEmpty()));
+            actionButton.SetDisabled(!can);
+        }
+        if (addMaterialButton != null)
+        {
+            bool full = m.IsMaterialListFull();
+            addMaterialButton.offText = full ? WindowManager.Text(MaterialsFullKey) : null;
+            addMaterialButton.SetDisabled(full);
+        }
+    }
+
+    public const string NeedsCardKey = "strengthen_needs_card";
+    public const string NeedsMaterialKey = "strengthen_needs_material";
+    public const string NeedsGoldKey = "strengthen_needs_gold";
+    public const string MaterialsFullKey = "strengthen_materials_full";
+
+    // Why the strengthening cannot go ahead: no card, no material, or too
+    // little gold for the materials chosen.
+    public static string StrengthenShutKey(bool hasCard, bool hasMaterial)
+    {
+        return !hasCard ? NeedsCardKey : !hasMaterial ? NeedsMaterialKey : NeedsGoldKey;
     }
 
     public void SetButtonsVisible(bool visible)

@@ -14,6 +14,9 @@ public class SweepMainWindow : TitledWindow
     public const string StopName = "stop";
     public const string InstantName = "instant";
     public const string InfoKey = "sweep_main_info";
+    public const string StopKey = "caption_stop";
+    public const string CollectKey = "sweep_main_collect";
+    public const string InstantShutKey = "sweep_main_instant_shut";
     public const string StopWarningKey = "sweep_main_stop_warning";
     // The runs made of the runs asked for, captioned.
     public const string ProgressKey = "sweep_main_progress";
@@ -30,6 +33,13 @@ public class SweepMainWindow : TitledWindow
     public UITextLabel nameLabel;
     public UITextLabel infoLabel;
     public UITextureImage stateImage;
+    // The stop and the instant finish. Once the runs are done the stop
+    // takes the awards and the instant finish, which would do the same, is
+    // not offered; while they run, the instant finish is shut for a player
+    // below its VIP level and says so when tapped.
+    public ButtonBase stopButton;
+    public UITextLabel stopLabel;
+    public ButtonBase instantButton;
     [NonSerialized] public Mission mission;
     [NonSerialized] public int kind;
     [NonSerialized] public int missionType;
@@ -77,8 +87,10 @@ public class SweepMainWindow : TitledWindow
         running = sweep.IsRunning(kind);
         if (infoLabel != null)
             infoLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(InfoKey, SweepNumberWindow.MinutesPerSweep(sweep.secondsPerSweep), vip);
+        instantVip = vip;
         RefreshLabels();
         LoadStateImage();
+        RefreshButtons();
         initialised = true;
         // A player who may finish at once never sees the runs: the result is
         // asked for as the window is set up (its kind is known only here).
@@ -92,6 +104,20 @@ public class SweepMainWindow : TitledWindow
         if (remainingLabel != null) remainingLabel.text = left;
         if (progressLabel != null) progressLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ProgressKey, sweep.GetProgressText(kind));
         refreshes++;
+    }
+
+    [NonSerialized] public int instantVip;
+
+    // What the buttons offer for the state shown: see the fields.
+    public void RefreshButtons()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (stopLabel != null) stopLabel.text = texts.GetText(running ? StopKey : CollectKey);
+        if (instantButton == null) return;
+        instantButton.gameObject.SetActive(running);
+        bool instant = SweepNumberWindow.IsInstant(kind);
+        instantButton.offText = instant ? null : texts.GetTextWithOneArg(InstantShutKey, instantVip);
+        instantButton.SetDisabled(!instant);
     }
 
     private void LoadStateImage()
@@ -108,7 +134,9 @@ public class SweepMainWindow : TitledWindow
         if (!initialised || !running || !RefreshesOn(Time.frameCount)) return;
         running = SweepManager.GetInstance().IsRunning(kind);
         RefreshLabels();
-        if (!running) LoadStateImage();
+        if (running) return;
+        LoadStateImage();
+        RefreshButtons();
     }
 
     public override void ButtonClicked(GameObject button)

@@ -23,7 +23,7 @@ public class SweepNumberWindow : WindowBase
     public const string StartName = "start";
     public const string TitleKey = "sweep_number_title";
     // The stamina a sweep costs, said with its name beside the potion.
-    public const string StaminaKey = "mission_detail_stamina";
+    public const string StaminaKey = "sweep_number_stamina";
     public const string ActivityTitleKey = "sweep_number_activity_title";
     public const string ActivityCostKey = "sweep_number_activity_cost";
     public const string NoteKey = "sweep_number_note";

@@ -36,6 +36,9 @@ public class TaskItem : MonoBehaviour
     public UITextLabel stepTextLabel;
     public UITextLabel progressLabel;
     public ListItemButton awardIcon;
+    // The award in words beside its icon ("Award: Coins x1000").
+    public UITextLabel awardNameLabel;
+    public const string AwardNameKey = "task_award_name";
     public UITextureImage taskIcon;
     public ButtonBase actionButton;
     [NonSerialized] public Task task;
@@ -99,6 +102,8 @@ public class TaskItem : MonoBehaviour
             awardIcon.clickCallback = OnAwardIconClick;
             if (awardIcon.countLabel != null) awardIcon.countLabel.text = CountPrefix + awardCount;
         }
+        if (awardNameLabel != null)
+            awardNameLabel.text = award == null ? "" : Texts.GetTextWithTwoArgs(AwardNameKey, award.GetName(), awardCount);
         if (taskIcon != null && s.iconNumber != 0) ResourcesManager.get_Instance().LoadBundle(IconPrefix + s.iconNumber, taskIcon);
         if (nameLabel != null) nameLabel.text = s.name;
         int step = task.step - 1;

@@ -39,6 +39,18 @@ public class ChangeAlternateWindow : WindowBase
     public ProgressBarBase hpBarB;
     public ProgressBarBase expBarA;
     public ProgressBarBase expBarB;
+
+    // The two cards' bars ease in as the window opens; until they stand,
+    // a full "HP 100%" bar would read short.
+    public override bool Settling
+    {
+        get
+        {
+            foreach (ProgressBarBase bar in new[] { hpBarA, hpBarB, expBarA, expBarB })
+                if (bar != null && bar.GetInstanceID() != 0 && bar.gameObject.activeInHierarchy && bar.Easing()) return true;
+            return false;
+        }
+    }
     public UITextLabel nameLabelA;
     public UITextLabel nameLabelB;
     public UITextLabel hpPercentLabelA;

@@ -31,6 +31,10 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
 
     public UITextLabel timesLabel;
     public UITextLabel countLabel;
+    // What the window lists: the chapter's missions, by the chapter's name.
+    public UITextLabel headingLabel;
+    public const string HeadingKey = "chapter_challenge_heading";
+    public const string PlainHeadingKey = "chapter_challenge_heading_plain";
     public Transform listPanel;
     public MissionAwardListView missionList;
     public GameObject itemPrefab;
@@ -87,6 +91,12 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
         if (timesLabel != null) timesLabel.text = r == null ? "" : TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
         FuBenManager f = FuBenManager.GetInstance();
         missionIds = r == null ? new int[0] : f.GetReachableMissions(r.stageSid) ?? new int[0];
+        if (headingLabel != null)
+        {
+            StageSample stage = r == null ? null : StageSampleManager.GetInstance().FindSample(r.stageSid);
+            TextTableManager texts = TextTableManager.GetInstance();
+            headingLabel.text = stage == null || string.IsNullOrEmpty(stage.name) ? texts.GetText(PlainHeadingKey) : texts.GetTextWithOneArg(HeadingKey, stage.name);
+        }
         progressCount = 0;
         if (missionList != null)
         {

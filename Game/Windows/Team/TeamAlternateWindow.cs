@@ -40,6 +40,9 @@ public class TeamAlternateWindow : WindowBase
     public RoleView[] mainViews;
     public RoleView[] alternateViews;
     public GameObject[] frames;
+    // Each position's swap, offered only where the position holds a card
+    // in front or behind: an empty position has nothing to swap.
+    public GameObject[] positionButtons;
     [NonSerialized] public Action closeCallback;
     // The working copy of the first team; made at the first showing.
     [NonSerialized] public Army army;
@@ -192,7 +195,10 @@ public class TeamAlternateWindow : WindowBase
         int formation = saved == null ? 0 : saved.formationSid;
         for (int i = 0; i < Army.Slots; i++)
         {
-            if (IsSkipped(formation, i)) continue;
+            bool skipped = IsSkipped(formation, i);
+            GameObject swap = positionButtons != null && i < positionButtons.Length ? positionButtons[i] : null;
+            if (swap != null) swap.SetActive(!skipped && (Entry(cards, i) != null || Entry(cards, i + Army.Slots) != null));
+            if (skipped) continue;
             FillPosition(View(mainViews, i), i, Entry(cards, i), Entry(cards, i + Army.Slots));
             FillPosition(View(alternateViews, i), i, Entry(cards, i + Army.Slots), Entry(cards, i));
         }

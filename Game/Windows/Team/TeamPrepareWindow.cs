@@ -126,6 +126,16 @@ public class TeamPrepareWindow : WindowBase
         if (missionPanel == null || mode < 0 || mode > 4) return;
         if (mode == MissionPanel.SwitchMode) missionPanel.ShowMission(chosen, awardIcons);
         else missionPanel.ShowGroups(awardIcons);
+        ShowStaminaCost();
+    }
+
+    // The mission panel's cost of a fight, for a stage whose fight asks
+    // stamina here.
+    private void ShowStaminaCost()
+    {
+        if (missionPanel == null) return;
+        int id = mission != null ? mission.sid : missionId;
+        missionPanel.ShowCost(mission, id != 0 && Array.IndexOf(OwnFightKinds, StageKind(id)) < 0);
     }
 
     // A mission the player has not reached yet is shown with its fight
@@ -196,6 +206,7 @@ public class TeamPrepareWindow : WindowBase
         ShowAwards(new[] { chosen.GetSampleAmount() });
         if (StripShown) selectPanel.UpdateTimes(awardIcons);
         else if (missionPanel != null) missionPanel.ShowGroups(awardIcons);
+        ShowStaminaCost();
     }
 
     // ---- the chapter's mission pages ----
@@ -273,6 +284,7 @@ public class TeamPrepareWindow : WindowBase
     // Stages with a fight path of their own, which ask no stamina here.
     public static readonly int[] OwnFightKinds = { 101, 501, 502 };
     public const string FormationName = "formation";
+    public const string ChapterTitleKey = "team_prepare_title_chapter_named";
     // The title of each mode; mode 2 keeps the prefab's.
     public static readonly string[] TitleKeys =
     {
@@ -330,6 +342,10 @@ public class TeamPrepareWindow : WindowBase
         if (titleLabel == null) titleLabel = titleText;
         string key = mode >= 0 && mode < TitleKeys.Length ? TitleKeys[mode] : null;
         if (key != null) SetTitle(WindowManager.Text(key));
+        // A chapter's battle names its chapter.
+        StageSample chapter = mode == ChapterMode ? StageSampleManager.GetInstance().FindSample(ChapterOf(mission)) : null;
+        if (chapter != null && !string.IsNullOrEmpty(chapter.name))
+            SetTitle(TextTableManager.GetInstance().GetTextWithOneArg(ChapterTitleKey, chapter.name));
         if (modePanels != null)
         {
             foreach (GameObject panel in modePanels) if (panel != null) panel.SetActive(false);
@@ -348,6 +364,7 @@ public class TeamPrepareWindow : WindowBase
             missionPanel.HideSwitch();
             missionPanel.ShowGroups(StripShown ? null : awardIcons);
         }
+        ShowStaminaCost();
         ShowMissionPages();
         ShowPracticeButton();
     }
@@ -515,6 +532,8 @@ public class TeamPrepareWindow : WindowBase
         if (button != null)
         {
             button.SetOwnerWindow(this);
+            // An award stands with no name beside it: its plate names it.
+            button.namesPrize = true;
             if (prize.type == PrizeSample.TypeCard)
             {
                 button.SetCard(CardManager.GetInstance().CreateCardBySid(prize.sid), 1);

@@ -47,7 +47,17 @@ public class PassiveSkillTips : NormalTips
         if (background == null || textLabel == null || sideLabel == null || bodyLabel == null) return;
         LayOut(textLabel, sideLabel, bodyLabel);
         background.width = Math.Max(textLabel.width + sideLabel.width, bodyLabel.width) + 2 * marginX;
-        background.height = textLabel.height + bodyLabel.height + 2 * marginY;
+        // Without a body the panel ends under its one row, its top where it
+        // stood: no empty half under the name.
+        bool bodiless = string.IsNullOrEmpty(bodyLabel.text);
+        int height = textLabel.height + (bodiless ? 0 : bodyLabel.height) + 2 * marginY;
+        if (HasObject && background.height != height)
+        {
+            Vector3 at = background.transform.localPosition;
+            float top = at.y + background.height / 2f;
+            background.transform.localPosition = new Vector3(at.x, top - height / 2f, at.z);
+        }
+        background.height = height;
     }
 }
 

@@ -119,10 +119,18 @@ public class CardTrainingSlotView : RoleView
         if (value == null) ShowNoCard();
         SetStars(value == null ? 0 : value.GetStarCount());
         int remaining = slotIndex < 0 ? 0 : CardTrainingManager.GetInstance().GetRemainingSeconds(slotIndex);
-        if (trainButton != null) trainButton.SetDisabled(!(unlocked && value != null && remaining <= 0));
-        // A locked slot says so in its state and a running one shows its
-        // time; an open one without a card says what it waits for.
-        RefusalCaption.Show(refusalLabel, unlocked && value == null && remaining <= 0 ? WindowManager.Text(NoCardKey) : null);
+        // A locked slot offers no training and says, under its state, the
+        // level it opens at; a running one shows its time; an open one
+        // without a card says what it waits for, under its shut button and
+        // on a tap of it.
+        bool waitsForCard = unlocked && value == null && remaining <= 0;
+        if (trainButton != null)
+        {
+            trainButton.gameObject.SetActive(unlocked);
+            trainButton.offText = waitsForCard ? WindowManager.Text(NoCardKey) : null;
+            trainButton.SetDisabled(!(unlocked && value != null && remaining <= 0));
+        }
+        RefusalCaption.Show(refusalLabel, !unlocked ? OpensAtText(slotIndex, unlockRequirements) : waitsForCard ? WindowManager.Text(NoCardKey) : null);
         if (emptyMarker != null) emptyMarker.SetActive(value == null);
         if (cardFrames != null) foreach (GameObject f in cardFrames) if (f != null) f.SetActive(value != null);
         if (inTeamMark != null)
@@ -132,6 +140,17 @@ public class CardTrainingSlotView : RoleView
             inTeamMark.gameObject.SetActive(inTeam);
         }
         if (slotIndex >= 0) CardTrainingManager.GetInstance().SetSlotCardUid(slotIndex, value == null ? "" : value.uid);
+    }
+
+    public const string OpensAtLevelKey = "training_slot_opens_level";
+    public const string OpensAtVipKey = "training_slot_opens_vip";
+
+    // The level a locked slot opens at, in words: the player's level for
+    // the first two, the VIP level for the third.
+    public static string OpensAtText(int slot, int[] requirements)
+    {
+        if (slot < 0 || slot > 2 || requirements == null || slot >= requirements.Length) return null;
+        return TextTableManager.GetInstance().GetTextWithOneArg(slot == 2 ? OpensAtVipKey : OpensAtLevelKey, requirements[slot]);
     }
 
     private void ShowNoCard()

@@ -54,6 +54,10 @@ public class VipWindow : WindowBase
     public GameObject pageContainer;
     public GameObject pagePrefab;
     public GameObject privilegesRoot;
+    // The centred page's gift claim: shut under "Claimed" once taken, and
+    // under the level it needs while out of reach.
+    public ButtonBase pageClaimButton;
+    public UITextLabel pageClaimLabel;
     public UITextLabel pageSubtitleLabel;
     public GameObject pageMarker;
     // The row of page dots the marker stands over, one a shown page.
@@ -107,20 +111,30 @@ public class VipWindow : WindowBase
         return Math.Max(0, Math.Min(shown, rows));
     }
 
-    // The bar's fill: experience into the level over the level's span, in
-    // whole numbers; a span of 0 (the last threshold reached) is full.
+    // The bar's fill: the experience over the next threshold, as the words
+    // beside it say ("100/240"); a span of 0 (the last threshold reached)
+    // is full.
     public static float BarFill(long exp, long start, long next)
     {
-        long span = next - start;
-        if (span <= 0) return 1f;
-        long into = Math.Max(0L, Math.Min(exp - start, span));
-        return (float)((double)into / span);
+        if (next - start <= 0 || next <= 0) return 1f;
+        return (float)((double)Math.Max(0L, Math.Min(exp, next)) / next);
     }
 
     public static long ExpStillNeeded(long exp, long next) { return Math.Max(0L, next - exp); }
 
     // The gifts of the levels reached that are not claimed yet.
     public static int UnclaimedGifts(int vipLevel, int claimed) { return vipLevel - claimed; }
+
+    // The levels up to the player's whose gift is claimed, by the claimed
+    // levels the login and every claim keep (the gift ids this session
+    // claimed alone would count none of the gifts claimed before it).
+    public static int ClaimedUpTo(int vipLevel)
+    {
+        VipManager vips = VipManager.GetInstance();
+        int n = 0;
+        for (int level = 1; level <= vipLevel; level++) if (vips.IsGiftClaimed(level)) n++;
+        return n;
+    }
 
     // --- showing ---------------------------------------------------------------
 
@@ -250,8 +264,7 @@ public class VipWindow : WindowBase
         int vip = Me.vipLevel;
         giftBadgeRoot.SetActive(vip >= 1);
         if (vip < 1) return;
-        int[] claimed = VipManager.GetInstance().claimedGiftIds;
-        int n = UnclaimedGifts(vip, claimed == null ? 0 : claimed.Length);
+        int n = UnclaimedGifts(vip, ClaimedUpTo(vip));
         if (giftCountLabel != null)
         {
             giftCountLabel.gameObject.SetActive(n >= 1);
@@ -368,6 +381,19 @@ public class VipWindow : WindowBase
             pageMarker.transform.localPosition = new Vector3(MarkerX(markerSpacing, shown, s.level), at.y, at.z);
             if (!pageMarker.activeSelf) pageMarker.SetActive(true);
         }
+        RefreshPageClaim(s);
+    }
+
+    // The claim of the shown page's gift says what a tap would do: claim
+    // it, nothing once it is claimed, or that the level is too low.
+    public void RefreshPageClaim(VipSample s)
+    {
+        if (pageClaimButton == null || s == null) return;
+        string key;
+        bool usable = GiftPackageRow.ButtonState(s, Me.vipLevel, out key);
+        if (pageClaimLabel != null) pageClaimLabel.text = GiftPackageRow.ButtonText(s, key);
+        pageClaimButton.offText = key == GiftPackageRow.NeedsLevelTextKey ? Texts.GetText(LevelTooLowKey) : null;
+        pageClaimButton.SetDisabled(!usable);
     }
 
     // The gift of the page shown; below its level only a line says so.
@@ -384,12 +410,21 @@ public class VipWindow : WindowBase
             WindowManager.get_Instance().ShowMessageLine(Texts.GetText(LevelTooLowKey));
             return;
         }
+        // A gift already taken is not asked for again.
+        if (VipManager.GetInstance().IsGiftClaimed(s.level))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         VipWindow self = this;
         PortRegistry.get_Instance().GetPort<VipGiftPort>().Access(delegate
         {
             self.claimReplies++;
             WindowManager.get_Instance().ShowMessageLine(Texts.GetText(GiftClaimedKey));
-            if (!self.isDestroyed) self.RefreshGiftBadge();
+            if (self.isDestroyed) return;
+            self.RefreshGiftBadge();
+            self.RefreshPageClaim(s);
+            self.ShowGifts();
         }, s.level);
     }
 

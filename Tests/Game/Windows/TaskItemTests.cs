@@ -34,7 +34,7 @@ public class TaskItemTests
 
     private static TaskItem Item(int sid)
     {
-        TaskItem item = new TaskItem { nameLabel = new UITextLabel(), stepTextLabel = new UITextLabel(), progressLabel = new UITextLabel(), actionButton = new ButtonBase() };
+        TaskItem item = new TaskItem { nameLabel = new UITextLabel(), stepTextLabel = new UITextLabel(), progressLabel = new UITextLabel(), awardNameLabel = new UITextLabel(), actionButton = new ButtonBase() };
         item.Init(TaskManager.GetInstance().FindTask(sid));
         return item;
     }
@@ -44,11 +44,15 @@ public class TaskItemTests
     [Test]
     public void TheButtonClaimsACompleteStepGoesToAFeatureAndIsHiddenWithoutEither()
     {
+        TextTableManager.GetInstance().SetText(TaskItem.AwardNameKey, "Award: %1 x%2");
+        TextTableManager.GetInstance().SetText(PrizeSample.Name1TextKey, "Coins");
         TaskItem done = Item(1), none = Item(2), go = Item(3);
         Assert.AreEqual("T1", done.nameLabel.text);
         Assert.AreEqual("first", done.stepTextLabel.text, "step 1 shows the first step text");
         Assert.AreEqual("5/5", done.progressLabel.text, "a complete step past its target reads as the target reached");
         Assert.AreEqual(500, done.awardCount, "the first step's award");
+        Assert.AreEqual("Award: Coins x500", done.awardNameLabel.text,
+            "the award is named in words beside its icon");
         Assert.IsTrue(done.buttonShown && done.claimStyle, "a complete step shows its button in the claim style");
         Assert.IsFalse(none.buttonShown, "no feature and not complete: no button");
         Assert.IsTrue(go.buttonShown && !go.claimStyle, "a feature shows the button in the go style");

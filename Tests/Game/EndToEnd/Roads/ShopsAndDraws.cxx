@@ -120,7 +120,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
              TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
          "{new_role_with, #{money => 30100}}.\n", "MessageLineWindow.settled.1",
          {"probe: shown Count \"96\" in BuyWindow.open.1", "probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1"},
-         {"probe: shown Caption \"Price\" in BuyWindow.open.1", "probe: shown Caption \"Gems held\" in BuyWindow.open.1"},
+         {"probe: shown Caption \"Total price\" in BuyWindow.open.1", "probe: shown Caption \"Gems held\" in BuyWindow.open.1"},
          {}, {}, {}, {"money => 29900,", "#{count => 4,sid => 71001}"}},
         // The card tab's archer, bought for gold, opens his hero road: the doors
         // open over the shop on the archer himself, his picture in his

@@ -484,7 +484,7 @@ std::vector<WindowRoadRow> TutorialRoads()
                    "probe: shown Caption \"Attack\" in RoleNameWindow.open.1", "probe: shown Caption \"Agility\" in RoleNameWindow.open.1",
                    "probe: shown Counter1Caption \"Chests\" in MissionMainWindow.open.1",
                    "probe: shown Counter2Caption \"Treasures\" in MissionMainWindow.open.1",
-                   "probe: shown Count \"x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"x5\" in TeamPrepareWindow.open.1",
+                   "probe: shown Count \"Coins x100\" in TeamPrepareWindow.open.1", "probe: shown Count \"Gems x5\" in TeamPrepareWindow.open.1",
                    "probe: shown GroupHeading1 \"Each win\" in TeamPrepareWindow.open.1",
                    "probe: shown GroupHeading2 \"First clear\" in TeamPrepareWindow.open.1",
                    // The guide's pointer over what each pointing step names,

@@ -288,6 +288,12 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Check(progress.refreshes > refreshes && progress.remainingLabel.text.StartsWith("00:0"), "the clock counts down every 30th frame ("
             + progress.remainingLabel.text + ")");
 
+        // Below the instant VIP level the instant finish, shut, says why on
+        // a tap; the stop says what it does while the runs go on.
+        Check(progress.instantButton != null && progress.instantButton.gameObject.activeSelf && progress.instantButton.disabled
+            && progress.instantButton.offText == "Sweeps finish at once from VIP 5." && progress.stopLabel.text == "Stop",
+            "while the runs go on the stop stops and the instant finish is shut with its VIP level in words ("
+            + (progress.stopLabel == null ? "no stop" : progress.stopLabel.text) + ", " + (progress.instantButton == null ? "no instant" : progress.instantButton.offText) + ")");
         // The stop asks first while the runs go on; its confirmation stops
         // the runs and asks for the result.
         Tap(Child(progress, "Content/stop"));

@@ -45,8 +45,10 @@ public class VipGiftPackageListTests
             new object[] { GiftPackageRow.ButtonState(p[0], 3, out key), key }, "unclaimed and reached");
         Assert.AreEqual(new object[] { false, GiftPackageRow.BoughtTextKey },
             new object[] { GiftPackageRow.ButtonState(p[1], 3, out key), key }, "claimed, though the level suffices");
-        Assert.AreEqual(new object[] { false, GiftPackageRow.ClaimTextKey },
+        Assert.AreEqual(new object[] { false, GiftPackageRow.NeedsLevelTextKey },
             new object[] { GiftPackageRow.ButtonState(p[3], 3, out key), key }, "above the player's level");
+        TextTableManager.GetInstance().SetText(GiftPackageRow.NeedsLevelTextKey, "Needs %1");
+        Assert.AreEqual("Needs VIP 4", GiftPackageRow.ButtonText(p[3], key), "the level it waits for, in words");
         Assert.AreEqual(new object[] { false, GiftPackageRow.BoughtTextKey },
             new object[] { GiftPackageRow.ButtonState("other", 9, out key), key }, "another kind of package");
     }

@@ -17,7 +17,10 @@ public class VipWindowRuleTests
     public void TheBarIsFullAtSpanZeroAndCountsWholeUnitsAboveTwoToTheTwentyFour()
     {
         Assert.AreEqual(1f, VipWindow.BarFill(5000, 5000, 5000), "the last threshold reached");
-        Assert.AreEqual(0.5f, VipWindow.BarFill(150, 100, 200));
+        // The bar fills as its words read: the experience over the next
+        // threshold, not the share of the level's own span.
+        Assert.AreEqual(0.75f, VipWindow.BarFill(150, 100, 200), "150/200");
+        Assert.AreEqual(100f / 240f, VipWindow.BarFill(100, 100, 240), 1e-6, "100/240 at the level's start");
         long big = 1L << 25;
         Assert.AreEqual(1L, VipWindow.ExpStillNeeded(big + 1, big + 2), "one unit short above 2^24 stays one unit");
         Assert.AreEqual(0L, VipWindow.ExpStillNeeded(big + 3, big + 2));
@@ -28,6 +31,18 @@ public class VipWindowRuleTests
     public void GiftsToClaim(int vip, int claimed, int left)
     {
         Assert.AreEqual(left, VipWindow.UnclaimedGifts(vip, claimed));
+    }
+
+    // The badge counts the gifts the login says are claimed, not only those
+    // claimed since: at VIP 2 with level 1's gift taken before, one is left.
+    [TestCase(2, new[] { 1 }, 1, TestName = "AGiftClaimedBeforeTheLoginIsNotCountedAgain")]
+    [TestCase(2, new[] { 1, 2 }, 0, TestName = "BothLevelsClaimedLeaveNone")]
+    [TestCase(2, new[] { 3 }, 2, TestName = "AGiftAboveTheLevelDoesNotCount")]
+    public void GiftsToClaimAfterTheLogin(int vip, int[] claimedLevels, int left)
+    {
+        VipManager.GetInstance().SetClaimedLevels(claimedLevels);
+        VipManager.GetInstance().claimedGiftIds = null;
+        Assert.AreEqual(left, VipWindow.UnclaimedGifts(vip, VipWindow.ClaimedUpTo(vip)));
     }
 
     // The marker over the page dots: the dots centred, 25 apart.

@@ -44,6 +44,23 @@ public class EvolutionChooseWindowTests
         Assert.IsTrue(w.closeRequested);
     }
 
+    // The props' way is open only to a player who holds what the rule's
+    // next step takes (two props 71150); short of them it is shut and says
+    // how many are held of how many.
+    [TestCase(0, true, TestName = "WithNoPropsHeldThePropsWayIsShutAndSaysWhy")]
+    [TestCase(1, true, TestName = "OnePropShortThePropsWayIsShut")]
+    [TestCase(2, false, TestName = "WithThePropsHeldThePropsWayIsOpen")]
+    public void ThePropsWayFollowsThePropsHeld(int held, bool shut)
+    {
+        TextTableManager.GetInstance().SetText(EvolutionChooseWindow.PropsShortKey, "%1 of %2");
+        if (held > 0) StorageManager.GetInstance().props.Hold(new Prop(71150, held));
+        IntensifyManager.GetInstance().SetSelectedCard(CardManager.GetInstance().CreateCard("c", 101, 0, 0));
+        EvolutionChooseWindow w = TestWorld.OpenPopup<EvolutionChooseWindow>();
+        w.propsButton = new ButtonBase();
+        w.Init(delegate { }, delegate(int option) { });
+        Assert.AreEqual(new object[] { shut, shut ? held + " of 2" : null }, new object[] { w.propsButton.disabled, w.propsButton.offText });
+    }
+
     [TestCase(103, new string[0], false, TestName = "ACardWithoutARuleIsRefusedInALineAndTheChoiceStays")]
     [TestCase(101, new[] { "option 2" }, true, TestName = "ACardWithARuleHandsItOnAndReportsTheProps")]
     public void ThePropsNeedTheCardsRule(int sid, string[] expected, bool closes)

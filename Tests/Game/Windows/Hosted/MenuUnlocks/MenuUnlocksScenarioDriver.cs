@@ -496,6 +496,9 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
             "the team's two cards fill their positions' portraits and frames, the rest stay hidden: " + Describe(team));
         Check(team.alternateViews[1].gameObject.activeSelf && team.alternateViews[1].card == null && OnlyEmptyShown(team.alternateViews[1]),
             "the empty alternate behind a card shows only its empty marker");
+        Check(team.positionButtons[0].activeSelf && team.positionButtons[1].activeSelf && !team.positionButtons[2].activeSelf
+            && !team.positionButtons[3].activeSelf && !team.positionButtons[4].activeSelf,
+            "a swap is offered only at the positions that hold a card");
 
         // Reviving without a feather: the popup shows none held and cannot
         // be used; its close only closes.
@@ -578,6 +581,8 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(team != null && !team.mainViews[0].gameObject.activeSelf && !team.frames[0].activeSelf && team.mainViews[0].card == null
             && team.frames[1].activeSelf && team.alternateViews[1].card == other && team.mainViews[1].gameObject.activeSelf && OnlyEmptyShown(team.mainViews[1]),
             "formation 1 leaves the first position unfilled and fills the second: " + Describe(team));
+        Check(team != null && !team.positionButtons[0].activeSelf && team.positionButtons[1].activeSelf,
+            "the position formation 1 leaves out offers no swap, the second still does");
         if (team == null) { Finish(); yield break; }
         begunBefore = menu.runBegins;
         Tap(team, "Content/Leave");

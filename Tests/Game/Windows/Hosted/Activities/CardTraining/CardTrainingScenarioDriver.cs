@@ -78,8 +78,13 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         Check(first.unlocked && !first.lockObject.activeSelf && !training.slotViews[1].unlocked && !training.slotViews[2].unlocked
             && training.slotViews[2].lockObject.activeSelf, "slot 0 is open at level 10, slot 1 locked below level 20 and slot 2 below VIP 3");
         Check(first.emptyMarker.activeSelf && first.trainButton.disabled, "an empty slot shows its marker and cannot train");
-        Check(first.refusalLabel.gameObject.activeSelf && first.refusalLabel.text == "Choose a card first." && !training.slotViews[2].refusalLabel.gameObject.activeSelf,
-            "the open empty slot says why it cannot train, the locked one only that it is locked: " + first.refusalLabel.text);
+        Check(first.refusalLabel.gameObject.activeSelf && first.refusalLabel.text == "Tap the empty frame to choose a card."
+            && first.trainButton.offText == first.refusalLabel.text,
+            "the open empty slot says why it cannot train, under its button and on a tap of it: " + first.refusalLabel.text);
+        CardTrainingSlotView third = training.slotViews[2];
+        Check(!third.trainButton.gameObject.activeSelf && third.refusalLabel.gameObject.activeSelf && third.refusalLabel.text == "Opens at VIP 3"
+            && training.slotViews[1].refusalLabel.text == "Opens at level 20",
+            "a locked slot offers no training and says the level it opens at: " + third.refusalLabel.text + ", " + training.slotViews[1].refusalLabel.text);
         Check(!first.typeSprite.gameObject.activeSelf && Array.TrueForAll(first.stars, s => !s.activeSelf) && first.nameLabel.text == "",
             "an empty slot shows no card's type, stars or name");
 

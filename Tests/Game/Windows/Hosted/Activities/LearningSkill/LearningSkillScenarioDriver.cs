@@ -75,7 +75,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Tap(learn);
         yield return StartCoroutine(Until(() => windows.FindWindow<LearningSkillWindow>() != null && windows.FindWindow<LearningSkillWindow>().IsOpen && Free(), 5f));
         LearningSkillWindow learning = windows.FindWindow<LearningSkillWindow>();
-        Check(learning != null && learning.mainCard == knight && learning.mainLabel.text == "Knight" && learning.chosenLabel.text == "",
+        Check(learning != null && learning.mainCard == knight && learning.mainLabel.text == "The card that learns: Knight" && learning.chosenLabel.text == "",
             "the learn button opens the learning window on the book's card: " + (learning == null ? "none" : learning.mainLabel.text));
         if (learning == null) { Finish(); yield break; }
         Check(!learning.emptyHint.activeSelf, "three cards listed (the Knight and two givers) hide the hint");
@@ -180,7 +180,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Check(!liftTaps && windows.FindPopup<LearnSkillSelectWindow>() == null && windows.FindPopup<SkillInfoWindow>() == null
             && select.chosenCard == archer && select.chosenSkill != null && select.chosenSkill.sid == 1005,
             "holding a skill chooses that skill of that card and closes the select window; the lift opens no info");
-        Check(learning.materialCard == archer && learning.chosenSkill != null && learning.chosenSkill.sid == 1005 && learning.chosenLabel.text == "Archer: Shield Wall" && Free(),
+        Check(learning.materialCard == archer && learning.chosenSkill != null && learning.chosenSkill.sid == 1005 && learning.chosenLabel.text == "The skill to learn: Shield Wall, from Archer" && Free(),
             "the learning window shows the card and skill chosen: " + learning.chosenLabel.text);
 
         // No other card owns a third-row skill: the list is empty.
@@ -195,7 +195,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         if (select == null) { Finish(); yield break; }
         Tap(select.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
-        Check(learning.chosenLabel.text == "Archer: Shield Wall", "closing the select window keeps the earlier choice");
+        Check(learning.chosenLabel.text == "The skill to learn: Shield Wall, from Archer", "closing the select window keeps the earlier choice");
 
         // The Knight levelled meanwhile: the book shows him as stored again.
         knight.SetLevel(knight.GetLevel() + 1);
@@ -228,7 +228,8 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             "a coin short of the Archer's 2000 keeps learn disabled and grey: " + Look(learning));
         Tap(learning.transform.Find("Content/learn"));
         yield return null;
-        Check(learning.IsOpen && windows.FindPopup<SkillChooseWindow>() == null, "learn a coin short opens nothing");
+        Check(learning.IsOpen && windows.FindPopup<SkillChooseWindow>() == null && learning.confirmButton.offText == "You do not have enough money.",
+            "learn a coin short opens nothing and says why: " + learning.confirmButton.offText);
         player.currency1 = 2000;
         learning.RefreshCost();
         Check(learning.moneyLabel.text == "2000" && !learning.confirmButton.disabled
@@ -251,7 +252,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         // The choice closed without a learning: the learning as it was.
         Tap(choose.transform.Find("Content/Close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() == null && Free(), 5f));
-        Check(learning.transform.Find("Content").gameObject.activeSelf && learning.chosenLabel.text == "Archer: Shield Wall",
+        Check(learning.transform.Find("Content").gameObject.activeSelf && learning.chosenLabel.text == "The skill to learn: Shield Wall, from Archer",
             "closing the skill choice shows the learning again with its choice: " + learning.chosenLabel.text);
 
         // A learning: the choice's reply (the Knight as the server left him)

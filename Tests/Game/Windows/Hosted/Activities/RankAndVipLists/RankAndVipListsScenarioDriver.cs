@@ -162,9 +162,11 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(claimed != null && claimed.claimButton.disabled && claimed.claimLabel.text == "Claimed", "level 1's claimed package says so and cannot be claimed");
         Check(open != null && !open.claimButton.disabled && open.claimLabel.text == "Claim" && open.titleLabel.text.EndsWith("VIP 2 gift pack"),
             "level 2's package can be claimed: " + (open == null ? "none" : open.titleLabel.text));
-        // Above the player's VIP level, the package's claim stays tappable so
-        // that a tap can say why it waits.
-        Check(far != null && !far.claimButton.disabled && far.claimLabel.text == "Claim", "level 3's package is out of reach and says so when tapped");
+        // Above the player's VIP level, the package's claim is shut under the
+        // level it needs, and a tap on it says why it waits.
+        Check(far != null && far.claimButton.disabled && far.claimLabel.text == "Needs VIP 3"
+            && far.claimButton.offText == "Your VIP level is too low for this gift pack.",
+            "level 3's package is out of reach, names its level and says so when tapped: " + (far == null ? "none" : far.claimLabel.text));
         Check(open != null && open.goods != null && open.goodsLayout.GetComponentsInChildren<GoodsIconButton>().Length == open.goods.Length && open.goods.Length > 0,
             "the package shows its goods as icons");
         yield return new WaitForEndOfFrame();
