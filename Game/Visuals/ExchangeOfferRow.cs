@@ -38,6 +38,11 @@ public class ExchangeOfferRow : BehaviourBase
     public UITextLabel countLabelPrefab;
     public GameObject plusMarkPrefab;
     public UIChildLayout conditionList;
+    // Beside an offer's only cost, its name and count in words ("Coins
+    // x1000"): the icon alone does not say what it is. Hidden for an offer
+    // of more costs, whose icons leave it no room, and for a card.
+    public UITextLabel costNameLabel;
+    public const string CostNameKey = "exchange_row_cost_name";
     [NonSerialized] public Timer timer;
     [NonSerialized] public GoodsIconButton[] costIcons;
     [NonSerialized] public GoodsIconButton resultIcon;
@@ -153,6 +158,16 @@ public class ExchangeOfferRow : BehaviourBase
             if (costCounts[i] == null) costCounts[i] = MakeCount(icon, CountPlace, first);
             ShowCount(icon, costCounts[i], costs[i].type);
         }
+        ShowCostName(costs);
+    }
+
+    private void ShowCostName(ExchangeCost[] costs)
+    {
+        if (costNameLabel == null) return;
+        ExchangeCost only = costs.Length == 1 ? costs[0] : null;
+        string name = only == null || only.type == CardType ? "" : GoodsIconButton.LabelNameOf(PrizeSample.ConstructFromValues(only.type, only.sid, only.num));
+        costNameLabel.gameObject.SetActive(name.Length > 0);
+        if (name.Length > 0) costNameLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(CostNameKey, name, only.num);
     }
 
     private void ShowResult(ExchangeSample s)

@@ -34,6 +34,16 @@ public class BattleCardInfoWindow : WindowBase
     // The words that stand in the card's place when the mission presents
     // none.
     public GameObject noneObject;
+    // Says whom the mission presents: the card's name, level and stars.
+    public UITextLabel titleLabel;
+    // The skills' heading, only over a card's skills.
+    public GameObject skillsHeading;
+    // No fight without a mission under way, no details without its card:
+    // the window then offers only what the player can do.
+    public GameObject fightButton;
+    public GameObject detailsButton;
+    public const string TitleKey = "battle_card_info_title";
+    public const string TitleOfCardKey = "battle_card_info_title_card";
 
     // The mission's presented cards: the lead cards of its opponents' lineup,
     // each at the level it fights at (the server names it with the lineup;
@@ -66,12 +76,19 @@ public class BattleCardInfoWindow : WindowBase
     public void Init(Action onFight)
     {
         this.onFight = onFight;
-        missionCards = MissionCards(MissionManager.GetInstance().currentMission);
+        Mission mission = MissionManager.GetInstance().currentMission;
+        missionCards = MissionCards(mission);
         Card card = missionCards.Length > 0 ? missionCards[0] : null;
         // A mission that presents no card says so, and shows no empty
         // skill lines.
         if (noneObject != null) noneObject.SetActive(card == null);
         if (roleView != null) roleView.gameObject.SetActive(card != null);
+        if (fightButton != null) fightButton.SetActive(mission != null);
+        if (detailsButton != null) detailsButton.SetActive(card != null);
+        if (skillsHeading != null) skillsHeading.SetActive(card != null);
+        if (titleLabel != null)
+            titleLabel.text = card == null ? WindowManager.Text(TitleKey)
+                : TextTableManager.GetInstance().GetTextWithThreeArgs(TitleOfCardKey, card.GetName(), card.level, card.GetStarCount());
         if (card == null)
         {
             foreach (UITextLabel line in skillLabels)

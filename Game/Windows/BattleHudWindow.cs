@@ -79,6 +79,7 @@ public partial class BattleHudWindow : WindowBase
             AddToBar(board.SideStrength(true) * 0.01f, true);
             AddToBar(board.SideStrength(false) * 0.01f, false);
         }
+        openingBarsAtRest = BarsAtRest();
         if (closedByAnimation) return;
         BattleReport report = BattleSceneController.report;
         Mission mission = CurrentMission();
@@ -375,9 +376,15 @@ public partial class BattleHudWindow : WindowBase
         get
         {
             BackGroundWindow back = WindowManager.get_Instance().backgroundWindow;
+            if (HasObject && !openingBarsAtRest) return true;
             return HasObject && back != null && !back.isDestroyed && back.modeBanner != null && back.modeBanner.ComingIn;
         }
     }
+
+    // Cleared as the HUD opens and set once both bars first stand at the
+    // sides' strength: until then a bar shows a fill its side does not
+    // have (a full side drawn four fifths full).
+    [NonSerialized] public bool openingBarsAtRest = true;
 
     // Each bar runs to its target; a full bar shows its mark.
     public void Update()
@@ -389,6 +396,7 @@ public partial class BattleHudWindow : WindowBase
         if (right != rightBar.fillAmount) rightBar.fillAmount = right;
         ShowFull(leftFullMark, left);
         ShowFull(rightFullMark, right);
+        if (!openingBarsAtRest && BarsAtRest()) openingBarsAtRest = true;
     }
 
     // One frame of both bars: each snaps when near its target; while either

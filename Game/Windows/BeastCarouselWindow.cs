@@ -149,9 +149,13 @@ public class BeastCarouselWindow : WindowBase
             int first = FirstValue(card);
             infoLabel.text = owned ? texts.GetTextWithOneArg(InfoKey, first + InfoSeparator + (first + SecondValue(card))) : texts.GetText(NotOwnedKey);
         }
-        // The page mark's sprite, where the atlas draws one for the page.
+        // The page mark's sprite, where the atlas draws one for the page;
+        // a page the atlas draws no mark for shows none, rather than the
+        // prefab's stand-in that says nothing of the page.
         string page = PagePrefix + node.index.ToString(CultureInfo.InvariantCulture);
-        if (pageSprite != null && pageSprite.sheet != null && pageSprite.sheet.GetSprite(page) != null) pageSprite.spriteName = page;
+        bool marked = pageSprite != null && pageSprite.sheet != null && pageSprite.sheet.GetSprite(page) != null;
+        if (marked) pageSprite.spriteName = page;
+        if (pageSprite != null && pageSprite.gameObject.activeSelf != marked) pageSprite.gameObject.SetActive(marked);
     }
 
     public void SetLabelsAlpha(float alpha)

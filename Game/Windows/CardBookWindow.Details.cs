@@ -22,7 +22,8 @@ public partial class CardBookWindow
     public const string HeroStageTitleKey = "card_book_hero_stage_title";
     public const string EmptyStageKey = "card_book_stage_empty";
     public const string ReachedSprite = "star";
-    public const string OpenSprite = "frame_white";
+    // A stage not yet reached stands locked: an empty box says nothing.
+    public const string OpenSprite = "sym_lock";
     public const string LineEnd = "\n";
     public const string StageTextSeparator = " ";
     // The power rolls to its value in about this many frames.
@@ -221,6 +222,8 @@ public partial class CardBookWindow
     // The containers of the star souls a card wears, by slot: slot n is
     // the n-th container.
     public GameObject[] starSoulContainers = new GameObject[0];
+    // Says what the pictures there are, while the card wears any.
+    public GameObject starSoulCaption;
 
     // The slots a card's star souls are drawn in: each container index
     // with the soul's uid, for the slots the book has containers for.
@@ -250,6 +253,7 @@ public partial class CardBookWindow
             foreach (KeyValuePair<int, string> place in StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length))
                 places.Add(new KeyValuePair<int, StarSoul>(place.Key, storage.GetStarSoul(place.Value)));
         }
+        if (starSoulCaption != null) starSoulCaption.SetActive(places.Count > 0);
         ResourcesManager resources = places.Count == 0 ? null : ResourcesManager.get_Instance();
         if (resources == null) return;
         foreach (KeyValuePair<int, StarSoul> place in places)
@@ -264,6 +268,23 @@ public partial class CardBookWindow
 
     private static readonly BundleLoadCallback IgnoreLoaded = delegate { };
 
+    // Beside the quality and type marks, what they mark in words: the
+    // card's quality and its type ("Rare Archer").
+    public UITextLabel kindLabel;
+    public const string QualityTextPrefix = "quality_";
+    public const string TypeTextPrefix = "card_type_";
+
+    public static string KindText(int quality, int type)
+    {
+        TextTableManager texts = Texts;
+        string qKey = QualityTextPrefix + quality.ToString(CultureInfo.InvariantCulture);
+        string tKey = TypeTextPrefix + type.ToString(CultureInfo.InvariantCulture);
+        // A quality or type the texts do not name is left out.
+        string q = texts.HasText(qKey) ? texts.GetText(qKey) : "";
+        string t = texts.HasText(tKey) ? texts.GetText(tKey) : "";
+        return (q + " " + t).Trim();
+    }
+
     private void RefreshPanels(Card card)
     {
         RefreshStarSouls(card);
@@ -272,6 +293,7 @@ public partial class CardBookWindow
             qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
             qualitySprite.alpha = 1f;
         }
+        if (kindLabel != null) kindLabel.text = KindText(card.GetQuality(), card.GetCardType());
         RefreshExp(card);
         RefreshRuleLevel(card);
         RefreshBonds(card);
@@ -587,7 +609,9 @@ public partial class CardBookWindow
         if (!fromChat) HeroRoadManager.GetInstance().roads.TryGetValue(group, out road);
         else if (group != 0) road = DefaultRoad(group);
         if (road == null || road.sample == null) return;
-        List<int[]> rows = HeroStageRows(road.GetStageStates(), rule.textSteps, card.breakthrough, stageRows.Length);
+        // A stage past the rule's last entry has neither a talent nor a rule
+        // level to ask: it shows no row, as the talents' window shows none.
+        List<int[]> rows = HeroStageRows(road.GetStageStates(), rule.textSteps, card.breakthrough, Math.Min(stageRows.Length, rule.stepTexts.Count));
         for (int n = 0; n < rows.Count; n++)
         {
             bool reached = fromChat ? n < card.shownTalentsOpened : rows[n][2] == 1;

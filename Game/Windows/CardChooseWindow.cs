@@ -36,6 +36,19 @@ public class CardChooseWindow : CardPortraitListWindow
 
     // The choice of a training slot's card, in its own portrait list.
     public CardPortraitListView portraitList;
+    // Says how many cards stand below the rows in view and that a drag
+    // brings them; hidden while every card is in view.
+    public UITextLabel moreHint;
+    public const int CardsInView = 8;
+    public const string MoreKey = "card_choose_more";
+
+    public void ShowMoreHint(int cards)
+    {
+        if (moreHint == null) return;
+        bool more = cards > CardsInView;
+        moreHint.gameObject.SetActive(more);
+        if (more) moreHint.text = TextTableManager.GetInstance().GetTextWithOneArg(MoreKey, cards - CardsInView);
+    }
 
     public void InitForTraining(List<Card> cards)
     {
@@ -47,6 +60,7 @@ public class CardChooseWindow : CardPortraitListWindow
         portraitList.gameObject.SetActive(true);
         portraitList.ownerWindow = this;
         portraitList.SetCards(cards);
+        ShowMoreHint(cards.Count);
     }
 
     // The team editing's choice, as the card book opens it.
@@ -153,6 +167,7 @@ public class CardChooseWindow : CardPortraitListWindow
         else ShowPortraits(cards, OnPortraitChosen, null);
         listShown = true;
         if (countLabel != null) countLabel.text = CountText(cards.Count, storage.GetCardCapacity());
+        ShowMoreHint(cards.Count);
     }
 
     private static List<string> TrainingUids()
@@ -345,12 +360,13 @@ public class CardChooseWindow : CardPortraitListWindow
     {
         mode = 0;
         slot = target;
-        if (target != null && target.lineup != null && !string.IsNullOrEmpty(target.lineup.ownerUid))
-        {
-            ShowPortraits(SupportCandidates(target.lineup.ownerUid), OnSupportChosen, null);
-            return;
-        }
-        ShowPortraits(CandidatesFor(ArmyManager.GetInstance().FirstArmy()), OnChosen, null);
+        bool support = target != null && target.lineup != null && !string.IsNullOrEmpty(target.lineup.ownerUid);
+        List<Card> cards = support ? SupportCandidates(target.lineup.ownerUid) : CandidatesFor(ArmyManager.GetInstance().FirstArmy());
+        if (support) ShowPortraits(cards, OnSupportChosen, null);
+        else ShowPortraits(cards, OnChosen, null);
+        // The caption "Cards" stands over the count in every choice.
+        if (countLabel != null) countLabel.text = CountText(cards.Count, StorageManager.GetInstance().GetCardCapacity());
+        ShowMoreHint(cards.Count);
     }
 
     // The cards a support slot of the card takes: the stored cards but the

@@ -150,7 +150,16 @@ public class CardStoreWindow : WindowBase
             cardList.SetCards(sortedCards);
         }
         if (cardCountLabel != null) cardCountLabel.text = CountText(sortedCards.Count, storage.GetCardCapacity());
+        if (moreHint != null)
+        {
+            bool more = sortedCards.Count > CardChooseWindow.CardsInView;
+            moreHint.gameObject.SetActive(more);
+            if (more) moreHint.text = TextTableManager.GetInstance().GetTextWithOneArg(CardChooseWindow.MoreKey, sortedCards.Count - CardChooseWindow.CardsInView);
+        }
     }
+
+    // Says how many cards stand below the two rows in view.
+    public UITextLabel moreHint;
 
     public static string CountText(int count, int capacity) { return count + CountSeparator + capacity; }
 

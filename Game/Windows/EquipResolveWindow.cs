@@ -194,7 +194,13 @@ public class EquipResolveWindow : WindowBase
         owned[0] = stone == null ? 0 : stone.count;
         owned[1] = PlayerManager.GetInstance().player.currency1;
         for (int i = 0; i < owned.Length; i++) SetLabel(i, YieldText(owned[i], shownGains[i]));
+        if (yieldHeading != null) yieldHeading.text = TextTableManager.GetInstance().GetTextWithOneArg(YieldHeadingKey, selected.Count);
     }
+
+    // Over the figures: they are what the player holds, and after a plus
+    // what the pieces chosen so far (counted) would give.
+    public UITextLabel yieldHeading;
+    public const string YieldHeadingKey = "equip_resolve_yield_heading";
 
     // "owned+gain" in the yield colour; a yield the player has none of
     // shows 0 before its gain, and without a gain the zero alone.

@@ -28,6 +28,10 @@ public class GameSettingWindow : WindowBase
     public GameObject channelButton;
     // The markers of the music and sound switches.
     public GameObject[] toggles = new GameObject[0];
+    // Under each switch: on or off, and what a tap does.
+    public UITextLabel[] stateLabels = new UITextLabel[0];
+    public const string StateOnKey = "game_setting_on";
+    public const string StateOffKey = "game_setting_off";
 
     [NonSerialized] public bool musicMarker;
     [NonSerialized] public bool soundMarker;
@@ -76,6 +80,7 @@ public class GameSettingWindow : WindowBase
     {
         if (i == 0) musicMarker = on; else soundMarker = on;
         if (i < toggles.Length) WindowParts.Show(toggles[i], on);
+        if (i < stateLabels.Length && stateLabels[i] != null) stateLabels[i].text = WindowManager.Text(on ? StateOnKey : StateOffKey);
     }
 
     public override void ButtonClicked(string name)

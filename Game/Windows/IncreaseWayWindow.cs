@@ -18,7 +18,8 @@ public class IncreaseWayWindow : WindowBase
     public const string GoTextKey = "increase_way_go";
     public const string BeastLevelTextKey = "increase_way_beast_level";
     public const string MissionRunningTextKey = "increase_way_mission_running";
-    public const string MilestoneSeparator = "  ";
+    // The next milestone: the level it comes at and what it opens.
+    public const string MilestoneTextKey = "increase_way_milestone";
     public const int CloseCase = 3;
     public const int MilestoneCase = 15;
     public const int BeastEvolutionLevel = 20;
@@ -175,7 +176,7 @@ public class IncreaseWayWindow : WindowBase
         {
             milestoneRow.gameObject.SetActive(true);
             int i = milestones.currentIndex;
-            SetRowText(milestoneRow, milestones.firstTexts[i] + MilestoneSeparator + milestones.secondTexts[i]);
+            SetRowText(milestoneRow, TextTableManager.GetInstance().GetTextWithTwoArgs(MilestoneTextKey, milestones.firstTexts[i], milestones.secondTexts[i]));
             milestoneRow.gameObject.name = MilestoneName;
         }
         GuideManager guide = GuideManager.GetInstance();
@@ -214,11 +215,23 @@ public class IncreaseWayWindow : WindowBase
         TextTableManager texts = TextTableManager.GetInstance();
         IncreaseWay way = new IncreaseWay();
         way.nameText = RowText(c, activity);
-        way.descriptionText = texts.GetText(DescriptionTextPrefix + c);
+        way.descriptionText = AboutText(c, FuBenManager.GetInstance().GetSpecialChapter());
         way.buttonText = texts.GetText(GoTextKey);
         way.wayType = WayTypeOf(c);
         way.caseNumber = c;
         return way;
+    }
+
+    // A way's description; the special dungeon's counts the times it has
+    // left today, where its record is known.
+    public const string SpecialTimesTextKey = "increase_way_about_1_times";
+
+    public static string AboutText(int c, ChapterRecord special)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (c == SpecialDungeonCase && special != null)
+            return texts.GetTextWithTwoArgs(SpecialTimesTextKey, special.GetRemainingTimes(), special.GetMaxTimes());
+        return texts.GetText(DescriptionTextPrefix + c);
     }
 
     // A way's row text; the activity dungeon's names its times.

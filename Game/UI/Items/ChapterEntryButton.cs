@@ -14,7 +14,7 @@ public class ChapterEntryButton : ItemControl
     public const string IconPrefix = "Textures/chapter_icon_";
     public const string PlainIconPrefix = MissionChapterWindow.BackgroundPrefix;
     public const string ClosedTextPrefix = "chapter_entry_closed_";
-    public const string TimesPrefix = "Times ";
+    public const string TimesPrefix = "Times left today ";
     public const string TimesSeparator = "/";
     public const string TimesSuffix = "";
     public const string NotOpenKey = "chapter_entry_not_open";

@@ -23,6 +23,8 @@ public class BeastSummonShowWindow : WindowBase
     public const string GoldCostKey = "beast_gold_cost";
     public const string GoldOwnedKey = "beast_gold_owned";
     public const string RefusedKey = "beast_evolve_refused";
+    public const string NotReadyKey = "beast_evolve_not_ready";
+    public const string PropShortKey = "beast_evolve_short";
     public const int CostNameWidth = 240;
 
     public UITextLabel[] beforeLabels = new UITextLabel[0];
@@ -84,6 +86,7 @@ public class BeastSummonShowWindow : WindowBase
         if (goldCostLabel != null) goldCostLabel.text = "";
         if (goldOwnedLabel != null) goldOwnedLabel.text = "";
         if (propCostItem != null) propCostItem.gameObject.SetActive(false);
+        string propShort = null;
         foreach (ExchangeCost c in last || costSample == null ? new ExchangeCost[0] : costSample.costs)
         {
             if (c == null) continue;
@@ -100,6 +103,8 @@ public class BeastSummonShowWindow : WindowBase
                 propCostItem.gameObject.SetActive(true);
                 propCostItem.SetOwnerWindow(this);
                 PrizeSample cost = PrizeSample.ConstructFromValues(c.type, c.sid, c.num);
+                if (held < c.num && propShort == null)
+                    propShort = TextTableManager.GetInstance().GetTextWithThreeArgs(PropShortKey, GoodsIconButton.LabelNameOf(cost), Number(held), Number(c.num));
                 propCostItem.SetPrize(cost, held);
                 ShowPropHeld(propCostItem, held, c.num);
                 // The icon's own name line says what the stage takes, on one
@@ -108,7 +113,16 @@ public class BeastSummonShowWindow : WindowBase
                 propCostItem.GiveNameRoom(CostNameWidth, 1);
             }
         }
-        if (evolveButton != null) evolveButton.SetDisabled(last || !chain.AreConditionsMet(chain));
+        // The evolve is shut while the stage's conditions are not met or a
+        // prop it takes is short (nothing can be had for that from here),
+        // and a tap on it says which. A gold shortage leaves it open: its
+        // tap offers the way to more gold.
+        bool ready = chain.AreConditionsMet(chain);
+        if (evolveButton != null)
+        {
+            evolveButton.SetDisabled(last || !ready || propShort != null);
+            evolveButton.offText = last ? null : !ready ? TextTableManager.GetInstance().GetTextWithOneArg(NotReadyKey, chain.GetFirstFailureText(chain)) : propShort;
+        }
         if (effectObject != null) effectObject.SetActive(false);
     }
 

@@ -35,10 +35,11 @@ public class CardAttrCompareView : BehaviourBase
         }
     }
 
-    // A gain shows with its sign; no change shows nothing.
+    // A gain shows with its sign; no change shows as a gain of none, so
+    // that no cell of the column stands empty.
     public static string GainText(int gain)
     {
-        if (gain == 0) return "";
+        if (gain == 0) return GainPrefix + "0";
         return gain > 0 ? GainPrefix + gain : gain.ToString();
     }
 

@@ -76,6 +76,7 @@ public class CardPicturePage : MonoBehaviour
     public const string FigurePrefix = "card_standing/";
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+    public const string NameKindKey = "card_picture_name_kind";
 
     public static string PicturePrefixBeside(UITextLabel ownName)
     {
@@ -101,7 +102,13 @@ public class CardPicturePage : MonoBehaviour
             if (resources != null) resources.LoadBundle(PicturePrefixBeside(nameLabel) + sample.pictureId, picture);
         }
         if (typeSprite != null) typeSprite.spriteName = RoleView.TypeSpritePrefix + sample.cardType;
-        if (nameLabel != null) nameLabel.text = sample.name;
+        // Under the picture the name, and in words what the quality frame
+        // and the type mark say ("Warlord, Epic Warrior").
+        if (nameLabel != null)
+        {
+            string kind = CardBookWindow.KindText(sample.quality, sample.cardType);
+            nameLabel.text = kind.Length == 0 ? sample.name : Texts.GetTextWithTwoArgs(NameKindKey, sample.name, kind);
+        }
         if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualityEdgeSprite(sample.quality);
         ShowAttributes();
         if (levelLabel != null) levelLabel.text = sample.maxLevel + LevelSeparator + sample.maxLevel;

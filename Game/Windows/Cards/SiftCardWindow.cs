@@ -22,6 +22,8 @@ public class SiftCardWindow : SiftWindowBase
     public const int CardChoiceType = 14;
 
     public UICheckToggle[] typeToggles;
+    // Says why the greyed qualities take no tick, while any is greyed.
+    public GameObject greyNote;
     [NonSerialized] public int windowType;
     // The list window this one was opened over.
     [NonSerialized] public WindowBase owner;
@@ -69,6 +71,7 @@ public class SiftCardWindow : SiftWindowBase
     {
         int greyUpTo = windowType == SkillLearningSecondType ? 3
             : windowType == SkillLearningType || windowType == CardChoiceType ? 2 : 0;
+        if (greyNote != null) greyNote.SetActive(greyUpTo > 0);
         if (greyUpTo > 0)
         {
             if (qualityToggles != null)

@@ -19,6 +19,14 @@ public class TalentSkillViewWindow : TitledWindow
     public const string LockedKey = "talent_locked";
 
     public TalentSkillSlot[] slots;
+    // Says how this card's talents open: the main card's by its surmount
+    // steps, an owned card's by its road and awakening, a card not owned
+    // once it is. It stands where the first unused slot would; with every
+    // slot used the slots say it themselves.
+    public UITextLabel noteLabel;
+    public const string MainNoteKey = "talent_view_note_main";
+    public const string CardNoteKey = "talent_view_note_card";
+    public const string DisplayNoteKey = "talent_view_note_display";
     [NonSerialized] public Card card;
 
     public override string TitleTextKey { get { return TitleKey; } }
@@ -39,7 +47,20 @@ public class TalentSkillViewWindow : TitledWindow
         card = shown;
         if (shown == null || shown.GetSample() == null) { Fill(new List<SlotView>(), true); return; }
         bool main = shown.IsMainCard();
-        Fill(main ? MainCardSlots(shown, SlotCount) : CardSlots(shown, SlotCount), !main);
+        List<SlotView> views = main ? MainCardSlots(shown, SlotCount) : CardSlots(shown, SlotCount);
+        Fill(views, !main);
+        ShowNote(main ? MainNoteKey : string.IsNullOrEmpty(shown.uid) ? DisplayNoteKey : CardNoteKey, views.Count);
+    }
+
+    private void ShowNote(string key, int used)
+    {
+        if (noteLabel == null) return;
+        bool room = slots != null && used < slots.Length && slots[used] != null;
+        noteLabel.gameObject.SetActive(room);
+        if (!room) return;
+        noteLabel.text = WindowManager.Text(used == 0 ? PlaceholderKey : key) + (used == 0 ? "\n" + WindowManager.Text(key) : "");
+        Vector3 at = slots[used].transform.localPosition;
+        noteLabel.transform.localPosition = new Vector3(0f, at.y, 0f);
     }
 
     private int SlotCount { get { return slots == null ? 0 : slots.Length; } }

@@ -9,6 +9,27 @@ public class FettersLineItem : MonoBehaviour
     public const string MemberSeparator = ", ";
     public const string ActiveKey = "fetters_active";
     public const string InactiveKey = "fetters_inactive";
+    // The members and what the bond grants each of them in one team.
+    public const string MembersGrantKey = "fetters_members_grant";
+    public const string GrantSeparator = ", ";
+    public const string PercentSign = "%";
+
+    // What the bond grants, an attribute at a time ("Attack +30, HP +5%");
+    // a key no attribute has is passed over.
+    public static string GrantText(FettersBonus[] bonuses)
+    {
+        if (bonuses == null) return "";
+        List<string> parts = new List<string>();
+        TextTableManager texts = TextTableManager.GetInstance();
+        foreach (FettersBonus b in bonuses)
+        {
+            int i = b == null ? -1 : Array.IndexOf(AttrKeys.All, b.key);
+            if (i < 0) continue;
+            string name = texts.GetText(AttrChange.LabelTextKeys[i % 5]);
+            parts.Add(name + " " + (b.value >= 0 ? "+" : "") + b.value + (i >= 5 ? PercentSign : ""));
+        }
+        return string.Join(GrantSeparator, parts.ToArray());
+    }
 
     public UITextLabel nameLabel;
     public UITextLabel membersLabel;
@@ -41,7 +62,12 @@ public class FettersLineItem : MonoBehaviour
         this.sample = sample;
         satisfied = team != null && sample.IsSatisfiedBy(team);
         if (nameLabel != null) nameLabel.text = sample.name;
-        if (membersLabel != null) membersLabel.text = MemberNames(sample, cardSid);
+        if (membersLabel != null)
+        {
+            string grants = GrantText(sample.bonuses);
+            membersLabel.text = grants.Length == 0 ? MemberNames(sample, cardSid)
+                : TextTableManager.GetInstance().GetTextWithTwoArgs(MembersGrantKey, MemberNames(sample, cardSid), grants);
+        }
         if (stateLabel != null) stateLabel.text = TextTableManager.GetInstance().GetText(satisfied ? ActiveKey : InactiveKey);
     }
 }

@@ -63,11 +63,23 @@ public abstract class GiftBoxWindowBase : WindowBase
         PlaceGrownGrids();
         DateTime start = TimeKit.FromSeconds(box.openStart), end = TimeKit.FromSeconds(box.openEnd);
         if (periodLabel != null)
-            periodLabel.text = Texts.GetTextWithFourArgs(PeriodTextKey, start.Month, start.Day, end.Month, end.Day);
+            periodLabel.text = Texts.GetTextWithFourArgs(PeriodTextKey, start.Month, start.Day, end.Month, end.Day)
+                + Texts.GetText(PeriodStateKey(box.openStart, box.openEnd, GameUtil.GetServerTimeSeconds()));
         if (boxTitleLabel != null) boxTitleLabel.text = Texts.GetText(TitleTextKey);
     }
 
     protected virtual void LayOutMore(GiftBoxSample s) { }
+
+    // After the period, whether the box opens now: not yet before its
+    // start, no more after its end.
+    public const string PeriodOpenKey = "gift_box_period_open";
+    public const string PeriodNotYetKey = "gift_box_period_not_yet";
+    public const string PeriodOverKey = "gift_box_period_over";
+
+    public static string PeriodStateKey(long start, long end, long now)
+    {
+        return now < start ? PeriodNotYetKey : now > end ? PeriodOverKey : PeriodOpenKey;
+    }
 
     protected void LayOut(PrizeSample[] awards, GameObject grid, UIWidget widget)
     {

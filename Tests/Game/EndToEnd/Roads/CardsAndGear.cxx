@@ -224,6 +224,28 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
           "probe: shown Count \"[ff7070]0/10\" in BeastSummonShowWindow.open.1"}},
+        // An evolution the player cannot start has its evolve shut, and a tap
+        // on it says why in words and asks nothing of the server: below the
+        // stage's level the condition it lacks, at that level the stones it
+        // is short of.
+        {"AnEvolutionBelowItsLevelSaysTheConditionItLacks",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+             TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
+             TapAt("BeastSummonShowWindow.settled.1", 20, 160, 365),
+         "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MessageLineWindow.settled.1",
+         {"probe: shown Heading \"Now\" in BeastSummonShowWindow.open.1", "probe: shown Heading \"After evolving\" in BeastSummonShowWindow.open.1",
+          "probe: shown Text \"Not ready to evolve: Needs Player level 20\" in MessageLineWindow.open.1"},
+         {"MessageWindow.open"}, {}, {{"beast_evolve", 0}}},
+        {.name = "AnEvolutionShortOfItsStonesSaysHowManyAreHeld",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 160, 365),
+         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                  " props => [#{sid => 71150, count => 3}]}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: shown Text \"Not enough Breakthrough Stone: 3 of 10 held.\" in MessageLineWindow.open.1"},
+         .notShown = {"MessageWindow.open"}, .commands = {{"beast_evolve", 0}}},
         // The evolution's stone, tapped, shows its details over the view,
         // the box in front of the window that opened it at the same depth.
         {"TheEvolutionsStoneTappedShowsItsDetailsInFrontOfTheView",
@@ -249,7 +271,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          {Settled("IntensifyCardWindow.open.1"), Settled("IntensifyTargetWindow.open.1"), Settled("IntensifyTargetWindow.open.2"),
           Settled("MainMenuWindow.open.2"), "probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1",
           "probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1", "probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1",
-          "probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1"},
+          "probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1", "probe: shown Gain \"+0\" in IntensifyTargetWindow.open.1"},
          {"probe: settled IntensifyCardWindow.open.2"}},
         // A returning member sets the star souls' collection by taps: the hunt's
         // choose button opens the setting with every star soul kept (nothing was
@@ -300,7 +322,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          // finds it. The spare card is held at the main card's level: no
          // mark that it can grow.
          {"probe: place 09 at 154,730 of 640x960", "probe: place 09 at 154,581 of 640x960"},
-         {"probe: shown Upgrade \"!\" in CardBookWindow.open.1"}},
+         {"probe: shown Upgrade \"Can level up\" in CardBookWindow.open.1"}},
         // A member whose scout wears an evolved sword of the highest quality opens
         // its weapon slot from the card book: the evolution detail shows the sword
         // at tier 2 with the bonus its 23 evolution steps add to its attack, and
@@ -705,6 +727,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           std::string("probe: mark EquipChooseWindow.settled.after.") + "EquipAttrWindow.gone.4",
           "probe: quit at end MainMenuWindow.settled.2", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
           "probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1",
+          "probe: shown Members \"Scout, Archer in one team: each Attack +30, HP +5%\" in FettersViewWindow.open.1",
           std::string("probe: shown Label \"") + "Skill up" + "\" in CardBookWindow.open.1",
           std::string("probe: shown Label \"") + "Learn skill" + "\" in CardBookWindow.open.1",
           std::string("probe: shown Label \"") + "Equip best" + "\" in CardBookWindow.open.1",

@@ -457,8 +457,8 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
              TapAt("ChatWindow.settled.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          .rules = "",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: chat line button look inside the frame", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"!\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
-         .notShown = {"probe: shown Upgrade \"!\" in CardBookWindow.open.2", "probe: chat line button look past the frame's edge"},
+         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: chat line button look inside the frame", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"Can level up\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
+         .notShown = {"probe: shown Upgrade \"Can level up\" in CardBookWindow.open.2", "probe: chat line button look past the frame's edge"},
          .checked = [](const RoadRun& run) {
              const std::string server = ReadText(run.root / "game-server.txt");
              EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;

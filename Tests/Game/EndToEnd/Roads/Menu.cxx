@@ -1006,7 +1006,7 @@ std::vector<WindowRoadRow> MenuRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown First \"Levels 1 to 19\" in LevelRangeListWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Times \"Times 3/3\" in ChapterWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Times \"Times left today 3/3\" in ChapterWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.3")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Trial halls\" in ChapterWindow.open.3")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Closed \"Not open now\" in ChapterWindow.open.3")) << run.lines;
@@ -1048,6 +1048,9 @@ std::vector<WindowRoadRow> MenuRoads()
              // tapped.
              EXPECT_TRUE(run.said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << run.lines;
              EXPECT_TRUE(run.said("probe: sound at GameSettingWindow.gone.1: music False, effects False")) << run.lines;
+             // Each switch says in words whether it is on and what a tap does.
+             EXPECT_TRUE(run.said("probe: shown MusicState \"On: tap to turn off\" in GameSettingWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown SoundState \"On: tap to turn off\" in GameSettingWindow.open.1")) << run.lines;
              // The story's first chapter shows its first mission, the only one a new
              // player reaches.
              EXPECT_TRUE(run.said("probe: shown Label \"Wolves at the forest's edge")) << run.lines;

@@ -102,10 +102,10 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("ChapterWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MessageWindow.open.2"),
           Settled("FuBenMissionListWindow.open.1"), Settled("ChapterWindow.open.2"), Settled("MainMenuWindow.open.2"),
-          "probe: shown Times \"Times 0/3\" in ChapterWindow.open.1",
+          "probe: shown Times \"Times left today 0/3\" in ChapterWindow.open.1",
           "probe: shown Text \"Buy one more challenge for 1 gems?\" in MessageWindow.open.1",
           "probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.2",
-          "probe: shown Times \"Times 1/4\" in ChapterWindow.open.2"},
+          "probe: shown Times \"Times left today 1/4\" in ChapterWindow.open.2"},
          .served = {"CHALLENGE bought 1 of kind 501 for 1"}, .kept = {"chapter_bought => #{501 => 1}", "gems => 19"},
          .notServed = {"REFUSED challenge_buy"}},
         // A returning member restores stamina by taps from the chapter map: the plus

@@ -390,7 +390,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
     // and the bonus after.
     private void CheckColumnHeadings(AttributeUpSuccessWindow success, AttrTrainGainRow row)
     {
-        string[] expected = { "Before", "After" };
+        string[] expected = { "Bonus\nbefore", "Bonus\nafter" };
         UITextLabel[] columns = { row.baseLabel, row.gainLabel };
         UITextLabel[] labels = success.GetComponentsInChildren<UITextLabel>();
         for (int c = 0; c < columns.Length; c++)
