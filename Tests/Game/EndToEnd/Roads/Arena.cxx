@@ -189,7 +189,7 @@ std::vector<WindowRoadRow> ArenaRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("LadderGradesWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2"},
          .goldens = {"title-rows.LadderGradesWindow"},
-         .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Fights stronger seats", "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}}}},
+         .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Meets stronger opponents", "03 ladder_grade_3 Gold | The third grade / Meets the strongest opponents"}}}},
         // The ladder's rank rewards over the hub: a row each, its name and an icon
         // a prize of the table's ("Top ten": 10000 coins and 100 gems; "Top
         // hundred": 5000 coins); their close shows the hub again.
