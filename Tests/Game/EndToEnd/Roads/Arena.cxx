@@ -199,9 +199,9 @@ std::vector<WindowRoadRow> ArenaRoads()
          .end = "LaddersAwardWindow.left.1",
          .shown = {Settled("LaddersAwardWindow.open.1"), "probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1",
           "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1"},
-         .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"x10000\" in LaddersAwardWindow.open.1",
-           "probe: shown Count \"x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
-           "probe: shown Count \"x5000\" in LaddersAwardWindow.open.1"}}},
+         .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"Coins x10000\" in LaddersAwardWindow.open.1",
+           "probe: shown Count \"Gems x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
+           "probe: shown Count \"Coins x5000\" in LaddersAwardWindow.open.1"}}},
         // The ladder's standing over the hub: the role's title (Novice) and,
         // under "Next title", the next title of the table named (Fighter), as
         // the titles' list names it, over its lines.

@@ -1662,7 +1662,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
              {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
              {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
              {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
-             {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
+             {"PracticeMissionWindow.settled.1", 160, 165, nullptr},  // the summit's row
          },
          .before = pastTheNotices},
         // A dungeon fight's result left by its second button: straight to the

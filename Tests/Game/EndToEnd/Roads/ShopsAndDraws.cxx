@@ -198,7 +198,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           "probe: lucky counts 20 No limit balance 20 ranking [No one is ranked yet.]",
           "probe: lucky counts 19 No limit balance 10 ranking [1. Ann  10]",
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
-          "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
+          "probe: shown Count \"Coins x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
          .notShown = {"LuckyDrawShowWindow.open.1"}, .commands = {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}},
          .kept = {"gems => 10", "money => 10600"},
