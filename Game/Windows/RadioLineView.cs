@@ -43,7 +43,7 @@ public class RadioLineView : BehaviourBase
             QualityManager.GetQualityColorTag(sample.quality) + sample.name + ColourEnd);
     }
 
-    // The name, then the badge when the count is one or more; the item label
+    // The name, then the badge when more than one came; the item label
     // moves right past the name and the badge's room and gives up as much of
     // its width, so its words end where the line does. The room stays on a
     // line without a count: the lines stand in a list, and their items line
@@ -52,7 +52,7 @@ public class RadioLineView : BehaviourBase
     {
         if (nameLabel != null) FitName(nameLabel, playerName);
         int shift = (nameLabel == null ? 0 : nameLabel.width) + CountWidth;
-        bool counted = count >= 1;
+        bool counted = count > 1;
         if (countRoot != null) countRoot.SetActive(counted);
         if (countBadge != null) countBadge.gameObject.SetActive(counted);
         if (counted)

@@ -109,10 +109,10 @@ public class ActivityEntryButton : ButtonBase
                 ShowLadderNumbers();
                 return;
             case ActivityEntryData.Mine:
-                ShowCount(MineManager.get_Instance().GetPendingCount());
+                ShowCount(MineManager.get_Instance().GetPendingCount(), MinesPendingKey, true);
                 return;
             case ActivityEntryData.Expedition:
-                ShowCount(ExpeditionManager.get_Instance().GetPendingCount());
+                ShowCount(ExpeditionManager.get_Instance().GetPendingCount(), PendingCountKey, true);
                 return;
             case ActivityEntryData.CrossServer:
             {
@@ -237,11 +237,20 @@ public class ActivityEntryButton : ButtonBase
     // read), said in words; a count of 0 or less hides its label.
     public const string PendingCountKey = "activity_entry_pending";
 
-    public void ShowCount(int n)
+    public void ShowCount(int n) { ShowCount(n, PendingCountKey, false); }
+
+    // The mines count their finished mines and an unread log together.
+    public const string MinesPendingKey = "activity_entry_mines_pending";
+    public const string NothingPendingKey = "activity_entry_nothing_pending";
+
+    // A tile that tells what waits there says so when nothing does, so the
+    // tile does not stand empty.
+    public void ShowCount(int n, string key, bool sayNone)
     {
         if (countLabel == null) return;
-        countLabel.gameObject.SetActive(n > 0);
-        countLabel.text = n > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(PendingCountKey, n.ToString()) : "";
+        TextTableManager texts = TextTableManager.GetInstance();
+        countLabel.gameObject.SetActive(n > 0 || sayNone);
+        countLabel.text = n > 0 ? texts.GetTextWithOneArg(key, n.ToString()) : sayNone ? texts.GetText(NothingPendingKey) : "";
     }
 
     private static void SetText(UITextLabel l, string t) { if (l != null) l.text = t; }

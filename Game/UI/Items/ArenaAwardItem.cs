@@ -15,9 +15,11 @@ public class ArenaAwardItem : MonoBehaviour
     public const int ScoreKind = 3;
     // The standings' row of this place (the champion) carries the mark.
     public const int MarkedPlace = 7;
-    public const string MarkSprite = "dot_current_1";
+    // The champion's crown.
+    public const string MarkSprite = "sym_crown";
     public const float StandingsTitleX = -206f;
-    public const float PrizeY = -10f;
+    // The icons and their count plates stand inside the row.
+    public const float PrizeY = 2f;
     public const float CardIconScale = 0.55f;
     public const string ClaimedKey = ArenaAwardWindow.ClaimedKey;
     public const string ClaimFailedKey = ArenaAwardWindow.ClaimFailedKey;
@@ -49,7 +51,7 @@ public class ArenaAwardItem : MonoBehaviour
         switch (kind)
         {
             case TallyKind: return 135f * i;
-            case ScoreKind: return 108f * i - 20f;
+            case ScoreKind: return 108f * i + 10f;
             default: return 103f * i;
         }
     }
@@ -117,6 +119,8 @@ public class ArenaAwardItem : MonoBehaviour
             made.transform.localScale = card ? new Vector3(CardIconScale, CardIconScale, CardIconScale) : Vector3.one;
             GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
             if (icon == null) continue;
+            // Each prize's plate names it with its count ("Coins x500").
+            icon.namesPrize = true;
             icon.SetPrize(prize);
             icon.SetOwnerWindow(ownerWindow);
         }

@@ -6,7 +6,8 @@ using NuvraEngine;
 
 public class LadderAwardItem : ItemControl
 {
-    public const float IconScale = 0.8f;
+    // Whole size: the plate under each icon names its prize with its count.
+    public const float IconScale = 1f;
 
     public GameObject prizeGrid;
     public GameObject iconPrefab;

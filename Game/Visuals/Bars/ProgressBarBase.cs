@@ -41,6 +41,16 @@ public class ProgressBarBase : BehaviourBase
 
     public virtual void SetCurrent(float value) { currentValue = value; }
 
+    // The values as they are, shown at once rather than eased toward: for a
+    // bar a window fills as it opens, whose figure beside it reads at once.
+    public void ShowAtOnce()
+    {
+        if (maxValue == 0f) return;
+        float ratio = Mathf.Clamp01(Ratio());
+        if (fillImage != null) fillImage.fillAmount = ratio;
+        if (slider != null) slider.value = ratio;
+    }
+
     public virtual void SetValues(float current, float max)
     {
         if (isLocked) return;

@@ -51,6 +51,9 @@ public partial class ArenaAuditionsWindow : WindowBase
     public GameObject[] stageSlots;
     public UITextureImage portraitTarget;
     public ProgressBarBase expBar;
+    // The bar's figure beside it: the experience into the level of its span.
+    public UITextLabel expLabel;
+    public const string ExpFigureKey = "arena_audition_exp";
     public GameObject effectAnchor;
     public GameObject beatenEffectA;
     public GameObject beatenEffectB;
@@ -110,8 +113,14 @@ public partial class ArenaAuditionsWindow : WindowBase
             ResourcesManager resources = ResourcesManager.get_Instance();
             if (resources != null && portraitTarget != null) resources.LoadBundle(me.GetHeadIconName(), portraitTarget);
             LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+            long into = levels.GetExpIntoLevel(Player.PlayerCurve, me.exp), span = levels.GetLevelExpSpan(Player.PlayerCurve, me.exp);
             if (expBar != null)
-                expBar.SetValues((float)levels.GetExpIntoLevel(Player.PlayerCurve, me.exp), (float)levels.GetLevelExpSpan(Player.PlayerCurve, me.exp));
+            {
+                expBar.SetValues((float)into, (float)span);
+                expBar.ShowAtOnce();
+            }
+            if (expLabel != null)
+                expLabel.text = TextTableManager.GetInstance().GetText(ExpFigureKey).Replace("%1", into.ToString()).Replace("%2", span.ToString());
             SetText(levelLabel, me.level.ToString());
         }
         if (stagePrefab != null)

@@ -66,7 +66,32 @@ public class ArenaAwardWindow : WindowBase
             if (finalPlaceLabel != null)
                 finalPlaceLabel.text = finals != null ? ArenaFinalsWindow.FinalPlaceText(finals.GetFinalPlace()) : texts.GetText(NoFinalPlaceKey);
             bool claimable = finals != null && finals.GetFinalPlace() != 0 && ArenaManager.GetInstance().state == ArenaFinalsWindow.EndPhase;
-            if (claimButton != null) claimButton.SetDisabled(!claimable);
+            if (claimButton != null)
+            {
+                // Shut, its tap says why: the place is told, and paid, once
+                // the finals are over.
+                claimButton.offText = claimable ? null : texts.GetText(NoFinalPlaceKey);
+                claimButton.SetDisabled(!claimable);
+            }
+        }
+        MarkChosenTab();
+    }
+
+    public const string ChosenTabSprite = "tab_on";
+    public const string OtherTabSprite = "tab_off";
+
+    // The tab of the kind shown stands lit, the other dim, so the two read
+    // as a choice with one made.
+    private void MarkChosenTab()
+    {
+        if (tabRelays == null) return;
+        foreach (ArenaGuessEventRelay relay in tabRelays)
+        {
+            if (relay == null) continue;
+            UIAtlasSprite plate = relay.GetComponent<UIAtlasSprite>();
+            if (plate == null) continue;
+            bool chosen = relay.gameObject.name == (kind == 1 ? Kind1TabName : Kind2TabName);
+            plate.spriteName = chosen ? ChosenTabSprite : OtherTabSprite;
         }
     }
 
@@ -129,18 +154,30 @@ public class ArenaAwardWindow : WindowBase
             if (scoreLabel.transform.parent != null) scoreLabel.transform.parent.gameObject.SetActive(true);
             scoreLabel.text = OwnScore().ToString();
         }
-        if (awards.Count >= 2)
+        ArenaAwardInfo next = NextAward(awards, OwnScore());
+        if (next != null)
         {
             if (nextAwardFrame != null) nextAwardFrame.SetActive(true);
             if (nextAwardLabel != null)
             {
                 nextAwardLabel.gameObject.SetActive(true);
-                nextAwardLabel.text = NextAwardText(awards[1]);
+                nextAwardLabel.text = NextAwardText(next);
             }
         }
     }
 
-    // The second entry's score and first prize.
+    // The award the score goes on to: the first left whose score is above
+    // the player's. Awards his score has reached stand in the list with
+    // their claims; with none above it, there is no next award to tell.
+    public static ArenaAwardInfo NextAward(List<ArenaAwardInfo> left, int score)
+    {
+        if (left == null) return null;
+        foreach (ArenaAwardInfo a in left)
+            if (a != null && a.sample != null && a.sample.key > score) return a;
+        return null;
+    }
+
+    // The next award's score and first prize.
     public static string NextAwardText(ArenaAwardInfo next)
     {
         PrizeSample prize = next.sample.prizes != null && next.sample.prizes.Length > 0 ? next.sample.prizes[0] : null;

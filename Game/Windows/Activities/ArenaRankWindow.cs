@@ -31,6 +31,10 @@ public class ArenaRankWindow : WindowBase
     public RankList rankList;
     public UITextLabel myRankLabel;
     public UITextLabel countdownLabel;
+    // How many the shown group's list holds, or that it holds no one.
+    public UITextLabel listedLabel;
+    public const string ListedKey = "arena_rank_listed";
+    public const string NoneListedKey = "arena_rank_none_listed";
     public UITextureImage bannerImage;
     [NonSerialized] public List<RankItemMoney>[] rankCache = new List<RankItemMoney>[Groups];
     [NonSerialized] public int myRank;
@@ -133,6 +137,11 @@ public class ArenaRankWindow : WindowBase
             myRankLabel.text = r >= 1 && r <= RowCount
                 ? texts.GetText(OwnRankKey).Replace("%1", GroupName(shownGroup)).Replace("%2", r.ToString())
                 : texts.GetTextWithOneArg(NotRankedKey, GroupName(shownGroup));
+        }
+        if (listedLabel != null)
+        {
+            TextTableManager texts = TextTableManager.GetInstance();
+            listedLabel.text = list.Count > 0 ? texts.GetTextWithOneArg(ListedKey, list.Count.ToString()) : texts.GetText(NoneListedKey);
         }
         if (!isDestroyed && rankList != null) rankList.Init(RankMode, list, this);
     }

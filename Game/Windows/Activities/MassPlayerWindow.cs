@@ -21,6 +21,9 @@ public class MassPlayerWindow : WindowBase
     // A player who has not entered this season's auditions stands in no
     // group and at no place in one.
     public const string NotEnteredKey = "mass_player_not_entered";
+    // The leader card's name says what the card is to the team.
+    public const string LeaderKey = "mass_player_leader";
+    public const string ExpFigureKey = "arena_audition_exp";
     public const string AuditionsActionKey = "mass_player_action_auditions";
     public const string RoundActionKey = "mass_player_action_round";
     public const string OtherActionKey = "mass_player_action_other";
@@ -45,6 +48,7 @@ public class MassPlayerWindow : WindowBase
     public UITextLabel powerLabel;
     public UITextureImage headImage;
     public ProgressBarBase expBar;
+    public UITextLabel expLabel;
     public UIAtlasSprite vipSprite;
     public UITextLabel vipLabel;
     public GameObject actionButton;
@@ -127,11 +131,16 @@ public class MassPlayerWindow : WindowBase
         int level = levels.GetLevelForExpFrom(Player.PlayerCurve, record.value4, 0);
         SetText(levelLabel, Texts.GetTextWithOneArg(LevelKey, level));
         SetText(powerLabel, Texts.GetTextWithOneArg(PowerKey, record.value7));
+        long into = level == 0 ? record.value4 : levels.GetExpIntoLevel(Player.PlayerCurve, record.value4);
+        long span = level == 0 ? 0 : levels.GetLevelExpSpan(Player.PlayerCurve, record.value4);
         if (expBar != null)
         {
-            if (level == 0) expBar.SetValues(record.value4, 0);
-            else expBar.SetValues(levels.GetExpIntoLevel(Player.PlayerCurve, record.value4), levels.GetLevelExpSpan(Player.PlayerCurve, record.value4));
+            expBar.SetValues(into, span);
+            expBar.ShowAtOnce();
         }
+        // The bar's figure beside it; a level-0 player's bar has no span.
+        if (expLabel != null)
+            expLabel.text = span > 0 ? Texts.GetText(ExpFigureKey).Replace("%1", into.ToString()).Replace("%2", span.ToString()) : into.ToString();
         ShowVip(record.value8);
         FillTeam();
         ShowLeaderCard();
@@ -254,7 +263,7 @@ public class MassPlayerWindow : WindowBase
         {
             PvpCupFightWindow.Load(PvpCupFightWindow.PortraitPrefix + sample.pictureId, leaderPicture);
             if (leaderPicture != null) leaderPicture.gameObject.SetActive(true);
-            SetText(leaderNameLabel, sample.name);
+            SetText(leaderNameLabel, Texts.GetTextWithOneArg(LeaderKey, sample.name));
             if (leaderNameLabel != null) leaderNameLabel.gameObject.SetActive(true);
             if (defaultPicture != null) defaultPicture.gameObject.SetActive(false);
             return;

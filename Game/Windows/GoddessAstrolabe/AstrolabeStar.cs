@@ -67,19 +67,26 @@ public class AstrolabeStar : MonoBehaviour
     }
 
     // The plate's words for a star, none where its button names it.
-    public static string PlateText(GoddessAstrolabeSample star, bool buttonShown)
+    public static string PlateText(GoddessAstrolabeSample star, bool buttonShown) { return PlateText(star, buttonShown, false); }
+
+    // The goddess's last star, which glows on the map, says so while it is
+    // locked.
+    public const string LockedFinalTextKey = "astrolabe_star_locked_final";
+
+    public static string PlateText(GoddessAstrolabeSample star, bool buttonShown, bool final)
     {
         if (star == null) return null;
         TextTableManager texts = TextTableManager.GetInstance();
         if (star.lit) return LitColour + texts.GetTextWithOneArg(LitTextKey, star.name);
-        if (!buttonShown) return LockedColour + texts.GetTextWithOneArg(LockedTextKey, star.name);
+        if (!buttonShown) return LockedColour + texts.GetTextWithOneArg(final ? LockedFinalTextKey : LockedTextKey, star.name);
         return null;
     }
 
     private void RefreshPlate()
     {
         if (plate == null) return;
-        string text = PlateText(record, button.Shown);
+        bool final = window != null && record != null && record.starId == GoddessAstrolabeManager.GetInstance().GetGroupFinalStar(window.goddessIndex);
+        string text = PlateText(record, button.Shown, final);
         plate.gameObject.SetActive(text != null);
         if (text != null) plate.text = text;
     }

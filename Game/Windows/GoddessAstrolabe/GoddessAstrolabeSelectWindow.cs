@@ -20,6 +20,11 @@ public class GoddessAstrolabeSelectWindow : WindowBase
     public GameObject[] lockMarks = new GameObject[0];
     public UIAtlasSprite[] goddessPictures = new UIAtlasSprite[0];
     public GameObject[] lightableMarks = new GameObject[0];
+    // Under a locked goddess: what opens her, the last star of the goddess
+    // before her.
+    public UITextLabel[] openingLabels = new UITextLabel[0];
+    public const string OpensKey = "astrolabe_select_opens";
+    public const string GoddessNameKeyPrefix = "astrolabe_goddess_";
     public UITextLabel pointsLabel;
 
     private static Action<GoddessAstrolabeInfoWindow> infoSetUp;
@@ -63,6 +68,7 @@ public class GoddessAstrolabeSelectWindow : WindowBase
                 }
                 SetPicture(i, UnlockedPicture);
                 Show(lightableMarks, i, m.HasActivatableStarInGroup(g));
+                ShowOpening(i, null);
             }
             else
             {
@@ -71,9 +77,29 @@ public class GoddessAstrolabeSelectWindow : WindowBase
                 if (label != null) label.gameObject.SetActive(false);
                 SetPicture(i, LockedPicture);
                 Show(lightableMarks, i, false);
+                string opens = OpensText(g);
+                ShowOpening(i, opens);
+                if (button != null) button.offText = opens;
             }
         }
         if (pointsLabel != null) pointsLabel.text = m.get_Progress().ToString();
+    }
+
+    // A goddess after the first opens once the last star of the one before
+    // her is lit; the first opens with a reachable star of her own.
+    public static string OpensText(int goddess)
+    {
+        if (goddess <= 1) return null;
+        TextTableManager texts = TextTableManager.GetInstance();
+        return texts.GetTextWithOneArg(OpensKey, texts.GetText(GoddessNameKeyPrefix + (goddess - 1)));
+    }
+
+    private void ShowOpening(int i, string text)
+    {
+        UITextLabel label = openingLabels != null && i < openingLabels.Length ? openingLabels[i] : null;
+        if (label == null) return;
+        label.gameObject.SetActive(!string.IsNullOrEmpty(text));
+        label.text = text ?? "";
     }
 
     private static void Show(GameObject[] marks, int i, bool shown)

@@ -65,8 +65,7 @@ public class GoddessAstrolabeStarInfoWindow : WindowBase
                 {
                     conditionIcon.gameObject.SetActive(true);
                     conditionIcon.spriteName = kind == PointsKind ? PointsSprite : kind;
-                    Vector3 at = label.transform.localPosition;
-                    conditionIcon.transform.localPosition = new Vector3(at.x - IconGap, at.y, 0f);
+                    conditionIcon.transform.localPosition = new Vector3(TextStart(label) - IconGap, label.transform.localPosition.y, 0f);
                 }
             }
             if (background != null) background.height = RowHeight * conditions.Length + FrameHeight;
@@ -135,12 +134,30 @@ public class GoddessAstrolabeStarInfoWindow : WindowBase
             case VipKind:
             case FriendsKind:
             case HonourKind:
-                return (IsConditionMet(c) ? MetColour : UnmetColour) + c.text3;
+                return Coloured(IsConditionMet(c), c.text3);
             case PointsKind:
-                return (IsConditionMet(c) ? MetColour : UnmetColour) + Manager.get_Progress() + PointsSeparator + c.threshold;
+                return Coloured(IsConditionMet(c), TextTableManager.GetInstance().GetTextWithOneArg(PointsConditionKey, Manager.get_Progress() + PointsSeparator + c.threshold));
             default:
                 return c.text3;
         }
+    }
+
+    // Where a line's printed words start: the icon stands before them, not
+    // over the middle of a line whose words are centred.
+    public static float TextStart(UITextLabel label)
+    {
+        return label.transform.localPosition.x - label.pivotOffset.x * label.printedSize.x;
+    }
+
+    public const string PointsConditionKey = "astrolabe_condition_points";
+    public const string MetKey = "astrolabe_condition_met";
+    public const string UnmetKey = "astrolabe_condition_unmet";
+
+    // A condition in its colour, and in words whether it is met, so the
+    // line reads without its colour.
+    private static string Coloured(bool met, string text)
+    {
+        return (met ? MetColour : UnmetColour) + text + " " + TextTableManager.GetInstance().GetText(met ? MetKey : UnmetKey);
     }
 
     public static bool IsConditionMet(AstrolabeStarCondition c)

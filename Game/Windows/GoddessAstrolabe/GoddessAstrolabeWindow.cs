@@ -82,8 +82,17 @@ public class GoddessAstrolabeWindow : WindowBase, IAstrolabeScreen
         BuildScene();
         starRecords = records;
         goddessIndex = goddess;
+        // The map is named by its goddess.
+        if (headingLabel != null)
+        {
+            TextTableManager texts = TextTableManager.GetInstance();
+            headingLabel.text = texts.GetTextWithOneArg(HeadingKey, texts.GetText(GoddessAstrolabeSelectWindow.GoddessNameKeyPrefix + goddess));
+        }
         StartCoroutine(BuildStarsRoutine());
     }
+
+    public UITextLabel headingLabel;
+    public const string HeadingKey = "astrolabe_map_heading";
 
     public void BuildScene()
     {

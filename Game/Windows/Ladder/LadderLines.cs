@@ -58,6 +58,9 @@ public static class LadderLines
         if (bar == null) return;
         bar.maxValue = max;
         bar.currentValue = value;
+        // The bar stands beside its figure, so it shows the figure's fill
+        // as the window opens.
+        bar.ShowAtOnce();
     }
 
     public static void Reposition(GameObject container)

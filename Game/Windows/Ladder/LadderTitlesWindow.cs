@@ -88,8 +88,22 @@ public class LadderTitlesWindow : WindowBase
         item.owner = this;
         item.SetTitle(rows[index], lineTemplate);
         if (item.nameLabel != null) item.nameLabel.color = index == currentIndex ? Highlight : Color.white;
+        item.ShowStanding(StandingText(rows[index], index, currentIndex), index <= currentIndex);
         items.Add(item);
         return row;
+    }
+
+    public const string OwnTitleKey = "ladder_titles_yours";
+    public const string EarnedKey = "ladder_titles_earned";
+
+    // What a row's title is to the player: his own, one he has passed, or
+    // the honour that brings it.
+    public static string StandingText(LadderTitleRow title, int index, int current)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (index == current) return texts.GetText(OwnTitleKey);
+        if (index < current) return texts.GetText(EarnedKey);
+        return texts.GetTextWithOneArg(LaddersWindow.TitleFromTextKey, title == null ? "0" : title.threshold.ToString());
     }
 
     public override void ButtonClicked(string name)

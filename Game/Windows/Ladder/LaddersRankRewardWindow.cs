@@ -55,7 +55,11 @@ public class LaddersRankRewardWindow : WindowBase
         int now = GameUtil.GetServerTimeSeconds();
         if (claimButton != null) claimButton.SetDisabled(!record.IsClaimableAt(now));
         string refusal = RefusalKey(record, now);
-        RefusalCaption.Show(refusalLabel, refusal == null ? null : TextTableManager.GetInstance().GetText(refusal));
+        // A claimed reward is told by the rank it rewarded.
+        TextTableManager texts = TextTableManager.GetInstance();
+        RefusalCaption.Show(refusalLabel, refusal == null ? null
+            : refusal == TakenKey ? texts.GetTextWithOneArg(TakenKey, record.value.ToString(System.Globalization.CultureInfo.InvariantCulture))
+            : texts.GetText(refusal));
         LadderRankPrizeRow row = LadderRankPrizeTable.get_Instance().FindFirstAtLeast(record.value);
         if (row != null && prizeGrid != null)
         {

@@ -21,6 +21,9 @@ public class LevelAwardRow : BehaviourBase
     public GoodsIconButton icon;
     public UITextLabel levelLabel;
     public ButtonBase claimButton;
+    // The award's name beside its icon, where the row has one.
+    public UITextLabel nameLabel;
+    public const string ClaimLevelKey = "level_award_claim_level";
     [NonSerialized] public WindowBase owner;
     // The claim button's named values: the row's index and its level.
     [NonSerialized] public Dictionary<string, object> claimData = new Dictionary<string, object>();
@@ -40,12 +43,16 @@ public class LevelAwardRow : BehaviourBase
             // The row holds its icon at about half size.
             icon.WriteCountForPlace(transform);
         }
+        if (nameLabel != null) nameLabel.text = GoodsIconButton.PrizeCaptionName(entry.award) ?? "";
         claimData = new Dictionary<string, object> { { IndexKey, index }, { LevelKey, entry.level } };
         if (claimButton == null) return;
         claimButton.SetOwnerWindow(window);
         claimButton.gameObject.name = ClaimButtonName;
         Player me = PlayerManager.GetInstance().player;
-        claimButton.SetDisabled(!ClaimOn(me == null ? 0 : me.level, entry.level));
+        bool on = ClaimOn(me == null ? 0 : me.level, entry.level);
+        // Shut, its tap says the level it opens at.
+        claimButton.offText = on ? null : TextTableManager.GetInstance().GetTextWithOneArg(ClaimLevelKey, entry.level);
+        claimButton.SetDisabled(!on);
     }
 }
 

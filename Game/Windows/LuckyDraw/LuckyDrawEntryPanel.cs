@@ -183,7 +183,11 @@ public class LuckyDrawEntryPanel : BehaviourBase
     public void RefreshRadioButton()
     {
         string[] messages = RadioManager.GetInstance().GetAll(RadioKind);
-        if (radioButton != null) radioButton.SetDisabled(messages == null || messages.Length == 0);
+        if (radioButton == null) return;
+        bool none = messages == null || messages.Length == 0;
+        radioButton.SetDisabled(none);
+        // Shut, its tap says there is nothing to hear yet.
+        radioButton.offText = none ? TextTableManager.GetInstance().GetText(LuckyDrawActivityPanel.NoBroadcastsKey) : null;
     }
 
     // Awards the server left for this activity show once, in the awards

@@ -81,11 +81,38 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
             if (self != null && self.firstCount < pulls)
             {
                 MaskWindow.Unlock();
-                MessageWindow.Show(TextTableManager.GetInstance().GetText(DrawsUsedTextKey));
+                MessageWindow.Show(DrawsLeftText(self.firstCount));
                 return;
             }
             draw(clicked);
         };
+    }
+
+    // A draw of more pulls than the activity has left stands shut beside
+    // the counter that says so, and a tap on it says why; the activity's
+    // time may open the buttons only as far as the draws left allow.
+    public override void UpdateCountdown()
+    {
+        base.UpdateCountdown();
+        if (this == null || countdownLabel == null) return;
+        ShutPastDrawsLeft(onceButton, 1);
+        ShutPastDrawsLeft(freeButton, 1);
+        ShutPastDrawsLeft(tenButton, 10);
+    }
+
+    private void ShutPastDrawsLeft(ButtonBase button, int pulls)
+    {
+        if (button == null || firstCount >= pulls) return;
+        button.offText = DrawsLeftText(firstCount);
+        button.SetDisabled(true);
+    }
+
+    public const string FewerDrawsLeftTextKey = "lucky_draws_fewer_left";
+
+    // Why a draw is not sent: none left at all, or fewer than it takes.
+    public static string DrawsLeftText(int left)
+    {
+        return TextTableManager.GetInstance().GetText(left > 0 ? FewerDrawsLeftTextKey : DrawsUsedTextKey);
     }
 
     // The counters' reply carries the activity's ranking.

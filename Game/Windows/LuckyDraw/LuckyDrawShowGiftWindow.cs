@@ -56,6 +56,8 @@ public class LuckyDrawShowGiftWindow : WindowBase
             GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
             if (icon == null) continue;
             icon.SetOwnerWindow(this);
+            // Each prize's plate names it with its count ("Coins x50").
+            icon.namesPrize = true;
             icon.SetPrize(prizes[i]);
             icons.Add(icon);
         }

@@ -196,6 +196,8 @@ public class LuckyWheelWindow : WindowBase
         PrizeItem slot = j >= 0 && j < wheelSlots.Length ? wheelSlots[j] : null;
         if (slot == null) return;
         slot.repeatCount = 0;
+        // Money and gems name themselves on their plates, as cards do.
+        if (slot.icon != null) slot.icon.namesPrize = true;
         if (j < wheelPrizes.Count) slot.SetPrize(wheelPrizes[j]);
         else slot.Clear();
         PlaceCounts(slot);

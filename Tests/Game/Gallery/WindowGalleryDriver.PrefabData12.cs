@@ -198,6 +198,9 @@ public partial class WindowGalleryDriver
                 ((GoddessSelectWindow)w).Init(n, w, ShakePageOf(w, n));
             },
         };
+        // The arena's awards by score, as the auditions' score awards open
+        // them: the window asks the server for the list as it begins.
+        d["ArenaAwardWindow"] = new DataOpening { setUp = w => ((ArenaAwardWindow)w).Init(3) };
         // The growth fund's awards, on the fund the server tells of, as the
         // notices' growth page asks for it before its awards open.
         d["GrowUpGoldAwardWindow"] = new DataOpening

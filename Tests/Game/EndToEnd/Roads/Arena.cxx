@@ -189,7 +189,7 @@ std::vector<WindowRoadRow> ArenaRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("LadderGradesWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2"},
          .goldens = {"title-rows.LadderGradesWindow"},
-         .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Fights stronger seats", "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}}}},
+         .listed = {{"probe: title row LadderGradesWindow ", {"01 ladder_grade_1 Bronze | The first grade", "02 ladder_grade_2 Silver | The second grade / Meets stronger opponents", "03 ladder_grade_3 Gold | The third grade / Meets the strongest opponents"}}}},
         // The ladder's rank rewards over the hub: a row each, its name and an icon
         // a prize of the table's ("Top ten": 10000 coins and 100 gems; "Top
         // hundred": 5000 coins); their close shows the hub again.
@@ -199,9 +199,9 @@ std::vector<WindowRoadRow> ArenaRoads()
          .end = "LaddersAwardWindow.left.1",
          .shown = {Settled("LaddersAwardWindow.open.1"), "probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1",
           "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1"},
-         .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"x10000\" in LaddersAwardWindow.open.1",
-           "probe: shown Count \"x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
-           "probe: shown Count \"x5000\" in LaddersAwardWindow.open.1"}}},
+         .inOrder = {{"probe: shown Name \"Top ten\" in LaddersAwardWindow.open.1", "probe: shown Count \"Coins x10000\" in LaddersAwardWindow.open.1",
+           "probe: shown Count \"Gems x100\" in LaddersAwardWindow.open.1", "probe: shown Name \"Top hundred\" in LaddersAwardWindow.open.1",
+           "probe: shown Count \"Coins x5000\" in LaddersAwardWindow.open.1"}}},
         // The ladder's standing over the hub: the role's title (Novice) and,
         // under "Next title", the next title of the table named (Fighter), as
         // the titles' list names it, over its lines.

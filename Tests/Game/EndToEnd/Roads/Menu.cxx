@@ -78,7 +78,7 @@ std::vector<WindowRoadRow> MenuRoads()
         // leads to the menu.
         {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
         {"Formation", nullptr, 160, 350, "FormationSelectWindow", -2, -2, false},
-        {"FormationClose", nullptr, 160, 346, "TeamEditWindow", 295, 105, false},
+        {"FormationClose", nullptr, 160, 358, "TeamEditWindow", 295, 105, false},
         // The draw list, a draw's own window, the prize wheel from the
         // list's third row, and the way back through the list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
@@ -690,7 +690,7 @@ std::vector<WindowRoadRow> MenuRoads()
                  {"Settings", nullptr, 235, 50, "GameSettingWindow", -2, -2, true},
                  {"Account", nullptr, 160, 273, "ChannelLinkWindow", -2, -2, true},
                  {"AccountLink", nullptr, 160, 225, "MessageLineWindow", -1, -1, true},
-                 {"AccountClose", nullptr, 250, 180, "ChannelLinkWindow", -3, -3, true},
+                 {"AccountClose", nullptr, 267, 148, "ChannelLinkWindow", -3, -3, true},
                  {"SettingsClose", nullptr, 265, 150, "GameSettingWindow", -3, -3, true},
              },
          .checked = [](const RoadRun& run) {

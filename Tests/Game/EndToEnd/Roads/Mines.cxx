@@ -40,7 +40,7 @@ std::vector<WindowRoadRow> MinesRoads()
              TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
              TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) +
              TapAt("touch.rest.8", 5, 77, 285) + TapAt("CardChooseWindow.left.1", 20, 95, 430) +
-             TapAt("FormationSelectWindow.settled.1", 20, 160, 346) + TapAt("FormationSelectWindow.left.1", 20, 225, 430) +
+             TapAt("FormationSelectWindow.settled.1", 20, 160, 358) + TapAt("FormationSelectWindow.left.1", 20, 225, 430) +
              TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("MessageWindow.left.1", 20, 225, 320),
          "{new_role_with, #{head => 3}}.\n", "mine.pages.2.1",
          {"probe: shown Count \"10/40\" in CardChooseWindow.open.1", "probe: settled CardChooseWindow.gone.1 locked False"},
@@ -231,7 +231,7 @@ std::vector<WindowRoadRow> MinesRoads()
              TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
              TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
              TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
-             TapAt("CardChooseWindow.left.1", 60, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+             TapAt("CardChooseWindow.left.1", 60, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 358) +
              TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
              TapAt("MessageWindow.left.1", 20, 225, 320),
          .rules = "{new_role_with, #{head => 3}}.\n",

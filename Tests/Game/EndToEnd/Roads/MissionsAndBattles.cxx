@@ -1591,7 +1591,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .rules = "{new_role_with, #{exp => 5000, stamina => 60, practice_best => [{5201, 3600}]}}.\n"
                   "{opponent, 5201, [{101, 1, 50}]}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1", "probe: shown Label \"Summit path\" in PracticeMissionWindow",
+         .shown = {"probe: shown Title \"Practice runs left 3/3\" in PracticeMissionWindow.open.1", "probe: shown Label \"Summit path\" in PracticeMissionWindow",
                    "probe: settled PracticeMissionWindow.gone.1", "probe: road free 1 mission 5201 point 1",
                    "mission road: practice result 3600 ", "probe: settled PracticeAwardWindow.gone.1"},
          .served = {"PRACTICE mission 5201 best 3600 run "},
@@ -1662,7 +1662,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
              {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
              {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
              {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
-             {"PracticeMissionWindow.settled.1", 160, 140, nullptr},  // the summit's row
+             {"PracticeMissionWindow.settled.1", 160, 165, nullptr},  // the summit's row
          },
          .before = pastTheNotices},
         // A dungeon fight's result left by its second button: straight to the

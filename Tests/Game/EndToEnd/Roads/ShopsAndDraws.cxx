@@ -198,7 +198,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           "probe: lucky counts 20 No limit balance 20 ranking [No one is ranked yet.]",
           "probe: lucky counts 19 No limit balance 10 ranking [1. Ann  10]",
           "probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True",
-          "probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1",
+          "probe: shown Count \"Coins x500\" in LuckyDrawShowGiftWindow.open.1",
           "probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1"},
          .notShown = {"LuckyDrawShowWindow.open.1"}, .commands = {{"lucky_draw_entry_info", 2}, {"lucky_draw", 1}},
          .kept = {"gems => 10", "money => 10600"},
@@ -206,15 +206,26 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          .switches = {{"NUVRA_ROAD_TRUTH", "1"}},
          .computed = [](const std::string&, const std::string& lines) { ExpectWindowsFollowTheirActions(lines, "counted draw"); }},
         // A member who has made all 20 of the counted draw's draws opens its tab:
-        // the panel counts none left, the prizes sold out, and its Draw 1 says the
-        // draws are used up and sends nothing.
+        // the panel counts none left, the prizes sold out, and its Draw 1 stands
+        // shut, says the draws are used up and sends nothing.
         {.name = "TheCountedLuckyDrawSaysItsDrawsAreUsedUpAndSendsNone",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179),
          .rules = "{new_role_with, #{lucky_entry_drawn => #{362 => 20}}}.\n",
-         .end = "MessageWindow.settled.1",
+         .end = "MessageLineWindow.settled.1",
          .shown = {"probe: lucky counts 0 Sold out balance 20 ranking [No one is ranked yet.]",
-                   "probe: shown Text \"This activity's draws are used up.\" in MessageWindow.open.1"},
+                   "probe: shown Text \"This activity's draws are used up.\" in MessageLineWindow.open.1"},
+         .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
+        // With 7 of its 20 draws left, the counted draw's Draw 10 stands shut
+        // beside the counter: its tap says fewer draws are left than it takes,
+        // and nothing is sent.
+        {.name = "TheCountedLuckyDrawsTenDrawIsShutWithFewerDrawsLeft",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+          TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 220, 179),
+         .rules = "{new_role_with, #{lucky_entry_drawn => #{362 => 13}}}.\n",
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: lucky counts 7 No limit balance 20 ranking [No one is ranked yet.]",
+                   "probe: shown Text \"This activity has fewer draws left than this draw takes.\" in MessageLineWindow.open.1"},
          .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
         // A returning member spins the lucky wheel from its row in the notices: the
         // row opens the wheel on the server's featured draw; one draw (10 of the

@@ -37,8 +37,23 @@ public class ArenaAwardItemTests
         Assert.AreEqual(claimable, ArenaAwardItem.IsClaimable(Award(kind, target, progress)));
     }
 
+    // The score awards' next award is the first left above the player's
+    // score: one he has reached is his to claim in the list, never his next.
+    [TestCase(120, new[] { 1, 100 }, -1)]
+    [TestCase(50, new[] { 1, 100 }, 100)]
+    [TestCase(0, new[] { 1, 100 }, 1)]
+    [TestCase(100, new[] { 1, 100, 300 }, 300)]
+    [TestCase(10, new int[0], -1)]
+    public void TheNextScoreAwardIsTheFirstAboveTheScore(int score, int[] keys, int next)
+    {
+        var left = new System.Collections.Generic.List<ArenaAwardInfo>();
+        foreach (int k in keys) left.Add(Award(3, k, score));
+        ArenaAwardInfo found = ArenaAwardWindow.NextAward(left, score);
+        Assert.AreEqual(next, found == null ? -1 : found.sample.key);
+    }
+
     [TestCase(2, new[] { 0f, 135f, 270f, 405f, 540f })]
-    [TestCase(3, new[] { -20f, 88f, 196f })]
+    [TestCase(3, new[] { 10f, 118f, 226f })]
     [TestCase(1, new[] { 0f, 103f, 206f })]
     public void ARowsPrizesStandAtTheirKindsSpacing(int kind, float[] xs)
     {

@@ -50,7 +50,7 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Look(auditions, 0, w => look = w));
         if (look == null) { Check(false, "Bram's row opens his look"); Finish(); yield break; }
         Check(look.nameLabel.text == "Bram", "Bram's look has his name: " + look.nameLabel.text);
-        Check(look.scoreLabel.text == "Score: 80", "and his score: " + look.scoreLabel.text);
+        Check(look.scoreLabel.text == "Audition score: 80", "and his score: " + look.scoreLabel.text);
         Check(look.groupLabel.text == "Silver group, place 2", "his group and place behind the player: " + look.groupLabel.text);
         Check(look.powerLabel.text == "Power " + arena.opponents[0].value7, "the power the auditions show, captioned: " + look.powerLabel.text);
         Check(look.actionLabel.text == "Challenge", "the auditions' action reads Challenge: " + look.actionLabel.text);
@@ -65,7 +65,7 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         if (freePlace != null) foreach (GameObject star in freePlace.stars) bare &= !star.activeSelf;
         Check(bare, "a free place shows no card's stars, type or level");
         CardSample leader = CardSampleManager.GetInstance().GetSample(101);
-        Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == leader.name && !look.defaultPicture.gameObject.activeSelf,
+        Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == "Leader: " + leader.name && !look.defaultPicture.gameObject.activeSelf,
               "his leader's picture and name: " + look.leaderNameLabel.text);
         // Moved down for the action, the button stands under the team's
         // full-size cards, clear of their lower row.

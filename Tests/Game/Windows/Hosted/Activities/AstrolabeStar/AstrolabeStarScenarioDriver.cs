@@ -98,6 +98,11 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the first goddess is open with 0 of her 3 stars lit and one to light: " + first.text);
         Check(choice.lockMarks[1].activeSelf && choice.goddessButtons[1].disabled && !choice.goddessButtons[1].transform.Find("Label").gameObject.activeSelf,
             "the second goddess is locked, her button disabled and her count hidden");
+        // What opens her is said under her name, and on a tap of her button.
+        UITextLabel opens = choice.openingLabels[1];
+        Check(opens.gameObject.activeSelf && opens.text == "Opens when the last star of the Goddess of Dawn is lit"
+              && choice.goddessButtons[1].offText == opens.text && !choice.openingLabels[0].gameObject.activeSelf,
+            "the locked goddess says what opens her: " + opens.text);
         UIAtlasSprite lockPicture = choice.lockMarks[1].GetComponent(typeof(UIAtlasSprite)) as UIAtlasSprite;
         Check(lockPicture != null && lockPicture.spriteName == "sym_lock",
             "the locked goddess shows a lock: " + (lockPicture == null ? "no picture" : lockPicture.spriteName));
@@ -133,9 +138,9 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         // Each star is named on the map: the open one by its button, which
         // says in words that it is unlocked, the others, buttonless, by a
         // plate that says they are locked.
-        Check(PlateText(map, 1) == null && MarkerWords(map, 1) == "Unlocked"
-              && PlateText(map, 2) == "[b0b8c8]Morning (locked)" && PlateText(map, 3) == "[b0b8c8]" + map.FindStar(3).record.name + " (locked)",
-            "star 1 says it is unlocked, stars 2 and 3 are named as locked: " + MarkerWords(map, 1) + " | " + PlateText(map, 2) + " | " + PlateText(map, 3));
+        Check(PlateText(map, 1) == null && MarkerWords(map, 1) == "Can be lit"
+              && PlateText(map, 2) == "[b0b8c8]Morning (locked)" && PlateText(map, 3) == "[b0b8c8]" + map.FindStar(3).record.name + " (locked; the last star)",
+            "star 1 says it can be lit, stars 2 and 3 are named as locked, 3 as the last: " + MarkerWords(map, 1) + " | " + PlateText(map, 2) + " | " + PlateText(map, 3));
 
         // The camera flies to the star that can be lit now and stays on the
         // near plane: 1.7 times the stars' depth, drawn back by 7.
@@ -169,7 +174,7 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         GoddessAstrolabeStarInfoWindow popup = null;
         foreach (object step in UntilInPlace(() => Settled(popup = Popup()), Patience)) yield return step;
         if (!Settled(popup)) { Check(false, "star 1's button opens its popup"); Finish(); yield break; }
-        Check(popup.star.starId == 1 && popup.astrolabeWindow == map && popup.conditionLabels[0].text == "[3fd33f]Player level 5"
+        Check(popup.star.starId == 1 && popup.astrolabeWindow == map && popup.conditionLabels[0].text == "[3fd33f]Player level 5 (met)"
               && !popup.lightButton.disabled && popup.lightButton.gameObject.activeSelf,
             "star 1's popup names the map and shows its met level condition in green, the light enabled: " + popup.conditionLabels[0].text);
         TapPath(popup, "Content/light");
@@ -182,7 +187,7 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the popup is gone, star 2 now has its line to star 1, star 3's prerequisite is still unlit");
         Check(!MarkerShown(map, 1) && MarkerShown(map, 2) && map.FindStar(2).button.Shown && !map.FindStar(3).button.Shown,
             "the lit star 1 drops its marker, and star 2, opened by it, shows its button and marker");
-        Check(PlateText(map, 1) == "[ffd966]" + lit.name + " (lit)" && PlateText(map, 2) == null && PlateText(map, 3) != null && PlateText(map, 3).EndsWith(" (locked)"),
+        Check(PlateText(map, 1) == "[ffd966]" + lit.name + " (lit)" && PlateText(map, 2) == null && PlateText(map, 3) != null && PlateText(map, 3).EndsWith(" (locked; the last star)"),
             "the lit star 1, its button blank, is named as lit, star 2 by its button, star 3 still as locked: "
                 + PlateText(map, 1) + " | " + PlateText(map, 2) + " | " + PlateText(map, 3));
         // The map with its lit star and new line, the buttons over the 3D
@@ -234,11 +239,12 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(OpenPopup(map, three, null, p => w = p));
         if (w == null) yield break;
         Check(w.background.height == 139 && ShownLines(w) == 3, "three conditions make the conditions' panel 139 high: " + w.background.height);
-        Check(w.conditionLabels[0].text == "[3fd33f]Player level 1" && w.conditionLabels[1].text == "[ff4040]VIP level 9" && w.conditionLabels[2].text == "[ff4040]0/3",
+        Check(w.conditionLabels[0].text == "[3fd33f]Player level 1 (met)" && w.conditionLabels[1].text == "[ff4040]VIP level 9 (not met)" && w.conditionLabels[2].text == "[ff4040]Star points 0/3 (not met)",
             "the met line is green, the unmet red, the points line counts 0 of 3: " + w.conditionLabels[0].text + " " + w.conditionLabels[1].text + " " + w.conditionLabels[2].text);
         Vector3 at = w.conditionLabels[2].transform.localPosition, icon = w.conditionIcon.transform.localPosition;
-        Check(w.conditionIcon.gameObject.activeSelf && w.conditionIcon.spriteName == GoddessAstrolabeStarInfoWindow.PointsSprite && icon.x == at.x - 22f && icon.y == at.y,
-            "the points icon stands 22 before the points line: " + icon + " " + at);
+        float start = GoddessAstrolabeStarInfoWindow.TextStart(w.conditionLabels[2]);
+        Check(w.conditionIcon.gameObject.activeSelf && w.conditionIcon.spriteName == GoddessAstrolabeStarInfoWindow.PointsSprite && icon.x == start - 22f && start < at.x && icon.y == at.y,
+            "the points icon stands 22 before the points line's words: " + icon + " " + start);
         Check(w.lightButton.disabled && w.lightButton.gameObject.activeSelf && LabelOf(w.lightButton) == "Light",
             "an unmet condition disables the light button: " + LabelOf(w.lightButton));
         yield return StartCoroutine(ClosePopup(w));
@@ -249,9 +255,9 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         if (w == null) yield break;
         at = w.conditionLabels[1].transform.localPosition;
         icon = w.conditionIcon.transform.localPosition;
-        Check(w.conditionIcon.spriteName == "honor" && icon.x == at.x - 22f && icon.y == at.y && w.background.height == 114,
+        Check(w.conditionIcon.spriteName == "honor" && icon.x == GoddessAstrolabeStarInfoWindow.TextStart(w.conditionLabels[1]) - 22f && icon.y == at.y && w.background.height == 114,
             "with two icon lines the icon ends before the later, in its kind's sprite: " + w.conditionIcon.spriteName + " " + icon);
-        Check(w.conditionLabels[0].text == "[3fd33f]0/0" && w.conditionLabels[1].text == "[3fd33f]Honour 0" && !w.lightButton.disabled,
+        Check(w.conditionLabels[0].text == "[3fd33f]Star points 0/0 (met)" && w.conditionLabels[1].text == "[3fd33f]Honour 0 (met)" && !w.lightButton.disabled,
             "all conditions met: both lines green and the button enabled: " + w.conditionLabels[0].text + " " + w.conditionLabels[1].text);
         yield return StartCoroutine(ClosePopup(w));
 

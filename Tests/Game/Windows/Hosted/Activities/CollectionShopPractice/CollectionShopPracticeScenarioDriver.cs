@@ -175,8 +175,8 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         // The list is filled by the window's begin step, a frame after it opens.
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<PracticeMissionWindow>()) && w.missionList.missions.Length == reachable, Patience)) yield return step;
         if (!Settled(w)) { Check(false, "the practice missions opened"); yield break; }
-        string expected = "Practice " + (chapter == null ? 0 : Math.Max(0, chapter.GetRemainingTimes())) + "/" + (chapter == null ? 0 : chapter.GetMaxTimes());
-        Check(w.titleLabelText.text == expected && w.hintLabel.text == "The practice missions open to you", "the title tells the attempts left: " + w.titleLabelText.text);
+        string expected = "Practice runs left " + (chapter == null ? 0 : Math.Max(0, chapter.GetRemainingTimes())) + "/" + (chapter == null ? 0 : chapter.GetMaxTimes());
+        Check(w.titleLabelText.text == expected && w.hintLabel.text == "The practice missions open to you (a tick: cleared)", "the title tells the attempts left: " + w.titleLabelText.text);
         Check(w.missionList.missions.Length == reachable, "the list shows the " + reachable + " reachable missions: " + w.missionList.missions.Length);
         // Each row, its entry button (the row's face, no frame behind it) and
         // the name on it, stands whole inside the list's clip.

@@ -59,7 +59,7 @@ public class LadderRankRewardScenarioDriver : ActivityPageDriver
         object[][] states =
         {
             new object[] { true, 0, 0, "You have no rank reward to claim." },
-            new object[] { true, now + 600, 40, "You have claimed this rank reward." },
+            new object[] { true, now + 600, 40, "You have claimed the reward for rank 40." },
             new object[] { false, now - 1, 40, "The time to claim this rank reward is over." },
             new object[] { false, now + 600, 40, null },
         };

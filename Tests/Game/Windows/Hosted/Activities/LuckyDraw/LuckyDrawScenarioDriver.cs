@@ -189,6 +189,11 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "x5"
               && line.itemLabel.text.StartsWith("won ") && line.itemLabel.text.EndsWith("Brann[-]"),
             "the row names the player, the count and the card: " + (line == null ? "none" : line.nameLabel.text + " / " + line.itemLabel.text));
+        // A line of one card shows no count ("Cato,1,2"): only more than one
+        // is counted, so its line reads as the uncounted ones do.
+        RadioLineView single = radio == null || radio.lineGrid.transform.childCount < 3 ? null : radio.lineGrid.transform.GetChild(2).GetComponent<RadioLineView>();
+        Check(single != null && single.nameLabel.text == "Cato" && !single.countRoot.activeSelf,
+            "a line of one card shows no count: " + (single == null ? "none" : single.nameLabel.text + " " + single.countRoot.activeSelf));
         // Every row is drawn whole or not at all, inside the window's frame
         // and clear of its close; the rows out of view scroll in.
         if (radio != null) RadioRowsStandClear(radio);
