@@ -12,6 +12,8 @@ public class MissionAwardItem : MonoBehaviour
     public GameObject iconParent;
     // An instance of the goods icon the award is shown in.
     public GameObject iconPrefab;
+    // The award's name beside its icon; none by default.
+    public UITextLabel nameLabel;
     [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public Mission mission;
     // The icon of the award shown now, replaced when the row shows another
@@ -40,12 +42,19 @@ public class MissionAwardItem : MonoBehaviour
         }
         shownIcon = null;
         PrizeSample first = FirstAward(value);
+        if (nameLabel != null) nameLabel.text = first == null ? "" : PrizeName(first);
         if (first == null) return;
         GameObject icon = CreateAwardIcon(first);
         if (icon == null) return;
         icon.transform.localPosition = Vector3.zero;
         icon.transform.localScale = Vector3.one;
         shownIcon = icon;
+    }
+
+    private static string PrizeName(PrizeSample prize)
+    {
+        try { return prize.GetName(); }
+        catch (ConfigException) { return ""; }
     }
 
     // The mission's place in its chapter's missions, from 1; 0 for a mission

@@ -59,7 +59,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
-          std::string("probe: shown ") + "Description \"Restores energy. Use it from the bag.\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Description \"Restores 10 stamina. Use it from the bag.\" in ExpeditionBuyWindow.open.1",
           std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
          {"probe: place Goods9 "}, {}, {}, {}, {"coins => 0", "{1101,1}", "#{count => 4,sid => 71001}"}},
         // The boosted fight with exactly its 100 supply points: the server takes them
@@ -1496,7 +1496,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: settled ChapterSelectWindow.open.1 locked False open True",
-                   "probe: stage row 001 stage 2 stars \"0/9\" first mark True picture shown True",
+                   "probe: stage row 001 stage 2 stars \"Stars 0/9\" first mark True picture shown True",
                    "probe: stage row 001 picture stage_mountain_pass_row drawn"},
          .goldens = {"dungeon-stage-row"},
          .taps = {
