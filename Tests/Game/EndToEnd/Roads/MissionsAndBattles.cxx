@@ -473,11 +473,11 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           "mission screen: story map centred on Mountain pass"}},
         // The menu's stamina box says what its next purchase costs by its gem,
         // twice, and the potions held and to be used under their captions. It
-        // is read by the legibility check. A new role's first stamina point
-        // comes a second after its login, on the server's own clock: its
-        // golden (the header at 30/60, a second to go) is kept unless the
-        // point came before the menu stood, on a slow machine.
+        // is read by the legibility check. The role's first stamina point
+        // comes five minutes after its login, well past the picture, so
+        // its golden (the header at 30/60) holds on a slow machine too.
         {.name = "TheStaminaBoxSaysItsPricesByTheirGemsAndItsPotionsByTheirCaptions",
+         .rules = "{new_role_with, #{stamina_first_elapsed_ms => 150000}}.\n",
          .end = "",
          .shown = {"probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
           "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
