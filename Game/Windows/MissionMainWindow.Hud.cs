@@ -37,11 +37,10 @@ public partial class MissionMainWindow
     public UIAtlasSprite resource2Bar;
     public UITextLabel staminaText;
     public UITextLabel resource2Text;
-    // Words in the middle of the screen while no road stands under the
-    // window: none is walked, or its view is switched off.
+    // Words in the middle of the screen while no road is walked under the
+    // window, which then shows no road's scene.
     public UITextLabel roadNoteLabel;
     public const string NoRoadKey = "mission_hud_no_road";
-    public const string RoadHiddenKey = "mission_hud_road_hidden";
     public UITextLabel staminaCountdown;
     public UITextLabel resource2Countdown;
     public GameObject countdownObject;
@@ -297,16 +296,12 @@ public partial class MissionMainWindow
         ShowCountdown(staminaCountdown, StaminaClockKey, stamina >= me.staminaMax, me.UpdateStaminaRegen());
     }
 
-    // The road's scene shows only with a road walked and its view on; else
-    // the note says which of the two is missing.
     public void RefreshRoadNote()
     {
         if (roadNoteLabel == null) return;
-        GameController game = GameController.instance;
         bool walked = MissionSceneController.instance != null;
-        bool shown = walked && game != null && game.IsSceneObjectActive();
-        roadNoteLabel.gameObject.SetActive(!shown);
-        if (!shown) roadNoteLabel.text = WindowManager.Text(walked ? RoadHiddenKey : NoRoadKey);
+        roadNoteLabel.gameObject.SetActive(!walked);
+        if (!walked) roadNoteLabel.text = WindowManager.Text(NoRoadKey);
     }
 
     // "40/60"; past the cap "166 (max 60)", so the figure does not read as
