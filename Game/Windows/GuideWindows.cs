@@ -156,6 +156,7 @@ public class MissionWindow : WindowBase
             b.gameObject.SetActive(m != null);
             if (m != null) b.SetMission(m);
         }
+        MarkShownStop();
     }
 
     // Each stop of the strip is the story group's chapter at its place,
@@ -166,6 +167,29 @@ public class MissionWindow : WindowBase
         if (storyMap == null) return;
         ChapterGroup group = ChapterGroupConfig.GetInstance().GetGroup(StoryGroup);
         storyMap.Init(group, ReachedStops(group, ReachableStoryChapters(), storyMap.nodes.Length), OnStoryMapCentred);
+        MarkShownStop();
+    }
+
+    // The strip's stop of the chapter whose missions stand above it wears
+    // the gold frame, the others the plain one, so the strip says which
+    // chapter is shown.
+    public const string ShownStopFrame = "frame_gold";
+    public const string StopFrame = "frame_white";
+
+    private void MarkShownStop()
+    {
+        if (storyMap == null || storyMap.nodes == null) return;
+        StageSample stage = StageSampleManager.GetInstance().FindSample(currentChapter);
+        string shown = stage == null ? null : stage.name;
+        foreach (StageMapNode node in storyMap.nodes)
+        {
+            if (node == null) continue;
+            Transform frame = node.transform.Find("Frame");
+            UIAtlasSprite sprite = frame == null ? null : frame.GetComponent<UIAtlasSprite>();
+            if (sprite == null) continue;
+            bool on = shown != null && node.label != null && node.label.text == shown;
+            sprite.spriteName = on ? ShownStopFrame : StopFrame;
+        }
     }
 
     // Whether the group's chapter at each of the strip's places is reached.

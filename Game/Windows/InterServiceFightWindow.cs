@@ -22,6 +22,10 @@ public class InterServiceFightWindow : FillableWindow
     public const string MaxTextId = "isf_max";
     public const string WaitTextId = "isf_search_wait";
     public const string ReadyTextId = "isf_search_ready";
+    // With an opponent found already a search looks for another one.
+    public const string ReadyAgainTextId = "isf_search_ready_again";
+    // The next level's price says what it is the price of.
+    public const string NextPriceTextId = "isf_next_price";
     public const string SearchNotYetTextId = "isf_search_not_yet";
     public const string RoundClosedTextId = "isf_round_closed";
     public const string NotEnoughTextId = "isf_not_enough_gems";
@@ -201,7 +205,7 @@ public class InterServiceFightWindow : FillableWindow
         if (next != null)
         {
             SetCaption(buyButton, Text(BuyTextId));
-            SetText(nextPriceLabel, (next.Length > 1 ? next[1] : 0).ToString());
+            SetText(nextPriceLabel, TextTableManager.GetInstance().GetTextWithOneArg(NextPriceTextId, next.Length > 1 ? next[1] : 0));
         }
         else
         {
@@ -275,7 +279,7 @@ public class InterServiceFightWindow : FillableWindow
         {
             long ready = (long)isf.lastSearchTime + isf.searchCooldown;
             bool wait = now < ready;
-            SetText(searchHintLabel, wait ? Text(WaitTextId) + TimeKit.FormatDuration(ready - now) : Text(ReadyTextId));
+            SetText(searchHintLabel, wait ? Text(WaitTextId) + TimeKit.FormatDuration(ready - now) : Text(isf.opponentName != null ? ReadyAgainTextId : ReadyTextId));
             if (searchButton != null) searchButton.SetDisabled(wait);
         }
         else

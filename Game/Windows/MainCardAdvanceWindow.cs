@@ -57,6 +57,9 @@ public class MainCardAdvanceWindow : WindowBase
     public UITextLabel[] gainLabels = new UITextLabel[0];
     public UITextLabel[] gainSignLabels = new UITextLabel[0];
     public UIAtlasSprite cardTypeSprite;
+    // The type's name beside its sign.
+    public UITextLabel cardTypeLabel;
+    public const string CardTypeTextKey = "main_card_type";
     public UITextLabel cardNameLabel;
     public StepDialView advanceDial;
     public Transform advanceSidePos;
@@ -112,6 +115,7 @@ public class MainCardAdvanceWindow : WindowBase
             ShowRequirements();
             ShowSurmountState();
             if (cardTypeSprite != null) cardTypeSprite.spriteName = CardTypePrefix + card.GetCardType();
+            if (cardTypeLabel != null) cardTypeLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CardTypeTextKey, TextTableManager.GetInstance().GetText(CardTypePrefix + card.GetCardType()));
             if (cardNameLabel != null) cardNameLabel.text = card.GetName();
         }
         MaskWindow.Unlock();

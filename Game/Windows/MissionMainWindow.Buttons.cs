@@ -38,6 +38,9 @@ public partial class MissionMainWindow
 
     public GameObject levelupButton;
     public GoodsIconButton levelupPrize;
+    // The prize's name under the level-up button, which its icon and count
+    // alone do not say.
+    public UITextLabel levelupNameLabel;
     public GameObject chatButton;
     [NonSerialized] public Component highlight;
 
@@ -64,6 +67,13 @@ public partial class MissionMainWindow
         bool shown = next != null && next.prizes != null && next.prizes.Count > 0;
         levelupButton.SetActive(shown);
         if (shown && levelupPrize != null) levelupPrize.SetPrize(next.prizes[0], next.prizes[0].num);
+        if (shown && levelupNameLabel != null) levelupNameLabel.text = PrizeName(next.prizes[0]);
+    }
+
+    private static string PrizeName(PrizeSample prize)
+    {
+        try { return prize.GetName(); }
+        catch (ConfigException) { return ""; }
     }
 
     public void PlayGuideHighlight()

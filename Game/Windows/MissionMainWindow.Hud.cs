@@ -15,6 +15,10 @@ public partial class MissionMainWindow
     public const string CounterPrefixKey = "mission_hud_counter";
     public const string CountdownKey = "mission_hud_countdown";
     public const string StaminaSeparatorKey = "mission_hud_separator";
+    // Stamina a draught took past the cap reads as the pool and its cap in
+    // words; the second pool's caption carries its figure.
+    public const string StaminaOverKey = "mission_hud_stamina_over";
+    public const string Resource2FigureKey = "mission_hud_resource2_figure";
     public const string ClosedTextKey = "mission_hud_closed";
     // The words each pool's clock stands in, the ones the main menu's timers use.
     public const string StaminaClockKey = "menu_stamina_timer";
@@ -32,6 +36,11 @@ public partial class MissionMainWindow
     public UIAtlasSprite staminaBar;
     public UIAtlasSprite resource2Bar;
     public UITextLabel staminaText;
+    public UITextLabel resource2Text;
+    // Words in the middle of the screen while no road is walked under the
+    // window, which then shows no road's scene.
+    public UITextLabel roadNoteLabel;
+    public const string NoRoadKey = "mission_hud_no_road";
     public UITextLabel staminaCountdown;
     public UITextLabel resource2Countdown;
     public GameObject countdownObject;
@@ -223,6 +232,7 @@ public partial class MissionMainWindow
         if (missionCounter1 != null) missionCounter1.text = lastCounter1.ToString();
         if (missionCounter2 != null) missionCounter2.text = lastCounter2.ToString();
         RefreshResourceBars();
+        RefreshRoadNote();
         int seconds = PvpInfoManager.GetInstance().GetRemainingSeconds();
         pvpPending = seconds > 0;
         if (pvpPending) pvpSecondsLeft = seconds;
@@ -281,8 +291,25 @@ public partial class MissionMainWindow
         int stamina = me.GetStamina();
         SetBar(staminaBar, stamina, me.staminaMax);
         ShowCountdown(resource2Countdown, Resource2ClockKey, me.resource2 >= me.resource2Max, resourceLeft);
-        if (staminaText != null) staminaText.text = stamina + WindowManager.Text(StaminaSeparatorKey) + me.staminaMax;
+        if (staminaText != null) staminaText.text = StaminaText(stamina, me.staminaMax);
+        if (resource2Text != null) resource2Text.text = TextTableManager.GetInstance().GetTextWithTwoArgs(Resource2FigureKey, me.resource2, me.resource2Max);
         ShowCountdown(staminaCountdown, StaminaClockKey, stamina >= me.staminaMax, me.UpdateStaminaRegen());
+    }
+
+    public void RefreshRoadNote()
+    {
+        if (roadNoteLabel == null) return;
+        bool walked = MissionSceneController.instance != null;
+        roadNoteLabel.gameObject.SetActive(!walked);
+        if (!walked) roadNoteLabel.text = WindowManager.Text(NoRoadKey);
+    }
+
+    // "40/60"; past the cap "166 (max 60)", so the figure does not read as
+    // more than the bar can hold.
+    public static string StaminaText(int stamina, int max)
+    {
+        if (stamina > max && max > 0) return TextTableManager.GetInstance().GetTextWithTwoArgs(StaminaOverKey, stamina, max);
+        return stamina + WindowManager.Text(StaminaSeparatorKey) + max;
     }
 
     private static void SetBar(UIAtlasSprite bar, int value, int max)

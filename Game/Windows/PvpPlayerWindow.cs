@@ -65,6 +65,11 @@ public class PvpPlayerWindow : WindowBase
     public UITextLabel levelLabel;
     public UITextLabel powerLabel;
     public ProgressBarBase expBar;
+    // The experience into the level against the level's span, on the bar.
+    public UITextLabel expFigureLabel;
+    public const string ExpFigureKey = "player_view_exp_figure";
+    // The leader card's name says what the card stands for.
+    public const string LeaderNameKey = "player_view_leader";
     public UITextureImage headImage;
     public UIAtlasSprite vipSprite;
     public UITextLabel vipLabel;
@@ -200,6 +205,9 @@ public class PvpPlayerWindow : WindowBase
             if (level == 0) expBar.SetValues(player.value4, 0);
             else expBar.SetValues(levels.GetExpIntoLevel(Player.PlayerCurve, player.value4), levels.GetLevelExpSpan(Player.PlayerCurve, player.value4));
         }
+        if (expFigureLabel != null)
+            expFigureLabel.text = level == 0 ? "" : TextTableManager.GetInstance().GetTextWithTwoArgs(ExpFigureKey,
+                levels.GetExpIntoLevel(Player.PlayerCurve, player.value4), levels.GetLevelExpSpan(Player.PlayerCurve, player.value4));
         BuildCardSlots();
         if (player.value10 != 0)
         {
@@ -500,7 +508,7 @@ public class PvpPlayerWindow : WindowBase
         {
             PvpCupFightWindow.Load(PvpCupFightWindow.LeaderBackgroundPicture, leaderBackground);
             PvpCupFightWindow.Load(PvpCupFightWindow.PortraitPrefix + sample.pictureId, leaderPortrait);
-            SetText(leaderNameLabel, sample.name);
+            SetText(leaderNameLabel, TextTableManager.GetInstance().GetTextWithOneArg(LeaderNameKey, sample.name));
             SetActive(frame, true);
             if (emptyLeaderImage != null) emptyLeaderImage.gameObject.SetActive(false);
             return;

@@ -20,6 +20,8 @@ public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
     public const string UnitTextKey = "remake_buy_unit";
     public const string HeldTextKey = "remake_buy_held";
     public const string TitleTextKey = "remake_buy_title";
+    // The title that also names the piece remade, when the opener says it.
+    public const string PieceTitleTextKey = "remake_buy_title_piece";
     public const string NormalColour = "[ffffff]";
     public const string WarningColour = ValueChangeNotice.LossColour;
     public const string IconPrefix = "icon/";
@@ -60,6 +62,13 @@ public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
 
     public void Init(Prop prop, int unit, int total, Action<MessageHandle> done)
     {
+        Init(prop, unit, total, done, null);
+    }
+
+    // As above, the title naming the piece the remake is for when remade is
+    // given ("Remake Dawn Blade with Forge Ember").
+    public void Init(Prop prop, int unit, int total, Action<MessageHandle> done, string remade)
+    {
         item = prop;
         unitValue = unit;
         totalCost = total;
@@ -71,7 +80,8 @@ public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
         count = minCount;
         if (prop != null && !PropSampleManager.GetInstance().IsRowMissing(prop.sid))
         {
-            if (nameLabel != null) nameLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TitleTextKey, prop.GetName());
+            TextTableManager texts = TextTableManager.GetInstance();
+            if (nameLabel != null) nameLabel.text = string.IsNullOrEmpty(remade) ? texts.GetTextWithOneArg(TitleTextKey, prop.GetName()) : texts.GetTextWithTwoArgs(PieceTitleTextKey, remade, prop.GetName());
             if (iconTexture != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + prop.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
         }
         ShowCount();

@@ -167,8 +167,12 @@ public class SellWindow : TitledWindow
 
     private void SetHint(bool on) { if (scrollHint != null) scrollHint.SetActive(on); }
 
+    // The line saying how to pick, shown only over a list to pick from.
+    public GameObject tickHint;
+
     private void SetEmpty(bool empty, string key)
     {
+        if (tickHint != null) tickHint.SetActive(!empty);
         if (emptyLabel == null) return;
         emptyLabel.gameObject.SetActive(empty);
         if (empty) emptyLabel.text = WindowManager.Text(key);

@@ -38,6 +38,8 @@ public class StarSoulAWindow : WindowBase
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public int mode;
     [NonSerialized] public Card card;
+    // The card that wears the star soul, under its attribute.
+    public UITextLabel slotCardLabel;
     [NonSerialized] public int slot;
     [NonSerialized] public List<StarSoul> choices = new List<StarSoul>();
 
@@ -100,6 +102,7 @@ public class StarSoulAWindow : WindowBase
         string[] attr = StarSoulStoreStrengWindow.SplitAttr(starSoul.GetEffectText());
         if (attrNameLabel != null) attrNameLabel.text = attr[0];
         if (attrValueLabel != null && attr[1] != null) attrValueLabel.text = ValuePrefix + attr[1];
+        if (slotCardLabel != null) slotCardLabel.text = card == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(StarSoulItemButton.WornByTextKey, card.GetName());
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -1299,6 +1299,21 @@ namespace ArtRecipesDetail
             }
             return true;
         }
+        if (name == "dunes")
+        {
+            // Sand over the hills and the trees from above the highest
+            // ridge down, then dunes rolling across it, lit on one side.
+            const Color sand{ 214, 176, 110, 255 }, shade{ 176, 138, 80, 255 }, light{ 232, 200, 140, 255 };
+            canvas.Fill(0, std::max(0, horizon - h * 22 / 100), w, h, sand);
+            for (int i = 0; i < 3; ++i)
+            {
+                const double top = horizon - h * (0.16 - 0.08 * i), cx = w * (0.2 + 0.35 * i);
+                Polygon(canvas, Dome(cx, double(h), w * 0.45, double(h) - top), i % 2 == 0 ? shade : light);
+            }
+            const Color rock{ 120, 92, 60, 255 };
+            Polygon(canvas, Dome(w * 0.78, horizon + h * 0.18, w * 0.06, h * 0.05), rock);
+            return true;
+        }
         if (name == "vault")
         {
             const Color water{ 52, 96, 140, 255 };
@@ -1364,7 +1379,7 @@ namespace ArtRecipesDetail
             Polygon(canvas, { { x - size * 0.4, horizon + h * 0.06 }, { x, horizon - size }, { x + size * 0.4, horizon + h * 0.06 } }, trees);
         }
         if (!landmark.empty() && !Landmark(canvas, landmark, horizon))
-            throw Failure{ "no landmark '" + landmark + "' (barrow, vault)" };
+            throw Failure{ "no landmark '" + landmark + "' (barrow, dunes, vault)" };
         if (!title.empty())
         {
             // White letters need 4.5 to 1 against every pixel of their box;

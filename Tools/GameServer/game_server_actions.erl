@@ -629,11 +629,12 @@ update_role(Uid, Fun) ->
 
 %% Stamina grown by the points whole since its clock, up to its cap; at the
 %% cap the clock stands. A record that never had its clock started gets it
-%% now, a second before the next point.
+%% now, a second before the next point, or as long into its point as its
+%% stamina_first_elapsed_ms says (a role made to wait minutes for it).
 regen(R, Now) ->
     Max = maps:get(stamina_max, R, 60),
     At = case maps:get(stamina_at, R, undefined) of
-             undefined -> Now - ?FIRST_ELAPSED_MS;
+             undefined -> Now - maps:get(stamina_first_elapsed_ms, R, ?FIRST_ELAPSED_MS);
              A -> A
          end,
     S = maps:get(stamina, R),

@@ -12,9 +12,8 @@ public class MissionAwardItem : MonoBehaviour
     public GameObject iconParent;
     // An instance of the goods icon the award is shown in.
     public GameObject iconPrefab;
-    // Where a row has room for it, the award's name in words beside its
-    // icon; rows without one show the icon alone.
-    public UITextLabel awardNameLabel;
+    // The award's name beside its icon; none by default.
+    public UITextLabel nameLabel;
     [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public Mission mission;
     // The icon of the award shown now, replaced when the row shows another
@@ -43,13 +42,19 @@ public class MissionAwardItem : MonoBehaviour
         }
         shownIcon = null;
         PrizeSample first = FirstAward(value);
-        if (awardNameLabel != null) awardNameLabel.text = first == null ? "" : first.GetName();
+        if (nameLabel != null) nameLabel.text = first == null ? "" : PrizeName(first);
         if (first == null) return;
         GameObject icon = CreateAwardIcon(first);
         if (icon == null) return;
         icon.transform.localPosition = Vector3.zero;
         icon.transform.localScale = Vector3.one;
         shownIcon = icon;
+    }
+
+    private static string PrizeName(PrizeSample prize)
+    {
+        try { return prize.GetName(); }
+        catch (ConfigException) { return ""; }
     }
 
     // The mission's place in its chapter's missions, from 1; 0 for a mission

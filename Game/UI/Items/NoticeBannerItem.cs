@@ -49,6 +49,10 @@ public class NoticeBannerItem : ButtonBase
     public NoticeEntryButton enterButton;
     public UITextureImage bannerTexture;
     public UIAtlasSprite stateSprite;
+    // The state in words beside its dot; none by default.
+    public UITextLabel stateLabel;
+    public const string NewStateKey = "notice_row_new";
+    public const string SeenStateKey = "notice_row_seen";
     public GameObject claimableMark;
     public UITextLabel claimableLabel;
     [NonSerialized] public NoticeWindow noticeWindow;
@@ -108,6 +112,7 @@ public class NoticeBannerItem : ButtonBase
                 enterButton.Bind(shown);
             }
             if (stateSprite != null) stateSprite.spriteName = shown.value == 0 ? NewStateSprite : SeenStateSprite;
+            if (stateLabel != null) stateLabel.text = TextTableManager.GetInstance().GetText(shown.value == 0 ? NewStateKey : SeenStateKey);
             Refresh();
         }
         ShowDetail(false);

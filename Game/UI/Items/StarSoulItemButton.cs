@@ -30,6 +30,10 @@ public class StarSoulItemButton : ButtonBase
     public UICheckToggle checkToggle;
     public GameObject iconHolder;
     public GameObject lockMark;
+    // Off by default: a row that sets it shows a star soul nobody wears
+    // with its effect ("Attack +40") on the wearer's line, so the rows can
+    // be told apart by what they give.
+    public bool showsEffect;
     [NonSerialized] public int mode;
     [NonSerialized] public StarSoulIconButton icon;
 
@@ -131,7 +135,7 @@ public class StarSoulItemButton : ButtonBase
         if (wearerLabel == null) return;
         if (!starSoul.HasStateFlag(StarSoulManager.WornBit))
         {
-            wearerLabel.text = "";
+            wearerLabel.text = showsEffect && sample != null ? starSoul.GetEffectText() : "";
             return;
         }
         string wearer = Souls.GetWearerCardName(starSoul);

@@ -11,6 +11,10 @@ public class ChapterMissionButton : MissionButtonBase
     public const string DoneSprite = "mission_done";
     public const string RequiredLevelKey = "chapter_mission_level";
     public const string NotUnlockedKey = "chapter_mission_not_unlocked";
+    // The words under an open or a cleared mission's name, which its mark
+    // beside it shows as a sign.
+    public const string OpenKey = "chapter_mission_open";
+    public const string ClearedKey = "chapter_mission_cleared";
     public const int PrepareMode = 2;
 
     public UITextLabel hintLabel;
@@ -45,7 +49,8 @@ public class ChapterMissionButton : MissionButtonBase
         if (look >= 0)
         {
             SetName(mission == null ? "" : mission.GetLongName());
-            Show(hintLabel, false);
+            Show(hintLabel, hintLabel != null);
+            if (hintLabel != null) hintLabel.text = texts.GetText(look == 0 ? OpenKey : ClearedKey);
             Show(lockObject, false);
             return;
         }

@@ -94,6 +94,9 @@ public class PvpOpponentInfoView : MonoBehaviour
     public UITextureImage beastIcon;
     public UITextLabel beastNameLabel;
     public UITextureImage beastPlaceholder;
+    // The line over the squad naming whose team it is; none by default.
+    public UITextLabel teamCaption;
+    public const string TeamCaptionKey = "pvp_window_team";
     // Where the opponent's formation is placed.
     public GameObject formationParent;
     [NonSerialized] public GameObject formationObject;
@@ -145,6 +148,7 @@ public class PvpOpponentView : ChildGridLayout
         FormationSample formation = Array.IndexOf(formations.GetAllSids(), opponent.formationId) >= 0 ? formations.GetSample(opponent.formationId) : null;
         if (formation == null) Debug.LogWarning("pvp opponent view: no formation " + opponent.formationId);
         SetText(infoView.nameLabel, opponent.name);
+        if (infoView.teamCaption != null) SetText(infoView.teamCaption, TextTableManager.GetInstance().GetTextWithOneArg(PvpOpponentInfoView.TeamCaptionKey, opponent.name));
         SetText(infoView.levelLabel, RoleView.LevelPrefix + PvpInfoManager.PvpOpponentLevel(opponent.value4));
         SetText(infoView.valueLabel, opponent.value7.ToString());
         LoadHead(opponent, infoView.headTexture);

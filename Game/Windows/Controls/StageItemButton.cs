@@ -48,6 +48,9 @@ public class StageItemButton : ButtonBase
     public const string PictureSuffix = "_row";
     public UITextureImage pictureTexture;
     public UITextLabel starsLabel;
+    // Empty by default, the bare "4/9"; a row that names a text shows the
+    // figure in it ("Stars 4/9").
+    public string starsKey = "";
     public GameObject firstRowMark;
     public GameObject awardBadge;
     public UITextLabel badgeLabel;
@@ -69,7 +72,9 @@ public class StageItemButton : ButtonBase
         this.stageId = stageId;
         FuBenManager dungeons = FuBenManager.GetInstance();
         bool known = stageId != 0 && StageSampleManager.GetInstance().FindSample(stageId) != null;
-        SetText(starsLabel, known ? dungeons.GetChapterRating(stageId) + StarsSeparator + dungeons.GetChapterMaxRating(stageId) : "");
+        string stars = dungeons.GetChapterRating(stageId) + StarsSeparator + dungeons.GetChapterMaxRating(stageId);
+        if (known && !string.IsNullOrEmpty(starsKey)) stars = TextTableManager.GetInstance().GetTextWithOneArg(starsKey, stars);
+        SetText(starsLabel, known ? stars : "");
         ShowPicture(known ? StageSampleManager.GetInstance().FindSample(stageId) : null);
         // The first row by the place its list reads back from its name,
         // whichever width the list names its rows with ("01", "001"); an

@@ -388,7 +388,9 @@ public class EquipRemakeWindow : WindowBase
         }
         Prop material = PropManager.GetInstance().CreatePropBySid(remakeDef.propSid);
         RemakeOffer def = remakeDef;
-        WindowManager.get_Instance().OpenPopupWithCallback<RemakeBuyWindow>(delegate(RemakeBuyWindow w) { w.Init(material, def.unitValue, def.totalCost, OnBuyResult); });
+        Equip piece = FirstStored(def.sourceSid);
+        string remade = piece == null ? null : piece.GetName();
+        WindowManager.get_Instance().OpenPopupWithCallback<RemakeBuyWindow>(delegate(RemakeBuyWindow w) { w.Init(material, def.unitValue, def.totalCost, OnBuyResult, remade); });
     }
 
     public void OnBuyResult(MessageHandle result)

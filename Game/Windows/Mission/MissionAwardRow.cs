@@ -15,6 +15,8 @@ public class MissionAwardRow : MonoBehaviour
     public ButtonBase claimButton;
     public UITextLabel requirementLabel;
     public ButtonBase moreButton;
+    // The stars an award needs, in words under its star.
+    public const string NeedKey = "mission_award_need";
     [NonSerialized] public StageRewardEntry award;
     [NonSerialized] public bool claimed;
 
@@ -44,7 +46,7 @@ public class MissionAwardRow : MonoBehaviour
             claimButton.SetOwnerWindow(owner);
             claimButton.SetDisabled(entry == null || stars < entry.second);
         }
-        if (requirementLabel != null) requirementLabel.text = entry == null ? "" : entry.second.ToString();
+        if (requirementLabel != null) requirementLabel.text = entry == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(NeedKey, entry.second);
         // A box holding more prizes than the row shows offers them all.
         if (moreButton != null)
         {

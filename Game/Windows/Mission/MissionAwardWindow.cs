@@ -14,6 +14,8 @@ public class MissionAwardWindow : WindowBase
     public const string MoreName = "more";
     public const char IndexSeparator = '_';
     public const string StarSeparator = "/";
+    // The stars' figure says whose stars they are.
+    public const string StarsKey = "mission_award_stars";
     public const int ClaimSound = 600014;
     public const int OneRowShrink = 280;
 
@@ -66,7 +68,7 @@ public class MissionAwardWindow : WindowBase
 
     private void ShowStars(int stars)
     {
-        if (starsLabel != null) starsLabel.text = stars + StarSeparator + FuBenManager.GetInstance().GetChapterMaxRating(chapterId);
+        if (starsLabel != null) starsLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(StarsKey, stars + StarSeparator + FuBenManager.GetInstance().GetChapterMaxRating(chapterId));
     }
 
     private void AddItem(string index, StageRewardEntry award, bool claimed, int stars)

@@ -121,7 +121,7 @@ public class MissionChapterWindow : WindowBase
         Player me = PlayerManager.GetInstance().player;
         if (me == null) return;
         int stamina = me.GetStamina();
-        if (staminaLabel != null) staminaLabel.text = stamina + StarSeparator + me.staminaMax;
+        if (staminaLabel != null) staminaLabel.text = MissionMainWindow.StaminaText(stamina, me.staminaMax);
         if (staminaBar != null) staminaBar.fillAmount = me.staminaMax <= 0 ? 0f : (float)stamina / me.staminaMax;
     }
 

@@ -16,6 +16,8 @@ public class MissionDetailPanel : MonoBehaviour
     public const string LitStar = "star";
     public const string UnlitStar = "star_empty";
     public const string StaminaKey = "mission_detail_stamina";
+    // The panel's stamina figure says it is what a start costs.
+    public const string StaminaCostKey = "mission_detail_stamina_cost";
     // A reward's count beside what it gives: "Gold x300".
     public const string RewardKey = "mission_detail_reward";
     public const string AttemptsSeparatorKey = "mission_detail_attempts_separator";
@@ -61,7 +63,7 @@ public class MissionDetailPanel : MonoBehaviour
         string[] rewards = RewardTexts(sample);
         for (int i = 0; i < rewardLabels.Length && i < rewards.Length; i++)
             if (rewardLabels[i] != null) rewardLabels[i].text = rewards[i];
-        if (staminaLabel != null) staminaLabel.text = Texts.GetTextWithOneArg(StaminaKey, StaminaCost(sample));
+        if (staminaLabel != null) staminaLabel.text = Texts.GetTextWithOneArg(StaminaCostKey, StaminaCost(sample));
         ShowStars(Dungeons.GetMissionMaxRating(sid), Dungeons.GetMissionBestRating(sid));
         ShowRewardLists(rows);
     }

@@ -20,6 +20,9 @@ public class OpenTreasureWindow : WindowBase
     // them.
     public UITextLabel titleLabel;
     public UITextLabel foundLabel;
+    // The closed chest in the middle stands only where the road found
+    // something: over "nothing was found" it would say the opposite.
+    public GameObject chestObject;
     public const string TitleKey = "mission_treasure_title";
     public const string UnnamedTitleKey = "mission_treasure_title_unnamed";
     public const string FoundKey = "mission_treasure_found";
@@ -56,6 +59,7 @@ public class OpenTreasureWindow : WindowBase
         string road = mission == null ? "" : mission.GetName();
         if (titleLabel != null) titleLabel.text = string.IsNullOrEmpty(road) ? GetText(UnnamedTitleKey) : GetText(TitleKey, road);
         if (foundLabel != null) foundLabel.text = a == 0 && b == 0 ? GetText(NoneFoundKey) : GetText(FoundKey, a, b);
+        if (chestObject != null) chestObject.SetActive(a != 0 || b != 0);
         foreach (string effect in EffectsFor(a, b)) Play(effect);
         StartCoroutine(OpenTreasureCloseRoutine());
         // The screen stays locked: the opener's callback frees it.

@@ -47,6 +47,9 @@ public class StaminaSupplyWindow : WindowBase
     public ButtonBase smallButton;
     public UITextLabel fullCaption;
     public UITextLabel hintLabel;
+    // What each draught restores, from the prop table.
+    public UITextLabel fullEffectLabel;
+    public UITextLabel smallEffectLabel;
     [NonSerialized] public Timer timer;
     [NonSerialized] public Goods goods;
     // The uses answered, for the record.
@@ -122,7 +125,7 @@ public class StaminaSupplyWindow : WindowBase
         Player me = Me;
         int stamina = me.GetStamina();
         if (staminaBar != null) staminaBar.value = me.staminaMax <= 0 ? 1f : Math.Min(1f, (float)stamina / me.staminaMax);
-        if (staminaLabel != null) staminaLabel.text = stamina + Separator + me.staminaMax;
+        if (staminaLabel != null) staminaLabel.text = MissionMainWindow.StaminaText(stamina, me.staminaMax);
     }
 
     public void RefreshAll()
@@ -132,10 +135,12 @@ public class StaminaSupplyWindow : WindowBase
         if (resources != null)
         {
             PropSample small = PropSampleManager.GetInstance().GetSample(SmallPotion);
+            if (smallEffectLabel != null) smallEffectLabel.text = small == null ? "" : small.description;
             if (smallIcon != null && small != null) resources.LoadBundle(IconPrefix + small.iconId, smallIcon);
             // The full draught as the shop sells it, else as the bag holds it.
             GoodsSample sample = GoodsSampleManager.GetInstance().GetSample(FullPotionGoods);
             PropSample full = PropSampleManager.GetInstance().GetSample(FullPotion);
+            if (fullEffectLabel != null) fullEffectLabel.text = full == null ? "" : full.description;
             if (fullIcon != null && sample != null) resources.LoadBundle(IconPrefix + sample.iconId, fullIcon);
             else if (fullIcon != null && full != null) resources.LoadBundle(IconPrefix + full.iconId, fullIcon);
         }

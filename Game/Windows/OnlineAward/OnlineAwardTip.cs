@@ -10,6 +10,9 @@ public class OnlineAwardTip : MonoBehaviour
     public GoodsIconButton prizeIcon;
     public UITextLabel prizeNameLabel;
     public UITextLabel remainingLabel;
+    // Empty by default, the bare clock; a tip that sets it shows the clock
+    // in these words ("in %1"), so it says what it counts to.
+    public string remainingKey = "";
     [NonSerialized] public Timer timer;
     [NonSerialized] public OnlineAwardEntry entry;
     [NonSerialized] public WindowBase owner;
@@ -90,7 +93,8 @@ public class OnlineAwardTip : MonoBehaviour
     {
         if (remainingLabel == null) return;
         remainingLabel.gameObject.SetActive(true);
-        remainingLabel.text = TimeKit.FormatClock(Remaining * 1000.0);
+        string clock = TimeKit.FormatClock(Remaining * 1000.0);
+        remainingLabel.text = string.IsNullOrEmpty(remainingKey) ? clock : TextTableManager.GetInstance().GetTextWithOneArg(remainingKey, clock);
     }
 
     public void OnTick()

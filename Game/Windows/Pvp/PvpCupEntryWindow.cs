@@ -28,6 +28,9 @@ public class PvpCupEntryWindow : PvpCountdownWindow
 
     public UITextLabel ownRankLabel;
     public UITextLabel roundLabel;
+    // The countdown's caption names the phase it counts down.
+    public UITextLabel countdownCaption;
+    public const string PhaseCaptionKey = "pvp_cup_entry_phase";
     public UITextLabel countdownLabel;
     public ButtonBase enterButton;
 
@@ -96,6 +99,9 @@ public class PvpCupEntryWindow : PvpCountdownWindow
             SetEnterEnabled(true);
         }
         if (countdownLabel != null) countdownLabel.text = countdownText;
+        int phase = cup.GetCupInfo().stageBase;
+        if (countdownCaption != null && phase >= 1 && phase <= 3)
+            countdownCaption.text = texts.GetTextWithOneArg(PhaseCaptionKey, texts.GetText(PvpCupFightWindow.PhaseKeyPrefix + phase));
     }
 
     private void SetEnterEnabled(bool on)

@@ -46,6 +46,8 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public UIAtlasSprite vipSprite;
     public UITextLabel vipLabel;
     public UITextLabel leaderNameLabel;
+    // Over the opponent's squad, whose it is.
+    public UITextLabel teamCaption;
     public UITextureImage leaderPortrait;
     public UITextureImage leaderBackground;
     public UITextureImage emptyLeaderImage;
@@ -119,13 +121,15 @@ public class PvpCupFightWindow : PvpCountdownWindow
     {
         PvpInfoManager cup = Cup;
         cup.StartStage();
-        SetText(ownPowerLabel, PowerText(OwnPower()));
+        // The player's own power, said as his beside the opponent's.
+        SetText(ownPowerLabel, TextTableManager.GetInstance().GetTextWithOneArg(PvpCupOpponentsWindow.OwnPowerKey, OwnPower()));
         // The opponent's fields stand only once an opponent fills them: with
         // none the screen shows no level caption or VIP badge of nobody's.
         if (opponentPanel != null) opponentPanel.SetActive(opponent != null);
         if (opponent != null)
         {
             SetText(nameLabel, opponent.name);
+            SetText(teamCaption, TextTableManager.GetInstance().GetTextWithOneArg(PvpOpponentInfoView.TeamCaptionKey, opponent.name));
             SetText(levelLabel, LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, opponent.value4, 0).ToString());
             SetText(powerLabel, PowerText(opponent.value7));
             Load(PlayerManager.GetInstance().GetIndexedText(opponent.value5), headImage);
@@ -197,7 +201,7 @@ public class PvpCupFightWindow : PvpCountdownWindow
         {
             Load(LeaderBackgroundPicture, leaderBackground);
             Load(PortraitPrefix + sample.pictureId, leaderPortrait);
-            SetText(leaderNameLabel, sample.name);
+            SetText(leaderNameLabel, TextTableManager.GetInstance().GetTextWithOneArg(PvpPlayerWindow.LeaderNameKey, sample.name));
             if (frame != null) frame.SetActive(true);
             if (emptyLeaderImage != null) emptyLeaderImage.gameObject.SetActive(false);
             return;

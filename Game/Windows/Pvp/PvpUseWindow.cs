@@ -20,6 +20,8 @@ public class PvpUseWindow : WindowBase
     public const string CloseName = "close";
     public const string UseKey = "pvp_use_use";
     public const string BuyKey = "pvp_use_buy";
+    // A buy names its price, as the shop sells the goods.
+    public const string BuyPriceKey = "pvp_use_buy_price";
     public const string BoughtKey = "pvp_use_bought";
     public const string RestoredKey = "pvp_use_restored";
     public const string NextPointKey = "pvp_use_next_point";
@@ -174,15 +176,44 @@ public class PvpUseWindow : WindowBase
         return kind == PvpInfoManager.NormalAttack ? 1 - points : max - points;
     }
 
+    // The single-point units a tap on its row uses: the rest of the bar for
+    // a full attack, one otherwise.
+    public static int SingleUseCount(int kind, int points, int max)
+    {
+        return kind == PvpInfoManager.FullAttack ? max - points : 1;
+    }
+
+    // Whether the single-point row's tap uses units rather than buying: it
+    // needs something to use and that many held. The row's caption follows
+    // the same rule, so it never says use where the tap would buy.
+    public static bool SingleRowUses(int kind, int points, int max, int held)
+    {
+        int count = SingleUseCount(kind, points, max);
+        return count >= 1 && held >= count;
+    }
+
     public void RefreshItemRows()
     {
         int full = Held(FullRestoreProp);
         SetText(fullCountLabel, Texts.GetTextWithOneArg(HeldKey, full));
-        SetText(fullCaption, Texts.GetText(full > 0 ? UseKey : BuyKey));
-        int needed = Needed(kind, Me.resource2, Me.resource2Max);
+        SetText(fullCaption, full > 0 ? Texts.GetText(UseKey) : BuyCaption(FullRestoreGoods));
+        // A bar with the points to spare needs none.
+        int needed = Math.Max(0, Needed(kind, Me.resource2, Me.resource2Max));
         int single = Held(SinglePointProp);
         SetText(singleCountLabel, SingleRowText(single, needed));
-        SetText(singleCaption, Texts.GetText(single >= needed ? UseKey : BuyKey));
+        SetText(singleCaption, SingleRowUses(kind, Me.resource2, Me.resource2Max, single) ? Texts.GetText(UseKey) : BuyCaption(SinglePointGoods));
+    }
+
+    // "Buy: 20 gems", or the bare word when the goods table lacks the goods.
+    public static string BuyCaption(int goodsId)
+    {
+        Goods goods = new Goods(goodsId);
+        GoodsSample sample = null;
+        try { sample = goods.GetSample(); }
+        catch (Exception) { sample = null; }
+        if (sample == null) return Texts.GetText(BuyKey);
+        string currency = ShopBuyButton.CurrencyName(goods);
+        return Texts.GetTextWithTwoArgs(BuyPriceKey, GoodsShopRow.PriceOf(goods), currency);
     }
 
     // Held against needed; short of it in the warning colour.
@@ -213,8 +244,8 @@ public class PvpUseWindow : WindowBase
                 else Buy(FullRestoreGoods);
                 return;
             case SingleName:
-                int count = kind == PvpInfoManager.FullAttack ? Me.resource2Max - Me.resource2 : 1;
-                if (count >= 1 && Held(SinglePointProp) >= count)
+                int count = SingleUseCount(kind, Me.resource2, Me.resource2Max);
+                if (SingleRowUses(kind, Me.resource2, Me.resource2Max, Held(SinglePointProp)))
                 {
                     SetButtonsEnabled(false);
                     PropManager.GetInstance().SendUseProp(Storage.GetProp(SinglePointProp), count, OnPointsUsed);

@@ -26,6 +26,8 @@ public class StarSoulHuntView : BehaviourBase
     public const string BagFullTextKey = "star_soul_bag_full";
     public const string CollectRareTextKey = "star_soul_collect_rare";
     public const string PointsTextKey = "star_soul_points";
+    // The hunter's name under its caption: whose hunt the next one is.
+    public const string HunterCaptionKey = "star_soul_hunter_caption";
     public const string FoundTextKey = "star_soul_hunt_found";
     public const string NothingFoundKey = "star_soul_collect_none";
     // The hunters' pictures, each a bundle: the gold hunt's by the hunter's
@@ -221,10 +223,10 @@ public class StarSoulHuntView : BehaviourBase
         ShowFigures(gold);
         if (gold)
         {
-            SetLabel(hunterNameLabel, QualityManager.GetQualityColorTag(hunterIndex + 1) + GetText(HunterTextKeys[Math.Min(hunterIndex, HunterTextKeys.Length - 1)]));
+            SetLabel(hunterNameLabel, HunterCaption(QualityManager.GetQualityColorTag(hunterIndex + 1) + GetText(HunterTextKeys[Math.Min(hunterIndex, HunterTextKeys.Length - 1)])));
             PlaceHunters();
         }
-        else SetLabel(hunterNameLabel, QualityManager.GetQualityColorTag(5) + GetText(GemHunterTextKey));
+        else SetLabel(hunterNameLabel, HunterCaption(QualityManager.GetQualityColorTag(5) + GetText(GemHunterTextKey)));
     }
 
     public static string HunterPicture(int index) { return HunterPicturePrefix + (index + 1); }
@@ -506,5 +508,10 @@ public class StarSoulHuntView : BehaviourBase
     {
         SoundManager sounds = SoundManager.GetInstance();
         if (sounds != null) sounds.PlaySound(id);
+    }
+
+    private static string HunterCaption(string name)
+    {
+        return TextTableManager.GetInstance().GetTextWithOneArg(HunterCaptionKey, name);
     }
 }

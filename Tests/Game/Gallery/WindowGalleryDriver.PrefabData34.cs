@@ -74,7 +74,8 @@ public partial class WindowGalleryDriver
                 if (!(n is ThresholdNotice) || n.GetNoticeType() != NoticeWindow.RemakeOfferKind || n.GetSample() == null) continue;
                 RemakeOffer offer = RemakeOffer.FromContent(n.GetSample().content as ThresholdContent);
                 if (offer == null || offer.sourceSid <= 0 || EquipRemakeWindow.FirstStored(offer.sourceSid) == null) continue;
-                ((RemakeBuyWindow)w).Init(PropManager.GetInstance().CreatePropBySid(offer.propSid), offer.unitValue, offer.totalCost, null);
+                ((RemakeBuyWindow)w).Init(PropManager.GetInstance().CreatePropBySid(offer.propSid), offer.unitValue, offer.totalCost, null,
+                    EquipRemakeWindow.FirstStored(offer.sourceSid).GetName());
                 return;
             }
 

@@ -28,6 +28,10 @@ public partial class UIProgressMeter : UIControlBase
     [System.NonSerialized] protected bool isDirty;
     [System.NonSerialized] protected float dragOffset;
     public int stepCount;
+    // Off by default: a sliced foreground keeps its end caps at a value of
+    // 0, which reads as a sliver of fill. A meter that sets this hides its
+    // foreground while the value is 0.
+    public bool hidesEmptyFill;
 
     public Transform cachedTransform
     {
@@ -212,6 +216,7 @@ public partial class UIProgressMeter : UIControlBase
             {
                 mFG.drawRegion = isInverted ? new Vector4(0f, 1f - value, 1f, 1f) : new Vector4(0f, 0f, 1f, value);
             }
+            if (hidesEmptyFill && mFG != mBG) mFG.enabled = value > 0f;
         }
 
         if (thumb != null && (mFG != null || mBG != null))

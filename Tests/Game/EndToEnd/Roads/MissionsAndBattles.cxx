@@ -59,7 +59,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
-          std::string("probe: shown ") + "Description \"Restores energy. Use it from the bag.\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Description \"Restores 10 stamina. Use it from the bag.\" in ExpeditionBuyWindow.open.1",
           std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
          {"probe: place Goods9 "}, {}, {}, {}, {"coins => 0", "{1101,1}", "#{count => 4,sid => 71001}"}},
         // The boosted fight with exactly its 100 supply points: the server takes them
@@ -473,11 +473,11 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           "mission screen: story map centred on Mountain pass"}},
         // The menu's stamina box says what its next purchase costs by its gem,
         // twice, and the potions held and to be used under their captions. It
-        // is read by the legibility check. A new role's first stamina point
-        // comes a second after its login, on the server's own clock: its
-        // golden (the header at 30/60, a second to go) is kept unless the
-        // point came before the menu stood, on a slow machine.
+        // is read by the legibility check. The role's first stamina point
+        // comes five minutes after its login, well past the picture, so
+        // its golden (the header at 30/60) holds on a slow machine too.
         {.name = "TheStaminaBoxSaysItsPricesByTheirGemsAndItsPotionsByTheirCaptions",
+         .rules = "{new_role_with, #{stamina_first_elapsed_ms => 150000}}.\n",
          .end = "",
          .shown = {"probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
           "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
@@ -1496,7 +1496,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
          .end = "MainMenuWindow.settled.2",
          .shown = {"probe: settled ChapterSelectWindow.open.1 locked False open True",
-                   "probe: stage row 001 stage 2 stars \"0/9\" first mark True picture shown True",
+                   "probe: stage row 001 stage 2 stars \"Stars 0/9\" first mark True picture shown True",
                    "probe: stage row 001 picture stage_mountain_pass_row drawn"},
          .goldens = {"dungeon-stage-row"},
          .taps = {

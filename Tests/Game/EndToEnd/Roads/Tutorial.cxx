@@ -555,9 +555,9 @@ std::vector<WindowRoadRow> TutorialRoads()
                    // Its first action's multi-hit counts "3 hits" as one phrase.
                    "probe: hit counter \"3\" beside \"hits\"",
                    // The narration over the missions leaves the locked third
-                   // mission it speaks of readable: it covers one line of
-                   // the first row, the least the screen allows.
-                   "guide narration: band at 28 over MissionWindow, covering 1 of its 8 words"},
+                   // mission it speaks of readable: it covers one word at
+                   // the screen's foot, the least the screen allows.
+                   "guide narration: band at -292 over MissionWindow, covering 1 of its 11 words"},
          .notShown = {"probe: shown Name \"Grow Stronger\" in TaskListWindow.open.1", "probe: mark ExChangeWindow.open",
                       "probe: mark LuckyDrawListWindow.open.2", "probe: mark ItemGivenWindow.open", "probe: mark TalkWindow.open.5",
                       "probe: shown Label \"Summon\" in BeastAttrWindow.open.2", "probe: mark GuideTextWindow.open.5",

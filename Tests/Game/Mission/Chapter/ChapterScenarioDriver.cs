@@ -143,10 +143,10 @@ public class ChapterScenarioDriver : ActivityPageDriver
             MissionAwardRow item = award.items.Count == 1 ? award.items[0] : null;
             Check(award.compacted && award.frames[0].height == 420 && item != null && item.name.EndsWith("_0")
                 && item.claimButton.gameObject.activeSelf && !item.claimButton.disabled && !item.claimedMark.activeSelf
-                && award.starsLabel.text == "3/9", "one award in the short layout, its claim open to three stars");
+                && award.starsLabel.text == "Stars won in this chapter: 3/9", "one award in the short layout, its claim open to three stars");
             Tap(item.claimButton);
             yield return StartCoroutine(Until(() => item.claimed && Free(), 10f));
-            Check(item.claimed && item.claimedMark.activeSelf && !item.claimButton.gameObject.activeSelf && award.starsLabel.text == "3/9",
+            Check(item.claimed && item.claimedMark.activeSelf && !item.claimButton.gameObject.activeSelf && award.starsLabel.text == "Stars won in this chapter: 3/9",
                 "the claim is answered and marks the award claimed; the stars stay");
             Check(FuBenManager.ContainsId(dungeons.GetStarAwardClaims(1), 1), "the chapter holds the claimed award");
             Tap(Child(award, "Content/close"));

@@ -132,6 +132,31 @@ public class PvpCupFightWindowTests
             new[] { w.fullCountLabel.text, w.fullCaption.text, w.singleCountLabel.text, w.singleCaption.text });
     }
 
+    // Kind, points of 3, single-point units held -> the row's caption and
+    // what its tap does: the caption says use only where the tap uses, so a
+    // bar with points to spare and nothing held offers the purchase.
+    [TestCase(1, 3, 0, "Held: 0, needed: 0", "Buy", false)]
+    [TestCase(1, 0, 0, "[ff7070]Held: 0, needed: 1[-]", "Buy", false)]
+    [TestCase(1, 0, 2, "Held: 2, needed: 1", "Use", true)]
+    [TestCase(2, 3, 0, "Held: 0, needed: 0", "Buy", false)]
+    [TestCase(2, 1, 2, "Held: 2, needed: 2", "Use", true)]
+    public void TheSinglePointRowSaysUseOnlyWhereItsTapUses(int kind, int points, int held, string count, string caption, bool uses)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        me.resource2 = points;
+        me.resource2Max = 3;
+        if (held > 0) StorageManager.GetInstance().AddProp(new Prop(PvpUseWindow.SinglePointProp, held));
+        PvpUseWindow w = new PvpUseWindow
+        {
+            fullCountLabel = new UITextLabel(), fullCaption = new UITextLabel(),
+            singleCountLabel = new UITextLabel(), singleCaption = new UITextLabel(),
+        };
+        w.InitWithoutOpponent(kind, null);
+        w.RefreshItemRows();
+        Assert.AreEqual(new object[] { count, caption, uses },
+            new object[] { w.singleCountLabel.text, w.singleCaption.text, PvpUseWindow.SingleRowUses(kind, points, 3, held) });
+    }
+
     [Test]
     public void AFullRestoreAtFullPointsAddsNothingAndStillGoesOnOnce()
     {

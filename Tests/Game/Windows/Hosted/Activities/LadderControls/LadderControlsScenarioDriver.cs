@@ -214,8 +214,8 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
             && waiting.nameLabel.text == "Old bridge", "below its level the mission shows the lock and the level hint: " + waiting.nameLabel.text);
         ChapterMissionButton done = Make<ChapterMissionButton>("Controls/chapterMissionButton", missions);
         done.SetMission(new Mission(1001, 0));
-        Check(Shown(done.stateSprite) && done.stateSprite.spriteName == ChapterMissionButton.DoneSprite && !Shown(done.hintLabel) && !done.lockObject.activeSelf
-            && done.nameLabel.text == "Wolves at the forest's edge", "a done mission shows the done look and its long name: " + done.nameLabel.text);
+        Check(Shown(done.stateSprite) && done.stateSprite.spriteName == ChapterMissionButton.DoneSprite && Shown(done.hintLabel) && done.hintLabel.text == "Cleared" && !done.lockObject.activeSelf
+            && done.nameLabel.text == "Wolves at the forest's edge", "a done mission shows the done look, the word under it and its long name: " + done.nameLabel.text + " / " + done.hintLabel.text);
         me.level = 5;
         waiting.SetMission(new Mission(1002, 0));
         Check(missions.currentMissionButton == waiting && waiting.stateSprite.spriteName == ChapterMissionButton.OpenSprite, "the open mission is the window's current one");

@@ -45,7 +45,7 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
             stageRow.Init(rowStages[r]);
             bool badge = stageRow.awardBadge.transform.parent.gameObject.activeSelf;
             if (rowStages[r] == 1)
-                Check(stageRow.starsLabel.text == "6/9" && badge && stageRow.badgeLabel.text == "2" && stageRow.firstRowMark.activeSelf == (r == 0) && stageRow.stage == null,
+                Check(stageRow.starsLabel.text == "Stars 6/9" && badge && stageRow.badgeLabel.text == "2" && stageRow.firstRowMark.activeSelf == (r == 0) && stageRow.stage == null,
                     "row " + rowNames[r] + " of the forest road: stars " + stageRow.starsLabel.text + ", badge " + badge + " " + stageRow.badgeLabel.text + ", first mark " + stageRow.firstRowMark.activeSelf);
             else
                 Check(stageRow.starsLabel.text == "" && !badge && !stageRow.firstRowMark.activeSelf && !stageRow.pictureTexture.gameObject.activeSelf,

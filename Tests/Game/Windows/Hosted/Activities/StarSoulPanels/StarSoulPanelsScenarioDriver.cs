@@ -305,12 +305,14 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         if (store.list == null || store.list.shown.Count != 1) { Finish(); yield break; }
         // b3 is locked: its row carries the lock mark and, in a replacing
         // list, the replace button and no choose button; its name has its
-        // level and no wearer is named.
+        // level and, worn by nobody, its line says what it gives.
         StarSoulItemButton row = store.list.container.GetComponentsInChildren<StarSoulItemButton>()[0];
         Check(row.starSoul.uid == "b3" && row.lockMark.activeSelf && row.actionButton.gameObject.activeSelf && !row.chooseButton.gameObject.activeSelf
             && !row.checkToggle.gameObject.activeSelf && row.actionButton.textLabel.text == "Replace" && row.nameLabel.text.EndsWith("Soul of Valour[-] Lv.1")
-            && row.wearerLabel.text == "" && row.iconHolder.transform.childCount == 1 && !row.icon.nameLabel.gameObject.activeSelf,
-            "the row shows the star soul with its lock, level and replace button: " + row.nameLabel.text + " / " + row.actionButton.textLabel.text);
+            && row.wearerLabel.text == row.starSoul.GetEffectText() && row.wearerLabel.text.Length > 0
+            && row.iconHolder.transform.childCount == 1 && !row.icon.nameLabel.gameObject.activeSelf,
+            "the row shows the star soul with its lock, level, effect and replace button: " + row.nameLabel.text + " / " + row.wearerLabel.text
+            + " / " + row.actionButton.textLabel.text);
         row.Refresh();
         Check(row.iconHolder.transform.childCount == 1, "a row shown again keeps its one icon");
         // The same row in the other list modes. b4 is worn now; x1 is a free
@@ -344,7 +346,9 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             Check(ok, "the row of " + shown.uid + " in mode " + m + " shows action " + row.actionButton.gameObject.activeSelf + ", choose "
                 + row.chooseButton.gameObject.activeSelf + ", check " + row.checkToggle.gameObject.activeSelf + " " + row.checkToggle.value);
         }
-        Check(row.wearerLabel.text == "" && !souls.HasLockChange("b3"), "setting the boxes by the modes keeps nothing as pending");
+        // The row shown last holds a free star soul: its line says what it gives.
+        string lastEffect = StarSoulIconButton.SampleOf(kindless) == null ? "" : kindless.GetEffectText();
+        Check(row.wearerLabel.text == lastEffect && !souls.HasLockChange("b3"), "setting the boxes by the modes keeps nothing as pending: " + row.wearerLabel.text);
         // Worn by the archer: the wearer is named.
         row.Init(worn4, 0);
         Check(row.wearerLabel.text.StartsWith("Worn by ") && row.wearerLabel.text.Contains(equip.card.GetName()), "the worn star soul names its wearer: " + row.wearerLabel.text);
