@@ -185,6 +185,7 @@ public class TextNoticeGuideWindow : WindowBase
 
 public class TextSeverNoticeGuideWindow : WindowBase
 {
+    public const string GoTextKeyPrefix = "notice_go_";
     public UITextLabel titleLabel;
     public UITextLabel dateLabel;
     public UITextLabel contentLabel;
@@ -209,7 +210,14 @@ public class TextSeverNoticeGuideWindow : WindowBase
         NoticeGuide.SetText(titleLabel, s.name);
         NoticeGuide.SetText(contentLabel, s.text3);
         NoticeGuide.SetText(dateLabel, NoticeGuide.Period(server, NoticeGuide.ServerSeparator));
-        if (goButton != null) goButton.gameObject.SetActive(server.functionId != 0);
+        if (goButton != null)
+        {
+            goButton.gameObject.SetActive(server.functionId != 0);
+            // The go names where it leads when the game has words for it.
+            string where = GoTextKeyPrefix + server.functionId;
+            TextTableManager texts = TextTableManager.GetInstance();
+            if (texts.HasText(where)) NoticeGuide.SetText(goButton.GetComponentInChildren<UITextLabel>(), texts.GetText(where));
+        }
         BuildAwards();
     }
 
@@ -226,6 +234,8 @@ public class TextSeverNoticeGuideWindow : WindowBase
             made.SetActive(true);
             PrizeIconButton icon = made.GetComponent<PrizeIconButton>();
             if (icon == null) continue;
+            // Each prize is named on its plate.
+            icon.namesPrize = true;
             icon.Init(awards[i], this);
             if (icon.specialMark != null) icon.specialMark.SetActive(i == 0);
         }
