@@ -192,6 +192,8 @@ public class TextSeverNoticeGuideWindow : WindowBase
     public UIChildLayout awardGrid;
     public ButtonBase goButton;
     public GameObject awardItemPrefab;
+    // The prizes' heading, shown only over prizes.
+    public GameObject awardsCaption;
     [NonSerialized] public InfoServerNotice notice;
 
     public override void OnBegin() { MaskWindow.Unlock(); }
@@ -225,6 +227,7 @@ public class TextSeverNoticeGuideWindow : WindowBase
     private void BuildAwards()
     {
         PrizeSample[] awards = notice.awards;
+        if (awardsCaption != null) awardsCaption.SetActive(awards != null && awards.Length > 0);
         if (awards == null || awards.Length == 0 || awardGrid == null || awardItemPrefab == null) return;
         if (awardGrid.transform.childCount > 0) return;
         for (int i = 0; i < awards.Length; i++)
