@@ -25,7 +25,7 @@ public class EquipSuitPanel : BehaviourBase
     public const string BonusTextKey = "suit_bonus";
     public const string PieceCountKeyPrefix = "suit_pieces_";
     public const string ColourEnd = "[-]";
-    public const string Separator = ":";
+    public const string Separator = ": ";
     public const string IconPrefix = "equip_icon_";
 
     public static Color ActiveColour { get { return GameColors.White; } }

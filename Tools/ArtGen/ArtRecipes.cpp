@@ -794,7 +794,7 @@ namespace ArtRecipesDetail
         { "pack", "pack", { 110, 140, 70, 255 } }, { "bandage", "bandage", { 240, 235, 220, 255 } },
         { "dust", "dust", { 240, 210, 110, 255 } }, { "boots", "boots", { 215, 150, 90, 255 } },
         { "helm", "helm", { 170, 175, 190, 255 } }, { "banner", "flag", { 210, 60, 60, 255 } },
-        { "feather", "feather", { 240, 130, 50, 255 } } };
+        { "feather", "feather", { 240, 130, 50, 255 } }, { "token", "cup", { 235, 185, 90, 255 } } };
 
     // The width of text at pixelHeight as Text draws it ('_' a space).
     int TextWidth(FT_Face face, const std::string& text, int pixelHeight)
@@ -1984,7 +1984,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust, boots, helm, banner, feather)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem, key, stone, crystal, pouch, pack, bandage, dust, boots, helm, banner, feather, token)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));

@@ -80,7 +80,7 @@ public class EquipChangeItemButton : ItemControl
         EquipSample sample = value == null ? null : value.GetSample();
         equip = sample == null ? null : value;
         ShowName(sample == null ? "" : sample.name);
-        if (levelLabel != null) levelLabel.text = sample == null ? "" : LevelPrefix + value.level;
+        if (levelLabel != null) levelLabel.text = sample == null ? EmptyWord() : LevelPrefix + value.level;
         if (frameSprite != null) frameSprite.spriteName = sample == null ? EmptyFrame(name) : QualityManager.GetQualityFrameSprite(sample.quality);
         if (iconTexture != null)
         {
@@ -107,6 +107,12 @@ public class EquipChangeItemButton : ItemControl
     }
 
     public void Clear() { UpdateEquip(null); }
+
+    // An empty entry may say what belongs in it, in its level line: the
+    // text of this key; none by default.
+    public string emptyTextKey = "";
+
+    private string EmptyWord() { return string.IsNullOrEmpty(emptyTextKey) ? "" : WindowManager.Text(emptyTextKey); }
 
     // The equipment list's mode an add slot of this name opens; 0 for any
     // other entry.

@@ -38,6 +38,12 @@ public class ChatSendMsgWindow : WindowBase
     public Vector3 publicInputBarPosition = new Vector3(0f, 40f, 0f);
     public int publicBackgroundHeight = 300;
     public Vector3 publicSendGroupPosition = new Vector3(0f, -60f, 0f);
+    // The heading and the close stand inside the lower frame of the public
+    // composer as they do inside the private one.
+    public Transform heading;
+    public Vector3 publicHeadingPosition = new Vector3(0f, 105f, 0f);
+    public Transform closeObject;
+    public Vector3 publicClosePosition = new Vector3(240f, 105f, 0f);
     [NonSerialized] public int mode = WorldMode;
     [NonSerialized] public ChatContactChooser chooser;
 
@@ -74,6 +80,8 @@ public class ChatSendMsgWindow : WindowBase
         if (inputBar != null) inputBar.transform.localPosition = publicInputBarPosition;
         if (background != null) background.height = publicBackgroundHeight;
         if (sendGroup != null) sendGroup.localPosition = publicSendGroupPosition;
+        if (heading != null) heading.localPosition = publicHeadingPosition;
+        if (closeObject != null) closeObject.localPosition = publicClosePosition;
     }
 
     public override void OnBegin()

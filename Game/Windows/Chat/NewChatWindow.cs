@@ -23,6 +23,8 @@ public class NewChatWindow : WindowBase
     public GameObject foldPanel;
     public GameObject firstChannelMark;
     public GameObject secondChannelMark;
+    // Says which channel the open chat shows; the panel holds no lines.
+    public UITextLabel hintLabel;
 
     // False: the first channel; true: the second.
     [NonSerialized] public bool secondChannel;
@@ -40,7 +42,16 @@ public class NewChatWindow : WindowBase
         if (tabBar != null) tabBar.listener = this;
         ChatEntry.HideIfAny();
         ChatManager.GetInstance().entryPanelOpen = true;
+        ShowHint();
         MaskWindow.Unlock();
+    }
+
+    public const string FirstHintKey = "chat_entry_hint_1";
+    public const string SecondHintKey = "chat_entry_hint_2";
+
+    private void ShowHint()
+    {
+        if (hintLabel != null) hintLabel.text = TextTableManager.GetInstance().GetText(secondChannel ? SecondHintKey : FirstHintKey);
     }
 
     // The floating chat button's open: the panel on the given channel tab,
@@ -132,6 +143,7 @@ public class NewChatWindow : WindowBase
         ChatManager.GetInstance().currentChannel = second ? 2 : 1;
         if (firstChannelMark != null) firstChannelMark.SetActive(!second);
         if (secondChannelMark != null) secondChannelMark.SetActive(second);
+        ShowHint();
     }
 
     public override void ButtonClicked(string name)

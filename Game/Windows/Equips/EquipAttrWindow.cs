@@ -22,7 +22,10 @@ public class EquipAttrWindow : WindowBase
 
     [NonSerialized] public Card ownerCard;
     [NonSerialized] public Equip equip;
+    public const string ExpCaptionKey = "equip_attr_exp";
     public UIProgressMeter levelBar;
+    // The bar's figures: the piece's experience and the next level's.
+    public UITextLabel expLabel;
     public UITextLabel levelLabel;
     public UITextureImage iconTexture;
     public UITextLabel nameLabel;
@@ -266,6 +269,9 @@ public class EquipAttrWindow : WindowBase
         SetText(nameLabel, QualityManager.GetQualityColorTag(quality) + equip.GetName());
         long next = equip.GetNextLevelExp();
         if (levelBar != null) levelBar.value = next <= 0 ? 1f : Math.Min(1f, (float)equip.exp / next);
+        if (expLabel != null)
+            expLabel.text = next <= 0 ? WindowManager.Text(EquipIntensifyResultsWIndow.MaxLevelKey)
+                : TextTableManager.GetInstance().GetTextWithTwoArgs(ExpCaptionKey, equip.exp, next);
         ShowAttributes(equip.GetAttrChanges());
         SetRow(2, PartText(part), WindowManager.Text(PartCaptionKey));
         SetRow(3, QualityManager.GetQualityColoredLabel(quality), WindowManager.Text(QualityCaptionKey));

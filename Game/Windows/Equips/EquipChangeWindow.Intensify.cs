@@ -86,6 +86,7 @@ public partial class EquipChangeWindow
             if (costLabel != null) costLabel.gameObject.SetActive(true);
             List<Equip> shown = ShownCandidates(candidates, equip, CanWear);
             if (materialList != null) materialList.SetEquips(shown);
+            if (shown.Count >= 1) ShowListCaption();
             if (GuideManager.GetInstance().IsStepPassed(EmptyHintGuideStep) && showEmptyMaterialHint)
                 ShowEmptyMaterialHint(shown.Count, WindowManager.Text(EmptyMaterialKey));
         }
@@ -97,6 +98,7 @@ public partial class EquipChangeWindow
             candidates = Partition(candidates, CanWear);
             candidates.RemoveAll(e => e.HasStateFlag(StateWorn) || (wearer != null && !e.CanBeWornBy(wearer.sid)));
             if (materialList != null) materialList.SetEquips(candidates);
+            if (candidates.Count >= 1) ShowListCaption();
         }
         RefreshIntensifyButtons();
     }
@@ -132,12 +134,23 @@ public partial class EquipChangeWindow
         return result;
     }
 
+    public const string ListCaptionKey = "equip_material_list_caption";
+    public const string MainListCaptionKey = "equip_main_list_caption";
+
+    // With pieces to choose from, the line over them says what they are.
+    public void ShowListCaption()
+    {
+        if (hintLabel == null) return;
+        hintLabel.text = WindowManager.Text(equip != null ? ListCaptionKey : MainListCaptionKey);
+        hintLabel.gameObject.SetActive(true);
+    }
+
     public void ShowEmptyMaterialHint(int count, string text)
     {
         if (hintLabel == null) return;
         if (count >= 1)
         {
-            hintLabel.gameObject.SetActive(false);
+            ShowListCaption();
             return;
         }
         hintLabel.text = text;

@@ -89,7 +89,21 @@ public class EquipChooseWindow : WindowBase
         // store's equipment tab counts it: the rows show what is listed.
         shownCount = storage.GetEquipItems().Count + CountSeparator + storage.GetEquipCapacity();
         if (countLabel != null) countLabel.text = shownCount;
-        if (emptyLabel != null) emptyLabel.text = equips.Count == 0 ? WindowManager.Text(EmptyKey) : "";
+        if (emptyLabel != null) emptyLabel.text = EmptyLine(equips.Count, storage.GetEquipItems().Count);
+    }
+
+    // The line under the rows: none listed says so; a short list of fewer
+    // pieces than are held says the rest are left out (a long list has no
+    // room under it, and its count line says what is held).
+    public const string LeftOutKey = "equip_choose_left_out";
+    public const int MostRowsAboveTheLine = 3;
+
+    public static string EmptyLine(int listed, int held)
+    {
+        if (listed == 0) return WindowManager.Text(EmptyKey);
+        if (listed < held && listed <= MostRowsAboveTheLine)
+            return TextTableManager.GetInstance().GetTextWithTwoArgs(LeftOutKey, listed, held);
+        return "";
     }
 
     // Pieces of quality 5 and up whose evolution value is not the value of

@@ -16,6 +16,7 @@ public class EquipIntensifyResultsWIndow : TitledWindow
     public const string ExpSeparator = "/";
     public const string GainLiteral = " +";
     public const string MaxLevelKey = "equip_intensify_result_max";
+    public const string NoLevelKey = "equip_intensify_result_no_level";
     public const string LevelUpEffect = EquipChangeWindow.MainSlotEffect;
     public const int GuideLevel = 6;
     public const int GuideStep = 124009000;
@@ -51,13 +52,17 @@ public class EquipIntensifyResultsWIndow : TitledWindow
     // added.
     public static string GainText(int before, int after) { return Number(before) + GainLiteral + Number(after - before); }
 
+    // The bar measures what the line under it says: the piece's whole
+    // experience against the next level's whole requirement, so "200/240"
+    // stands under a bar five sixths full (each level it passes starts it
+    // again from empty).
     public static LevelChangeInfo ChangeOf(IntensifySnapshot s)
     {
         if (s == null) return null;
         return new LevelChangeInfo
         {
-            oldLevel = s.levelBefore, oldExp = s.expBefore, oldNextLevelExp = s.nextLevelExpBefore, oldLevelStartExp = s.levelStartExpBefore,
-            newLevel = s.levelAfter, newExp = s.expAfter, newNextLevelExp = s.nextLevelExpAfter, newLevelStartExp = s.levelStartExpAfter,
+            oldLevel = s.levelBefore, oldExp = s.expBefore, oldNextLevelExp = s.nextLevelExpBefore, oldLevelStartExp = 0,
+            newLevel = s.levelAfter, newExp = s.expAfter, newNextLevelExp = s.nextLevelExpAfter, newLevelStartExp = 0,
         };
     }
 
@@ -86,6 +91,10 @@ public class EquipIntensifyResultsWIndow : TitledWindow
         }
         if (old.Length > 1 && attr2Label != null)
             attr2Label.text = old[1].GetAttrLabel() + " " + GainText(old[1].value, ValueOf(now, old[1].key));
+        // Attributes rise with levels: a strengthening short of the next
+        // level says why its "+0" is nothing.
+        else if (old.Length > 0 && attr2Label != null && before.levelAfter == before.levelBefore)
+            attr2Label.text = TextTableManager.GetInstance().GetText(NoLevelKey);
         expGained = before.expAfter;
         nextLevelExp = before.nextLevelExpBefore;
         if (expLabel != null) expLabel.text = Number(expGained) + ExpSeparator + Number(nextLevelExp);

@@ -10,6 +10,7 @@ public class ExpeditionShopWindow : WindowBase
     public const string CloseName = "close";
     public const string HintKey = "expedition_shop_hint";
     public const string TipsKey = "expedition_shop_tips";
+    public const string TipTitleKey = "expedition_shop_tip_title";
     public const int ShopKind = 9;
     public const int Columns = 4;
     public const int MostShown = 8;
@@ -59,7 +60,8 @@ public class ExpeditionShopWindow : WindowBase
     {
         string[] tips = TextTableManager.GetInstance().GetText(TipsKey).Split('#');
         string[] tip = SplitTip(tips[NuvraEngine.Random.Range(0, tips.Length)]);
-        if (tipTitleLabel != null) tipTitleLabel.text = tip[0];
+        // The tip's title says it is a tip, not a shelf of the shop.
+        if (tipTitleLabel != null) tipTitleLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TipTitleKey, tip[0]);
         if (tipTextLabel != null) tipTextLabel.text = tip[1];
     }
 

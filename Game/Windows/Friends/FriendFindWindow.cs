@@ -12,6 +12,8 @@ public class FriendFindWindow : WindowBase
     public const string NameName = "byName";
     public const string Blank = " ";
     public const string InvalidNumberKey = "friend_find_invalid_number";
+    public const string CaptionKey = "friend_find_caption";
+    public const string BlankCaptionKey = "friend_find_caption_blank";
     public const int ByNumber = 0;
     public const int ByName = 1;
 
@@ -21,9 +23,16 @@ public class FriendFindWindow : WindowBase
     [NonSerialized] public Action<int> onSearchKind;
     [NonSerialized] public string searchText;
 
+    // Says which text the two buttons look up.
+    public UITextLabel caption;
+
     public void SetUp(string text, Action reply, Action invalid)
     {
         searchText = text;
+        if (caption != null)
+            caption.text = IsNotBlank(text)
+                ? TextTableManager.GetInstance().GetTextWithOneArg(CaptionKey, text.Trim())
+                : TextTableManager.GetInstance().GetText(BlankCaptionKey);
         onReply = reply;
         onInvalid = invalid;
     }

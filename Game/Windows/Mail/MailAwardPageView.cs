@@ -46,8 +46,16 @@ public class MailAwardPageView : PagedItemView
         {
             Action reopen = OnAwardClicked;
             button.Setup(awards[index], reopen, mailWindow);
-            // The count reads as the mail's icons always wrote it, "x5".
-            if (button.countLabel != null) button.countLabel.text = GoodsIconButton.CountText(awards[index].num);
+            // The plate names the prize before its count, "Coins x500",
+            // and keeps the bare count, "x500", where the name cannot fit.
+            if (button.countLabel != null)
+            {
+                string name = null;
+                try { name = GoodsIconButton.PrizeCaptionName(awards[index]); }
+                catch (ConfigException) { }
+                if (string.IsNullOrEmpty(name)) button.countLabel.text = GoodsIconButton.CountText(awards[index].num);
+                else GoodsIconButton.FitNameAndCount(button.countLabel, name, awards[index].num);
+            }
         }
         if (index == awards.Count - 1) HideSlotsAfter(page, index, PerPage);
     }

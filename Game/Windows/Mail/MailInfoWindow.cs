@@ -13,6 +13,7 @@ public class MailInfoWindow : WindowBase
     public const string CloseName = "close";
     public const string HeadingTextKey = "mail_heading";
     public const string BodyTextKey = "mail_body";
+    public const string SenderLineTextKey = "mail_sender_line";
     public const string AlreadyTakenTextKey = "mail_already_taken";
     public const string CannotTakeTextKey = "mail_cannot_take";
     public const string AttachmentsTakenTextKey = "mail_attachments_taken";
@@ -38,6 +39,8 @@ public class MailInfoWindow : WindowBase
     public static readonly int[] PrizeSlotOrder = { 0, 2, 5, 3, 4, 1, 6, 7, 8, 9 };
 
     public UITextLabel headingLabel;
+    // Who sent the mail and how long ago, as the mailbox's row says it.
+    public UITextLabel senderLabel;
     public UITextLabel bodyLabel;
     public UIPanel textPanel;
     public GameObject dragArea;
@@ -95,6 +98,9 @@ public class MailInfoWindow : WindowBase
         bodyText = Texts.GetTextWithOneArg(BodyTextKey, mail.text);
         if (headingLabel != null) headingLabel.text = headingText;
         if (bodyLabel != null) bodyLabel.text = bodyText;
+        if (senderLabel != null)
+            senderLabel.text = Texts.GetTextWithTwoArgs(SenderLineTextKey, Texts.GetText(MailListItem.SenderTextKey),
+                MailListItem.AgeText((long)GameUtil.GetServerTimeSeconds() - mail.time));
         shownPrizes.Clear();
         if (mail.state == Mail.Done)
         {

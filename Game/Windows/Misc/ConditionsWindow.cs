@@ -8,6 +8,8 @@ using NuvraEngine;
 public class ConditionsWindow : WindowBase
 {
     public const int Lines = 5;
+    public const string MetKey = "conditions_line_met";
+    public const string UnmetKey = "conditions_line_unmet";
 
     public UITextLabel[] conditionLabels = new UITextLabel[0];
     [NonSerialized] public Exchange exchangeOffer;
@@ -28,10 +30,27 @@ public class ConditionsWindow : WindowBase
         ShowLines(offer == null || offer.GetSample() == null ? null : ExchangeManager.GetInstance().GetConditionTexts(offer.GetSample()));
     }
 
-    // A beast's conditions for its next evolution.
+    // A beast's conditions for its next evolution, each saying whether it
+    // holds: "Needs Player level 20: met".
     public void ShowConditions(BeastEvolve chain)
     {
-        ShowLines(chain == null ? null : chain.GetConditionTexts(chain));
+        ShowLines(chain == null ? null : MarkedLines(chain.GetConditionTexts(chain), chain.GetMetConditionTexts(chain)));
+    }
+
+    // Each condition's text with its state in words; a met entry (not null)
+    // marks its line met, any other line not met yet.
+    public static string[] MarkedLines(string[] texts, string[] met)
+    {
+        if (texts == null) return null;
+        TextTableManager t = TextTableManager.GetInstance();
+        string[] lines = new string[texts.Length];
+        for (int i = 0; i < texts.Length; i++)
+        {
+            if (texts[i] == null) continue;
+            bool holds = met != null && i < met.Length && met[i] != null;
+            lines[i] = t.GetTextWithOneArg(holds ? MetKey : UnmetKey, texts[i]);
+        }
+        return lines;
     }
 
     // 0.5 + 0.5 sin(4t): a highlight between clear and full.

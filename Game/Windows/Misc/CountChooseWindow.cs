@@ -19,6 +19,8 @@ public class CountChooseWindow : WindowBase
     public UIWidget iconTexture;
     public UITextLabel nameLabel;
     public UITextLabel countLabel;
+    public UITextLabel descriptionLabel;
+    public const string HeldLineKey = "count_choose_held_line";
     [NonSerialized] public Action<MessageHandle> onResult;
     [NonSerialized] public MessageHandle resultHandle = new MessageHandle();
     [NonSerialized] public int maxCount;
@@ -53,7 +55,15 @@ public class CountChooseWindow : WindowBase
                 break;
             case PrizeSample.TypeItem:
                 Prop prop = PropManager.GetInstance().CreatePropBySid(goods.GetItemSid());
-                if (prop != null) { icon = ItemIconPrefix + prop.GetIconId().ToString(CultureInfo.InvariantCulture); name = prop.GetName(); }
+                if (prop != null)
+                {
+                    icon = ItemIconPrefix + prop.GetIconId().ToString(CultureInfo.InvariantCulture);
+                    name = prop.GetName();
+                    // What the item does and how many are held.
+                    if (descriptionLabel != null)
+                        descriptionLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(HeldLineKey, prop.GetDescription(),
+                            StorageManager.GetInstance().GetPropCount(goods.GetItemSid()));
+                }
                 break;
         }
         if (icon != null && iconTexture != null) ResourcesManager.get_Instance().LoadBundle(icon, iconTexture);

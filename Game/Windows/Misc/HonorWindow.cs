@@ -42,6 +42,8 @@ public class HonorWindow : WindowBase
     public UITextLabel costLabel;
     public ButtonBase upgradeButton;
     public UIAtlasSprite[] starObjects = new UIAtlasSprite[0];
+    public UITextLabel starsCaption;
+    public const string StarsCaptionKey = "honor_stars_caption";
     [NonSerialized] public HonorLevelSample currentLevel;
     [NonSerialized] public HonorLevelSample nextLevel;
     [NonSerialized] public bool showImmediately = true;
@@ -147,6 +149,9 @@ public class HonorWindow : WindowBase
         int stars = currentLevel == null ? 0 : currentLevel.starCount;
         for (int i = 0; i < starObjects.Length; i++)
             if (starObjects[i] != null) starObjects[i].gameObject.SetActive(i < stars);
+        // The stars' caption counts them against the rank's most.
+        if (starsCaption != null)
+            starsCaption.text = TextTableManager.GetInstance().GetTextWithTwoArgs(StarsCaptionKey, Math.Min(stars, starObjects.Length), starObjects.Length);
     }
 
     public void UpdateUpgradeState()

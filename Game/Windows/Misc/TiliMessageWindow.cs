@@ -32,6 +32,8 @@ public class TiliMessageWindow : TitledWindow
     public const string BoughtKey = "tili_bought";
     public const string NotNeededKey = "tili_not_needed";
     public const string NoPotionsKey = "tili_no_potions";
+    public const string UsableSprite = "btn_blue_normal";
+    public const string UnusableSprite = "btn_blue_disabled";
 
     public UITextLabel buyCountLabel;
     public UITextLabel costLabel;
@@ -162,7 +164,17 @@ public class TiliMessageWindow : TitledWindow
         SetText(ChildLabel(useButton), Text(UseTextKey));
         int held = PotionsHeld();
         SetText(potionCountLabel, held.ToString());
-        SetText(potionNeedLabel, Math.Max(0, Math.Min(held, need)).ToString());
+        int toUse = Math.Max(0, Math.Min(held, need));
+        SetText(potionNeedLabel, toUse.ToString());
+        // With no potion to use the button greys, and its tap still says why.
+        ButtonBase use = useButton == null ? null : useButton.GetComponent<ButtonBase>();
+        if (use != null) use.SetSpriteName(toUse > 0 ? UsableSprite : UnusableSprite);
+        // The line under the figures says why none is to be used.
+        if (toUse == 0 && useResultLabel != null)
+        {
+            useResultLabel.text = Text(held == 0 ? NoPotionsKey : NotNeededKey);
+            useResultLabel.gameObject.SetActive(true);
+        }
         MaskWindow.Unlock();
     }
 

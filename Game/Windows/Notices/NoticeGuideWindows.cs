@@ -185,12 +185,15 @@ public class TextNoticeGuideWindow : WindowBase
 
 public class TextSeverNoticeGuideWindow : WindowBase
 {
+    public const string GoTextKeyPrefix = "notice_go_";
     public UITextLabel titleLabel;
     public UITextLabel dateLabel;
     public UITextLabel contentLabel;
     public UIChildLayout awardGrid;
     public ButtonBase goButton;
     public GameObject awardItemPrefab;
+    // The prizes' heading, shown only over prizes.
+    public GameObject awardsCaption;
     [NonSerialized] public InfoServerNotice notice;
 
     public override void OnBegin() { MaskWindow.Unlock(); }
@@ -209,7 +212,14 @@ public class TextSeverNoticeGuideWindow : WindowBase
         NoticeGuide.SetText(titleLabel, s.name);
         NoticeGuide.SetText(contentLabel, s.text3);
         NoticeGuide.SetText(dateLabel, NoticeGuide.Period(server, NoticeGuide.ServerSeparator));
-        if (goButton != null) goButton.gameObject.SetActive(server.functionId != 0);
+        if (goButton != null)
+        {
+            goButton.gameObject.SetActive(server.functionId != 0);
+            // The go names where it leads when the game has words for it.
+            string where = GoTextKeyPrefix + server.functionId;
+            TextTableManager texts = TextTableManager.GetInstance();
+            if (texts.HasText(where)) NoticeGuide.SetText(goButton.GetComponentInChildren<UITextLabel>(), texts.GetText(where));
+        }
         BuildAwards();
     }
 
@@ -217,6 +227,7 @@ public class TextSeverNoticeGuideWindow : WindowBase
     private void BuildAwards()
     {
         PrizeSample[] awards = notice.awards;
+        if (awardsCaption != null) awardsCaption.SetActive(awards != null && awards.Length > 0);
         if (awards == null || awards.Length == 0 || awardGrid == null || awardItemPrefab == null) return;
         if (awardGrid.transform.childCount > 0) return;
         for (int i = 0; i < awards.Length; i++)
@@ -226,6 +237,8 @@ public class TextSeverNoticeGuideWindow : WindowBase
             made.SetActive(true);
             PrizeIconButton icon = made.GetComponent<PrizeIconButton>();
             if (icon == null) continue;
+            // Each prize is named on its plate.
+            icon.namesPrize = true;
             icon.Init(awards[i], this);
             if (icon.specialMark != null) icon.specialMark.SetActive(i == 0);
         }

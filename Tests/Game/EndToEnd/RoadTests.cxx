@@ -1630,13 +1630,16 @@ TEST_P(SeededRoleGallery, OpensEveryWindowWithTheServersData)
            "  cards => [#{uid => <<\"f1\">>, sid => 103, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
            "  missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
     // The world's chat as the server keeps it: two of Fin's lines and the
-    // server's own call for the wardens, whose name links their guild.
+    // server's own call for the wardens, whose name links their guild,
+    // said in the quarter hour before the member signs in, so they stand
+    // in time before what he says himself.
     fs::create_directories(root / "run/shared");
+    const long long chatStart = static_cast<long long>(std::time(nullptr)) - 900;
     std::ofstream(root / "run/shared/chat-world.terms")
         << "{shared_record, 1, #{lines => [\n"
-           "  {3, {{\"\", \"\", 0, 2, 1699950120, 5, 0, \"The [url=guild:g1]Forest Wardens[/url] take in new members.\", {}}, {\"\", \"\", 0}}},\n"
-           "  {2, {{\"p1002\", \"Fin\", 0, 1, 1699950060, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
-           "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
+           "  {3, {{\"\", \"\", 0, 2, {'$clock', " << chatStart + 120 << "}, 5, 0, \"The [url=guild:g1]Forest Wardens[/url] take in new members.\", {}}, {\"\", \"\", 0}}},\n"
+           "  {2, {{\"p1002\", \"Fin\", 0, 1, {'$clock', " << chatStart + 60 << "}, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
+           "  {1, {{\"p1002\", \"Fin\", 0, 1, {'$clock', " << chatStart << "}, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
     // The guild's first realm, opened an hour ago by its funds, as the
     // realm module keeps it: Ann and Fin have fought its gate twice each;
     // an earlier realm's prize went to Fin. Its shop and its skill hall are

@@ -132,6 +132,9 @@ public partial class WindowGalleryDriver
                 }
             },
         };
+        // The friends' search box, as the search opens it with the
+        // friend's name typed into the friends window's field.
+        d["FriendFindWindow"] = new DataOpening { setUp = w => ((FriendFindWindow)w).SetUp("Fin", null, null) };
         d["GoddessAstrolabeInfoWindow"] = new DataOpening { setUp = w => ((GoddessAstrolabeInfoWindow)w).ShowInfo() };
         // The hero road's stage, as a road's row opens it: the road the
         // server lists first, at the stage its progress reached.

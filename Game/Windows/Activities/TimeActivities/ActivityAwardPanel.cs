@@ -13,6 +13,7 @@ public class ActivityAwardPanel : BehaviourBase
     public const string ClaimedTextKey = "login_award_claimed";
     public const string HeroRoadTextKey = "login_award_hero_road";
     public const string DailyLimitTextKey = "login_award_daily_limit";
+    public const string StagesCountTextKey = "login_award_stages_count";
     // The count stands a word apart from the award's name: "Gems x20".
     public const string CountPrefix = " x";
     public const string Separator = "~";
@@ -22,6 +23,8 @@ public class ActivityAwardPanel : BehaviourBase
     public ActivityStageList stageList;
     public TimeActivityItem[] dailyItems = new TimeActivityItem[0];
     public WindowBase ownerWindow;
+    // The ladder's heading, which carries the sign-ins counted so far.
+    public UITextLabel stagesTitle;
     [NonSerialized] public TimeActivityRecord currentEntry;
     // Claims answered, for the owner and its tests.
     [NonSerialized] public int replies;
@@ -55,6 +58,9 @@ public class ActivityAwardPanel : BehaviourBase
             // as they are.
             for (int i = 0; i < dailyItems.Length && i < daily.Length; i++)
                 if (dailyItems[i] != null) dailyItems[i].Fill(daily[i], ownerWindow, TimeActivityItem.WeeklyMode);
+        if (stagesTitle != null)
+            stagesTitle.text = TextTableManager.GetInstance().GetTextWithOneArg(StagesCountTextKey,
+                manager.GetAccumulatedValue().ToString(CultureInfo.InvariantCulture));
         TimeActivityRecord[] stages = manager.GetStageEntries();
         if (stageList != null) stageList.SetStages(stages, FocusIndex(stages));
     }

@@ -40,6 +40,8 @@ public class ActivityStageItem : MonoBehaviour
             if (icon == null) continue;
             icon.gameObject.SetActive(true);
             icon.Clear();
+            // The stage's frames are large enough to name each prize.
+            icon.namesPrize = true;
             icon.SetPrize(awards[i]);
             icon.ownerWindow = window;
         }

@@ -12,6 +12,7 @@ public class HolidayActivityView : BehaviourBase
     public const string ClaimedTextKey = "holiday_claimed";
     public const string HeroRoadTextKey = "holiday_hero_road";
     public const string Separator = "~";
+    public const string PeriodTextKey = "holiday_period_and_days";
     public const float RefreshDelay = 0.5f;
 
     public TimeActivityList activityList;
@@ -30,7 +31,11 @@ public class HolidayActivityView : BehaviourBase
     public void Refresh()
     {
         TimeActivityManager manager = TimeActivityManager.GetInstance();
-        if (timeLabel != null) timeLabel.text = manager.GetPeriodText();
+        // The dates, and the holiday days the player has counted so far,
+        // which each row's day is measured against.
+        string period = manager.GetPeriodText();
+        if (timeLabel != null)
+            timeLabel.text = string.IsNullOrEmpty(period) ? "" : TextTableManager.GetInstance().GetTextWithTwoArgs(PeriodTextKey, period, manager.periodCount);
         if (activityList != null) activityList.Clear();
         TimeActivityRecord[] activities = manager.GetCurrentPeriodItems();
         bool none = activities == null || activities.Length == 0;
@@ -73,6 +78,10 @@ public class HolidayActivityView : BehaviourBase
 
     public void OnClaimed(int result)
     {
+        // The rows show the record as the reply left it before the line
+        // tells of it, so a taken award no longer offers its claim under
+        // the line that says it was received.
+        Refresh();
         TextTableManager texts = TextTableManager.GetInstance();
         WindowManager windows = WindowManager.get_Instance();
         switch (result)

@@ -24,6 +24,10 @@ public class TimeActivityItem : MonoBehaviour
     // The picture both texture widgets show behind the row.
     public const string RowBackBundle = "ui/time_activity_row";
     public const int SaturdayNumber = 6;
+    public const string MissedTextKey = "time_activity_missed";
+    public const string LaterTextKey = "time_activity_later";
+    public const string CountPrefix = " x";
+    public const string PrizeSeparator = ", ";
 
     public PrizeIconButton[] prizeIcons = new PrizeIconButton[0];
     public ButtonBase claimButton;
@@ -90,6 +94,9 @@ public class TimeActivityItem : MonoBehaviour
                 {
                     ShowClaim(false);
                     if (prizeIcons.Length > 0 && prizeIcons[0] != null) prizeIcons[0].transform.localPosition = new Vector3(-130, -16.5f, 0);
+                    // A day to come, or one gone by without a sign-in, says
+                    // so on its shut button, where a day received says so.
+                    ShowShut(value.numberA > DayOfWeek(GameUtil.GetServerTimeMs()) ? LaterTextKey : MissedTextKey);
                 }
                 else
                 {
@@ -102,6 +109,7 @@ public class TimeActivityItem : MonoBehaviour
                 SetActive(modeBObject, true);
                 ShowClaim(value.numberB <= manager.periodCount);
                 if (value.claimed) ShowReceived();
+                else if (value.numberB > manager.periodCount) ShowShut(LaterTextKey);
                 break;
         }
         if (claimButton != null)
@@ -141,8 +149,12 @@ public class TimeActivityItem : MonoBehaviour
                 break;
             case WeeklyMode:
                 if (titleLabel != null)
-                    titleLabel.text = texts.GetTextWithOneArg(value.numberA == SaturdayNumber ? WeekendTitleTextKey : WeekdayTitleTextKey,
+                {
+                    string day = texts.GetTextWithOneArg(value.numberA == SaturdayNumber ? WeekendTitleTextKey : WeekdayTitleTextKey,
                         value.numberA.ToString(CultureInfo.InvariantCulture));
+                    string named = PrizeList(value.prizes);
+                    titleLabel.text = named.Length > 0 ? day + " " + named : day;
+                }
                 break;
             case HolidayMode:
                 if (titleLabel != null) titleLabel.text = texts.GetText(HolidayTitleTextKey) + value.text;
@@ -167,6 +179,33 @@ public class TimeActivityItem : MonoBehaviour
         // A reused row starts with its button enabled.
         claimButton.SetDisabled(false);
         if (claimLabel != null) claimLabel.text = TextTableManager.GetInstance().GetText(ClaimTextKey);
+    }
+
+    private void ShowShut(string key)
+    {
+        if (claimButton == null) return;
+        claimButton.gameObject.SetActive(true);
+        claimButton.SetDisabled(true);
+        if (claimLabel != null) claimLabel.text = TextTableManager.GetInstance().GetText(key);
+    }
+
+    // The day's prizes by name and count: "Gems x20, Coins x5000"; the
+    // weekly icons are too small to carry their names.
+    public static string PrizeList(PrizeSample[] prizes)
+    {
+        if (prizes == null) return "";
+        System.Text.StringBuilder b = new System.Text.StringBuilder();
+        foreach (PrizeSample p in prizes)
+        {
+            if (p == null) continue;
+            string name;
+            try { name = GoodsIconButton.PrizeCaptionName(p); }
+            catch (ConfigException) { name = null; }
+            if (string.IsNullOrEmpty(name)) continue;
+            if (b.Length > 0) b.Append(PrizeSeparator);
+            b.Append(name).Append(CountPrefix).Append(p.num.ToString(CultureInfo.InvariantCulture));
+        }
+        return b.ToString();
     }
 
     private void ShowReceived()

@@ -117,6 +117,8 @@ public class HeroRoadItem : BehaviourBase
             GoodsIconButton icon = awardIcons[i];
             if (icon == null) continue;
             icon.gameObject.SetActive(true);
+            // The plate names the prize where its name fits.
+            icon.namesPrize = true;
             icon.SetPrize(prizes[i]);
             icon.SetOwnerWindow(ownerWindow);
             // The row draws its award icons at six tenths.

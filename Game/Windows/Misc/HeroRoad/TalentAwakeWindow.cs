@@ -9,6 +9,8 @@ public class TalentAwakeWindow : TitledWindow
 {
     public const string TitleKey = "talent_awake_title";
     public const string RequirementKey = "talent_awake_requirement";
+    public const string ReachedKey = "talent_awake_reached";
+    public const string UnreachedKey = "talent_awake_unreached";
     public const string TalentsName = "talents";
     public const int MaxSizedStages = 5;
     public const int FirstRowFromTop = 57;
@@ -82,7 +84,11 @@ public class TalentAwakeWindow : TitledWindow
             {
                 item.SetTitle(string.Format(texts.GetText(RequirementKey), i + 1, GetRequiredValue(rule.textSteps, built)));
                 item.SetDescription(Description(missions[i]));
-                if (IsUnreached(i, road.progress, count)) item.ShowLocked();
+                bool unreached = IsUnreached(i, road.progress, count);
+                if (unreached) item.ShowLocked();
+                // The row's corner says in words what its look shows.
+                if (item.extraLabels != null && item.extraLabels.Length > 0 && item.extraLabels[0] != null)
+                    item.extraLabels[0].text = texts.GetText(unreached ? UnreachedKey : ReachedKey);
             }
             built++;
         }

@@ -121,8 +121,9 @@ std::vector<WindowRoadRow> ArenaRoads()
          {Settled("TimeActivityTipWindow.open.1"), Settled("TotalLoginWindow.open.1"), Settled("TimeActivityTipWindow.open.2"),
           Settled("MainMenuWindow.open.2"),
           "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1",
-          "probe: shown Title \"Day 1: daily sign-in\" in TotalLoginWindow.open.1",
-          "probe: shown Title \"Day 6: weekend sign-in\" in TotalLoginWindow.open.1"},
+          "probe: shown Title \"Day 1: Gems x20\" in TotalLoginWindow.open.1",
+          "probe: shown Title \"Day 6 (weekend): Gems x50\" in TotalLoginWindow.open.1",
+          "probe: shown StagesTitle \"Sign-in totals: 1 so far\" in TotalLoginWindow.open.1"},
          {"TimeActivityTipWindow.open.3"}},
         // From the beast's road its PvP button opens the cup's door, which says
         // the player's place after its caption; the door's ranking comes to rest

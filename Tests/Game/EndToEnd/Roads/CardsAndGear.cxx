@@ -675,6 +675,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Second \"40\" in CardUpgradeResultWindow.open.1", "probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1",
           "probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1",
           "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
+          "probe: shown Line1 \"Needs Player level 20: met\" in ConditionsWindow.open.1",
           "probe: shown Count \"[13e23a]10/10\" in BeastSummonShowWindow.open.1",
           "probe: slide-in banner \"Ember Beast has evolved!\" in", "probe: slide-in banner picture card_portrait_202",
           "probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2",

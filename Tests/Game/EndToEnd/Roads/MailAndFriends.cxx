@@ -712,9 +712,11 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
              EXPECT_TRUE(run.said("probe: gain count Money +100 | ")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Label \"Bandits hold the bridge\" in MissionWindow.open.2")) << run.lines;
              // The first-clear mail, read and taken: its 5 gems are in the header.
-             EXPECT_TRUE(run.said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << run.lines;
-             // Its attachment, the 5 gems, on the first slot of the paged awards.
-             EXPECT_TRUE(run.said("probe: shown Count \"x5\" in MailInfoWindow.open.1")) << run.lines;
+             // It says it is a mail and who sent it.
+             EXPECT_TRUE(run.said("probe: shown Heading \"Mail: First clear\" in MailInfoWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Sender \"From Realm post, ")) << run.lines;
+             // Its attachment, the 5 gems, named on the first slot of the paged awards.
+             EXPECT_TRUE(run.said("probe: shown Count \"Gems x5\" in MailInfoWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Text \"The attachments were taken.\"")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << run.lines;
              // The store's bag: the new player's three healing draughts and the

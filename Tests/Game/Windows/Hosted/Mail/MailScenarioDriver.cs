@@ -127,7 +127,9 @@ public class MailScenarioDriver : ActivityPageDriver
         if (reading == null) { Finish(); yield break; }
         Mail mail = mails.FindMail("m1");
         Check(mail.state == Mail.Read, "the mail turned read");
-        Check(reading.headingLabel.text == "Welcome" && reading.bodyLabel.text == "Your first mail.", "heading and text: " + reading.headingLabel.text);
+        Check(reading.headingLabel.text == "Mail: Welcome" && reading.bodyLabel.text == "Your first mail."
+            && reading.senderLabel.text.StartsWith("From Realm post, "),
+            "heading, sender and text: " + reading.headingLabel.text + " | " + reading.senderLabel.text);
         BoxCollider area = reading.dragArea.GetComponent<BoxCollider>();
         Check(reading.textPanel.clipRegion == MailInfoWindow.AttachmentClip && area.size == MailInfoWindow.AttachmentAreaSize
             && area.center == MailInfoWindow.AttachmentAreaCentre, "the scroll area leaves room for the attachments: " + reading.textPanel.clipRegion);
@@ -135,8 +137,8 @@ public class MailScenarioDriver : ActivityPageDriver
         // the page's other slots hidden.
         Transform firstPage = reading.attachmentView.transform.Find("001");
         ListItemButton slot = firstPage == null ? null : firstPage.GetChild(0).GetComponent<ListItemButton>();
-        Check(slot != null && slot.gameObject.activeInHierarchy && slot.prize != null && slot.prize.num == 300 && slot.countLabel.text == "x300",
-            "the attachment's prize stands on the first page's first slot, its count captioned: " + (slot == null ? "" : slot.countLabel.text));
+        Check(slot != null && slot.gameObject.activeInHierarchy && slot.prize != null && slot.prize.num == 300 && slot.countLabel.text == "Coins x300",
+            "the attachment's prize stands on the first page's first slot, named with its count: " + (slot == null ? "" : slot.countLabel.text));
         for (int i = 1; firstPage != null && i < firstPage.childCount; i++)
             Check(!firstPage.GetChild(i).gameObject.activeSelf, "the first page's slot " + (i + 1) + " after the only attachment is hidden");
         Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");

@@ -37,6 +37,14 @@ public class HolidayScenarioDriver : ServedMenuDriver
         return null;
     }
 
+    // A row of the reward that still offers its claim, lit.
+    private static TimeActivityItem LitRow(HolidayWindow w, int id)
+    {
+        foreach (TimeActivityItem row in w.contentView.activityList.GetComponentsInChildren<TimeActivityItem>())
+            if (row.entry != null && row.entry.id == id && row.gameObject.activeInHierarchy && row.claimShown && !row.claimButton.disabled) return row;
+        return null;
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
@@ -59,8 +67,11 @@ public class HolidayScenarioDriver : ServedMenuDriver
             "a holiday runs: its dates show, its counter is the server's 3: " + view.timeLabel.text + " " + manager.periodCount);
 
         TimeActivityItem first = Row(w, FirstReward), second = Row(w, SecondReward), third = Row(w, ThirdReward);
-        Check(first.claimShown && second.claimShown && third != null && !third.claimShown && !third.claimButton.gameObject.activeSelf,
-            "the rewards of 1 and 3 days can be claimed, the one of 5 cannot yet");
+        Check(first.claimShown && second.claimShown && third != null && !third.claimShown && third.claimButton.disabled
+            && third.claimLabel.text == TextTableManager.GetInstance().GetText(TimeActivityItem.LaterTextKey),
+            "the rewards of 1 and 3 days can be claimed, the one of 5 cannot yet and its shut button says so: "
+            + (third == null ? "no row" : third.claimLabel.text + " " + third.claimButton.disabled));
+        Check(view.timeLabel.text.EndsWith(", your holiday days: 3"), "the dates say the holiday days counted so far: " + view.timeLabel.text);
         Check(first.claimButton.name == TimeActivityItem.ClaimButtonPrefix + FirstReward && first.modeBObject.activeSelf && !first.modeAObject.activeSelf,
             "the claim button carries its reward's id and the row the holiday's mark: " + first.claimButton.name);
         // The number a reward asks for reads after its caption, on the
@@ -102,6 +113,15 @@ public class HolidayScenarioDriver : ServedMenuDriver
         // The claim: the server grants it, the row shows it received.
         int money0 = PlayerManager.GetInstance().player.currency1;
         Tap(first.claimButton);
+        // The line that tells of the claim stands over a row that shows it
+        // received, never over its lit claim.
+        WindowManager windows = WindowManager.get_Instance();
+        foreach (object step in UntilInPlace(() => windows.FindPopup<MessageLineWindow>() != null, Patience)) yield return step;
+        // A frame on, the rows the claim's reply cleared are gone.
+        yield return null;
+        TimeActivityItem lit = LitRow(w, FirstReward);
+        Check(windows.FindPopup<MessageLineWindow>() != null && lit == null,
+            "as the line says the reward was received no row offers its claim: " + (lit == null ? "none" : lit.claimLabel.text));
         // The view is drawn again half a second after the reply.
         foreach (object step in UntilInPlace(() => Free() && (first = Row(w, FirstReward)) != null && first.entry.claimed && first.claimButton.disabled
             && PlayerManager.GetInstance().player.currency1 == money0 + 1000, Patience)) yield return step;
