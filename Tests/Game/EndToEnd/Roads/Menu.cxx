@@ -938,7 +938,7 @@ std::vector<WindowRoadRow> MenuRoads()
                                        "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
                                        // With the first taken, the second is still to take: the score
                                        // awards' button keeps its red dot.
-                                       "probe: shown Mark \"!\" in ArenaAuditionsWindow.open.2"})
+                                       "probe: shown Mark \"To take\" in ArenaAuditionsWindow.open.2"})
                  EXPECT_TRUE(run.said(shown)) << shown << "\n" << run.lines;
              // The learning's sort has become its filter; no card of the member's
              // may give, so the list's hint names a giver.

@@ -104,7 +104,7 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         // takes one breakthrough stone by the rule, or a spare card, which
         // opens the material list with the duplicate.
         yield return StartCoroutine(OpenMaterialChoice());
-        Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x1" && !choice.propsButton.IsDisabled(),
+        Check(Settled(choice) && choice.propsLabel.text == "Takes Breakthrough Stone x1 (you hold 3)" && !choice.propsButton.IsDisabled(),
             "the material's choice names the rule's one stone: " + (choice == null ? "not open" : choice.propsLabel.text));
         if (choice == null) { Finish(); yield break; }
         yield return StartCoroutine(Choose(choice, "Content/" + EvolutionChooseWindow.FirstName, "3"));
@@ -161,7 +161,7 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         // is left: the choice's props stand in the material's place, and the
         // server takes the two stones and 1000 money for the step.
         yield return StartCoroutine(OpenMaterialChoice());
-        Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x2",
+        Check(Settled(choice) && choice.propsLabel.text == "Takes Breakthrough Stone x2 (you hold 3)",
             "the next step's choice names two stones: " + (choice == null ? "not open" : choice.propsLabel.text));
         if (choice == null) { Finish(); yield break; }
         TapPath(choice, "Content/" + EvolutionChooseWindow.SecondName);

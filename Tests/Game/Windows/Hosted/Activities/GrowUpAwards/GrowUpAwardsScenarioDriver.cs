@@ -122,10 +122,10 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
             "the table lists the five awards with a claim up to level 20, after the activity's value 0: " + TableRows(fundTable) + " " + fundTable.fundState);
         Check(fundTable.levelsAheadLabel.gameObject.activeSelf && fundTable.levelsAheadLabel.text == "Each award opens at its level; you are level 20.",
             "the table says why the claims past level 20 are shut: " + fundTable.levelsAheadLabel.text);
-        string lineBefore = LastLine();
         Tap(TableRowList(fundTable)[2].claimButton);
         yield return null;
         Check(windows.FindPopup<MessageWindow>() == null && Free(), "a claim above the player's level asks nothing");
+        string lineBefore = LastLine();
         Tap(TableRowList(fundTable)[0].claimButton);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         MessageWindow ask = windows.FindPopup<MessageWindow>();

@@ -64,7 +64,7 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
         // The forest's edge pays 100 coins a win: its icon says so.
         GoodsIconButton firstAward = panel.firstAwardParent.transform.childCount == 0 ? null
             : panel.firstAwardParent.transform.GetChild(0).GetComponent<GoodsIconButton>();
-        Check(firstAward != null && firstAward.countLabel.gameObject.activeInHierarchy && firstAward.countLabel.text == "x100",
+        Check(firstAward != null && firstAward.countLabel.gameObject.activeInHierarchy && firstAward.countLabel.text == "Coins x100",
             "the award's icon says its count: " + (firstAward == null ? "none" : firstAward.countLabel.gameObject.activeInHierarchy + " \"" + firstAward.countLabel.text + "\""));
         Check(panel.sweepButton.disabled && panel.sweepHint.gameObject.activeSelf && panel.sweepHint.text == "Sweeps open at level 15"
             && panel.timesLabel.text == "" && !panel.fightButton.disabled,

@@ -55,7 +55,7 @@ public class OnlineAwardWidgetsScenarioDriver : ActivityPageDriver
         awards.baseOnlineSeconds = 0;
         road.RefreshOnlineAward();
         Check(!icon.effectObject.activeSelf && !tip.claimObject.activeSelf && tip.remainingLabel.gameObject.activeSelf
-            && tip.remainingLabel.text.StartsWith("00:") && tip.remainingLabel.text != "00:00:00",
+            && tip.remainingLabel.text.StartsWith("in 00:") && tip.remainingLabel.text != "in 00:00:00",
             "before its time the glow and the claim mark are hidden and the time left shows: " + tip.remainingLabel.text);
         Tap(tip);
         yield return null;
