@@ -107,9 +107,9 @@ public partial class WindowGalleryDriver
     private static void WriteName(Color32[] sheet, int sheetWidth, int column, int row, string name)
     {
         if (string.IsNullOrEmpty(name)) return;
-        // The strip's room: the tile's width and the strip's height, less
-        // the tiles' 2-pixel seam and a pixel of margin each side.
-        int roomW = TileWidth - 4, roomH = CaptionHeight - 4;
+        // The strip's width, less the tiles' 2-pixel seam and a pixel of
+        // margin each side.
+        int roomW = TileWidth - 4;
         string[] lines = TextWidth(name, 1) <= roomW ? new[] { name } : BreakInTwo(name);
         const int scale = 1;
         int height = lines.Length * GlyphHeight * scale + (lines.Length - 1) * NameLineGap;
@@ -119,24 +119,8 @@ public partial class WindowGalleryDriver
         int left = column * TileWidth, right = left + TileWidth - 3;
         foreach (string line in lines)
         {
-            int x = left + 1 + (TileWidth - 2 - TextWidth(line, scale)) / 2;
-            foreach (char c in line)
-            {
-                string[] glyph;
-                if (!Glyphs.TryGetValue(c, out glyph)) glyph = NoGlyph;
-                for (int gy = 0; gy < glyph.Length; gy++)
-                    for (int gx = 0; gx < GlyphWidth; gx++)
-                        if (glyph[gy][gx] == '#')
-                            for (int sy = 0; sy < scale; sy++)
-                                for (int sx = 0; sx < scale; sx++)
-                                {
-                                    int px = x + gx * scale + sx, py = top - gy * scale - sy;
-                                    if (px < left + 1 || px > right || py < stripTop - CaptionHeight + 2 || py > stripTop) continue;
-                                    int i = py * sheetWidth + px;
-                                    if (i >= 0 && i < sheet.Length) sheet[i] = NameInk;
-                                }
-                x += (GlyphWidth + GlyphGap) * scale;
-            }
+            DrawLine(sheet, sheetWidth, line, left + 1 + (TileWidth - 2 - TextWidth(line, scale)) / 2, top, scale,
+                     left + 1, right, stripTop - CaptionHeight + 2, stripTop);
             top -= GlyphHeight * scale + NameLineGap;
         }
     }
@@ -146,8 +130,16 @@ public partial class WindowGalleryDriver
     private static void WriteSheetTitle(Color32[] sheet, int sheetWidth, int sheetHeight, string title)
     {
         const int scale = 2;
-        int x = 8, top = sheetHeight - 1 - (SheetTitleHeight - GlyphHeight * scale) / 2;
-        foreach (char c in title)
+        int top = sheetHeight - 1 - (SheetTitleHeight - GlyphHeight * scale) / 2;
+        DrawLine(sheet, sheetWidth, title, 8, top, scale, 0, sheetWidth - 5, sheetHeight - SheetTitleHeight, sheetHeight - 1);
+    }
+
+    // One line of the font from its left and its top row, each letter's
+    // pixels scale by scale, none outside the box of columns left..right
+    // and rows bottom..top.
+    private static void DrawLine(Color32[] sheet, int sheetWidth, string line, int x, int top, int scale, int left, int right, int bottom, int ceiling)
+    {
+        foreach (char c in line)
         {
             string[] glyph;
             if (!Glyphs.TryGetValue(c, out glyph)) glyph = NoGlyph;
@@ -158,8 +150,9 @@ public partial class WindowGalleryDriver
                             for (int sx = 0; sx < scale; sx++)
                             {
                                 int px = x + gx * scale + sx, py = top - gy * scale - sy;
-                                if (px >= sheetWidth - 4 || py < sheetHeight - SheetTitleHeight) continue;
-                                sheet[py * sheetWidth + px] = NameInk;
+                                if (px < left || px > right || py < bottom || py > ceiling) continue;
+                                int i = py * sheetWidth + px;
+                                if (i >= 0 && i < sheet.Length) sheet[i] = NameInk;
                             }
             x += (GlyphWidth + GlyphGap) * scale;
         }
