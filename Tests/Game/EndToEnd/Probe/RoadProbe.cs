@@ -2947,7 +2947,9 @@ public partial class RoadProbe : MonoBehaviour
     // The buttons beside the chat's lines, once a chat window opened shows
     // any with the screen free: each button's place against the window's
     // frame, "inside the frame" or "past the frame's edge by <pixels>" (its
-    // face beyond the frame's inner edge, the frame's border left out).
+    // face beyond the frame's inner edge, the frame's border left out), its
+    // words, and the mark "ChatWindow.lines.<opening>", for a road to wait on
+    // a line that comes in after the window has settled.
     private int chatButtonsLogged;
     private const float FrameBorder = 4f;
 
@@ -2972,8 +2974,16 @@ public partial class RoadProbe : MonoBehaviour
                 float perUnit = (f[2].x - f[0].x) / Mathf.Max(1, frame.width);
                 float past = Mathf.Max(b[2].x - (f[2].x - FrameBorder * perUnit), (f[0].x + FrameBorder * perUnit) - b[0].x) / perUnit;
                 Debug.Log("probe: chat line button " + face.gameObject.name + (past > 0 ? " past the frame's edge by " + Mathf.CeilToInt(past) : " inside the frame"));
+                foreach (Component c in button.GetComponentsInChildren(typeof(UITextLabel), false))
+                {
+                    UITextLabel label = (UITextLabel)c;
+                    if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                        Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in ChatWindow.lines." + opened);
+                }
             }
-        if (any) chatButtonsLogged = opened;
+        if (!any) return;
+        chatButtonsLogged = opened;
+        Mark("ChatWindow.lines." + opened);
     }
 
     // The friends window's players tab: "friends.search.ready" the first

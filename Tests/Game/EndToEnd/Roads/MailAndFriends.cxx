@@ -128,7 +128,7 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
         {.name = "AVipZeroRecruitersApplyIsTappedOnTheChatsFirstLine",
          .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +     // the notices' close
              TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 175, 450) +  // the menu's chat
-             TapAt("ChatWindow.settled.1", 20, 274, 107) +       // the first line's apply
+             TapAt("ChatWindow.lines.1", 20, 274, 107) +       // the first line's apply
              TapAt("chat.applied.Fin", 20, 285, 80),
          .rules = "{new_role_with, #{exp => 19000}}.\n"
              "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0,"
@@ -320,7 +320,7 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
         {.name = "ASharedCardsPowerInChatIsThePowerItsOwnBookShows",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
              TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
-             TapAt("ChatWindow.settled.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+             TapAt("ChatWindow.lines.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          .rules = "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
              "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
              "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
@@ -454,10 +454,10 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
         {.name = "ACardSharedIntoTheWorldChatIsOpenedFromItsLine",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
              TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
-             TapAt("ChatWindow.settled.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+             TapAt("ChatWindow.lines.1", 20, 274, 113) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
          .rules = "",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.open.1", "probe: chat line button look inside the frame", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"Can level up\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
+         .shown = {"probe: settled ChatWindow.open.1 locked False open True", "probe: settled CardBookWindow.open.2 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True", "probe: shown Label \"Look\" in ChatWindow.lines.1", "probe: chat line button look inside the frame", "probe: shown Name \"Scout\" in CardBookWindow.open.2", "probe: shown Upgrade \"Can level up\" in CardBookWindow.open.1", "probe: shown Title \"Road stage 1 (rule level 1)\" in CardBookWindow.open.2", "probe: shown Body \"Breakthrough I\" in CardBookWindow.open.2", "probe: shown Title \"Road stage 2 (rule level 2)\" in CardBookWindow.open.2"},
          .notShown = {"probe: shown Upgrade \"Can level up\" in CardBookWindow.open.2", "probe: chat line button look past the frame's edge"},
          .checked = [](const RoadRun& run) {
              const std::string server = ReadText(run.root / "game-server.txt");
@@ -473,10 +473,10 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
         {.name = "APieceShownIntoTheWorldChatIsOpenedFromItsLine",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 215, 390) +
              TapAt("ChatWindow.settled.1", 40, 215, 365) + TapAt("EquipChooseWindow.settled.1", 20, 266, 115) +
-             TapAt("ChatWindow.settled.2", 20, 274, 113) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40),
+             TapAt("ChatWindow.lines.2", 20, 274, 113) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40),
          .rules = "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.2", "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Value \"40\" in EquipAttrWindow.open.1"},
+         .shown = {"probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipAttrWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.lines.2", "probe: shown Name \"[3bceff]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Value \"40\" in EquipAttrWindow.open.1"},
          .commands = {{"chat_send", 1}},
          .checked = [](const RoadRun& run) {
              const std::string server = ReadText(run.root / "game-server.txt");
@@ -492,10 +492,10 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
              TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
              TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 40, 232, 365) +
-             TapAt("EquipChooseWindow.settled.1", 20, 266, 115) + TapAt("ChatWindow.settled.3", 20, 285, 80),
+             TapAt("EquipChooseWindow.settled.1", 20, 266, 115) + TapAt("ChatWindow.lines.3", 20, 285, 80),
          .rules = "{new_role_with, #{friends => [<<\"p1002\">>], equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n",
          .end = "MainMenuWindow.settled.2",
-         .shown = {"probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.3 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Name \"Fin\" in ChatWindow.open.2", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.open.3"},
+         .shown = {"probe: settled ChatWindow.open.2 locked False open True", "probe: settled EquipChooseWindow.open.1 locked False open True", "probe: settled ChatWindow.open.3 locked False open True", "probe: settled MainMenuWindow.open.2 locked False open True", "probe: shown Name \"Fin\" in ChatWindow.open.2", "probe: shown Label \"Show\" in EquipChooseWindow.open.1", "probe: shown Label \"Look\" in ChatWindow.lines.3"},
          .setup = [](const fs::path& root) {
              std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
              std::filesystem::create_directories(root / "run/roles");

@@ -182,7 +182,7 @@ std::vector<WindowRoadRow> MinesRoads()
         // Joined, the page is the member's own mine: his team beside Fin's, his
         // own rate (a card at 1000 a thousand seconds), and no place to join.
         {.name = "AMineNamedInTheChatIsJoinedFromItsLineByTaps",
-         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 113) +
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.lines.1", 20, 274, 113) +
              TapAt("mine.pages.2.1", 20, 110, 240) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
              TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320) + TapAt("MineWindow.settled.2", 20, 285, 50) +
              TapAt("ChatWindow.settled.2", 20, 285, 80),
