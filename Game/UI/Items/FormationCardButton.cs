@@ -24,6 +24,9 @@ public class FormationCardButton : ButtonBase
     public UIAtlasSprite decorSprite;
     public UIAtlasSprite qualityFrame;
     public UITextLabel typeLabel;
+    // A text key with one argument that frames the class under the card
+    // ("Class: %1"); empty shows the class's bare name.
+    [NonSerialized] public string typeCaptionKey = "";
     public UITextLabel levelLabel;
     public ProgressBarBase hpBar;
     [NonSerialized] public BattleFormationCard alternateCard;
@@ -71,8 +74,14 @@ public class FormationCardButton : ButtonBase
             levelLabel.gameObject.SetActive(true);
             levelLabel.text = LevelPrefix + card.GetLevel();
         }
-        if (typeLabel != null) typeLabel.text = CardManager.GetInstance().GetCardTypeName(card.card.GetCardType());
+        if (typeLabel != null) typeLabel.text = TypeCaption(CardManager.GetInstance().GetCardTypeName(card.card.GetCardType()));
         ShowPlusValue();
+    }
+
+    private string TypeCaption(string typeName)
+    {
+        if (string.IsNullOrEmpty(typeCaptionKey) || typeName.Length == 0) return typeName;
+        return TextTableManager.GetInstance().GetTextWithOneArg(typeCaptionKey, typeName);
     }
 
     public void Clear()

@@ -21,6 +21,9 @@ public class BattleLineupWindow : WindowBase
     public const string TitleKey = "battle_lineup_title";
     public const string LeaveKey = "battle_lineup_leave";
     public const string NoChallengeKey = "battle_lineup_no_challenge";
+    // The card's picture already carries its name: the line under it says
+    // the class as a class, so the two never read as one name twice.
+    public const string ClassCaptionKey = "battle_lineup_card_class";
     public const int OwnSide = 1;
     public const int OtherSide = 2;
 
@@ -105,6 +108,9 @@ public class BattleLineupWindow : WindowBase
             Show(ownGridRoot1, true);
             frontSlots = slotsA1;
         }
+        foreach (FormationCardButton[] slots in new[] { slotsA2, slotsB2, slotsA1, slotsB1, new[] { singleEnemySlot } })
+            foreach (FormationCardButton slot in slots)
+                if (slot != null) slot.typeCaptionKey = ClassCaptionKey;
         if (lineupTitle != null) lineupTitle.text = WindowManager.Text(mode == 3 ? TitleKeyMode3 : mode == 1 ? TitleKeyMode1 : TitleKey);
         BuildGrids();
         LayoutCards();

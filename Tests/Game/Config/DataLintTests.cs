@@ -243,6 +243,29 @@ public class DataLintTests
         Assert.IsEmpty(wrong, "cards' pictures without their class's sign");
     }
 
+    // A card named after a class is of that class: its card type's name is
+    // its own, so the type's sign and power weights follow the name a
+    // player reads.
+    [Test]
+    public void ACardNamedAfterAClassIsOfThatClass()
+    {
+        CardSampleManager cards = CardSampleManager.GetInstance();
+        Dictionary<string, int> typeOfName = new Dictionary<string, int>();
+        for (int type = 1; type <= 6; type++) typeOfName[CardManager.GetInstance().GetCardTypeName(type)] = type;
+        List<string> wrong = new List<string>();
+        int named = 0;
+        foreach (int sid in cards.GetAllSids())
+        {
+            CardSample card = cards.GetSample(sid);
+            int type;
+            if (!typeOfName.TryGetValue(card.name, out type)) continue;
+            named++;
+            if (card.cardType != type) wrong.Add(sid + " " + card.name + ": card type " + card.cardType + " (" + CardManager.GetInstance().GetCardTypeName(card.cardType) + ")");
+        }
+        Assert.Greater(named, 0, "some card is named after a class");
+        Assert.IsEmpty(wrong, "cards named after a class but of another");
+    }
+
     // A shop's goods that give a prop are drawn as a thing: the icon bundle
     // its icon names is an item's picture, never a card's portrait or a
     // bundle the game lacks. And the row shows what it gives: its picture is

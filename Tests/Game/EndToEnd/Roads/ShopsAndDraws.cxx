@@ -129,7 +129,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 50, 262, 142) +
              TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270),
          "{new_role_with, #{money => 30100}}.\n", "exchange.card",
-         {"probe: exchange card Archer | Guardian | Lv.1 | card_frm_2"},
+         {"probe: exchange card Archer | Archer | Lv.1 | card_frm_2"},
          {}, {}, {}, {}, {"money => 29100,"}},
         // A returning member with 100 gems draws ten at once on the lucky wheel: the
         // ten cards the server drew in its wheel's turn are revealed together in the

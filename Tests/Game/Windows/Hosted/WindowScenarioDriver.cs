@@ -482,7 +482,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             Check(all == 6 && CountActive(role.stars) == 0, "more stars than the row shows all, none hides all");
             role.SetCard(null);
             role.InitWithSample(CardSampleManager.GetInstance().GetSample(102), login, delegate(RoleView v) { tapped.Add(v); });
-            Check(role.nameLabel.text == CardSampleManager.GetInstance().GetSample(102).name && CountActive(role.stars) == 2 && role.typeSprite.spriteName == "card_type_2"
+            Check(role.nameLabel.text == CardSampleManager.GetInstance().GetSample(102).name && CountActive(role.stars) == 2 && role.typeSprite.spriteName == "card_type_3"
                 && !role.inTeamMark.gameObject.activeSelf, "a sample shows its name, stars and type: " + role.nameLabel.text);
             // A tap runs the owner's callback and not the owner's handler,
             // which would have taken the lock.
