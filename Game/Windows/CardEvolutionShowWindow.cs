@@ -28,11 +28,18 @@ public class CardEvolutionShowWindow : TitledWindow
         "card_evolution_branch_1", "card_evolution_branch_2", "card_evolution_branch_3", "card_evolution_branch_4",
     };
 
+    // What the row of cards is: the card at its stages, or the paths it may
+    // take (a tap on one shows it).
+    public const string StagesHintKey = "card_evolution_stages_hint";
+    public const string NamedStagesHintKey = "card_evolution_named_hint";
+    public const string BranchesHintKey = "card_evolution_branches_hint";
+
     public override string TitleTextKey { get { return TitleKey; } }
 
     public RoleView[] stageViews = new RoleView[0];
     public UITextLabel[] stageLabels = new UITextLabel[0];
     public UITextLabel cardNameLabel;
+    public UITextLabel hintLabel;
     [NonSerialized] public Card card;
     [NonSerialized] public List<CardPictureEntry> branches;
     // The five cards the stage portraits show (none from kind 11 on).
@@ -113,6 +120,8 @@ public class CardEvolutionShowWindow : TitledWindow
     public void SetStageTexts(int kind)
     {
         string[] keys = kind < CaptionsOnlyKind ? StageCaptionKeys : BranchCaptionKeys;
+        if (hintLabel != null)
+            hintLabel.text = WindowManager.Text(kind < CaptionsOnlyKind ? StagesHintKey : kind < BranchKind ? NamedStagesHintKey : BranchesHintKey);
         for (int i = 0; i < stageLabels.Length; i++)
         {
             UITextLabel label = stageLabels[i];

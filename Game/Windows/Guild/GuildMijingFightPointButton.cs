@@ -8,6 +8,8 @@ public class GuildMijingFightPointButton : ButtonBase
 {
     // How far the point is cleared, said as such.
     public const string ClearedTextKey = "guild_realm_point_cleared";
+    // The boss point is drawn larger than the others; its name says why.
+    public const string BossNameTextKey = "guild_realm_point_boss_name";
     public UITextLabel nameLabel;
     public UITextLabel valueLabel;
     public UIAtlasSprite fillImage;
@@ -25,7 +27,8 @@ public class GuildMijingFightPointButton : ButtonBase
         point = p;
         GuildMijingEntry entry = s == null || p == null ? null : s.FindPoint(p.text1);
         value = entry == null ? 0 : Math.Max(0, Math.Min(100, entry.value));
-        if (nameLabel != null) nameLabel.text = p == null ? "" : p.text1;
+        if (nameLabel != null)
+            nameLabel.text = p == null ? "" : p.text8 == GuildMijingWindow.BossKind ? TextTableManager.GetInstance().GetTextWithOneArg(BossNameTextKey, p.text1) : p.text1;
         if (valueLabel != null) valueLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ClearedTextKey, value);
         if (fillImage != null) fillImage.fillAmount = value / 100f;
         Card leader = p == null || p.cards.Count == 0 ? null : p.cards[0];

@@ -128,6 +128,7 @@ public class GuildMijingFightPointWindow : WindowBase
                 windows.OpenPopupWithCallback<GuildMijingBossWindow>(delegate(GuildMijingBossWindow w)
                 {
                     w.Init(boss.GetName(), boss.level, text, boss.GetPictureId());
+                    w.ShowClass(boss.GetCardType());
                 });
                 break;
             case FightName:

@@ -13,6 +13,8 @@ public class TeamEditWindow : WindowBase
     public const string AlternateGroupName = "Alternate";
     public const string SlotPrefix = "Slot_";
     public const string FormationButton = "formation";
+    public const string FormationsCaptionKey = "team_formations_choice";
+    public const string OneFormationCaptionKey = "team_formations_choice_one";
     public const string CloseButton = "Close";
     public override string OwnCloseName { get { return CloseButton; } }
     public const string BeastButton = "Beast";
@@ -73,6 +75,8 @@ public class TeamEditWindow : WindowBase
     public GameObject effectParent;
     public GameObject teamEffectPrefab;
     public UITextLabel formationLabel;
+    // Over the formations offered: what they are, named when there is one.
+    public UITextLabel formationsCaption;
     public FormationLayoutView formationView;
     // The formation list's items, each named by its place from 1.
     public GameObject[] formationItems = new GameObject[0];
@@ -886,6 +890,15 @@ public class TeamEditWindow : WindowBase
     {
         List<int> sids = FormationManager.GetInstance().GetAvailableFormations();
         foreach (GameObject item in formationItems) FillFormationItem(item, sids);
+        if (formationsCaption == null) return;
+        string only = null;
+        if (sids.Count == 1)
+        {
+            try { only = FormationSampleManager.GetInstance().GetSample(sids[0]).name; }
+            catch (ConfigException e) { Log.Warn("formation " + sids[0] + " not named: " + e.Message); }
+        }
+        formationsCaption.text = string.IsNullOrEmpty(only) ? WindowManager.Text(FormationsCaptionKey)
+            : TextTableManager.GetInstance().GetTextWithOneArg(OneFormationCaptionKey, only);
     }
 
     public void FillFormationItem(GameObject item, IList<int> sids)

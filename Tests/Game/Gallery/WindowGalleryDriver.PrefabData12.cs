@@ -316,6 +316,7 @@ public partial class WindowGalleryDriver
                         Card boss = point.cards.FindLast(c => c != null);
                         if (boss == null) continue;
                         ((GuildMijingBossWindow)w).Init(boss.GetName(), boss.level, point.text2, boss.GetPictureId());
+                        ((GuildMijingBossWindow)w).ShowClass(boss.GetCardType());
                         return;
                     }
                 }

@@ -426,13 +426,15 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Level \"Lv.25\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.50\" in CardEvolutionShowWindow.open.1",
           "probe: shown Level \"Lv.75\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.1",
           "probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1",
+          "probe: shown Hint \"The card at each stage of its evolution, with the level it has there.\" in CardEvolutionShowWindow.open.1",
           // The archer's four branches, with their captions and no fifth place;
           // the pictures open on the first branch and the branches come back.
           "probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Archer\" in CardEvolutionShowWindow.open.2",
           "probe: shown Name \"Sorceress\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Warlord\" in CardEvolutionShowWindow.open.2",
           "probe: shown Name \"Sage of Dawn\" in CardEvolutionShowWindow.open.2",
-          "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2",
-          "probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3"},
+          "probe: shown 4 \"Fourth path\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Hint \"The paths this card's evolution may take, each with the card it becomes: tap one to see that card.\" in CardEvolutionShowWindow.open.2",
+          "probe: shown 4 \"Fourth path\" in CardEvolutionShowWindow.open.3"},
          {"probe: mark NormalTips.open.2", "probe: mark CardEvolutionShowWindow.open.4", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2",
           "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2"},
          {"bond-tip"}},
@@ -1542,7 +1544,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          }),
          .end = "TeamEditWindow.settled.3",
          .shown = {Settled("TeamEditWindow.open.1"), Settled("CardStoreWindow.open.1"), Settled("TeamEditWindow.open.2"),
-                   Settled("MainMenuWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Archer\" in TeamEditWindow.open.3"},
+                   Settled("MainMenuWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
+                   "probe: shown FormationsCaption \"Your formation Vanguard Line: tap to use it\" in TeamEditWindow.open.1"},
          .notShown = {"probe: shown Name \"Archer\" in TeamEditWindow.open.1"},
          .commands = {{"army_info", 1}}},
         // The team's beast by taps against the serve mode: the editor's beast place
