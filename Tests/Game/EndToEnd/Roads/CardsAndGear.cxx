@@ -1545,7 +1545,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          .end = "TeamEditWindow.settled.3",
          .shown = {Settled("TeamEditWindow.open.1"), Settled("CardStoreWindow.open.1"), Settled("TeamEditWindow.open.2"),
                    Settled("MainMenuWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
-                   "probe: shown FormationsCaption \"Your formation Vanguard Line: tap to use it\" in TeamEditWindow.open.1"},
+                   "probe: shown FormationsCaption \"On offer: Vanguard Line; tap it to use it\" in TeamEditWindow.open.1"},
          .notShown = {"probe: shown Name \"Archer\" in TeamEditWindow.open.1"},
          .commands = {{"army_info", 1}}},
         // The team's beast by taps against the serve mode: the editor's beast place
