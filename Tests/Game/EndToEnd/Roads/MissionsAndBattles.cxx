@@ -513,6 +513,16 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .shown = {"probe: tapped 95,370 on Buy", "probe: shown Text \"Not enough gems for this purchase.\" in MessageWindow.open.1",
                    "probe: shown Label \"OK\" in MessageWindow.open.1"},
          .notShown = {"Top up", "probe: shown Label \"Go\" in MessageWindow.open.1", "probe: shown Label \"Cancel\" in MessageWindow.open.1"}},
+        // Purchases and potions take stamina past the 60 time refills to: the
+        // header shows the figure alone and says where time stops refilling,
+        // never "159/60".
+        {.name = "StaminaPastTheLineTimeRefillsToShowsItsFigureAndThatLineInTheHeader",
+         .rules = "{new_role_with, #{stamina => 159}}.\n",
+         .end = "",
+         .shown = {"probe: shown StaminaText \"159\" in MainMenuWindow.open.1",
+          "probe: shown StaminaTimer \"Time refills to 60\" in MainMenuWindow.open.1"},
+         .notShown = {"probe: shown StaminaText \"159/60\""},
+         .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}}},
         // The same box of a role at 26 of its 60 stamina points: the header
         // shows the 26 of 60 and counts down to the next point the server
         // serves, which comes within one point's time; the box captions its
