@@ -18,6 +18,7 @@ public partial class MissionMainWindow
     // Stamina a draught took past the cap reads as the pool and its cap in
     // words; the second pool's caption carries its figure.
     public const string StaminaOverKey = "mission_hud_stamina_over";
+    public const string StaminaRefillKey = "mission_hud_stamina_refill_line";
     public const string Resource2FigureKey = "mission_hud_resource2_figure";
     public const string ClosedTextKey = "mission_hud_closed";
     // The words each pool's clock stands in, the ones the main menu's timers use.
@@ -46,6 +47,7 @@ public partial class MissionMainWindow
     public GameObject countdownObject;
     public UITextLabel countdownLabel;
     public UIWidget pvpIndicator;
+    public UITextLabel pvpCaption;
     public GameObject firstOpenObject;
     [NonSerialized] public int lastCounter1;
     [NonSerialized] public int lastCounter2;
@@ -291,9 +293,17 @@ public partial class MissionMainWindow
         int stamina = me.GetStamina();
         SetBar(staminaBar, stamina, me.staminaMax);
         ShowCountdown(resource2Countdown, Resource2ClockKey, me.resource2 >= me.resource2Max, resourceLeft);
-        if (staminaText != null) staminaText.text = StaminaText(stamina, me.staminaMax);
+        bool above = stamina > me.staminaMax && me.staminaMax > 0;
+        // Past the line time refills to, the bar holds the figure alone and
+        // the line under it says where time stops refilling.
+        if (staminaText != null) staminaText.text = above ? stamina.ToString(System.Globalization.CultureInfo.InvariantCulture) : StaminaText(stamina, me.staminaMax);
         if (resource2Text != null) resource2Text.text = TextTableManager.GetInstance().GetTextWithTwoArgs(Resource2FigureKey, me.resource2, me.resource2Max);
         ShowCountdown(staminaCountdown, StaminaClockKey, stamina >= me.staminaMax, me.UpdateStaminaRegen());
+        if (above && staminaCountdown != null)
+        {
+            staminaCountdown.gameObject.SetActive(true);
+            staminaCountdown.text = TextTableManager.GetInstance().GetTextWithOneArg(StaminaRefillKey, me.staminaMax);
+        }
     }
 
     public void RefreshRoadNote()
@@ -304,8 +314,8 @@ public partial class MissionMainWindow
         if (!walked) roadNoteLabel.text = WindowManager.Text(NoRoadKey);
     }
 
-    // "40/60"; past the cap "166 (max 60)", so the figure does not read as
-    // more than the bar can hold.
+    // "40/60"; past the line time refills to "166 (time refills to 60)":
+    // potions and purchases go beyond it, time does not.
     public static string StaminaText(int stamina, int max)
     {
         if (stamina > max && max > 0) return TextTableManager.GetInstance().GetTextWithTwoArgs(StaminaOverKey, stamina, max);

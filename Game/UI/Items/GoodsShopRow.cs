@@ -38,6 +38,7 @@ public class GoodsShopRow : ItemControl
     public const string GuildCostTextKey = "guild_shop_row_price";
     public const string GuildShortTextKey = "guild_goods_short";
     public const string GuildSoldOutTextKey = "guild_goods_sold_out";
+    public const string MeritShortTextKey = "merit_goods_short";
     public const string DailyCaptionKey = "shop_goods_daily";
     public const string WeeklyCaptionKey = "shop_goods_weekly";
     public const string MonthlyCaptionKey = "shop_goods_monthly";
@@ -243,6 +244,7 @@ public class GoodsShopRow : ItemControl
         if (kind == GeneralShop) ShowDiscount(sample);
         // The guild's goods cost guild contribution, which the caption names.
         if (kind == GuildShop) ShowGuildPrice(value, limit);
+        if (kind == MeritShop) ShutUnpayableMerit(value, limit);
         if (kind == StarSoulShop || kind == PointsShop) SetText(limitCaption, Texts.GetText(PriceCaptionKey));
     }
 
@@ -272,6 +274,17 @@ public class GoodsShopRow : ItemControl
         Guild g = GuildManager.GetInstance().guild;
         bool cannotPay = (g == null ? 0 : g.contribution) < value.GetUnitPrice();
         buyButton.offText = cannotPay ? Texts.GetText(GuildShortTextKey) : null;
+        buyButton.SetDisabled(cannotPay);
+    }
+
+    // A merit shop row whose price the player's merit does not reach has
+    // its buy shut, and a tap on it says so.
+    private void ShutUnpayableMerit(Goods value, int limit)
+    {
+        if (buyButton == null || IsSoldOut(limit, value.boughtCount)) return;
+        Player me = PlayerManager.GetInstance().player;
+        bool cannotPay = (me == null ? 0 : me.meritPoints) < PriceOf(value);
+        buyButton.offText = cannotPay ? Texts.GetText(MeritShortTextKey) : null;
         buyButton.SetDisabled(cannotPay);
     }
 

@@ -84,10 +84,23 @@ public class ChatSendMsgWindow : WindowBase
         if (closeObject != null) closeObject.localPosition = publicClosePosition;
     }
 
+    // The floating chat button would stand lit over the composer's dimmed
+    // backdrop: it steps aside while the composer is open and comes back
+    // as it closes, when it stood before.
+    [System.NonSerialized] private bool floatingWasShown;
+
     public override void OnBegin()
     {
         if (input != null) input.selected = true;
+        FloatingChatButton floating = WindowManager.get_Instance().chatEntry;
+        floatingWasShown = floating != null && floating.IsShown;
+        ChatEntry.HideIfAny();
         MaskWindow.Unlock();
+    }
+
+    public override void OnCloseBegin()
+    {
+        if (floatingWasShown) ChatEntry.ShowIfAny();
     }
 
     // The recent contacts among the player's friends, the last chosen first;

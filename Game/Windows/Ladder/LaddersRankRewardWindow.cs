@@ -12,6 +12,7 @@ public class LaddersRankRewardWindow : WindowBase
     public const string NoneKey = "ladder_rank_reward_none";
     public const string TakenKey = "ladder_rank_reward_taken";
     public const string LateKey = "ladder_rank_reward_late";
+    public const string UnrankedKey = "ladder_rank_none_yet";
     public const string FirstPicture = "ladder/rewardBack";
     public const string SecondPicture = "ladder/rewardBanner";
 
@@ -23,6 +24,7 @@ public class LaddersRankRewardWindow : WindowBase
     public UITextureImage firstPicture;
     public UITextureImage secondPicture;
     public UITextLabel titleLabel;
+    public UITextLabel rankLabel;
     public GameObject bracketList;
     public GameObject bracketRowTemplate;
     [NonSerialized] public Action closeCallback;
@@ -68,7 +70,14 @@ public class LaddersRankRewardWindow : WindowBase
         }
         LadderTitleRow title = LadderManager.GetCurrentTitle();
         if (titleLabel != null) titleLabel.text = title == null ? "" : title.name;
+        if (rankLabel != null) rankLabel.text = OwnRankText(LadderManager.GetInstance().ownRank);
         ShowBrackets();
+    }
+
+    // The rank as digits; a player not yet ranked is told so.
+    public static string OwnRankText(int rank)
+    {
+        return rank > 0 ? rank.ToString(System.Globalization.CultureInfo.InvariantCulture) : TextTableManager.GetInstance().GetText(UnrankedKey);
     }
 
     // Why the reward cannot be claimed now, null when it can: none was

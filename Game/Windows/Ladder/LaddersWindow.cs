@@ -76,6 +76,7 @@ public class LaddersWindow : WindowBase
     public UITextLabel vipLabel;
     public UIAtlasSprite gradeSprite;
     public PipBar fightPips;
+    public ButtonBase buyFightsButton;
     [NonSerialized] public bool cooldownRunning;
     [NonSerialized] public int storageMark;
     [NonSerialized] public bool shownOnce;
@@ -283,6 +284,14 @@ public class LaddersWindow : WindowBase
         SetText(fightsLabel, Texts.GetTextWithArgs(FightsKey, new object[] { ladder.GetFightsLeft(), ladder.GetDailyAllowance() }));
         // One pip a fight left of the day's.
         if (fightPips != null) fightPips.SetValues(ladder.GetFightsLeft(), ladder.GetDailyAllowance());
+        // With no fight used today there is nothing to buy: the button is
+        // shut, and a tap on it says so.
+        if (buyFightsButton != null)
+        {
+            bool nothing = ladder.GetFightsUsedToday() < 1;
+            buyFightsButton.SetDisabled(nothing);
+            buyFightsButton.offText = nothing ? Texts.GetText(NothingToBuyKey) : null;
+        }
         LadderLogEntry latest = ladder.GetLatestRecord();
         SetText(latestRecordLabel, latest == null ? "" : latest.linkedText ?? latest.text ?? "");
         // The record's opponent is a link: a tap on his name opens him.

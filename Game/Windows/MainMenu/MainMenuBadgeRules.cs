@@ -93,10 +93,15 @@ public static class MainMenuBadgeRules
         return vipLevel > 0 ? VipSpritePrefix + Text(vipLevel) : null;
     }
 
+    // "40/60"; past the line time refills to (potions and purchases go
+    // beyond it) the figure alone, the line said beside it.
     public static string StaminaText(int stamina, int max)
     {
+        if (stamina > max && max > 0) return Text(stamina);
         return Text(stamina) + StaminaSeparator + Text(max);
     }
+
+    public static bool AboveRefillLine(int stamina, int max) { return stamina > max && max > 0; }
 
     // The time label shows while the pool is below its maximum, without the
     // hour part of the time text.

@@ -35,6 +35,7 @@ public partial class MainMenuWindow : WindowBase
     public UIProgressMeter expBar;
     public UITextLabel staminaLabel;
     public UITextLabel staminaTimerLabel;
+    public UITextLabel energyLabel;
     public UITextLabel energyTimerLabel;
     public UITextLabel powerLabel;
     // The power toggle's caption names the power shown: the whole team's
@@ -44,6 +45,8 @@ public partial class MainMenuWindow : WindowBase
     public const string PowerMainTextKey = "menu_power_main";
     // Each pool's timer says what it counts down to: its next point.
     public const string StaminaTimerTextKey = "menu_stamina_timer";
+    public const string StaminaRefillTextKey = "menu_stamina_refill_line";
+    public const string EmptyPlaceCaptionKey = "menu_empty_army_caption";
     public const string EnergyTimerTextKey = "menu_energy_timer";
     public GameObject powerIcon;
     public RoleView[] roleViews;
@@ -280,7 +283,14 @@ public partial class MainMenuWindow : WindowBase
         armyCards = MainMenuBadgeRules.DistinctInOrder(cards);
         if (roleViews == null) return;
         for (int i = 0; i < roleViews.Length; i++)
-            if (roleViews[i] != null) roleViews[i].SetCard(i < cards.Count ? cards[i] : null);
+        {
+            RoleView view = roleViews[i];
+            if (view == null) continue;
+            Card card = i < cards.Count ? cards[i] : null;
+            view.SetCard(card);
+            // An empty place says so under its plus.
+            if (card == null && view.nameLabel != null) view.nameLabel.text = WindowManager.Text(EmptyPlaceCaptionKey);
+        }
     }
 
     public void RefreshArmy() { FillArmyViews(); }
@@ -527,6 +537,11 @@ public partial class MainMenuWindow : WindowBase
         int stamina = me.GetStamina();
         if (staminaBar != null) staminaBar.value = MainMenuBadgeRules.Fill(stamina, me.staminaMax);
         SetText(staminaLabel, "stamina", MainMenuBadgeRules.StaminaText(stamina, me.staminaMax));
+        if (MainMenuBadgeRules.AboveRefillLine(stamina, me.staminaMax))
+        {
+            ShowPoolTimer(staminaTimerLabel, "staminaTimer", StaminaRefillTextKey, me.staminaMax.ToString(System.Globalization.CultureInfo.InvariantCulture));
+            return;
+        }
         string timer = MainMenuBadgeRules.PoolTimerText(stamina, me.staminaMax, TimeText(me.staminaNextMs));
         ShowPoolTimer(staminaTimerLabel, "staminaTimer", StaminaTimerTextKey, timer);
     }
@@ -535,6 +550,7 @@ public partial class MainMenuWindow : WindowBase
     {
         Player me = Me;
         if (energyBar != null) energyBar.value = MainMenuBadgeRules.Fill(me.resource2, me.resource2Max);
+        SetText(energyLabel, "energy", MainMenuBadgeRules.StaminaText(me.resource2, me.resource2Max));
         string timer = MainMenuBadgeRules.PoolTimerText(me.resource2, me.resource2Max, TimeText(me.resource2NextMs));
         ShowPoolTimer(energyTimerLabel, "energyTimer", EnergyTimerTextKey, timer);
     }

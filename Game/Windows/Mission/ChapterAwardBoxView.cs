@@ -11,6 +11,10 @@ public class ChapterAwardBoxView : ButtonBase
 
     public UIAtlasSprite boxSprite;
     public UITextLabel starsLabel;
+    // The box's state in a word beside it: taken, or ready to claim.
+    public UITextLabel stateLabel;
+    public const string TakenKey = "chapter_box_taken";
+    public const string ReadyKey = "chapter_box_ready";
     public GameObject readyMark;
     // Bobs the ready mark while the award waits to be claimed.
     public MarkerBobber readyBob;
@@ -28,6 +32,7 @@ public class ChapterAwardBoxView : ButtonBase
         if (starsLabel != null) starsLabel.text = entry == null ? "" : entry.second.ToString();
         bool ready = !isClaimed && entry != null && stars >= entry.second;
         if (readyMark != null) readyMark.SetActive(ready);
+        if (stateLabel != null) stateLabel.text = isClaimed ? WindowManager.Text(TakenKey) : ready ? WindowManager.Text(ReadyKey) : "";
         if (readyBob == null) return;
         if (ready) readyBob.StartBob(BobSeconds);
         else readyBob.Rest();

@@ -25,6 +25,7 @@ public class StaminaSupplyWindow : WindowBase
     public const string IconPrefix = RoleView.IconPrefix;
     public const string UseKey = "stamina_supply_use";
     public const string BuyKey = "stamina_supply_buy";
+    public const string BuyPricedKey = "stamina_supply_buy_priced";
     public const string TitleKey = "stamina_supply_title";
     public const string BoughtKey = "stamina_supply_bought";
     public const string LimitKey = "stamina_supply_limit";
@@ -159,10 +160,19 @@ public class StaminaSupplyWindow : WindowBase
     {
         int full = Held(FullPotion), small = Held(SmallPotion);
         if (fullCountLabel != null) fullCountLabel.text = full > 0 ? CountPrefix + full : NoneHeld;
-        if (fullCaption != null) fullCaption.text = Texts.GetText(full > 0 ? UseKey : BuyKey);
+        if (fullCaption != null) fullCaption.text = full > 0 ? Texts.GetText(UseKey) : BuyCaption(GoodsSampleManager.GetInstance().GetSample(FullPotionGoods));
         if (fullButton != null) fullButton.SetDisabled(false);
         if (smallCountLabel != null) smallCountLabel.text = small > 0 ? CountPrefix + small : NoneHeld;
         if (smallButton != null) smallButton.SetDisabled(small <= 0);
+    }
+
+    // With none held the button buys one: it says what that costs ("Buy:
+    // 30 Gems"), or only "Buy" for goods the tables do not price.
+    public static string BuyCaption(GoodsSample sample)
+    {
+        object[] row = sample == null || sample.unitPrice <= 0 ? null : BuyWindow.CurrencyRow(sample.costType);
+        if (row == null) return Texts.GetText(BuyKey);
+        return Texts.GetTextWithTwoArgs(BuyPricedKey, sample.unitPrice, Texts.GetText((string)row[1]));
     }
 
     // The small potions one use may take.

@@ -33,6 +33,8 @@ public class PropCountWindow : WindowBase
     public UIProgressMeter slider;
     public GoodsIconButton iconButton;
     public UITextLabel titleLabel;
+    // What one of the props does, under the title.
+    public UITextLabel effectLabel;
     // The get-more button with the two rows it shares the line with.
     public GameObject[] getMoreObjects = new GameObject[0];
 
@@ -73,6 +75,7 @@ public class PropCountWindow : WindowBase
         }
         result = new TwoUseprop { count = current, usedProp = used, keyProp = stored };
         if (titleLabel != null) titleLabel.text = Title(stored, purpose);
+        if (effectLabel != null) effectLabel.text = Effect(used);
         ShowCount();
         UpdateSlider();
     }
@@ -88,6 +91,12 @@ public class PropCountWindow : WindowBase
     {
         TextTableManager texts = TextTableManager.GetInstance();
         return held != null ? texts.GetTextWithTwoArgs(TitleTextId, held.GetName(), purpose) : texts.GetTextWithOneArg(PurposeTextId, purpose);
+    }
+
+    public static string Effect(Prop used)
+    {
+        PropSample sample = used == null ? null : used.GetSample();
+        return sample == null ? "" : sample.description ?? "";
     }
 
     // A slider position from 0 to 1 onto the counts, rounding up, never

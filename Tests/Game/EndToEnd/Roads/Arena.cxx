@@ -307,24 +307,23 @@ std::vector<WindowRoadRow> ArenaRoads()
         // The merit shop from the cup's door, with the merit the role holds. The
         // first visit buys one star dust (30 merit) by the row's buy, the box's
         // buy and the told purchase's OK; the second finds the merit left, and the
-        // radiant stone (500) refused in words by the box, which its close leaves.
-        // The role keeps the merit left and the dust.
+        // radiant stone's buy (500) shut: its tap says in words that the merit is
+        // too low, and no box opens. The role keeps the merit left and the dust.
         {.name = "TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit",
-         .timeline = TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-          TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
-          TapAt("MessageWindow.left.2", 20, 220, 360),
+         .timeline = TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                   "{new_role_with, #{merit => 120}}.\n",
          .end = "",
          .shown = {"probe: shown Merit \"120\" in MeritShopWindow.open.1", "Star Dust\" in MeritShopWindow.open.1",
           "probe: shown Name \"Star Dust\" in BuyWindow.open.1", "probe: shown Price \"30\" in BuyWindow.open.1",
           "probe: shown Text \"Bought Star Dust x1.\" in MessageWindow.open.1", "probe: shown Merit \"90\" in MeritShopWindow.open.2",
-          "probe: shown Price \"500\" in BuyWindow.open.2", "probe: shown Text \"Not enough merit.\" in MessageWindow.open.2"},
+          "probe: shown Text \"Your merit is too low for these goods.\" in MessageLineWindow.open.1"},
+         .notShown = {"BuyWindow.open.2"},
          .commands = {{"shop_buy", 1}}, .kept = {"merit => 90", "sid => 71154"},
          .steps = {{"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
           {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
           {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-          {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true}},
+          {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "MessageLineWindow.settled.1", true}},
          .commandsInOrder = {"shop_list"}},
         // A cup fight by taps from the cup's door: the bracket, the fight, both
         // sides' lineups, whose fight attacks. The fight cannot be skipped; the

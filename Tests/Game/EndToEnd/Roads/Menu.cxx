@@ -729,17 +729,18 @@ std::vector<WindowRoadRow> MenuRoads()
         // counts the rest down on the virtual clock; once reached it shows its
         // claim mark, whose tap claims the award on the server (500 money), and
         // the widget goes on to the next award, the half hour, with twenty
-        // minutes to wait.
+        // minutes to wait. The widget stands under the team, its clock in
+        // words ("in 00:00:05").
         {.name = "TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward",
-         .timeline = TapAt("onlineaward.claimable.1", 20, 275, 90),
+         .timeline = TapAt("onlineaward.claimable.1", 20, 275, 212),
          .rules = "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n",
          .end = "onlineaward.waiting.2",
-         .shown = {"probe: shown Remaining \"00:00:0", "probe: mark onlineaward.waiting.1 at", "probe: mark onlineaward.claimable.1 at"},
+         .shown = {"probe: shown Remaining \"in 00:00:0", "probe: mark onlineaward.waiting.1 at", "probe: mark onlineaward.claimable.1 at"},
          .commands = {{"online_award_claim", 1}},
          .kept = {"claimed => [1]", "money => 10600"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
-             EXPECT_TRUE(run.said("probe: shown Remaining \"00:19:") || run.said("probe: shown Remaining \"00:20:")) << lines;
+             EXPECT_TRUE(run.said("probe: shown Remaining \"in 00:19:") || run.said("probe: shown Remaining \"in 00:20:")) << lines;
          }},
         // The online awards from the menu's fourth group before the first is
         // due (a hundred seconds of its ten minutes online): its row's Claim

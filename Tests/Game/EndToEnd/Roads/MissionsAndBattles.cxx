@@ -59,7 +59,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
-          std::string("probe: shown ") + "Description \"Restores 10 stamina. Use it from the bag.\" in ExpeditionBuyWindow.open.1",
+          std::string("probe: shown ") + "Description \"Restores 10 stamina.\" in ExpeditionBuyWindow.open.1",
           std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
          {"probe: place Goods9 "}, {}, {}, {}, {"coins => 0", "{1101,1}", "#{count => 4,sid => 71001}"}},
         // The boosted fight with exactly its 100 supply points: the server takes them
@@ -481,7 +481,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .end = "",
          .shown = {"probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
           "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
-          "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
+          "probe: shown PotionNeedCaption \"Potions needed\" in TiliMessageWindow.open.1"},
          .listed = {{"probe: legibility new TiliMessageWindow", {}}},
          .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
          .switches = LegibilitySwitches,
@@ -513,6 +513,16 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .shown = {"probe: tapped 95,370 on Buy", "probe: shown Text \"Not enough gems for this purchase.\" in MessageWindow.open.1",
                    "probe: shown Label \"OK\" in MessageWindow.open.1"},
          .notShown = {"Top up", "probe: shown Label \"Go\" in MessageWindow.open.1", "probe: shown Label \"Cancel\" in MessageWindow.open.1"}},
+        // Purchases and potions take stamina past the 60 time refills to: the
+        // header shows the figure alone and says where time stops refilling,
+        // never "159/60".
+        {.name = "StaminaPastTheLineTimeRefillsToShowsItsFigureAndThatLineInTheHeader",
+         .rules = "{new_role_with, #{stamina => 159}}.\n",
+         .end = "",
+         .shown = {"probe: shown StaminaText \"159\" in MainMenuWindow.open.1",
+          "probe: shown StaminaTimer \"Time refills to 60\" in MainMenuWindow.open.1"},
+         .notShown = {"probe: shown StaminaText \"159/60\""},
+         .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}}},
         // The same box of a role at 26 of its 60 stamina points: the header
         // shows the 26 of 60 and counts down to the next point the server
         // serves, which comes within one point's time; the box captions its
@@ -523,7 +533,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .shown = {"probe: shown StaminaText \"26/60\" in MainMenuWindow.open.1",
           "probe: shown CostCaption \"Next purchase\" in TiliMessageWindow.open.1",
           "probe: shown PotionsCaption \"Potions held\" in TiliMessageWindow.open.1",
-          "probe: shown PotionNeedCaption \"Potions to use\" in TiliMessageWindow.open.1"},
+          "probe: shown PotionNeedCaption \"Potions needed\" in TiliMessageWindow.open.1"},
          .listed = {{"probe: legibility new TiliMessageWindow", {}}},
          .steps = {{"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true}},
          .switches = LegibilitySwitches,

@@ -40,6 +40,17 @@ public class MainMenuBadgeRulesTests
         Assert.AreEqual(value + "/" + max, MainMenuBadgeRules.StaminaText(value, max));
     }
 
+    // Potions and purchases take stamina past the line time refills to:
+    // the bar then holds the figure alone, with no "159/60" to read as
+    // more than a maximum.
+    [TestCase(59, 60, "59/60")]
+    [TestCase(60, 60, "60/60")]
+    [TestCase(159, 60, "159")]
+    public void StaminaPastTheRefillLineShowsItsFigureAlone(int value, int max, string shown)
+    {
+        Assert.AreEqual(shown, MainMenuBadgeRules.StaminaText(value, max));
+    }
+
     // A full bracket whose first pair runs from 1000 to 2000.
     private static List<ArenaGuessEntry> Bracket(bool firstPasses, bool guessed)
     {

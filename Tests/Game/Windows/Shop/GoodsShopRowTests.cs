@@ -171,4 +171,23 @@ public class GoodsShopRowTests
         Assert.AreSame(goods, row.goods);
         Assert.AreSame(goods, row.buyButton.goods, "the row shown anew: below the limit it can be bought");
     }
+
+    // A merit row the player's merit cannot pay for is shut, and says why
+    // when tapped; at the price it opens.
+    [TestCase(0, true, TestName = "NoMeritShutsTheBuy")]
+    [TestCase(9, true, TestName = "MeritOneShortOfThePriceShutsTheBuy")]
+    [TestCase(10, false, TestName = "MeritAtThePriceOpensTheBuy")]
+    public void AMeritRowsBuyIsShutWhileTheMeritIsBelowItsPrice(int merit, bool shut)
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        // Price 10 (field 9), five at most.
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(403, F(1, "Limited", 2, 1, 4, 9, 9, 10, 10, 5)));
+        TextTableManager.GetInstance().SetText(GoodsShopRow.MeritShortTextKey, "Your merit is too low for these goods.");
+        PlayerManager.GetInstance().player = new Player { uid = "p1", meritPoints = merit };
+        GoodsShopRow row = new GoodsShopRow { buyButton = new ShopBuyButton() };
+        row.Init(new Goods(403), null, GoodsShopRow.MeritShop);
+        Assert.AreEqual(new object[] { shut, shut ? "Your merit is too low for these goods." : null },
+            new object[] { row.buyButton.disabled, row.buyButton.offText });
+    }
 }
