@@ -254,6 +254,20 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
                    "probe: shown Name \"Takes 10 Breakthrough Stone (you hold 3)\" in BeastSummonShowWindow.open.1",
                    "probe: shown Status \"Not enough Breakthrough Stone: 3 of 10 held.\" in BeastSummonShowWindow.open.1"},
          .notShown = {"MessageWindow.open"}, .commands = {{"beast_evolve", 0}}},
+        // With every condition met and the stones short, the conditions list
+        // the shortfall after the conditions, so the shut evolve's reason is
+        // on the list the player opened to learn it.
+        {.name = "AnEvolutionsConditionsListTheStonesItIsShortOf",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365),
+         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                  " props => [#{sid => 71150, count => 3}]}}.\n",
+         .end = "ConditionsWindow.settled.1",
+         .shown = {"probe: shown Line1 \"Needs Player level 20: met\" in ConditionsWindow.open.1",
+                   "probe: shown Line2 \"Not enough Breakthrough Stone: 3 of 10 held.\" in ConditionsWindow.open.1"},
+         .commands = {{"beast_evolve", 0}}},
         // The evolution's stone, tapped, shows its details over the view,
         // the box in front of the window that opened it at the same depth.
         {"TheEvolutionsStoneTappedShowsItsDetailsInFrontOfTheView",
