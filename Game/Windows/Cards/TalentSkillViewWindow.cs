@@ -139,7 +139,7 @@ public class TalentSkillViewWindow : TitledWindow
             for (int k = 0; k < rule.stepTexts.Count && k < slotCount; k++)
             {
                 int needs = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
-                views.Add(new SlotView { header = string.Format(displayPattern, needs), text = rule.stepTexts[k], opened = false, framed = true, namedInText = true });
+                views.Add(new SlotView { header = string.Format(displayPattern, needs), text = Placeheld(rule.stepTexts[k]), opened = false, framed = true, namedInText = true });
             }
             return views;
         }
