@@ -44,6 +44,9 @@ public class BattleCardInfoWindow : WindowBase
     public GameObject detailsButton;
     public const string TitleKey = "battle_card_info_title";
     public const string TitleOfCardKey = "battle_card_info_title_card";
+    public const string TitleNoneKey = "battle_card_info_title_none";
+    public const float NoCardTitleY = 250f;
+    [NonSerialized] public float cardTitleY = float.NaN;
 
     // The mission's presented cards: the lead cards of its opponents' lineup,
     // each at the level it fights at (the server names it with the lineup;
@@ -86,8 +89,17 @@ public class BattleCardInfoWindow : WindowBase
         if (fightButton != null) fightButton.SetActive(mission != null);
         if (detailsButton != null) detailsButton.SetActive(card != null);
         if (skillsHeading != null) skillsHeading.SetActive(card != null);
+        // With no card the empty portrait plate goes, and the title stands
+        // where the card would: nothing is framed that is not there.
+        if (frameImageA != null) frameImageA.gameObject.SetActive(card != null);
         if (titleLabel != null)
-            titleLabel.text = card == null ? WindowManager.Text(TitleKey)
+        {
+            Vector3 at = titleLabel.transform.localPosition;
+            if (float.IsNaN(cardTitleY)) cardTitleY = at.y;
+            titleLabel.transform.localPosition = new Vector3(at.x, card == null ? NoCardTitleY : cardTitleY, at.z);
+        }
+        if (titleLabel != null)
+            titleLabel.text = card == null ? WindowManager.Text(TitleNoneKey)
                 : TextTableManager.GetInstance().GetTextWithThreeArgs(TitleOfCardKey, card.GetName(), card.level, card.GetStarCount());
         if (card == null)
         {

@@ -33,7 +33,7 @@ public class BeastCarouselWindow : WindowBase
     public const string CountKey2 = "beast_carousel_count_2";
     public const string NotOwnedKey = "beast_carousel_not_owned";
     public const string InfoKey = "beast_carousel_info";
-    public const string InfoSeparator = "~";
+    public const string InfoSeparator = " to ";
 
     public Component scrollView;
     public UIPanel scrollPanel;

@@ -62,6 +62,7 @@ public class MainCardAdvanceWindow : WindowBase
     public const string CardTypeTextKey = "main_card_type";
     public UITextLabel cardNameLabel;
     public StepDialView advanceDial;
+    public const string CostNamedKey = "main_card_advance_cost_named";
     public Transform advanceSidePos;
     public Transform advanceCentrePos;
     public Transform surmountEntryPos;
@@ -137,6 +138,9 @@ public class MainCardAdvanceWindow : WindowBase
         {
             Shown(requirementViews[0], true);
             requirementViews[0].SetKindAndCost(CostItemButton.MoneyKind, Rules.GetStageCost(card));
+            // The money row is what the advance costs, not what is held.
+            if (requirementViews[0].nameLabel != null)
+                requirementViews[0].nameLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CostNamedKey, requirementViews[0].GetName());
         }
         System.Collections.Generic.List<CardRuleMaterial> needs = Rules.GetStageMaterials(card);
         advanceNeeds = needs == null ? null : needs.ToArray();
@@ -189,7 +193,7 @@ public class MainCardAdvanceWindow : WindowBase
 
     public void UpdateDial()
     {
-        if (advanceDial != null && card != null) advanceDial.Show(card.breakthrough);
+        if (advanceDial != null && card != null) advanceDial.Show(card.breakthrough, Rules.GetRequiredLevel(card));
     }
 
     public override void ButtonClicked(string name)

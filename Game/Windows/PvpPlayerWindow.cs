@@ -204,6 +204,8 @@ public class PvpPlayerWindow : WindowBase
         {
             if (level == 0) expBar.SetValues(player.value4, 0);
             else expBar.SetValues(levels.GetExpIntoLevel(Player.PlayerCurve, player.value4), levels.GetLevelExpSpan(Player.PlayerCurve, player.value4));
+            // The fill stands at the figure written on it from the first frame.
+            expBar.ShowAtOnce();
         }
         if (expFigureLabel != null)
             expFigureLabel.text = level == 0 ? "" : TextTableManager.GetInstance().GetTextWithTwoArgs(ExpFigureKey,

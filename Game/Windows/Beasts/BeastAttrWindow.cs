@@ -50,6 +50,9 @@ public class BeastAttrWindow : WindowBase
     public UITextLabel nameLabel;
     public UITextLabel levelLabel;
     public UIAtlasSprite expBar;
+    // The experience into the level against the level's span, on the bar.
+    public UITextLabel expFigureLabel;
+    public const string ExpFigureKey = "beast_exp_figure";
     public UITextLabel hpLabel;
     public UITextLabel magicLabel;
     public UITextLabel agileLabel;
@@ -283,6 +286,7 @@ public class BeastAttrWindow : WindowBase
         long into = levels.GetExpIntoLevel(card.GetExpType(), card.GetExp());
         long span = levels.GetLevelExpSpan(card.GetExpType(), card.GetExp());
         if (expBar != null) expBar.fillAmount = span <= 0 ? 1f : (float)((double)into / span);
+        if (expFigureLabel != null) expFigureLabel.text = span <= 0 ? "" : Texts.GetTextWithTwoArgs(ExpFigureKey, Number(into), Number(span));
         CardManager cards = CardManager.GetInstance();
         CardAttr total = cards.GetTotalAttr(card);
         CardAttr old = compareCard != null && compareCard.GetExp() > 0 ? cards.GetTotalAttr(compareCard) : null;

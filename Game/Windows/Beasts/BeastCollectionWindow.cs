@@ -55,7 +55,33 @@ public class BeastCollectionWindow : WindowBase
     {
         base.PlayOpenSound();
         Refresh();
+        // The summons and evolutions made are the server's counts: asked
+        // afresh, as nothing else keeps them when no beast window was opened
+        // since the login (a beast held counts as summoned).
+        BeastEvolveStatePort port = PortRegistry.get_Instance() == null ? null : PortRegistry.get_Instance().GetPort<BeastEvolveStatePort>();
+        if (port == null) return;
+        countsAsked = true;
+        BeastCollectionWindow self = this;
+        port.Access(delegate
+        {
+            self.countsAsked = false;
+            if (!self.isDestroyed && self.HasObject) self.Refresh();
+        });
     }
+
+    [NonSerialized] public bool countsAsked;
+    [NonSerialized] public int framesAsked;
+    // A reply that never comes (a refused state, no connection) holds the
+    // window unsettled this many frames at most; the counts then stay.
+    public const int CountsWaitFrames = 300;
+
+    public void Update()
+    {
+        if (countsAsked && ++framesAsked >= CountsWaitFrames) countsAsked = false;
+    }
+
+    // The window stands once the server's counts are in.
+    public override bool Settling { get { return HasObject && countsAsked; } }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
@@ -103,7 +129,10 @@ public class BeastCollectionWindow : WindowBase
                 item.showButton.SetCard(owned ? chain : null);
             }
         }
-        int summons = manager.summonCount, evolutions = manager.evolveCount;
+        // The role's own counts, as the server keeps them (the beasts held
+        // and the stages they went through), which the player information
+        // shows too; the window asks for them afresh as it opens.
+        int summons = manager.evolveValueA, evolutions = manager.evolveValueB;
         if (summonCountLabel != null) summonCountLabel.text = texts.GetTextWithTwoArgs(SummonsKey, Number(summons), Number(chains.Count));
         if (summonBonusLabel != null) summonBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number((int)(summons * (double)BeastEvolveManager.firstRate)));
         if (evolveCountLabel != null) evolveCountLabel.text = texts.GetTextWithTwoArgs(EvolutionsKey, Number(evolutions), Number(chains.Count * StagesPerChain));

@@ -25,7 +25,11 @@ public class BeastSummonShowWindow : WindowBase
     public const string RefusedKey = "beast_evolve_refused";
     public const string NotReadyKey = "beast_evolve_not_ready";
     public const string PropShortKey = "beast_evolve_short";
-    public const int CostNameWidth = 240;
+    public const int CostNameWidth = 480;
+    public const string TitleNamedKey = "beast_evolve_title_named";
+    public const string NowNamedKey = "beast_evolve_now_named";
+    public const string AfterNamedKey = "beast_evolve_after_named";
+    public const string PropNeedKey = "beast_evolve_prop_need";
 
     public UITextLabel[] beforeLabels = new UITextLabel[0];
     public UITextLabel[] afterLabels = new UITextLabel[0];
@@ -34,6 +38,12 @@ public class BeastSummonShowWindow : WindowBase
     public UITextLabel goldOwnedLabel;
     public UITextLabel[] conditionLines = new UITextLabel[0];
     public ButtonBase evolveButton;
+    // The title and the two columns' headings name the beast and the stage
+    // it becomes; the status line says in words why the evolve is shut.
+    public UITextLabel titleLabel;
+    public UITextLabel nowHeading;
+    public UITextLabel afterHeading;
+    public UITextLabel statusLabel;
     public GoodsIconButton propCostItem;
     public GameObject effectObject;
     // The evolved beast slides through above the window, its picture and
@@ -48,6 +58,7 @@ public class BeastSummonShowWindow : WindowBase
     [NonSerialized] public int skillExpLow;
     [NonSerialized] public int skillExpHigh;
     [NonSerialized] public bool evolving;
+    [NonSerialized] public string propShortText;
     // The beast as it stood when its evolution was sent, for the result.
     [NonSerialized] public Card evolvedFrom;
 
@@ -71,7 +82,12 @@ public class BeastSummonShowWindow : WindowBase
         FillStage(beforeLabels, currentCard, null);
         if (afterPanel != null) afterPanel.SetActive(!ReferenceEquals(currentCard, nextCard));
         if (!ReferenceEquals(currentCard, nextCard)) FillStage(afterLabels, nextCard, currentCard);
-        string[] texts = chain.GetConditionTexts(chain);
+        TextTableManager tt = TextTableManager.GetInstance();
+        if (titleLabel != null) titleLabel.text = tt.GetTextWithOneArg(TitleNamedKey, currentCard.GetName());
+        if (nowHeading != null) nowHeading.text = tt.GetTextWithOneArg(NowNamedKey, currentCard.GetName());
+        if (afterHeading != null) afterHeading.text = tt.GetTextWithOneArg(AfterNamedKey, nextCard.GetName());
+        // Each condition line says whether it holds.
+        string[] texts = ConditionsWindow.MarkedLines(chain.GetConditionTexts(chain), chain.GetMetConditionTexts(chain)) ?? new string[0];
         for (int i = 0; i < conditionLines.Length; i++)
         {
             if (conditionLines[i] == null) continue;
@@ -109,7 +125,8 @@ public class BeastSummonShowWindow : WindowBase
                 ShowPropHeld(propCostItem, held, c.num);
                 // The icon's own name line says what the stage takes, on one
                 // line as wide as the stage's lines above it.
-                if (propCostItem.nameLabel != null) propCostItem.nameLabel.text = GoodsIconButton.LabelNameOf(cost);
+                if (propCostItem.nameLabel != null)
+                    propCostItem.nameLabel.text = TextTableManager.GetInstance().GetTextWithThreeArgs(PropNeedKey, Number(c.num), GoodsIconButton.LabelNameOf(cost), Number(held));
                 propCostItem.GiveNameRoom(CostNameWidth, 1);
             }
         }
@@ -117,11 +134,18 @@ public class BeastSummonShowWindow : WindowBase
         // prop it takes is short (nothing can be had for that from here),
         // and a tap on it says which. A gold shortage leaves it open: its
         // tap offers the way to more gold.
+        propShortText = propShort;
         bool ready = chain.AreConditionsMet(chain);
         if (evolveButton != null)
         {
             evolveButton.SetDisabled(last || !ready || propShort != null);
             evolveButton.offText = last ? null : !ready ? TextTableManager.GetInstance().GetTextWithOneArg(NotReadyKey, chain.GetFirstFailureText(chain)) : propShort;
+        }
+        if (statusLabel != null)
+        {
+            string why = last || (ready && propShort == null) ? null : evolveButton != null ? evolveButton.offText : propShort;
+            statusLabel.gameObject.SetActive(why != null);
+            statusLabel.text = why ?? "";
         }
         if (effectObject != null) effectObject.SetActive(false);
     }
@@ -182,7 +206,8 @@ public class BeastSummonShowWindow : WindowBase
             case ConditionsName:
                 if (costSample == null) break;
                 BeastEvolve chain = evolve;
-                WindowManager.get_Instance().OpenPopupWithCallback<ConditionsWindow>(delegate(ConditionsWindow w) { w.ShowConditions(chain); });
+                string lacking = propShortText;
+                WindowManager.get_Instance().OpenPopupWithCallback<ConditionsWindow>(delegate(ConditionsWindow w) { w.ShowConditions(chain, lacking); });
                 return;
         }
         MaskWindow.Unlock();

@@ -67,6 +67,11 @@ public class CardIntensifyPanel : BehaviourBase
     [NonSerialized] public CardAttrDiff attrDiff;
     public WindowBase owner;
     public GainPreviewBar[] attrBars;
+    // Each bar's figure: the training EXP into its level against the span,
+    // and what the materials add.
+    public UITextLabel[] attrBarFigures = new UITextLabel[0];
+    public const string BarFigureKey = "intensify_bar_figure";
+    public const string BarFigureGainKey = "intensify_bar_figure_gain";
     public UITextLabel balanceLabel;
     public UITextLabel costLabel;
     [NonSerialized] public Card lastRequestedCard;
@@ -150,6 +155,14 @@ public class CardIntensifyPanel : BehaviourBase
                 long start = curve.GetLevelStartExp(Card.TrainingCurve, level);
                 long span = curve.GetNextLevelExp(Card.TrainingCurve, level) - start;
                 bar.SetValues(preview.currentExp[k] - start, preview.materialExp[k], Math.Max(span, 1));
+                UITextLabel figure = attrBarFigures != null && k < attrBarFigures.Length ? attrBarFigures[k] : null;
+                if (figure != null)
+                {
+                    TextTableManager texts = TextTableManager.GetInstance();
+                    string into = (preview.currentExp[k] - start).ToString(), of = Math.Max(span, 1).ToString();
+                    figure.text = preview.materialExp[k] > 0 ? texts.GetTextWithThreeArgs(BarFigureGainKey, into, of, preview.materialExp[k].ToString())
+                                                             : texts.GetTextWithTwoArgs(BarFigureKey, into, of);
+                }
             }
         RefreshAttributeTexts();
     }

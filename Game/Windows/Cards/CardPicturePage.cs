@@ -24,6 +24,7 @@ public class CardPicturePage : MonoBehaviour
     public const string StageTextKey = "card_picture_stage";
     public const string RoadStageKey = "card_picture_stage_road";
     public const string NoBondKey = "card_picture_no_bond";
+    public const string NoBondTipKey = "card_picture_no_bond_tip";
     public const string BondMembersKey = "card_picture_bond_members";
     public const string BondSeparatorKey = "card_picture_bond_separator";
     // The fixed texts round a bond's member names and its description: none,
@@ -35,7 +36,6 @@ public class CardPicturePage : MonoBehaviour
     public const string SeparatorGap = " ";
     // The texts' table writes a line break as this mark.
     public const string LineBreakMark = "~";
-    public const int NoBondTipsSize = 100;
     public const int BondTipsSize = 200;
 
     public UITextureImage picture;
@@ -283,8 +283,9 @@ public class CardPicturePage : MonoBehaviour
             if (first == null) return;
             string none = Texts.GetText(NoBondKey);
             SetButtonText(first, none);
-            first.tipText = Open + none + Close;
-            first.tipsSize = NoBondTipsSize;
+            // Held, the tip says what the entry means rather than its word again.
+            first.tipText = Open + Texts.GetText(NoBondTipKey) + Close;
+            first.tipsSize = BondTipsSize;
             return;
         }
         int e = 0;

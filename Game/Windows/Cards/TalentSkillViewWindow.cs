@@ -13,6 +13,7 @@ public class TalentSkillViewWindow : TitledWindow
     public const string PlaceholderKey = "talent_view_none";
     public const string HeaderKey = "talent_view_header";
     public const string MainHeaderKey = "talent_view_main_header";
+    public const string DisplayHeaderKey = "talent_view_display_header";
     public const string LockedSprite = "sym_lock";
     public const string OpenedSprite = "sym_check";
     public const string OpenedKey = "talent_opened";
@@ -39,6 +40,8 @@ public class TalentSkillViewWindow : TitledWindow
         public string text;
         public bool opened;
         public bool framed;
+        // The text is the talent's name and the header its condition.
+        public bool namedInText;
     }
 
     public void Show(Card shown)
@@ -80,9 +83,14 @@ public class TalentSkillViewWindow : TitledWindow
             SlotView v = views[i];
             // Held, a talent tells its name, whether it is opened, and what
             // it gives.
+            // A card's talent (its name in the text, the header saying when
+            // it opens) is told by its name first, the condition below.
+            string body = v.text ?? (slot.textLabel != null ? slot.textLabel.text : "");
             if (tips != null)
-                tips.SetTexts(v.header ?? "", WindowManager.Text(v.opened ? OpenedKey : LockedKey),
-                              v.text ?? (slot.textLabel != null ? slot.textLabel.text : ""));
+            {
+                if (v.namedInText) tips.SetTexts(body, WindowManager.Text(v.opened ? OpenedKey : LockedKey), v.header ?? "");
+                else tips.SetTexts(v.header ?? "", WindowManager.Text(v.opened ? OpenedKey : LockedKey), body);
+            }
             if (slot.headerLabel != null) slot.headerLabel.text = v.header;
             if (v.text != null && slot.textLabel != null) slot.textLabel.text = v.text;
             if (slot.stateSprite != null)
@@ -125,8 +133,14 @@ public class TalentSkillViewWindow : TitledWindow
         if (string.IsNullOrEmpty(shown.uid))
         {
             if (!hasTexts) return views;
+            // A card not owned: each talent with the awakening it asks, the
+            // road's stage known only once the card is owned.
+            string displayPattern = WindowManager.Text(DisplayHeaderKey);
             for (int k = 0; k < rule.stepTexts.Count && k < slotCount; k++)
-                views.Add(new SlotView { header = rule.stepTexts[k], opened = false, framed = true });
+            {
+                int needs = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
+                views.Add(new SlotView { header = string.Format(displayPattern, needs), text = Placeheld(rule.stepTexts[k]), opened = false, framed = true, namedInText = true });
+            }
             return views;
         }
         int group = shown.GetSampleGroupId();
@@ -151,7 +165,7 @@ public class TalentSkillViewWindow : TitledWindow
             int required = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
             string text = rule.stepTexts[k];
             bool opened = other ? k < shown.shownTalentsOpened : states[i] == 1 && required <= shown.breakthrough;
-            views.Add(new SlotView { header = string.Format(pattern, i + 1, required), text = Placeheld(text), opened = opened, framed = true });
+            views.Add(new SlotView { header = string.Format(pattern, i + 1, required), text = Placeheld(text), opened = opened, framed = true, namedInText = true });
             shownCount++;
         }
         return views;

@@ -31,6 +31,16 @@ public class StepDialView : MonoBehaviour
             "span", TurnSpan, "curve", MotionTween.EaseKind.ExpoOut, "uselocal", true));
     }
 
+    // The same, with only as many pieces shown as the value can reach: a cap
+    // under the piece count hides the pieces past it, so the dial never
+    // shows more steps than there are to make.
+    public void Show(int value, int cap)
+    {
+        for (int i = 0; i < pieces.Count; i++)
+            if (pieces[i] != null) pieces[i].gameObject.SetActive(cap <= 0 || cap >= pieces.Count || i < cap);
+        Show(value);
+    }
+
     public void SetDepth()
     {
         if (depthWidget != null && dial != null) depthWidget.depth = -(int)dial.localPosition.z;

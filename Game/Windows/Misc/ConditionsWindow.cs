@@ -32,9 +32,15 @@ public class ConditionsWindow : WindowBase
 
     // A beast's conditions for its next evolution, each saying whether it
     // holds: "Needs Player level 20: met".
-    public void ShowConditions(BeastEvolve chain)
+    // A cost the player is short of (the evolve's prop) follows them in
+    // words, so a shut evolve whose conditions all hold says what it lacks.
+    public void ShowConditions(BeastEvolve chain, string shortfall = null)
     {
-        ShowLines(chain == null ? null : MarkedLines(chain.GetConditionTexts(chain), chain.GetMetConditionTexts(chain)));
+        List<string> lines = new List<string>();
+        string[] marked = chain == null ? null : MarkedLines(chain.GetConditionTexts(chain), chain.GetMetConditionTexts(chain));
+        if (marked != null) lines.AddRange(marked);
+        if (!string.IsNullOrEmpty(shortfall)) lines.Add(shortfall);
+        ShowLines(chain == null && lines.Count == 0 ? null : lines);
     }
 
     // Each condition's text with its state in words; a met entry (not null)

@@ -236,8 +236,11 @@ public class LearningSkillWindow : WindowBase
         {
             StorageManager storage = StorageManager.GetInstance();
             bool none = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind).Count == 0;
-            chooseButton.offText = none ? texts.GetText(NoGiverKey) : null;
-            chooseButton.SetDisabled(none);
+            // A skill is chosen for a card that learns: with none to learn
+            // there is nothing to choose for either.
+            bool noLearner = mainCard == null && listed.Count == 0;
+            chooseButton.offText = noLearner ? texts.GetText(MainHintKey) : none ? texts.GetText(NoGiverKey) : null;
+            chooseButton.SetDisabled(noLearner || none);
         }
         if (cardList == null) return;
         cardList.ownerWindow = this;

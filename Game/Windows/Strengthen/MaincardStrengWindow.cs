@@ -114,6 +114,12 @@ public class MaincardStrengWindow : WindowBase, ICardPanelOwner
             bool can = m.CanAffordStrengthen();
             actionButton.offText = can ? null : WindowManager.Text(StrengthenShutKey(m.GetSelectedCard() != null, !m.IsMaterialListEmpty()));
             actionButton.SetDisabled(!can);
+            // The same words stand over the buttons while it is shut.
+            if (statusLabel != null)
+            {
+                statusLabel.gameObject.SetActive(!can);
+                statusLabel.text = can ? "" : actionButton.offText ?? "";
+            }
         }
         if (addMaterialButton != null)
         {
@@ -123,6 +129,7 @@ public class MaincardStrengWindow : WindowBase, ICardPanelOwner
         }
     }
 
+    public UITextLabel statusLabel;
     public const string NeedsCardKey = "strengthen_needs_card";
     public const string NeedsMaterialKey = "strengthen_needs_material";
     public const string NeedsGoldKey = "strengthen_needs_gold";

@@ -46,11 +46,12 @@ public class PassiveSkillTips : NormalTips
     {
         if (background == null || textLabel == null || sideLabel == null || bodyLabel == null) return;
         LayOut(textLabel, sideLabel, bodyLabel);
-        background.width = Math.Max(textLabel.width + sideLabel.width, bodyLabel.width) + 2 * marginX;
-        // Without a body the panel ends under its one row, its top where it
+        // The name, the side text and the body stand on rows of their own.
+        background.width = Math.Max(Math.Max(textLabel.width, sideLabel.width), bodyLabel.width) + 2 * marginX;
+        // Without a body the panel ends under its side row, its top where it
         // stood: no empty half under the name.
         bool bodiless = string.IsNullOrEmpty(bodyLabel.text);
-        int height = textLabel.height + (bodiless ? 0 : bodyLabel.height) + 2 * marginY;
+        int height = textLabel.height + sideLabel.height + (bodiless ? 0 : bodyLabel.height) + 2 * marginY;
         if (HasObject && background.height != height)
         {
             Vector3 at = background.transform.localPosition;

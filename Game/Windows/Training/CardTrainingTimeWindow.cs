@@ -25,6 +25,9 @@ public class CardTrainingTimeWindow : WindowBase
     public UITextLabel levelUpLabel;
     public GameObject doubleObject;
     public UITextLabel timeLabel;
+    // Names the card that trains.
+    public UITextLabel titleLabel;
+    public const string TitleNamedKey = "training_time_title_named";
     [NonSerialized] public string normalSprite;
     [NonSerialized] public string selectedSprite;
     [NonSerialized] public Card card;
@@ -40,6 +43,7 @@ public class CardTrainingTimeWindow : WindowBase
     {
         card = value;
         slot = trainingSlot;
+        if (titleLabel != null && card != null) titleLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TitleNamedKey, card.GetName());
         UpdatePreview();
     }
 

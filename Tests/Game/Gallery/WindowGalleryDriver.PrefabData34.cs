@@ -209,20 +209,9 @@ public partial class WindowGalleryDriver
         into["MineFightLogWindow"] = w => RaidReport((MineFightLogWindow)w);
         into["MineTeamViewWindow"] = w => Defenders((MineTeamViewWindow)w);
         // A held talent of the role's first card, as the card book's talent
-        // view gives it once the roads are in: its header, whether it is
-        // opened, what it gives.
-        into["PassiveSkillTips"] = w => Replied<bool>(
-            back => PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(() => back(true)),
-            ok =>
-            {
-                IList<Card> cards = Bag.GetCardItems();
-                if (cards.Count == 0) return;
-                Card card = cards[0];
-                List<TalentSkillViewWindow.SlotView> views = card.IsMainCard() ? TalentSkillViewWindow.MainCardSlots(card, 1) : TalentSkillViewWindow.CardSlots(card, 1);
-                if (views.Count == 0) return;
-                TalentSkillViewWindow.SlotView v = views[0];
-                ((PassiveSkillTips)w).SetupFirst((object)new[] { v.header ?? "", WindowManager.Text(v.opened ? TalentSkillViewWindow.OpenedKey : TalentSkillViewWindow.LockedKey), v.text ?? "" });
-            });
+        // view gives it once the roads are in: the view open on that card,
+        // the tip its first slot's own, placed over the slot held.
+        into["PassiveSkillTips"] = w => HeldOnTheTalentView((PassiveSkillTips)w);
         // The cup's current opponent, once the cup's record is in, as the
         // bracket's fight opens his screen.
         into["PvpCupFightWindow"] = w => OnTheCup(delegate
@@ -453,6 +442,34 @@ public partial class WindowGalleryDriver
         int limit = found.GetBuyLimit();
         int most = limit > 0 ? limit - found.boughtCount : StaminaSupplyWindow.SmallMost;
         w.Init(found, most, 1, StaminaSupplyWindow.BuyMode, null);
+        yield return null;
+    }
+
+    private static IEnumerator HeldOnTheTalentView(PassiveSkillTips tip)
+    {
+        bool roads = false;
+        PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(() => roads = true);
+        while (!roads) yield return null;
+        IList<Card> cards = Bag.GetCardItems();
+        if (cards.Count == 0) yield break;
+        Card card = cards[0];
+        TalentSkillViewWindow view = null;
+        WindowManager.get_Instance().OpenPopupWithCallback<TalentSkillViewWindow>(delegate(TalentSkillViewWindow v) { view = v; v.Show(card); });
+        PassiveSkillTipsButton held = null;
+        while (held == null)
+        {
+            yield return null;
+            if (view == null || !Begun(view) || view.slots == null) continue;
+            foreach (TalentSkillSlot slot in view.slots)
+            {
+                PassiveSkillTipsButton b = slot == null ? null : slot.GetComponent<PassiveSkillTipsButton>();
+                if (b != null && b.texts != null && b.texts.Length > 0 && !string.IsNullOrEmpty(b.texts[0])) { held = b; break; }
+            }
+            if (held == null) yield break;
+        }
+        tip.SetupFirst((object)held.texts);
+        UICamera.lastHitWorldPoint = held.transform.position;
+        tip.PlaceAtTouch(held);
         yield return null;
     }
 }

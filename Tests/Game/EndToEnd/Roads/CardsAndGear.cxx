@@ -219,11 +219,16 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
              TapAt("BeastSummonShowWindow.settled.1", 20, 250, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MainMenuWindow.settled.2",
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
-          "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"), "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
+          "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"),
+          // The beast held counts as summoned, as the server keeps it.
+          "probe: shown Summons \"Summons 1/1\" in BeastCollectionWindow.open.1", "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
-          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1",
-          "probe: shown Count \"[ff7070]0/10\" in BeastSummonShowWindow.open.1"}},
+          "probe: shown C1 \"Needs Player level 20: not met yet\" in BeastSummonShowWindow.open.1",
+          "probe: shown Count \"[ff7070]0/10\" in BeastSummonShowWindow.open.1",
+          // The view names the beast, and says in words why its evolve is shut.
+          "probe: shown Title \"Evolve Ember Cub\" in BeastSummonShowWindow.open.1",
+          "probe: shown Status \"Not ready to evolve: Needs Player level 20\" in BeastSummonShowWindow.open.1"}},
         // An evolution the player cannot start has its evolve shut, and a tap
         // on it says why in words and asks nothing of the server: below the
         // stage's level the condition it lacks, at that level the stones it
@@ -233,7 +238,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
              TapAt("BeastAttrWindow.settled.1", 20, 258, 410) + TapAt("BeastCollectionWindow.settled.1", 20, 55, 182) +
              TapAt("BeastSummonShowWindow.settled.1", 20, 160, 365),
          "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n", "MessageLineWindow.settled.1",
-         {"probe: shown Heading \"Now\" in BeastSummonShowWindow.open.1", "probe: shown Heading \"After evolving\" in BeastSummonShowWindow.open.1",
+         {"probe: shown Heading \"Now: Ember Cub\" in BeastSummonShowWindow.open.1", "probe: shown Heading \"After: Ember Beast\" in BeastSummonShowWindow.open.1",
           "probe: shown Text \"Not ready to evolve: Needs Player level 20\" in MessageLineWindow.open.1"},
          {"MessageWindow.open"}, {}, {{"beast_evolve", 0}}},
         {.name = "AnEvolutionShortOfItsStonesSaysHowManyAreHeld",
@@ -244,8 +249,25 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
                   " props => [#{sid => 71150, count => 3}]}}.\n",
          .end = "MessageLineWindow.settled.1",
-         .shown = {"probe: shown Text \"Not enough Breakthrough Stone: 3 of 10 held.\" in MessageLineWindow.open.1"},
+         .shown = {"probe: shown Text \"Not enough Breakthrough Stone: 3 of 10 held.\" in MessageLineWindow.open.1",
+                   // The view itself says what the stage takes and what it lacks.
+                   "probe: shown Name \"Takes 10 Breakthrough Stone (you hold 3)\" in BeastSummonShowWindow.open.1",
+                   "probe: shown Status \"Not enough Breakthrough Stone: 3 of 10 held.\" in BeastSummonShowWindow.open.1"},
          .notShown = {"MessageWindow.open"}, .commands = {{"beast_evolve", 0}}},
+        // With every condition met and the stones short, the conditions list
+        // the shortfall after the conditions, so the shut evolve's reason is
+        // on the list the player opened to learn it.
+        {.name = "AnEvolutionsConditionsListTheStonesItIsShortOf",
+         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
+          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
+          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365),
+         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                  " props => [#{sid => 71150, count => 3}]}}.\n",
+         .end = "ConditionsWindow.settled.1",
+         .shown = {"probe: shown Line1 \"Needs Player level 20: met\" in ConditionsWindow.open.1",
+                   "probe: shown Line2 \"Not enough Breakthrough Stone: 3 of 10 held.\" in ConditionsWindow.open.1"},
+         .commands = {{"beast_evolve", 0}}},
         // The evolution's stone, tapped, shows its details over the view,
         // the box in front of the window that opened it at the same depth.
         {"TheEvolutionsStoneTappedShowsItsDetailsInFrontOfTheView",
@@ -387,7 +409,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          "IntensifyCardWindow.settled.2",
          {Settled("CardBookWindow.open.1"), Settled("IntensifyCardWindow.open.1"), Settled("CardBookWindow.open.2"),
           Settled("IntensifyCardWindow.open.2"), "probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1",
-          "probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1",
+          "probe: shown SkillNote \"A card of legend: its gifts grow with it, grown so far: 0.\" in CardBookWindow.open.1",
           "probe: shown Title \"Advance\" in IntensifyCardWindow.open.1", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.1",
           "probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.2"},
          {"probe: shown Label \"Training\" in CardBookWindow.open.1", "probe: shown Label \"Evolution\" in CardBookWindow.open.1"}},
@@ -460,9 +482,13 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          "", "MainMenuWindow.settled.2",
          {Settled("CardStoreWindow.open.1"), Settled("CardPictureWindow.open.1"), Settled("TalentSkillViewWindow.open.1"),
           Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
-          "bundle card_standing/102 loaded", "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1",
-          "probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
-          "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Locked\" in PassiveSkillTips.open.1",
+          "bundle card_standing/102 loaded", "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+          "probe: shown Text \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
+          // A card not owned says what each talent asks of it, and its tip
+          // names the talent, says it is a talent and locked, and what opens it.
+          "probe: shown Header \"Opens on its hero road at awakening 1\" in TalentSkillViewWindow.open.1",
+          "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Talent, locked\" in PassiveSkillTips.open.1",
+          "probe: shown Body \"Opens on its hero road at awakening 1\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
          {}, {"card-picture-page", "talent-tip"}},
         // The card storage's pictures stepped on by the strip's arrow: each tap
@@ -476,7 +502,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
                      TapAt("TalentSkillViewWindow.settled.1", 20, 300, 40),
          .end = "CardStoreWindow.settled.2",
          .shown = {"probe: shown Title \"Archer\" in CardPictureWindow.open.1", "probe: tapped 295,405 on Next",
-                   "probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1"},
+                   "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1"},
          .inOrder = {{"page stepper of Grid: page 2 of 11", "page stepper of Grid: page 3 of 11"}}},
         // The strengthening's add slot beside the blade: the store's Upgrade opens
         // the strengthening on the blade, whose material add slot (its empty
@@ -676,7 +702,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Label \"Evolve\" in BeastAttrWindow.open.1", "probe: shown Before \"30\" in CardUpgradeResultWindow.open.1",
           "probe: shown Second \"40\" in CardUpgradeResultWindow.open.1", "probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1",
           "probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1",
-          "probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
+          "probe: shown C1 \"Needs Player level 20: met\" in BeastSummonShowWindow.open.1", "probe: beast evolved to 202, next 203",
           "probe: shown Line1 \"Needs Player level 20: met\" in ConditionsWindow.open.1",
           "probe: shown Count \"[13e23a]10/10\" in BeastSummonShowWindow.open.1",
           "probe: slide-in banner \"Ember Beast has evolved!\" in", "probe: slide-in banner picture card_portrait_202",

@@ -1,6 +1,7 @@
 // A card's talent slots: the main card's by its surmount steps, an owned
 // card's by its group's road and awakening, another player's by the count
-// its record gives, a display card's all locked, and none without a road.
+// its record gives, a display card's all locked with the awakening each
+// asks, and none without a road.
 using System.Collections.Generic;
 using System.Linq;
 using NUnit.Framework;
@@ -30,6 +31,7 @@ public class TalentSkillViewRulesTests
         texts.SetText(TalentSkillViewWindow.HeaderKey, "Stage {0}: awakening {1}");
         texts.SetText(TalentSkillViewWindow.MainHeaderKey, "Talent {0}");
         texts.SetText(TalentSkillViewWindow.PlaceholderKey, "none yet");
+        texts.SetText(TalentSkillViewWindow.DisplayHeaderKey, "At awakening {0}");
     }
 
     [TearDown]
@@ -89,8 +91,10 @@ public class TalentSkillViewRulesTests
     public void ADisplayCardShowsTheRulesTextsLockedAndACardWithoutARoadShowsNone()
     {
         Card shown = CardManager.GetInstance().CreateCardBySid(3002);
-        Assert.AreEqual(new[] { "Swift||locked", "||locked", "Keen||locked" }, Seen(TalentSkillViewWindow.CardSlots(shown, 5)));
-        Assert.IsTrue(TalentSkillViewWindow.CardSlots(shown, 5).All(v => v.text == null && v.framed), "the text label is left, the frame shown");
+        // Not owned, the card has no road yet: each talent says the awakening it asks.
+        Assert.AreEqual(new[] { "At awakening 1|Swift|locked", "At awakening 2|none yet|locked", "At awakening 5|Keen|locked" },
+                        Seen(TalentSkillViewWindow.CardSlots(shown, 5)));
+        Assert.IsTrue(TalentSkillViewWindow.CardSlots(shown, 5).All(v => v.namedInText && v.framed), "the talent named in the text, the frame shown");
         Assert.IsEmpty(TalentSkillViewWindow.CardSlots(CardManager.GetInstance().CreateCard("c1", 3002, 0, 0), 5), "own card, no road");
     }
 

@@ -106,11 +106,11 @@ public class TipsPanelTests
             background = Label(10, 1, 1), textLabel = Label(20, 80, 20), sideLabel = Label(20, 40, 20), bodyLabel = Label(20, 100, 60),
         };
         passive.SetUp(new[] { "Guard", "Lv.2" });
-        Assert.AreEqual(new object[] { "Guard", "Lv.2", "", 140, 40 },
+        Assert.AreEqual(new object[] { "Guard", "Lv.2", "", 120, 60 },
             new object[] { passive.textLabel.text, passive.sideLabel.text, passive.bodyLabel.text, passive.background.width, passive.background.height },
-            "a short array leaves the body empty; the name and side share a row, and the panel ends under it");
+            "a short array leaves the body empty; the side stands under the name, as wide as the widest row, and the panel ends under it");
         passive.SetUp(new[] { "Guard", "Lv.2", "Blocks a blow" });
-        Assert.AreEqual(100, passive.background.height, "a body adds its height under the row");
+        Assert.AreEqual(120, passive.background.height, "a body adds its height under the side row");
 
         TitledTips titled = new TitledTips { background = Label(10, 1, 1), textLabel = Label(20, 60, 20), bodyLabel = Label(20, 90, 40) };
         titled.bodyLabel.text = "old";
