@@ -160,16 +160,25 @@ public class BeastEvolveStatePort : PortBase
     private const string RefusedText = "beast evolution state not read: ";
 
     private Action callback;
+    private Action refused;
 
     public void Access(Action callback)
     {
+        Access(callback, null);
+    }
+
+    // refused runs, in place of callback, on a reply that gives no state.
+    public void Access(Action callback, Action refused)
+    {
         this.callback = callback;
+        this.refused = refused;
         Send(new ErlKVMessage(ProtocolLiterals.BeastEvolveStateCommand));
     }
 
     public override void ReadReply(ErlKVMessage message)
     {
-        if (ReadState(message) && callback != null) callback();
+        if (ReadState(message)) { if (callback != null) callback(); }
+        else if (refused != null) refused();
     }
 
     public static bool ReadState(ErlKVMessage message)

@@ -62,17 +62,19 @@ public class BeastCollectionWindow : WindowBase
         if (port == null) return;
         countsAsked = true;
         BeastCollectionWindow self = this;
+        // A refusal leaves the counts the game had.
+        port.repeatWhenLost = true;
         port.Access(delegate
         {
             self.countsAsked = false;
             if (!self.isDestroyed && self.HasObject) self.Refresh();
-        });
+        }, delegate { self.countsAsked = false; });
     }
 
     [NonSerialized] public bool countsAsked;
     [NonSerialized] public int framesAsked;
-    // A reply that never comes (a refused state, no connection) holds the
-    // window unsettled this many frames at most; the counts then stay.
+    // A reply that never comes (a request timed out, whose box the game
+    // shows) holds the window unsettled this many frames at most.
     public const int CountsWaitFrames = 300;
 
     public void Update()
