@@ -21,8 +21,9 @@ public class AstrolabeStar : MonoBehaviour
     public const string LockedColour = "[b0b8c8]";
     public const string LitColour = "[ffd966]";
     // How far under the star its plate stands: clear of a lit star's glow,
-    // which stands wider than the star's button.
-    public const float PlateDrop = 66f;
+    // which stands wider than the star's button, and near enough that the
+    // plate reads as its star's and not as the next one's.
+    public const float PlateDrop = 46f;
 
     public void Init(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
     {
