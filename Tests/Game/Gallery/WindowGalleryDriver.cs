@@ -1183,7 +1183,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // choice's rows, named by their place): it would open the second
         // realm, which the guild's realm building is not yet high enough
         // for, before the realm list is pictured.
-        "GuildMijingOpenSelectWindow/1", "GuildMijingOpenSelectWindow/2",
+        "GuildMijingOpenSelectWindow/01", "GuildMijingOpenSelectWindow/02",
     };
 
     private static bool NotPressed(Type host, string path)
