@@ -67,6 +67,11 @@ public class InterServiceFightWindow : FillableWindow
     public UITextLabel myRecordLabel;
     public UITextureImage myCardIcon;
     public UITextureImage myDivisionIcon;
+    // Optional: the captions beside the division icons, which name the
+    // division the icon stands for.
+    public UITextLabel myDivisionCaption;
+    public UITextLabel opponentDivisionCaption;
+    public const string DivisionNamedTextId = "isf_division_named";
     public GameObject awardBadge;
     public UITextLabel opponentNameLabel;
     public UITextLabel opponentValueLabel;
@@ -149,7 +154,7 @@ public class InterServiceFightWindow : FillableWindow
         SetText(roundLabel, t.GetTextWithOneArg(RoundTextId, currentRound + 1));
         if (isf.opponentName != null)
         {
-            ShowDivision(opponentDivisionIcon, isf.opponentScore);
+            ShowDivision(opponentDivisionIcon, opponentDivisionCaption, isf.opponentScore);
             SetText(opponentNameLabel, isf.opponentName);
             SetText(opponentValueLabel, t.GetTextWithOneArg(FighterLevelTextId, isf.opponentValue));
             SetText(opponentRecordLabel, t.GetTextWithTwoArgs(RecordTextId, isf.opponentWins, isf.opponentLosses));
@@ -157,7 +162,7 @@ public class InterServiceFightWindow : FillableWindow
         }
         SetText(rankLabel, isf.myRank < 1 ? Text(NotRankedTextId) : TextTableManager.GetInstance().GetTextWithOneArg(RankLineTextId, isf.myRank));
         seasonEnd = SeasonEnd(isf);
-        ShowDivision(myDivisionIcon, isf.myScore);
+        ShowDivision(myDivisionIcon, myDivisionCaption, isf.myScore);
         Player me = PlayerManager.GetInstance().player;
         SetText(myNameLabel, me != null ? me.name : "");
         SetText(myValueLabel, t.GetTextWithOneArg(FighterLevelTextId, isf.myValue));
@@ -177,12 +182,14 @@ public class InterServiceFightWindow : FillableWindow
         return (long)isf.seasonStart + (last.Length > 2 ? last[2] : last.Length > 0 ? last[last.Length - 1] : 0);
     }
 
-    private static void ShowDivision(UITextureImage icon, int score)
+    private static void ShowDivision(UITextureImage icon, UITextLabel caption, int score)
     {
         if (icon == null) return;
         ISFDanSample s = ISFDanSampleManager.GetInstance().GetSample(InterServiceFightManager.GetDivisionForScore(score));
         icon.gameObject.SetActive(s != null);
         if (s != null) ResourcesManager.get_Instance().LoadBundle(DivisionIconPrefix + s.iconName, icon);
+        if (s != null && caption != null && !string.IsNullOrEmpty(s.displayName))
+            caption.text = TextTableManager.GetInstance().GetTextWithOneArg(DivisionNamedTextId, s.displayName);
     }
 
     private static void ShowCard(UITextureImage icon, int sid, int value)

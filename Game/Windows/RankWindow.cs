@@ -80,9 +80,18 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
         ladderList.SetRecords(records);
         if (ladderOwnLabel != null) ladderOwnLabel.text = LadderOwnText(ladderList.records, PlayerManager.GetInstance().player.name);
         if (ladderList.records.Count == 0) ShowEmptyRanking();
+        else if (OnlyThePlayer(ladderList.records, PlayerManager.GetInstance().player.name)) ShowEmptyRanking(LadderOnlyYouKey);
     }
 
     public const string LadderUnrankedKey = "rank_ladder_unranked";
+    // A ladder ranking that holds the player alone says why no other row
+    // stands under his.
+    public const string LadderOnlyYouKey = "rank_ladder_only_you";
+
+    public static bool OnlyThePlayer(List<LadderRankRecord> records, string playerName)
+    {
+        return records != null && records.Count == 1 && records[0] != null && records[0].name == playerName;
+    }
 
     // The player's own line under the ladder's rows: his record's place,
     // or that the ranking does not hold him.
@@ -291,11 +300,13 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     }
 
     // A kind nobody is ranked in yet says so where its rows would stand.
-    public void ShowEmptyRanking()
+    public void ShowEmptyRanking() { ShowEmptyRanking(RankRowView.EmptyRankingTextKey); }
+
+    public void ShowEmptyRanking(string textKey)
     {
         if (emptyRankingMarker == null) return;
         UITextLabel label = emptyRankingMarker.GetComponent<UITextLabel>();
-        if (label != null) label.text = TextTableManager.GetInstance().GetText(RankRowView.EmptyRankingTextKey);
+        if (label != null) label.text = TextTableManager.GetInstance().GetText(textKey);
         emptyRankingMarker.SetActive(true);
     }
 

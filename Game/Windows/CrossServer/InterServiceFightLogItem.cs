@@ -27,6 +27,10 @@ public class InterServiceFightLogItem : MonoBehaviour
     public UITextureImage headAIcon;
     public UITextureImage headBIcon;
     public UITextureImage gradeIcon;
+    // Optional: the grade's caption, which names the grade the fight earned
+    // in the grade table's words where it has one.
+    public UITextLabel gradeCaptionLabel;
+    public const string GradeNamedTextId = "isf_log_grade_named";
     public UITextLabel ordinalLabel;
     // Who won the fight: the grade's picture alone does not say it.
     public UITextLabel resultLabel;
@@ -95,6 +99,9 @@ public class InterServiceFightLogItem : MonoBehaviour
         if (i < 0) return;
         gradePicture = prefix + i;
         Load(gradeIcon, gradePicture);
+        string grade = i < table.texts.Length ? table.texts[i] : null;
+        if (gradeCaptionLabel != null && !string.IsNullOrEmpty(grade))
+            gradeCaptionLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(GradeNamedTextId, grade);
     }
 
     public void OnReplay()

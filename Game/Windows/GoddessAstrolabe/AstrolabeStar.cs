@@ -20,9 +20,12 @@ public class AstrolabeStar : MonoBehaviour
     public const string LitTextKey = "astrolabe_star_lit_name";
     public const string LockedColour = "[b0b8c8]";
     public const string LitColour = "[ffd966]";
-    // How far under the star its plate stands: clear of a lit star's glow,
-    // which stands wider than the star's button.
+    // How far under the star its plate stands: a lit star's clear of its
+    // glow, which stands wider than the star's button; a locked star's,
+    // which has no glow of its own, near enough that the plate reads as its
+    // star's and not as the next one's.
     public const float PlateDrop = 66f;
+    public const float LockedPlateDrop = 46f;
 
     public void Init(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
     {
@@ -113,7 +116,7 @@ public class AstrolabeStar : MonoBehaviour
         Transform t = plate.transform;
         t.position = new Vector3(world.x, world.y, t.position.z);
         Vector3 local = t.localPosition;
-        local.y -= PlateDrop;
+        local.y -= record != null && record.lit ? PlateDrop : LockedPlateDrop;
         t.localPosition = local;
         float shift = EdgeShift(plate, ui, star);
         if (shift == 0f) return;

@@ -35,6 +35,9 @@ public class LaddersWindow : WindowBase
     public const int ClockFrames = 30;
     public const string LevelPrefix = "Lv.";
     public const string NoTitleKey = "ladder_no_title";
+    // The title's name under its word, so that it does not read as a name
+    // or a rank of its own.
+    public const string TitleNamedKey = "ladder_title_named";
     public const string RankCaptionKey = "ladder_rank_caption";
     public const string PowerCaptionKey = "ladder_power_caption";
     public const string HonourCaptionKey = "ladder_honour_caption";
@@ -246,7 +249,7 @@ public class LaddersWindow : WindowBase
         LadderManager ladder = Ladder;
         Player player = PlayerManager.GetInstance().player;
         LadderTitleRow title = LadderManager.GetCurrentTitle();
-        SetText(titleLabel, title != null ? title.name : Texts.GetText(NoTitleKey));
+        SetText(titleLabel, title != null ? Texts.GetTextWithOneArg(TitleNamedKey, title.name) : Texts.GetText(NoTitleKey));
         if (titleTips != null)
         {
             if (title == null) titleTips.InitShort(Texts.GetText(NoTitleKey), "", "");

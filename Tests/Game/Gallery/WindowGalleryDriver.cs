@@ -1179,6 +1179,11 @@ public partial class WindowGalleryDriver : MonoBehaviour
         // A mail's take and delete, as the mailbox's take-all and clear-all:
         // the mailbox keeps the role's mail for the windows after.
         "MailInfoWindow/take", "MailInfoWindow/delete",
+        // A realm's opening, by the guild's funds or the role's gems (the
+        // choice's rows, named by their place): it would open the second
+        // realm, which the guild's realm building is not yet high enough
+        // for, before the realm list is pictured.
+        "GuildMijingOpenSelectWindow/01", "GuildMijingOpenSelectWindow/02",
     };
 
     private static bool NotPressed(Type host, string path)

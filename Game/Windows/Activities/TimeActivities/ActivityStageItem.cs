@@ -8,6 +8,9 @@ using NuvraEngine;
 public class ActivityStageItem : MonoBehaviour
 {
     public const string ConditionTextKey = "login_award_condition";
+    // A stage the sign-ins have not reached yet says how many are still to
+    // come, so the row reads as waiting rather than as lacking its state.
+    public const string ConditionToGoTextKey = "login_award_condition_to_go";
 
     public PrizeIconButton[] awardIcons = new PrizeIconButton[0];
     public ButtonBase claimButton;
@@ -63,7 +66,16 @@ public class ActivityStageItem : MonoBehaviour
             claimButton.gameObject.name = TimeActivityItem.ClaimButtonPrefix + value.id.ToString(CultureInfo.InvariantCulture);
         }
         if (!hideCondition && conditionLabel != null)
-            conditionLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ConditionTextKey, value.numberC.ToString(CultureInfo.InvariantCulture));
+            conditionLabel.text = ConditionText(manager.IsActivityOver(), manager.GetAccumulatedValue(), value.numberC, value.status);
+    }
+
+    public static string ConditionText(bool activityOver, int accumulated, int threshold, int state)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        string needed = threshold.ToString(CultureInfo.InvariantCulture);
+        if (activityOver || accumulated >= threshold || state == TimeActivityManager.StatusClaimed)
+            return texts.GetTextWithOneArg(ConditionTextKey, needed);
+        return texts.GetTextWithTwoArgs(ConditionToGoTextKey, needed, (threshold - accumulated).ToString(CultureInfo.InvariantCulture));
     }
 
     private static void SetActive(GameObject o, bool active)

@@ -36,6 +36,9 @@ public class HeroRoadItem : BehaviourBase
     public GoodsIconButton stageCardIcon;
     public GoodsIconButton[] awardIcons = new GoodsIconButton[0];
     public UITextLabel stageCardNameLabel;
+    // Optional: the stage's prizes named under their icons, whose plates
+    // then keep their counts alone and leave the pictures clear.
+    public UITextLabel awardNamesLabel;
     [NonSerialized] public HeroRoad road;
     [NonSerialized] public GoodsIconButton cardAwardIcon;
     [NonSerialized] public MissionSample stageMission;
@@ -112,18 +115,23 @@ public class HeroRoadItem : BehaviourBase
         foreach (GoodsIconButton icon in awardIcons) if (icon != null) icon.gameObject.SetActive(false);
         PrizeSample[] prizes = stageMission == null ? new PrizeSample[0] : stageMission.prizes;
         int i = 0;
+        System.Collections.Generic.List<string> names = new System.Collections.Generic.List<string>();
         for (; i < prizes.Length && i < awardIcons.Length - 1; i++)
         {
             GoodsIconButton icon = awardIcons[i];
             if (icon == null) continue;
             icon.gameObject.SetActive(true);
-            // The plate names the prize where its name fits.
-            icon.namesPrize = true;
+            // The plate names the prize where its name fits, unless the row
+            // names its prizes under them.
+            icon.namesPrize = awardNamesLabel == null;
+            string name = GoodsIconButton.PrizeCaptionName(prizes[i]);
+            if (name != null) names.Add(GoodsIconButton.NameAndCount(name, prizes[i].num));
             icon.SetPrize(prizes[i]);
             icon.SetOwnerWindow(ownerWindow);
             // The row draws its award icons at six tenths.
             icon.WriteCountForPlace(transform);
         }
+        if (awardNamesLabel != null) awardNamesLabel.text = string.Join(", ", names.ToArray());
         if (!AwardsCard(stageMission) || i >= awardIcons.Length || awardIcons[i] == null) return;
         cardAwardIcon = awardIcons[i];
         cardAwardIcon.gameObject.SetActive(true);

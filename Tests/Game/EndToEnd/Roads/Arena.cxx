@@ -139,7 +139,7 @@ std::vector<WindowRoadRow> ArenaRoads()
           Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
           Settled("PvpCupEntryWindow.open.2"), "probe: shown OwnRank \"My rank: Not ranked\" in PvpCupEntryWindow.open.1",
           "probe: shown Label \"PvP\" in RankWindow.open.1", "probe: shown Place \"1\" in RankWindow.open.1",
-          "probe: shown ValueHead \"Merit\" in RankWindow.open.1", "probe: shown Place \"Outside the top 100\" in RankWindow.open.1"},
+          "probe: shown ValueHead \"Merit\" in RankWindow.open.1", "probe: shown Place \"Your place: outside the top 100\" in RankWindow.open.1"},
          {"probe: shown ValueHead \"Value\" in RankWindow.open.1"}},
         // The ladder's title held on the hub tells what it is while the finger
         // stays: the title's name, the honour it starts at and its lines; the
@@ -149,7 +149,7 @@ std::vector<WindowRoadRow> ArenaRoads()
              "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
              "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" + TapAt("SkillTipsWindow.gone.1", 20, 280, 455),
          "", "MainMenuWindow.settled.2",
-         {"probe: shown Title \"Novice\" in LaddersWindow.open.1", Settled("SkillTipsWindow.open.1"),
+         {"probe: shown Title \"Title: Novice\" in LaddersWindow.open.1", Settled("SkillTipsWindow.open.1"),
           "probe: shown Name \"Novice\" in SkillTipsWindow.open.1", "probe: shown Level \"From 0 honour\" in SkillTipsWindow.open.1",
           "probe: mark SkillTipsWindow.gone.1"}},
         // A refused ranking of the cup's players is the server's message: the box
@@ -170,7 +170,7 @@ std::vector<WindowRoadRow> ArenaRoads()
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
          "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n",
          "MainMenuWindow.settled.3",
-         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"",
+         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -464 own \"Your place: outside the top 50\"",
           "probe: settled MainMenuWindow.open.3 locked False open True"},
          {}, {}, {}, {}, {}, {}, false, {{"probe: cup ranking ", {}}}},
         // The ladder's announcements from its reply run along the hub's top: the
@@ -281,7 +281,7 @@ std::vector<WindowRoadRow> ArenaRoads()
          .shown = {Settled("LaddersWindow.open.1"), Settled("LadderFriendsWindow.open.1"), Settled("LaddersWindow.open.2"),
           "probe: ladder friend row \"Fin\"", "probe: ladder friends 1/20",
           "probe: shown Text \"Result: lost; no honour is lost\" in MessageLineWindow.open.1",
-          "probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.2"},
+          "probe: shown Fights \"Fights left today 10/10\" in LaddersWindow.open.2"},
          .notShown = {"probe: settled LaddersFightWindow.open.1", "battle end: back to the feature"},
          .kept = {"friend_fights => 1"}, .frames = 20000, .setup = &WriteLadderFriend,
          .outputCounts = {{"ladder: friendly fight 1 today, started", 1}, {"battle: the end / return 7 to scene 1", 1}},
@@ -494,7 +494,7 @@ std::vector<WindowRoadRow> ArenaRoads()
           "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1", "probe: settled EmptyWindow.open.1 locked ",
           "probe: ladder player seat 0 \"Fin\" rank 37", "probe: shown Name \"Fin\" in PvpPlayerWindow.open.1",
           "probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1", "probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1",
-          "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2",
+          "probe: shown Fights \"Fights left today 9/10\" in LaddersWindow.open.2",
           "You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2"},
          .notShown = {"probe: shown Name \"Fin\" in LaddersWindow.open.1"}, .kept = {"used => 1"},
          .listed = {{"probe: ladder fight pips ", {"10 of 10", "9 of 10"}}}, .frames = 20000, .setup = &WriteLadderFriend,
@@ -584,12 +584,12 @@ std::vector<WindowRoadRow> ArenaRoads()
          .end = "LaddersWindow.left.4",
          .shown = {Settled("LaddersWindow.open.1"), Settled("LadderAwardWindow.open.1"), Settled("LaddersTitleWindow.open.1"),
           Settled("LadderAwardWindow.open.3"), Settled("LaddersChestsWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
-          "probe: shown Fights \"Fights 10/10\" in LaddersWindow.open.1", "probe: shown Honour \"Honour: 90\" in LaddersWindow.open.1",
-          "probe: shown Rank \"Rank: 500\" in LaddersWindow.open.1", "probe: shown Title \"Novice\" in LaddersWindow.open.1",
+          "probe: shown Fights \"Fights left today 10/10\" in LaddersWindow.open.1", "probe: shown Honour \"Honour: 90\" in LaddersWindow.open.1",
+          "probe: shown Rank \"Rank: 500\" in LaddersWindow.open.1", "probe: shown Title \"Title: Novice\" in LaddersWindow.open.1",
           "probe: shown Name \"Guard\" in LaddersWindow.open.1", "probe: ladder player seat 8 \"Fin\" rank 37 head icon_head_6",
           "probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow",
           "probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1", "probe: shown Name \"Bronze chest\" in LaddersWindow.open.4",
-          "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4",
+          "probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1", "probe: shown Fights \"Fights left today 7/10\" in LaddersWindow.open.4",
           "You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"},
          // The marked chest says nothing of what a chest not yet marked waits for.
          .notShown = {"probe: shown Refusal \"Beat the chest's three seats first.\" in LaddersChestsWindow.open.1"},
@@ -628,7 +628,7 @@ std::vector<WindowRoadRow> ArenaRoads()
          .shown = {Settled("LaddersFightWindow.open.1"), Settled("LadderRecordsWindow.open.1"),
           "probe: shown Title \"You lost the fight\" in LaddersFightWindow.open.1",
           "probe: shown Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\" in LaddersFightWindow.open.1",
-          "probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2", "\"No more fights can be bought today.\" in MessageWindow.open.1"},
+          "probe: shown Fights \"Fights left today 9/10\" in LaddersWindow.open.2", "\"No more fights can be bought today.\" in MessageWindow.open.1"},
          .commands = {{"ladder_fight", 2}}, .frames = 20000,
          .outputCounts = {{"battle: the end / return", 2}, {"battle hud: the battle goes to its end", 2},
           {"battle end: back to the feature", 2}, {"battle: the end / return 7 to scene 1", 2}},
@@ -655,7 +655,7 @@ std::vector<WindowRoadRow> ArenaRoads()
              TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 6 column \"Power\" first \"Oderic\" 1600", "probe: rank tab 2 column \"Merit\" first \"Oderic\" 880", "probe: rank tab 8 strip at -464 own \"Outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 6 column \"Power\" first \"Oderic\" 1600", "probe: rank tab 2 column \"Merit\" first \"Oderic\" 880", "probe: rank tab 8 strip at -464 own \"Your place: outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> commands = CommandsIn(run.game.stop());

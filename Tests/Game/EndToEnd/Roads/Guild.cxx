@@ -217,7 +217,7 @@ std::vector<WindowRoadRow> GuildRoads()
           "probe: shown Label \"Open with guild funds\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 500 Guild funds\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Label \"Open with gems\" in GuildMijingOpenSelectWindow.open.1", "probe: shown Price \"Costs 100 Gems\" in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Title \"Open Forest barrow\" in GuildMijingOpenSelectWindow.open.1",
-          "probe: shown Buys \"Paid once, the realm stands open 1d: the guild's members may enter it and fight its points for its prizes.\" "
+          "probe: shown Buys \"Paid once, the realm stands open 1d: the guild's members may enter it and fight at each of its points for its prizes.\" "
           "in GuildMijingOpenSelectWindow.open.1",
           "probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1",
           "probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1",

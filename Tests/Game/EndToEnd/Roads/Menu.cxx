@@ -936,7 +936,7 @@ std::vector<WindowRoadRow> MenuRoads()
                                        "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
                                        "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Beaten \"Beaten\" in ArenaAuditionsWindow.open.1",
                                        // Both score awards are still to take: his score and the second.
-                                       "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
+                                       "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Score 100+\" in ArenaAwardWindow.open.1",
                                        // With the first taken, the second is still to take: the score
                                        // awards' button keeps its red dot.
                                        "probe: shown Mark \"To take\" in ArenaAuditionsWindow.open.2"})
@@ -1039,7 +1039,7 @@ std::vector<WindowRoadRow> MenuRoads()
              EXPECT_TRUE(run.said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << run.lines;
              // The ranking opened from the cup's door on its second tab, with the
              // player's own place under it.
-             EXPECT_TRUE(run.said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Place \"Your place: outside the top 100\" in RankWindow.open.1")) << run.lines;
              // Return on the box pressed its OK: no box beyond the walk's four came
              // of the menu's control under it.
              EXPECT_FALSE(run.said("probe: mark MessageWindow.open.5 ")) << run.lines;

@@ -114,7 +114,7 @@ std::vector<WindowRoadRow> NoticesRoads()
                   "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
                   "{f10, [{money, 500}]}]]}}.\n",
          .end = "MailWindow.settled.1",
-         .shown = {"probe: shown 01/Name \"Siege week\" in notice.page.0.2", "probe: shown 01/Time \"Open every day\" in notice.page.0.2",
+         .shown = {"probe: shown 01/Name \"Siege week\" in notice.page.0.2", "probe: shown 01/Time \"Always open\" in notice.page.0.2",
           Settled("TextSeverNoticeGuideWindow.open.1"), Settled("TextSeverNoticeGuideWindow.open.2"), Settled("MailWindow.open.1"),
           "probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1",
           "probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1", "probe: quit at end MailWindow.settled.1"},

@@ -20,9 +20,9 @@ public class GuildRealmRulesTests
 
     // What an opening buys: the realm open for its time, or, where its table
     // gives it no time, open without a time said (never "open " and nothing).
-    [TestCase(86400, "Paid once, the realm stands open 1d: the guild's members may enter it and fight its points for its prizes.", TestName = "a realm of a day is open that day")]
-    [TestCase(5400, "Paid once, the realm stands open 1h30min: the guild's members may enter it and fight its points for its prizes.", TestName = "an hour and a half is told in its parts")]
-    [TestCase(0, "Paid once, the realm opens: the guild's members may enter it and fight its points for its prizes.", TestName = "a realm without a time says none")]
+    [TestCase(86400, "Paid once, the realm stands open 1d: the guild's members may enter it and fight at each of its points for its prizes.", TestName = "a realm of a day is open that day")]
+    [TestCase(5400, "Paid once, the realm stands open 1h30min: the guild's members may enter it and fight at each of its points for its prizes.", TestName = "an hour and a half is told in its parts")]
+    [TestCase(0, "Paid once, the realm opens: the guild's members may enter it and fight at each of its points for its prizes.", TestName = "a realm without a time says none")]
     public void WhatAnOpeningBuys(int duration, string shown)
     {
         ConfigFixture.Reset();

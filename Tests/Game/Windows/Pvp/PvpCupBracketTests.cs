@@ -68,6 +68,28 @@ public class PvpCupBracketSlotTests
         Assert.AreEqual(new[] { "u0", "u1", "u2", null, null, null, null, null }, held);
     }
 
+    // The player's own place says it is his, by his id; another player of
+    // the same name, or an entry without an id, is not marked.
+    [Test]
+    public void ThePlayersOwnPlaceSaysItIsHis()
+    {
+        TextTableManager.GetInstance().SetText(PvpCupPlayerSlot.OwnNameTextKey, "%1 (you)");
+        PlayerManager.GetInstance().player.uid = "me";
+        PlayerManager.GetInstance().player.name = "Ann";
+        PvpOppInfo[] entries =
+        {
+            PvpOppInfo.Contestant("u1", "", "Brannoc", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+            PvpOppInfo.Contestant("me", "", "Ann", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+            PvpOppInfo.Contestant("u2", "", "Ann", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+            PvpOppInfo.Contestant("", "", "Ann", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+        };
+        PvpInfoManager.GetInstance().SetCupInfo(1, ProtocolLiterals.PvpKnockoutState, 1, entries);
+        PvpCupBracketWindow w = Bracket();
+        foreach (PvpCupPlayerSlot slot in w.slots) slot.nameLabel = new UITextLabel();
+        w.FillPlayerSlots();
+        Assert.AreEqual(new[] { "Brannoc", "Ann (you)", "Ann", "Ann" }, System.Array.ConvertAll(new[] { 0, 1, 2, 3 }, i => w.slots[i].nameLabel.text));
+    }
+
     [Test]
     public void AFightWithNoOneDrawnOpensNothing()
     {

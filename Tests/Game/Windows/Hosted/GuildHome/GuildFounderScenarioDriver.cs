@@ -441,8 +441,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // The list asks for the realms again; the row that showed the
         // barrow closed sees it open and shows the opened effect once.
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
-        yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Open" && Free()));
-        Check(realms.realmListView.rows[0] == barrow && barrow.realm.open && barrow.stateLabel.text == "Open" && barrow.activeObject.activeSelf
+        yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Opened" && Free()));
+        Check(realms.realmListView.rows[0] == barrow && barrow.realm.open && barrow.stateLabel.text == "Opened" && barrow.activeObject.activeSelf
               && !barrow.inactiveObject.activeSelf && barrow.effectsShown == 1 && barrow.transform.Find(GuildMijingStageItem.EffectName) != null,
             "paid with gems, the barrow is open, its row says so and shows the opened effect once: " + barrow.effectsShown);
         realms.ButtonClicked(barrow.transform.Find("enter").gameObject);

@@ -68,10 +68,10 @@ public class TotalLoginScenarioDriver : ServedMenuDriver
             "Wednesday's sign-in entry can be claimed under its id: " + (wednesday.entry == null ? "none" : wednesday.claimButton.name));
         Check(!monday.claimShown && !thursday.claimShown, "Monday (not signed in) and Thursday (to come) cannot");
 
-        // No sign-in counted yet: every stage waits for its threshold.
+        // No sign-in counted yet: every stage waits for its threshold and says how many sign-ins are still to come.
         ActivityStageItem first = Stage(w, FirstStage), second = Stage(w, SecondStage);
         Check(manager.GetAccumulatedValue() == 0 && !first.claimButton.gameObject.activeSelf && !first.claimDecor.activeSelf
-            && !first.claimedMark.activeSelf && first.conditionLabel.text == "Sign-ins needed: 1" && first.awardIcons[0].gameObject.activeSelf,
+            && !first.claimedMark.activeSelf && first.conditionLabel.text == "Sign-ins needed: 1, 1 more to go" && first.awardIcons[0].gameObject.activeSelf,
             "the first stage asks for one sign-in and cannot be claimed: " + first.conditionLabel.text);
         Check(second != null && second.claimButton.name == TimeActivityItem.ClaimButtonPrefix + SecondStage, "the second stage's button carries its id");
 
