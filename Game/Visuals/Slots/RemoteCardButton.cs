@@ -68,7 +68,7 @@ public class RemoteCardButton : ButtonBase
         Load(RoleView.IconPrefixBeside(nameLabel) + card.GetIconId(), portrait);
         if (qualitySprite != null) qualitySprite.spriteName = "";
         Load(FramePrefix + QualityManager.GetQualityCardSprite(quality), qualityFrame);
-        if (typeSprite != null) typeSprite.spriteName = TypePrefix + card.GetCardType();
+        CardTypeMark.Show(typeSprite, card.GetCardType());
         if (nameLabel != null) nameLabel.text = card.GetName();
         SetSpriteName(QualityManager.GetQualityCardSprite(quality));
         RefreshBonusLabel();
