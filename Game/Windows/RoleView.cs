@@ -23,6 +23,7 @@ public class RoleView : ButtonBase
     public const int ReportLevel = 6;
     public const int ReportGuideStep = 123003000;
     public const int StateMarkBits = 4;
+    public const string GearMarkKey = "card_mark_gear";
     // The tutorial steps a portrait's tap moves on.
     public static readonly int[] AdvancingGuideSteps = { 8004000, 8007000, 105005000 };
     // A fallen card's blue cast. The card's picture carries its name in
@@ -251,7 +252,7 @@ public class RoleView : ButtonBase
     private void SetType(int type)
     {
         if (typeSprite == null) return;
-        typeSprite.spriteName = TypeSpritePrefix + type;
+        CardTypeMark.Show(typeSprite, type);
         typeSprite.gameObject.SetActive(true);
     }
 
@@ -280,6 +281,16 @@ public class RoleView : ButtonBase
     {
         if (equipMarks == null || c == null) return;
         int worn = c.GetEquipCount();
+        // A portrait whose first mark holds a word says the count worn in
+        // words on that mark alone ("Gear 2").
+        UITextLabel word = equipMarks.Length > 0 && equipMarks[0] != null && equipMarks[0].GetInstanceID() != 0 ? WordUnder(equipMarks[0].transform) : null;
+        if (word != null)
+        {
+            for (int i = 0; i < equipMarks.Length; i++)
+                if (equipMarks[i] != null) equipMarks[i].SetActive(i == 0 && worn > 0);
+            word.text = worn > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(GearMarkKey, worn) : "";
+            return;
+        }
         for (int i = 0; i < equipMarks.Length; i++)
             if (equipMarks[i] != null) equipMarks[i].SetActive(i < worn);
     }
@@ -289,6 +300,12 @@ public class RoleView : ButtonBase
         if (frameTexture == null) return;
         Load(FramePrefix + QualityManager.GetQualityCardSprite(quality), frameTexture);
         frameTexture.gameObject.SetActive(true);
+    }
+
+    private static UITextLabel WordUnder(Transform mark)
+    {
+        Transform t = mark.Find(CardTypeMark.WordName);
+        return t == null ? null : t.GetComponent<UITextLabel>();
     }
 
     private static void Load(string name, UITextureImage target)

@@ -73,7 +73,7 @@ public class IntensifyMaterialButton : ButtonBase
         Load(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), iconImage);
         Load(FramePrefix + QualityManager.GetQualityCardSprite(value.GetQuality()), frameImage);
         if (levelLabel != null) levelLabel.text = LevelPrefix + value.level;
-        if (typeSprite != null) typeSprite.spriteName = TypePrefix + value.GetCardType();
+        CardTypeMark.Show(typeSprite, value.GetCardType());
         if (nameLabel != null) nameLabel.text = value.GetName();
         int bonus = value.GetLevelBonus();
         if (plusLabel != null) plusLabel.text = bonus > 0 ? PlusPrefix + bonus : "";

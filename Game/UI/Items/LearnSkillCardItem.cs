@@ -53,6 +53,7 @@ public class LearnSkillCardItem : ItemControl
             SetAlpha(qualityFrame, 0f);
             card = null;
             SetAlpha(typeSprite, 0f);
+            CardTypeMark.Clear(typeSprite);
             usedSlot = null;
             SetAlpha(slotMark, 0f);
             isChosen = false;
@@ -65,9 +66,8 @@ public class LearnSkillCardItem : ItemControl
         if (iconTexture != null && resources != null) resources.LoadBundle(RoleView.IconPrefixBeside(nameLabel) + value.GetIconId(), iconTexture);
         if (qualityFrame != null) qualityFrame.spriteName = "";
         if (levelLabel != null) levelLabel.text = LevelPrefix + value.level;
-        // The type's own sprite, as the portrait draws it (a sprite named by
-        // the type's shown name would be missing from the sheet).
-        if (typeSprite != null) typeSprite.spriteName = RoleView.TypeSpritePrefix + value.GetCardType();
+        // The type's mark, as the portrait draws it.
+        CardTypeMark.Show(typeSprite, value.GetCardType());
         SetAlpha(iconTexture, 1f);
         SetWhite();
         SetAlpha(slotMark, 0f);

@@ -39,6 +39,7 @@ public abstract class CardSelectionSlot : RoleView
             if (iconTexture != null) iconTexture.alpha = 0f;
             if (levelLabel != null) levelLabel.text = "";
             if (typeSprite != null) typeSprite.alpha = 0f;
+            CardTypeMark.Clear(typeSprite);
             isSelected = false;
             ShowMark(false);
             return;

@@ -106,7 +106,7 @@ public class TeamCardSlotButton : RoleView
             typeSprite.gameObject.SetActive(true);
             // The sheets name the category marks by the category's number,
             // as every card portrait shows them.
-            typeSprite.spriteName = TypeSpritePrefix + value.GetCardType();
+            CardTypeMark.Show(typeSprite, value.GetCardType());
         }
         if (frameSprite != null) frameSprite.spriteName = QualityManager.GetQualityCardSprite(value.GetQuality());
         ShowOtherTeamMark();

@@ -9,6 +9,7 @@ public class RemoteCardButton : ButtonBase
 {
     public const string FramePrefix = CardSlot.FramePrefix;
     public const string TypePrefix = CardSlot.TypePrefix;
+    public const string EmptyPlaceKey = "remote_card_empty_place";
     public const string LevelPrefix = CardSlot.LevelPrefix;
     public const string BonusPrefix = CardSlot.BonusPrefix;
     // Before this tutorial step a tap shows nothing.
@@ -68,7 +69,7 @@ public class RemoteCardButton : ButtonBase
         Load(RoleView.IconPrefixBeside(nameLabel) + card.GetIconId(), portrait);
         if (qualitySprite != null) qualitySprite.spriteName = "";
         Load(FramePrefix + QualityManager.GetQualityCardSprite(quality), qualityFrame);
-        if (typeSprite != null) typeSprite.spriteName = TypePrefix + card.GetCardType();
+        CardTypeMark.Show(typeSprite, card.GetCardType());
         if (nameLabel != null) nameLabel.text = card.GetName();
         SetSpriteName(QualityManager.GetQualityCardSprite(quality));
         RefreshBonusLabel();
@@ -87,6 +88,13 @@ public class RemoteCardButton : ButtonBase
         if (levelLabel != null) levelLabel.text = "";
         if (bonusLabel != null) bonusLabel.gameObject.SetActive(false);
         ShowStars(0);
+    }
+
+    // A place no card holds: the plain frame, saying so in words.
+    public void ShowEmptyPlace()
+    {
+        ShowPlain();
+        if (nameLabel != null) nameLabel.text = TextTableManager.GetInstance().GetText(EmptyPlaceKey);
     }
 
     private void ShowMarks(bool on)

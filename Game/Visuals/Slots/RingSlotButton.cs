@@ -53,7 +53,7 @@ public abstract class RingSlotButton : ButtonBase
     {
         if (typeSprite != null)
         {
-            typeSprite.spriteName = TypePrefix + value.GetCardType();
+            CardTypeMark.Show(typeSprite, value.GetCardType());
             typeSprite.gameObject.SetActive(true);
         }
         if (levelLabel != null)

@@ -9,7 +9,9 @@ public class ResolveCardList : ScrollItemContainer
     public const string SelectionSpriteName = "check";
     public const string SelectionMarkName = "ResolveMark";
     public const int SelectionDepth = 50;
-    public static readonly Vector3 ItemScale = new Vector3(0.7f, 0.7f, 1f);
+    // Full size: the cells are 180 by 150, and at less the cards' names
+    // and classes shrank past reading.
+    public static readonly Vector3 ItemScale = new Vector3(1f, 1f, 1f);
     // The pick's check stands on the portrait's upper left, as the sell
     // list's does: the card's cell is 100 by 140, so a check further out
     // than half of that stands below the card, between the rows, and

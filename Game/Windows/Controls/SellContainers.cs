@@ -9,6 +9,8 @@ public abstract class SellContainerBase : ScrollItemContainer
 {
     public const string ShadeSprite = "sell_overlay_darkened";
     public const string CheckSprite = "sell_overlay_selected";
+    // A card's box stands out of its portrait by its light edge.
+    public const string CardBoxSprite = "sell_overlay_box";
     public const string ShadeName = "SellShade";
     public const string CheckName = "SellCheck";
     public const int ShadeDepth = 499;
@@ -91,7 +93,7 @@ public class SellCardContainer : SellContainerBase
         if (slot == null) return;
         item.transform.localScale = ItemScale;
         UIAtlasSprite like = slot.backgroundWidget;
-        Overlay(item, ShadeName, ShadeSprite, ShadeDepth, OverlayScale, OverlayAt, like);
+        Overlay(item, ShadeName, CardBoxSprite, ShadeDepth, OverlayScale, OverlayAt, like);
         slot.selectedMark = Overlay(item, CheckName, CheckSprite, CheckDepth, OverlayScale, OverlayAt, like).gameObject;
         slot.ownerWindow = Owner;
         slot.Bind(cards[dataIndex]);

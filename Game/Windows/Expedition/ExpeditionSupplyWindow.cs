@@ -33,6 +33,8 @@ public class ExpeditionSupplyWindow : WindowBase
 
     public UITextLabel supplyLabel;
     public UITextLabel healAllCostLabel;
+    // Shut while no living card is wounded, saying so when tapped.
+    public ButtonBase healAllButton;
     public UITextLabel boostCostLabel;
     public UITextLabel powerLabel;
     public UITextLabel formationLabel;
@@ -105,6 +107,7 @@ public class ExpeditionSupplyWindow : WindowBase
             if (beastSprite != null) ResourcesManager.get_Instance().LoadBundle(BeastPrefix + beast.GetIconId(), beastSprite);
             Set(beastNameLabel, beast.GetName());
         }
+        ShowHealAll();
         FormationSample formation = FormationSampleManager.GetInstance().GetSample(army.formationSid);
         Set(formationLabel, TextTableManager.GetInstance().GetTextWithOneArg(FormationKey, formation == null ? "" : formation.name));
     }
@@ -187,6 +190,15 @@ public class ExpeditionSupplyWindow : WindowBase
         }, card.uid, kind);
     }
 
+    // Heal all is lit only while it has a wounded card to heal.
+    private void ShowHealAll()
+    {
+        if (healAllButton == null) return;
+        bool none = !AnyWoundedAlive();
+        healAllButton.offText = none ? Text(NoWoundedKey) : null;
+        healAllButton.SetDisabled(none);
+    }
+
     private void Restored(RoleView view, int kind, int cost)
     {
         Card card = view.card;
@@ -198,6 +210,7 @@ public class ExpeditionSupplyWindow : WindowBase
         if (kind == ReviveKind) view.SetTint(false);
         Expedition.SpendSupply(cost);
         ShowSupply();
+        ShowHealAll();
     }
 
     public override void ButtonClicked(string buttonName)
@@ -264,6 +277,7 @@ public class ExpeditionSupplyWindow : WindowBase
             ExpeditionHpBar bar = ExpeditionSlots.BarOf(view.gameObject);
             if (bar != null && wounded) bar.PlayRestore();
         }
+        ShowHealAll();
     }
 
     private void Fight()

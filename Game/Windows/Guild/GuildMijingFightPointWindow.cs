@@ -17,7 +17,7 @@ public class GuildMijingFightPointWindow : WindowBase
     public const string NoAttemptsTextKey = "guild_realm_no_attempts";
     public const string OthersFirstTextKey = "guild_realm_others_first";
 
-    public const float EnemyScale = 0.6f, EnemySpacing = 112f, RewardScale = 0.8f, RewardSpacing = 87f;
+    public const float EnemyScale = 1f, EnemySpacing = 112f, RewardScale = 0.8f, RewardSpacing = 87f;
 
     // The enemy team's card views and the rewards' icons, made from their
     // prefabs under their parents; the boss's mark stands at the last card.

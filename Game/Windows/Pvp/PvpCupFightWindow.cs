@@ -251,7 +251,7 @@ public class PvpCupFightWindow : PvpCountdownWindow
         {
             if (taken[place]) continue;
             RemoteCardButton remote = AddSlot(anchor, prefab, place, tappable).GetComponent<RemoteCardButton>();
-            if (remote != null) remote.ShowPlain();
+            if (remote != null) remote.ShowEmptyPlace();
         }
         UIChildLayout layout = anchor.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();

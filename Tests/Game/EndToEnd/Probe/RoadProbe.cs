@@ -1489,6 +1489,12 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: mission team fallen [" + string.Join(",", TeamAlternateWindow.FallenUids()) + "] wounded ["
                           + string.Join(",", TeamAlternateWindow.WoundedUids()) + "] heal " + (team.healButton.disabled ? "off" : "on")
                           + " revive " + (team.reviveButton.disabled ? "off" : "on"));
+            // The expedition supplies' Heal all, lit or shut.
+            ExpeditionSupplyWindow supplies = WindowManager.get_Instance().FindWindow<ExpeditionSupplyWindow>();
+            Transform healAll = supplies == null || supplies.isDestroyed ? null : supplies.transform.Find("Content/healAll");
+            ButtonBase healAllButton = healAll == null ? null : healAll.GetComponent<ButtonBase>();
+            if (healAllButton != null)
+                Debug.Log("probe: supply heal all " + (healAllButton.disabled ? "off" : "on") + " in " + name);
             SoundManager sound = SoundManager.GetInstance();
             if (sound != null) Debug.Log("probe: sound at " + name + ": music " + sound.IsMusicOn() + ", effects " + sound.IsSoundOn());
             if (stillOpen)

@@ -460,6 +460,16 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2", "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
           "Order \"1 at 01\" in expedition.ordered.1"},
          .commands = {{"expedition_buy", 0}}, .kept = {"supply => 3", "team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"}},
+        // With no card of the line-up wounded, the supply window's Heal all is
+        // drawn shut; its tap says why and sends nothing.
+        {.name = "TheExpeditionsHealAllIsShutWhileNoCardIsWoundedAndSaysWhy",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
+          TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+          TapAt("ExpeditionSupplyWindow.settled.1", 20, 60, 385),
+         .rules = "{new_role_with, #{expedition => #{supply => 100}}}.\n", .end = "MessageLineWindow.open.1",
+         .shown = {Settled("ExpeditionSupplyWindow.open.1"), "probe: supply heal all off in ExpeditionSupplyWindow.open.1",
+          "\"No card is wounded.\" in MessageLineWindow.open.1"},
+         .commands = {{"expedition_buy", 0}}},
         // A member who has cleared the forest's three missions has reached the
         // story's second chapter: the mission screen's strip shows both chapters
         // and glides to the mountain pass, which stands in its middle.

@@ -461,11 +461,16 @@ public partial class WindowScenarioDriver : MonoBehaviour
             card.equipUids = new[] { "e1", "e2" };
             card.state = RoleView.StateMarkBits;
             role.Init(card, login, delegate(RoleView v) { tapped.Add(v); });
-            Check(CountActive(role.stars) == 5 && role.typeSprite.spriteName == "card_type_6" && role.typeSprite.gameObject.activeSelf
+            // The class and the equipment worn are said in words on the
+            // portrait's plates.
+            UITextLabel classWord = CardTypeMark.WordOf(role.typeSprite);
+            UITextLabel gearWord = role.equipMarks[0].transform.Find(CardTypeMark.WordName).GetComponent<UITextLabel>();
+            string assassin = CardManager.GetInstance().GetCardTypeName(6);
+            Check(CountActive(role.stars) == 5 && classWord != null && classWord.text == assassin && assassin != "" && role.typeSprite.gameObject.activeSelf
                 && role.levelLabel.text == "Lv.12" && role.levelLabel.gameObject.activeSelf && role.nameLabel.text == card.GetName()
-                && CountActive(role.equipMarks) == 2 && role.stateMark.gameObject.activeSelf,
-                "a card shows its five stars, type, level, name, two equipment marks and the state mark: " + CountActive(role.stars) + " stars, "
-                + role.typeSprite.spriteName + ", " + role.levelLabel.text + ", " + CountActive(role.equipMarks) + " marks");
+                && CountActive(role.equipMarks) == 1 && gearWord.text == "Gear 2" && role.stateMark.gameObject.activeSelf,
+                "a card shows its five stars, its class in words, level, name, its two pieces of gear in words and the state mark: " + CountActive(role.stars) + " stars, "
+                + (classWord == null ? "no class word" : classWord.text) + ", " + role.levelLabel.text + ", " + gearWord.text);
             ArmyManager.GetInstance().mainUidCache = new List<string> { "c105" };
             role.Refresh();
             Check(!role.inTeamMark.gameObject.activeSelf, "a card of the team carries no team mark while the mark is suppressed");
@@ -482,7 +487,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             Check(all == 6 && CountActive(role.stars) == 0, "more stars than the row shows all, none hides all");
             role.SetCard(null);
             role.InitWithSample(CardSampleManager.GetInstance().GetSample(102), login, delegate(RoleView v) { tapped.Add(v); });
-            Check(role.nameLabel.text == CardSampleManager.GetInstance().GetSample(102).name && CountActive(role.stars) == 2 && role.typeSprite.spriteName == "card_type_3"
+            Check(role.nameLabel.text == CardSampleManager.GetInstance().GetSample(102).name && CountActive(role.stars) == 2 && classWord.text == CardManager.GetInstance().GetCardTypeName(3)
                 && !role.inTeamMark.gameObject.activeSelf, "a sample shows its name, stars and type: " + role.nameLabel.text);
             // A tap runs the owner's callback and not the owner's handler,
             // which would have taken the lock.
