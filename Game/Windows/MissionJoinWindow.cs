@@ -26,6 +26,11 @@ public class MissionJoinWindow : WindowBase
     public MissionDetailPanel detailPanel;
     public Transform prizeContent;
     public GameObject prizeIconPrefab;
+    // The first clear's heading says when that prize was received already:
+    // a mission won once has paid it.
+    public UITextLabel firstClearHeading;
+    public const string FirstClearKey = "mission_detail_prizes_first_clear";
+    public const string FirstClearTakenKey = "mission_detail_prizes_first_clear_taken";
     [NonSerialized] public List<GameObject>[] iconLists;
     [NonSerialized] public Mission mission;
     [NonSerialized] public int missionId;
@@ -88,7 +93,11 @@ public class MissionJoinWindow : WindowBase
         ShowStage(value);
         PrizeSample[][] lists = GetPrizeLists(value);
         if (lists != null) FillPrizes(lists);
+        if (firstClearHeading != null)
+            firstClearHeading.text = TextTableManager.GetInstance().GetText(FirstClearHeadingKey(value == null ? 0 : FuBenManager.GetInstance().GetMissionBestRating(value.sid)));
     }
+
+    public static string FirstClearHeadingKey(int bestRating) { return bestRating > 0 ? FirstClearTakenKey : FirstClearKey; }
 
     public static PrizeSample[][] GetPrizeLists(Mission value)
     {

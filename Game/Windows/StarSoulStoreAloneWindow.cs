@@ -11,6 +11,11 @@ public class StarSoulStoreAloneWindow : WindowBase
 
     public GameObject listPrefab;
     public GameObject listHolder;
+    // What the slot holds now: the star soul a row's Replace takes off, or
+    // that the slot is empty.
+    public UITextLabel currentLabel;
+    public const string CurrentKey = "star_soul_alone_current";
+    public const string EmptyKey = "star_soul_alone_current_none";
     [NonSerialized] public StarSoulListView list;
     [NonSerialized] public Card card;
     [NonSerialized] public StarSoul starSoul;
@@ -28,6 +33,7 @@ public class StarSoulStoreAloneWindow : WindowBase
         this.card = card;
         this.starSoul = starSoul;
         this.mode = mode;
+        ShowCurrent();
         if (list != null) UIToolkitUtil.DestroyAndDetach(list.gameObject);
         list = null;
         if (listPrefab == null || listHolder == null) return;
@@ -41,6 +47,14 @@ public class StarSoulStoreAloneWindow : WindowBase
         condition.siftConditions = new[] { types };
         list.condition = condition;
         list.Init(this, mode);
+    }
+
+    private void ShowCurrent()
+    {
+        if (currentLabel == null) return;
+        TextTableManager texts = TextTableManager.GetInstance();
+        currentLabel.text = starSoul == null ? texts.GetText(EmptyKey)
+            : texts.GetTextWithOneArg(CurrentKey, QualityManager.GetQualityColorTag2(starSoul.GetQuality()) + starSoul.GetName() + "[-] Lv." + starSoul.level);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

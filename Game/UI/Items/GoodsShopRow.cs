@@ -72,6 +72,9 @@ public class GoodsShopRow : ItemControl
     public UITextLabel timeLimitLabel;
     public GameObject timeLimitBack;
     public UITextLabel limitLabel;
+    // Optional: shown in the limit line's place while goods with no limit
+    // hide that line.
+    public GameObject noLimitLabel;
     public UITextLabel limitCaption;
     public ShopBuyButton buyButton;
     public GameObject limitLineAnchor;
@@ -209,6 +212,7 @@ public class GoodsShopRow : ItemControl
         {
             SetButtonCaption(Texts.GetText(BuyCaptionKey));
             if (limitLine != null) limitLine.SetActive(false);
+            if (noLimitLabel != null) noLimitLabel.SetActive(true);
             if (limitLineAnchor != null) MoveAnchor(UnlimitedAnchorY);
             else
             {
@@ -391,6 +395,7 @@ public class GoodsShopRow : ItemControl
     public void ShowLimit()
     {
         if (limitLine != null) limitLine.SetActive(true);
+        if (noLimitLabel != null) noLimitLabel.SetActive(false);
         string captionKey = goods.GetLimitMode() == 1 ? PeriodCaptionKey(goods.GetExtraSpec()) : null;
         if (goods.HasExtraLimit())
         {

@@ -510,6 +510,21 @@ public class LuckyDrawActivityPanel : BehaviourBase
         bool none = lines == null || lines.Length == 0;
         broadcastButton.SetDisabled(none);
         broadcastButton.offText = none ? TextTableManager.GetInstance().GetText(NoBroadcastsKey) : null;
+        ShowBroadcastCaption(broadcastButton, none);
+    }
+
+    // A shut broadcasts button says on its face that nothing was broadcast
+    // yet, so the grey button does not read as broken.
+    public const string BroadcastsCaptionKey = "caption_broadcasts";
+    public const string NoBroadcastsCaptionKey = "caption_broadcasts_none";
+
+    public static void ShowBroadcastCaption(ButtonBase button, bool none)
+    {
+        if (button == null) return;
+        Transform label = button.transform.Find("Label");
+        UITextLabel text = label == null ? null : label.GetComponent<UITextLabel>();
+        if (text == null) return;
+        text.text = TextTableManager.GetInstance().GetText(none ? NoBroadcastsCaptionKey : BroadcastsCaptionKey);
     }
 
     public void OpenBroadcasts()
@@ -562,7 +577,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         o.SetActive(shown);
     }
 
-    private static void SetButtonText(ButtonBase b, string text)
+    protected static void SetButtonText(ButtonBase b, string text)
     {
         UITextLabel label = b == null ? null : b.GetComponentInChildren<UITextLabel>();
         if (label != null) label.text = text;

@@ -188,6 +188,7 @@ public class LuckyDrawEntryPanel : BehaviourBase
         radioButton.SetDisabled(none);
         // Shut, its tap says there is nothing to hear yet.
         radioButton.offText = none ? TextTableManager.GetInstance().GetText(LuckyDrawActivityPanel.NoBroadcastsKey) : null;
+        LuckyDrawActivityPanel.ShowBroadcastCaption(radioButton, none);
     }
 
     // Awards the server left for this activity show once, in the awards

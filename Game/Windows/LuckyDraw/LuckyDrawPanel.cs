@@ -105,7 +105,11 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         if (button == null || firstCount >= pulls) return;
         button.offText = DrawsLeftText(firstCount);
         button.SetDisabled(true);
+        // A draw of several pulls says on its face how few are left.
+        if (pulls > 1) SetButtonText(button, TextTableManager.GetInstance().GetTextWithTwoArgs(ShutDrawTextKey, pulls, firstCount));
     }
+
+    public const string ShutDrawTextKey = "lucky_draw_shut_left";
 
     public const string FewerDrawsLeftTextKey = "lucky_draws_fewer_left";
 

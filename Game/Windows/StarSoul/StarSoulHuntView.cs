@@ -56,6 +56,9 @@ public class StarSoulHuntView : BehaviourBase
     public UITextLabel premiumLabel;
     public UITextLabel ordinaryLabel;
     public UITextLabel hunterNameLabel;
+    // The hunters of the row by name, each in its robe's colour.
+    public UITextLabel hunterRollLabel;
+    public const string HunterRollKey = "star_soul_hunter_roll";
     public UITextLabel pointsLabel;
     // The finds waiting in the holding area, of its places.
     public UITextLabel resultCountLabel;
@@ -227,6 +230,11 @@ public class StarSoulHuntView : BehaviourBase
             PlaceHunters();
         }
         else SetLabel(hunterNameLabel, HunterCaption(QualityManager.GetQualityColorTag(5) + GetText(GemHunterTextKey)));
+        if (hunterRollLabel != null)
+        {
+            hunterRollLabel.gameObject.SetActive(gold);
+            if (gold) hunterRollLabel.text = HunterRoll();
+        }
     }
 
     public static string HunterPicture(int index) { return HunterPicturePrefix + (index + 1); }
@@ -508,6 +516,15 @@ public class StarSoulHuntView : BehaviourBase
     {
         SoundManager sounds = SoundManager.GetInstance();
         if (sounds != null) sounds.PlaySound(id);
+    }
+
+    public static string HunterRoll()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        string names = "";
+        for (int i = 0; i < HunterTextKeys.Length; i++)
+            names += (i == 0 ? "" : "[-], ") + QualityManager.GetQualityColorTag2(i + 1) + texts.GetText(HunterTextKeys[i]);
+        return texts.GetTextWithOneArg(HunterRollKey, names + "[-]");
     }
 
     private static string HunterCaption(string name)

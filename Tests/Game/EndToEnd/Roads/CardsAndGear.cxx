@@ -519,7 +519,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
              TapAt("EquipChangeWindow.settled.2", 20, 237, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
              TapAt("PropAttrWindow.gone.1", 20, 270, 35),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
-         {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece | Tap to / choose",
+         {"probe: strengthen add slot AddEvolving quality_frame_5_a Piece to evolve | Tap to / choose",
           "probe: strengthen add slot AddMaterial quality_frame_5_a Add material | Tap to / choose",
           "probe: shown MoneyCaption \"Coins held\" in EquipChangeWindow.open.1",
           "probe: shown StonesCaption \"Stones held\" in EquipChangeWindow.open.1", Settled("EquipChooseWindow.open.1"),

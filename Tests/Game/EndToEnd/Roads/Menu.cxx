@@ -456,17 +456,17 @@ std::vector<WindowRoadRow> MenuRoads()
          TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
              TapAt("MissionWindow.settled.1", 20, 60, 90) +        // Stages
              TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) + // the forest road's node: its awards
-             TapAt("MissionAwardWindow.settled.1", 20, 206, 200) + // the second box's All
+             TapAt("MissionAwardWindow.settled.1", 20, 206, 200) + // the second box's See all
              TapAt("AwardSlotsWindow.settled.1", 20, 160, 300),    // the slots' close
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "AwardSlotsWindow.left.1",
-         // The second box's row shows two of its three prizes and its All;
+         // The second box's row shows two of its three prizes and its See all;
          // the slots show all three: 20 gems, two draughts, 300 money.
          // The map names the reached forest road, the mountain pass to come
          // and, past the main line's chapters, each place by its number.
          {"probe: shown Label \"Forest road\" in ChapterSelectWindow.open.1",
           "probe: shown Label \"Mountain pass\" in ChapterSelectWindow.open.1",
           "probe: shown Label \"Chapter 3\" in ChapterSelectWindow.open.1",
-          "probe: shown Label \"All\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
+          "probe: shown Label \"See all\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
           // Each prize named whole on its plate, a long name on two lines.
           "probe: shown Count \"Gems x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"Healing Draught x2\" in AwardSlotsWindow.open.1",
           "probe: shown Count \"Coins x300\" in AwardSlotsWindow.open.1"}},

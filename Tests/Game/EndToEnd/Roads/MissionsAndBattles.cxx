@@ -207,6 +207,21 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
           {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}, {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
           {"road.free.1", 260, 450, "BattleHudWindow"}, {"BattleHudWindow.settled.1", 205, 450, nullptr}}},
+        // The first clear pays once: a mission cleared before heads its first
+        // clear's prize as received; one never cleared offers it.
+        {.name = "AClearedMissionsEntryHeadsItsFirstClearPrizeAsReceived",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n",
+         .end = "MissionJoinWindow.settled.1",
+         .shown = {"probe: shown Heading2 \"First clear, received\" in MissionJoinWindow.open.1"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}}},
+        {.name = "AnUnclearedMissionsEntryOffersItsFirstClearPrize",
+         .rules = "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n",
+         .end = "MissionJoinWindow.settled.1",
+         .shown = {"probe: shown Heading2 \"First clear\" in MissionJoinWindow.open.1"},
+         .notShown = {"probe: shown Heading2 \"First clear, received\" in MissionJoinWindow.open.1"},
+         .taps = {{"MainMenuWindow.settled.1", 35, 390, "MissionWindow"}, {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+          {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow", ChapterMapNode}}},
         // The same mission played again once it is cleared: its fight offers
         // Return, not Skip, and the Return takes the fight to its end and on
         // to its awards.

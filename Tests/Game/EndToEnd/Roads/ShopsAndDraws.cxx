@@ -217,15 +217,18 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
                    "probe: shown Text \"This activity's draws are used up.\" in MessageLineWindow.open.1"},
          .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
         // With 7 of its 20 draws left, the counted draw's Draw 10 stands shut
-        // beside the counter: its tap says fewer draws are left than it takes,
-        // and nothing is sent.
+        // beside the counter, saying on its face how few are left: its tap says
+        // fewer draws are left than it takes, and nothing is sent. The
+        // broadcasts' button, shut with none broadcast, says so on its face.
         {.name = "TheCountedLuckyDrawsTenDrawIsShutWithFewerDrawsLeft",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
           TapNoticeTab("NoticeWindow.settled.1", 20, 12) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 220, 179),
          .rules = "{new_role_with, #{lucky_entry_drawn => #{362 => 13}}}.\n",
          .end = "MessageLineWindow.settled.1",
          .shown = {"probe: lucky counts 7 No limit balance 20 ranking [No one is ranked yet.]",
-                   "probe: shown Text \"This activity has fewer draws left than this draw takes.\" in MessageLineWindow.open.1"},
+                   "probe: shown Text \"This activity has fewer draws left than this draw takes.\" in MessageLineWindow.open.1",
+                   "probe: shown Label \"Draw 10 (7 left)\" in LuckyActivtyDrawWindow.open.1",
+                   "probe: shown Label \"No broadcasts yet\" in LuckyActivtyDrawWindow.open.1"},
          .commands = {{"lucky_draw_entry_info", 1}, {"lucky_draw", 0}}},
         // A returning member spins the lucky wheel from its row in the notices: the
         // row opens the wheel on the server's featured draw; one draw (10 of the

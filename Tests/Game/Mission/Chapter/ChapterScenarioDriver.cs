@@ -174,9 +174,10 @@ public class ChapterScenarioDriver : ActivityPageDriver
             + panel.sweepButtons[0].disabled + ")");
         Check(Array.TrueForAll(panel.levelNotes, n => !n.gameObject.activeSelf), "with every button open no row says why one is shut");
         // Each prize row is told by its heading: the coins every win pays,
-        // the gems the first clear adds; the heading stands before its row,
-        // clear of the icon and of the count under it.
-        string[] headings = { "Each win", "First clear" };
+        // the gems the first clear adds, received already since the mission
+        // was won with three stars; the heading stands before its row, clear
+        // of the icon and of the count under it.
+        string[] headings = { "Each win", "First clear, received" };
         for (int row = 0; row < 2; row++)
         {
             UITextLabel heading = row < panel.rowHeadings.Length ? panel.rowHeadings[row] : null;
