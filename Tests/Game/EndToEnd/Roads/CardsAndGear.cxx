@@ -841,10 +841,10 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          .shown = {Settled("CardStoreWindow.open.1"), Settled("ResolveWindow.open.1"), Settled("MessageWindow.open.1"),
           Settled("CardStoreWindow.open.2"), Settled("SellWindow.open.1"), Settled("CardStoreWindow.open.3"),
           "probe: shown Yield1 \"0\" in ResolveWindow.open.1", "probe: shown Label \"Cards\" in SellWindow.open.1",
-          // Each card says its class in words (the archer is a guardian, the
+          // Each card says its class in words (the archer an archer, the
           // training spirits warriors), and the list says what frames and
           // stars show.
-          "probe: shown Word \"Guardian\" in ResolveWindow.open.1", "probe: shown Word \"Warrior\" in ResolveWindow.open.1",
+          "probe: shown Word \"Archer\" in ResolveWindow.open.1", "probe: shown Word \"Warrior\" in ResolveWindow.open.1",
           "probe: shown MarksKey \"Frame colour and stars: the card's quality\" in ResolveWindow.open.1"},
          .goldens = {"resolve-ticked"}, .served = {"RESOLVE 1 cards for "}},
         // The bag's use of a prop held more than once asks how many in the prop

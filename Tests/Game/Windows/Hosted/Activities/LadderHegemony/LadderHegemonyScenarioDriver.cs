@@ -118,8 +118,8 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         resolve.cardList.SetCards(new List<Card> { cardMaker.CreateCardBySid(1), cardMaker.CreateCardBySid(2) });
         yield return null;
         RoleView second = resolve.cardList.FindItem(2);
-        Check(second != null && second.selectionMark != null && !second.selectionMark.activeSelf && second.transform.localScale.x == 0.7f,
-            "the cards show at 0.7, none picked");
+        Check(second != null && second.selectionMark != null && !second.selectionMark.activeSelf && second.transform.localScale.x == 1f,
+            "the cards show at full size, none picked");
         Check(resolve.cardList.FindItem(99999) == null, "a sample no listed card has finds nothing");
         if (second == null) { Finish(); yield break; }
         Tap(second);
