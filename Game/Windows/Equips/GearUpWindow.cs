@@ -14,6 +14,8 @@ public class GearUpWindow : WindowBase
     public const string WearAllName = "wearAll";
     public const string CloseName = "close";
     public const string PieceRowName = "piece";
+    public const string PutOnKey = "caption_put_on";
+    public const string PutAllOnKey = "gear_up_put_all_on";
     // The rows the box has room for; more pieces are put on all the same.
     public const int ShownRows = 2;
 
@@ -52,6 +54,11 @@ public class GearUpWindow : WindowBase
         }
         UIChildLayout layout = pieceGrid.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();
+        // One button puts on every piece listed: with more than one its word
+        // says so.
+        Transform button = transform.Find("Content/" + WearAllName);
+        UITextLabel word = button == null ? null : button.GetComponentInChildren<UITextLabel>();
+        if (word != null) word.text = TextTableManager.GetInstance().GetText(equips.Count > 1 ? PutAllOnKey : PutOnKey);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -101,6 +101,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public UITextLabel quantityLabel;
     public UITextLabel countLabel;
     public UIProgressMeter countSlider;
+    public const string SliderCaptionPath = "Content/SliderCaption";
     // Steps the count by the scroll wheel over the slider.
     public BuyCountScrollHandler countScroll;
     public UITextLabel balanceLabel;
@@ -482,7 +483,12 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public void RefreshSlider()
     {
         if (countSlider == null) return;
-        if (maxCount - minCount == 0)
+        // With one count only there is nothing to slide: the slider and its
+        // caption are not shown.
+        bool slides = maxCount - minCount != 0;
+        Transform caption = transform.Find(SliderCaptionPath);
+        if (caption != null) caption.gameObject.SetActive(slides);
+        if (!slides)
         {
             countSlider.gameObject.SetActive(false);
             return;

@@ -128,6 +128,22 @@ public class IntensifyHallowsWindow : TitledWindow
         RefreshPropCounts();
     }
 
+    // With no free strengthening and no material left the two buttons grey;
+    // their tap still says why and offers the way to get more.
+    public const string UsableSprite = "btn_blue_normal";
+    public const string UnusableSprite = "btn_blue_disabled";
+
+    private void ShowButtonsUsable()
+    {
+        string sprite = HasMaterialOrFreeUse() ? UsableSprite : UnusableSprite;
+        foreach (string name in new[] { SingleButton, SecondButton })
+        {
+            Transform t = transform.Find("Content/" + name);
+            ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
+            if (b != null) b.SetSpriteName(sprite);
+        }
+    }
+
     // The held props; the server's push of the props used comes after its
     // reply, so a change of the prop storage shows them again.
     private void RefreshPropCounts()
@@ -145,6 +161,7 @@ public class IntensifyHallowsWindow : TitledWindow
             if (string.IsNullOrEmpty(name)) propCountLabels[i].text = GoodsIconButton.CountText(held);
             else GoodsIconButton.FitNameAndCount(propCountLabels[i], name, held);
         }
+        ShowButtonsUsable();
     }
 
     public override void ButtonClicked(string name)

@@ -123,10 +123,10 @@ public partial class WindowGalleryDriver
             }
         });
         // The pieces of the bag a team card can wear, as a fight's award
-        // offers to put them on.
+        // offers to put them on: new pieces, none a card already wears.
         into["GearUpWindow"] = w => Once(delegate
         {
-            List<Equip> wearable = new List<Equip>(Bag.equips.GetItems()).FindAll(e => IncreaseManager.GetInstance().FindArmyCardFor(e) != null);
+            List<Equip> wearable = new List<Equip>(Bag.equips.GetItems()).FindAll(e => !EquipIntensifyManager.IsWorn(e) && StorageManager.GetInstance().FindCardWearing(e.uid) == null && IncreaseManager.GetInstance().FindArmyCardFor(e) != null);
             if (wearable.Count > 0) ((GearUpWindow)w).Init(wearable);
         });
         // The storage's resolve, nothing chosen yet, as its button opens it.

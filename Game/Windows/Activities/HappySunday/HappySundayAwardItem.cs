@@ -50,6 +50,8 @@ public class HappySundayAwardItem : MonoBehaviour
                 icon.SetActive(true);
                 GoodsIconButton b = icon.GetComponent<GoodsIconButton>();
                 if (b == null) continue;
+                // The prize stands with no name beside it: its plate names it.
+                b.namesPrize = true;
                 b.SetPrize(new PrizeSample { type = a.type, sid = a.sid, num = a.num }, a.num);
                 b.SetOwnerWindow(owner);
                 // The grid draws its icons at eight tenths.

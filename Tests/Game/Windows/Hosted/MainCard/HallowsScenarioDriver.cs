@@ -41,7 +41,7 @@ public class HallowsScenarioDriver : ServedMenuDriver
         TapPath(menu, "Content/Panels/Group4/Hallows");
         IntensifyHallowsWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<IntensifyHallowsWindow>()) && w.freeLimit > 0, Patience)) yield return step;
-        Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings today: 2 of 2"
+        Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings left today: 2 of 2"
               && Held(w, 0, 2) && Held(w, 1, 0),
             "the hallows entry opens the window on level 1 with its two free uses (no VIP experience: VIP 0, no VIP part), and two of the first material: "
             + (w == null ? "" : w.levelLabel.text + " / " + w.descriptionLabel.text));
@@ -50,7 +50,7 @@ public class HallowsScenarioDriver : ServedMenuDriver
         // A free use gives 100, level 2 of the hallows' curve: the band of
         // level 1 plays and the screen is held until it has shown.
         yield return StartCoroutine(Strengthen(w, IntensifyHallowsWindow.SingleButton, 1));
-        Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings today: 1 of 2",
+        Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings left today: 1 of 2",
             "a free strengthening gives 100 and a level, with the first band's effect: " + hallows.GetHallowsExp());
         // The bar's animation never switches itself off (it holds its target
         // until the next change): the level it raises is the event.
