@@ -616,7 +616,9 @@ std::vector<WindowRoadRow> MenuRoads()
         {.name = "TheActivityCentreListsTheDaysAwardWithItsTargetAndPrize",
          .end = "",
          .shown = {"probe: shown Title \"Start 3 missions today\" in ActivityCentreWindow.open.1",
-          "probe: shown Progress \"0/3\" in ActivityCentreWindow.open.1"},
+          "probe: shown Progress \"0/3\" in ActivityCentreWindow.open.1",
+          // The prize is named on its plate.
+          "probe: shown Count \"Gems x10\" in ActivityCentreWindow.open.1"},
          .notShown = {"probe: shown Progress \"0/0\""}, .goldens = {"activity-centre"},
          .listed = {{"probe: legibility new ActivityCentreWindow", {}}},
          .steps = {{"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false}},

@@ -46,6 +46,8 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           "probe: shown Title \"Traveller's Pack: what it holds (2 held)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
           "probe: shown Count \"Healing Draught x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"Coins x500\" in GiftPackContentWindow.open.1",
           "probe: shown Count \"Gems x10\" in GiftPackContentWindow.open.1",
+          // Its one button says where it leads.
+          "probe: shown Label \"Back to the store\" in GiftPackContentWindow.open.1",
           // One page: the arrows keep hidden.
           "probe: pack page 1 [Healing Draught x3,Coins x500,Gems x10] prev False next False at GiftPackContentWindow.open.1"},
          {"probe: settled PropAttrWindow.open.1"}},
