@@ -18,6 +18,8 @@ public class GoddessAstrolabeStarInfoWindow : WindowBase
     public const string LitTextKey = "astrolabe_lit";
     // A star of the first two kinds gives its blessing, told by its name.
     public const string BlessingTextKey = "astrolabe_star_blessing";
+    public const string NamedNeedsKey = "astrolabe_star_needs_named";
+    public const string ConditionsCaptionPath = "Content/ConditionsCaption";
     // The condition kinds: the player's level, VIP level, friends, the star
     // points and the honour level.
     public const string LevelKind = GoddessAstrolabeManager.LevelRequirement;
@@ -51,6 +53,10 @@ public class GoddessAstrolabeStarInfoWindow : WindowBase
     {
         astrolabeWindow = window;
         star = record;
+        // The heading names the star the conditions are for.
+        Transform caption = transform.Find(ConditionsCaptionPath);
+        UITextLabel heading = caption == null ? null : caption.GetComponent<UITextLabel>();
+        if (heading != null && !string.IsNullOrEmpty(record.name)) heading.text = Texts.GetTextWithOneArg(NamedNeedsKey, record.name);
         AstrolabeStarCondition[] conditions = record.conditions;
         if (conditions != null && conditions.Length > 0)
         {
