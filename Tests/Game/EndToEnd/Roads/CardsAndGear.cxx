@@ -1416,7 +1416,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
              TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
              TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405),
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5 (met)\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: astrolabe nodes 2=\"[ff4040]Morning\" star_empty marked 3=hidden 1=\"\" star", "probe: astrolabe plates 3=\"[b0b8c8]Noon (locked; the last star)\" 1=\"[ffd966]Dawn (lit)\"", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
+         .shown = {"probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1", "probe: shown C1 \"[3fd33f]Player level 5 (met)\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: shown ConditionsCaption \"To light the star Dawn:\" in GoddessAstrolabeStarInfoWindow.open.1", "probe: astrolabe lit 1, points 1, links 2", "probe: astrolabe nodes 2=\"[ff4040]Morning\" star_empty marked 3=hidden 1=\"\" star", "probe: astrolabe plates 3=\"[b0b8c8]Noon (locked; the last star)\" 1=\"[ffd966]Dawn (lit)\"", "probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2", "probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1"},
          .commands = {{"astrolabe_light", 1}},
          .servedCounts = {{"ASTROLABE p1001 lit star 1", 1}},
          .checked = [](const RoadRun& run) {
