@@ -164,7 +164,8 @@ public partial class WindowGalleryDriver
 
     // What a tile is named: the window's title as its picture shows it (a
     // shown label on a node called Title, the nearest the window's root
-    // first, then one whose node's name holds "title"), else plain words
+    // first, then one whose node's name holds "title", none deeper than a
+    // header in the window's content), else plain words
     // from its class's name; the class name after a line break.
     private static string SheetName(WindowBase window, Type type)
     {
@@ -189,6 +190,9 @@ public partial class WindowGalleryDriver
             if (text.Length < 2 || !Regex.IsMatch(text, "[A-Za-z]{2}")) continue;
             int depth = 0;
             for (Transform t = label.transform; t != null && t != window.transform; t = t.parent) depth++;
+            // A row's own title (a prize's name in a list) stands deeper
+            // than the window's, in its content or its header.
+            if (depth > 3) continue;
             int rank = (exact ? 0 : 1000) + depth;
             if (rank < bestRank)
             {
@@ -208,7 +212,8 @@ public partial class WindowGalleryDriver
         { "Activty", "Activity" }, { "Luckly", "Lucky" }, { "Sever", "Server" }, { "Brife", "Brief" },
         { "Desc", "Description" }, { "Inter Service", "Cross-Server" }, { "Dan", "Rank Tier" }, { "Sift", "Filter" },
         { "Hud", "Controls" }, { "Maincard", "Main Card" }, { "Ex Change", "Exchange" }, { "Msg", "Message" },
-        { "Alternate", "Reserve" }, { "One Key", "One-Tap" }, { "Back Ground", "Home Screen" }, { "Tavrek", "Tavrek's" },
+        { "Alternate", "Reserve" }, { "One Key", "One-Tap" }, { "Back Ground", "Home Screen" }, { "Vip", "VIP" },
+        { "Levelup", "Level-up" }, { "Fetters", "Bonds" },
     };
 
     // Whole names said in other words where the class's words say nothing
@@ -230,13 +235,13 @@ public partial class WindowGalleryDriver
             words = words.Replace(" " + word.Key + " ", " " + word.Value + " ");
         words = words.Trim();
         // Sentence case: the first word's capital kept, the rest small
-        // (PvP and the like kept as they stand).
+        // (PvP, VIP and the like kept as they stand).
         StringBuilder said = new StringBuilder();
         string[] parts = words.Split(' ');
         for (int i = 0; i < parts.Length; i++)
         {
             string part = parts[i];
-            if (i > 0 && part.Length > 1 && char.IsUpper(part[0]) && !char.IsUpper(part[1]) && part != "PvP") part = char.ToLowerInvariant(part[0]) + part.Substring(1);
+            if (i > 0 && part.Length > 1 && char.IsUpper(part[0]) && part.Substring(1) == part.Substring(1).ToLowerInvariant()) part = char.ToLowerInvariant(part[0]) + part.Substring(1);
             if (i > 0) said.Append(' ');
             said.Append(part);
         }
