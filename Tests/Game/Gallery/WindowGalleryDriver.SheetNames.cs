@@ -185,6 +185,9 @@ public partial class WindowGalleryDriver
             string node = label.gameObject.name ?? "";
             bool exact = node == "Title";
             if (!exact && node.IndexOf("title", StringComparison.OrdinalIgnoreCase) < 0) continue;
+            // A title with a caption of its own beside it is a figure (the
+            // rank a player holds), not the window's name.
+            if (label.transform.parent != null && label.transform.parent.Find(node + "Caption") != null) continue;
             string text = Regex.Replace(SheetMarkup.Replace(label.text ?? "", ""), "\\s+", " ").Trim();
             // A figure or a lone mark is no window's name.
             if (text.Length < 2 || !Regex.IsMatch(text, "[A-Za-z]{2}")) continue;
