@@ -232,7 +232,7 @@ public partial class WindowGalleryDriver
     {
         string plain;
         if (PlainNames.TryGetValue(className, out plain)) return plain;
-        string stem = Regex.Replace(className, "(Window|WIndow)$", "");
+        string stem = Regex.Replace(className, "(Window|WIndow|Windw)$", "");
         string words = " " + Regex.Replace(stem, "(?<=[a-z0-9])(?=[A-Z])", " ") + " ";
         foreach (KeyValuePair<string, string> word in PlainWords)
             words = words.Replace(" " + word.Key + " ", " " + word.Value + " ");
