@@ -199,7 +199,7 @@ public partial class WindowGalleryDriver
         int shotWidth = shot.width, shotHeight = shot.height;
         DestroyEngineObject(shot);
         firstStartNames.Add(type.Name);
-        WriteName(firstStartSheet, TileWidth * Columns, n % Columns, FirstStartRows - 1 - n / Columns, type.Name);
+        WriteName(firstStartSheet, TileWidth * Columns, n % Columns, FirstStartRows - 1 - n / Columns, SheetName(w, type));
         // Its words as its widgets lay them out and as the picture shows
         // them, with the texts floating over a fight's cards.
         GameObject[] floating = LegibilityCheck.FloatingTexts();

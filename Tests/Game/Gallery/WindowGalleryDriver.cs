@@ -644,7 +644,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
             // only the backdrop.
             if (onRole && onlyBackdrop) drew = true;
             DestroyEngineObject(shot);
-            names.Add(type.Name);
+            names.Add(SheetName(opened, type));
             // Its words as the picture shows them, and as its widgets lay
             // them out.
             GameObject[] floating = LegibilityCheck.FloatingTexts();
@@ -753,7 +753,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         PlaceTile(sheet, sheetWidth, reach.tile, n % Columns, rows - 1 - n / Columns);
         bool backdropOnly = ScreenShots.SamePixels(reach.tile, backdropTile);
         bool shown = reach.varied || backdropOnly;
-        names.Add(type.Name);
+        names.Add(reach.name ?? type.Name);
         ReadFaults(tally, reach.faults);
         if (onRole) CountUnder(tally, type.Name, reach.under);
         errors.Clear();
@@ -1014,6 +1014,8 @@ public partial class WindowGalleryDriver : MonoBehaviour
     {
         public byte[] png;
         public Color32[] tile;
+        // Its name on the sheet, read as it was pictured.
+        public string name;
         public bool varied;
         public string empty;
         public List<string> faults;
@@ -1132,6 +1134,7 @@ public partial class WindowGalleryDriver : MonoBehaviour
         Texture2D shot = ScreenShots.Shot();
         FirstReach kept = new FirstReach { png = shot.EncodeToPNG(), tile = new Color32[TileWidth * TileHeight] };
         kept.varied = Place(kept.tile, TileWidth, shot, 0, 0, 0);
+        kept.name = SheetName(w, w.GetType());
         Color32[] pixels = shot.GetPixels32();
         int shotWidth = shot.width, shotHeight = shot.height;
         DestroyEngineObject(shot);
