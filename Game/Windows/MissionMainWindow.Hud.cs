@@ -244,6 +244,8 @@ public partial class MissionMainWindow
     void Update()
     {
         if (pvpPending && pvpIndicator != null) pvpIndicator.alpha = BehaviourBase.PulseValue();
+        // A road that comes gets its controls back at once, not a second later.
+        if (roadControlsHidden && MissionSceneController.instance != null) RefreshRoadNote();
     }
 
     // The badge shows counter B in hundreds: 99 shows none, 100 shows 1.
@@ -308,10 +310,34 @@ public partial class MissionMainWindow
 
     public void RefreshRoadNote()
     {
-        if (roadNoteLabel == null) return;
         bool walked = MissionSceneController.instance != null;
+        RefreshRoadControls(walked);
+        if (roadNoteLabel == null) return;
         roadNoteLabel.gameObject.SetActive(!walked);
         if (!walked) roadNoteLabel.text = WindowManager.Text(NoRoadKey);
+    }
+
+    // With no road walked, waiting and walking on have nothing to act on:
+    // they are not offered, and the leave only while a mission is still
+    // held. The go control's own state is kept meanwhile and comes back
+    // with the road.
+    private void RefreshRoadControls(bool walked)
+    {
+        bool held = MissionManager.GetInstance().currentMission != null;
+        if (!walked && !roadControlsHidden)
+        {
+            roadControlsHidden = true;
+            goWanted = goControl != null && goControl.activeSelf;
+            if (goControl != null) goControl.SetActive(false);
+            if (holdControl != null) holdControl.SetActive(false);
+        }
+        else if (walked && roadControlsHidden)
+        {
+            roadControlsHidden = false;
+            if (goControl != null) goControl.SetActive(goWanted);
+            if (holdControl != null) holdControl.SetActive(true);
+        }
+        if (leaveControl != null) leaveControl.SetActive(walked || held);
     }
 
     // "40/60"; past the line time refills to "166 (time refills to 60)":

@@ -46,7 +46,16 @@ public partial class MissionMainWindow : WindowBase
         if (bossView != null) bossView.SetActive(false);
     }
 
-    public void SetGoVisible(bool on) { if (goControl != null) goControl.SetActive(on); }
+    public GameObject holdControl;
+    public GameObject leaveControl;
+    [NonSerialized] public bool roadControlsHidden;
+    [NonSerialized] public bool goWanted;
+
+    public void SetGoVisible(bool on)
+    {
+        if (roadControlsHidden) { goWanted = on; return; }
+        if (goControl != null) goControl.SetActive(on);
+    }
 
     public void SetControlsEnabled(bool on) { controlsEnabled = on; }
 

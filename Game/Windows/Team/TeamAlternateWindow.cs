@@ -270,7 +270,35 @@ public class TeamAlternateWindow : WindowBase
         if (healButton != null) healButton.SetDisabled(!wounded);
         if (reviveButton != null) reviveButton.SetDisabled(!fallen);
         string why = MendRefusalKey(wounded, fallen);
-        RefusalCaption.Show(refusalLabel, why == null ? null : TextTableManager.GetInstance().GetText(why));
+        string line = why == null ? null : TextTableManager.GetInstance().GetText(why);
+        // The portraits show no hit points: the line names who the heal
+        // would mend, with what they have left.
+        if (wounded)
+        {
+            string names = WoundedLine();
+            line = string.IsNullOrEmpty(line) ? names : names + " " + line;
+        }
+        RefusalCaption.Show(refusalLabel, line);
+    }
+
+    public const string WoundedLineKey = "team_alternate_wounded";
+    public const string WoundedCardKey = "team_alternate_wounded_card";
+
+    public static string WoundedLine()
+    {
+        List<string> parts = new List<string>();
+        BattleFormationCard[] cards = BattleCards();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (cards != null)
+            foreach (BattleFormationCard c in cards)
+            {
+                if (c == null || c.card == null || c.GetCurrentHp() <= 0 || c.GetCurrentHp() == c.GetMaxHp()) continue;
+                string name;
+                try { name = c.card.GetName(); }
+                catch (ConfigException) { name = "?"; }
+                parts.Add(texts.GetTextWithThreeArgs(WoundedCardKey, name, c.GetCurrentHp(), c.GetMaxHp()));
+            }
+        return texts.GetTextWithOneArg(WoundedLineKey, string.Join(", ", parts.ToArray()));
     }
 
     // Why the heal or the revive is shut: no card is wounded, none has

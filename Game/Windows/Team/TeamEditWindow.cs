@@ -15,6 +15,7 @@ public class TeamEditWindow : WindowBase
     public const string FormationButton = "formation";
     public const string FormationsCaptionKey = "team_formations_choice";
     public const string OneFormationCaptionKey = "team_formations_choice_one";
+    public const string OneFormationInUseKey = "team_formations_choice_one_in_use";
     public const string CloseButton = "Close";
     public override string OwnCloseName { get { return CloseButton; } }
     public const string BeastButton = "Beast";
@@ -874,6 +875,7 @@ public class TeamEditWindow : WindowBase
         try { sample = FormationSampleManager.GetInstance().GetSample(sid); }
         catch (ConfigException e) { Log.Warn("formation " + sid + " not shown: " + e.Message); }
         if (formationLabel != null) formationLabel.text = sample == null ? "" : sample.name;
+        if (formationsCaption != null) FillFormationItems();
         if (formationView != null)
         {
             formationView.Clear();
@@ -897,8 +899,12 @@ public class TeamEditWindow : WindowBase
             try { only = FormationSampleManager.GetInstance().GetSample(sids[0]).name; }
             catch (ConfigException e) { Log.Warn("formation " + sids[0] + " not named: " + e.Message); }
         }
+        // The only formation offered and already the team's has nothing to
+        // tap for: the caption says it is in use.
+        Army army = CurrentArmy;
+        bool inUse = sids.Count == 1 && army != null && army.formationSid == sids[0];
         formationsCaption.text = string.IsNullOrEmpty(only) ? WindowManager.Text(FormationsCaptionKey)
-            : TextTableManager.GetInstance().GetTextWithOneArg(OneFormationCaptionKey, only);
+            : TextTableManager.GetInstance().GetTextWithOneArg(inUse ? OneFormationInUseKey : OneFormationCaptionKey, only);
     }
 
     public void FillFormationItem(GameObject item, IList<int> sids)

@@ -156,6 +156,8 @@ public class ServeCardRestoreTests
             BattleFormationCard archer = MissionManager.GetInstance().currentMission.firstFormation[1];
             // The archer's kind has 500 hit points at level 1 (the card table).
             Assert.AreEqual(new[] { 300, 500 }, new[] { archer.GetCurrentHp(), archer.GetMaxHp() }, "the archer sets out with 300 of his 500");
+            // The team's swap names who a heal would mend, with what is left.
+            Assert.AreEqual("Wounded: Archer (HP 300/500).", TeamAlternateWindow.WoundedLine());
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

@@ -1564,7 +1564,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // army; the empty second place opens the stored cards, whose first (the
         // archer) is taken there; the editor, shown again, saves the army once; its
         // close sends nothing more and leads back to the menu, whose team row opens
-        // the editor again on the saved change.
+        // the editor again on the saved change. The army's formation is the only
+        // one offered, so the editor says it is in use rather than offering it.
         {.name = "ACardTakenIntoTheTeamIsSavedOnceAndShownAgain",
          .timeline = TapsOnMarks({
              {"MainMenuWindow.settled.1", {85, 390}},   // the team row
@@ -1576,8 +1577,9 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          .end = "TeamEditWindow.settled.3",
          .shown = {Settled("TeamEditWindow.open.1"), Settled("CardStoreWindow.open.1"), Settled("TeamEditWindow.open.2"),
                    Settled("MainMenuWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
-                   "probe: shown FormationsCaption \"On offer: Vanguard Line; tap it to use it\" in TeamEditWindow.open.1"},
-         .notShown = {"probe: shown Name \"Archer\" in TeamEditWindow.open.1"},
+                   "probe: shown FormationsCaption \"Only formation on offer: Vanguard Line, in use\" in TeamEditWindow.open.1"},
+         .notShown = {"probe: shown Name \"Archer\" in TeamEditWindow.open.1",
+                      "probe: shown FormationsCaption \"On offer: Vanguard Line; tap it to use it\" in TeamEditWindow.open.1"},
          .commands = {{"army_info", 1}}},
         // The team's beast by taps against the serve mode: the editor's beast place
         // opens the held beast, whose choose hands it to the editor; the editor's
