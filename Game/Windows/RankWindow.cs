@@ -32,8 +32,6 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public GameObject emptyRankingMarker;
     [NonSerialized] public int shownKind;
     [NonSerialized] public int ownRank;
-    // The rows the shown list holds.
-    [NonSerialized] public int listedCount = int.MaxValue;
     [NonSerialized] public bool begun;
 
     // The player's own 1-based place in the kind shown, 0 when not ranked.
@@ -43,7 +41,6 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     {
         shownKind = kind;
         ownRank = own;
-        listedCount = records == null ? 0 : records.Count;
         listAwaited = false;
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
@@ -130,7 +127,6 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public const int LastTabTop = 50;
     public const int PlayerTop = 100;
     public const string OutsideTopKey = "rank_outside_top";
-    public const string NotListedKey = "rank_not_listed";
     public const string OwnPlaceKey = "rank_own_place";
     public const string PlayerNoteKey = "rank_note_player";
     public const string OpponentNoteKey = "rank_note_opponents";
@@ -162,15 +158,11 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     }
 
     // The player's own line: outside the top 50 of the cup's ranked players
-    // or the top 100 of the others when not ranked, else the place. A list
-    // shorter than its top that does not hold him says only that: he is
-    // not on it.
-    public static string OwnRankText(int kind, int rank, int listed = int.MaxValue)
+    // or the top 100 of the others when not ranked, else the place.
+    public static string OwnRankText(int kind, int rank)
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        int top = kind == LastTabKind ? LastTabTop : PlayerTop;
-        if (rank == 0 && listed < top) return texts.GetText(NotListedKey);
-        if (rank == 0) return texts.GetTextWithOneArg(OutsideTopKey, top);
+        if (rank == 0) return texts.GetTextWithOneArg(OutsideTopKey, kind == LastTabKind ? LastTabTop : PlayerTop);
         return texts.GetTextWithOneArg(OwnPlaceKey, rank);
     }
 
@@ -368,7 +360,6 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     {
         shownKind = LastTabKind;
         ownRank = own;
-        listedCount = rows == null ? 0 : rows.Count;
         listAwaited = false;
         ShowLists(true);
         SetActive(waitingMarker, false);
@@ -390,7 +381,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public void RefreshMyRank()
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        if (ownRankLabel != null) ownRankLabel.text = OwnRankText(shownKind, ownRank, listedCount);
+        if (ownRankLabel != null) ownRankLabel.text = OwnRankText(shownKind, ownRank);
         if (ownRankNoteLabel != null) ownRankNoteLabel.text = texts.GetText(shownKind == LastTabKind ? OpponentNoteKey : PlayerNoteKey);
         if (ownRankPanel != null) ownRankPanel.SetActive(true);
     }

@@ -11,7 +11,6 @@ public class RankWindowTabTests
         TextTableManager texts = TextTableManager.GetInstance();
         texts.SetText(RankWindow.OutsideTopKey, "outside the top %1");
         texts.SetText(RankWindow.OwnPlaceKey, "place %1");
-        texts.SetText(RankWindow.NotListedKey, "not on this list");
     }
 
     [TearDown]
@@ -34,18 +33,6 @@ public class RankWindowTabTests
     public void NotRankedIsOutsideTheTopOfItsList(int kind, int rank, string text)
     {
         Assert.AreEqual(text, RankWindow.OwnRankText(kind, rank));
-    }
-
-    // Kind, own place, rows listed -> the own line: a list shorter than its
-    // top that lacks the player cannot put him outside that top.
-    [TestCase(1, 0, 7, "not on this list")]
-    [TestCase(8, 0, 49, "not on this list")]
-    [TestCase(8, 0, 50, "outside the top 50")]
-    [TestCase(1, 0, 100, "outside the top 100")]
-    [TestCase(2, 5, 7, "place 5")]
-    public void NotRankedOnAShortListIsNotOnIt(int kind, int rank, int listed, string text)
-    {
-        Assert.AreEqual(text, RankWindow.OwnRankText(kind, rank, listed));
     }
 
     // Chosen tab (0-based) -> where the strip springs, for tabs at
