@@ -58,6 +58,7 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public UITextLabel countdownCaption;
     public UITextLabel ownPowerLabel;
     public ProgressBarBase pointsBar;
+    [System.NonSerialized] public bool pointsBarShown;
     // The bar's caption, which says its figure: "PvP points 2/3".
     public UITextLabel pointsCaption;
     public UITextureImage backgroundImage;
@@ -270,7 +271,13 @@ public class PvpCupFightWindow : PvpCountdownWindow
     public void RefreshPoints()
     {
         Player me = Me;
-        if (pointsBar != null && me != null) pointsBar.SetValues(me.resource2, me.resource2Max);
+        if (pointsBar != null && me != null)
+        {
+            pointsBar.SetValues(me.resource2, me.resource2Max);
+            // The bar opens at its figure; only a later change eases.
+            if (!pointsBarShown) pointsBar.ShowAtOnce();
+            pointsBarShown = true;
+        }
         if (pointsCaption != null && me != null) pointsCaption.text = PointsText(me.resource2, me.resource2Max);
     }
 

@@ -44,6 +44,7 @@ public class PvpUseWindow : WindowBase
     [NonSerialized] public string opponentId;
     [NonSerialized] public Action continuation;
     public ProgressBarBase pointsBar;
+    [System.NonSerialized] public bool pointsBarShown;
     public UITextLabel pointsLabel;
     public UITextLabel regenLabel;
     public UITextureImage fullIcon;
@@ -127,7 +128,13 @@ public class PvpUseWindow : WindowBase
 
     public void RefreshPoints()
     {
-        if (pointsBar != null) pointsBar.SetValues(Me.resource2, Me.resource2Max);
+        if (pointsBar != null)
+        {
+            pointsBar.SetValues(Me.resource2, Me.resource2Max);
+            // The bar opens at its figure; only a later change eases.
+            if (!pointsBarShown) pointsBar.ShowAtOnce();
+            pointsBarShown = true;
+        }
         SetText(pointsLabel, Texts.GetTextWithTwoArgs(PointsKey, Me.resource2, Me.resource2Max));
     }
 

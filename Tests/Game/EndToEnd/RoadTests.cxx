@@ -1605,10 +1605,26 @@ static std::string RoleStateRunName(const ::testing::TestParamInfo<int>& info)
 class SeededRoleGallery : public GameRoad, public ::testing::WithParamInterface<int>
 {
 protected:
+    // The arena's challenge, used on the day the role's beaten opponent
+    // was beaten, falls on the day the gallery runs: the server counts
+    // the day's challenges anew on any other day.
+    static std::string ArenaToday(std::string role)
+    {
+        const std::string stale = "day => {2000, 1, 1}";
+        const size_t at = role.find(stale);
+        if (at == std::string::npos)
+            return role;
+        const std::time_t now = std::time(nullptr);
+        const std::tm day = *std::localtime(&now);
+        role.replace(at, stale.size(), "day => {" + std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " +
+                                           std::to_string(day.tm_mday) + "}");
+        return role;
+    }
+
     // The seeded role's rules, after a role-state run's own.
     static std::string Rules(const RoleStateRun* run)
     {
-        const std::string role = ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms");
+        const std::string role = ArenaToday(ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
         if (run == nullptr)
             return role;
         return ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/" + std::string(run->rules)) + (run->role ? run->role(role) : role);

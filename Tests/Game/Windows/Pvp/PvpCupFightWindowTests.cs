@@ -114,6 +114,25 @@ public class PvpCupFightWindowTests
         Assert.AreEqual(needed, PvpUseWindow.Needed(kind, points, max));
     }
 
+    // Both screens' points bars open at the figure beside them, from a bar
+    // that stood full: 5 of 10 points is half a bar at once, not a bar
+    // still easing down; a later change of points eases.
+    [Test]
+    public void ThePointsBarsOpenAtTheirFigure()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        me.resource2 = 5;
+        me.resource2Max = 10;
+        PvpCupFightWindow fight = new PvpCupFightWindow { pointsBar = new ProgressBarBase { slider = new UIProgressMeter { value = 1f } } };
+        PvpUseWindow use = new PvpUseWindow { pointsBar = new ProgressBarBase { slider = new UIProgressMeter { value = 1f } } };
+        fight.RefreshPoints();
+        use.RefreshPoints();
+        Assert.AreEqual(new[] { 0.5f, 0.5f }, new[] { fight.pointsBar.slider.value, use.pointsBar.slider.value });
+        me.resource2 = 10;
+        fight.RefreshPoints();
+        Assert.AreEqual(0.5f, fight.pointsBar.slider.value);
+    }
+
     [Test]
     public void OneSinglePointItemShortOfAFullBarIsShownInTheWarningColourWithBuy()
     {
