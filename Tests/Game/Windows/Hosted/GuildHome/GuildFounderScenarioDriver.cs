@@ -425,6 +425,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && vault.percentLabel.text == "Needs Secret realm Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
             "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
             + barrow.percentLabel.text + " / " + vault.percentLabel.text);
+        // The vault the building is too low for is neither opened nor entered:
+        // both its controls stand shut and say the level it needs.
+        Check(vault.openButton != null && vault.openButton.IsDisabled() && vault.openButton.offText == "Needs Secret realm Lv.2"
+              && vault.enterButton != null && vault.enterButton.IsDisabled() && vault.enterButton.offText == "Needs Secret realm Lv.2"
+              && !barrow.openButton.IsDisabled(),
+            "the locked vault's open and enter stand shut with the level it needs, the barrow's open is offered: "
+            + (vault.openButton == null ? "(no open)" : vault.openButton.IsDisabled() + " " + vault.openButton.offText));
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
         Texture barrowPicture = barrow.icon == null ? null : barrow.icon.mainTexture;
         Texture vaultPicture = vault.icon == null ? null : vault.icon.mainTexture;
