@@ -123,15 +123,6 @@ public class GuildMainWindow : WindowBase
         Guild g = Guilds.guild;
         if (g != null) foreach (GuildMsg msg in g.messages) if (msg != null) lines.Add(msg.text ?? "");
         messageView.ShowLines(lines, WindowManager.Text(NoMessagesTextKey));
-        // An empty log has nothing more to show: its growing is not offered
-        // until a message comes (a grown log is still let shrink back).
-        bool offered = lines.Count > 0 || expanded;
-        if (messagePanel != null)
-        {
-            Transform expand = messagePanel.transform.Find(ExpandName);
-            if (expand != null) expand.gameObject.SetActive(offered);
-            if (messagePanel.transform.childCount > 0) messagePanel.transform.GetChild(0).gameObject.SetActive(offered);
-        }
     }
 
     public void RefreshApplicationMark()

@@ -305,7 +305,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(FingerTap(home.buildingButtons[2]) && LastLine() == "The building is not built yet." && Free(),
             "a tap on the shut skill hall says why: " + LastLine());
         GuildMainInfoView info = home.infoPanel;
-        Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == "Leader: " + PlayerManager.GetInstance().player.name && info.levelLabel.text == "Lv.1"
+        Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == "Leader: " + PlayerManager.GetInstance().player.name && info.levelLabel.text == "Guild Lv.1"
               && info.postLabel.text == "Your place: Leader" && info.membersLabel.text == "Members 2/20" && info.postButton.activeSelf,
             "the panel names the guild, its leader, its level and the founder's post, and shows the leader the texts' editor: "
             + info.nameLabel.text + " " + info.secondNameLabel.text + " " + info.levelLabel.text + " " + info.postLabel.text + " " + info.membersLabel.text);
