@@ -14,6 +14,8 @@ public class GuildBuildLevelUpWindow : WindowBase
     public const string UpgradeTextKey = "guild_building_upgrade_action";
     public const string BuildTextKey = "guild_building_build_action";
     public const string RequirementTextKey = "guild_building_requirement";
+    public const string RequirementMetTextKey = "guild_building_requirement_met";
+    public const string RequirementUnmetTextKey = "guild_building_requirement_unmet";
     public const int ActionSound = 600055;
     public static readonly Vector3 MaxLevelActionPosition = new Vector3(0f, -3f, 0f);
 
@@ -27,6 +29,8 @@ public class GuildBuildLevelUpWindow : WindowBase
     public UITextLabel nameLabel;
     public UITextLabel actionLabel;
     public GameObject hallOnlyObject;
+    // Optional: the action's button, shut while the guild cannot take it.
+    public ButtonBase actionButton;
     [NonSerialized] public Action openCallback;
     [NonSerialized] public GuildSample sample;
     [NonSerialized] public int level;
@@ -53,7 +57,19 @@ public class GuildBuildLevelUpWindow : WindowBase
         if (!IsHall && !AtMax && level < sample.levelRequirements.Count)
         {
             if (requirementCaption != null) requirementCaption.text = WindowManager.Text(RequirementTextKey);
-            if (requirementLabel != null) requirementLabel.text = GuildMainWindow.LevelPrefix + sample.levelRequirements[level];
+            // The needed level says whether the hall has it already.
+            int needed = sample.levelRequirements[level];
+            int hall = m.GetBuildingLevel(GuildManager.HallKey);
+            if (requirementLabel != null)
+                requirementLabel.text = hall >= needed ? TextTableManager.GetInstance().GetTextWithOneArg(RequirementMetTextKey, needed)
+                                                       : TextTableManager.GetInstance().GetTextWithTwoArgs(RequirementUnmetTextKey, needed, hall);
+        }
+        // The action is shut, and says why when tapped, while the guild cannot take it.
+        if (actionButton != null)
+        {
+            string why = AtMax ? null : Refusal(m, sample, level);
+            actionButton.offText = why;
+            actionButton.SetDisabled(why != null);
         }
         if (!AtMax)
         {
@@ -81,6 +97,17 @@ public class GuildBuildLevelUpWindow : WindowBase
             if (buildingImage is UITextureImage)
                 ResourcesManager.get_Instance().LoadBundle(GetImagePath(Key, sample, level), (UITextureImage)buildingImage);
         }
+    }
+
+    // Why the guild cannot build or raise the building now, or null when it can.
+    public static string Refusal(GuildManager m, GuildSample sample, int level)
+    {
+        if (sample == null || level < 0 || level >= sample.levelValues.Length || level >= sample.levelRequirements.Count) return null;
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (m.GetBuildingLevel(GuildManager.HallKey) < sample.levelRequirements[level])
+            return texts.GetTextWithOneArg(GuildManager.HallLowTextKey, sample.levelRequirements[level]);
+        if (m.guild == null || m.guild.funds < sample.levelValues[level]) return texts.GetText(GuildManager.FundsShortTextKey);
+        return null;
     }
 
     // The building's button on the main screen, by its key: the picture's

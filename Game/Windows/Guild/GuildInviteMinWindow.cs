@@ -17,7 +17,10 @@ public class GuildInviteMinWindow : WindowBase
     public const string GuildFullTextKey = "guild_invite_full";
     public const string NameNeededTextKey = "guild_invite_name_needed";
     public const string NobodyTextKey = "guild_invite_nobody";
+    public const string TitleTextKey = "guild_invite_title";
 
+    // Optional: what the invitation is to, the member's guild by its name.
+    public UITextLabel headingLabel;
     public UITextInput nameInput;
     public ButtonBase inviteButton;
     public UITextLabel foundPlayerView;
@@ -33,6 +36,12 @@ public class GuildInviteMinWindow : WindowBase
 
     public override void OnBegin()
     {
+        Guild guild = GuildManager.GetInstance().guild;
+        if (headingLabel != null)
+        {
+            headingLabel.markupEnabled = false;
+            headingLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TitleTextKey, guild == null ? "" : guild.name);
+        }
         if (friendList != null)
         {
             friendList.ownerWindow = this;

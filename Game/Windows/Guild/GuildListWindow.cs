@@ -11,6 +11,8 @@ public class GuildListWindow : WindowBase
     [System.NonSerialized] public GuildRankInfo shownGuild;
     public GuildListView guildList;
     public UITextLabel emptyLabel;
+    // Optional: what tapping a row does.
+    public UITextLabel hintLabel;
 
     public List<GuildRankInfo> Shown()
     {
@@ -29,6 +31,8 @@ public class GuildListWindow : WindowBase
         List<GuildRankInfo> shown = Shown();
         if (guildList != null) guildList.ShowList(shown);
         if (emptyLabel != null) emptyLabel.gameObject.SetActive(shown.Count == 0);
+        // The rows' hint stands only over rows.
+        if (hintLabel != null) hintLabel.gameObject.SetActive(shown.Count > 0);
     }
 
     public override void ButtonClicked(string buttonName)

@@ -11,6 +11,7 @@ public class GuildMainInfoView : MonoBehaviour
     // The leader, the player's post and the members each say what they
     // are, as the guild's other windows caption them.
     public const string LeaderTextKey = GuildWindow.LeaderTextKey;
+    public const string GuildLevelTextKey = "guild_home_level";
     public const string PostTextKey = GuildBrifeInfoWindow.JobTextKey;
     public const string MembersTextKey = GuildInfoWindow.MembersTextKey;
     public const string TextLinePrefix = "\u00b7  ";
@@ -53,7 +54,8 @@ public class GuildMainInfoView : MonoBehaviour
             GuildText.ShowPlain(nameLabel, g.name);
             TextTableManager words = TextTableManager.GetInstance();
             GuildText.ShowPlain(secondNameLabel, words.GetTextWithOneArg(LeaderTextKey, g.leaderName));
-            GuildText.ShowPlain(levelLabel, "Lv." + g.level);
+            // The level is the guild's, said so beside its leader's name.
+            GuildText.ShowPlain(levelLabel, words.GetTextWithOneArg(GuildLevelTextKey, g.level));
             GuildText.ShowPlain(postLabel, words.GetTextWithOneArg(PostTextKey, KindLabel.Get(g.position)));
             GuildText.ShowPlain(membersLabel, words.GetTextWithTwoArgs(MembersTextKey, g.memberCount.ToString(), g.memberLimit.ToString()));
             GuildText.ShowPlain(noticeLabel, GuildMainJoinWindow.ShownNotice(g.notice, g.position));

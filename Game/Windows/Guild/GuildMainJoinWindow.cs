@@ -282,6 +282,10 @@ public class GuildMainJoinWindow : WindowBase, IItemListOwner
             Guilds.messageListener = boardListener;
         }
         RefreshBuildingButtons();
+        // Only a manager edits the two texts: nobody else is offered the edits.
+        bool manager = IsManager();
+        if (noticePenSprite != null) Show(noticePenSprite.gameObject, manager);
+        if (declarationPenSprite != null) Show(declarationPenSprite.gameObject, manager);
         MaskWindow.Unlock();
     }
 

@@ -52,6 +52,8 @@ public class GuildMainWindow : WindowBase
     public const string NoWindowTextKey = "guild_window_missing";
     // A guild whose log holds nothing yet says so in the log.
     public const string NoMessagesTextKey = "friend_activity_log_empty";
+    public const string MarkerTextKey = "guild_realm_marker";
+    public const string MarkerNoneTextKey = "guild_realm_marker_none";
     public static readonly Color BuiltColour = Color.white;
     public static readonly Color UnbuiltColour = new Color(0f, 0f, 1f, 1f);
 
@@ -194,6 +196,11 @@ public class GuildMainWindow : WindowBase
         if (MarkerPosition(GuildParamManager.GetInstance().GetString(GuildParamManager.MarkerPositionsId),
             LevelImage(sample, level) - 1, out at))
             marker.transform.localPosition = at;
+        // The flag says which level of the realm it marks.
+        Transform caption = marker.transform.Find(CaptionChild);
+        UITextLabel words = caption == null ? null : caption.GetComponent<UITextLabel>();
+        if (words != null)
+            words.text = level < 1 ? WindowManager.Text(MarkerNoneTextKey) : TextTableManager.GetInstance().GetTextWithOneArg(MarkerTextKey, level);
         marker.SetActive(true);
     }
 

@@ -12,11 +12,15 @@ public class GuildMasterInterfaceWindow : WindowBase
     public const string EditName = "edit";
     public const int DefaultLimit = 88;
     public const string EditingHintTextKey = "guild_text_editing";
+    public const string SaveCaptionKey = "caption_save";
 
     public UITextLabel dialogTitle;
     public UITextInput textInput;
     public UITextLabel hintLabel;
     public GameObject editGroup;
+    // Optional: the edit control's word, which becomes the save's once the
+    // text is editable.
+    public UITextLabel editLabel;
     [NonSerialized] public string initialText = "";
     [NonSerialized] public Action<string> onDone;
     [NonSerialized] public bool editing;
@@ -60,6 +64,7 @@ public class GuildMasterInterfaceWindow : WindowBase
                 textInput.selected = true;
             }
             if (hintLabel != null) hintLabel.text = WindowManager.Text(EditingHintTextKey);
+            if (editLabel != null) editLabel.text = WindowManager.Text(SaveCaptionKey);
             MaskWindow.Unlock();
         }
         else if (name == EditName) Submit();

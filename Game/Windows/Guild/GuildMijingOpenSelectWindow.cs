@@ -88,6 +88,29 @@ public class GuildMijingOpenSelectWindow : WindowBase
         if (h == 3) Show(noOptionObject, true);
         else if (h == 2) ToMiddle(guildOption);
         else if (h == 1) ToMiddle(diamondOption);
+        // A realm the building is not high enough for cannot be opened yet:
+        // the line under the ways says the level it needs and the ways are shut.
+        string locked = LockedText(r);
+        if (locked == null) return;
+        if (buysLabel != null) buysLabel.text = locked;
+        ShutOption(guildOption, locked);
+        ShutOption(diamondOption, locked);
+    }
+
+    // The level a locked realm needs, or null when the realm can be opened.
+    public static string LockedText(GuildMijingInfo r)
+    {
+        if (r == null) return null;
+        bool unlocked = GuildMijingStageItem.IsUnlocked(GuildManager.GetInstance().GetBuildingLevel(GuildMijingStageItem.RealmBuildingKey), r.number);
+        return unlocked ? null : GuildMijingStageItem.PercentText(false, r.state, r.number);
+    }
+
+    private static void ShutOption(GameObject option, string why)
+    {
+        ButtonBase b = option == null ? null : option.GetComponent<ButtonBase>();
+        if (b == null) return;
+        b.offText = why;
+        b.SetDisabled(true);
     }
 
     // What opening buys: the realm open for its time, or open without one
@@ -148,6 +171,8 @@ public class GuildMijingOpenSelectWindow : WindowBase
         WindowManager windows = WindowManager.get_Instance();
         if (name == CloseName) { CloseWindow(); return; }
         if (realm == null || (name != GuildOptionName && name != GemsOptionName)) { MaskWindow.Unlock(); return; }
+        string locked = LockedText(realm);
+        if (locked != null) { windows.ShowMessageLine(locked); return; }
         bool funds = name == GuildOptionName;
         long price = funds ? realm.GuildCost() : realm.PlayerCost();
         Guild g = GuildManager.GetInstance().guild;

@@ -110,8 +110,11 @@ public class GuildMijingStageItem : MonoBehaviour
         Show(inactiveObject, false);
         Show(completeObject, false);
         if (percentLabel != null) percentLabel.text = PercentText(unlocked, realm.state, realm.number);
-        Shut(openButton, OpenRefusal(active));
-        Shut(enterButton, EnterRefusal(active));
+        // A realm the building is not high enough for is neither opened nor
+        // entered: both controls are shut and say the level it needs.
+        string locked = unlocked ? null : PercentText(false, realm.state, realm.number);
+        Shut(openButton, locked ?? OpenRefusal(active));
+        Shut(enterButton, locked ?? EnterRefusal(active));
         if (!unlocked)
         {
             if (icon != null) icon.color = ClosedTint;

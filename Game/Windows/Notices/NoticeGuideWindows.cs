@@ -186,6 +186,7 @@ public class TextNoticeGuideWindow : WindowBase
 public class TextSeverNoticeGuideWindow : WindowBase
 {
     public const string GoTextKeyPrefix = "notice_go_";
+    public const string OnePrizeTextKey = "notice_prize_caption_one";
     public UITextLabel titleLabel;
     public UITextLabel dateLabel;
     public UITextLabel contentLabel;
@@ -227,7 +228,13 @@ public class TextSeverNoticeGuideWindow : WindowBase
     private void BuildAwards()
     {
         PrizeSample[] awards = notice.awards;
-        if (awardsCaption != null) awardsCaption.SetActive(awards != null && awards.Length > 0);
+        if (awardsCaption != null)
+        {
+            awardsCaption.SetActive(awards != null && awards.Length > 0);
+            // A lone prize is no first among others: its heading says one prize.
+            UITextLabel heading = awardsCaption.GetComponent<UITextLabel>();
+            if (heading != null && awards != null && awards.Length == 1) heading.text = WindowManager.Text(OnePrizeTextKey);
+        }
         if (awards == null || awards.Length == 0 || awardGrid == null || awardItemPrefab == null) return;
         if (awardGrid.transform.childCount > 0) return;
         for (int i = 0; i < awards.Length; i++)
@@ -240,7 +247,7 @@ public class TextSeverNoticeGuideWindow : WindowBase
             // Each prize is named on its plate.
             icon.namesPrize = true;
             icon.Init(awards[i], this);
-            if (icon.specialMark != null) icon.specialMark.SetActive(i == 0);
+            if (icon.specialMark != null) icon.specialMark.SetActive(i == 0 && awards.Length > 1);
         }
         awardGrid.RequestReposition(true);
     }

@@ -42,6 +42,14 @@ static void ExpectInTheOrder(const std::string& text, std::initializer_list<cons
 
 
 
+// The wardens' secret realm building stands at level 1, so their first
+// realm can be opened and entered.
+static void WriteRealmBuildingAtLevelOne(const std::filesystem::path& root)
+{
+    std::filesystem::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{buildings => #{<<\"4\">> => 1}}}.\n";
+}
+
 // Ann leads the wardens, with Fin a plain member.
 void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
 {
@@ -229,7 +237,11 @@ std::vector<WindowRoadRow> GuildRoads()
           "probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4",
           "probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2"},
          .notShown = {"GuildMijingAwardApplyListWindow.open.5"}, .commands = {{"guild.allot", 3}},
-         .frames = 20000, .setup = &WriteGuildWithLeaderAndMember,
+         .frames = 20000, .setup = [](const std::filesystem::path& root) {
+             // The secret realm's building stands at level 1, so its first realm can be opened.
+             WriteGuildWithLeaderAndMember(root);
+             std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"4\">> => 1}}}.\n";
+         },
          .outputCounts = {{"probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1", 2}},
          .records = {{"run/shared/guild-g1.terms", {"queues => #{1 => #{1 => [],2 => []}}"}, {}}}},
         // The leader's invitation by name, by taps: the home's invite, "Gus" typed
@@ -519,6 +531,7 @@ std::vector<WindowRoadRow> GuildRoads()
          .goldens = {"realm-map"},
          .served = {"REALM 1 opened by the player"},
          .frames = 20000,
+          .setup = &WriteRealmBuildingAtLevelOne,
          .servedCounts = {{"REALM 1 point Outer gate", 1}},
          // The guild's home once joined holds its members and the player's
          // post to the server's records, planted both ways.
@@ -562,6 +575,7 @@ std::vector<WindowRoadRow> GuildRoads()
          .end = "GuildMijingWindow.left.2",
          .shown = {"probe: settled GuildFightAwardWindow.open.1 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.1 locked False open True", "probe: settled GuildMijingWindow.open.2 locked False open True", "probe: shown Count \"Coins x500\" in GuildFightAwardWindow.open.1", "probe: shown Count \"Radiant Stone x1\" in GuildFightAwardWindow.open.1", "probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1", "probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2", "probe: shown Value \"100% cleared\" in GuildMijingWindow.open.2"},
          .frames = 20000,
+          .setup = &WriteRealmBuildingAtLevelOne,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
@@ -617,6 +631,7 @@ std::vector<WindowRoadRow> GuildRoads()
          .shown = {"probe: shown Title \"Realm prizes given to members\" in GuildMijingAllocationWindow.open.1", "probe: shown Member \"Given to\" in GuildMijingAllocationWindow.open.1", "probe: settled GuildMijingBossWindow.open.1 locked False open True", "probe: settled GuildFightAwardWindow.open.2 locked False open True", "probe: settled GuildMijingFightPrizeWindow.open.2 locked False open True", "probe: settled GuildMijingWindow.open.3 locked False open True", "probe: settled GuildMijingAllocationWindow.open.1 locked False open True", "probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1", "probe: shown Level \"Lv.3\" in GuildMijingBossWindow.open.1", "probe: shown Description \"The point: The hall keeper\" in GuildMijingBossWindow.open.1", "probe: shown Class \"Class: Guardian\" in GuildMijingBossWindow.open.1", "probe: shown Count \"Coins x1000\" in GuildFightAwardWindow.open.2", "probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3", "probe: shown Name \"Boss: Inner hall\" in GuildMijingWindow.open.3"},
          .served = {"REALM 1 point Inner hall won, the realm cleared", "REALM 2 prizes given"},
          .frames = 20000,
+          .setup = &WriteRealmBuildingAtLevelOne,
          .servedCounts = {{"REALM 1 point Outer gate won", 1}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;

@@ -129,4 +129,23 @@ public class GuildHomeRulesTests
             EngineLog.Sink = null;
         }
     }
+    // A building's next level: the hall's level it needs and the funds it
+    // costs; the action is shut with the first want the guild has.
+    [TestCase(1, 1000, 1, 500, null, TestName = "a hall at the level and funds enough build")]
+    [TestCase(1, 1000, 2, 500, "The main hall must reach level 2 first.", TestName = "a hall below the level shuts the action")]
+    [TestCase(2, 499, 2, 500, "The guild needs more funds.", TestName = "funds one short shut the action")]
+    [TestCase(0, 100, 1, 500, "The main hall must reach level 1 first.", TestName = "the hall's want is told before the funds'")]
+    public void ABuildingsActionStandsShutWhileTheGuildCannotTakeIt(int hall, int funds, int needed, int cost, string why)
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        GuildManager m = GuildManager.GetInstance();
+        m.guild = new Guild { funds = funds };
+        m.SetBuildingLevel(GuildManager.HallKey, hall);
+        GuildSample shop = new GuildSample { name = "Shop", maxLevel = 5, levelValues = new[] { cost, 900 },
+                                             levelRequirements = new System.Collections.Generic.List<int> { needed, 3 } };
+        try { Assert.AreEqual(why, GuildBuildLevelUpWindow.Refusal(m, shop, 0)); }
+        finally { m.guild = null; ConfigFixture.Cleanup(); }
+    }
 }

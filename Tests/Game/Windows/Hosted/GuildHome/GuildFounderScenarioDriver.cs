@@ -305,7 +305,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(FingerTap(home.buildingButtons[2]) && LastLine() == "The building is not built yet." && Free(),
             "a tap on the shut skill hall says why: " + LastLine());
         GuildMainInfoView info = home.infoPanel;
-        Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == "Leader: " + PlayerManager.GetInstance().player.name && info.levelLabel.text == "Lv.1"
+        Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == "Leader: " + PlayerManager.GetInstance().player.name && info.levelLabel.text == "Guild Lv.1"
               && info.postLabel.text == "Your place: Leader" && info.membersLabel.text == "Members 2/20" && info.postButton.activeSelf,
             "the panel names the guild, its leader, its level and the founder's post, and shows the leader the texts' editor: "
             + info.nameLabel.text + " " + info.secondNameLabel.text + " " + info.levelLabel.text + " " + info.postLabel.text + " " + info.membersLabel.text);
@@ -425,6 +425,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && vault.percentLabel.text == "Needs Secret realm Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
             "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
             + barrow.percentLabel.text + " / " + vault.percentLabel.text);
+        // The vault the building is too low for is neither opened nor entered:
+        // both its controls stand shut and say the level it needs.
+        Check(vault.openButton != null && vault.openButton.IsDisabled() && vault.openButton.offText == "Needs Secret realm Lv.2"
+              && vault.enterButton != null && vault.enterButton.IsDisabled() && vault.enterButton.offText == "Needs Secret realm Lv.2"
+              && !barrow.openButton.IsDisabled(),
+            "the locked vault's open and enter stand shut with the level it needs, the barrow's open is offered: "
+            + (vault.openButton == null ? "(no open)" : vault.openButton.IsDisabled() + " " + vault.openButton.offText));
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
         Texture barrowPicture = barrow.icon == null ? null : barrow.icon.mainTexture;
         Texture vaultPicture = vault.icon == null ? null : vault.icon.mainTexture;
