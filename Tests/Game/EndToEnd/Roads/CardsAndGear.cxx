@@ -484,6 +484,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
           "bundle card_standing/102 loaded", "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
           "probe: shown Text \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
+          // The talents' title names the card they belong to.
+          "probe: shown Title \"Talents of Scout\" in TalentSkillViewWindow.open.1",
           // A card not owned says what each talent asks of it, and its tip
           // names the talent, says it is a talent and locked, and what opens it.
           "probe: shown Header \"Opens on its hero road at awakening 1\" in TalentSkillViewWindow.open.1",
