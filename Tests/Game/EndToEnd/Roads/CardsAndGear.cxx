@@ -847,7 +847,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           // training spirits warriors), and the list says what frames and
           // stars show.
           "probe: shown Word \"Archer\" in ResolveWindow.open.1", "probe: shown Word \"Warrior\" in ResolveWindow.open.1",
-          "probe: shown MarksKey \"Frame colour and stars: the card's quality\" in ResolveWindow.open.1"},
+          "probe: shown MarksKey \"Frame colour, stars: quality. Gear N: gear pieces worn\" in ResolveWindow.open.1"},
          .goldens = {"resolve-ticked"}, .served = {"RESOLVE 1 cards for "}},
         // The bag's use of a prop held more than once asks how many in the prop
         // count box: the store's healing draughts (three held) open it from their
