@@ -20,6 +20,8 @@ public partial class CardBookWindow
     public const string NoBondsKey = "card_book_no_bonds";
     public const string StageTitleKey = "card_book_stage_title";
     public const string HeroStageTitleKey = "card_book_hero_stage_title";
+    public const string DisplayStageKey = "card_book_stage_display";
+    public const string StarSoulsNamedKey = "card_book_star_souls_named";
     public const string EmptyStageKey = "card_book_stage_empty";
     public const string ReachedSprite = "star";
     // A stage not yet reached stands locked: an empty box says nothing.
@@ -253,7 +255,16 @@ public partial class CardBookWindow
             foreach (KeyValuePair<int, string> place in StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length))
                 places.Add(new KeyValuePair<int, StarSoul>(place.Key, storage.GetStarSoul(place.Value)));
         }
-        if (starSoulCaption != null) starSoulCaption.SetActive(places.Count > 0);
+        if (starSoulCaption != null)
+        {
+            starSoulCaption.SetActive(places.Count > 0);
+            // The caption names the souls the icons under it show.
+            List<string> names = new List<string>();
+            foreach (KeyValuePair<int, StarSoul> place in places)
+                if (place.Value != null && place.Value.GetSample() != null) names.Add(place.Value.GetName());
+            UITextLabel words = starSoulCaption.GetComponent<UITextLabel>();
+            if (words != null && names.Count > 0) words.text = Texts.GetTextWithOneArg(StarSoulsNamedKey, string.Join(", ", names.ToArray()));
+        }
         ResourcesManager resources = places.Count == 0 ? null : ResourcesManager.get_Instance();
         if (resources == null) return;
         foreach (KeyValuePair<int, StarSoul> place in places)
@@ -597,7 +608,13 @@ public partial class CardBookWindow
         if (rule == null || rule.stepTexts == null || rule.stepTexts.Count == 0) return;
         if (string.IsNullOrEmpty(card.uid))
         {
-            for (int i = 0; i < rule.stepTexts.Count && i < stageRows.Length; i++) FillRow(i, rule.stepTexts[i], "", false);
+            // A card not owned: each stage with the awakening that opens it,
+            // its road known only once the card is owned.
+            for (int i = 0; i < rule.stepTexts.Count && i < stageRows.Length; i++)
+            {
+                int needs = rule.textSteps != null && i < rule.textSteps.Count ? rule.textSteps[i] : 0;
+                FillRow(i, rule.stepTexts[i], Texts.GetTextWithOneArg(DisplayStageKey, needs), false);
+            }
             return;
         }
         // The player's own hero road for his card's group; for a card shown

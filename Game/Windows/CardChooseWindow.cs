@@ -60,6 +60,8 @@ public class CardChooseWindow : CardPortraitListWindow
         portraitList.gameObject.SetActive(true);
         portraitList.ownerWindow = this;
         portraitList.SetCards(cards);
+        // The caption "Cards" stands over the count here as in every choice.
+        if (countLabel != null) countLabel.text = CountText(cards.Count, StorageManager.GetInstance().GetCardCapacity());
         ShowMoreHint(cards.Count);
     }
 

@@ -90,6 +90,9 @@ public class CardPictureWindow : TitledWindow
         if (centre != null && shownPage >= 0 && shownPage < pages.Count) centre.CenterOn(pages[shownPage].transform);
         if (pageCounter != null)
         {
+            // The strip's place reads as words ("Page 2/5"), however few the
+            // cards: a row of dots, or one alone, says nothing of what it counts.
+            pageCounter.maxDots = 0;
             pageCounter.Init(cards.Count);
             pageCounter.SetCurrent(Math.Min(shownPage, cards.Count - 1) + 1);
         }

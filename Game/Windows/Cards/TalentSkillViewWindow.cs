@@ -10,6 +10,7 @@ using NuvraEngine;
 public class TalentSkillViewWindow : TitledWindow
 {
     public const string TitleKey = "talent_view_title";
+    public const string TitleOfCardKey = "talent_view_title_of";
     public const string PlaceholderKey = "talent_view_none";
     public const string HeaderKey = "talent_view_header";
     public const string MainHeaderKey = "talent_view_main_header";
@@ -49,6 +50,8 @@ public class TalentSkillViewWindow : TitledWindow
         MaskWindow.Unlock();
         card = shown;
         if (shown == null || shown.GetSample() == null) { Fill(new List<SlotView>(), true); return; }
+        // The title names the card whose talents these are.
+        if (titleText != null) titleText.text = TextTableManager.GetInstance().GetTextWithOneArg(TitleOfCardKey, shown.GetName());
         bool main = shown.IsMainCard();
         List<SlotView> views = main ? MainCardSlots(shown, SlotCount) : CardSlots(shown, SlotCount);
         Fill(views, !main);

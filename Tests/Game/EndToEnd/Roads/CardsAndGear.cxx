@@ -440,7 +440,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          {Settled("CardBookWindow.open.1"), Settled("CardEvolutionShowWindow.open.1"), Settled("CardBookWindow.open.2"),
           Settled("CardEvolutionShowWindow.open.2"), Settled("CardPictureWindow.open.1"), Settled("CardEvolutionShowWindow.open.3"),
           Settled("CardBookWindow.open.3"), Settled("MainMenuWindow.open.2"), Settled("NormalTips.open.1"),
-          "probe: shown Text \"With Scout:\nTwo blades sworn to one cause.\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
+          "probe: shown Text \"With Scout:\nThey have marched together before.\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
           Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1",
           "probe: shown Body \"Stage 1 of the card's road, reached at awakening 1\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
           // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
@@ -449,15 +449,17 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Level \"Lv.75\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.1",
           "probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1",
           "probe: shown Hint \"The card at each stage of its evolution, with the level it has there.\" in CardEvolutionShowWindow.open.1",
-          // The archer's four branches, with their captions and no fifth place;
-          // the pictures open on the first branch and the branches come back.
-          "probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Archer\" in CardEvolutionShowWindow.open.2",
+          // The archer's four branches, each another card, with their captions
+          // and no fifth place; the pictures open on the first branch and the
+          // branches come back.
+          "probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Knight\" in CardEvolutionShowWindow.open.2",
           "probe: shown Name \"Sorceress\" in CardEvolutionShowWindow.open.2", "probe: shown Name \"Warlord\" in CardEvolutionShowWindow.open.2",
           "probe: shown Name \"Sage of Dawn\" in CardEvolutionShowWindow.open.2",
           "probe: shown 4 \"Fourth path\" in CardEvolutionShowWindow.open.2",
-          "probe: shown Hint \"The paths this card's evolution may take, each with the card it becomes: tap one to see that card.\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Hint \"The paths this card's evolution may take, each with the card it becomes and the level that card has there: tap one to see that card.\" in CardEvolutionShowWindow.open.2",
           "probe: shown 4 \"Fourth path\" in CardEvolutionShowWindow.open.3"},
          {"probe: mark NormalTips.open.2", "probe: mark CardEvolutionShowWindow.open.4", "probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2",
+          "probe: shown Name \"Archer\" in CardEvolutionShowWindow.open.2",
           "probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2"},
          {"bond-tip"}},
         // The card storage's pictures show its cards as a strip of large pictures
@@ -484,6 +486,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
           "bundle card_standing/102 loaded", "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
           "probe: shown Text \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
+          // The talents' title names the card they belong to.
+          "probe: shown Title \"Talents of Scout\" in TalentSkillViewWindow.open.1",
           // A card not owned says what each talent asks of it, and its tip
           // names the talent, says it is a talent and locked, and what opens it.
           "probe: shown Header \"Opens on its hero road at awakening 1\" in TalentSkillViewWindow.open.1",
@@ -845,7 +849,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           // training spirits warriors), and the list says what frames and
           // stars show.
           "probe: shown Word \"Archer\" in ResolveWindow.open.1", "probe: shown Word \"Warrior\" in ResolveWindow.open.1",
-          "probe: shown MarksKey \"Frame colour and stars: the card's quality\" in ResolveWindow.open.1"},
+          "probe: shown MarksKey \"Frame colour, stars: quality. Gear N: gear pieces worn\" in ResolveWindow.open.1"},
          .goldens = {"resolve-ticked"}, .served = {"RESOLVE 1 cards for "}},
         // The bag's use of a prop held more than once asks how many in the prop
         // count box: the store's healing draughts (three held) open it from their
