@@ -32,6 +32,8 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public GameObject emptyRankingMarker;
     [NonSerialized] public int shownKind;
     [NonSerialized] public int ownRank;
+    // The rows the shown list holds.
+    [NonSerialized] public int shownCount;
     [NonSerialized] public bool begun;
 
     // The player's own 1-based place in the kind shown, 0 when not ranked.
@@ -41,6 +43,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     {
         shownKind = kind;
         ownRank = own;
+        shownCount = records == null ? 0 : records.Count;
         listAwaited = false;
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
@@ -161,9 +164,37 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     // or the top 100 of the others when not ranked, else the place.
     public static string OwnRankText(int kind, int rank)
     {
+        return OwnRankText(kind, rank, TopOf(kind));
+    }
+
+    // The same for a list of listed rows: a list shorter than its top holds
+    // every ranked one, so a player not on it is not ranked at all, not
+    // outside a top the list never filled.
+    public static string OwnRankText(int kind, int rank, int listed)
+    {
         TextTableManager texts = TextTableManager.GetInstance();
-        if (rank == 0) return texts.GetTextWithOneArg(OutsideTopKey, kind == LastTabKind ? LastTabTop : PlayerTop);
+        if (rank == 0 && listed < TopOf(kind)) return texts.GetText(NotListedKey);
+        if (rank == 0) return texts.GetTextWithOneArg(OutsideTopKey, TopOf(kind));
         return texts.GetTextWithOneArg(OwnPlaceKey, rank);
+    }
+
+    public const string NotListedKey = "rank_not_listed";
+    public const string PlayerCountKey = "rank_note_player_count";
+    public const string OpponentCountKey = "rank_note_opponents_count";
+    public const string GuildNoteKey = "rank_note_guilds";
+    public const string GuildCountKey = "rank_note_guilds_count";
+
+    public static int TopOf(int kind) { return kind == LastTabKind ? LastTabTop : PlayerTop; }
+
+    // The note beside the own line says what the list holds: its top while
+    // it is full, else how many it ranks, of players or of guilds.
+    public static string NoteText(int kind, int listed)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        bool full = listed >= TopOf(kind);
+        if (kind == LastTabKind) return full ? texts.GetText(OpponentNoteKey) : texts.GetTextWithOneArg(OpponentCountKey, listed);
+        if (kind == GuildRankingKind) return full ? texts.GetText(GuildNoteKey) : texts.GetTextWithOneArg(GuildCountKey, listed);
+        return full ? texts.GetText(PlayerNoteKey) : texts.GetTextWithOneArg(PlayerCountKey, listed);
     }
 
     public const string Background = "bg_rank";
@@ -360,6 +391,7 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     {
         shownKind = LastTabKind;
         ownRank = own;
+        shownCount = rows == null ? 0 : rows.Count;
         listAwaited = false;
         ShowLists(true);
         SetActive(waitingMarker, false);
@@ -381,8 +413,8 @@ public class RankWindow : WindowBase, IOwnRankHolder, IEmptyRankingHint
     public void RefreshMyRank()
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        if (ownRankLabel != null) ownRankLabel.text = OwnRankText(shownKind, ownRank);
-        if (ownRankNoteLabel != null) ownRankNoteLabel.text = texts.GetText(shownKind == LastTabKind ? OpponentNoteKey : PlayerNoteKey);
+        if (ownRankLabel != null) ownRankLabel.text = OwnRankText(shownKind, ownRank, shownCount);
+        if (ownRankNoteLabel != null) ownRankNoteLabel.text = NoteText(shownKind, shownCount);
         if (ownRankPanel != null) ownRankPanel.SetActive(true);
     }
 

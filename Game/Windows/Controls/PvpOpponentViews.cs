@@ -283,6 +283,24 @@ public class PvpOpponentView : ChildGridLayout
         PvpInfoManager.GetInstance().selectedIndex = page - 1;
         if (leftArrow != null) leftArrow.SetActive(page != 1);
         if (rightArrow != null) rightArrow.SetActive(page != 3);
+        LightPage(button);
+    }
+
+    public const string ChosenPageSprite = "tab_on";
+    public const string OtherPageSprite = "tab_off";
+
+    // The chosen page's button is lit among its row, so the row says whose
+    // page stands under it.
+    public static void LightPage(GameObject button)
+    {
+        Transform row = button == null ? null : button.transform.parent;
+        if (row == null) return;
+        for (int i = 0; i < row.childCount; i++)
+        {
+            Transform page = row.GetChild(i);
+            UIAtlasSprite face = page.GetComponent<UIAtlasSprite>();
+            if (face != null) face.spriteName = page == button.transform ? ChosenPageSprite : OtherPageSprite;
+        }
     }
 
     private static void SetText(UITextLabel l, string text) { if (l != null) l.text = text ?? ""; }

@@ -35,6 +35,31 @@ public class RankWindowTabTests
         Assert.AreEqual(text, RankWindow.OwnRankText(kind, rank));
     }
 
+    // Kind, own place, rows listed -> the own line and the note beside it:
+    // a list shorter than its top holds every ranked row, so a player not
+    // on it is not ranked, and the note counts the rows instead of naming
+    // a top the list never filled.
+    [TestCase(1, 0, 7, "not ranked", "players 7")]
+    [TestCase(1, 0, 100, "outside the top 100", "top 100 players")]
+    [TestCase(2, 3, 7, "place 3", "players 7")]
+    [TestCase(8, 0, 0, "not ranked", "cup players 0")]
+    [TestCase(8, 0, 50, "outside the top 50", "cup top 50")]
+    [TestCase(5, 2, 4, "place 2", "guilds 4")]
+    [TestCase(5, 0, 100, "outside the top 100", "top 100 guilds")]
+    public void TheOwnLineAndTheNoteAgreeWithTheRowsListed(int kind, int rank, int listed, string own, string note)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(RankWindow.NotListedKey, "not ranked");
+        texts.SetText(RankWindow.PlayerNoteKey, "top 100 players");
+        texts.SetText(RankWindow.PlayerCountKey, "players %1");
+        texts.SetText(RankWindow.OpponentNoteKey, "cup top 50");
+        texts.SetText(RankWindow.OpponentCountKey, "cup players %1");
+        texts.SetText(RankWindow.GuildNoteKey, "top 100 guilds");
+        texts.SetText(RankWindow.GuildCountKey, "guilds %1");
+        Assert.AreEqual(own, RankWindow.OwnRankText(kind, rank, listed));
+        Assert.AreEqual(note, RankWindow.NoteText(kind, listed));
+    }
+
     // Chosen tab (0-based) -> where the strip springs, for tabs at
     // -232, -116, ..., 580; the first never moves it, the last brings the
     // one before it to the middle.

@@ -26,7 +26,8 @@ size_t RequestsBetween(const std::string& server, const std::string& after, cons
 // cup's ranked players on the last tab are reached a tab at a time: the
 // strip springs on each, and the last one brings the tab before it to the
 // middle. The cup's players come by power, strongest first, with the
-// server's places; the player is in none of them, outside the top 50. A
+// server's places; the player is in none of them, and as the list holds
+// fewer than its top 50 his line says he is not ranked. A
 // row's view button opens that player's profile without asking the server
 // for it, whose close shows the ranking again on its last tab, whose close
 // leads back to the menu.
@@ -139,7 +140,8 @@ std::vector<WindowRoadRow> ArenaRoads()
           Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
           Settled("PvpCupEntryWindow.open.2"), "probe: shown OwnRank \"My rank: Not ranked\" in PvpCupEntryWindow.open.1",
           "probe: shown Label \"PvP\" in RankWindow.open.1", "probe: shown Place \"1\" in RankWindow.open.1",
-          "probe: shown ValueHead \"Merit\" in RankWindow.open.1", "probe: shown Place \"Your place: outside the top 100\" in RankWindow.open.1"},
+          "probe: shown ValueHead \"Merit\" in RankWindow.open.1", "probe: shown Place \"Your place: not ranked yet\" in RankWindow.open.1",
+          "probe: shown Note \"Ranked players: 7\" in RankWindow.open.1"},
          {"probe: shown ValueHead \"Value\" in RankWindow.open.1"}},
         // The ladder's title held on the hub tells what it is while the finger
         // stays: the title's name, the honour it starts at and its lines; the
@@ -165,12 +167,12 @@ std::vector<WindowRoadRow> ArenaRoads()
           "probe: settled MainMenuWindow.open.3 locked False open True"},
          {}, {}, {}, {}, {}, {}, false, {{"probe: rank tab 8", {}}}},
         // A cup without ranked players: the last tab shows its empty marker and the
-        // player outside the top 50; the ranking's close leads to the menu.
+        // player not ranked; the ranking's close leads to the menu.
         {"TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup", ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
          "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n",
          "MainMenuWindow.settled.3",
-         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -464 own \"Your place: outside the top 50\"",
+         {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -464 own \"Your place: not ranked yet\"",
           "probe: settled MainMenuWindow.open.3 locked False open True"},
          {}, {}, {}, {}, {}, {}, false, {{"probe: cup ranking ", {}}}},
         // The ladder's announcements from its reply run along the hub's top: the
@@ -655,7 +657,7 @@ std::vector<WindowRoadRow> ArenaRoads()
              TapAt("PvpPlayerWindow.left.1", 20, 160, 440),
          .rules = "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n",
          .end = "MainMenuWindow.settled.3",
-         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 6 column \"Power\" first \"Oderic\" 1600", "probe: rank tab 2 column \"Merit\" first \"Oderic\" 880", "probe: rank tab 8 strip at -464 own \"Your place: outside the top 50\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
+         .shown = {"probe: rank tab 2 strip at 116", "probe: rank tab 4 strip at -116", "probe: rank tab 6 strip at -348", "probe: rank tab 6 column \"Power\" first \"Oderic\" 1600", "probe: rank tab 2 column \"Merit\" first \"Oderic\" 880", "probe: rank tab 8 strip at -464 own \"Your place: not ranked yet\"", "probe: cup ranking 01 \"Oderic\" 1600", "probe: cup ranking 02 \"Elowen\" 1410", "probe: cup ranking 07 \"Corvin\" 510", "probe: rank no opponents shown False", "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1", "probe: settled PvpPlayerWindow.open.1 locked False open True", "probe: settled MainMenuWindow.open.3 locked False open True"},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              const std::vector<std::string> commands = CommandsIn(run.game.stop());

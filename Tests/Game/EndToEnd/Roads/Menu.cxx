@@ -1040,8 +1040,9 @@ std::vector<WindowRoadRow> MenuRoads()
              EXPECT_TRUE(run.said("probe: shown Label \"Quality down\" in SiftPropWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << run.lines;
              // The ranking opened from the cup's door on its second tab, with the
-             // player's own place under it.
-             EXPECT_TRUE(run.said("probe: shown Place \"Your place: outside the top 100\" in RankWindow.open.1")) << run.lines;
+             // player's own place under it: a list shorter than its top holds
+             // every ranked player, so one not on it is not ranked.
+             EXPECT_TRUE(run.said("probe: shown Place \"Your place: not ranked yet\" in RankWindow.open.1")) << run.lines;
              // Return on the box pressed its OK: no box beyond the walk's four came
              // of the menu's control under it.
              EXPECT_FALSE(run.said("probe: mark MessageWindow.open.5 ")) << run.lines;
