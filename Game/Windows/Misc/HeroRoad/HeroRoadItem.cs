@@ -57,6 +57,18 @@ public class HeroRoadItem : BehaviourBase
     // last once all are cleared.
     public static int StageIndex(int progress, int length) { return Math.Max(0, Math.Min(progress, length - 1)); }
 
+    public const string ProgressOpenKey = "hero_road_progress_open";
+
+    // The stage the road stands at; where more than it is open, how many
+    // are, so the tab's count of open stages is read on the road too.
+    public static string ProgressText(int progress, int unlocked, int length)
+    {
+        int stage = Math.Min(progress + 1, length);
+        int open = Math.Min(unlocked, length) - progress;
+        if (open > 1) return Texts.GetTextWithTwoArgs(ProgressOpenKey, stage, open);
+        return Texts.GetTextWithOneArg(ProgressKey, stage);
+    }
+
     private void Fill()
     {
         MissionSample[] missions = road == null ? null : road.GetMissions();
@@ -64,7 +76,7 @@ public class HeroRoadItem : BehaviourBase
         stageMission = n == 0 ? null : missions[StageIndex(road.progress, n)];
         if (road == null) return;
         if (collectedLabel != null) collectedLabel.text = Texts.GetTextWithOneArg(CollectedKey, road.unlocked + CollectedSeparator + n);
-        if (progressLabel != null) progressLabel.text = Texts.GetTextWithOneArg(ProgressKey, Math.Min(road.progress + 1, n));
+        if (progressLabel != null) progressLabel.text = ProgressText(road.progress, road.unlocked, n);
         if (nextCardLabel != null)
         {
             bool more = road.unlocked < n;

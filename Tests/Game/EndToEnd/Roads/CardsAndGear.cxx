@@ -1581,9 +1581,9 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          .end = "TeamEditWindow.settled.3",
          .shown = {Settled("TeamEditWindow.open.1"), Settled("CardStoreWindow.open.1"), Settled("TeamEditWindow.open.2"),
                    Settled("MainMenuWindow.open.2"), Settled("TeamEditWindow.open.3"), "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
-                   "probe: shown FormationsCaption \"Only formation on offer: Vanguard Line, in use\" in TeamEditWindow.open.1"},
+                   "probe: shown FormationsCaption \"Above: Vanguard Line, the only formation, in use\" in TeamEditWindow.open.1"},
          .notShown = {"probe: shown Name \"Archer\" in TeamEditWindow.open.1",
-                      "probe: shown FormationsCaption \"On offer: Vanguard Line; tap it to use it\" in TeamEditWindow.open.1"},
+                      "probe: shown FormationsCaption \"Above: Vanguard Line; tap it to use it\" in TeamEditWindow.open.1"},
          .commands = {{"army_info", 1}}},
         // The team's beast by taps against the serve mode: the editor's beast place
         // opens the held beast, whose choose hands it to the editor; the editor's
