@@ -44,7 +44,7 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         RankRowView firstRow = ranking.rankList.items != null && ranking.rankList.items.Count == 1 && ranking.rankList.items[0] != null
             ? ranking.rankList.items[0].GetComponent<RankRowView>() : null;
         Check(ranking.rankPage.activeSelf && ranking.shownKind == 1 && ranking.loadedTab == 0 && firstRow != null && firstRow.cellLabels[1].text == "Ola"
-            && ranking.ownRankLabel.text == "Your place: outside the top 100",
+            && ranking.ownRankLabel.text == "Your place: not ranked yet" && ranking.ownRankNoteLabel.text == "Ranked players: 1",
             "opened without a tab it shows the first tab's list: " + (firstRow == null ? "no row of " + (shownList.records == null ? "no records" : shownList.records.Count + " records") + " kind " + ranking.shownKind : firstRow.cellLabels[1].text + " " + ranking.ownRankLabel.text));
 
         Check(ranking.tabBar.gameObject.activeInHierarchy && !ranking.pageTitleLabel.gameObject.activeInHierarchy,
