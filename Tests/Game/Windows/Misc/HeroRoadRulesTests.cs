@@ -35,6 +35,22 @@ public class HeroRoadRulesTests
         Assert.AreEqual(index, HeroRoadItem.StageIndex(progress, length));
     }
 
+    // Cleared, unlocked, stages -> the stage line: where more than the
+    // current stage is open it says how many are, as the tab's count does;
+    // a complete road or one with its next stage still locked says the
+    // stage alone.
+    [TestCase(0, 1, 3, "Stage 1")]
+    [TestCase(0, 2, 3, "Stage 1 (2 stages open)")]
+    [TestCase(1, 3, 3, "Stage 2 (2 stages open)")]
+    [TestCase(3, 3, 3, "Stage 3", TestName = "ACompleteRoadSaysItsLastStageAlone")]
+    [TestCase(0, 5, 3, "Stage 1 (3 stages open)", TestName = "NoMoreOpenThanTheRoadHas")]
+    public void TheStageLineCountsTheStagesOpen(int progress, int unlocked, int length, string line)
+    {
+        TextTableManager.GetInstance().SetText(HeroRoadItem.ProgressKey, "Stage %1");
+        TextTableManager.GetInstance().SetText(HeroRoadItem.ProgressOpenKey, "Stage %1 (%2 stages open)");
+        Assert.AreEqual(line, HeroRoadItem.ProgressText(progress, unlocked, length));
+    }
+
     [TestCase(299, 300, true)]
     [TestCase(300, 300, false, TestName = "APowerEqualToTheRequirementPasses")]
     [TestCase(301, 300, false)]

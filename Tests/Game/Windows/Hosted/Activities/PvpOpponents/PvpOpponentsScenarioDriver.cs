@@ -140,6 +140,8 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         Check(view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 1 && shown.nameLabel.text == "Bo"
             && !shown.vipBadge.gameObject.activeSelf && shown.beastSlot.activeSelf && !shown.beastPlaceholder.gameObject.activeSelf,
             "page 2 shows both arrows, the second opponent without a badge and with its beast");
+        Check(pages.Find("2").GetComponent<UIAtlasSprite>().spriteName == "tab_on" && pages.Find("1").GetComponent<UIAtlasSprite>().spriteName == "tab_off"
+            && pages.Find("3").GetComponent<UIAtlasSprite>().spriteName == "tab_off", "the shown opponent's page button alone is lit");
         Transform second = shown.formationObject == null ? null : shown.formationObject.transform;
         Check(second != null && second != squad && second.childCount == 10 && second.GetComponentInChildren<RoleView>() == null,
             "the second opponent's page shows his own squad, ten empty places, not the first's");
