@@ -16,10 +16,24 @@ public class ChatViewWindow : WindowBase
     public UITextLabel emptyLabel;
     public int refreshes;
 
+    // The floating chat button would stand lit over the view's dimmed
+    // backdrop: it steps aside while the view is open and comes back as the
+    // view closes, when it stood before.
+    [System.NonSerialized] private bool floatingWasShown;
+
     public override void OnBegin()
     {
+        FloatingChatButton floating = WindowManager.get_Instance().chatEntry;
+        // A view begun again over its own hidden button keeps what it found.
+        floatingWasShown |= floating != null && floating.IsShown;
+        ChatEntry.HideIfAny();
         Refresh();
         MaskWindow.Unlock();
+    }
+
+    public override void OnCloseBegin()
+    {
+        if (floatingWasShown) ChatEntry.ShowIfAny();
     }
 
     public override void Refresh()

@@ -23,6 +23,9 @@ public class NewChatWindow : WindowBase
     public GameObject foldPanel;
     public GameObject firstChannelMark;
     public GameObject secondChannelMark;
+    // Under the tab not chosen: that a tap chooses it; optional.
+    public GameObject firstChannelOffer;
+    public GameObject secondChannelOffer;
     // Says which channel the open chat shows; the panel holds no lines.
     public UITextLabel hintLabel;
 
@@ -143,6 +146,8 @@ public class NewChatWindow : WindowBase
         ChatManager.GetInstance().currentChannel = second ? 2 : 1;
         if (firstChannelMark != null) firstChannelMark.SetActive(!second);
         if (secondChannelMark != null) secondChannelMark.SetActive(second);
+        if (firstChannelOffer != null) firstChannelOffer.SetActive(second);
+        if (secondChannelOffer != null) secondChannelOffer.SetActive(!second);
         ShowHint();
     }
 

@@ -35,6 +35,8 @@ public class ExpeditionSupplyWindow : WindowBase
     public UITextLabel healAllCostLabel;
     // Shut while no living card is wounded, saying so when tapped.
     public ButtonBase healAllButton;
+    // Says on the screen why Heal all is shut, while it is; optional.
+    public GameObject healAllShutNote;
     public UITextLabel boostCostLabel;
     public UITextLabel powerLabel;
     public UITextLabel formationLabel;
@@ -197,6 +199,7 @@ public class ExpeditionSupplyWindow : WindowBase
         bool none = !AnyWoundedAlive();
         healAllButton.offText = none ? Text(NoWoundedKey) : null;
         healAllButton.SetDisabled(none);
+        if (healAllShutNote != null) healAllShutNote.SetActive(none);
     }
 
     private void Restored(RoleView view, int kind, int cost)

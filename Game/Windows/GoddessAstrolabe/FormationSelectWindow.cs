@@ -85,18 +85,31 @@ public class FormationSelectWindow : WindowBase
         foreach (FormationItemView v in list.items) items.Add(v.gameObject);
     }
 
-    // Line k: the astrolabe's flat bonus k + 1 and its percent bonus, by
-    // their first values; a record not yet served counts as 0.
+    // Line k: the astrolabe's star group k + 1; a record not yet served
+    // counts as 0.
     private void ShowBonuses()
+    {
+        string[] lines = BonusTexts();
+        for (int k = 0; k < bonusLabels.Length && k < lines.Length; k++)
+            if (bonusLabels[k] != null) bonusLabels[k].text = lines[k];
+    }
+
+    // Each line is a star group's bonus, the attribute it raises named and
+    // counted as the astrolabe's summary does.
+    public static string[] BonusTexts()
     {
         GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
         CardAttr[] flats = { astrolabe.GetFlatBonus1(), astrolabe.GetFlatBonus2(), astrolabe.GetFlatBonus3() };
         CardAttr[] percents = { astrolabe.GetPercentBonus1(), astrolabe.GetPercentBonus2(), astrolabe.GetPercentBonus3() };
-        for (int k = 0; k < bonusLabels.Length && k < BonusKeys.Length; k++)
+        string[] lines = new string[BonusKeys.Length];
+        for (int k = 0; k < lines.Length; k++)
         {
-            if (bonusLabels[k] == null) continue;
-            bonusLabels[k].text = BonusLine(k, flats[k] == null ? 0 : flats[k].attack, percents[k] == null ? 0f : percents[k].attackPercent);
+            int amount;
+            float share;
+            GoddessAstrolabeInfoWindow.AttrAmount(GoddessAstrolabeInfoWindow.SideAttributes[k], flats[k], percents[k], out amount, out share);
+            lines[k] = BonusLine(k, amount, share);
         }
+        return lines;
     }
 
     public static string BonusLine(int k, int flat, float percent)

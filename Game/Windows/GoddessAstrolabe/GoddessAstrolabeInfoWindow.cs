@@ -25,6 +25,10 @@ public class GoddessAstrolabeInfoWindow : WindowBase
         "astrolabe_attr_hp", "astrolabe_attr_attack", "astrolabe_attr_defense", "astrolabe_attr_magic", "astrolabe_attr_agile"
     };
 
+    // The attribute each star group's bonus raises, groups 1 to 3 (defense,
+    // magic, hp); the formation choice names the same ones.
+    public static readonly int[] SideAttributes = { 2, 3, 0 };
+
     public UITextLabel[] summaryLabels = new UITextLabel[0];
     public UITextLabel[] sideLabels = new UITextLabel[0];
     public UITextLabel[] extraLabels = new UITextLabel[0];
@@ -52,9 +56,8 @@ public class GoddessAstrolabeInfoWindow : WindowBase
         int[] order = { 1, 0, 2, 3, 4 };
         for (int k = 0; k < order.Length; k++)
             SetAt(summaryLabels, 2 + k, AttrText(order[k], r.flatBonus4, r.percentBonus4));
-        SetAt(sideLabels, 0, AttrText(2, r.flatBonus1, r.percentBonus1));
-        SetAt(sideLabels, 1, AttrText(3, r.flatBonus2, r.percentBonus2));
-        SetAt(sideLabels, 2, AttrText(0, r.flatBonus3, r.percentBonus3));
+        string[] sides = SideTexts(r);
+        for (int i = 0; i < sides.Length; i++) SetAt(sideLabels, i, sides[i]);
         // The state's name stays at its no-value marker until a reply names
         // it: the label then shows nothing rather than the marker.
         bool named = !string.IsNullOrEmpty(r.name) && r.name != GoddessAstrolabeInfo.DefaultName;
@@ -63,14 +66,34 @@ public class GoddessAstrolabeInfoWindow : WindowBase
         for (int i = 0; i < extras.Length; i++) SetAt(extraLabels, i, texts.GetTextWithOneArg(ExtraKeys[i], extras[i]));
     }
 
+    // The star groups' bonuses, groups 1 to 3, each its attribute's text.
+    public static string[] SideTexts(GoddessAstrolabeInfo r)
+    {
+        return new[]
+        {
+            AttrText(SideAttributes[0], r.flatBonus1, r.percentBonus1),
+            AttrText(SideAttributes[1], r.flatBonus2, r.percentBonus2),
+            AttrText(SideAttributes[2], r.flatBonus3, r.percentBonus3),
+        };
+    }
+
     // An attribute's text: its flat amount and its percent; a missing
     // bonus counts as none.
     private static string AttrText(int attribute, CardAttr flat, CardAttr percent)
     {
-        AttrType type = AttrKeys.KeyOrderTypes[attribute];
-        int amount = flat == null ? 0 : flat.GetValue(type);
-        float share = percent == null ? 0f : PercentOf(percent, type);
+        int amount;
+        float share;
+        AttrAmount(attribute, flat, percent, out amount, out share);
         return TextTableManager.GetInstance().GetTextWithTwoArgs(AttrKeys5[attribute], amount, share);
+    }
+
+    // The attribute's flat amount and percent in a bonus's two records; a
+    // missing record counts as none.
+    public static void AttrAmount(int attribute, CardAttr flat, CardAttr percent, out int amount, out float share)
+    {
+        AttrType type = AttrKeys.KeyOrderTypes[attribute];
+        amount = flat == null ? 0 : flat.GetValue(type);
+        share = percent == null ? 0f : PercentOf(percent, type);
     }
 
     public static float PercentOf(CardAttr a, AttrType type)

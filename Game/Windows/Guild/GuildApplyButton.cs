@@ -19,6 +19,9 @@ public class GuildApplyButton : MonoBehaviour
     public const string JoinedLineKey = "guild_joined_at_once";
 
     public UITextLabel caption;
+    // The word the caption gives before the player applies; a page that
+    // stands for one guild says what the tap asks for.
+    public string applyKey = ApplyTextKey;
     [NonSerialized] public GuildRankInfo guild;
 
     public bool HasApplied()
@@ -30,7 +33,7 @@ public class GuildApplyButton : MonoBehaviour
     public void SetGuild(GuildRankInfo info)
     {
         guild = info;
-        if (caption != null) caption.text = WindowManager.Text(HasApplied() ? WithdrawTextKey : ApplyTextKey);
+        if (caption != null) caption.text = WindowManager.Text(HasApplied() ? WithdrawTextKey : (string.IsNullOrEmpty(applyKey) ? ApplyTextKey : applyKey));
         // A member applies nowhere: the button goes once the player has
         // joined, wherever the guild's row or page is drawn again.
         if (GuildManager.GetInstance().guild != null && gameObject != null) gameObject.SetActive(false);

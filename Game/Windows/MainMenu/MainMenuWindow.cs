@@ -38,11 +38,12 @@ public partial class MainMenuWindow : WindowBase
     public UITextLabel energyLabel;
     public UITextLabel energyTimerLabel;
     public UITextLabel powerLabel;
-    // The power toggle's caption names the power shown: the whole team's
-    // with its substitutes (mode 1) or the main cards' alone (mode 2).
+    // The power toggle's caption says what its tap counts next: the main
+    // cards alone while the whole team's power with its substitutes is
+    // shown (mode 1), the whole team again while the main cards' is (mode 2).
     public UITextLabel powerModeCaption;
-    public const string PowerAllTextKey = "menu_power_all";
-    public const string PowerMainTextKey = "menu_power_main";
+    public const string PowerAllTextKey = "menu_power_to_main";
+    public const string PowerMainTextKey = "menu_power_to_all";
     // Each pool's timer says what it counts down to: its next point.
     public const string StaminaTimerTextKey = "menu_stamina_timer";
     public const string StaminaRefillTextKey = "menu_stamina_refill_line";

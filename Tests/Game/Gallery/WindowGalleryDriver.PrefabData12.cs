@@ -298,28 +298,34 @@ public partial class WindowGalleryDriver
                 if (closed != null) ((GuildMijingOpenSelectWindow)w).Init(closed, 0);
             },
         };
-        // A realm point's boss, as the point's boss button shows it: the
-        // last card of the boss point of the first of the guild's realms
-        // whose points hold one.
+        // A realm point's boss, where a player meets it: the guild's opened
+        // realm entered, its map open, its boss point's window over the map
+        // as the point's tap brings it, and the boss's box over that point as
+        // its boss button brings it, on the point's last card. A guild with
+        // no opened realm shows the boss of the first realm whose points hold
+        // one, over the menu.
         d["GuildMijingBossWindow"] = new DataOpening
         {
-            before = d["GuildMijingOpenSelectWindow"].before,
+            before = g => OverTheBossPoint12(),
             setUp = w =>
             {
-                foreach (GuildMijingInfo realm in realms12 ?? new List<GuildMijingInfo>())
+                GuildMijingPointInfo point = bossPoint12;
+                Card boss = point == null ? null : point.cards.FindLast(c => c != null);
+                if (boss == null)
                 {
-                    GuildMijingInfo2 configured = GuildMijingPointTable.GetInstance().CreateInfo(realm.id);
-                    if (configured == null) continue;
-                    foreach (GuildMijingPointInfo point in configured.points)
+                    foreach (GuildMijingInfo realm in realms12 ?? new List<GuildMijingInfo>())
                     {
-                        if (point.text8 != GuildMijingWindow.BossKind) continue;
-                        Card boss = point.cards.FindLast(c => c != null);
-                        if (boss == null) continue;
-                        ((GuildMijingBossWindow)w).Init(boss.GetName(), boss.level, point.text2, boss.GetPictureId());
-                        ((GuildMijingBossWindow)w).ShowClass(boss.GetCardType());
-                        return;
+                        GuildMijingInfo2 configured = GuildMijingPointTable.GetInstance().CreateInfo(realm.id);
+                        if (configured == null) continue;
+                        point = configured.points.Find(q => q.text8 == GuildMijingWindow.BossKind && q.cards.Exists(c => c != null));
+                        if (point == null) continue;
+                        boss = point.cards.FindLast(c => c != null);
+                        break;
                     }
                 }
+                if (boss == null) return;
+                ((GuildMijingBossWindow)w).Init(boss.GetName(), boss.level, point.text2, boss.GetPictureId());
+                ((GuildMijingBossWindow)w).ShowClass(boss.GetCardType());
             },
         };
         // The collect of the role's finished mine, as its page's collect
@@ -358,6 +364,45 @@ public partial class WindowGalleryDriver
     private static Mine collectedMine12;
     private static int luckyCounted12;
     private static List<GuildMijingInfo> realms12;
+    private static GuildMijingPointInfo bossPoint12;
+
+    // The guild's opened realm entered as its list's enter enters it, its
+    // map opened with the realm's state, and its boss point's window opened
+    // over the map as the point's tap opens it; the boss point kept for the
+    // boss's box.
+    private static IEnumerator OverTheBossPoint12()
+    {
+        bossPoint12 = null;
+        IEnumerator listed = Asked(back => PortRegistry.get_Instance().GetPort<GuildMijingListPort>().Access(delegate(List<GuildMijingInfo> realms)
+        {
+            realms12 = realms;
+            back();
+        }));
+        while (listed.MoveNext()) yield return listed.Current;
+        GuildMijingInfo realm = realms12 == null ? null : realms12.Find(r => r != null && r.open);
+        if (realm == null) yield break;
+        GuildMijingInfo2 state = null;
+        IEnumerator entered = Asked(back => PortRegistry.get_Instance().GetPort<GuildMijingInfoPort>().Access(delegate(GuildMijingInfo2 s)
+        {
+            state = s;
+            back();
+        }, realm.id));
+        while (entered.MoveNext()) yield return entered.Current;
+        GuildMijingInfo2 configured = state == null ? null : GuildMijingPointTable.GetInstance().CreateInfo(state.id);
+        GuildMijingPointInfo point = configured == null ? null
+            : configured.points.Find(q => q.text8 == GuildMijingWindow.BossKind && q.cards.Exists(c => c != null));
+        if (point == null) yield break;
+        WindowManager windows = WindowManager.get_Instance();
+        windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        while (wall.Elapsed.TotalSeconds < 20 && !IsOpen(windows.FindWindow<GuildMijingWindow>())) yield return null;
+        windows.OpenPopupWithCallback<GuildMijingFightPointWindow>(delegate(GuildMijingFightPointWindow w) { w.Init(realm, state, point); });
+        wall = System.Diagnostics.Stopwatch.StartNew();
+        while (wall.Elapsed.TotalSeconds < 20 && !IsOpen(windows.FindWindow<GuildMijingFightPointWindow>())) yield return null;
+        bossPoint12 = point;
+    }
+
+    private static bool IsOpen(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
 
     private static Card MainCard12()
     {

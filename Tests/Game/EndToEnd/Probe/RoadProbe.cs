@@ -1473,6 +1473,10 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             if (stillOpen && w.isPopup && w.HasObject) LogPopupsBehind(w);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
+            // The floating chat button over the chat's own boxes: shown or not.
+            FloatingChatButton chatButton = WindowManager.get_Instance().chatEntry;
+            if (stillOpen && chatButton != null && (w is ChatViewWindow || w is NewChatWindow || w is ChatSendMsgWindow))
+                Debug.Log("probe: floating chat button shown " + chatButton.IsShown + " over " + name);
             if (stillOpen && w is PvpPlayerWindow) Debug.Log("probe: player view empty places " + EmptyPlaceStars((PvpPlayerWindow)w));
             if (stillOpen && w is ChapterSelectWindow) LogStageRows((ChapterSelectWindow)w);
             StarSoulStoreStrengWindow streng = w as StarSoulStoreStrengWindow;

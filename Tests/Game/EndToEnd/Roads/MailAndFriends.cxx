@@ -523,7 +523,12 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
          .rules = "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
              "{opponent, 1003, [{101, 1, 50}]}.\n",
          .end = "ChatViewWindow.left.1",
-         .shown = {"probe: settled ChatViewWindow.open.1 locked False open True", "probe: settled ChatSendMsgWindow.gone.1 locked False"},
+         // The floating chat button stands aside while the view is open; the
+         // entry panel's channel not chosen says a tap chooses it.
+         .shown = {"probe: settled ChatViewWindow.open.1 locked False open True", "probe: settled ChatSendMsgWindow.gone.1 locked False",
+                   "probe: floating chat button shown False over ChatViewWindow.open.1",
+                   "probe: shown Offer \"Tap to choose\" in NewChatWindow.open.1"},
+         .notShown = {"probe: floating chat button shown True over ChatViewWindow"},
          .commands = {{"chat_send", 1}},
          .taps = {
                  {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},

@@ -661,7 +661,7 @@ std::vector<WindowRoadRow> MenuRoads()
          .end = "",
          // The account's box, opened from the options' box, stands in front
          // of it.
-         .shown = {"probe: shown Caption \"All power\" in MainMenuWindow.open.1", "probe: shown Caption \"Main power\" in MainMenuWindow.open.",
+         .shown = {"probe: shown Caption \"Count main\" in MainMenuWindow.open.1", "probe: shown Caption \"Count all\" in MainMenuWindow.open.",
                    "probe: popup ChannelLinkWindow in front of GameSettingWindow True"},
          .goldens = {"player-info"},
          .steps = {

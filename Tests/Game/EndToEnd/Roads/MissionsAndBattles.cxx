@@ -407,6 +407,8 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
          .shown = {Settled("ExpeditionWindow.open.1"), Settled("ExpeditionPlayerWindow.open.1"), Settled("ExpeditionSupplyWindow.open.1"),
           "probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1", "probe: shown Supply \"95\" cards 1 ",
           "probe: shown CostCaption \"Heal\" in ExpeditionSupplyWindow.open.1"},
+         // A wounded card: Heal all is lit, with no reason for being shut.
+         .notShown = {"probe: shown HealAllShut "},
          .goldens = {"expedition-opponent", "expedition-supply"}, .commands = {{"expedition_buy", 1}}, .kept = {"supply => 95"},
          .gone = {"<<\"1\">>,20"},
          .anyOf = {{"probe: shown Name \"Border warden\" in ExpeditionPlayerWindow.open.1", "probe: shown Name \"Border warden\" in ExpeditionSupplyWindow.open.1"},
@@ -482,7 +484,9 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
           TapAt("ExpeditionSupplyWindow.settled.1", 20, 60, 385),
          .rules = "{new_role_with, #{expedition => #{supply => 100}}}.\n", .end = "MessageLineWindow.open.1",
+         // The reason stands on the screen too, under Heal all's cost.
          .shown = {Settled("ExpeditionSupplyWindow.open.1"), "probe: supply heal all off in ExpeditionSupplyWindow.open.1",
+          "probe: shown HealAllShut \"No card is wounded.\" in ExpeditionSupplyWindow.open.1",
           "\"No card is wounded.\" in MessageLineWindow.open.1"},
          .commands = {{"expedition_buy", 0}}},
         // A member who has cleared the forest's three missions has reached the

@@ -386,7 +386,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
                     && (filled ? item.card != null && item.card.uid == uids[j] && item.nameLabel.text == item.card.GetName() : item.card == null && item.nameLabel.gameObject.activeSelf && item.nameLabel.text == "Empty");
             }
             Check(placed, "each of the team's places has its head on the crescent's battle position, the cards named: " + string.Join(",", uids));
-            Check(choice.bonusLabels.Length == 3 && choice.bonusLabels[0].text.StartsWith("Astrolabe attack +") && choice.bonusLabels[2].text.StartsWith("Astrolabe guard +"),
+            Check(choice.bonusLabels.Length == 3 && choice.bonusLabels[0].text.StartsWith("Astrolabe: Defence +") && choice.bonusLabels[2].text.StartsWith("Astrolabe: HP +"),
                 "the three astrolabe bonus lines show: " + (choice.bonusLabels.Length > 0 ? choice.bonusLabels[0].text : "none"));
         }
         else Check(false, "the formation choice made the team's heads");
