@@ -249,21 +249,19 @@ public class MissionChapterWindow : WindowBase
         return (float)(-Math.Atan2(dx, dy) * 180.0 / Math.PI);
     }
 
-    // A path whose nodes span no more than this fits its clipped area
-    // whole: centred on its middle node, none of it leaves the area, where
-    // centring its current node (its last, say) would push its first one
-    // under the lower edge. A longer path centres the node to play.
-    public const float WholePathSpan = 700f;
-
-    public static bool ShowsWhole(int nodeCount) { return nodeCount > 0 && (nodeCount - 1) * NodeSpacing <= WholePathSpan; }
+    // The map has come to rest once the path's spring to the node to play
+    // has stopped: before, the nodes still glide through the clipped area.
+    public override bool Settling
+    {
+        get
+        {
+            UISpringMover spring = centring == null || centring.scrollView == null ? null : centring.scrollView.GetComponent<UISpringMover>();
+            return HasObject && spring != null && spring.enabled;
+        }
+    }
 
     public void CenterOnCurrent()
     {
-        if (ShowsWhole(nodes.Count))
-        {
-            if (centring != null) centring.CenterOn(nodes[nodes.Count / 2].transform);
-            return;
-        }
         StageItemButton target = currentNode ?? nextNode ?? (nodes.Count > 0 ? nodes[nodes.Count - 1] : null);
         if (target != null && centring != null) centring.CenterOn(target.transform);
     }
