@@ -34,8 +34,8 @@ public class MissionNodeMarker : BehaviourBase
     // Design pixels between the badge's lower edge and the caption's middle.
     public const float CaptionGap = 16f;
     // The point the player's figure stands on has the figure's name plates
-    // over it: its badge stands this far aside, to the screen's right, so
-    // that the plates leave it and its caption in sight.
+    // over it: its badge stands this far aside, toward the screen's middle,
+    // so that the plates leave it and its caption in sight.
     public const float AsideDistance = 0.3f;
     [NonSerialized] public Vector3 badgeHome;
     [NonSerialized] public bool homeKept;
@@ -185,7 +185,11 @@ public class MissionNodeMarker : BehaviourBase
         badge.localPosition = badgeHome;
         MissionSceneController scene = MissionSceneController.instance;
         Camera camera = scene == null ? null : scene.SceneCamera();
-        if (camera != null && AtFiguresPoint(scene)) badge.position += camera.transform.right * AsideDistance;
+        if (camera == null || !AtFiguresPoint(scene)) return;
+        // Toward the screen's middle, so that the badge and its caption
+        // stay on the screen.
+        bool rightHalf = camera.WorldToScreenPoint(transform.position).x > Screen.width * 0.5f;
+        badge.position += camera.transform.right * (rightHalf ? -AsideDistance : AsideDistance);
     }
 
     // Whether this is the icon of the point the figure stands on.
