@@ -199,7 +199,11 @@ public class SweepNumberWindow : WindowBase
     {
         count = n;
         if (countLabel != null) countLabel.text = Texts.GetTextWithOneArg(CountKey, n);
-        if (startButton != null) startButton.SetDisabled(!CanStart(n, maximum, missionType, Dungeons.GetMissionRemainingTimes(missionSid)));
+        if (startButton == null) return;
+        bool shut = !CanStart(n, maximum, missionType, Dungeons.GetMissionRemainingTimes(missionSid));
+        startButton.SetDisabled(shut);
+        // A shut start says why when tapped: too few challenges for the count.
+        startButton.offText = shut ? Texts.GetText(FewTimesKey) : null;
     }
 
     // A start needs a count, and a mission of limited times enough of them.
