@@ -317,10 +317,10 @@ public partial class MissionMainWindow
         if (!walked) roadNoteLabel.text = WindowManager.Text(NoRoadKey);
     }
 
-    // With no road walked, waiting and walking on have nothing to act on:
-    // they are not offered, and the leave only while a mission is still
-    // held. The go control's own state is kept meanwhile and comes back
-    // with the road.
+    // With no road walked, waiting, walking on and the view have nothing to
+    // act on: they are not offered, and the leave only while a mission is
+    // still held. The go control's own state is kept meanwhile and comes
+    // back with the road.
     private void RefreshRoadControls(bool walked)
     {
         bool held = MissionManager.GetInstance().currentMission != null;
@@ -330,12 +330,14 @@ public partial class MissionMainWindow
             goWanted = goControl != null && goControl.activeSelf;
             if (goControl != null) goControl.SetActive(false);
             if (holdControl != null) holdControl.SetActive(false);
+            if (viewControl != null) viewControl.SetActive(false);
         }
         else if (walked && roadControlsHidden)
         {
             roadControlsHidden = false;
             if (goControl != null) goControl.SetActive(goWanted);
             if (holdControl != null) holdControl.SetActive(true);
+            if (viewControl != null) viewControl.SetActive(true);
         }
         if (leaveControl != null) leaveControl.SetActive(walked || held);
     }

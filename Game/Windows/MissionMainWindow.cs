@@ -47,6 +47,8 @@ public partial class MissionMainWindow : WindowBase
     }
 
     public GameObject holdControl;
+    // The view's switch, which shows the road: none to show, none offered.
+    public GameObject viewControl;
     public GameObject leaveControl;
     [NonSerialized] public bool roadControlsHidden;
     [NonSerialized] public bool goWanted;

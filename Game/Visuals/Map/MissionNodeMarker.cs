@@ -2,7 +2,8 @@
 // elastic scale, dresses itself by the node's kind (a boss shows its
 // portrait and a life bar that floats above the node on the screen; a
 // reward shows its state's texture) and turns about the vertical axis
-// toward the scene's camera.
+// toward the scene's camera. Under it on the screen a caption says what
+// the point holds (a fight, the boss by name, a chest).
 using System;
 using NuvraEngine;
 
@@ -23,6 +24,21 @@ public class MissionNodeMarker : BehaviourBase
     public const string InitLine = "mission map: marker of kind ";
 
     [NonSerialized] public ProgressBarBase hpBar;
+    // The caption under the marker, kept on the screen by the UI camera.
+    [NonSerialized] public GameObject caption;
+    [NonSerialized] public UITextLabel captionText;
+    public const string CaptionPrefab = "Mission/point_caption";
+    public const string CaptionObjectName = "PointCaption";
+    public const string CaptionKeyPrefix = "mission_point_caption_";
+    public static readonly int[] CaptionedKinds = { 2, 3, 4, 6, 7, 8, 9 };
+    // Design pixels between the badge's lower edge and the caption's middle.
+    public const float CaptionGap = 16f;
+    // The point the player's figure stands on has the figure's name plates
+    // over it: its badge stands this far aside, toward the screen's middle,
+    // so that the plates leave it and its caption in sight.
+    public const float AsideDistance = 0.3f;
+    [NonSerialized] public Vector3 badgeHome;
+    [NonSerialized] public bool homeKept;
     public GameObject modelHolder;
     public Texture firstTexture;
     public Texture secondTexture;
@@ -36,6 +52,7 @@ public class MissionNodeMarker : BehaviourBase
         kind = node == null ? 0 : node.Kind;
         Log.Debug(InitLine + kind);
         if (node == null) return;
+        CreateCaption(CaptionOf(kind, node.ExtraId));
         if (kind == BossKind)
         {
             CardSample card = CardSampleManager.GetInstance().GetSample(node.ExtraId);
@@ -88,6 +105,104 @@ public class MissionNodeMarker : BehaviourBase
         hpBar = bar.GetComponent<ProgressBarBase>();
     }
 
+    // What a point's caption says: the boss by its card's name (the plain
+    // word for a card the tables lack), the other kinds by their word; none
+    // for a kind without a word.
+    public static string CaptionOf(int kind, int extraId)
+    {
+        if (Array.IndexOf(CaptionedKinds, kind) < 0) return "";
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (kind != BossKind) return texts.GetText(CaptionKeyPrefix + kind);
+        string name = "";
+        try
+        {
+            CardSample card = CardSampleManager.GetInstance().GetSample(extraId);
+            if (card != null) name = card.name;
+        }
+        catch (ConfigException) { }
+        return string.IsNullOrEmpty(name) ? texts.GetText(CaptionKeyPrefix + kind + "_plain") : texts.GetTextWithOneArg(CaptionKeyPrefix + kind, name);
+    }
+
+    public void CreateCaption(string text)
+    {
+        if (string.IsNullOrEmpty(text) || caption != null) return;
+        GameObject root = WindowManager.get_Instance().windowRoot;
+        GameObject prefab = LoadPrefab(CaptionPrefab).prefab;
+        if (root == null || prefab == null) return;
+        caption = (GameObject)Instantiate(prefab);
+        caption.name = CaptionObjectName;
+        caption.transform.parent = root.transform;
+        caption.transform.localScale = Vector3.one;
+        captionText = caption.GetComponentInChildren<UITextLabel>();
+        if (captionText != null) captionText.text = text;
+        caption.SetActive(gameObject.activeInHierarchy);
+        PlaceCaption();
+    }
+
+    // Under the badge on the screen: its lower edge projected by the road's
+    // camera, a gap below; hidden while it would stand under the road
+    // window's head-up values.
+    public void PlaceCaption()
+    {
+        if (caption == null) return;
+        MissionSceneController scene = MissionSceneController.instance;
+        Camera camera = scene == null ? null : scene.SceneCamera();
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (camera == null || ui == null) return;
+        Transform badge = modelHolder == null ? transform : modelHolder.transform;
+        BattleQuadModel quad = modelHolder == null ? null : modelHolder.GetComponent<BattleQuadModel>();
+        float half = quad == null ? 0f : quad.height * 0.5f * badge.lossyScale.y;
+        Vector3 p = camera.WorldToScreenPoint(badge.position - new Vector3(0f, half, 0f));
+        p.y -= CaptionGap * (Screen.height / DesignHeight);
+        Vector3 world = ui.ScreenToWorldPoint(new Vector3(p.x, p.y, 0f));
+        caption.transform.position = new Vector3(world.x, world.y, caption.transform.position.z);
+        if (captionText == null) return;
+        MissionMainWindow window = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        bool under = false;
+        if (window != null && !window.isDestroyed && window.IsOpen)
+        {
+            Vector3[] corners = captionText.worldCorners;
+            under = Mathf.Max(ui.WorldToScreenPoint(corners[1]).y, ui.WorldToScreenPoint(corners[0]).y) > window.HudBottom(ui);
+        }
+        captionText.alpha = under ? 0f : 1f;
+    }
+
+    public void LateUpdate()
+    {
+        StandAsideOfTheFigure();
+        PlaceCaption();
+    }
+
+    private void StandAsideOfTheFigure()
+    {
+        if (modelHolder == null) return;
+        Transform badge = modelHolder.transform;
+        if (!homeKept)
+        {
+            badgeHome = badge.localPosition;
+            homeKept = true;
+        }
+        badge.localPosition = badgeHome;
+        MissionSceneController scene = MissionSceneController.instance;
+        Camera camera = scene == null ? null : scene.SceneCamera();
+        if (camera == null || !AtFiguresPoint(scene)) return;
+        // Toward the screen's middle, so that the badge and its caption
+        // stay on the screen.
+        bool rightHalf = camera.WorldToScreenPoint(transform.position).x > Screen.width * 0.5f;
+        badge.position += camera.transform.right * (rightHalf ? -AsideDistance : AsideDistance);
+    }
+
+    // Whether this is the icon of the point the figure stands on.
+    private bool AtFiguresPoint(MissionSceneController scene)
+    {
+        MissionRoadPoint point = scene.roadPath == null ? null : scene.roadPath.GetCurrentPoint();
+        return point != null && point.icon != null && point.icon.gameObject == gameObject;
+    }
+
+    public void OnDisable() { if (caption != null) caption.SetActive(false); }
+
+    public void OnEnable() { if (caption != null) caption.SetActive(true); }
+
     // Pixels the bar floats above the node for a screen of this height.
     public static float Rise(float screenHeight) { return BarRise * (screenHeight / DesignHeight); }
 
@@ -116,10 +231,13 @@ public class MissionNodeMarker : BehaviourBase
         transform.LookAt(new Vector3(c.x, transform.position.y, c.z), Vector3.up);
     }
 
-    // The bar lives under the UI root; it goes with its marker.
+    // The bar lives under the UI root, the caption under the window root;
+    // both go with their marker.
     public void OnDestroy()
     {
         if (hpBar != null) Destroy(hpBar.gameObject);
         hpBar = null;
+        if (caption != null) Destroy(caption);
+        caption = null;
     }
 }

@@ -28,6 +28,7 @@ public class MissionPanel : MonoBehaviour
     // for a stage whose fight asks none here.
     public UITextLabel costLabel;
     public const string CostTextKey = "mission_panel_cost";
+    public const string NoCostTextKey = "mission_panel_no_cost";
     // The words before each award row: what every win pays, and what the
     // first clear adds. A row without an icon shows no heading.
     public UITextLabel[] groupHeadings = new UITextLabel[0];
@@ -57,12 +58,18 @@ public class MissionPanel : MonoBehaviour
         }
     }
 
-    public void ShowCost(Mission shown, bool asksStamina)
+    public void ShowCost(Mission shown, bool asksStamina) { ShowCost(shown, asksStamina, false); }
+
+    // With saysFree, a fight that asks no stamina says so in the cost's
+    // place rather than leaving it blank.
+    public void ShowCost(Mission shown, bool asksStamina, bool saysFree)
     {
         if (costLabel == null) return;
         bool has = shown != null && asksStamina;
-        costLabel.gameObject.SetActive(has);
+        bool free = shown != null && !asksStamina && saysFree;
+        costLabel.gameObject.SetActive(has || free);
         if (has) costLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CostTextKey, MissionStageButton.StaminaCost(shown));
+        else if (free) costLabel.text = TextTableManager.GetInstance().GetText(NoCostTextKey);
     }
 
     private static bool HasIcon(IList<GameObject> group)

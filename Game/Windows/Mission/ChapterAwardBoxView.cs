@@ -15,6 +15,8 @@ public class ChapterAwardBoxView : ButtonBase
     public UITextLabel stateLabel;
     public const string TakenKey = "chapter_box_taken";
     public const string ReadyKey = "chapter_box_ready";
+    // What the box gives, in words under the bar.
+    public UITextLabel prizeLabel;
     public GameObject readyMark;
     // Bobs the ready mark while the award waits to be claimed.
     public MarkerBobber readyBob;
@@ -32,6 +34,7 @@ public class ChapterAwardBoxView : ButtonBase
         if (starsLabel != null) starsLabel.text = entry == null ? "" : entry.second.ToString();
         bool ready = !isClaimed && entry != null && stars >= entry.second;
         if (readyMark != null) readyMark.SetActive(ready);
+        if (prizeLabel != null) prizeLabel.text = entry == null ? "" : PrizeWords.List(entry.prizes);
         if (stateLabel != null) stateLabel.text = isClaimed ? WindowManager.Text(TakenKey) : ready ? WindowManager.Text(ReadyKey) : "";
         if (readyBob == null) return;
         if (ready) readyBob.StartBob(BobSeconds);

@@ -249,6 +249,17 @@ public class MissionChapterWindow : WindowBase
         return (float)(-Math.Atan2(dx, dy) * 180.0 / Math.PI);
     }
 
+    // The map has come to rest once the path's spring to the node to play
+    // has stopped: before, the nodes still glide through the clipped area.
+    public override bool Settling
+    {
+        get
+        {
+            UISpringMover spring = centring == null || centring.scrollView == null ? null : centring.scrollView.GetComponent<UISpringMover>();
+            return HasObject && spring != null && spring.enabled;
+        }
+    }
+
     public void CenterOnCurrent()
     {
         StageItemButton target = currentNode ?? nextNode ?? (nodes.Count > 0 ? nodes[nodes.Count - 1] : null);

@@ -27,6 +27,10 @@ public class SweepNumberWindow : WindowBase
     public const string ActivityTitleKey = "sweep_number_activity_title";
     public const string ActivityCostKey = "sweep_number_activity_cost";
     public const string NoteKey = "sweep_number_note";
+    // The note naming what each sweep wins, and the slider's caption with
+    // the counts it runs between.
+    public const string PrizesNoteKey = "sweep_number_note_prizes";
+    public const string SliderCaptionKey = "sweep_number_slider_range";
     public const string VipKey = "sweep_number_vip";
     // The slider's count, captioned.
     public const string CountKey = "sweep_number_count";
@@ -47,6 +51,7 @@ public class SweepNumberWindow : WindowBase
     public UITextLabel minutesLabel;
     public UITextLabel noteLabel;
     public UITextLabel vipLabel;
+    public UITextLabel sliderCaptionLabel;
     public UIProgressMeter slider;
     public ButtonBase startButton;
     public UICheckToggle autoToggle;
@@ -92,6 +97,7 @@ public class SweepNumberWindow : WindowBase
         }
         else maximum = DefaultMaximum;
         SetCount(maximum < 1 ? 0 : 1);
+        if (sliderCaptionLabel != null) sliderCaptionLabel.text = Texts.GetTextWithOneArg(SliderCaptionKey, Math.Max(maximum, 1));
         if (slider != null)
         {
             if (maximum >= 1) slider.value = 1f / maximum;
@@ -137,7 +143,15 @@ public class SweepNumberWindow : WindowBase
             if (minutesLabel != null) minutesLabel.text = MinutesPerSweep(config.activityRunSeconds).ToString();
             if (vipLabel != null) vipLabel.text = Texts.GetTextWithOneArg(VipKey, config.instantVipActivity);
         }
-        if (noteLabel != null) noteLabel.text = Texts.GetText(NoteKey);
+        if (noteLabel != null) noteLabel.text = Note(mission == null ? null : mission.GetSampleAmount());
+    }
+
+    // What each sweep wins: the mission's prizes by name and count, and the
+    // team's experience; the plain note for a mission without prizes.
+    public static string Note(PrizeSample[] prizes)
+    {
+        string named = PrizeWords.List(prizes);
+        return named.Length == 0 ? Texts.GetText(NoteKey) : Texts.GetTextWithOneArg(PrizesNoteKey, named);
     }
 
     // Whole minutes of a sweep: 90 s is one.
@@ -185,7 +199,11 @@ public class SweepNumberWindow : WindowBase
     {
         count = n;
         if (countLabel != null) countLabel.text = Texts.GetTextWithOneArg(CountKey, n);
-        if (startButton != null) startButton.SetDisabled(!CanStart(n, maximum, missionType, Dungeons.GetMissionRemainingTimes(missionSid)));
+        if (startButton == null) return;
+        bool shut = !CanStart(n, maximum, missionType, Dungeons.GetMissionRemainingTimes(missionSid));
+        startButton.SetDisabled(shut);
+        // A shut start says why when tapped: too few challenges for the count.
+        startButton.offText = shut ? Texts.GetText(FewTimesKey) : null;
     }
 
     // A start needs a count, and a mission of limited times enough of them.

@@ -35,6 +35,13 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
     public UITextLabel headingLabel;
     public const string HeadingKey = "chapter_challenge_heading";
     public const string PlainHeadingKey = "chapter_challenge_heading_plain";
+    // What the buy button buys and at what price, or why it buys nothing.
+    public UITextLabel buyHintLabel;
+    public const string BuyHintKey = "chapter_buy_hint";
+    public const string BuyHintFullKey = "chapter_buy_hint_full";
+    public const string BuyHintNoneKey = "chapter_buy_hint_none";
+    // The texts of a price of one gem, said in the singular.
+    public const string OneGemSuffix = "_one";
     public Transform listPanel;
     public MissionAwardListView missionList;
     public GameObject itemPrefab;
@@ -106,9 +113,25 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
             cellHeight = missionList.cellHeight;
         }
         if (countLabel != null) countLabel.text = progressCount + Separator + missionIds.Length;
+        ShowBuyHint(r);
         if (HasObject) StartCoroutine(SceneLoader.DelayCall(PlaceList, PlaceDelay));
         else MaskWindow.Unlock();
     }
+
+    // The line beside the buy button: one more challenge's price in gems,
+    // that times can only be bought once one is used, or that none are
+    // left to buy today.
+    public static string BuyHint(ChapterRecord r)
+    {
+        if (r == null) return "";
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (r.GetRemainingBuyTimes() < 1) return texts.GetText(BuyHintNoneKey);
+        int price = BuyItemSpec.Table(BuyName0, "", 0, r.GetNextBuyPrices()).GetPrice(1);
+        string key = r.GetRemainingTimes() >= r.GetMaxTimes() ? BuyHintFullKey : BuyHintKey;
+        return texts.GetTextWithOneArg(price == 1 ? key + OneGemSuffix : key, price.ToString());
+    }
+
+    private void ShowBuyHint(ChapterRecord r) { if (buyHintLabel != null) buyHintLabel.text = BuyHint(r); }
 
     private void PlaceList()
     {
@@ -238,5 +261,6 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
         timesBought += n;
         ChapterRecord r = Record();
         if (r != null && timesLabel != null) timesLabel.text = TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
+        ShowBuyHint(r);
     }
 }

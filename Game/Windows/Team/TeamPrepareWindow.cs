@@ -130,12 +130,13 @@ public class TeamPrepareWindow : WindowBase
     }
 
     // The mission panel's cost of a fight, for a stage whose fight asks
-    // stamina here.
+    // stamina here; a stage with a fight path of its own says it asks none.
     private void ShowStaminaCost()
     {
         if (missionPanel == null) return;
         int id = mission != null ? mission.sid : missionId;
-        missionPanel.ShowCost(mission, id != 0 && Array.IndexOf(OwnFightKinds, StageKind(id)) < 0);
+        bool asks = id != 0 && Array.IndexOf(OwnFightKinds, StageKind(id)) < 0;
+        missionPanel.ShowCost(mission, asks, id != 0 && !asks);
     }
 
     // A mission the player has not reached yet is shown with its fight

@@ -177,4 +177,25 @@ public class ChapterWindowTests
         row.DoClickCallback();
         Assert.IsNotNull(TestWorld.Loader.made.Find(m => m is MissionWindow));
     }
+
+    // The challenge list's buy button is worded with what one more
+    // challenge costs, the price the buy window charges for it (20 gems
+    // after none bought, 40 after one); with every challenge left it says
+    // one must be used first, and with no purchase left today that none
+    // can be bought.
+    [TestCase(0, 0, ChapterChallengeWindow.BuyHintFullKey, "20")]
+    [TestCase(1, 0, ChapterChallengeWindow.BuyHintKey, "20")]
+    [TestCase(2, 1, ChapterChallengeWindow.BuyHintKey, "40")]
+    [TestCase(3, 2, ChapterChallengeWindow.BuyHintNoneKey, null)]
+    public void TheBuyButtonSaysWhatOneMoreChallengeCosts(int used, int bought, string key, string price)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(ChapterChallengeWindow.BuyHintFullKey, "full %1");
+        texts.SetText(ChapterChallengeWindow.BuyHintKey, "costs %1");
+        texts.SetText(ChapterChallengeWindow.BuyHintNoneKey, "none");
+        ChapterRecord r = new ChapterRecord(70);
+        r.SetTimes(used, bought, 0);
+        string expected = price == null ? texts.GetText(key) : texts.GetTextWithOneArg(key, price);
+        Assert.AreEqual(expected, ChapterChallengeWindow.BuyHint(r));
+    }
 }

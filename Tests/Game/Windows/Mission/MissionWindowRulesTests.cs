@@ -236,4 +236,38 @@ public class MissionWindowRulesTests
     {
         Assert.That(MissionMainWindow.ShortClock(ms), Is.EqualTo(text));
     }
+    // A chapter's boxes and a sweep say their prizes in words, by name and
+    // count in order; a prize the tables cannot name is left out rather
+    // than shown as a bare count.
+    [Test]
+    public void PrizesAreSaidByNameAndCountLeavingOutWhatTheTablesCannotName()
+    {
+        TestWorld.Reset();
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(PrizeSample.Name1TextKey, "Coins");
+        texts.SetText(PrizeSample.Name2TextKey, "Gems");
+        PrizeSample coins = new PrizeSample { type = 1, num = 500 }, gems = new PrizeSample { type = 2, num = 20 };
+        PrizeSample unknown = new PrizeSample { type = PrizeSample.TypeItem, sid = 99999, num = 2 };
+        Assert.AreEqual("Coins x500", PrizeWords.List(new[] { coins }));
+        Assert.AreEqual("Gems x20, Coins x500", PrizeWords.List(new[] { gems, null, unknown, coins }));
+        Assert.AreEqual("", PrizeWords.List(null));
+    }
+
+    // A point of the road says what it holds under its icon: the boss by
+    // its card's name, or the plain word when the card is unknown; a kind
+    // with no icon says nothing.
+    [TestCase(3, 0, "Fight")]
+    [TestCase(2, 0, "Chest")]
+    [TestCase(7, 99999, "Boss")]
+    [TestCase(5, 0, "")]
+    public void ARoadPointsCaptionSaysWhatItHolds(int kind, int extra, string caption)
+    {
+        TestWorld.Reset();
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText("mission_point_caption_3", "Fight");
+        texts.SetText("mission_point_caption_2", "Chest");
+        texts.SetText("mission_point_caption_7", "Boss: %1");
+        texts.SetText("mission_point_caption_7_plain", "Boss");
+        Assert.AreEqual(caption, MissionNodeMarker.CaptionOf(kind, extra));
+    }
 }
