@@ -513,8 +513,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         ShowBroadcastCaption(broadcastButton, none);
     }
 
-    // A shut broadcasts button says on its face that nothing was broadcast
-    // yet, so the grey button does not read as broken.
+    // A shut broadcasts button says that nothing was broadcast yet, on a
+    // plain dark plate in place of the button's face, so it reads neither
+    // as broken nor as a control; a tap still says why.
     public const string BroadcastsCaptionKey = "caption_broadcasts";
     public const string NoBroadcastsCaptionKey = "caption_broadcasts_none";
 
@@ -525,7 +526,14 @@ public class LuckyDrawActivityPanel : BehaviourBase
         UITextLabel text = label == null ? null : label.GetComponent<UITextLabel>();
         if (text == null) return;
         text.text = TextTableManager.GetInstance().GetText(none ? NoBroadcastsCaptionKey : BroadcastsCaptionKey);
+        UIPushButton push = button.GetComponent<UIPushButton>();
+        if (push != null) push.disabledSpriteName = none ? PlainPlateSprite : ShutButtonSprite;
+        UIAtlasSprite face = button.GetComponent<UIAtlasSprite>();
+        if (face != null && none) face.spriteName = PlainPlateSprite;
     }
+
+    public const string PlainPlateSprite = "bar_back";
+    public const string ShutButtonSprite = "btn_blue_disabled";
 
     public void OpenBroadcasts()
     {

@@ -194,7 +194,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           std::string("probe: shown ") + "Caption \"Draws left\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Count \"20\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Caption \"Prizes left\"" + " in LuckyActivtyDrawWindow.open.1",
-          std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Guarantee \"Draw for a Knight, a Sorceress or a Warlord\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
           "probe: lucky counts 20 No limit balance 20 ranking [No one is ranked yet.]",
@@ -279,6 +279,13 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           "probe: shown Text \"You do not have enough gems to spin the wheel.\" in MessageLineWindow.open.3",
           "probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1"},
          {"probe: prize wheel counts stand on", "MessageWindow.open.1"}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
+        // The daily draw sells its single draws for coins and its ten at once
+        // for gems: each price stands by the icon of the currency it is paid in.
+        {"TheDailyDrawsTwoPricesStandByTheirOwnCurrencies",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 159),
+         "", "LuckyDrawDetailWindow.settled.1",
+         {"probe: draw prices Daily draw once currency_gold x", " | many currency_gem x900"},
+         {"many currency_gold"}},
         // A member whose 7 gems pay a single draw (5) but neither the many-draw
         // (45) nor two single draws: the many-draw stands shut beside its price,
         // and its tap says why in a line, with no box and nothing sent.
