@@ -316,7 +316,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           "probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1", "probe: shown Money \"9600\" in MainMenuWindow.open.2",
           // The tabs' number and star said in words under the lists; a role
           // without gift boxes has no line about them.
-          "probe: shown MarksLegend \"Red number on Props: props you can use now. Star on Suits: a suit piece you can pay for.\" in StoreWindow.open.1"},
+          "probe: shown MarksLegend \"Red number on Props: props usable now. Star on Suits: a suit piece you can pay for.\" in StoreWindow.open.1"},
          .notShown = {"probe: shown BoxLegend"},
          .goldens = {"store-suits"}, .served = {"EXCHANGE 501 x1"}, .kept = {"sid => 2101", "money => 9600"}},
         // A member of level 10 and VIP 9 signs in: the login's notices carry the
