@@ -25,7 +25,7 @@ public class SellWindow : TitledWindow
     public const int EquipMode = 1;
     // One screen of each list: the hint shows when the list is longer.
     public const int CardsOnScreen = 9;
-    public const int EquipsOnScreen = 20;
+    public const int EquipsOnScreen = 15;
     public const int SoldSound = 600019;
     public const int QualityWarned = 4;
     public const int NeverSoldState = 4;
@@ -170,9 +170,19 @@ public class SellWindow : TitledWindow
     // The line saying how to pick, shown only over a list to pick from.
     public GameObject tickHint;
 
+    // Under it, which items the select-all ticks on the shown tab.
+    public UITextLabel cheapHint;
+    public const string CheapCardsKey = "sell_cheap_cards";
+    public const string CheapEquipsKey = "sell_cheap_equips";
+
     private void SetEmpty(bool empty, string key)
     {
         if (tickHint != null) tickHint.SetActive(!empty);
+        if (cheapHint != null)
+        {
+            cheapHint.gameObject.SetActive(!empty);
+            cheapHint.text = WindowManager.Text(mode == EquipMode ? CheapEquipsKey : CheapCardsKey);
+        }
         if (emptyLabel == null) return;
         emptyLabel.gameObject.SetActive(empty);
         if (empty) emptyLabel.text = WindowManager.Text(key);

@@ -13,6 +13,9 @@ using NuvraEngine;
 public class StoreWindow : WindowBase, IItemListOwner
 {
     public GiftBoxStrip giftBoxStrip;
+    // The line over the gift boxes saying what a tap and a box's mark do,
+    // shown while there are boxes.
+    public GameObject boxLegend;
     public ItemScrollListA goodsList;
     public StorePropListView propList;
     public GameObject itemPrefab;
@@ -106,6 +109,7 @@ public class StoreWindow : WindowBase, IItemListOwner
             suitList.SetItemFunction(delegate(GameObject item, int index) { return self.FillSuitItem(item, index); });
         }
         if (giftBoxStrip != null) giftBoxStrip.Init(this);
+        if (boxLegend != null) boxLegend.SetActive(giftBoxStrip != null && giftBoxStrip.boxes.Count > 0);
         ShowGoods();
         StorageManager storage = StorageManager.GetInstance();
         SortManager sort = SortManager.GetInstance();

@@ -219,6 +219,9 @@ public class SellEquipSlot : EquipSelectionSlot
 {
     public UIWidget selectedMark;
     public UITextLabel levelLabel;
+    // What the piece sells for, under its name; none: not shown.
+    public UITextLabel priceLabel;
+    public const string PriceKey = "sell_item_price";
     [NonSerialized] public SellWindow sellWindow;
 
     protected override void TakeOwner(WindowBase owner) { sellWindow = owner as SellWindow; }
@@ -229,6 +232,8 @@ public class SellEquipSlot : EquipSelectionSlot
         if (levelLabel != null) levelLabel.text = shown == null ? "" : ResolveEquipSlot.LevelPrefix + shown.level;
         if (shown != null) ResolveEquipList.ShowNameInCount(this, shown);
         else if (countLabel != null) countLabel.text = "";
+        if (priceLabel != null)
+            priceLabel.text = shown == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(PriceKey, shown.GetSellPrice());
     }
 
     protected override void SetMark(bool on)

@@ -489,15 +489,22 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (slot.transform.childCount > 0) slot.transform.GetChild(0).gameObject.SetActive(false);
     }
 
-    // The icons of the first price's currency; another currency leaves them.
+    // Each price by the icon of the currency it is paid in: the free and
+    // the single draw's of the first option, the ten draw's of the second
+    // (which need not be the same); an unknown currency leaves its icon.
     public void ShowPriceIcons()
     {
         if (draw == null || draw.options == null || draw.options.Length == 0) return;
-        int currency = draw.options[0].GetCostCurrency();
-        if (currency < 1 || currency > PriceSprites.Length) return;
-        foreach (UIAtlasSprite icon in priceIcons)
-            if (icon != null) icon.spriteName = PriceSprites[currency - 1];
+        for (int i = 0; i < priceIcons.Length; i++)
+        {
+            int option = i == TenPriceIcon && draw.options.Length > 1 ? 1 : 0;
+            int currency = draw.options[option].GetCostCurrency();
+            if (priceIcons[i] != null && currency >= 1 && currency <= PriceSprites.Length) priceIcons[i].spriteName = PriceSprites[currency - 1];
+        }
     }
+
+    // The ten draw's price icon among the price icons.
+    public const int TenPriceIcon = 2;
 
     // The broadcasts of the draws: the button works while there are some;
     // shut, a tap says there are none yet.
@@ -513,8 +520,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         ShowBroadcastCaption(broadcastButton, none);
     }
 
-    // A shut broadcasts button says on its face that nothing was broadcast
-    // yet, so the grey button does not read as broken.
+    // A shut broadcasts button says that nothing was broadcast yet, on a
+    // plain dark plate in place of the button's face, so it reads neither
+    // as broken nor as a control; a tap still says why.
     public const string BroadcastsCaptionKey = "caption_broadcasts";
     public const string NoBroadcastsCaptionKey = "caption_broadcasts_none";
 
@@ -525,7 +533,14 @@ public class LuckyDrawActivityPanel : BehaviourBase
         UITextLabel text = label == null ? null : label.GetComponent<UITextLabel>();
         if (text == null) return;
         text.text = TextTableManager.GetInstance().GetText(none ? NoBroadcastsCaptionKey : BroadcastsCaptionKey);
+        UIPushButton push = button.GetComponent<UIPushButton>();
+        if (push != null) push.disabledSpriteName = none ? PlainPlateSprite : ShutButtonSprite;
+        UIAtlasSprite face = button.GetComponent<UIAtlasSprite>();
+        if (face != null && none) face.spriteName = PlainPlateSprite;
     }
+
+    public const string PlainPlateSprite = "bar_back";
+    public const string ShutButtonSprite = "btn_blue_disabled";
 
     public void OpenBroadcasts()
     {

@@ -140,6 +140,21 @@ public class LuckyDrawDetailWindow : WindowBase
             if (s != null && icon.Length > 0) s.spriteName = icon;
     }
 
+    // The full multi draw is paid in its own option's currency, which need
+    // not be the single draw's; its price stands by that currency's icon.
+    // A reduced multi draw is so many single draws, paid as they are.
+    public static int MultiCurrencyKind(LuckyDraw d, bool reduced)
+    {
+        if (d == null || d.options == null || d.options.Length == 0) return 0;
+        return d.options[!reduced && d.options.Length > 1 ? 1 : 0].GetCostCurrency();
+    }
+
+    private void ShowMultiCurrency()
+    {
+        int kind = MultiCurrencyKind(draw, reducedMulti);
+        if (multiCostIcon != null && kind >= 1 && kind < CurrencyIcons.Length) multiCostIcon.spriteName = CurrencyIcons[kind];
+    }
+
     // ---- the balance and the multi draw ----
 
     public void RefreshBalance()
@@ -214,6 +229,7 @@ public class LuckyDrawDetailWindow : WindowBase
                 if (multiCostIcon != null) multiCostIcon.enabled = true;
                 long price = reducedMulti ? (long)reducedCount * draw.GetDrawCost(0) : draw.GetDrawCost(1);
                 SetText(multiCostLabel, CostPrefix + price);
+                ShowMultiCurrency();
             }
         }
         if (gemsMark != null) gemsMark.SetActive(CurrencyKind == 2);

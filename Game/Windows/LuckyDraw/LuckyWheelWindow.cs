@@ -252,6 +252,16 @@ public class LuckyWheelWindow : WindowBase
         affordableDraws = offer.partial ? offer.draws : 0;
         SetText(drawManyCaption, texts.GetTextWithOneArg(ModelTexts.DrawPullCountTextId, offer.draws));
         SetText(manyCostLabel, CurrencyPrefix + offer.price);
+        ShutUnpaid(drawOnceButton, LuckyWheelRules.CanAfford(currency, Price(0), default(LuckyWheelRules.ManyOffer), Price(0)));
+        ShutUnpaid(drawManyButton, LuckyWheelRules.CanAfford(currency, Price(1), offer, Price(0)));
+    }
+
+    // A draw the currency cannot pay stands shut; its tap says why.
+    private void ShutUnpaid(ButtonBase button, bool paid)
+    {
+        if (button == null) return;
+        button.offText = paid ? null : Text(NoCurrencyTextKey);
+        button.SetDisabled(!paid);
     }
 
     // ---- buttons ----

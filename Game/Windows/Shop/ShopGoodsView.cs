@@ -29,6 +29,8 @@ public class ShopGoodsView : BehaviourBase
     public const string ConfirmOkKey = "shop_refresh_ok";
     public const string ConfirmTextKey = "shop_refresh_confirm";
     public const string NotEnoughTextKey = "shop_refresh_not_enough";
+    public const string RenewWithTokensKey = "shop_rotating_refresh_tokens";
+    public const string RenewWithGemsKey = "shop_rotating_refresh_with_gems";
 
     public ShopGoodsListView goodsList;
     public UITextLabel premiumLabel;
@@ -48,6 +50,8 @@ public class ShopGoodsView : BehaviourBase
     // The token's own name beside its mark and count, as the two props
     // under it stand by theirs.
     public UITextLabel tokenCaptionLabel;
+    // The renewal button's words: what its tap spends now.
+    public UITextLabel refreshCaption;
     public UITextureImage headerTextureA;
     public UITextureImage headerTextureB;
     public GameObject singleShopHeader;
@@ -65,6 +69,16 @@ public class ShopGoodsView : BehaviourBase
 
     // Whether the tokens held pay the renewal.
     public static bool TokensPay(int held, int cost) { return held >= cost; }
+
+    // What a renewal spends now: the tokens while they pay, else the gems
+    // after the box's confirm; neither while the gems fall short too.
+    public enum RenewalSpend { Tokens, Gems, Neither }
+
+    public static RenewalSpend SpendOf(int tokensHeld, int tokenCost, long gems, int gemCost)
+    {
+        if (TokensPay(tokensHeld, tokenCost)) return RenewalSpend.Tokens;
+        return gems >= gemCost ? RenewalSpend.Gems : RenewalSpend.Neither;
+    }
 
     // The box's answer renews only when its confirm was pressed; its
     // cancel, or a box closed any other way, spends nothing.
@@ -151,6 +165,26 @@ public class ShopGoodsView : BehaviourBase
         Show(currencyCostLabel, currencyCostShadow, CostPrefix + Number(CurrencyCost()));
         Show(refreshTimeLabel, refreshTimeShadow,
             ShopRefreshTable.get_Instance().GetNextRefreshTime(TimeKit.FromSeconds(GameUtil.GetServerTimeSeconds()), currentTab) ?? "");
+        ShowRenewal();
+    }
+
+    // The renewal button says what its tap spends; while neither the
+    // tokens nor the gems pay, it stands shut and its tap says so.
+    public void ShowRenewal()
+    {
+        Player player = PlayerManager.GetInstance().player;
+        if (player == null) return;
+        RenewalSpend spend = SpendOf(StorageManager.GetInstance().GetPropCount(RefreshToken), TokenCost(), player.currency2, CurrencyCost());
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (refreshCaption != null)
+            refreshCaption.text = spend == RenewalSpend.Tokens
+                ? texts.GetTextWithOneArg(RenewWithTokensKey, Number(TokenCost()))
+                : texts.GetTextWithOneArg(RenewWithGemsKey, Number(CurrencyCost()));
+        if (partA != null)
+        {
+            partA.offText = spend == RenewalSpend.Neither ? texts.GetText(NotEnoughTextKey) : null;
+            partA.SetDisabled(spend == RenewalSpend.Neither);
+        }
     }
 
     private static string PropText(int sid)
@@ -175,6 +209,7 @@ public class ShopGoodsView : BehaviourBase
         if (tokenCaptionLabel != null) tokenCaptionLabel.text = PropName(RefreshToken);
         if (propLabelA != null) propLabelA.text = PropText(ShownPropA);
         if (propLabelB != null) propLabelB.text = PropText(ShownPropB);
+        ShowRenewal();
     }
 
     public void ReloadGoods()

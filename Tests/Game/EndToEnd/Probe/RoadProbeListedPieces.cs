@@ -24,6 +24,7 @@ public partial class RoadProbe
             WatchMissionRowAwards(w);
             WatchLevelRewardRows(w as TaskAwardWindow);
             WatchLuckyCounts(w);
+            WatchDrawPrices(w as LuckyDrawDetailWindow);
             WatchStageNames(w);
             WatchChooserCells(w as CardChooseWindow);
             WatchGoodsFrames(w);
@@ -206,6 +207,15 @@ public partial class RoadProbe
                 lines.Add(((UITextLabel)c).text);
         SayPiece("lucky counts " + TextOf(panel.firstCountLabel) + " " + TextOf(panel.secondCountLabel) + " balance " + TextOf(panel.balanceLabel)
                  + " ranking [" + string.Join("|", lines.ToArray()) + "]");
+    }
+
+    // A draw's two prices, each by the icon it stands beside: "draw prices
+    // <draw> once <icon> <cost> | many <icon> <cost>".
+    private void WatchDrawPrices(LuckyDrawDetailWindow w)
+    {
+        if (w == null || w.draw == null || w.singleCostIcon == null || w.multiCostIcon == null) return;
+        SayPiece("draw prices " + w.draw.GetName() + " once " + w.singleCostIcon.spriteName + " " + TextOf(w.singleCostLabel)
+                 + " | many " + w.multiCostIcon.spriteName + " " + TextOf(w.multiCostLabel));
     }
 
     // The card chooser's cells that are team card slots: "chooser cell

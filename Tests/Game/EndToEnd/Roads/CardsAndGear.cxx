@@ -595,14 +595,17 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1"},
          {}, {}, {}, {"SELL 1 cards, 0 pieces for 50"}},
         // The same for a piece: the sell screen opened from the store's equipment
-        // tab lists the free pieces; a tap on the first piece's cell ticks it and
-        // the sell button sells that one piece.
+        // tab lists the free pieces, each with what it sells for under its name,
+        // and says which pieces its select-all takes; a tap on the first piece's
+        // cell ticks it and the sell button sells that one piece.
         {"APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
              TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
              TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MessageWindow.settled.1",
          {Settled("StoreWindow.open.1"), Settled("SellWindow.open.1"), Settled("MessageWindow.open.1"),
+          "probe: shown Price \"Sells for 500\" in SellWindow.open.1",
+          "probe: shown CheapHint \"Select cheap takes the unbound pieces of white or green quality.\" in SellWindow.open.1",
           "probe: sell checks shown 1, inside their cells True, over no words True"},
          {}, {}, {}, {"SELL 0 cards, 1 pieces for "}},
         // The card an offer gives is no card of the bag: its icon opens the card

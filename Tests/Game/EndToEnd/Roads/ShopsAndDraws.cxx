@@ -194,7 +194,7 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           std::string("probe: shown ") + "Caption \"Draws left\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Count \"20\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Caption \"Prizes left\"" + " in LuckyActivtyDrawWindow.open.1",
-          std::string("probe: shown ") + "Guarantee \"Draw for a card\"" + " in LuckyActivtyDrawWindow.open.1",
+          std::string("probe: shown ") + "Guarantee \"Draw for a Knight, a Sorceress or a Warlord\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 1\"" + " in LuckyActivtyDrawWindow.open.1",
           std::string("probe: shown ") + "Label \"Draw 10\"" + " in LuckyActivtyDrawWindow.open.1",
           "probe: lucky counts 20 No limit balance 20 ranking [No one is ranked yet.]",
@@ -260,15 +260,15 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
         // many-draw, which costs more than the 15 gems left, offers the three single
         // draws they pay for, and the ring flashes and lands those three (the
         // ring's slots filled in turn before the first draw); with no
-        // gems left the single draw is refused before any request, and the close
-        // leads back to the draw list. The server's pool begins with card 103, then
-        // 500 money and cards 101 and 106; the list's last prize (card 106) stands
-        // last on the ring.
+        // gems left the single draw stands shut and its tap says why in a line,
+        // before any request, and the close leads back to the draw list. The
+        // server's pool begins with card 103, then 500 money and cards 101 and
+        // 106; the list's last prize (card 106) stands last on the ring.
         {"ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest",
          TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
           TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) + TapAt("touch.rest.6", 5, 85, 437) +
-          TapAt("MessageWindow.settled.1", 20, 160, 270) + TapAt("touch.rest.8", 5, 295, 35),
+          TapAt("MessageLineWindow.settled.3", 20, 295, 35),
          "", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
          {"lucky wheel: 8 prizes on the ring, the spin starts at slot 1",
           "probe: shown Money \"x20\" in LuckyWheelWindow.open.1", "probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1",
@@ -276,9 +276,26 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
           // Every count stands under its own cell, off the cards' names.
           "probe: prize wheel counts clear",
           "probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [", " 7], ring last 5:106, gems 0, timer none",
-          "\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1",
+          "probe: shown Text \"You do not have enough gems to spin the wheel.\" in MessageLineWindow.open.3",
           "probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1"},
-         {"probe: prize wheel counts stand on"}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
+         {"probe: prize wheel counts stand on", "MessageWindow.open.1"}, {}, {{"lucky_draw", 2}}, {}, {"gems => 0"}},
+        // The daily draw sells its single draws for coins and its ten at once
+        // for gems: each price stands by the icon of the currency it is paid in.
+        {"TheDailyDrawsTwoPricesStandByTheirOwnCurrencies",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 159),
+         "", "LuckyDrawDetailWindow.settled.1",
+         {"probe: draw prices Daily draw once currency_gold x", " | many currency_gem x900"},
+         {"many currency_gold"}},
+        // A member whose 7 gems pay a single draw (5) but neither the many-draw
+        // (45) nor two single draws: the many-draw stands shut beside its price,
+        // and its tap says why in a line, with no box and nothing sent.
+        {"APrizeWheelDrawTheGemsCannotPayStandsShutAndSaysWhy",
+         TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
+             TapAt("LuckyWheelWindow.settled.1", 20, 235, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35),
+         "{new_role_with, #{gems => 7}}.\n", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1",
+         {"probe: shown ManyCost \"x45\" in LuckyWheelWindow.open.1",
+          "probe: shown Text \"You do not have enough gems to spin the wheel.\" in MessageLineWindow.open.1"},
+         {"MessageWindow.open.1", "probe: prize wheel landed"}, {}, {{"lucky_draw", 0}}},
         // A returning member takes a suit's piece from the storehouse by taps: the
         // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
         // its red dot while one can be paid; the first piece's icon shows the sword's
@@ -296,7 +313,11 @@ std::vector<WindowRoadRow> ShopsAndDrawsRoads()
          .end = "MainMenuWindow.settled.2",
          .shown = {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
           Settled("MessageLineWindow.open.1"), Settled("MainMenuWindow.open.2"), "probe: quit at end MainMenuWindow.settled.2",
-          "probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1", "probe: shown Money \"9600\" in MainMenuWindow.open.2"},
+          "probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1", "probe: shown Money \"9600\" in MainMenuWindow.open.2",
+          // The tabs' number and star said in words under the lists; a role
+          // without gift boxes has no line about them.
+          "probe: shown MarksLegend \"Red number on Props: props usable now. Star on Suits: a suit piece you can pay for.\" in StoreWindow.open.1"},
+         .notShown = {"probe: shown BoxLegend"},
          .goldens = {"store-suits"}, .served = {"EXCHANGE 501 x1"}, .kept = {"sid => 2101", "money => 9600"}},
         // A member of level 10 and VIP 9 signs in: the login's notices carry the
         // alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page

@@ -73,8 +73,10 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(panel.timer != null && panel.timer.IsRunning, "its countdown ticks every second");
         // The draw's guarantee table is off: its description stands in.
         Check(panel.guaranteeLabel.text == draw.GetDescription() && panel.guaranteeLabel.text != "", "the guarantee line: " + panel.guaranteeLabel.text);
-        // The first price is in coins, so all three icons show coins.
-        Check(Array.TrueForAll(panel.priceIcons, i => i.spriteName == "currency_gold"), "the price icons show the first price's currency: "
+        // The single draws are paid in coins, the ten at once in gems: each
+        // price stands by its own currency's icon.
+        Check(panel.priceIcons.Length == 3 && panel.priceIcons[0].spriteName == "currency_gold" && panel.priceIcons[1].spriteName == "currency_gold"
+            && panel.priceIcons[2].spriteName == "currency_gem", "the price icons show each price's currency: "
             + string.Join(",", Array.ConvertAll(panel.priceIcons, i => i.spriteName)));
         // The balance is the premium currency's: a draw first priced in
         // coins shows no gem icon standing without its amount.

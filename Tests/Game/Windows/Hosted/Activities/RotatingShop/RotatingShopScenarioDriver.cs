@@ -76,6 +76,10 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             "the header's costs stand behind their caption: " + (costWords == null ? "no caption" : costWords.text));
         Check(view.tokenCaptionLabel != null && view.tokenCaptionLabel.text == "Renewal Token" && view.tokenCaptionLabel.gameObject.activeInHierarchy,
             "the tokens held stand by the token's name: " + (view.tokenCaptionLabel == null ? "no caption" : view.tokenCaptionLabel.text));
+        // With no token held the renewal button says it spends the gems,
+        // which pay it: it stands open.
+        Check(view.refreshCaption.text == "Renew for gems x20" && !view.partA.disabled,
+            "the renewal button names the gems it spends: " + view.refreshCaption.text + (view.partA.disabled ? ", shut" : ""));
         // The row shows what it sells: the breakthrough stone in the
         // stone's quality frame, one a purchase, 30 by the gem's mark, none
         // of its one bought.
@@ -134,7 +138,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
         Check(player.currency2 == 20 && view.shopReplies == replies, "the box's cancel renews nothing: " + player.currency2);
 
         // Confirmed with 20 gems, exactly the price: renewed for them.
-        TapPath(w, "Content/View/refreshAlt");
+        TapPath(w, "Content/View/refresh");
         yield return StartCoroutine(Box(b => box = b));
         if (box == null) { Finish(); yield break; }
         Tap(box.confirmButton);
@@ -142,15 +146,22 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
         Check(view.shopReplies == replies + 1 && player.currency2 == 0 && view.premiumLabel.text == "0" && view.currencyCostLabel.text == "x50",
             "the renewal took the 20 gems and the next one costs 50: " + player.currency2 + " " + view.currencyCostLabel.text);
 
-        // The next renewal cannot be paid: one line, nothing sent.
-        TapPath(w, "Content/View/refresh");
-        yield return StartCoroutine(Box(b => box = b));
-        if (box == null) { Finish(); yield break; }
-        Tap(box.confirmButton);
+        // The next renewal cannot be paid: the button stands shut under its
+        // price, and its tap says why in one line, with no box and nothing sent.
+        Check(view.partA.disabled && view.refreshCaption.text == "Renew for gems x50",
+            "neither tokens nor gems pay the next renewal: its button shut, " + view.refreshCaption.text);
+        UICamera events = UICamera.FindCameraForLayer(view.partA.gameObject.layer);
+        UIWidget face = view.partA.GetComponent<UIWidget>();
+        Vector3 middle = events.ownCamera.WorldToScreenPoint((face.worldCorners[0] + face.worldCorners[2]) * 0.5f);
+        GameObject under = UICamera.Raycast(new Vector3(middle.x, middle.y, 0f)) ? UICamera.pointerTarget : null;
+        if (under != null) UICamera.Notify(under, UICamera.ClickEvent, null);
         MessageLineWindow line = null;
         foreach (object step in UntilInPlace(() => (line = Windows.FindPopup<MessageLineWindow>()) != null, Patience)) yield return step;
-        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
-        Check(line != null && view.shopReplies == replies + 1, "gems short of the price: the line says so and nothing is sent");
+        string said = line == null || line.shownLines.Count == 0 ? "" : line.shownLines[line.shownLines.Count - 1].Key;
+        Check(under == view.partA.gameObject && said == "No renewal token and not enough gems to renew the goods."
+            && Windows.FindPopup<MessageWindow>() == null && view.shopReplies == replies + 1,
+            "gems short of the price: the line says so, no box opens and nothing is sent: " + said);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
 
         ShopRefreshTable.openLevel = openLevel;
         yield return StartCoroutine(Close(w, shop));
