@@ -60,6 +60,9 @@ public class EquipRemakeWindow : WindowBase
     public const string ClaimHeldTextKey = "remake_claim_held";
     public const string ClaimTakenTextKey = "remake_claim_taken";
     public const string TargetViewShutTextKey = "remake_target_view_shut";
+    public const string MissingTextKey = "remake_missing";
+    public const string MissingNamedTextKey = "remake_missing_named";
+    public const string ClaimGivesTextKey = "remake_claim_gives";
 
     // Where the player holds the source piece.
     public const int NotHeld = 0;
@@ -87,6 +90,10 @@ public class EquipRemakeWindow : WindowBase
     public ButtonBase viewSourceButton;
     public ButtonBase viewTargetButton;
     public UIWidget[] backgrounds;
+    // Without the source: the line saying which piece is lacking, and the
+    // one naming the piece a claim sends.
+    public UITextLabel missingLabel;
+    public UITextLabel missingOfferLabel;
 
     [NonSerialized] public int mode;
     [NonSerialized] public Notice offer;
@@ -211,9 +218,35 @@ public class EquipRemakeWindow : WindowBase
             targetEquip = EquipManager.CreateEquip("", remakeDef.targetSid, sourceEquip == null ? 0 : sourceEquip.exp, 0, 0);
         if (missingPanel != null) missingPanel.SetActive(!hasSource);
         if (infoPanel != null) infoPanel.SetActive(hasSource);
-        if (!hasSource) return;
+        if (!hasSource)
+        {
+            ShowMissing();
+            return;
+        }
         ShowSide(sourceEquip, sourceNameLabel, sourceLevelLabel, sourceIcon, sourceFrame, sourceAttrNameLabel, sourceAttrValueLabel);
         ShowSide(targetEquip, targetNameLabel, targetLevelLabel, targetIcon, targetFrame, targetAttrNameLabel, targetAttrValueLabel);
+    }
+
+    // The lacking piece by its name, and the piece a claim sends with its
+    // level and first attribute; an offer of pieces the content does not
+    // know keeps the plain line.
+    private void ShowMissing()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (missingLabel != null)
+            missingLabel.text = sourceEquip == null ? texts.GetText(MissingTextKey) : texts.GetTextWithOneArg(MissingNamedTextKey, sourceEquip.GetName());
+        if (missingOfferLabel != null) missingOfferLabel.text = targetEquip == null ? "" : texts.GetTextWithOneArg(ClaimGivesTextKey, PieceLine(targetEquip));
+    }
+
+    // "Gale Boots Lv.1 (Attack 60)": a piece's name, level and first
+    // attribute.
+    public static string PieceLine(Equip e)
+    {
+        string line = e.GetName() + " " + LevelPrefix + e.level;
+        AttrChange[] attrs = e.GetAttrChanges();
+        if (attrs != null && attrs.Length > 0 && attrs[0] != null)
+            line += " (" + attrs[0].GetAttrLabel() + " " + attrs[0].value.ToString(System.Globalization.CultureInfo.InvariantCulture) + ")";
+        return line;
     }
 
     private static void ShowSide(Equip e, UITextLabel name, UITextLabel level, UIWidget icon, UIAtlasSprite frame, UITextLabel attrName, UITextLabel attrValue)

@@ -164,10 +164,13 @@ public class MineTeamCreateWindow : WindowBase
     {
         beastCard = Army.IsFilled(team.beastUid) ? StorageManager.GetInstance().GetBeast(team.beastUid) : null;
         bool shown = beastCard != null;
-        if (beastObject != null) beastObject.SetActive(shown);
+        // The name line stays under the picture: the beast's name, or words
+        // saying the team has none.
+        if (beastObject != null) beastObject.SetActive(true);
         if (beastPicture != null) beastPicture.gameObject.SetActive(shown);
-        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(shown);
+        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(true);
         if (beastEmpty != null) beastEmpty.gameObject.SetActive(!shown);
+        if (!shown && beastNameLabel != null) beastNameLabel.text = WindowManager.Text(MineTeamViewWindow.NoBeastTextKey);
         if (shown)
         {
             if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefixBeside(beastNameLabel) + beastCard.GetIconId(), beastPicture);
