@@ -63,6 +63,7 @@ public class EquipRemakeWindow : WindowBase
     public const string MissingTextKey = "remake_missing";
     public const string MissingNamedTextKey = "remake_missing_named";
     public const string ClaimGivesTextKey = "remake_claim_gives";
+    public const string NoOfferTextKey = "remake_no_offer";
 
     // Where the player holds the source piece.
     public const int NotHeld = 0;
@@ -228,13 +229,15 @@ public class EquipRemakeWindow : WindowBase
     }
 
     // The lacking piece by its name, and the piece a claim sends with its
-    // level and first attribute; an offer of pieces the content does not
-    // know keeps the plain line.
+    // level and first attribute; an offer whose source the content does not
+    // know keeps the plain line, and one whose new piece it does not know
+    // says there is nothing to claim.
     private void ShowMissing()
     {
         TextTableManager texts = TextTableManager.GetInstance();
         if (missingLabel != null)
-            missingLabel.text = sourceEquip == null ? texts.GetText(MissingTextKey) : texts.GetTextWithOneArg(MissingNamedTextKey, sourceEquip.GetName());
+            missingLabel.text = targetEquip == null ? texts.GetText(NoOfferTextKey)
+                : sourceEquip == null ? texts.GetText(MissingTextKey) : texts.GetTextWithOneArg(MissingNamedTextKey, sourceEquip.GetName());
         if (missingOfferLabel != null) missingOfferLabel.text = targetEquip == null ? "" : texts.GetTextWithOneArg(ClaimGivesTextKey, PieceLine(targetEquip));
     }
 
@@ -268,6 +271,17 @@ public class EquipRemakeWindow : WindowBase
         return f != null && f.flag;
     }
 
+    // Why the claim is shut, as the key of its words, or null while it is
+    // open: the source held is remade instead, a claimed offer is not
+    // claimed again, and an offer whose new piece the content does not know
+    // has nothing to claim.
+    public static string ClaimShutKey(bool hasSource, bool claimed, bool targetKnown)
+    {
+        if (hasSource) return ClaimHeldTextKey;
+        if (claimed) return ClaimTakenTextKey;
+        return targetKnown ? null : NoOfferTextKey;
+    }
+
     public void UpdateButtons()
     {
         if (viewSourceButton != null) viewSourceButton.SetDisabled(false);
@@ -278,9 +292,9 @@ public class EquipRemakeWindow : WindowBase
         }
         if (claimButton != null)
         {
-            bool claimed = IsClaimed();
-            claimButton.SetDisabled(hasSource || claimed);
-            claimButton.offText = hasSource ? Text(ClaimHeldTextKey) : claimed ? Text(ClaimTakenTextKey) : null;
+            string shut = ClaimShutKey(hasSource, IsClaimed(), targetEquip != null);
+            claimButton.SetDisabled(shut != null);
+            claimButton.offText = shut == null ? null : Text(shut);
         }
         if (remakeButton != null) remakeButton.SetDisabled(!hasSource);
     }
