@@ -13,7 +13,6 @@ public class BeastCollectionWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string EvolveName = "evolve";
-    public const int StagesPerChain = 4;
     public const string IconPrefix = "icon/";
     public const string StageSeparator = "/";
     public const string StageKey = "beast_collection_stage";
@@ -44,6 +43,17 @@ public class BeastCollectionWindow : WindowBase
     {
         if (!owned) return notOwnedText;
         return stage < stages ? (countedPattern ?? "%1").Replace("%1", Number(stage) + StageSeparator + Number(stages)) : maxText;
+    }
+
+    // The evolutions there are to make: each chain's stages after its
+    // first, so a chain of three stages holds two.
+    public static int PossibleEvolutions(IList<BeastEvolve> chains)
+    {
+        int evolutions = 0;
+        if (chains == null) return 0;
+        foreach (BeastEvolve chain in chains)
+            if (chain != null && chain.stageSids != null && chain.stageSids.Length > 1) evolutions += chain.stageSids.Length - 1;
+        return evolutions;
     }
 
     public static int TotalBonus(int summons, int evolutions, float first, float second)
@@ -137,7 +147,7 @@ public class BeastCollectionWindow : WindowBase
         int summons = manager.evolveValueA, evolutions = manager.evolveValueB;
         if (summonCountLabel != null) summonCountLabel.text = texts.GetTextWithTwoArgs(SummonsKey, Number(summons), Number(chains.Count));
         if (summonBonusLabel != null) summonBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number((int)(summons * (double)BeastEvolveManager.firstRate)));
-        if (evolveCountLabel != null) evolveCountLabel.text = texts.GetTextWithTwoArgs(EvolutionsKey, Number(evolutions), Number(chains.Count * StagesPerChain));
+        if (evolveCountLabel != null) evolveCountLabel.text = texts.GetTextWithTwoArgs(EvolutionsKey, Number(evolutions), Number(PossibleEvolutions(chains)));
         if (evolveBonusLabel != null) evolveBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number((int)(evolutions * (double)BeastEvolveManager.secondRate)));
         if (totalTitleLabel != null) totalTitleLabel.text = texts.GetText(TotalKey);
         if (totalBonusLabel != null)

@@ -1,7 +1,8 @@
 // The evolution stages of the beast a page shows, as a column of slots
-// beside its picture: one slot a stage, joined by connectors. A beast of
-// no chain shows no slot and no connector; up to two stages show the
-// first connector, three and more both.
+// beside its picture: one slot a stage, joined by connectors that say the
+// stage above evolves into the one below. A beast of no chain, or of a
+// chain of one stage, shows no connector; two stages show the first,
+// three and more both.
 using System;
 using NuvraEngine;
 
@@ -14,7 +15,8 @@ public class BeastStageRow : MonoBehaviour
     // Which connectors show for a chain of `stages` stages.
     public static bool ShowsConnector(int connector, int stages)
     {
-        return connector == 0 ? stages > 0 : stages > 2;
+        // A connector joins two stages: it never hangs under the last.
+        return connector == 0 ? stages > 1 : stages > 2;
     }
 
     public static Card[] StagesOf(BeastEvolve chain)

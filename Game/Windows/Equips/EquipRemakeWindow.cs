@@ -60,6 +60,10 @@ public class EquipRemakeWindow : WindowBase
     public const string ClaimHeldTextKey = "remake_claim_held";
     public const string ClaimTakenTextKey = "remake_claim_taken";
     public const string TargetViewShutTextKey = "remake_target_view_shut";
+    public const string MissingTextKey = "remake_missing";
+    public const string MissingNamedTextKey = "remake_missing_named";
+    public const string ClaimGivesTextKey = "remake_claim_gives";
+    public const string NoOfferTextKey = "remake_no_offer";
 
     // Where the player holds the source piece.
     public const int NotHeld = 0;
@@ -87,6 +91,10 @@ public class EquipRemakeWindow : WindowBase
     public ButtonBase viewSourceButton;
     public ButtonBase viewTargetButton;
     public UIWidget[] backgrounds;
+    // Without the source: the line saying which piece is lacking, and the
+    // one naming the piece a claim sends.
+    public UITextLabel missingLabel;
+    public UITextLabel missingOfferLabel;
 
     [NonSerialized] public int mode;
     [NonSerialized] public Notice offer;
@@ -211,9 +219,37 @@ public class EquipRemakeWindow : WindowBase
             targetEquip = EquipManager.CreateEquip("", remakeDef.targetSid, sourceEquip == null ? 0 : sourceEquip.exp, 0, 0);
         if (missingPanel != null) missingPanel.SetActive(!hasSource);
         if (infoPanel != null) infoPanel.SetActive(hasSource);
-        if (!hasSource) return;
+        if (!hasSource)
+        {
+            ShowMissing();
+            return;
+        }
         ShowSide(sourceEquip, sourceNameLabel, sourceLevelLabel, sourceIcon, sourceFrame, sourceAttrNameLabel, sourceAttrValueLabel);
         ShowSide(targetEquip, targetNameLabel, targetLevelLabel, targetIcon, targetFrame, targetAttrNameLabel, targetAttrValueLabel);
+    }
+
+    // The lacking piece by its name, and the piece a claim sends with its
+    // level and first attribute; an offer whose source the content does not
+    // know keeps the plain line, and one whose new piece it does not know
+    // says there is nothing to claim.
+    private void ShowMissing()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (missingLabel != null)
+            missingLabel.text = targetEquip == null ? texts.GetText(NoOfferTextKey)
+                : sourceEquip == null ? texts.GetText(MissingTextKey) : texts.GetTextWithOneArg(MissingNamedTextKey, sourceEquip.GetName());
+        if (missingOfferLabel != null) missingOfferLabel.text = targetEquip == null ? "" : texts.GetTextWithOneArg(ClaimGivesTextKey, PieceLine(targetEquip));
+    }
+
+    // "Gale Boots Lv.1 (Attack 60)": a piece's name, level and first
+    // attribute.
+    public static string PieceLine(Equip e)
+    {
+        string line = e.GetName() + " " + LevelPrefix + e.level;
+        AttrChange[] attrs = e.GetAttrChanges();
+        if (attrs != null && attrs.Length > 0 && attrs[0] != null)
+            line += " (" + attrs[0].GetAttrLabel() + " " + attrs[0].value.ToString(System.Globalization.CultureInfo.InvariantCulture) + ")";
+        return line;
     }
 
     private static void ShowSide(Equip e, UITextLabel name, UITextLabel level, UIWidget icon, UIAtlasSprite frame, UITextLabel attrName, UITextLabel attrValue)
@@ -235,6 +271,17 @@ public class EquipRemakeWindow : WindowBase
         return f != null && f.flag;
     }
 
+    // Why the claim is shut, as the key of its words, or null while it is
+    // open: the source held is remade instead, a claimed offer is not
+    // claimed again, and an offer whose new piece the content does not know
+    // has nothing to claim.
+    public static string ClaimShutKey(bool hasSource, bool claimed, bool targetKnown)
+    {
+        if (hasSource) return ClaimHeldTextKey;
+        if (claimed) return ClaimTakenTextKey;
+        return targetKnown ? null : NoOfferTextKey;
+    }
+
     public void UpdateButtons()
     {
         if (viewSourceButton != null) viewSourceButton.SetDisabled(false);
@@ -245,9 +292,9 @@ public class EquipRemakeWindow : WindowBase
         }
         if (claimButton != null)
         {
-            bool claimed = IsClaimed();
-            claimButton.SetDisabled(hasSource || claimed);
-            claimButton.offText = hasSource ? Text(ClaimHeldTextKey) : claimed ? Text(ClaimTakenTextKey) : null;
+            string shut = ClaimShutKey(hasSource, IsClaimed(), targetEquip != null);
+            claimButton.SetDisabled(shut != null);
+            claimButton.offText = shut == null ? null : Text(shut);
         }
         if (remakeButton != null) remakeButton.SetDisabled(!hasSource);
     }

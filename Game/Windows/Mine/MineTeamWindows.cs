@@ -70,6 +70,7 @@ public class MineTeamCreateWindow : WindowBase
     public const string BeastName = "beast";
     public const string BeastPictureName = "beastPicture";
     public const string NoFreeCardsTextId = "mine_no_free_cards";
+    public const string NoTeamTextId = "mine_no_team";
     // The beast window's view for a team's beast choice.
     public const int BeastChoiceView = 2;
 
@@ -85,6 +86,8 @@ public class MineTeamCreateWindow : WindowBase
     public UITextLabel beastNameLabel;
     public UITextureImage beastEmpty;
     public GameObject beastObject;
+    // Shut while no place holds a card: a tap says the cards come first.
+    public ButtonBase confirmButton;
     [NonSerialized] public Card beastCard;
     [NonSerialized] public int timeOption;
     [NonSerialized] public int mode;
@@ -124,6 +127,7 @@ public class MineTeamCreateWindow : WindowBase
         if (formationLabel != null) formationLabel.text = FormationTitle(team.formationSid);
         if (powerLabel != null) powerLabel.text = team.GetCombatPower().ToString();
         ShowBeast();
+        ShowConfirm();
         for (int i = 0; i < team.mainUids.Length; i++)
         {
             Card card = Army.IsFilled(team.mainUids[i]) ? StorageManager.GetInstance().GetCard(team.mainUids[i]) : null;
@@ -142,6 +146,21 @@ public class MineTeamCreateWindow : WindowBase
                 if (empty != null) empty.gameObject.SetActive(true);
             }
         }
+    }
+
+    public static bool HasAnyCard(Army team)
+    {
+        if (team == null || team.mainUids == null) return false;
+        foreach (string uid in team.mainUids) if (Army.IsFilled(uid)) return true;
+        return false;
+    }
+
+    private void ShowConfirm()
+    {
+        if (confirmButton == null) return;
+        bool any = HasAnyCard(team);
+        confirmButton.SetDisabled(!any);
+        confirmButton.offText = any ? null : WindowManager.Text(NoTeamTextId);
     }
 
     // A formation the table lacks shows no name rather than stopping the
@@ -164,10 +183,13 @@ public class MineTeamCreateWindow : WindowBase
     {
         beastCard = Army.IsFilled(team.beastUid) ? StorageManager.GetInstance().GetBeast(team.beastUid) : null;
         bool shown = beastCard != null;
-        if (beastObject != null) beastObject.SetActive(shown);
+        // The name line stays under the picture: the beast's name, or words
+        // saying the team has none.
+        if (beastObject != null) beastObject.SetActive(true);
         if (beastPicture != null) beastPicture.gameObject.SetActive(shown);
-        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(shown);
+        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(true);
         if (beastEmpty != null) beastEmpty.gameObject.SetActive(!shown);
+        if (!shown && beastNameLabel != null) beastNameLabel.text = WindowManager.Text(MineTeamViewWindow.NoBeastTextKey);
         if (shown)
         {
             if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefixBeside(beastNameLabel) + beastCard.GetIconId(), beastPicture);

@@ -188,7 +188,9 @@ public partial class WindowGalleryDriver
             setUp = w => ((SweepNumberWindow)w).Init(SweepNumberWindow.MissionKind, FirstClearedMission12(), 1),
         };
         // The notices' pages, each on the role's notice of its kind.
-        d["EquipRemakeWindow"] = new DataOpening { setUp = w => ((EquipRemakeWindow)w).Init(NoticeOfKind12(NoticeWindow.RemakeOfferKind), 0) };
+        // The remake on the role's offer that names the pieces it trades, as
+        // the notices' tab opens it on that offer.
+        d["EquipRemakeWindow"] = new DataOpening { setUp = w => ((EquipRemakeWindow)w).Init(RemakeOffer12(), 0) };
         d["NewLuckyActivtyDrawWindow"] = new DataOpening { setUp = w => ((NewLuckyActivtyDrawWindow)w).Init(NoticeOfKind12(NewLuckyActivtyDrawWindow.WheelKind)) };
         // The shake draw's goddesses, on the role's shake draw notice and its
         // page, which ticks the draw the page holds chosen; no notice window
@@ -408,6 +410,20 @@ public partial class WindowGalleryDriver
     {
         Player me = PlayerManager.GetInstance().player;
         return me == null ? null : StorageManager.GetInstance().GetCard(me.mainCardUid);
+    }
+
+    private static Notice RemakeOffer12()
+    {
+        NoticeManager notices = NoticeManager.GetInstance();
+        if (notices.notices == null) notices.BuildNotices();
+        if (notices.notices == null) return null;
+        foreach (Notice n in notices.notices)
+        {
+            if (!(n is ThresholdNotice) || n.GetNoticeType() != NoticeWindow.RemakeOfferKind || n.GetSample() == null) continue;
+            RemakeOffer offer = RemakeOffer.FromContent(n.GetSample().content as ThresholdContent);
+            if (offer != null && offer.sourceSid > 0 && offer.targetSid > 0) return n;
+        }
+        return NoticeOfKind12(NoticeWindow.RemakeOfferKind);
     }
 
     private static Notice NoticeOfKind12(int kind)

@@ -31,6 +31,9 @@ public partial class RoadProbe
             WatchStoreEquipRows(w as StoreWindow);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
+            // The mine team's confirm as drawn ("mine team confirm off|on").
+            MineTeamCreateWindow mineTeam = w as MineTeamCreateWindow;
+            if (mineTeam != null && mineTeam.confirmButton != null) SayPiece("mine team confirm " + (mineTeam.confirmButton.disabled ? "off" : "on"));
         }
     }
 

@@ -27,6 +27,21 @@ std::string BeastCollectionAndBack()
            TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
 }
 
+// The notice's close, the menu's fourth group, its beasts and the owned
+// beast's evolve on its page: the evolution's view.
+static std::string BeastEvolutionViewByTaps()
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    return TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
+           TapAt("BeastAttrWindow.settled.1", 20, 160, 410);
+}
+
+// A member of level 20 holding the chain's first beast and 3 of the 10
+// stones its next stage takes.
+static const char* const kLevelTwentyBeastShortOfStones =
+    "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+    " props => [#{sid => 71150, count => 3}]}}.\n";
+
 std::vector<WindowRoadRow> CardsAndGearRoads()
 {
     return {
@@ -192,7 +207,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          // The ring centres the first chain: a new role owns none of its
          // beasts.
          {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
-          "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
+          "probe: shown Label \"Browse beasts\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
           "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1",
           "probe: beast ring centre Ember Cub at full size, named Ember Cub"},
          // No chain is owned, so no entry has its View.
@@ -221,7 +236,9 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          {Settled("BeastCollectionWindow.open.1"), "probe: shown Caption \"View\" in BeastCollectionWindow.open.1",
           "probe: shown Stage \"Stage 1/3\" in BeastCollectionWindow.open.1", Settled("BeastSummonShowWindow.open.1"),
           // The beast held counts as summoned, as the server keeps it.
-          "probe: shown Summons \"Summons 1/1\" in BeastCollectionWindow.open.1", "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
+          "probe: shown Summons \"Beasts summoned 1/1\" in BeastCollectionWindow.open.1",
+          // The chain's three stages hold two evolutions to make.
+          "probe: shown Evolutions \"Evolutions made 0/2\" in BeastCollectionWindow.open.1", "probe: shown L1 \"Max level 30\" in BeastSummonShowWindow.open.1",
           "probe: shown L1 \"Max level 40\" in BeastSummonShowWindow.open.1",
           "probe: shown L3 \"Power 700\" in BeastSummonShowWindow.open.1",
           "probe: shown C1 \"Needs Player level 20: not met yet\" in BeastSummonShowWindow.open.1",
@@ -242,12 +259,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Text \"Not ready to evolve: Needs Player level 20\" in MessageLineWindow.open.1"},
          {"MessageWindow.open"}, {}, {{"beast_evolve", 0}}},
         {.name = "AnEvolutionShortOfItsStonesSaysHowManyAreHeld",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
-          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
-          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 160, 365),
-         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
-                  " props => [#{sid => 71150, count => 3}]}}.\n",
+         .timeline = BeastEvolutionViewByTaps() + TapAt("BeastSummonShowWindow.settled.1", 20, 160, 365),
+         .rules = kLevelTwentyBeastShortOfStones,
          .end = "MessageLineWindow.settled.1",
          .shown = {"probe: shown Text \"Not enough Breakthrough Stone: 3 of 10 held.\" in MessageLineWindow.open.1",
                    // The view itself says what the stage takes and what it lacks.
@@ -258,12 +271,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // the shortfall after the conditions, so the shut evolve's reason is
         // on the list the player opened to learn it.
         {.name = "AnEvolutionsConditionsListTheStonesItIsShortOf",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
-          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
-          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365),
-         .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
-                  " props => [#{sid => 71150, count => 3}]}}.\n",
+         .timeline = BeastEvolutionViewByTaps() + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365),
+         .rules = kLevelTwentyBeastShortOfStones,
          .end = "ConditionsWindow.settled.1",
          .shown = {"probe: shown Line1 \"Needs Player level 20: met\" in ConditionsWindow.open.1",
                    "probe: shown Line2 \"Not enough Breakthrough Stone: 3 of 10 held.\" in ConditionsWindow.open.1"},
@@ -523,14 +532,15 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
              TapAt("EquipChangeWindow.settled.2", 20, 237, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
              TapAt("PropAttrWindow.gone.1", 20, 270, 35),
          "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "StoreWindow.settled.2",
-         {"probe: strengthen add slot AddEvolving quality_frame_5_a Piece to evolve | Tap to / choose",
-          "probe: strengthen add slot AddMaterial quality_frame_5_a Add material | Tap to / choose",
+         {"probe: strengthen add slot AddMaterial quality_frame_5_a Add material | Tap to / choose",
           "probe: shown MoneyCaption \"Coins held\" in EquipChangeWindow.open.1",
           "probe: shown StonesCaption \"Stones held\" in EquipChangeWindow.open.1", Settled("EquipChooseWindow.open.1"),
           "probe: shown Label \"Choose\" in EquipChooseWindow.open.1", Settled("EquipChangeWindow.open.2"),
           "probe: strengthen material Slot1 Traveller's Boots", Settled("PropAttrWindow.open.1"),
           "probe: shown Count \"3/30\" in EquipChooseWindow.open.1", "Strengthening Stone\" in PropAttrWindow.open.1"},
-         {}, {"strengthen-material-added"}},
+         // The blade is the piece worked on, so the slot that chooses one is
+         // not offered.
+         {"probe: strengthen add slot AddEvolving"}, {"strengthen-material-added"}},
         // Below level 15 the hallows' entry stays shut: its tap says in words the
         // level it opens at, and nothing is asked of the server.
         {"TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt",
@@ -695,10 +705,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
         // asks for level 20, which Ann has. The evolved beast slides through above
         // the window with its picture; the close waits for both.
         {.name = "AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown",
-         .timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
-          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 20, 115, 450) +
-          TapAt(std::string("MainMenuWindow.settled.after.NoticeWindow.gone.1"), 60, 285, 390) +
-          TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
+         .timeline = BeastEvolutionViewByTaps() + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
           TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
           TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20),
          .rules = "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"

@@ -68,7 +68,7 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
           "probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1"},
          {"probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2"}, {}, {{"bulletin_read", 1}}},
         // The same offer for a player who holds no boots: the window says so in place
-        // of the two pieces, and its claim sends the Gale Boots by mail; the
+        // of the two pieces and names the piece its claim sends, the Gale Boots, by mail; the
         // message's OK opens the mailbox on its mails.
         {"AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps",
          TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
@@ -77,7 +77,8 @@ std::vector<WindowRoadRow> MailAndFriendsRoads()
          "{new_role_with, #{vip_exp => 100, equips => []}}.\n", "MailWindow.settled.1",
          {Settled("EquipRemakeWindow.open.1"), Settled("MessageWindow.open.1"), Settled("MailWindow.open.1"),
           "probe: quit at end MailWindow.settled.1",
-          "probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1",
+          "probe: shown Text \"You hold no Traveller's Boots to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1",
+          "probe: shown Offer \"Claim sends you Gale Boots Lv.1 (Attack 60) by mail.\" in EquipRemakeWindow.open.1",
           "probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1",
           "probe: shown Text \"The new piece is shown here; its details open once it is yours.\" in MessageLineWindow.open.1"},
          {"probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1"}, {}, {{"equip_remake_claim", 1}}, {},

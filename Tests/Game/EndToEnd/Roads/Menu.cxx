@@ -1017,7 +1017,7 @@ std::vector<WindowRoadRow> MenuRoads()
              EXPECT_TRUE(run.said("probe: shown Name \"Gold cave\" in ChapterWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << run.lines;
              EXPECT_TRUE(run.said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << run.lines;
-             EXPECT_TRUE(run.said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << run.lines;
+             EXPECT_TRUE(run.said("probe: shown Summons \"Beasts summoned 0/1\" in BeastCollectionWindow.open.1")) << run.lines;
              // The unowned chain's entry opened its first stage's page; its close
              // showed the collection again.
              EXPECT_TRUE(run.said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << run.lines;

@@ -95,7 +95,7 @@ std::vector<WindowRoadRow> MinesRoads()
           "probe: quit at end MainMenuWindow.settled.2", "- Send a team to work a mine for 4, 8 or 12 hours",
           "- A search comes back every 2.5 hours, up to four.", "probe: shown Value \"3 of 4\" in mine.pages.2.0",
           "probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1", "probe: shown Value \"300\" in MineTeamViewWindow.open.1",
-          "probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up this mine\" in MineTeamViewWindow.open.2"},
+          "probe: shown Caption \"Fight this team\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up this mine\" in MineTeamViewWindow.open.2"},
          {"probe: shown Caption \"Give up this mine\" in MineTeamViewWindow.open.1"}, {}, {{"mine_log_list", 1}, {"mine_view", 1}}},
         // A returning member opens the mines' hub from the menu: the overview page
         // alone with four searches (the count, and four steps lit); a search finds the guard's mine (nobody else
@@ -226,6 +226,16 @@ std::vector<WindowRoadRow> MinesRoads()
         // prefix and the third of the head numbers.
         // The four hours' countdown, give or take the seconds the login's
         // clock and the reply took.
+        // A team of no card is not sent: its confirm stands shut, and a tap
+        // on it says the cards come first and asks nothing of the server.
+        {.name = "AMineTeamOfNoCardIsNotSentAndSaysWhy",
+         .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+             TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+             TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 225, 320),
+         .end = "MessageLineWindow.settled.1",
+         .shown = {"probe: mine team confirm off", "probe: shown Text \"Choose the cards of the team first.\" in MessageLineWindow.open.1"},
+         .notShown = {"probe: mine team confirm on"},
+         .commands = {{"mine_team_create", 0}}},
         {.name = "TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps",
          .timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
              TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
@@ -244,6 +254,8 @@ std::vector<WindowRoadRow> MinesRoads()
          .goldens = {"mine-team"},
          .commands = {{"mine_team_create", 1}},
          .kept = {"duration => 14400"},
+         // The confirm opens once the fill has put the cards in their places.
+         .inOrder = {{"probe: mine team confirm off", "probe: mine team confirm on"}},
          .checked = [](const RoadRun& run) {
              const std::string& lines = run.lines;
              EXPECT_NE(run.output.find("bundle mine/bg_page loaded"), std::string::npos);

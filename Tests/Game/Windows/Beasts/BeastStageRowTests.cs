@@ -6,7 +6,7 @@ using NUnit.Framework;
 public class BeastStageRowTests
 {
     [TestCase(0, false, false)]
-    [TestCase(1, true, false)]
+    [TestCase(1, false, false)]
     [TestCase(2, true, false)]
     [TestCase(3, true, true)]
     [TestCase(4, true, true)]

@@ -127,6 +127,18 @@ public class BeastWindowRulesTests
         Assert.AreEqual(text, BeastCollectionWindow.StageText(owned, stage, stages, "Stage %1", "Top stage", "Not owned"));
     }
 
+    // The evolutions to make are the stages after each chain's first.
+    [TestCase(new[] { "201|202|203" }, 2)]
+    [TestCase(new[] { "201|202|203", "301|302|303|304|305" }, 6)]
+    [TestCase(new[] { "401" }, 0)]
+    [TestCase(new string[0], 0)]
+    public void TheCollectionCountsTheEvolutionsItsChainsHold(string[] rows, int evolutions)
+    {
+        List<BeastEvolve> chains = new List<BeastEvolve>();
+        foreach (string row in rows) chains.Add(new BeastEvolve(row));
+        Assert.AreEqual(evolutions, BeastCollectionWindow.PossibleEvolutions(chains));
+    }
+
     [Test]
     public void TheTotalBonusAddsTheTwoTruncatedProducts()
     {

@@ -98,6 +98,18 @@ public class EquipRemakeWindowTests
         Assert.AreEqual(expected, RemakeBuyWindow.CountOfSlider(value, max, 0));
     }
 
+    // The claim is open only to a player without the source, on an offer
+    // not yet claimed whose new piece is known.
+    [TestCase(false, false, true, null)]
+    [TestCase(true, false, true, "remake_claim_held")]
+    [TestCase(true, true, false, "remake_claim_held")]
+    [TestCase(false, true, true, "remake_claim_taken")]
+    [TestCase(false, false, false, "remake_no_offer")]
+    public void TheClaimIsShutWithItsReason(bool hasSource, bool claimed, bool targetKnown, string reason)
+    {
+        Assert.AreEqual(reason, EquipRemakeWindow.ClaimShutKey(hasSource, claimed, targetKnown));
+    }
+
     // The offer's nine numbers: source, target, the notice's two levels,
     // the VIP levels to remake and to claim, the material, the unit's
     // worth and the whole cost.
