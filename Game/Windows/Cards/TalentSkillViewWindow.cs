@@ -30,12 +30,6 @@ public class TalentSkillViewWindow : TitledWindow
     public const string CardNoteKey = "talent_view_note_card";
     public const string DisplayNoteKey = "talent_view_note_display";
     [NonSerialized] public Card card;
-    // The window's frame: its top stays, its foot follows the last slot or
-    // note shown, so no empty half hangs under a card's few talents.
-    public UIWidget frame;
-    public const int FrameFootMargin = 30;
-    [NonSerialized] private int fullHeight;
-    [NonSerialized] private float frameTop;
 
     public override string TitleTextKey { get { return TitleKey; } }
 
@@ -69,41 +63,10 @@ public class TalentSkillViewWindow : TitledWindow
         if (noteLabel == null) return;
         bool room = slots != null && used < slots.Length && slots[used] != null;
         noteLabel.gameObject.SetActive(room);
-        if (room)
-        {
-            noteLabel.text = WindowManager.Text(used == 0 ? PlaceholderKey : key) + (used == 0 ? "\n" + WindowManager.Text(key) : "");
-            Vector3 at = slots[used].transform.localPosition;
-            noteLabel.transform.localPosition = new Vector3(0f, at.y, 0f);
-        }
-        FitFrame(room ? (UIWidget)noteLabel : LastSlotFrame(used));
-    }
-
-    private UIWidget LastSlotFrame(int used)
-    {
-        if (slots == null || used <= 0 || used > slots.Length || slots[used - 1] == null || slots[used - 1].frame == null) return null;
-        return slots[used - 1].frame.GetComponent<UIWidget>();
-    }
-
-    private void FitFrame(UIWidget last)
-    {
-        if (frame == null || frame.transform.parent == null) return;
-        Vector3 at = frame.transform.localPosition;
-        if (fullHeight == 0)
-        {
-            fullHeight = frame.height;
-            frameTop = at.y + frame.height / 2f;
-        }
-        int height = fullHeight;
-        if (last != null)
-        {
-            Transform parent = frame.transform.parent;
-            float foot = float.MaxValue;
-            foreach (Vector3 c in last.worldCorners) foot = Math.Min(foot, parent.InverseTransformPoint(c).y);
-            height = Math.Min(fullHeight, (int)Math.Ceiling(frameTop - foot + FrameFootMargin));
-            if (height <= 0) height = fullHeight;
-        }
-        frame.height = height;
-        frame.transform.localPosition = new Vector3(at.x, frameTop - height / 2f, at.z);
+        if (!room) return;
+        noteLabel.text = WindowManager.Text(used == 0 ? PlaceholderKey : key) + (used == 0 ? "\n" + WindowManager.Text(key) : "");
+        Vector3 at = slots[used].transform.localPosition;
+        noteLabel.transform.localPosition = new Vector3(0f, at.y, 0f);
     }
 
     private int SlotCount { get { return slots == null ? 0 : slots.Length; } }
