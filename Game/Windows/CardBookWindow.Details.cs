@@ -23,6 +23,9 @@ public partial class CardBookWindow
     public const string DisplayStageKey = "card_book_stage_display";
     public const string StarSoulsNamedKey = "card_book_star_souls_named";
     public const string EmptyStageKey = "card_book_stage_empty";
+    // What a bond's colour says, written after its name.
+    public const string BondActiveKey = "card_book_bond_active";
+    public const string BondInactiveKey = "card_book_bond_inactive";
     public const string ReachedSprite = "star";
     // A stage not yet reached stands locked: an empty box says nothing.
     public const string OpenSprite = "sym_lock";
@@ -115,7 +118,9 @@ public partial class CardBookWindow
         {
             // One bond a line, with no empty line after the last.
             if (text.Length > 0) text.Append(LineEnd);
-            text.Append(team != null && sample.IsSatisfiedBy(team) ? GameColors.TagGreen : GameColors.TagGrey).Append(sample.name);
+            bool active = team != null && sample.IsSatisfiedBy(team);
+            text.Append(active ? GameColors.TagGreen : GameColors.TagGrey).Append(sample.name).Append(' ')
+                .Append(Texts.GetText(active ? BondActiveKey : BondInactiveKey));
         }
         return text.ToString();
     }
@@ -282,8 +287,18 @@ public partial class CardBookWindow
     // Beside the quality and type marks, what they mark in words: the
     // card's quality and its type ("Rare Archer").
     public UITextLabel kindLabel;
+    // With its own label beside the type's mark, the type's word stands
+    // there and the kind label says the quality alone.
+    public UITextLabel typeWordLabel;
     public const string QualityTextPrefix = "quality_";
     public const string TypeTextPrefix = "card_type_";
+
+    // The word of a quality or type; empty when the texts do not name it.
+    public static string WordOf(string prefix, int value)
+    {
+        string key = prefix + value.ToString(CultureInfo.InvariantCulture);
+        return Texts.HasText(key) ? Texts.GetText(key) : "";
+    }
 
     public static string KindText(int quality, int type)
     {
@@ -304,13 +319,24 @@ public partial class CardBookWindow
             qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
             qualitySprite.alpha = 1f;
         }
-        if (kindLabel != null) kindLabel.text = KindText(card.GetQuality(), card.GetCardType());
+        if (typeWordLabel != null)
+        {
+            typeWordLabel.text = WordOf(TypeTextPrefix, card.GetCardType());
+            if (kindLabel != null) kindLabel.text = WordOf(QualityTextPrefix, card.GetQuality());
+        }
+        else if (kindLabel != null) kindLabel.text = KindText(card.GetQuality(), card.GetCardType());
         RefreshExp(card);
         RefreshRuleLevel(card);
         RefreshBonds(card);
         RefreshSkills(card);
         LayoutActionButtons(card);
         RefreshStageRows(card);
+        if (stageNote != null)
+        {
+            bool any = false;
+            foreach (CardBookStageRow row in stageRows) if (row != null && row.gameObject.activeSelf) any = true;
+            stageNote.SetActive(!any);
+        }
         if (equipUpgradeMark != null) equipUpgradeMark.SetActive(OwnsShownCard() && CardManager.GetInstance().HasBetterEquipment(card));
     }
 
@@ -593,6 +619,9 @@ public partial class CardBookWindow
         detailTimer = DetailSeconds;
         if (mode != ChatCardMode) RefreshSecondRow();
     }
+
+    // Stands where the stage rows would, saying there are none to show.
+    public GameObject stageNote;
 
     private void RefreshStageRows(Card card)
     {

@@ -684,6 +684,16 @@ public partial class CardBookWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // One attribute's change after the equipment changed, its cause named:
+    // "Equipment: Attack +40", "Equipment: Defence -12".
+    public const string AttrChangeKey = "card_book_equip_attr_change";
+
+    public static string AttrChangeLine(string attrLabel, int value)
+    {
+        string signed = (value > 0 ? IncreasePrefix : "") + value.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(AttrChangeKey, attrLabel, signed);
+    }
+
     // The line of the result kind (1 to 3) and one of each attribute that
     // changed, then the card shown again.
     public void OnEquipmentChanged(List<AttrChange> changes, int kind)
@@ -693,7 +703,7 @@ public partial class CardBookWindow : WindowBase
         if (kind >= 1 && kind <= EquipResultKeys.Length) windows.ShowMessageLine(texts.GetText(EquipResultKeys[kind - 1]));
         if (changes != null)
             foreach (AttrChange c in changes)
-                if (c.value != 0) windows.ShowMessageLine((c.value > 0 ? IncreasePrefix : "") + c.GetAttrLabel() + c.value.ToString(System.Globalization.CultureInfo.InvariantCulture));
+                if (c.value != 0) windows.ShowMessageLine(AttrChangeLine(c.GetAttrLabel(), c.value));
         RefreshCard();
     }
 

@@ -37,6 +37,10 @@ public class CardEquipSlotButton : ButtonBase
     public UITextLabel refineLabel;
     // The part's name, written across an empty slot.
     public UITextLabel partLabel;
+    // A worn piece's name, on its plate across the slot's top; a slot
+    // without one shows only the piece's level.
+    public GameObject nameObject;
+    public UITextLabel nameLabel;
     public string emptySpriteName = "frame_white";
     public GameObject hintObject;
     public int slotContext = ChangeContext;
@@ -96,6 +100,8 @@ public class CardEquipSlotButton : ButtonBase
             if (iconImage != null) iconImage.gameObject.SetActive(false);
             if (levelLabel != null) levelLabel.text = "";
         }
+        if (nameLabel != null) nameLabel.text = sample == null || equip == null ? "" : sample.name;
+        if (nameObject != null) nameObject.SetActive(equip != null && sample != null && !string.IsNullOrEmpty(sample.name));
         if (partLabel != null)
         {
             partLabel.text = equip == null ? EquipAttrWindow.PartText(SlotNumberOf(gameObject.name)) : "";

@@ -58,6 +58,9 @@ public class CardIntensifyPanel : BehaviourBase
 
     public void Awake() { if (slots != null) slots.Bind(targetSlot, materialSlots); }
     public GameObject noCardHint;
+    // Says why the ring around a chosen card is empty: no material is
+    // picked yet.
+    public GameObject noMaterialHint;
     public UITextLabel combatPowerLabel;
     public UITextLabel[] attrLabels;
     [NonSerialized] public IntensifyPreview preview = new IntensifyPreview();
@@ -86,7 +89,11 @@ public class CardIntensifyPanel : BehaviourBase
 
     public void SetOwnerWindow(WindowBase window) { owner = window; }
 
-    public void ShowSelection() { ShowSelection(slots); }
+    public void ShowSelection()
+    {
+        ShowSelection(slots);
+        UpdateHint();
+    }
 
     // The target slot shows the selected card, slots whose card left the
     // material list empty, and each material not yet shown takes the next
@@ -114,7 +121,9 @@ public class CardIntensifyPanel : BehaviourBase
 
     public void UpdateHint()
     {
-        if (noCardHint != null) noCardHint.SetActive(!Selection().HasSelectedCard());
+        IntensifyManager m = Selection();
+        if (noCardHint != null) noCardHint.SetActive(!m.HasSelectedCard());
+        if (noMaterialHint != null) noMaterialHint.SetActive(m.HasSelectedCard() && m.IsMaterialListEmpty());
     }
 
     // The preview of the selection: what the server adds per row, each

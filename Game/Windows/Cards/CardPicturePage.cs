@@ -239,7 +239,7 @@ public class CardPicturePage : MonoBehaviour
             for (int i = 0; i < rule.stepTexts.Count && i < ruleEntries.Length; i++)
             {
                 int needed = rule.textSteps != null && i < rule.textSteps.Count ? rule.textSteps[i] : 0;
-                ShowStage(ruleEntries[i], false, rule.stepTexts[i], Texts.GetTextWithTwoArgs(RoadStageKey, i + 1, needed));
+                ShowStage(ruleEntries[i], false, rule.stepTexts[i], WithGifts(Texts.GetTextWithTwoArgs(RoadStageKey, i + 1, needed), rule, i));
             }
             return;
         }
@@ -256,9 +256,16 @@ public class CardPicturePage : MonoBehaviour
             int needed = rule.textSteps != null && e < rule.textSteps.Count ? rule.textSteps[e] : 0;
             string text = Texts.GetTextWithTwoArgs(StageTextKey, i + 1, needed);
             bool reached = states[i] != 0 && needed <= card.surmount;
-            ShowStage(ruleEntries[e], reached, text, e < rule.stepTexts.Count ? rule.stepTexts[e] : "");
+            ShowStage(ruleEntries[e], reached, WithGifts(text, rule, e), e < rule.stepTexts.Count ? rule.stepTexts[e] : "");
             e++;
         }
+    }
+
+    // A stage's tip line with, on a line of its own, what its talent gives.
+    private string WithGifts(string line, CardRuleSample rule, int k)
+    {
+        string gives = k < rule.stepTexts.Count ? TalentSkillViewWindow.TalentGiftsLine(rule, k, card) : "";
+        return gives.Length == 0 ? line : line + "\n" + gives;
     }
 
     private static void ShowStage(UIAtlasSprite entry, bool reached, string first, string second)

@@ -18,6 +18,8 @@ public class CardPictureWindow : TitledWindow
     public GameObject pageItemPrefab;
     public PageIndicator pageCounter;
     public Transform dragTransform;
+    // The arrow to the next page; with one page there is nothing to step to.
+    public GameObject nextArrow;
     [NonSerialized] public List<Card> cards = new List<Card>();
     [NonSerialized] public List<CardPictureEntry> entries;
     [NonSerialized] public float pageWidth;
@@ -85,6 +87,7 @@ public class CardPictureWindow : TitledWindow
             pages.Add(page);
         }
         pageGrid.Reposition();
+        if (nextArrow != null) nextArrow.SetActive(cards.Count > 1);
         // The page shown first is the one a drag pages on from.
         UICenterOnItem centre = pageGrid.GetComponent<UICenterOnItem>();
         if (centre != null && shownPage >= 0 && shownPage < pages.Count) centre.CenterOn(pages[shownPage].transform);

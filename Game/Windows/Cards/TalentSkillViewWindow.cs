@@ -110,6 +110,55 @@ public class TalentSkillViewWindow : TitledWindow
         return string.IsNullOrEmpty(text) ? WindowManager.Text(PlaceholderKey) : text;
     }
 
+    // A talent with what it gives: "Breakthrough I: HP +50".
+    public const string GivesKey = "talent_view_gives";
+    public const string PercentMark = "%";
+
+    // What the rule's step gives a card of the level: each attribute the
+    // step raises, with its value there ("HP +50, Attack +5"); empty for a
+    // step out of the rule or one that raises nothing the card has.
+    public static string StepEffectText(CardRuleSample rule, int step, int level)
+    {
+        if (rule == null || rule.stepEffects == null || step < 1 || step > rule.stepEffects.Count) return "";
+        LevelEffect[] effects = rule.stepEffects[step - 1];
+        if (effects == null) return "";
+        List<string> parts = new List<string>();
+        foreach (LevelEffect e in effects)
+        {
+            int i = e == null ? -1 : Array.IndexOf(AttrKeys.All, e.key);
+            if (i < 0) continue;
+            int value = e.ValueAtLevel(level);
+            if (value == 0) continue;
+            string label = new AttrChange(AttrKeys.All[i % 5], 0).GetAttrLabel();
+            parts.Add(label + " " + (value > 0 ? "+" : "") + value.ToString(System.Globalization.CultureInfo.InvariantCulture) + (i >= 5 ? PercentMark : ""));
+        }
+        return string.Join(", ", parts.ToArray());
+    }
+
+    // What the k-th talent's awakening gives the card; empty for nothing.
+    public static string TalentGifts(CardRuleSample rule, int k, Card shown)
+    {
+        int step = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
+        return StepEffectText(rule, step, Math.Max(1, shown.GetLevel()));
+    }
+
+    // The k-th talent's name with what its awakening gives the card.
+    public static string TalentText(CardRuleSample rule, int k, Card shown)
+    {
+        string name = Placeheld(rule.stepTexts[k]);
+        string gives = TalentGifts(rule, k, shown);
+        return gives.Length == 0 ? name : TextTableManager.GetInstance().GetTextWithTwoArgs(GivesKey, name, gives);
+    }
+
+    // A line of a talent's tips: "Gives HP +50"; empty for nothing.
+    public const string GivesLineKey = "talent_view_gives_line";
+
+    public static string TalentGiftsLine(CardRuleSample rule, int k, Card shown)
+    {
+        string gives = TalentGifts(rule, k, shown);
+        return gives.Length == 0 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(GivesLineKey, gives);
+    }
+
     // The main card's talents: one per surmount step, opened up to the
     // count the server gives.
     public static List<SlotView> MainCardSlots(Card shown, int slotCount)
@@ -142,7 +191,7 @@ public class TalentSkillViewWindow : TitledWindow
             for (int k = 0; k < rule.stepTexts.Count && k < slotCount; k++)
             {
                 int needs = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
-                views.Add(new SlotView { header = string.Format(displayPattern, needs), text = Placeheld(rule.stepTexts[k]), opened = false, framed = true, namedInText = true });
+                views.Add(new SlotView { header = string.Format(displayPattern, needs), text = TalentText(rule, k, shown), opened = false, framed = true, namedInText = true });
             }
             return views;
         }
@@ -166,9 +215,9 @@ public class TalentSkillViewWindow : TitledWindow
             // header's number by the road's stage.
             int k = shownCount;
             int required = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
-            string text = rule.stepTexts[k];
+            string text = TalentText(rule, k, shown);
             bool opened = other ? k < shown.shownTalentsOpened : states[i] == 1 && required <= shown.breakthrough;
-            views.Add(new SlotView { header = string.Format(pattern, i + 1, required), text = Placeheld(text), opened = opened, framed = true, namedInText = true });
+            views.Add(new SlotView { header = string.Format(pattern, i + 1, required), text = text, opened = opened, framed = true, namedInText = true });
             shownCount++;
         }
         return views;

@@ -451,7 +451,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           Settled("CardBookWindow.open.3"), Settled("MainMenuWindow.open.2"), Settled("NormalTips.open.1"),
           "probe: shown Text \"With Scout:\nThey have marched together before.\" in NormalTips.open.1", "probe: mark NormalTips.gone.1",
           Settled("TitledTips.open.1"), "probe: shown Title \"Breakthrough I\" in TitledTips.open.1",
-          "probe: shown Body \"Stage 1 of the card's road, reached at awakening 1\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
+          "probe: shown Body \"Stage 1 of the card's road, reached at awakening 1\nGives HP +195\" in TitledTips.open.1", "probe: mark TitledTips.gone.1",
           // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
           "probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.1\" in CardEvolutionShowWindow.open.1",
           "probe: shown Level \"Lv.25\" in CardEvolutionShowWindow.open.1", "probe: shown Level \"Lv.50\" in CardEvolutionShowWindow.open.1",
@@ -493,14 +493,14 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          "", "MainMenuWindow.settled.2",
          {Settled("CardStoreWindow.open.1"), Settled("CardPictureWindow.open.1"), Settled("TalentSkillViewWindow.open.1"),
           Settled("CardStoreWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Title \"Archer\" in CardPictureWindow.open.1",
-          "bundle card_standing/102 loaded", "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
-          "probe: shown Text \"Breakthrough II\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
+          "bundle card_standing/102 loaded", "probe: shown Text \"Breakthrough I, gives HP +50\" in TalentSkillViewWindow.open.1",
+          "probe: shown Text \"Breakthrough II, gives Attack +5, Defence +2\" in TalentSkillViewWindow.open.1", Settled("PassiveSkillTips.open.1"),
           // The talents' title names the card they belong to.
           "probe: shown Title \"Talents of Scout\" in TalentSkillViewWindow.open.1",
           // A card not owned says what each talent asks of it, and its tip
           // names the talent, says it is a talent and locked, and what opens it.
           "probe: shown Header \"Opens on its hero road at awakening 1\" in TalentSkillViewWindow.open.1",
-          "probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1", "probe: shown Side \"Talent, locked\" in PassiveSkillTips.open.1",
+          "probe: shown Name \"Breakthrough I, gives HP +50\" in PassiveSkillTips.open.1", "probe: shown Side \"Talent, locked\" in PassiveSkillTips.open.1",
           "probe: shown Body \"Opens on its hero road at awakening 1\" in PassiveSkillTips.open.1",
           "probe: mark PassiveSkillTips.gone.1"},
          {}, {"card-picture-page", "talent-tip"}},
@@ -515,7 +515,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
                      TapAt("TalentSkillViewWindow.settled.1", 20, 300, 40),
          .end = "CardStoreWindow.settled.2",
          .shown = {"probe: shown Title \"Archer\" in CardPictureWindow.open.1", "probe: tapped 295,405 on Next",
-                   "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1"},
+                   "probe: shown Text \"Breakthrough I, gives HP +50\" in TalentSkillViewWindow.open.1"},
          .inOrder = {{"page stepper of Grid: page 2 of 11", "page stepper of Grid: page 3 of 11"}}},
         // The strengthening's add slot beside the blade: the store's Upgrade opens
         // the strengthening on the blade, whose material add slot (its empty
@@ -777,7 +777,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           std::string("probe: shown Label \"") + "Share" + "\" in CardBookWindow.open.1",
           "probe: shown Name \"Archer\" in CardBookWindow.open.2", "probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1",
           "probe: shown Exp \"0/100\" in CardBookWindow.open.1", "probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1",
-          "probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\" in CardBookWindow.open.1",
+          "probe: shown Label \"[13e23a]Sworn Blades (active in your team)\n[999999]Old Friends (not active)\" in CardBookWindow.open.1",
           "probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2"},
          .notShown = {"probe: shown Empty \"No bonds\" in FettersViewWindow.open.1"},
          .commands = {{"equip_wear", 3}}, .kept = {"uid => <<\"2\">>"}, .gone = {"equips => [<<\"e1\">>"}},

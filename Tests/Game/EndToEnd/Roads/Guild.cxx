@@ -706,7 +706,7 @@ std::vector<WindowRoadRow> GuildRoads()
                    "probe: settled PvpPlayerWindow.open.2 locked False open True", "probe: shown Name \"Scout\" in CardBookWindow.open.2",
                    "probe: shown Label \"View talents\" in CardBookWindow.open.2",
                    "probe: settled TalentSkillViewWindow.open.1 locked False open True",
-                   "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+                   "probe: shown Text \"Breakthrough I, gives HP +50\" in TalentSkillViewWindow.open.1",
                    "probe: settled PvpPlayerWindow.open.3 locked False open True",
                    "probe: settled MainMenuWindow.open.3 locked False open True"},
          .notShown = {"probe: shown Label \"Skill up\" in CardBookWindow.open.1", "probe: shown Label \"Learn skill\" in CardBookWindow.open.1",

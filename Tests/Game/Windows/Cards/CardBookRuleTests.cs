@@ -241,6 +241,16 @@ public class CardBookDetailRuleTests
     {
         Assert.AreEqual("Lv.12/40", CardBookWindow.LevelText(12, 40));
     }
+
+    // After the equipment changed, each attribute's line names what changed
+    // it and keeps the word apart from its signed number.
+    [TestCase("Attack", 40, "Equipment: Attack +40")]
+    [TestCase("Defence", -12, "Equipment: Defence -12")]
+    public void AnAttributesChangeLineNamesItsCause(string label, int value, string line)
+    {
+        TextTableManager.GetInstance().SetText(CardBookWindow.AttrChangeKey, "Equipment: %1 %2");
+        Assert.AreEqual(line, CardBookWindow.AttrChangeLine(label, value));
+    }
 }
 
 // A card's totals with its supporting cards: three tenths of each one's

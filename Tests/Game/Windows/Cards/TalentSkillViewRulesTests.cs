@@ -98,6 +98,29 @@ public class TalentSkillViewRulesTests
         Assert.IsEmpty(TalentSkillViewWindow.CardSlots(CardManager.GetInstance().CreateCard("c1", 3002, 0, 0), 5), "own card, no road");
     }
 
+    // Each talent tells what the awakening it asks gives the card at its
+    // level: the rule's attribute effects of that step. An effect under a
+    // key no card has adds nothing and is not told; nor is a zero one.
+    [Test]
+    public void ATalentSaysWhatItsAwakeningGivesTheCard()
+    {
+        ConfigFixture.Write(CardRuleTable.TableName, "8|3|0,0,0|5,10,15|1,1,1|100,300,600|-#-#-|0,5,10|hp,50,5#attack,5,5*defence,2,2#speed,9,9*magic,0,0|Swift#Keen#Odd|1,2,3|90");
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(TalentSkillViewWindow.GivesKey, "%1: %2");
+        texts.SetText(AttrChange.HpLabelTextKey, "HP");
+        texts.SetText(AttrChange.AttackLabelTextKey, "Attack");
+        texts.SetText(AttrChange.DefenseLabelTextKey, "Defence");
+        texts.SetText(AttrChange.MagicLabelTextKey, "Magic");
+        Card shown = CardManager.GetInstance().CreateCardBySid(3002);
+        Assert.AreEqual(new[] { "At awakening 1|Swift: HP +50|locked", "At awakening 2|Keen: Attack +5, Defence +2|locked", "At awakening 3|Odd|locked" },
+                        Seen(TalentSkillViewWindow.CardSlots(shown, 5)));
+        CardRuleSample rule = CardRuleTable.get_Instance().FindForCard(shown);
+        // At level 3 the first step's HP is its base and two steps of 5.
+        Assert.AreEqual("HP +60", TalentSkillViewWindow.StepEffectText(rule, 1, 3));
+        Assert.AreEqual("", TalentSkillViewWindow.StepEffectText(rule, 4, 1), "a step past the rule");
+        Assert.AreEqual("", TalentSkillViewWindow.StepEffectText(rule, 0, 1), "no step");
+    }
+
     [Test]
     public void TheMainCardsTalentsAreItsSurmountStepsOpenedUpToItsCount()
     {
