@@ -133,7 +133,7 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         GuildSeeMainWindow seen = null;
         foreach (object step in UntilInPlace(() => Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()), Patience)) yield return step;
         Check(Settled(seen) && seen.viewedGuild.guildId == "g1" && seen.firstTextLabel.text == "We guard the forest."
-              && seen.applyButton.gameObject.activeSelf && seen.applyButton.caption.text == "Apply",
+              && seen.applyButton.gameObject.activeSelf && seen.applyButton.caption.text == "Apply to join",
             "the row's view opens the guild's screen with its declaration and the apply button");
         Check(Settled(seen) && seen.levelLabel.text == "Guild level 1" && seen.secondTextLabel.text.StartsWith("Led by "),
             "the screen says in words the guild's level and who leads it: " + (seen == null ? "" : seen.levelLabel.text + " / " + seen.secondTextLabel.text));

@@ -220,7 +220,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Texture hallPicture = main.hallButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
         Texture shopPicture = main.shopButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
         Check(hallPicture != null && hallPicture.name == "guild_building_hall1" && shopPicture != null && shopPicture.name == "guild_building_shop1"
-              && main.levelMarker.activeSelf && main.levelMarker.transform.localPosition == new Vector3(-60f, 60f, 0f),
+              && main.levelMarker.activeSelf && main.levelMarker.transform.localPosition == new Vector3(-80f, 48f, 0f),
             "the hall and the built shop show their first look, the third building's marker its first place: "
             + (hallPicture == null ? "none" : hallPicture.name) + " " + (shopPicture == null ? "none" : shopPicture.name));
 
