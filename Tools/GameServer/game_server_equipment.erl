@@ -41,8 +41,9 @@ action(card_equips, Pairs, St) ->
 
 %% A piece strengthened by other pieces the player holds: the materials
 %% leave the bag (a worn piece or the piece itself is no material) and
-%% their experience, 100 each and what each had gathered, goes to it, for
-%% the strengthening price of each material's quality.
+%% their experience, what each sample is worth as a material (its table
+%% row) and what each had gathered, goes to it, for the strengthening
+%% price of each material's quality.
 action(equip_intensify, Pairs, St = #{lit := L, tables := T}) ->
     Main = need_text(Pairs, 'UpgradeResultKey', St),
     Materials = [U || U <- binary:split(need_text(Pairs, 'SurmountOtherKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
@@ -57,7 +58,7 @@ action(equip_intensify, Pairs, St = #{lit := L, tables := T}) ->
         [throw({refuse, Fail, "a worn material"}) || U <- Materials, lists:member(U, Worn)],
         Cost = lists:sum([quality_price(T, 3, game_server_tables:equip_quality(T, maps:get(sid, M))) || M <- Used]),
         maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'EquipFail3'), "not enough money"}),
-        E2 = E#{exp => maps:get(exp, E, 0) + lists:sum([100 + maps:get(exp, M, 0) || M <- Used])},
+        E2 = E#{exp => maps:get(exp, E, 0) + lists:sum([game_server_tables:equip_material_exp(T, maps:get(sid, M)) + maps:get(exp, M, 0) || M <- Used])},
         Kept = [case maps:get(uid, X) of Main -> E2; _ -> X end || X <- Equips, not lists:member(maps:get(uid, X), Materials)],
         R1 = R#{equips => Kept, money => maps:get(money, R) - Cost},
         {{E2, R1}, R1}

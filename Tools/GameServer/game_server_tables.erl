@@ -23,7 +23,7 @@
 -export([records/2, lines/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2, timed_kind/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
-         equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
+         equip_quality/2, equip_material_exp/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -39,6 +39,7 @@ load(Dir) ->
       equip_stars => equip_star_records(Dir),
       equip_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       equip_prices => maps:from_list([{int(Id), int(maps:get(<<"sellPrice">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]),
+      equip_material_exps => maps:from_list([{int(Id), int(maps:get(<<"materialExp">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       equip_resolves => maps:from_list([{int(Id), resolve_groups(maps:get(<<"resolveGroups">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       prices => maps:from_list([{int(Id), [int(P) || P <- binary:split(maps:get(<<"prices">>, F, <<>>), <<",">>, [global]), P =/= <<>>]}
                                 || {Id, F} <- records(Dir, "price.rec")]),
@@ -150,6 +151,10 @@ equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
 %% A piece's quality (1 when the table lacks it) and a price row's
 %% per-quality prices (none when the table lacks the row).
 equip_quality(Tables, Sid) -> maps:get(Sid, maps:get(equip_qualities, Tables, #{}), 1).
+
+%% The experience a piece of the sample is worth as a material, as its
+%% table row gives it.
+equip_material_exp(Tables, Sid) -> maps:get(Sid, maps:get(equip_material_exps, Tables, #{}), 0).
 prices(Tables, Row) -> maps:get(Row, maps:get(prices, Tables, #{}), []).
 %% What a card or a piece of equipment sells for; 0 when it cannot be sold.
 card_price(Tables, Sid) -> maps:get(price, card(Tables, Sid), 0).

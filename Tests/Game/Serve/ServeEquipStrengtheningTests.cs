@@ -66,6 +66,29 @@ public class ServeEquipStrengtheningTests
         }
     }
 
+    // A material gives what its sample's row says it is worth (the sword's
+    // row 400) and what it had gathered (50): the figure the strengthening
+    // screen shows for it before the feed.
+    [Test]
+    public void AMaterialGivesWhatItsRowSaysItIsWorthAndWhatItGathered()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, "
+            + "#{uid => <<\"e3\">>, sid => 5001, exp => 50}], money => 1000000"))
+        using (ServeSession s = ServeSession.Enter(server, "smith"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            long shown = storage.GetEquip("e3").GetMaterialExp();
+            Assert.AreEqual(450, shown, "the screen's figure for the sword");
+
+            string fed = null;
+            ServeSession.Port<EquipIntensifyPort>().Access("e1", "e3", delegate(string uid) { fed = uid; });
+            s.Pump(delegate { return fed != null && storage.GetEquip("e3") == null; }, "the intensify reply and its pushes");
+            Assert.AreEqual(shown, storage.GetEquip("e1").exp);
+            StringAssert.Contains("#{exp=>450,sid=>2001,uid=><<\"e1\">>}", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
     // A piece that is its own material, a worn material (the card wears the
     // blade here) and a piece the player lacks are refused; the record stays
     // as it was and the star-up answers false.
