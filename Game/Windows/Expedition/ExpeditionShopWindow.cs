@@ -25,6 +25,9 @@ public class ExpeditionShopWindow : WindowBase
     public UITextLabel tipTitleLabel;
     public UITextLabel tipTextLabel;
     public GameObject emptyLabel;
+    // The line that says what the star on a special prop's tile means, shown
+    // while such a prop is on offer.
+    public GameObject specialLegend;
 
     [NonSerialized] public readonly List<ExpeditionShopItem> items = new List<ExpeditionShopItem>();
 
@@ -73,6 +76,7 @@ public class ExpeditionShopWindow : WindowBase
         List<Goods> list = ShopManager.GetInstance().GetKind9View();
         // A shop with no goods says so where they would stand.
         if (emptyLabel != null) emptyLabel.SetActive(list.Count == 0);
+        bool special = false;
         for (int i = 0; i < list.Count && i < MostShown; i++)
         {
             GameObject made = UIToolkitUtil.AddChild(itemGrid, itemPrefab);
@@ -86,9 +90,14 @@ public class ExpeditionShopWindow : WindowBase
             items.Add(item);
             // A goods whose samples do not read leaves its entry empty and
             // the others shown.
-            try { item.SetGoods(list[i]); }
+            try
+            {
+                item.SetGoods(list[i]);
+                if (list[i] != null && list[i].IsSpecialPropGoods()) special = true;
+            }
             catch (Exception e) { Log.Warn("expedition goods " + (list[i] == null ? "none" : list[i].sid.ToString()) + " not shown: " + e.Message); }
         }
+        if (specialLegend != null) specialLegend.SetActive(special);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -1,7 +1,10 @@
-// A window of three shortcut buttons, each leading into the mines' hub.
-// A button reaches the handler its name gives.
+// A window of three shortcut buttons, each leading into the mines' hub,
+// and a close that leaves without going anywhere. A button reaches the
+// handler its name gives.
 public class ShortcutWindow : WindowBase
 {
+    public const string CloseName = "close";
+
     public void OpenTargetA() { OpenTarget(); }
 
     public void OpenTargetB() { OpenTarget(); }
@@ -17,6 +20,7 @@ public class ShortcutWindow : WindowBase
             case "OpenTargetA": OpenTargetA(); return;
             case "OpenTargetB": OpenTargetB(); return;
             case "OpenTargetC": OpenTargetC(); return;
+            case CloseName: CloseWindow(); return;
             default: MaskWindow.Unlock(); return;
         }
     }

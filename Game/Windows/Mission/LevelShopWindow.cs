@@ -21,8 +21,8 @@ public class LevelShopWindow : WindowBase
     public const string RefreshQuestionKey = "level_shop_refresh_question";
     public const string NotEnoughKey = "level_shop_not_enough";
     public const string NextRefreshKey = "level_shop_next";
-    public const string RefreshCountPrefix = "Renewals: ";
-    public const string RefreshCostPrefix = "Price: ";
+    public const string RefreshCountPrefix = "Renewals done: ";
+    public const string RefreshCostPrefix = "Next renewal: ";
     // The renewal is paid in gems: its price names them.
     public const string RefreshCurrencyKey = "buy_currency_2";
     public const string GoodsIconPrefix = "icon/";

@@ -95,8 +95,8 @@ std::vector<WindowRoadRow> MinesRoads()
           "probe: quit at end MainMenuWindow.settled.2", "- Send a team to work a mine for 4, 8 or 12 hours",
           "- A search comes back every 2.5 hours, up to four.", "probe: shown Value \"3 of 4\" in mine.pages.2.0",
           "probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1", "probe: shown Value \"300\" in MineTeamViewWindow.open.1",
-          "probe: shown Caption \"Fight this team\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up this mine\" in MineTeamViewWindow.open.2"},
-         {"probe: shown Caption \"Give up this mine\" in MineTeamViewWindow.open.1"}, {}, {{"mine_log_list", 1}, {"mine_view", 1}}},
+          "probe: shown Caption \"Fight this team\" in MineTeamViewWindow.open.2", "probe: shown Caption \"Give up the raid\" in MineTeamViewWindow.open.2"},
+         {"probe: shown Caption \"Give up the raid\" in MineTeamViewWindow.open.1"}, {}, {{"mine_log_list", 1}, {"mine_view", 1}}},
         // A returning member opens the mines' hub from the menu: the overview page
         // alone with four searches (the count, and four steps lit); a search finds the guard's mine (nobody else
         // works one) after its wait and shows its page with the guard's team, one

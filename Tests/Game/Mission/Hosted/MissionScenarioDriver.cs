@@ -852,7 +852,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(shop != null && shop.fills == 1 && shop.items[0] != null && shop.items[0].transform.localPosition == Vector3.zero
             && shop.items[5].transform.localPosition == new Vector3(137, -155, 0) && shop.items[11].transform.localPosition == new Vector3(411, -310, 0)
             && shop.items[0].goods != null && shop.items[0].goods.sid == 3 && !shop.locks[0].activeSelf && shop.locks[11].activeSelf
-            && shop.refreshCostLabel.text == "Price: 20 gems"
+            && shop.refreshCostLabel.text == "Next renewal: 20 gems"
             && shop.items[0].transform.FindChild("Goods/Currency").GetComponent<UIAtlasSprite>().spriteName == "sym_coin"
             && shop.items[1].gameObject.activeSelf == false && shop.items[11].gameObject.activeSelf,
             "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods priced in money, leaves out the open places past them and locks those above the level");
@@ -879,7 +879,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             MessageWindow renew = windows.FindPopup<MessageWindow>();
             yield return StartCoroutine(TapNamed(renew == null ? null : renew.transform, MessageWindow.ConfirmName));
             foreach (object w_ in UntilInPlace(() => shop.fills == 2 && Unlocked(), 10f)) yield return w_;
-            Check(shop.fills == 2 && shop.refreshCountLabel.text == "Renewals: 1" && shop.refreshCostLabel.text == "Price: 50 gems" && Unlocked(),
+            Check(shop.fills == 2 && shop.refreshCountLabel.text == "Renewals done: 1" && shop.refreshCostLabel.text == "Next renewal: 50 gems" && Unlocked(),
                 "a confirmed renewal renews the shop and shows its next price");
             yield return StartCoroutine(TapNamed(shop.transform, LevelShopWindow.CloseName));
             foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() == null && Unlocked(), 10f)) yield return w_;
