@@ -46,7 +46,8 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
         // coins and gives the draught, and the shop's coins show 0. x 0, 140, 280 and
         // 420 from the grid's corner, the second row 180 lower, the first column
         // clear of the channel's button on the left edge. The third goods, an
-        // exchange prop without an exchange row, shows too.
+        // exchange prop without an exchange row, shows too, its star said in words
+        // under the goods.
         {"TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice",
          TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 365) +
           TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 59, 192) +
@@ -58,6 +59,7 @@ std::vector<WindowRoadRow> MissionsAndBattlesRoads()
           std::string("probe: place ") + "Goods5 at 117,560", std::string("probe: place ") + "Goods8 at 538,560",
           std::string("probe: shown ") + "Value \"50\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
+          std::string("probe: shown ") + "Words \"A star marks a special prop, one that exchanges take for cards or gear.\" in ExpeditionShopWindow.open.1",
           std::string("probe: shown ") + "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
           std::string("probe: shown ") + "Description \"Restores 10 stamina.\" in ExpeditionBuyWindow.open.1",
           std::string("probe: shown ") + "Text \"Bought.\" in MessageWindow.open.1"},
