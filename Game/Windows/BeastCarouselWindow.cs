@@ -33,7 +33,11 @@ public class BeastCarouselWindow : WindowBase
     public const string CountKey2 = "beast_carousel_count_2";
     public const string NotOwnedKey = "beast_carousel_not_owned";
     public const string InfoKey = "beast_carousel_info";
-    public const string InfoSeparator = " to ";
+    // The growth a level, then the growth with the base attack added.
+    public const string InfoSeparator = " a level, ";
+    // The title counts the beasts of the ring.
+    public const string TitleManyKey = "beast_carousel_title_many";
+    public const string TitleOneKey = "beast_carousel_title_one";
 
     public Component scrollView;
     public UIPanel scrollPanel;
@@ -41,6 +45,7 @@ public class BeastCarouselWindow : WindowBase
     public UIAtlasSprite pageSprite;
     public UITextLabel nameLabel;
     public UITextLabel infoLabel;
+    public UITextLabel titleLabel;
     public UITextLabel countLabel1;
     public UITextLabel countLabel2;
     [NonSerialized] public List<BeastEvolve> chains = new List<BeastEvolve>();
@@ -120,6 +125,9 @@ public class BeastCarouselWindow : WindowBase
             }
             ring.AddLast(new BeastCarouselNode { item = item, index = j + 1 });
         }
+        if (titleLabel != null && ring.Count > 0)
+            titleLabel.text = ring.Count == 1 ? TextTableManager.GetInstance().GetText(TitleOneKey)
+                : TextTableManager.GetInstance().GetTextWithOneArg(TitleManyKey, ring.Count);
         if (ring.Count == 0) return;
         centreNode = ring.First.Value;
         SelectNode(centreNode);

@@ -26,6 +26,7 @@ public class InterServiceFightWindow : FillableWindow
     public const string ReadyAgainTextId = "isf_search_ready_again";
     // The next level's price says what it is the price of.
     public const string NextPriceTextId = "isf_next_price";
+    public const string RoundValueTextId = "isf_round_value";
     public const string SearchNotYetTextId = "isf_search_not_yet";
     public const string RoundClosedTextId = "isf_round_closed";
     public const string NotEnoughTextId = "isf_not_enough_gems";
@@ -224,7 +225,7 @@ public class InterServiceFightWindow : FillableWindow
             SetCaption(buyButton, Text(MaxTextId));
             SetText(nextPriceLabel, NoPriceText);
         }
-        SetText(roundValueLabel, ((long)v * isf.RoundFactor(currentRound)).ToString());
+        SetText(roundValueLabel, TextTableManager.GetInstance().GetTextWithOneArg(RoundValueTextId, ((long)v * isf.RoundFactor(currentRound)).ToString()));
     }
 
     public void OnTick()

@@ -62,6 +62,8 @@ public class StarSoulHuntView : BehaviourBase
     public UITextLabel pointsLabel;
     // The finds waiting in the holding area, of its places.
     public UITextLabel resultCountLabel;
+    // The words over the empty grid, hidden while it holds a find.
+    public GameObject resultsHint;
     public GameObject[] modePanels = new GameObject[0];
     public GameObject[] hunters = new GameObject[0];
     public GameObject batchFigure;
@@ -449,6 +451,7 @@ public class StarSoulHuntView : BehaviourBase
             collectButton.offText = iconCount == 0 ? GetText(NothingFoundKey) : null;
         }
         SetLabel(resultCountLabel, GetText(FoundTextKey, souls.Count, storage.starSouls2.GetCapacity()));
+        if (resultsHint != null) resultsHint.SetActive(iconCount == 0);
         if (freeScreen) MaskWindow.Unlock();
     }
 

@@ -3,11 +3,11 @@
 // frame is spent, so a sheet gets its names whenever it is written (the
 // first start's after each picture, the shares' at their end). A tile is
 // named by what the window is: the title it drew on its picture where it
-// has one, else plain words made from its class's words; the class name
-// stands under it, dimmer, where the name leaves the second line free.
-// Every name is written at one size, in one line where it fits, else in
-// two broken between its words; what still does not fit is cut at the
-// tile's edge. Over the tiles a title strip says what the sheet shows, at
+// has one, else plain words made from its class's words; the class name,
+// the picture's file name, always stands under it, dimmer, so the full
+// picture of every tile can be found. Every name and class name is
+// written at one size, in one line where it fits, else in two broken
+// between its words; what still does not fit is cut at the tile's edge. Over the tiles a title strip says what the sheet shows, at
 // twice that size. A letter the font does not have is a box.
 using System;
 using System.Collections.Generic;
@@ -127,8 +127,9 @@ public partial class WindowGalleryDriver
     }
 
     // A tile's name is "name\nclass" (or a bare class name, from before
-    // the window was read): the name in one line where it fits, the class
-    // under it where it fits too; else the name in two lines.
+    // the window was read): the name in one line where it fits, else in
+    // two; under it, dimmer, the class name, which is the picture's file
+    // name, always shown, in two lines where one does not hold it.
     private static void WriteName(Color32[] sheet, int sheetWidth, int column, int row, string name)
     {
         if (string.IsNullOrEmpty(name)) return;
@@ -139,19 +140,21 @@ public partial class WindowGalleryDriver
         string shown = cut < 0 ? name : name.Substring(0, cut), className = cut < 0 ? null : name.Substring(cut + 1);
         if (shown.Length == 0) shown = className ?? "";
         if (shown == className) className = null;
-        string[] lines;
-        Color32[] inks;
-        if (TextWidth(shown, 1) <= roomW)
+        List<string> lineList = new List<string>();
+        List<Color32> inkList = new List<Color32>();
+        foreach (string line in TextWidth(shown, 1) <= roomW ? new[] { shown } : BreakInTwo(shown, roomW))
         {
-            bool withClass = !string.IsNullOrEmpty(className) && TextWidth(className, 1) <= roomW;
-            lines = withClass ? new[] { shown, className } : new[] { shown };
-            inks = new[] { NameInk, ClassInk };
+            lineList.Add(line);
+            inkList.Add(NameInk);
         }
-        else
-        {
-            lines = BreakInTwo(shown, roomW);
-            inks = new[] { NameInk, NameInk };
-        }
+        if (!string.IsNullOrEmpty(className))
+            foreach (string line in TextWidth(className, 1) <= roomW ? new[] { className } : BreakInTwo(className, roomW))
+            {
+                lineList.Add(line);
+                inkList.Add(ClassInk);
+            }
+        string[] lines = lineList.ToArray();
+        Color32[] inks = inkList.ToArray();
         const int scale = 1;
         int height = lines.Length * GlyphHeight * scale + (lines.Length - 1) * NameLineGap;
         // The strip's top row in the sheet's pixels, and the first line's top.

@@ -32,7 +32,7 @@ using NuvraEngine;
 public partial class WindowGalleryDriver : MonoBehaviour
 {
     private const string Tag = "gallery: ";
-    private const int TileWidth = 160, TileHeight = 240, CaptionHeight = 24, Columns = 10;
+    private const int TileWidth = 160, TileHeight = 240, CaptionHeight = 46, Columns = 10;
     // A window opens within this many frames or is counted as not opening;
     // a loaded machine's loads take more frames, so the wait also runs until
     // OpenSeconds of the wall clock have passed: every wait ends on its

@@ -69,7 +69,7 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
             pictured &= figure != null && figure.mainTexture != null && figure.mainTexture.name == "star_soul_hunter_" + (i + 1);
         }
         Check(pictured, "each hunter shows its picture");
-        Check(page.collectButton.disabled && page.resultHolder.transform.childCount == 0 && page.resultCountLabel.text == "Found: 0/20",
+        Check(page.collectButton.disabled && page.resultHolder.transform.childCount == 0 && page.resultCountLabel.text == "Star souls found: 0/20" && page.resultsHint.activeSelf,
             "with nothing found, collect-all is off and the count says so: " + page.resultCountLabel.text);
         Check(FingerTap(page.collectButton) && LastLine() == "Nothing has been found yet: hunt first." && Free(),
             "a tap on the shut collect-all says why: " + LastLine());
@@ -112,7 +112,7 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
             "a find's name reads under its picture, inside its frame: " + printed.ToString("0.0", System.Globalization.CultureInfo.InvariantCulture)
             + " high on the screen");
         Check(gainedLine == "The hunt gave 50 star points.", "the points the hunt gave: " + gainedLine);
-        Check(!page.collectButton.disabled && page.resultCountLabel.text == "Found: 2/20", "collect-all is on, two found of twenty: " + page.resultCountLabel.text);
+        Check(!page.collectButton.disabled && page.resultCountLabel.text == "Star souls found: 2/20" && !page.resultsHint.activeSelf, "collect-all is on, two found of twenty: " + page.resultCountLabel.text);
 
         // Each gate of the hunt table refuses with its line and sends
         // nothing (the server would see any request out of its order): the
