@@ -8,6 +8,7 @@ public partial class MainMenuWindow
 {
     public const string RoleViewPrefix = "Role";
     public const string NotAvailableTextKey = "menu_not_available";
+    public const string NotAvailableNamedTextKey = "menu_not_available_named";
     public const string NoBulletinTextKey = "menu_no_bulletin";
     public const string LockedTextKey = "menu_function_locked";
     public const string NoSubGuideTextKey = "menu_no_sub_guide";
@@ -121,7 +122,28 @@ public partial class MainMenuWindow
             CardBookWindow.ShowCardList(armyCards, view == null ? null : view.card, CardBookArmyMode, 0);
             return;
         }
-        ButtonClicked(button == null ? null : button.name);
+        tappedCaption = CaptionOf(button);
+        try { ButtonClicked(button == null ? null : button.name); }
+        finally { tappedCaption = null; }
+    }
+
+    // The words on the control being handled, so a box about it can name it.
+    [NonSerialized] private string tappedCaption;
+
+    private static string CaptionOf(GameObject button)
+    {
+        if (button == null) return null;
+        foreach (UITextLabel label in button.GetComponentsInChildren<UITextLabel>(false))
+            if (!string.IsNullOrEmpty(label.text) && label.text.Trim().Length > 0) return label.text.Trim();
+        return null;
+    }
+
+    // "\"Card book\" is not available yet." for a control with words on it; the
+    // plain line for one without.
+    public static string NotAvailableText(string caption)
+    {
+        if (string.IsNullOrEmpty(caption)) return WindowManager.Text(NotAvailableTextKey);
+        return TextTableManager.GetInstance().GetTextWithOneArg(NotAvailableNamedTextKey, caption);
     }
 
     public override void ButtonClicked(string name)
@@ -417,7 +439,7 @@ public partial class MainMenuWindow
                 windows.OpenWindowWithCallback<OnlineAwardWindow>(delegate(OnlineAwardWindow w) { w.Init(this); });
                 return;
             default:
-                MessageWindow.Show(WindowManager.Text(NotAvailableTextKey));
+                MessageWindow.Show(NotAvailableText(tappedCaption));
                 return;
         }
     }

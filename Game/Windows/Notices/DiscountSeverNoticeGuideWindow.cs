@@ -21,6 +21,8 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
     public UITextLabel bodyLabel;
     public GameObject extraObject;
     public Transform goGroup;
+    // The jump's words: where it leads, or the plain word.
+    public UITextLabel goLabel;
     [NonSerialized] public Notice noticeA;
     [NonSerialized] public ServerNotice noticeB;
     public UIWidget bodyPanel;
@@ -93,6 +95,9 @@ public class DiscountSeverNoticeGuideWindow : WindowBase
             periodLabel.text = period[0] == 0 && period[1] == 0 ? TextTableManager.GetInstance().GetText(NoticeBannerItem.NoScheduleKey) : Period(period[0], period[1]);
         if (extraObject != null) extraObject.SetActive(false);
         if (goGroup != null) goGroup.gameObject.SetActive(link != 0);
+        // The jump names where it leads when the game has words for it.
+        string where = TextSeverNoticeGuideWindow.GoTextKeyPrefix + link;
+        if (goLabel != null && link != 0 && TextTableManager.GetInstance().HasText(where)) goLabel.text = TextTableManager.GetInstance().GetText(where);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

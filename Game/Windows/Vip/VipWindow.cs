@@ -391,9 +391,21 @@ public class VipWindow : WindowBase
         if (pageClaimButton == null || s == null) return;
         string key;
         bool usable = GiftPackageRow.ButtonState(s, Me.vipLevel, out key);
-        if (pageClaimLabel != null) pageClaimLabel.text = GiftPackageRow.ButtonText(s, key);
+        if (pageClaimLabel != null) pageClaimLabel.text = PageClaimText(s, key);
         pageClaimButton.offText = key == GiftPackageRow.NeedsLevelTextKey ? Texts.GetText(LevelTooLowKey) : null;
         pageClaimButton.SetDisabled(!usable);
+    }
+
+    // Beside the privileges the button names the gift it stands for
+    // ("Claim gift", "Gift claimed"); out of reach it names the level.
+    public const string PageGiftClaimKey = "vip_page_gift_claim";
+    public const string PageGiftClaimedKey = "vip_page_gift_claimed";
+
+    public static string PageClaimText(VipSample s, string key)
+    {
+        if (key == GiftPackageRow.BoughtTextKey) return Texts.GetText(PageGiftClaimedKey);
+        if (key == GiftPackageRow.ClaimTextKey) return Texts.GetText(PageGiftClaimKey);
+        return GiftPackageRow.ButtonText(s, key);
     }
 
     // The gift of the page shown; below its level only a line says so.

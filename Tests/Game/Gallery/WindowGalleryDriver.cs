@@ -2607,8 +2607,13 @@ public partial class WindowGalleryDriver : MonoBehaviour
             ((LuckyWheelWindow)w).lotterySet = new LuckyDraw(LuckyWheelWindow.WheelDrawSid);
             w.Refresh();
         });
-        // The draw's reply: 3 blessings, 1 of them new.
-        fixtures["DivineAwardWindow"] = w => Once(() => ((DivineAwardWindow)w).Init(3, 1));
+        // The draw's reply: 3 blessings, 1 of them new; the reply sets the
+        // player's counter before the award opens, as the draw window does.
+        fixtures["DivineAwardWindow"] = w => Once(delegate
+        {
+            PlayerManager.GetInstance().player.divineCount = 3;
+            ((DivineAwardWindow)w).Init(3, 1);
+        });
         // The draw with three blessings so far and the picture of the day.
         fixtures["DivineDrawWindow"] = w => Once(delegate
         {

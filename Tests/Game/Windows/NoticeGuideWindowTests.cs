@@ -147,4 +147,21 @@ public class NoticeGuideWindowTests
         Assert.AreEqual(new object[] { false, false, "leads nowhere" },
                         new object[] { odd.isDestroyed, TestWorld.Mask.locked, TestWorld.Popup<MessageWindow>().text });
     }
+
+    // The jump says where it leads when the game has words for the link;
+    // a link without words keeps the plain word.
+    [Test]
+    public void TheDiscountDetailsJumpNamesWhereItLeads()
+    {
+        TextTableManager.GetInstance().SetText(TextSeverNoticeGuideWindow.GoTextKeyPrefix + "1021", "Go to platform friends");
+        foreach (int link in new[] { 1021, 1005 })
+        {
+            DiscountSeverNoticeGuideWindow w = TestWorld.Open<DiscountSeverNoticeGuideWindow>();
+            UITextLabel go = new UITextLabel();
+            go.text = "Go";
+            w.goLabel = go;
+            w.ShowNoticeB(new LinkServerNotice(9702) { linkId = link });
+            Assert.AreEqual(link == 1021 ? "Go to platform friends" : "Go", go.text, "link " + link);
+        }
+    }
 }

@@ -259,6 +259,17 @@ public class MainMenuWindowTests
         Assert.AreEqual(expected, setUp(opened));
     }
 
+    // A control with no entry of its own names itself in the box by the
+    // words on it; one without words gets the plain line.
+    [Test]
+    public void AnUnknownControlWithWordsNamesItselfInTheBox()
+    {
+        TextTableManager.GetInstance().SetText(MainMenuWindow.NotAvailableTextKey, "This function is not available yet.");
+        TextTableManager.GetInstance().SetText(MainMenuWindow.NotAvailableNamedTextKey, "\"%1\" is not available yet.");
+        Assert.AreEqual("\"Card book\" is not available yet.", MainMenuWindow.NotAvailableText("Card book"));
+        Assert.AreEqual("This function is not available yet.", MainMenuWindow.NotAvailableText(null));
+    }
+
     [Test]
     public void TheLevelSixReportsComeWithTheirEntriesOnlyAtLevelSix()
     {

@@ -46,6 +46,25 @@ public class VipWindowRuleTests
     }
 
     // The marker over the page dots: the dots centred, 25 apart.
+    // The privileges' claim names the gift it stands for, in each state.
+    [TestCase(2, new[] { 2 }, "Gift claimed", TestName = "AClaimedPageGiftSaysTheGiftIsClaimed")]
+    [TestCase(2, new int[0], "Claim gift", TestName = "AReachedPageGiftOffersTheGift")]
+    [TestCase(1, new int[0], "Needs VIP 2", TestName = "APageGiftOutOfReachNamesItsLevel")]
+    public void ThePageClaimSaysWhatItIsFor(int vip, int[] claimedLevels, string words)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(VipWindow.PageGiftClaimKey, "Claim gift");
+        texts.SetText(VipWindow.PageGiftClaimedKey, "Gift claimed");
+        texts.SetText(GiftPackageRow.NeedsLevelTextKey, "Needs %1");
+        VipManager.GetInstance().SetClaimedLevels(claimedLevels);
+        VipManager.GetInstance().claimedGiftIds = null;
+        VipSample page = new VipSample();
+        page.level = 2;
+        string key;
+        GiftPackageRow.ButtonState(page, vip, out key);
+        Assert.AreEqual(words, VipWindow.PageClaimText(page, key));
+    }
+
     [TestCase(12, 1, -137.5f, TestName = "TheFirstOfTwelvePages")]
     [TestCase(12, 12, 137.5f, TestName = "TheLastOfTwelvePages")]
     [TestCase(13, 13, 150f, TestName = "TheThirteenthPage")]
