@@ -190,7 +190,7 @@ public class StoreWindow : WindowBase, IItemListOwner
             equipList.ClearItems();
             equipList.SetEquips(equips);
         }
-        ShowCount(equips.Count, storage.GetEquipCapacity());
+        ShowCount(equips.Count, storage.GetEquipCapacity(), PiecesHeldKey);
     }
 
     public void ShowPropTab()
@@ -207,7 +207,7 @@ public class StoreWindow : WindowBase, IItemListOwner
             propList.Clear();
             propList.SetProps(props);
         }
-        ShowCount(props.Count, storage.GetPropCapacity());
+        ShowCount(props.Count, storage.GetPropCapacity(), KindsHeldKey);
         ShowUsablePropBadge();
     }
 
@@ -332,10 +332,18 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (suitRedDot != null) suitRedDot.SetActive(HasExchangeableOffer());
     }
 
-    private void ShowCount(int count, int capacity)
+    // The props tab counts the kinds of prop held, the equipment tab the
+    // pieces, each against its room; the caption says which.
+    public const string KindsHeldKey = "store_held_caption";
+    public const string PiecesHeldKey = "store_held_pieces_caption";
+
+    private void ShowCount(int count, int capacity, string captionKey)
     {
-        if (countLabel != null)
-            countLabel.text = count.ToString(CultureInfo.InvariantCulture) + CountSeparator + capacity.ToString(CultureInfo.InvariantCulture);
+        if (countLabel == null) return;
+        countLabel.text = count.ToString(CultureInfo.InvariantCulture) + CountSeparator + capacity.ToString(CultureInfo.InvariantCulture);
+        Transform caption = countLabel.transform.Find("Caption");
+        UITextLabel captionLabel = caption == null ? null : caption.GetComponent<UITextLabel>();
+        if (captionLabel != null) captionLabel.text = TextTableManager.GetInstance().GetText(captionKey);
     }
 
     public override void ToggleChanged(GameObject toggle, bool on)
@@ -357,13 +365,13 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (tab == PropTab)
         {
             if (propList == null || propList.props == null || propList.props.Count == 0 || propStamp != storage.propVersion) ShowPropTab();
-            else ShowCount(props.Count, storage.GetPropCapacity());
+            else ShowCount(props.Count, storage.GetPropCapacity(), KindsHeldKey);
         }
         else if (tab == EquipTab)
         {
             GuideManager.GetInstance().NextGuideStep();
             if (equipList == null || equipList.equips == null || equipList.equips.Count == 0 || equipStamp != storage.equipVersion) ShowEquipTab();
-            else ShowCount(equips.Count, storage.GetEquipCapacity());
+            else ShowCount(equips.Count, storage.GetEquipCapacity(), PiecesHeldKey);
         }
         else ShowSuitTab();
     }

@@ -42,6 +42,10 @@ public partial class EquipChangeWindow : TitledWindow
 
     public GameObject emptyStateA;
     public GameObject emptyStateB;
+    // Under the tabs while the chosen piece cannot be starred up: what
+    // star-up asks for.
+    public UITextLabel starUpShutLabel;
+    public const string StarUpShutKey = "equip_star_up_shut";
     public TabBar tabBar;
     // The objects of the two tabs, each shown while its tab is chosen.
     public GameObject intensifyPanel;
@@ -146,7 +150,13 @@ public partial class EquipChangeWindow : TitledWindow
         {
             if (mainSlot != null) mainSlot.UpdateEquip(equip);
             RefreshMaterialList();
-            if (equip != null) SetTabEnabled(StarUpTab, StarUpAllowed(equip.GetQuality(), PlayerLevel()));
+            bool starUp = equip == null || StarUpAllowed(equip.GetQuality(), PlayerLevel());
+            if (equip != null) SetTabEnabled(StarUpTab, starUp);
+            if (starUpShutLabel != null)
+            {
+                starUpShutLabel.gameObject.SetActive(!starUp);
+                starUpShutLabel.text = starUp ? "" : TextTableManager.GetInstance().GetTextWithTwoArgs(StarUpShutKey, QualityManager.GetQualityLabel(MinStarUpQuality), MinStarUpPlayerLevel);
+            }
         }
         else
         {

@@ -89,17 +89,33 @@ public class EquipChooseWindow : WindowBase
         // store's equipment tab counts it: the rows show what is listed.
         shownCount = storage.GetEquipItems().Count + CountSeparator + storage.GetEquipCapacity();
         if (countLabel != null) countLabel.text = shownCount;
-        if (emptyLabel != null) emptyLabel.text = EmptyLine(equips.Count, storage.GetEquipItems().Count);
+        if (emptyLabel != null) emptyLabel.text = EmptyLine(equips.Count, storage.GetEquipItems().Count, mode);
     }
 
     // The line under the rows: none listed says so; a short list of fewer
     // pieces than are held says the rest are left out (a long list has no
     // room under it, and its count line says what is held).
     public const string LeftOutKey = "equip_choose_left_out";
+
+    public static string NoneFitKey(int mode)
+    {
+        switch (mode)
+        {
+            case SlotMode: return "equip_choose_none_fit_slot";
+            case MaterialMode: return "equip_choose_none_fit_material";
+            case EvolveMode: return "equip_choose_none_fit_evolve";
+            default: return "equip_choose_none_fit";
+        }
+    }
     public const int MostRowsAboveTheLine = 3;
 
-    public static string EmptyLine(int listed, int held)
+    public static string EmptyLine(int listed, int held) { return EmptyLine(listed, held, 0); }
+
+    // None listed of pieces held says what the list chooses for and which
+    // pieces it leaves out.
+    public static string EmptyLine(int listed, int held, int mode)
     {
+        if (listed == 0 && held > 0) return TextTableManager.GetInstance().GetTextWithOneArg(NoneFitKey(mode), held);
         if (listed == 0) return WindowManager.Text(EmptyKey);
         if (listed < held && listed <= MostRowsAboveTheLine)
             return TextTableManager.GetInstance().GetTextWithTwoArgs(LeftOutKey, listed, held);

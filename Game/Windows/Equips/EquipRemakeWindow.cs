@@ -59,11 +59,14 @@ public class EquipRemakeWindow : WindowBase
     // Why a shut claim or target view does nothing.
     public const string ClaimHeldTextKey = "remake_claim_held";
     public const string ClaimTakenTextKey = "remake_claim_taken";
+    public const string ClaimHeldNoteTextKey = "remake_claim_held_note";
     public const string TargetViewShutTextKey = "remake_target_view_shut";
     public const string MissingTextKey = "remake_missing";
     public const string MissingNamedTextKey = "remake_missing_named";
     public const string ClaimGivesTextKey = "remake_claim_gives";
     public const string NoOfferTextKey = "remake_no_offer";
+    public const string CostNoteTextKey = "remake_cost_note";
+    public const string CostNotePlainTextKey = "remake_cost_note_plain";
 
     // Where the player holds the source piece.
     public const int NotHeld = 0;
@@ -95,6 +98,9 @@ public class EquipRemakeWindow : WindowBase
     // one naming the piece a claim sends.
     public UITextLabel missingLabel;
     public UITextLabel missingOfferLabel;
+    // With the source: why the claim is shut, and what a remake costs.
+    public UITextLabel claimNoteLabel;
+    public UITextLabel costNoteLabel;
 
     [NonSerialized] public int mode;
     [NonSerialized] public Notice offer;
@@ -282,6 +288,20 @@ public class EquipRemakeWindow : WindowBase
         return targetKnown ? null : NoOfferTextKey;
     }
 
+    // "Remaking costs 2000 gold; each Remake Stone you hold saves 200.": the
+    // gold a remake takes with no material, and what each material held
+    // takes off it.
+    public static string CostNote(RemakeOffer def)
+    {
+        if (def == null || def.totalCost <= 0) return "";
+        TextTableManager texts = TextTableManager.GetInstance();
+        PropSampleManager props = PropSampleManager.GetInstance();
+        PropSample material = def.propSid > 0 && def.unitValue > 0 && !props.IsRowMissing(def.propSid) ? props.GetSample(def.propSid) : null;
+        string name = material == null ? null : material.name;
+        if (string.IsNullOrEmpty(name)) return texts.GetTextWithOneArg(CostNotePlainTextKey, def.totalCost);
+        return texts.GetTextWithThreeArgs(CostNoteTextKey, def.totalCost, name, def.unitValue);
+    }
+
     public void UpdateButtons()
     {
         if (viewSourceButton != null) viewSourceButton.SetDisabled(false);
@@ -295,7 +315,9 @@ public class EquipRemakeWindow : WindowBase
             string shut = ClaimShutKey(hasSource, IsClaimed(), targetEquip != null);
             claimButton.SetDisabled(shut != null);
             claimButton.offText = shut == null ? null : Text(shut);
+            if (claimNoteLabel != null) claimNoteLabel.text = hasSource ? Text(ClaimHeldNoteTextKey) : "";
         }
+        if (costNoteLabel != null) costNoteLabel.text = hasSource ? CostNote(remakeDef) : "";
         if (remakeButton != null) remakeButton.SetDisabled(!hasSource);
     }
 

@@ -64,6 +64,11 @@ public class LuckyDrawDetailWindow : WindowBase
     public UITextLabel hintLabel;
     public GameObject gemsMark;
     public UIAtlasSprite balanceIcon;
+    // The balance of the multi draw's currency where it is not the single
+    // draw's: gems for a draw of ten when one draw costs coins.
+    public GameObject multiBalanceBlock;
+    public UITextLabel multiBalanceLabel;
+    public UIAtlasSprite multiBalanceIcon;
     public PrizeCarousel showcase;
     // The ring of the featured prizes. Its slots stand beside the turning
     // node, not on it (they would turn edge-on with it), so the window
@@ -153,7 +158,25 @@ public class LuckyDrawDetailWindow : WindowBase
     {
         int kind = MultiCurrencyKind(draw, reducedMulti);
         if (multiCostIcon != null && kind >= 1 && kind < CurrencyIcons.Length) multiCostIcon.spriteName = CurrencyIcons[kind];
+        ShowMultiBalance(kind);
     }
+
+    private void ShowMultiBalance(int kind)
+    {
+        if (multiBalanceBlock == null) return;
+        bool own = (kind == 1 || kind == 2) && kind != CurrencyKind;
+        multiBalanceBlock.SetActive(own);
+        if (!own) return;
+        if (multiBalanceIcon != null) multiBalanceIcon.spriteName = CurrencyIcons[kind];
+        long held = kind == 2 ? Me.currency2 : Me.currency1;
+        long cost = draw.options.Length > 1 ? draw.GetDrawCost(1) : 0;
+        // Short of the multi draw's price, the line says by how much: its tap
+        // then offers to top the balance up.
+        SetText(multiBalanceLabel, held < cost && !draw.HasFreePulls()
+            ? TextTableManager.GetInstance().GetTextWithTwoArgs(ShortByKey, held, cost - held) : held.ToString());
+    }
+
+    public const string ShortByKey = "lucky_detail_short_by";
 
     // ---- the balance and the multi draw ----
 

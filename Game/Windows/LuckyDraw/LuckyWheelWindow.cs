@@ -215,6 +215,13 @@ public class LuckyWheelWindow : WindowBase
         if (slot == null) return;
         float half = (slot.frameSprite != null ? slot.frameSprite.height : CellSize) / 2f;
         if (slot.icon != null) GoodsIconButton.PlaceLabelOff(slot.icon.countLabel, -(half + GoodsIconButton.CountGapUnder));
+        // A card's stars sit on the cell's top edge, above its picture,
+        // where a card's sign beside a two-line name cannot cover them.
+        if (slot.icon != null && slot.icon.stars != null && slot.icon.stars.Length > 0 && slot.icon.stars[0] != null)
+        {
+            Transform row = slot.icon.stars[0].transform.parent;
+            if (row != null && row != slot.icon.transform) row.localPosition = new Vector3(row.localPosition.x, half, row.localPosition.z);
+        }
         GoodsIconButton.PlaceLabelOff(slot.counterLabel, half + CounterGap);
     }
 

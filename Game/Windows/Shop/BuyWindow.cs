@@ -65,6 +65,9 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public const string QuantityEachKey = "buy_quantity_each";
     public const string NoQuantityKey = "buy_quantity_none";
     public const string RemainingKey = "buy_remaining";
+    public const string ExchangeMostKey = "buy_exchange_most";
+    private const float ExchangeCostsY = -100f;
+    private const float ExchangeCostsYWithoutSlider = 10f;
     public const string PremiumShortKey = "buy_premium_short";
     public const string ShortKey = "buy_currency_short";
     public const string ThirdShortKey = "buy_third_currency_short";
@@ -181,6 +184,11 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         ExchangeSample sample = offer == null ? null : offer.GetSample();
         exchangeCostLabel.gameObject.SetActive(sample != null);
         exchangeCostLabel.text = sample == null ? "" : string.Join("\n", ExchangeCostLines(sample, count).ToArray());
+        // With no slider the costs move up under the count, leaving no
+        // empty band between them.
+        Vector3 at = exchangeCostLabel.transform.localPosition;
+        at.y = maxCount - minCount != 0 ? ExchangeCostsY : ExchangeCostsYWithoutSlider;
+        exchangeCostLabel.transform.localPosition = at;
     }
 
     // Each cost of an offer taken count times, with what is held of it;
@@ -361,6 +369,10 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         RefreshCountLabel();
         RefreshSlider();
         if (sample == null) return;
+        // How many times the offer can be taken now: its count held in the
+        // costs, bounded by the room left for what it gives.
+        if (limitGroup != null) limitGroup.SetActive(true);
+        SetLabel(limitLabel, Texts.GetTextWithOneArg(ExchangeMostKey, Number(maxCount)));
         bool card = sample.itemKind == PrizeCard;
         if (qualityFrame != null && itemIcon != null) qualityFrame.depth = itemIcon.depth + (card ? 1 : -1);
         SizeIcon(card ? CardIconSize : OtherIconSize);

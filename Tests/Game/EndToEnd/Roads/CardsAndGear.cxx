@@ -535,6 +535,7 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
          {"probe: strengthen add slot AddMaterial quality_frame_5_a Add material | Tap to / choose",
           "probe: shown MoneyCaption \"Coins held\" in EquipChangeWindow.open.1",
           "probe: shown StonesCaption \"Stones held\" in EquipChangeWindow.open.1", Settled("EquipChooseWindow.open.1"),
+          "probe: shown StarUpShut \"Star up takes pieces of Legendary quality and up, from player level 60.\" in EquipChangeWindow.open.1",
           "probe: shown Label \"Choose\" in EquipChooseWindow.open.1", Settled("EquipChangeWindow.open.2"),
           "probe: strengthen material Slot1 Traveller's Boots", Settled("PropAttrWindow.open.1"),
           "probe: shown Count \"3/30\" in EquipChooseWindow.open.1", "Strengthening Stone\" in PropAttrWindow.open.1"},

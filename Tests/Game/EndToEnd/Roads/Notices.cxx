@@ -72,6 +72,8 @@ std::vector<WindowRoadRow> NoticesRoads()
           Settled("MessageWindow.open.1"), "probe: quit at end MessageWindow.settled.1",
           "probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1",
           "probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1", "probe: shown Pay \"2500\" in RemakeBuyWindow.open.1",
+          "probe: shown CostNote \"Remaking costs 2500 gold; each Forge Ember you hold saves 1000.\" in EquipRemakeWindow.open.1",
+          "probe: shown ClaimNote \"Claim is shut while you hold the piece: remake it.\" in EquipRemakeWindow.open.1",
           "probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1",
           "probe: shown Text \"You hold the piece to remake: remake it instead.\" in MessageLineWindow.open.1"},
          {}, {}, {{"equip_remake", 1}}, {}, {"sid => 2104,uid => <<\"e2\">>", "sid => 2003,uid => <<\"e3\">>", "money => 9600"},

@@ -68,20 +68,22 @@ public class EquipChooseWindowTests
         Assert.AreEqual("5/" + StorageManager.GetInstance().GetEquipCapacity(), w.shownCount);
     }
 
-    // A slot no free piece fits says so in words; a slot whose one piece
-    // is listed of the five held says the others are left out.
+    // A slot no free piece fits says so in words, with the pieces held and
+    // what leaves them out; a slot whose one piece is listed of the five
+    // held says the others are left out.
     [TestCase(2, false, TestName = "OneArmourOfFiveSaysTheOthersAreLeftOut")]
     [TestCase(2, true, TestName = "NoArmourToChooseSaysSo")]
     public void AnEmptyChoiceSaysSo(int part, bool armourWorn)
     {
         TextTableManager.GetInstance().SetText(EquipChooseWindow.EmptyKey, "nothing to choose");
         TextTableManager.GetInstance().SetText(EquipChooseWindow.LeftOutKey, "%1 of %2 listed");
+        TextTableManager.GetInstance().SetText(EquipChooseWindow.NoneFitKey(EquipChooseWindow.SlotMode), "none of %1 fit the slot");
         if (armourWorn) StorageManager.GetInstance().GetEquip("armour").stateBits = Equip.WornBit;
         EquipManager.GetInstance().SetSelection(part, card, 0);
         EquipChooseWindow w = new EquipChooseWindow { emptyLabel = new UITextLabel() };
         w.SetMode(2);
         w.OnBegin();
-        Assert.AreEqual(armourWorn ? "nothing to choose" : "1 of 5 listed", w.emptyLabel.text);
+        Assert.AreEqual(armourWorn ? "none of 5 fit the slot" : "1 of 5 listed", w.emptyLabel.text);
     }
 
     // Mode 6 lists pieces of quality 5 and up whose evolution value is not
