@@ -482,7 +482,7 @@ public partial class CardBookWindow
         bool slotBook = mode == FromLineupMode && SlotBookLineup() != null;
         if (strengthenButton != null) strengthenButton.SetActive(layout.second && (mode == FromLineupMode ? slotBook : OffersStrengthening()));
         if (strengthenLabel != null) strengthenLabel.text = Texts.GetText(mode == FromLineupMode ? CardBookActionLayout.TakeOutKey : StrengthenKey);
-        if (fourthButton != null) fourthButton.SetActive(layout.fourth && OwnsShownCard());
+        if (fourthButton != null) fourthButton.SetActive(layout.fourth && OwnsShownCard() && OffersSkillButtons(card));
         if (evolutionButton != null) evolutionButton.SetActive(layout.extra && mode != FromLineupMode);
         if (talentButton != null) talentButton.SetActive(layout.right);
         Place(trainingButton, layout.leftX, leftHome, leftHome.y);

@@ -441,6 +441,18 @@ public partial class CardBookWindow : WindowBase
     // card of the player's own: a book on another player's card, on an
     // item's or on a card he does not hold shows none of them.
     public GameObject[] ownCardButtons = new GameObject[0];
+    public GameObject learnSkillButton;
+
+    // A card of legend or a feed card has no skill to learn or raise: its
+    // page shows a note where the skills stand, and neither skill button.
+    public static readonly int[] NoSkillCategories = { 3, 4 };
+
+    public static bool OffersSkillButtons(Card card)
+    {
+        if (card == null) return true;
+        int note = NoteCategory(card.sid);
+        return Array.IndexOf(NoSkillCategories, note) < 0;
+    }
 
     // The advance of the own main card, or the strengthen of another: each
     // page shows the one its card offers.
@@ -448,6 +460,7 @@ public partial class CardBookWindow : WindowBase
     {
         bool owned = OwnsShownCard();
         foreach (GameObject b in ownCardButtons) if (b != null) b.SetActive(owned);
+        if (learnSkillButton != null && owned) learnSkillButton.SetActive(OffersSkillButtons(CurrentCard()));
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());
     }

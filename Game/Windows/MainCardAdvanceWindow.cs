@@ -27,6 +27,7 @@ public class MainCardAdvanceWindow : WindowBase
     public const string IconPrefix = "icon/";
     public const string GainEffect = "Effect/UiEffect/cardLevelUp";
     public const string LevelsNeededTextKey = "main_card_advance_levels_needed";
+    public const string NoStagesTextKey = "main_card_advance_no_stages";
     public const string PreviewTitleTextKey = "main_card_advance_preview";
     public const int SurmountSound = 600010;
     public const int AdvanceSound = 600009;
@@ -172,8 +173,10 @@ public class MainCardAdvanceWindow : WindowBase
         }
         if (advanceLevelLabel != null) advanceLevelLabel.text = card.breakthrough + Separator + Rules.GetRequiredLevel(card);
         if (stageLabel != null) stageLabel.text = card.surmount + Separator + Stages.GetMaxStage(card);
+        // A card with no surmount stages at all says so, so its 0/0 reads.
         if (levelsNeededLabel != null)
-            levelsNeededLabel.text = Stages.IsMaxStage(card) ? "" : TextTableManager.GetInstance().GetTextWithOneArg(LevelsNeededTextKey,
+            levelsNeededLabel.text = Stages.GetMaxStage(card) <= 0 ? TextTableManager.GetInstance().GetText(NoStagesTextKey)
+                : Stages.IsMaxStage(card) ? "" : TextTableManager.GetInstance().GetTextWithOneArg(LevelsNeededTextKey,
                 ColourOpen + Math.Max(0, Stages.GetStageRequirement(card) - card.breakthrough) + ColourClose);
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (cardIcon != null && resources != null) resources.LoadBundle(IconPrefix + card.GetIconId(), cardIcon);

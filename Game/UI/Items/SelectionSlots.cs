@@ -42,6 +42,7 @@ public abstract class CardSelectionSlot : RoleView
             CardTypeMark.Clear(typeSprite);
             isSelected = false;
             ShowMark(false);
+            ShowDetails(null);
             return;
         }
         if (iconTexture != null)
@@ -51,7 +52,12 @@ public abstract class CardSelectionSlot : RoleView
         }
         isSelected = OwnerHolds(shown);
         ShowMark(isSelected);
+        ShowDetails(shown);
     }
+
+    // What a kind of cell says of its card beyond the portrait; null
+    // clears it.
+    protected virtual void ShowDetails(Card shown) { }
 
     public void Select()
     {
@@ -129,6 +135,14 @@ public class ResolveCardSlot : CardSelectionSlot
 public class SellCardSlot : CardSelectionSlot
 {
     [NonSerialized] public SellWindow sellWindow;
+    // What the card sells for, under its name; none: not shown.
+    public UITextLabel priceLabel;
+
+    protected override void ShowDetails(Card shown)
+    {
+        if (priceLabel != null)
+            priceLabel.text = shown == null ? "" : TextTableManager.GetInstance().GetTextWithOneArg(SellEquipSlot.PriceKey, shown.GetSellPrice());
+    }
 
     protected override void TakeOwner(WindowBase owner) { sellWindow = owner as SellWindow; }
     protected override bool OwnerHolds(Card shown) { return sellWindow != null && sellWindow.IsSelected(shown); }

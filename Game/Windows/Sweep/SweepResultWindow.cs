@@ -47,6 +47,8 @@ public class SweepResultWindow : WindowBase
     public RoleView[] backViews = new RoleView[0];
     public ExpBar[] frontBars = new ExpBar[0];
     public ExpBar[] backBars = new ExpBar[0];
+    // Under the back row: says why a substitute's bar gained nothing.
+    public UITextLabel backRowNote;
     public GameObject companionHolder;
     public GameObject companionPlaceholder;
     public UITextLabel companionNameLabel;
@@ -184,9 +186,25 @@ public class SweepResultWindow : WindowBase
         if (army == null) return;
         FillRow(army.mainUids, frontViews, frontBars);
         FillRow(army.substituteUids, backViews, backBars);
+        if (backRowNote != null) backRowNote.gameObject.SetActive(AnyUngained(army.substituteUids));
         bool lowered = !HasCards(army.substituteUids);
         if (frontHolder != null) frontHolder.localPosition = lowered ? LoweredFront : FrontOverBack;
         if (backHolder != null) backHolder.localPosition = lowered ? LoweredSecond : BackUnderFront;
+    }
+
+    // True when a stored card of the row has an entry in the result that
+    // gained no EXP.
+    public bool AnyUngained(string[] uids)
+    {
+        if (uids == null) return false;
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string u in uids)
+        {
+            if (!Army.IsFilled(u) || storage.GetCard(u) == null) continue;
+            CardExpAward entry = EntryOf(u);
+            if (entry != null && entry.expGain <= 0) return true;
+        }
+        return false;
     }
 
     private void FillRow(string[] uids, RoleView[] views, ExpBar[] bars)

@@ -78,6 +78,11 @@ public class TeamEditWindow : WindowBase
     public UITextLabel formationLabel;
     // Over the formations offered: what they are, named when there is one.
     public UITextLabel formationsCaption;
+    // Over the formation button: a tap changes it, unless the only one
+    // offered is the team's already.
+    public UITextLabel formationButtonCaption;
+    public const string FormationButtonCaptionKey = "team_formation_button_caption";
+    public const string OneFormationButtonCaptionKey = "team_formation_button_caption_one";
     public FormationLayoutView formationView;
     // The formation list's items, each named by its place from 1.
     public GameObject[] formationItems = new GameObject[0];
@@ -892,6 +897,10 @@ public class TeamEditWindow : WindowBase
     {
         List<int> sids = FormationManager.GetInstance().GetAvailableFormations();
         foreach (GameObject item in formationItems) FillFormationItem(item, sids);
+        Army shown = CurrentArmy;
+        bool nothingElse = sids.Count == 0 || (sids.Count == 1 && shown != null && shown.formationSid == sids[0]);
+        if (formationButtonCaption != null)
+            formationButtonCaption.text = WindowManager.Text(nothingElse ? OneFormationButtonCaptionKey : FormationButtonCaptionKey);
         if (formationsCaption == null) return;
         string only = null;
         if (sids.Count == 1)

@@ -399,11 +399,11 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown Value \"40\" in EquipAttrWindow.open.1"}},
         // A returning member whose team leads with the Sage of Dawn, a card of the
         // special category, opens the book from the menu's first army slot: the
-        // sage shows the special card's note where skills stand, and no training
-        // nor evolution. A drag turns to the archer, whose training stands left of
-        // the middle and whose strengthening right of it, the two placed for a card
-        // that may be awakened: a tap at each place (neither the buttons' places in
-        // the prefab) opens the training, the archer's strengthening on its advance
+        // sage shows the special card's note where skills stand, and no training,
+        // evolution, nor a skill to learn or raise. A drag turns to the archer,
+        // whose training stands left of the middle and whose strengthening right
+        // of it, the two placed for a card that may be awakened: a tap at each
+        // place (neither the buttons' places in the prefab) opens the training, the archer's strengthening on its advance
         // tab, whose close leads to the menu, and, from the book again, the
         // strengthening on the archer's inherit tab.
         {"TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote",
@@ -421,7 +421,8 @@ std::vector<WindowRoadRow> CardsAndGearRoads()
           "probe: shown SkillNote \"A card of legend: its gifts grow with it, grown so far: 0.\" in CardBookWindow.open.1",
           "probe: shown Title \"Advance\" in IntensifyCardWindow.open.1", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.1",
           "probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2", "probe: shown Name \"Archer\" in IntensifyCardWindow.open.2"},
-         {"probe: shown Label \"Training\" in CardBookWindow.open.1", "probe: shown Label \"Evolution\" in CardBookWindow.open.1"}},
+         {"probe: shown Label \"Training\" in CardBookWindow.open.1", "probe: shown Label \"Evolution\" in CardBookWindow.open.1",
+          "probe: shown Label \"Learn skill\" in CardBookWindow.open.1", "probe: shown Label \"Skill up\" in CardBookWindow.open.1"}},
         // A returning member whose team holds the scout and the archer opens the
         // book from the menu's first army slot and its evolution button: the scout
         // shows at its five stages, levels 1 to 100, each named. Its close leads
