@@ -39,6 +39,10 @@ public class MissionNodeMarker : BehaviourBase
     public const float AsideDistance = 0.3f;
     [NonSerialized] public Vector3 badgeHome;
     [NonSerialized] public bool homeKept;
+    // A marker the road's scenery carries (the end flag, a gate) names what
+    // it marks with this text from its start; a point's marker takes its
+    // caption from its node instead.
+    public string captionKey = "";
     public GameObject modelHolder;
     public Texture firstTexture;
     public Texture secondTexture;
@@ -206,7 +210,11 @@ public class MissionNodeMarker : BehaviourBase
     // Pixels the bar floats above the node for a screen of this height.
     public static float Rise(float screenHeight) { return BarRise * (screenHeight / DesignHeight); }
 
-    public void Start() { FaceCamera(); }
+    public void Start()
+    {
+        if (!string.IsNullOrEmpty(captionKey)) CreateCaption(TextTableManager.GetInstance().GetText(captionKey));
+        FaceCamera();
+    }
 
     public void Update()
     {
