@@ -168,7 +168,19 @@ public class MissionNodeMarker : BehaviourBase
             Vector3[] corners = captionText.worldCorners;
             under = Mathf.Max(ui.WorldToScreenPoint(corners[1]).y, ui.WorldToScreenPoint(corners[0]).y) > window.HudBottom(ui);
         }
-        captionText.alpha = under ? 0f : 1f;
+        captionText.alpha = under || !SceneryInView() ? 0f : 1f;
+    }
+
+    // A scenery caption names what the road shows only while the road
+    // window is the one in front: under a talk, an announcement or any
+    // other window it would stand over their words.
+    private bool SceneryInView()
+    {
+        if (string.IsNullOrEmpty(captionKey)) return true;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.popupWindows.Count > 0) return false;
+        WindowBase top = windows.GetTopWindow();
+        return top is MissionMainWindow && !top.isDestroyed && top.IsOpen;
     }
 
     public void LateUpdate()
