@@ -39,6 +39,10 @@ public class MissionNodeMarker : BehaviourBase
     public const float AsideDistance = 0.3f;
     [NonSerialized] public Vector3 badgeHome;
     [NonSerialized] public bool homeKept;
+    // A marker the road's scenery carries (the end flag, a gate) names what
+    // it marks with this text from its start; a point's marker takes its
+    // caption from its node instead.
+    public string captionKey = "";
     public GameObject modelHolder;
     public Texture firstTexture;
     public Texture secondTexture;
@@ -164,7 +168,19 @@ public class MissionNodeMarker : BehaviourBase
             Vector3[] corners = captionText.worldCorners;
             under = Mathf.Max(ui.WorldToScreenPoint(corners[1]).y, ui.WorldToScreenPoint(corners[0]).y) > window.HudBottom(ui);
         }
-        captionText.alpha = under ? 0f : 1f;
+        captionText.alpha = under || !SceneryInView() ? 0f : 1f;
+    }
+
+    // A scenery caption names what the road shows only while the road
+    // window is the one in front: under a talk, an announcement or any
+    // other window it would stand over their words.
+    private bool SceneryInView()
+    {
+        if (string.IsNullOrEmpty(captionKey)) return true;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.popupWindows.Count > 0) return false;
+        WindowBase top = windows.GetTopWindow();
+        return top is MissionMainWindow && !top.isDestroyed && top.IsOpen;
     }
 
     public void LateUpdate()
@@ -206,7 +222,11 @@ public class MissionNodeMarker : BehaviourBase
     // Pixels the bar floats above the node for a screen of this height.
     public static float Rise(float screenHeight) { return BarRise * (screenHeight / DesignHeight); }
 
-    public void Start() { FaceCamera(); }
+    public void Start()
+    {
+        if (!string.IsNullOrEmpty(captionKey)) CreateCaption(TextTableManager.GetInstance().GetText(captionKey));
+        FaceCamera();
+    }
 
     public void Update()
     {

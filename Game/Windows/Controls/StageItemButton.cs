@@ -52,6 +52,10 @@ public class StageItemButton : ButtonBase
     // figure in it ("Stars 4/9").
     public string starsKey = "";
     public GameObject firstRowMark;
+    // Optional: a line naming the stage with its number, in place of the
+    // bare number beside the stage's mark.
+    public UITextLabel stageNameLabel;
+    public const string StageNameKey = "stage_item_name";
     public GameObject awardBadge;
     public UITextLabel badgeLabel;
     [NonSerialized] public int stageId;
@@ -64,6 +68,14 @@ public class StageItemButton : ButtonBase
     }
 
     public int GetIndex() { return index; }
+
+    // "Stage 3: Eagle's nest"; the number alone for a stage without a name.
+    public static string StageNameText(int index, string name)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        return string.IsNullOrEmpty(name) ? texts.GetTextWithTwoArgs(StageNameKey, index, "").TrimEnd(' ', ':')
+            : texts.GetTextWithTwoArgs(StageNameKey, index, name);
+    }
     // A row of the stage list: the stars earned in the stage over its
     // stars, the badge of its star awards waiting and the first row's mark.
     // Stage 0, or an id no stage has, leaves the row empty.
@@ -118,7 +130,12 @@ public class StageItemButton : ButtonBase
     {
         if (stage == null) return;
         SetText(numberLabel, index.ToString());
-        Show(numberLabel, true);
+        Show(numberLabel, stageNameLabel == null);
+        if (stageNameLabel != null)
+        {
+            SetText(stageNameLabel, StageNameText(index, stage.GetName()));
+            Show(stageNameLabel, true);
+        }
         Show(currentMark, false);
         FuBenManager dungeons = FuBenManager.GetInstance();
         if (!dungeons.IsMissionUnlocked(stage.sid))
@@ -138,6 +155,8 @@ public class StageItemButton : ButtonBase
         {
             clickable = false;
             SetText(requirementLabel, LevelPrefix + stage.GetRequiredLevel() + TextTableManager.GetInstance().GetText(RequirementTextKey));
+            // The requirement takes the name's line.
+            Show(stageNameLabel, false);
         }
         else SetText(requirementLabel, "");
 

@@ -96,6 +96,8 @@ public class SweepNumberWindow : WindowBase
             maximum = Math.Min(info == null ? 0 : info.GetRemainingTimes(), DefaultMaximum);
         }
         else maximum = DefaultMaximum;
+        // A mission with a daily limit sweeps no more times than the title says are left today.
+        maximum = TopCount(maximum, DailyLimitOf(missionSid), Dungeons.GetMissionRemainingTimes(missionSid));
         SetCount(maximum < 1 ? 0 : 1);
         if (sliderCaptionLabel != null) sliderCaptionLabel.text = Texts.GetTextWithOneArg(SliderCaptionKey, Math.Max(maximum, 1));
         if (slider != null)
@@ -204,6 +206,19 @@ public class SweepNumberWindow : WindowBase
         startButton.SetDisabled(shut);
         // A shut start says why when tapped: too few challenges for the count.
         startButton.offText = shut ? Texts.GetText(FewTimesKey) : null;
+    }
+
+    // The slider's top: the window's maximum, or the times left today where the
+    // mission has a daily limit.
+    public static int TopCount(int maximum, int dailyLimit, int remaining)
+    {
+        return dailyLimit > 0 ? Math.Max(0, Math.Min(maximum, remaining)) : maximum;
+    }
+
+    private static int DailyLimitOf(int sid)
+    {
+        MissionSample m = MissionSampleManager.GetInstance().GetSample(sid);
+        return m == null ? 0 : m.GetDailyLimit();
     }
 
     // A start needs a count, and a mission of limited times enough of them.

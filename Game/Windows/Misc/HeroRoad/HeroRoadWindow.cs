@@ -316,7 +316,7 @@ public class HeroRoadWindow : WindowBase
         if (challengeLabel != null) challengeLabel.text = ChallengeText(c, m);
         if (countdownLabel != null)
         {
-            string countdown = CountdownText(c, m, left);
+            string countdown = CountdownClock(c, m, left);
             countdownLabel.text = countdown.Length == 0 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(NextChallengeKey, countdown);
         }
     }
@@ -329,6 +329,13 @@ public class HeroRoadWindow : WindowBase
         if (count >= max || msLeft < 0) return "";
         string clock = Clock(msLeft);
         return CountdownOpen + clock.Substring(3) + CountdownClose;
+    }
+
+    // The countdown's bare "mm:ss", for the line that says what it counts to.
+    public static string CountdownClock(int count, int max, long msLeft)
+    {
+        string text = CountdownText(count, max, msLeft);
+        return text.Length == 0 ? "" : text.Substring(CountdownOpen.Length, text.Length - CountdownOpen.Length - CountdownClose.Length);
     }
 
     public static string Clock(long ms)

@@ -26,6 +26,14 @@ public class HeroRoadRulesTests
         Assert.AreEqual(shown, HeroRoadWindow.CountdownText(count, max, msLeft));
     }
 
+    // The captioned line reads "Next challenge in 04:59", no brackets.
+    [TestCase(2, 5, 299000L, "04:59")]
+    [TestCase(5, 5, 120000L, "")]
+    public void TheCaptionedCountdownIsTheBareClock(int count, int max, long msLeft, string shown)
+    {
+        Assert.AreEqual(shown, HeroRoadWindow.CountdownClock(count, max, msLeft));
+    }
+
     [TestCase(0, 3, 0)]
     [TestCase(2, 3, 2)]
     [TestCase(3, 3, 2, TestName = "ACompleteRoadShowsItsLastStage")]

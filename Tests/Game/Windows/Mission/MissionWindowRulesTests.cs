@@ -175,6 +175,17 @@ public class MissionWindowRulesTests
         Assert.That(SweepNumberWindow.CanStart(n, maximum, type, remaining), Is.EqualTo(usable));
     }
 
+    // Maximum, daily limit, times left today -> the slider's top count.
+    [TestCase(5, 10, 3, 3)]
+    [TestCase(5, 10, 8, 5)]
+    [TestCase(5, 10, 0, 0)]
+    [TestCase(5, 0, 0, 5)]
+    [TestCase(2, 10, 3, 2)]
+    public void TheSliderReachesNoFurtherThanTheTimesLeftToday(int maximum, int limit, int remaining, int top)
+    {
+        Assert.That(SweepNumberWindow.TopCount(maximum, limit, remaining), Is.EqualTo(top));
+    }
+
     // Gems, times -> the purchase goes ahead at 25 gems a time.
     [TestCase(74, 3, false)]
     [TestCase(75, 3, true)]
