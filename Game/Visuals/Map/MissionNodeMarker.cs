@@ -224,7 +224,13 @@ public class MissionNodeMarker : BehaviourBase
 
     public void Start()
     {
-        if (!string.IsNullOrEmpty(captionKey)) CreateCaption(TextTableManager.GetInstance().GetText(captionKey));
+        // Scenery stands at its full size from the first frame: it has no
+        // pop to wait for.
+        if (!string.IsNullOrEmpty(captionKey))
+        {
+            CreateCaption(TextTableManager.GetInstance().GetText(captionKey));
+            poppedIn = true;
+        }
         FaceCamera();
     }
 
