@@ -224,13 +224,7 @@ public class ArenaAwardWindow : WindowBase
         if (item != null) item.Init(this, award);
     }
 
-    public static string PrizeText(ArenaAwardSample sample)
-    {
-        List<string> parts = new List<string>();
-        if (sample.prizes != null)
-            foreach (PrizeSample p in sample.prizes) parts.Add(p.GetName() + " x" + p.num);
-        return string.Join(", ", parts.ToArray());
-    }
+    public static string PrizeText(ArenaAwardSample sample) { return PrizeWords.List(sample.prizes); }
 
     public override void ToggleChanged(GameObject toggle, bool on)
     {
